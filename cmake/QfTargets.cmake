@@ -1,0 +1,54 @@
+# Helpers that keep every folder's CMakeLists short: one static library per layer built from the
+# folder's sources, one GoogleTest program per test folder, and the programs written into the
+# program folder.
+
+# qf_layer_library(<name> [DEPS <targets>...])
+# A static library of every *.cpp of the calling folder (and its sub-folders unless NO_RECURSE).
+function(qf_layer_library name)
+  cmake_parse_arguments(ARG "NO_RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_NO_RECURSE)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    # A layer of headers only so far.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QF_ALL_LIBRARIES ${name})
+endfunction()
+
+# qf_program(<name> SOURCES <files>... DEPS <targets>...)
+# An executable written into the program folder.
+function(qf_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QF_PROGRAM_DIR})
+  add_dependencies(${name} qf_program_data)
+endfunction()
+
+# qf_test_program(<name> [DEPS <targets>...] [ENV <VAR=value>...])
+# One GoogleTest program of every *.cpp of the calling folder, registered with CTest. Tests run in
+# the build folder, with QF_PROGRAM_DIR pointing at the built program folder.
+function(qf_test_program name)
+  cmake_parse_arguments(ARG "" "" "DEPS;ENV" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qf_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(${name} qf_program_data)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QF_PROGRAM_DIR=${QF_PROGRAM_DIR};QF_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENV}"
+    TIMEOUT 600)
+endfunction()

@@ -1,0 +1,78 @@
+// Converts the repository's data folder (UTF-8 text with LF) into the program folder's form (code
+// page 936 with CR LF), which is what the programs read. Binary files are copied unchanged. A target
+// whose content is already right is left untouched, so incremental builds do not rewrite the folder.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "base/text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsBinary(const fs::path& file) {
+    static const std::array<std::string, 9> kBinary = {".jpg", ".jpeg", ".png", ".bmp", ".ico",
+                                                       ".gif", ".chm",  ".mdb", ".xlsx"};
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(kBinary.begin(), kBinary.end(), ext) != kBinary.end();
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// UTF-8 text with LF (a stray CR before LF is dropped) to code page 936 with CR LF.
+std::string ToProgramForm(const std::string& utf8) {
+    std::string out;
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        std::size_t end = utf8.find('\n', start);
+        std::size_t stop = end == std::string::npos ? utf8.size() : end;
+        std::size_t len = stop - start;
+        if (len > 0 && utf8[start + len - 1] == '\r') --len;
+        out += base::EncodeCp936(std::string_view(utf8).substr(start, len));
+        out += "\r\n";
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+void WriteIfChanged(const fs::path& target, const std::string& content) {
+    if (fs::exists(target) && ReadAll(target) == content) return;
+    fs::create_directories(target.parent_path());
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) throw std::runtime_error("cannot write " + target.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <data folder> <program folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        const fs::path source = argv[1];
+        const fs::path target = argv[2];
+        for (const auto& entry : fs::recursive_directory_iterator(source)) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path relative = fs::relative(entry.path(), source);
+            const std::string content = ReadAll(entry.path());
+            WriteIfChanged(target / relative, IsBinary(entry.path()) ? content : ToProgramForm(content));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qf_convert_data: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

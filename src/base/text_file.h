@@ -1,0 +1,83 @@
+// base/text_file.h — the system's text files: code page 936 on disk, UTF-8 in memory.
+// Lines end at CR LF or a lone CR (a lone LF too, for files edited by hand); written lines end CR LF.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// Code page 936 bytes to UTF-8; a byte sequence that cannot be decoded becomes "?".
+std::string DecodeCp936(std::string_view bytes);
+// UTF-8 to code page 936; a character that code page 936 cannot hold becomes "?".
+std::string EncodeCp936(std::string_view utf8);
+
+// Every line of a code page 936 file, decoded. The last line may lack its line end; an empty file
+// has no lines. A file that cannot be opened is a Failure naming its path.
+std::vector<std::string> ReadTextLines(const std::filesystem::path& file);
+
+// Line-by-line reading of a code page 936 file, for readers that stop early or read huge files.
+class TextReader {
+public:
+    explicit TextReader(const std::filesystem::path& file);  // Failure when it cannot be opened
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // Reads the next line into line (decoded, without its end); false at end of file.
+    bool ReadLine(std::string& line);
+    bool AtEnd();
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string buffer_;
+    std::size_t position_ = 0;
+    bool eof_ = false;
+    bool Fill();
+};
+
+// Writes UTF-8 lines as code page 936, each ending CR LF. Opens for output (truncating) or append.
+class TextWriter {
+public:
+    enum class Mode { Output, Append };
+    explicit TextWriter(const std::filesystem::path& file, Mode mode = Mode::Output);
+    ~TextWriter();  // closes; a failure on close in the destructor is swallowed, call Close() to see it
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void WriteLine(std::string_view line);
+    void Close();  // Failure when the data could not be written
+
+private:
+    std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+};
+
+// Writes a file the system rewrites through a temporary file in the same folder, renamed over the
+// target by Commit(). Without Commit() (a failure on the way) the target stays as it was.
+class AtomicTextWriter {
+public:
+    explicit AtomicTextWriter(const std::filesystem::path& target);
+    ~AtomicTextWriter();  // removes the temporary file when not committed
+    AtomicTextWriter(const AtomicTextWriter&) = delete;
+    AtomicTextWriter& operator=(const AtomicTextWriter&) = delete;
+
+    void WriteLine(std::string_view line);
+    void Commit();  // Failure when writing or the rename fails; the target is then unchanged
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::unique_ptr<TextWriter> writer_;
+    bool committed_ = false;
+};
+
+// Whole-file helpers over the classes above.
+void WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+void WriteTextLinesAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+}  // namespace base
