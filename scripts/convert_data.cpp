@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "base/text_file.h"
@@ -29,16 +31,24 @@ std::string ReadAll(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// UTF-8 text with LF (a stray CR before LF is dropped) to code page 936 with CR LF.
-std::string ToProgramForm(const std::string& utf8) {
+// UTF-8 text with LF (a stray CR before LF is dropped) to code page 936 with CR LF. A character that
+// code page 936 cannot hold stops the build: the programs would read it as "?".
+std::string ToProgramForm(const fs::path& file, const std::string& utf8) {
     std::string out;
     std::size_t start = 0;
+    int lineNumber = 0;
     while (start < utf8.size()) {
         std::size_t end = utf8.find('\n', start);
         std::size_t stop = end == std::string::npos ? utf8.size() : end;
         std::size_t len = stop - start;
         if (len > 0 && utf8[start + len - 1] == '\r') --len;
-        out += base::EncodeCp936(std::string_view(utf8).substr(start, len));
+        ++lineNumber;
+        std::optional<std::string> encoded = base::TryEncodeCp936(std::string_view(utf8).substr(start, len));
+        if (!encoded) {
+            throw std::runtime_error(file.string() + ":" + std::to_string(lineNumber) +
+                                     ": a character that code page 936 cannot hold");
+        }
+        out += *encoded;
         out += "\r\n";
         if (end == std::string::npos) break;
         start = end + 1;
@@ -68,7 +78,7 @@ int main(int argc, char** argv) {
             if (!entry.is_regular_file()) continue;
             const fs::path relative = fs::relative(entry.path(), source);
             const std::string content = ReadAll(entry.path());
-            WriteIfChanged(target / relative, IsBinary(entry.path()) ? content : ToProgramForm(content));
+            WriteIfChanged(target / relative, IsBinary(entry.path()) ? content : ToProgramForm(entry.path(), content));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qf_convert_data: %s\n", e.what());

@@ -10,30 +10,40 @@ namespace base {
 
 // The leading-number reading of a text: leading blanks skipped, an optional sign, digits with at
 // most one decimal point, an optional exponent (E or e, optional sign, digits), stopping at the first
-// other character. An empty or non-numeric text reads 0: "12.5kg" is 12.5, "kg12" is 0.
+// other character. An empty or non-numeric text reads 0: "12.5kg" is 12.5, "kg12" is 0. Only
+// U+0020 counts as a blank and only ASCII digits as digits; an "E" without exponent digits is not
+// part of the number ("1e+" is 1). Never throws: a huge exponent gives inf, a tiny one 0.
 double LenientNumber(std::string_view text);
 
 // floor(x * 10^n + c) / 10^n; each caller passes its own constant (0.5, 0.50001, 0.5001, 0.501 ...).
 double RoundHalfUp(double x, int n, double c = 0.5);
 
-// The general number form: up to 15 significant digits, "." as decimal point, no zero before the
-// point (.5, -.5), no trailing zeros; 0 and -0 give "0". Values whose decimal exponent is 15 or more
-// or below -4 are written as mantissa, "E", sign and at least two exponent digits: 1E+15, 1.5E-05.
+// The general number form: the value rounded to 15 significant digits, "." as decimal point, no
+// zero before the point (.5, -.5), no trailing zeros, no blank in front; 0 and -0 give "0". Values
+// whose decimal exponent is 15 or more or below -4 are written as mantissa, "E", sign and at least
+// two exponent digits: 1E+15, 1.5E-05, -1.23456789012346E+20.
+// NaN and infinities should never reach a text; should one do so, it is written "NaN", "Inf" or
+// "-Inf" (by every function below), visible to whoever reads the file instead of passing for 0.
 std::string NumberText(double v);
-// The plain form: NumberText with one blank in front of a zero or positive value (" .5", "-.5").
-std::string PlainNumber(double v);
-// NumberText with a "0" put in front when 0 < |v| < 1 (0.5, -0.5): for texts that must start with
-// a digit.
+// The file formats' two forms: the "spaced number" with one blank in front of a zero or positive
+// value (" .5", " 0", "-.5"), and the "plain number", the same text without that blank (NumberText).
+std::string SpacedNumber(double v);
+inline std::string PlainNumber(double v) { return NumberText(v); }
+// NumberText with a "0" put in front when 0 < v < 1 (0.5, never .5), for texts that must start
+// with a digit; negative values keep the written form (-.5).
 std::string LeadingZeroNumber(double v);
 
 // The report masks: "##0.00", "##0.000", "#,###,##0", "0.000#", "##.00", "###0" and the like.
 // '0' is a digit always written, '#' a digit written only when needed, ',' in the integer part turns
-// on thousands separators, '.' is the decimal point. Rounded half away from zero; a value that
-// rounds to zero is written without a sign.
+// on thousands separators, '.' is the decimal point. After the point, the places up to the last '0'
+// are always written and the '#'s behind it only when not zero ("0.000#": 1.5 gives 1.500). Rounded
+// half away from zero on the value's 15-digit decimal text (2.675 with "##0.00" gives 2.68); a value
+// that rounds to zero is written without a sign; the integer part grows as the value needs. Any
+// other character in the mask is a Failure.
 std::string FormatMask(double v, std::string_view mask);
 
 // Integer conversions of the legacy kind: round to nearest, a half to the even neighbour, and a
-// Failure when the result does not fit.
+// Failure when the result does not fit or v is NaN (32767.5 rounds to 32768 and fails).
 std::int16_t ToInt16(double v);
 std::int32_t ToInt32(double v);
 

@@ -11,13 +11,13 @@ namespace base::text {
 int Len(std::string_view s);
 // The first n characters (all of s when n >= Len); n < 0 is a Failure.
 std::string Left(std::string_view s, int n);
-// The last n characters.
+// The last n characters (all of s when n >= Len); n < 0 is a Failure.
 std::string Right(std::string_view s, int n);
 // From the 1-based character start, at most length characters (length < 0: to the end).
 // start < 1 is a Failure; start beyond the end gives "".
 std::string Mid(std::string_view s, int start, int length = -1);
 // 1-based character position of the first find at or after character start, 0 when absent.
-// An empty find gives start (when start <= Len + 1).
+// An empty find gives start (when start <= Len + 1, else 0). start < 1 is a Failure.
 int InStr(std::string_view s, std::string_view find, int start = 1);
 // Removes U+0020 only (not tabs, not the full-width blank) from both ends / one end.
 std::string Trim(std::string_view s);

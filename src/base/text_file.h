@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,12 @@ namespace base {
 
 // Code page 936 bytes to UTF-8; a byte sequence that cannot be decoded becomes "?".
 std::string DecodeCp936(std::string_view bytes);
-// UTF-8 to code page 936; a character that code page 936 cannot hold becomes "?".
+// UTF-8 to code page 936; a character that code page 936 cannot hold becomes "?" (one "?" per
+// character; the characters after it still convert). Malformed UTF-8 is replaced the same way.
 std::string EncodeCp936(std::string_view utf8);
+// UTF-8 to code page 936, or nullopt when any character cannot be held (or the UTF-8 is malformed):
+// for writers that must refuse rather than lose text.
+std::optional<std::string> TryEncodeCp936(std::string_view utf8);
 
 // Every line of a code page 936 file, decoded. The last line may lack its line end; an empty file
 // has no lines. A file that cannot be opened is a Failure naming its path.
@@ -28,13 +33,17 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Reads the next line into line (decoded, without its end); false at end of file.
+    // Reads the next line into line (decoded, without its end); false at end of file. A read
+    // error is a Failure.
     bool ReadLine(std::string& line);
+    // True when no line is left.
     bool AtEnd();
 
 private:
     std::FILE* file_ = nullptr;
-    std::string buffer_;
+    std::filesystem::path path_;
+    std::string raw_;     // bytes read but not yet decoded: the part after the last line end
+    std::string buffer_;  // decoded text of whole lines
     std::size_t position_ = 0;
     bool eof_ = false;
     bool Fill();
@@ -49,25 +58,29 @@ public:
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    void WriteLine(std::string_view line);
-    void Close();  // Failure when the data could not be written
+    void WriteLine(std::string_view line);  // Failure when writing fails or after Close()
+    void Close();  // Failure when the data could not be written; a second Close() does nothing
 
 private:
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
+    std::string encoded_;  // reused for every line
 };
 
 // Writes a file the system rewrites through a temporary file in the same folder, renamed over the
 // target by Commit(). Without Commit() (a failure on the way) the target stays as it was.
 class AtomicTextWriter {
 public:
+    // Failure when the temporary file cannot be created (a missing folder, no permission).
     explicit AtomicTextWriter(const std::filesystem::path& target);
     ~AtomicTextWriter();  // removes the temporary file when not committed
     AtomicTextWriter(const AtomicTextWriter&) = delete;
     AtomicTextWriter& operator=(const AtomicTextWriter&) = delete;
 
-    void WriteLine(std::string_view line);
-    void Commit();  // Failure when writing or the rename fails; the target is then unchanged
+    void WriteLine(std::string_view line);  // Failure after Commit()
+    // Flushes the data to disk and renames the temporary file over the target. Failure when
+    // writing or the rename fails; the target is then unchanged. A second Commit() does nothing.
+    void Commit();
 
 private:
     std::filesystem::path target_;

@@ -1,0 +1,225 @@
+#include "base/number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+#include "base/failure.h"
+
+namespace base {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtod in the "C" locale: the programs' locale (set by the toolkit from the environment) must not
+// turn the decimal point into a comma. Unlike from_chars, it gives inf or a denormal on overflow
+// and underflow instead of failing.
+double ParseCLocale(const std::string& text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(text.c_str(), nullptr, cLocale);
+}
+
+// The decimal digits of |v| rounded to 15 significant digits, trailing zeros removed, and the
+// decimal exponent of the first digit: 2.675 gives "2675" and 0; 0.001 gives "1" and -3.
+struct Decimal {
+    std::string digits;  // empty for zero
+    int exponent = 0;
+};
+
+Decimal ToDecimal(double v) {
+    Decimal d;
+    if (v == 0) return d;
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific, 14);
+    // d.ddddddddddddddde[+-]xx
+    const char* p = buffer;
+    const char* end = result.ptr;
+    for (; p != end && *p != 'e'; ++p) {
+        if (IsDigit(*p)) d.digits += *p;
+    }
+    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, d.exponent);
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+std::string NonFiniteText(double v) {
+    if (std::isnan(v)) return "NaN";
+    return v < 0 ? "-Inf" : "Inf";
+}
+
+// Rounds to the nearest integer, a half to the even neighbour. v is finite.
+double RoundHalfEven(double v) {
+    const double below = std::floor(v);
+    const double fraction = v - below;  // exact: below and v share their leading bits
+    if (fraction > 0.5) return below + 1;
+    if (fraction < 0.5) return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+double CheckedRound(double v, double lowest, double highest, const char* type) {
+    if (std::isnan(v)) throw Failure(std::string("NaN does not convert to a ") + type);
+    const double rounded = std::isfinite(v) ? RoundHalfEven(v) : v;
+    if (!(rounded >= lowest && rounded <= highest)) {
+        throw Failure(NumberText(v) + " does not fit a " + type);
+    }
+    return rounded;
+}
+
+}  // namespace
+
+double LenientNumber(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool anyDigit = false;
+    while (i < n && IsDigit(text[i])) { ++i; anyDigit = true; }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(text[i])) { ++i; anyDigit = true; }
+    }
+    if (!anyDigit) return 0;
+    std::size_t end = i;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < n && IsDigit(text[j])) {
+            while (j < n && IsDigit(text[j])) ++j;
+            end = j;  // an exponent without digits is not part of the number
+        }
+    }
+    return ParseCLocale(std::string(text.substr(start, end - start)));
+}
+
+double RoundHalfUp(double x, int n, double c) {
+    const double scale = std::pow(10.0, n);
+    return std::floor(x * scale + c) / scale;
+}
+
+std::string NumberText(double v) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    const Decimal d = ToDecimal(v);
+    if (d.digits.empty()) return "0";
+    std::string out = v < 0 ? "-" : "";
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent >= 15 || d.exponent < -4) {
+        out += d.digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
+        const int magnitude = std::abs(d.exponent);
+        out += d.exponent < 0 ? "E-" : "E+";
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (d.exponent < 0) {
+        out += '.';
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+    } else {
+        const int integerDigits = d.exponent + 1;
+        if (count <= integerDigits) {
+            out += d.digits;
+            out.append(static_cast<std::size_t>(integerDigits - count), '0');
+        } else {
+            out.append(d.digits, 0, static_cast<std::size_t>(integerDigits));
+            out += '.';
+            out.append(d.digits, static_cast<std::size_t>(integerDigits));
+        }
+    }
+    return out;
+}
+
+std::string SpacedNumber(double v) {
+    std::string text = NumberText(v);
+    if (text[0] != '-') text.insert(text.begin(), ' ');
+    return text;
+}
+
+std::string LeadingZeroNumber(double v) {
+    std::string text = NumberText(v);
+    if (text[0] == '.') text.insert(text.begin(), '0');
+    return text;
+}
+
+std::string FormatMask(double v, std::string_view mask) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+
+    const std::size_t point = mask.find('.');
+    const std::string_view integerMask = mask.substr(0, point);
+    const std::string_view fractionMask = point == std::string_view::npos ? std::string_view{} : mask.substr(point + 1);
+    std::size_t integerZeros = 0;
+    bool grouping = false;
+    for (char c : integerMask) {
+        if (c == '0') ++integerZeros;
+        else if (c == ',') grouping = true;
+        else if (c != '#') throw Failure("unsupported number mask \"" + std::string(mask) + "\"");
+    }
+    // Places up to the last '0' after the point are always written, the '#'s behind it only when
+    // they are not zero.
+    std::size_t fractionZeros = 0;
+    for (std::size_t i = 0; i < fractionMask.size(); ++i) {
+        if (fractionMask[i] == '0') fractionZeros = i + 1;
+        else if (fractionMask[i] != '#') throw Failure("unsupported number mask \"" + std::string(mask) + "\"");
+    }
+    const std::size_t decimals = fractionMask.size();
+
+    // The value as the decimal text users see (15 significant digits), cut into whole and fraction
+    // digits, then rounded on that text so 2.675 goes to 2.68.
+    const Decimal d = ToDecimal(v);
+    std::string whole;
+    std::string fraction;
+    if (!d.digits.empty()) {
+        if (d.exponent >= 0) {
+            const std::size_t wholeCount = static_cast<std::size_t>(d.exponent) + 1;
+            whole = d.digits.substr(0, wholeCount);
+            if (whole.size() < wholeCount) whole.append(wholeCount - whole.size(), '0');
+            if (d.digits.size() > wholeCount) fraction = d.digits.substr(wholeCount);
+        } else {
+            fraction.assign(static_cast<std::size_t>(-d.exponent - 1), '0');
+            fraction += d.digits;
+        }
+    }
+    const bool roundUp = fraction.size() > decimals && fraction[decimals] >= '5';
+    fraction.resize(decimals, '0');
+    if (roundUp) {
+        std::string digits = whole + fraction;
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
+        whole = digits.substr(0, digits.size() - decimals);
+        fraction = digits.substr(digits.size() - decimals);
+    }
+
+    while (fraction.size() > fractionZeros && fraction.back() == '0') fraction.pop_back();
+    const std::size_t firstNonZero = whole.find_first_not_of('0');
+    whole.erase(0, firstNonZero == std::string::npos ? whole.size() : firstNonZero);
+    if (whole.size() < integerZeros) whole.insert(0, integerZeros - whole.size(), '0');
+    if (grouping) {
+        for (std::size_t i = whole.size(); i > 3; i -= 3) whole.insert(i - 3, 1, ',');
+    }
+
+    const bool nonZero = whole.find_first_of("123456789") != std::string::npos ||
+                         fraction.find_first_not_of('0') != std::string::npos;
+    std::string out = v < 0 && nonZero ? "-" : "";
+    out += whole;
+    if (!fraction.empty()) {
+        out += '.';
+        out += fraction;
+    }
+    return out;
+}
+
+std::int16_t ToInt16(double v) {
+    return static_cast<std::int16_t>(CheckedRound(v, -32768.0, 32767.0, "16-bit integer"));
+}
+
+std::int32_t ToInt32(double v) {
+    return static_cast<std::int32_t>(CheckedRound(v, -2147483648.0, 2147483647.0, "32-bit integer"));
+}
+
+}  // namespace base

@@ -1,0 +1,330 @@
+#include "base/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <random>
+#include <system_error>
+#include <unistd.h>
+
+#include "base/failure.h"
+#include "base/paths.h"
+
+namespace base {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kChunkSize = 256 * 1024;
+
+// One iconv descriptor per direction and thread: opening one is far dearer than a conversion.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            throw Failure(std::string("no iconv conversion from ") + from + " to " + to);
+        }
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts in, appending to out; false when iconv stops (errno EILSEQ or EINVAL) with in at
+    // the offending bytes.
+    bool Convert(std::string_view& in, std::string& out, std::size_t expansion) {
+        while (!in.empty()) {
+            const std::size_t used = out.size();
+            out.resize(used + in.size() * expansion + 16);
+            char* input = const_cast<char*>(in.data());
+            std::size_t inputLeft = in.size();
+            char* output = out.data() + used;
+            std::size_t outputLeft = out.size() - used;
+            const std::size_t result = iconv(cd_, &input, &inputLeft, &output, &outputLeft);
+            const int error = errno;
+            out.resize(static_cast<std::size_t>(output - out.data()));
+            in.remove_prefix(in.size() - inputLeft);
+            if (result == static_cast<std::size_t>(-1)) {
+                iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+                if (error != E2BIG) {
+                    errno = error;
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& Decoder() {
+    thread_local Converter converter("UTF-8", "CP936");
+    return converter;
+}
+
+Converter& Encoder() {
+    thread_local Converter converter("CP936", "UTF-8");
+    return converter;
+}
+
+bool IsAscii(std::string_view s) {
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
+void AppendDecoded(std::string_view bytes, std::string& out) {
+    if (IsAscii(bytes)) {
+        out.append(bytes);
+        return;
+    }
+    Converter& decoder = Decoder();
+    // Every code page 936 byte or pair becomes at most three UTF-8 bytes.
+    while (!decoder.Convert(bytes, out, 3)) {
+        out += '?';
+        bytes.remove_prefix(1);
+    }
+}
+
+// Length of the UTF-8 character at the start of s as far as it is well formed (at least 1).
+std::size_t CharacterLength(std::string_view s) {
+    const unsigned char lead = static_cast<unsigned char>(s[0]);
+    const std::size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t length = 1;
+    while (length < want && length < s.size() && (static_cast<unsigned char>(s[length]) & 0xC0) == 0x80) ++length;
+    return length;
+}
+
+// With replace, a character code page 936 cannot hold becomes "?" and the rest still converts;
+// without it, such a character ends the conversion with false.
+bool AppendEncoded(std::string_view utf8, std::string& out, bool replace) {
+    if (IsAscii(utf8)) {
+        out.append(utf8);
+        return true;
+    }
+    Converter& encoder = Encoder();
+    // A UTF-8 character never has fewer bytes than its code page 936 form.
+    while (!encoder.Convert(utf8, out, 1)) {
+        if (!replace) return false;
+        out += '?';
+        utf8.remove_prefix(CharacterLength(utf8));
+    }
+    return true;
+}
+
+std::string SystemError(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
+std::string DecodeCp936(std::string_view bytes) {
+    std::string out;
+    AppendDecoded(bytes, out);
+    return out;
+}
+
+std::string EncodeCp936(std::string_view utf8) {
+    std::string out;
+    AppendEncoded(utf8, out, true);
+    return out;
+}
+
+std::optional<std::string> TryEncodeCp936(std::string_view utf8) {
+    std::string out;
+    if (!AppendEncoded(utf8, out, false)) return std::nullopt;
+    return out;
+}
+
+std::vector<std::string> ReadTextLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    TextReader reader(file);
+    std::string line;
+    while (reader.ReadLine(line)) lines.push_back(line);
+    return lines;
+}
+
+// ---- TextReader ----------------------------------------------------------------------------------
+
+TextReader::TextReader(const fs::path& file) : path_(file) {
+    file_ = std::fopen(file.c_str(), "rb");
+    if (!file_) throw Failure("cannot open " + NativePath(file) + ": " + SystemError(errno));
+}
+
+TextReader::~TextReader() {
+    if (file_) std::fclose(file_);
+}
+
+// Reads raw bytes and decodes them up to the last complete line end, so the decoded buffer never
+// splits a CR LF pair and iconv runs once per chunk rather than once per line. Line ends are plain
+// ASCII bytes that are never the second byte of a code page 936 pair, so cutting there is safe.
+bool TextReader::Fill() {
+    buffer_.erase(0, position_);
+    position_ = 0;
+    while (!eof_) {
+        const std::size_t used = raw_.size();
+        raw_.resize(used + kChunkSize);
+        const std::size_t got = std::fread(raw_.data() + used, 1, kChunkSize, file_);
+        raw_.resize(used + got);
+        if (got < kChunkSize) {
+            if (std::ferror(file_)) throw Failure("cannot read " + NativePath(path_));
+            eof_ = true;
+            break;
+        }
+        std::size_t cut = raw_.rfind('\n');
+        if (cut == std::string::npos) {
+            // A lone CR ends a line only when the byte after it is known not to be LF.
+            cut = raw_.size() > 1 ? raw_.rfind('\r', raw_.size() - 2) : std::string::npos;
+        }
+        if (cut != std::string::npos) {
+            const std::size_t before = buffer_.size();
+            AppendDecoded(std::string_view(raw_).substr(0, cut + 1), buffer_);
+            raw_.erase(0, cut + 1);
+            if (buffer_.size() > before) return true;
+        }
+    }
+    const std::size_t before = buffer_.size();
+    AppendDecoded(raw_, buffer_);
+    raw_.clear();
+    return buffer_.size() > before;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+    if (position_ >= buffer_.size() && !Fill()) return false;
+    const char* begin = buffer_.data() + position_;
+    const std::size_t left = buffer_.size() - position_;
+    const char* end = static_cast<const char*>(std::memchr(begin, '\n', left));
+    const char* scanEnd = end ? end : begin + left;
+    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(scanEnd - begin)));
+    std::size_t length;
+    std::size_t skip;
+    if (cr) {
+        length = static_cast<std::size_t>(cr - begin);
+        skip = cr + 1 < begin + left && cr[1] == '\n' ? 2 : 1;
+    } else if (end) {
+        length = static_cast<std::size_t>(end - begin);
+        skip = 1;
+    } else {
+        // Only the last line of the file lacks its end: Fill decodes nothing else without one.
+        length = left;
+        skip = 0;
+    }
+    line.assign(begin, length);
+    position_ += length + skip;
+    return true;
+}
+
+bool TextReader::AtEnd() { return position_ >= buffer_.size() && !Fill(); }
+
+// ---- TextWriter ----------------------------------------------------------------------------------
+
+TextWriter::TextWriter(const fs::path& file, Mode mode) : path_(file) {
+    file_ = std::fopen(file.c_str(), mode == Mode::Append ? "ab" : "wb");
+    if (!file_) throw Failure("cannot open " + NativePath(file) + " for writing: " + SystemError(errno));
+    std::setvbuf(file_, nullptr, _IOFBF, kChunkSize);
+}
+
+TextWriter::~TextWriter() {
+    if (file_) std::fclose(file_);
+}
+
+void TextWriter::WriteLine(std::string_view line) {
+    if (!file_) throw Failure("write to closed file " + NativePath(path_));
+    encoded_.clear();
+    AppendEncoded(line, encoded_, true);
+    encoded_ += "\r\n";
+    if (std::fwrite(encoded_.data(), 1, encoded_.size(), file_) != encoded_.size()) {
+        throw Failure("cannot write " + NativePath(path_) + ": " + SystemError(errno));
+    }
+}
+
+void TextWriter::Close() {
+    if (!file_) return;
+    const bool failed = std::ferror(file_) != 0;
+    const bool closeFailed = std::fclose(file_) != 0;
+    const int error = errno;
+    file_ = nullptr;
+    if (failed || closeFailed) throw Failure("cannot write " + NativePath(path_) + ": " + SystemError(error));
+}
+
+// ---- AtomicTextWriter ----------------------------------------------------------------------------
+
+AtomicTextWriter::AtomicTextWriter(const fs::path& target) : target_(target) {
+    // A hidden name beside the target, so the rename stays inside one file system.
+    std::random_device random;
+    const std::string stem = "." + NativePath(target.filename()) + ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path candidate = target.parent_path() / PathFromUtf8(stem + std::to_string(random() % 1000000));
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            temporary_ = std::move(candidate);
+            break;
+        }
+        if (errno != EEXIST) {
+            throw Failure("cannot create a temporary file beside " + NativePath(target) + ": " + SystemError(errno));
+        }
+    }
+    if (temporary_.empty()) throw Failure("cannot create a temporary file beside " + NativePath(target));
+    try {
+        writer_ = std::make_unique<TextWriter>(temporary_);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary_, ignored);
+        throw;
+    }
+}
+
+AtomicTextWriter::~AtomicTextWriter() {
+    if (committed_) return;
+    writer_.reset();
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+}
+
+void AtomicTextWriter::WriteLine(std::string_view line) {
+    if (committed_) throw Failure("write after commit to " + NativePath(target_));
+    writer_->WriteLine(line);
+}
+
+void AtomicTextWriter::Commit() {
+    if (committed_) return;
+    std::error_code ignored;
+    try {
+        writer_->Close();
+        // The data must be on disk before the new name points at it, or a crash right after the
+        // rename could leave an empty target where the old file was.
+        const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int error = errno;
+            if (fd >= 0) ::close(fd);
+            throw Failure("cannot write " + NativePath(temporary_) + ": " + SystemError(error));
+        }
+        ::close(fd);
+        std::error_code error;
+        fs::rename(temporary_, target_, error);
+        if (error) {
+            throw Failure("cannot replace " + NativePath(target_) + ": " + error.message());
+        }
+    } catch (...) {
+        fs::remove(temporary_, ignored);
+        throw;
+    }
+    committed_ = true;
+}
+
+void WriteTextLines(const fs::path& file, const std::vector<std::string>& lines) {
+    TextWriter writer(file);
+    for (const std::string& line : lines) writer.WriteLine(line);
+    writer.Close();
+}
+
+void WriteTextLinesAtomically(const fs::path& file, const std::vector<std::string>& lines) {
+    AtomicTextWriter writer(file);
+    for (const std::string& line : lines) writer.WriteLine(line);
+    writer.Commit();
+}
+
+}  // namespace base

@@ -1,0 +1,236 @@
+#include "platform/settings/xdg_file_association.h"
+
+#include "platform/settings/xdg_folders.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::string> LineValue(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return std::nullopt;
+}
+
+// Reads an Exec value as a desktop does, by the Desktop Entry rules: first the escapes of string
+// values, then the quoting of arguments, then "%%". Nothing on failure (an invalid line).
+std::optional<std::vector<std::string>> ParseExec(const std::string& value) {
+    std::string unescaped;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            unescaped += value[i];
+            continue;
+        }
+        if (++i == value.size()) return std::nullopt;
+        switch (value[i]) {
+        case 's': unescaped += ' '; break;
+        case 'n': unescaped += '\n'; break;
+        case 't': unescaped += '\t'; break;
+        case 'r': unescaped += '\r'; break;
+        case '\\': unescaped += '\\'; break;
+        default: return std::nullopt;
+        }
+    }
+    const std::string reserved = " \t\n\"'\\><~|&;$*?#()`";
+    std::vector<std::string> arguments;
+    std::size_t i = 0;
+    while (i < unescaped.size()) {
+        if (unescaped[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::string argument;
+        if (unescaped[i] == '"') {
+            for (++i;; ++i) {
+                if (i == unescaped.size()) return std::nullopt;
+                const char c = unescaped[i];
+                if (c == '"') break;
+                if (c == '\\') {
+                    if (++i == unescaped.size()) return std::nullopt;
+                    if (std::string("\"`$\\").find(unescaped[i]) == std::string::npos) return std::nullopt;
+                    argument += unescaped[i];
+                } else if (c == '%') {
+                    if (++i == unescaped.size() || unescaped[i] != '%') return std::nullopt;  // no codes in quotes
+                    argument += '%';
+                } else {
+                    argument += c;
+                }
+            }
+            ++i;
+        } else {
+            for (; i < unescaped.size() && unescaped[i] != ' '; ++i) {
+                if (reserved.find(unescaped[i]) != std::string::npos) return std::nullopt;
+                argument += unescaped[i];
+            }
+        }
+        arguments.push_back(argument);
+    }
+    return arguments;
+}
+
+// A stand-in for a cache tool: logs its arguments, touches the cache, then fails.
+void WriteFakeTool(const fs::path& folder, const std::string& name, const std::string& cache, const fs::path& log) {
+    fs::create_directories(folder);
+    const fs::path tool = folder / name;
+    std::ofstream(tool) << "#!/bin/sh\n"
+                        << "printf '%s %s|%s\\n' '" << name << "' \"$#\" \"$1\" >> '" << log.string() << "'\n"
+                        << "touch \"$1/" << cache << "\"\n"
+                        << "exit 3\n";
+    fs::permissions(tool, fs::perms::owner_all);
+}
+
+TEST(DesktopEntry, ExecKeepsAnyProgramPathOneArgument) {
+    for (const std::string path : {
+             "/opt/qingfeng/qfroad",
+             "/opt/青枫 公路造价/qfroad",
+             "/home/u/my \"quoted\" folder/qfroad",
+             "/tmp/it's here/qfroad",
+             "/tmp/$HOME`id`/qfroad",
+             "/tmp/back\\slash\\n/qfroad",
+             "/tmp/100% sure %f/qfroad",
+             "/tmp/tab\there\nnew line;&|<>~*?#()/qfroad",
+         }) {
+        SCOPED_TRACE(path);
+        const std::string text = settings::DesktopEntryText(path);
+        const std::optional<std::string> exec = LineValue(text, "Exec");
+        ASSERT_TRUE(exec.has_value()) << text;
+        EXPECT_EQ(ParseExec(*exec), (std::vector<std::string>{path, "%f"})) << *exec;
+        // Every line break of the path is escaped: the entry keeps one line per key.
+        EXPECT_EQ(exec->find('\n'), std::string::npos);
+    }
+}
+
+TEST(DesktopEntry, NamesTheProgramAndBothTypes) {
+    const std::string text = settings::DesktopEntryText("/opt/qingfeng/qfroad");
+    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
+    EXPECT_EQ(LineValue(text, "Type"), "Application");
+    EXPECT_EQ(LineValue(text, "Name"), "青枫公路造价");
+    EXPECT_EQ(LineValue(text, "MimeType"), "application/x-qfcost-ggy;application/x-qfcost-gqf;");
+}
+
+class XdgFileAssociationTest : public ::testing::Test {
+protected:
+    qftest::TempFolder temp_;
+    // A blank in the data folder checks that the tools get it as one argument.
+    fs::path data_ = temp_ / "local share";
+    fs::path tools_ = temp_ / "bin";
+    fs::path log_ = temp_ / "tools.log";
+
+    void WriteBothFakeTools() {
+        WriteFakeTool(tools_, "update-mime-database", "mime.cache", log_);
+        WriteFakeTool(tools_, "update-desktop-database", "mimeinfo.cache", log_);
+    }
+    std::string Log() const { return fs::exists(log_) ? ReadText(log_) : ""; }
+};
+
+TEST_F(XdgFileAssociationTest, WritesTheMimePackageAndTheDesktopEntry) {
+    settings::XdgFileAssociation association(data_, {});
+    association.WriteFileAssociation(temp_ / "program folder");
+
+    EXPECT_EQ(association.MimePackageFile(), data_ / "mime" / "packages" / "qingfeng-qfcost.xml");
+    EXPECT_EQ(association.DesktopEntryFile(), data_ / "applications" / "qingfeng-qfroad.desktop");
+    const std::string package = ReadText(association.MimePackageFile());
+    for (const char* part : {
+             "<mime-type type=\"application/x-qfcost-ggy\">\n"
+             "    <comment>qfcost document</comment>\n"
+             "    <glob pattern=\"*.ggy\"/>\n"
+             "  </mime-type>",
+             "<mime-type type=\"application/x-qfcost-gqf\">\n"
+             "    <comment>qfcost document</comment>\n"
+             "    <glob pattern=\"*.gqf\"/>\n"
+             "  </mime-type>",
+         }) {
+        SCOPED_TRACE(part);
+        EXPECT_NE(package.find(part), std::string::npos) << package;
+    }
+    const std::string entry = ReadText(association.DesktopEntryFile());
+    EXPECT_EQ(ParseExec(LineValue(entry, "Exec").value_or("")),
+              (std::vector<std::string>{(temp_ / "program folder" / "qfroad").string(), "%f"}));
+}
+
+TEST_F(XdgFileAssociationTest, RunsTheCacheToolsOnlyWhenSomethingChanged) {
+    WriteBothFakeTools();
+    settings::XdgFileAssociation association(data_, {temp_ / "missing", tools_});
+    const std::string mimeRun = "update-mime-database 1|" + (data_ / "mime").string() + "\n";
+    const std::string desktopRun = "update-desktop-database 1|" + (data_ / "applications").string() + "\n";
+
+    association.WriteFileAssociation("/opt/qingfeng");  // the tools fail: nothing shows
+    EXPECT_EQ(Log(), mimeRun + desktopRun);
+    association.WriteFileAssociation("/opt/qingfeng");  // the next start: all in place
+    EXPECT_EQ(Log(), mimeRun + desktopRun);
+    association.WriteFileAssociation("/opt/qingfeng-2");  // the program moved: only its entry changes
+    EXPECT_EQ(Log(), mimeRun + desktopRun + desktopRun);
+    fs::remove(data_ / "mime" / "mime.cache");  // a cache lost or never built is built again
+    association.WriteFileAssociation("/opt/qingfeng-2");
+    EXPECT_EQ(Log(), mimeRun + desktopRun + desktopRun + mimeRun);
+}
+
+TEST_F(XdgFileAssociationTest, ARefusedWriteReportsNothing) {
+    WriteBothFakeTools();
+    {
+        SCOPED_TRACE("data folder under a plain file");
+        std::ofstream(temp_ / "blocker") << "x";
+        settings::XdgFileAssociation association(temp_ / "blocker" / "share", {tools_});
+        EXPECT_NO_THROW(association.WriteFileAssociation("/opt/qingfeng"));
+        EXPECT_EQ(ReadText(temp_ / "blocker"), "x");
+        EXPECT_EQ(Log(), "");  // nothing written, no cache to refresh
+    }
+    {
+        SCOPED_TRACE("applications folder refused, mime folder allowed");
+        fs::create_directories(data_);
+        std::ofstream(data_ / "applications") << "x";
+        settings::XdgFileAssociation association(data_, {tools_});
+        EXPECT_NO_THROW(association.WriteFileAssociation("/opt/qingfeng"));
+        EXPECT_TRUE(fs::exists(association.MimePackageFile()));
+        EXPECT_EQ(ReadText(data_ / "applications"), "x");
+        EXPECT_EQ(Log(), "update-mime-database 1|" + (data_ / "mime").string() + "\n");
+    }
+}
+
+TEST_F(XdgFileAssociationTest, AReadOnlyDataFolderReportsNothing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    fs::create_directories(data_);
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
+    settings::XdgFileAssociation association(data_, {});
+    EXPECT_NO_THROW(association.WriteFileAssociation("/opt/qingfeng"));
+    fs::permissions(data_, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(data_ / "mime"));
+}
+
+// With the machine's own update-mime-database, the package must be one the desktop accepts.
+TEST_F(XdgFileAssociationTest, TheRealMimeDatabaseAcceptsThePackage) {
+    bool found = false;
+    for (const fs::path& folder : settings::ExecutableSearchFolders()) {
+        std::error_code unreadable;
+        found = found || fs::exists(folder / "update-mime-database", unreadable);
+    }
+    if (!found) GTEST_SKIP() << "update-mime-database is not installed";
+
+    settings::XdgFileAssociation association(data_, settings::ExecutableSearchFolders());
+    association.WriteFileAssociation("/opt/qingfeng");
+    EXPECT_TRUE(fs::exists(data_ / "mime" / "mime.cache"));
+    const std::string globs = ReadText(data_ / "mime" / "globs2");
+    EXPECT_NE(globs.find(":application/x-qfcost-ggy:*.ggy"), std::string::npos) << globs;
+    EXPECT_NE(globs.find(":application/x-qfcost-gqf:*.gqf"), std::string::npos) << globs;
+}
+
+}  // namespace
