@@ -1,0 +1,1414 @@
+// The grid's storage: sizes, texts, row and column settings, cell formats, structure changes,
+// sorting and the notices to the binding. Current cell, editing and user actions are in
+// grid_actions.cpp; geometry and merging in grid_layout.cpp.
+#include "ui/grid.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "ui/grid_impl.h"
+
+namespace ui {
+
+namespace {
+
+const std::string kEmpty;
+
+const GridCellFormat kNoFormat;
+
+// A text that is a number as a whole (blanks around allowed), for generic sorting and formats.
+bool IsNumberText(const std::string& text, double& value) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return false;
+    const char* begin = text.c_str() + start;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(begin, &end);
+    if (end == begin) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x < 0x80) x = static_cast<unsigned char>(std::tolower(x));
+        if (y < 0x80) y = static_cast<unsigned char>(std::tolower(y));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int CompareTexts(const std::string& a, const std::string& b, SortOrder order) {
+    switch (order) {
+        case SortOrder::GenericAscending:
+        case SortOrder::GenericDescending: {
+            double x = 0, y = 0;
+            if (IsNumberText(a, x) && IsNumberText(b, y)) return x < y ? -1 : (x > y ? 1 : 0);
+            return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+        }
+        case SortOrder::NumericAscending:
+        case SortOrder::NumericDescending: {
+            double x = base::LenientNumber(a);
+            double y = base::LenientNumber(b);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case SortOrder::StringNoCaseAscending:
+        case SortOrder::StringNoCaseDescending: return CompareNoCase(a, b);
+        default: return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+    }
+}
+
+bool Descending(SortOrder order) {
+    return order == SortOrder::GenericDescending || order == SortOrder::NumericDescending ||
+           order == SortOrder::StringNoCaseDescending || order == SortOrder::StringDescending;
+}
+
+}  // namespace
+
+// ---- CellRange ----
+
+CellRange CellRange::Normalized() const {
+    return CellRange(std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2));
+}
+
+bool CellRange::Contains(int row, int col) const {
+    CellRange n = Normalized();
+    return row >= n.row1 && row <= n.row2 && col >= n.col1 && col <= n.col2;
+}
+
+// ---- Impl ----
+
+const GridCellFormat* Grid::Impl::FindFormat(int row, int col) const {
+    const GridRow& r = rows[static_cast<std::size_t>(row)];
+    if (!r.extra) return nullptr;
+    const auto& cells = r.extra->cells;
+    auto found = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& p, int c) { return p.first < c; });
+    if (found == cells.end() || found->first != col) return nullptr;
+    return &found->second;
+}
+
+GridCellFormat& Grid::Impl::Format(int row, int col) {
+    auto& cells = rows[static_cast<std::size_t>(row)].Extra().cells;
+    auto found = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& p, int c) { return p.first < c; });
+    if (found == cells.end() || found->first != col) found = cells.insert(found, {col, GridCellFormat{}});
+    return found->second;
+}
+
+void Grid::Impl::DropFormatIfEmpty(int row, int col) {
+    GridRow& r = rows[static_cast<std::size_t>(row)];
+    if (!r.extra) return;
+    auto& cells = r.extra->cells;
+    auto found = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& p, int c) { return p.first < c; });
+    if (found != cells.end() && found->first == col && found->second.flags == 0) cells.erase(found);
+    if (r.extra->Empty()) r.extra.reset();
+}
+
+// ---- Construction ----
+
+Grid::Grid(Container container, std::string name, int index)
+    : Control(container, std::move(name), index), impl_(std::make_unique<Impl>()) {
+    impl_->rows.resize(2);
+    impl_->cols.resize(static_cast<std::size_t>(cols_));
+    SetBackColor(colour::WindowBackground);
+}
+
+Grid::~Grid() = default;
+
+// ---- Checks and notices ----
+
+void Grid::CheckRow(int row) const {
+    if (row < 0 || row >= Rows())
+        throw base::Failure(Name() + ": row " + std::to_string(row) + " outside 0.." + std::to_string(Rows() - 1));
+}
+
+void Grid::CheckCol(int col) const {
+    if (col < 0 || col >= cols_)
+        throw base::Failure(Name() + ": column " + std::to_string(col) + " outside 0.." + std::to_string(cols_ - 1));
+}
+
+CellRange Grid::CheckedRange(const CellRange& range) const {
+    CellRange n = range.Normalized();
+    CheckRow(n.row1);
+    CheckRow(n.row2);
+    CheckCol(n.col1);
+    CheckCol(n.col2);
+    return n;
+}
+
+void Grid::NoteCells(const CellRange& range) {
+    if (!redraw_) {
+        dirty_ = true;
+        return;
+    }
+    if (observer_ != nullptr) observer_->CellsChanged(range);
+}
+
+void Grid::NoteLayout() {
+    if (!redraw_) {
+        dirty_ = true;
+        return;
+    }
+    if (observer_ != nullptr) observer_->LayoutChanged();
+}
+
+void Grid::NoteCurrent() {
+    if (!redraw_) {
+        dirty_ = true;
+        return;
+    }
+    if (observer_ != nullptr) observer_->CurrentChanged();
+}
+
+void Grid::NoteEdit() {
+    // The editor opening or closing is not a paint: the binding must follow it even in a batch.
+    if (observer_ != nullptr) observer_->EditStateChanged();
+}
+
+void Grid::NoteReset() {
+    if (!redraw_) {
+        dirty_ = true;
+        return;
+    }
+    if (observer_ != nullptr) observer_->Reset();
+}
+
+void Grid::NoteRowsInserted(int row, int count) {
+    if (!redraw_) {
+        dirty_ = true;
+        return;
+    }
+    if (observer_ != nullptr) observer_->RowsInserted(row, count);
+}
+
+void Grid::NoteRowsRemoved(int row, int count) {
+    if (!redraw_) {
+        dirty_ = true;
+        return;
+    }
+    if (observer_ != nullptr) observer_->RowsRemoved(row, count);
+}
+
+void Grid::SetRedraw(bool on) {
+    if (on == redraw_) return;
+    redraw_ = on;
+    if (on && dirty_) {
+        dirty_ = false;
+        if (observer_ != nullptr) observer_->Reset();
+    }
+}
+
+GridBatch::GridBatch(Grid& grid) : grid_(grid), previous_(grid.Redraw()) { grid_.SetRedraw(false); }
+GridBatch::~GridBatch() { grid_.SetRedraw(previous_); }
+
+// ---- Size ----
+
+int Grid::Rows() const { return static_cast<int>(impl_->rows.size()); }
+
+void Grid::ClampCurrent() {
+    int rows = Rows();
+    auto clampRow = [&](int& r) {
+        if (rows <= fixedRows_)
+            r = -1;
+        else if (r < 0)
+            r = fixedRows_;
+        else if (r >= rows)
+            r = rows - 1;
+    };
+    auto clampCol = [&](int& c) {
+        if (cols_ <= fixedCols_)
+            c = -1;
+        else if (c < 0)
+            c = fixedCols_;
+        else if (c >= cols_)
+            c = cols_ - 1;
+    };
+    clampRow(row_);
+    clampRow(rowSel_);
+    clampCol(col_);
+    clampCol(colSel_);
+    if (row_ < 0 || rowSel_ < 0) row_ = rowSel_ = (rows <= fixedRows_ ? -1 : std::max(row_, rowSel_));
+    if (col_ < 0 || colSel_ < 0) col_ = colSel_ = (cols_ <= fixedCols_ ? -1 : std::max(col_, colSel_));
+    topRow_ = std::clamp(topRow_, FirstScrollableRow(), std::max(FirstScrollableRow(), MaxTopRow()));
+    leftCol_ = std::clamp(leftCol_, FirstScrollableCol(), std::max(FirstScrollableCol(), MaxLeftCol()));
+    if (editing_ && (editRow_ >= rows || editCol_ >= cols_)) {
+        editing_ = false;
+        editRow_ = editCol_ = -1;
+        NoteEdit();
+    }
+    if (mouseRow_ >= rows) mouseRow_ = -1;
+    if (mouseCol_ >= cols_) mouseCol_ = -1;
+}
+
+void Grid::SetRows(int rows) {
+    if (rows < 0) throw base::Failure(Name() + ": negative row count");
+    int old = Rows();
+    if (rows == old) return;
+    if (rows > old)
+        InsertRows(old, rows - old);
+    else
+        RemoveRows(rows, old - rows);
+}
+
+void Grid::SetCols(int cols) {
+    if (cols < 0) throw base::Failure(Name() + ": negative column count");
+    if (cols == cols_) return;
+    if (cols < cols_) {
+        for (auto& row : impl_->rows) {
+            if (static_cast<int>(row.text.size()) > cols) row.text.resize(static_cast<std::size_t>(cols));
+            if (row.extra) {
+                auto& cells = row.extra->cells;
+                cells.erase(std::remove_if(cells.begin(), cells.end(), [cols](const auto& p) { return p.first >= cols; }),
+                            cells.end());
+                if (row.extra->Empty()) row.extra.reset();
+            }
+        }
+    }
+    impl_->cols.resize(static_cast<std::size_t>(cols));
+    cols_ = cols;
+    if (fixedCols_ > cols_) fixedCols_ = cols_;
+    if (frozenCols_ > cols_ - fixedCols_) frozenCols_ = cols_ - fixedCols_;
+    ClampCurrent();
+    NoteReset();
+}
+
+void Grid::SetFixedRows(int rows) {
+    if (rows < 0 || rows > Rows())
+        throw base::Failure(Name() + ": fixed rows " + std::to_string(rows) + " outside 0.." + std::to_string(Rows()));
+    if (rows == fixedRows_) return;
+    bool atTop = topRow_ <= FirstScrollableRow();
+    fixedRows_ = rows;
+    frozenRows_ = std::min(frozenRows_, Rows() - fixedRows_);
+    if (atTop) topRow_ = FirstScrollableRow();
+    if (row_ >= 0 && row_ < fixedRows_) row_ = rowSel_ = fixedRows_;
+    ClampCurrent();
+    NoteLayout();
+}
+
+void Grid::SetFixedCols(int cols) {
+    if (cols < 0 || cols > cols_)
+        throw base::Failure(Name() + ": fixed columns " + std::to_string(cols) + " outside 0.." + std::to_string(cols_));
+    if (cols == fixedCols_) return;
+    bool atLeft = leftCol_ <= FirstScrollableCol();
+    fixedCols_ = cols;
+    frozenCols_ = std::min(frozenCols_, cols_ - fixedCols_);
+    if (atLeft) leftCol_ = FirstScrollableCol();
+    if (col_ >= 0 && col_ < fixedCols_) col_ = colSel_ = fixedCols_;
+    ClampCurrent();
+    NoteLayout();
+}
+
+void Grid::SetFrozenRows(int rows) {
+    if (rows < 0 || rows > Rows() - fixedRows_) throw base::Failure(Name() + ": frozen rows " + std::to_string(rows) + " outside the grid");
+    if (rows == frozenRows_) return;
+    bool atTop = topRow_ <= FirstScrollableRow();
+    frozenRows_ = rows;
+    if (atTop) topRow_ = FirstScrollableRow();
+    ClampCurrent();
+    NoteLayout();
+}
+
+void Grid::SetFrozenCols(int cols) {
+    if (cols < 0 || cols > cols_ - fixedCols_) throw base::Failure(Name() + ": frozen columns " + std::to_string(cols) + " outside the grid");
+    if (cols == frozenCols_) return;
+    bool atLeft = leftCol_ <= FirstScrollableCol();
+    frozenCols_ = cols;
+    if (atLeft) leftCol_ = FirstScrollableCol();
+    ClampCurrent();
+    NoteLayout();
+}
+
+// ---- Text ----
+
+const std::string& Grid::TextMatrix(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const auto& text = impl_->rows[static_cast<std::size_t>(row)].text;
+    return static_cast<std::size_t>(col) < text.size() ? text[static_cast<std::size_t>(col)] : kEmpty;
+}
+
+void Grid::SetTextMatrix(int row, int col, std::string_view text) {
+    CheckRow(row);
+    CheckCol(col);
+    auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
+    if (static_cast<std::size_t>(col) >= cells.size()) {
+        if (text.empty()) return;
+        cells.resize(static_cast<std::size_t>(cols_));
+    }
+    std::string& cell = cells[static_cast<std::size_t>(col)];
+    if (cell == text) return;
+    cell.assign(text);
+    NoteCells(CellRange(row, col));
+    CellChanged.Fire(row, col);
+}
+
+const std::string& Grid::Text() const {
+    if (row_ < 0 || col_ < 0) return kEmpty;
+    return TextMatrix(row_, col_);
+}
+
+void Grid::SetText(std::string_view text) {
+    if (row_ < 0 || col_ < 0) throw base::Failure(Name() + ": no current cell");
+    if (fillStyle_ == FillStyle::Repeat)
+        SetCellText(Selection(), text);
+    else
+        SetTextMatrix(row_, col_, text);
+}
+
+void Grid::SetCellText(const CellRange& range, std::string_view text) {
+    CellRange n = CheckedRange(range);
+    GridBatch batch(*this);
+    for (int r = n.row1; r <= n.row2; ++r)
+        for (int c = n.col1; c <= n.col2; ++c) SetTextMatrix(r, c, text);
+}
+
+std::string Grid::DisplayText(int row, int col) const {
+    const std::string& text = TextMatrix(row, col);
+    const std::string& format = impl_->cols[static_cast<std::size_t>(col)].format;
+    if (format.empty() || row < fixedRows_) return text;
+    double value = 0;
+    if (!IsNumberText(text, value)) return text;
+    return base::FormatMask(value, format);
+}
+
+std::string Grid::ClipOf(const CellRange& range) const {
+    CellRange n = CheckedRange(range);
+    std::string clip;
+    for (int r = n.row1; r <= n.row2; ++r) {
+        if (r > n.row1) clip += '\r';
+        for (int c = n.col1; c <= n.col2; ++c) {
+            if (c > n.col1) clip += '\t';
+            clip += TextMatrix(r, c);
+        }
+    }
+    return clip;
+}
+
+std::string Grid::Clip() const {
+    if (row_ < 0 || col_ < 0) return {};
+    return ClipOf(Selection());
+}
+
+void Grid::SetClip(std::string_view text) {
+    if (row_ < 0 || col_ < 0) return;
+    CellRange n = Selection();
+    GridBatch batch(*this);
+    int r = n.row1;
+    std::size_t pos = 0;
+    while (r <= n.row2 && pos <= text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        int c = n.col1;
+        std::size_t from = 0;
+        while (c <= n.col2) {
+            std::size_t tab = line.find('\t', from);
+            SetTextMatrix(r, c, line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+            ++c;
+            if (tab == std::string_view::npos) break;
+            from = tab + 1;
+        }
+        ++r;
+        if (end == std::string_view::npos) break;
+        pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        if (pos == text.size()) break;  // a closing line break starts no further row
+    }
+}
+
+int Grid::FindRow(std::string_view text, int startRow, int col, bool caseSensitive, bool fullMatch) const {
+    CheckCol(col);
+    if (startRow < 0) startRow = fixedRows_;
+    std::string wanted(text);
+    for (int r = startRow; r < Rows(); ++r) {
+        const std::string& cell = TextMatrix(r, col);
+        if (fullMatch) {
+            if (caseSensitive ? cell == wanted : CompareNoCase(cell, wanted) == 0) return r;
+        } else {
+            if (cell.size() < wanted.size()) continue;
+            std::string head = cell.substr(0, wanted.size());
+            if (caseSensitive ? head == wanted : CompareNoCase(head, wanted) == 0) return r;
+        }
+    }
+    return -1;
+}
+
+// ---- Rows ----
+
+Twips Grid::RowHeight(int row) const {
+    CheckRow(row);
+    Twips h = impl_->rows[static_cast<std::size_t>(row)].height;
+    if (h < 0) h = std::max(rowHeightDefault_, rowHeightMin_);
+    return h;
+}
+
+void Grid::SetRowHeight(int row, Twips height) {
+    if (height < -1) throw base::Failure(Name() + ": row height " + std::to_string(height));
+    if (rowHeightMax_ > 0 && height > rowHeightMax_) height = rowHeightMax_;
+    if (row == -1) {
+        for (auto& r : impl_->rows) r.height = height;
+    } else {
+        CheckRow(row);
+        auto& r = impl_->rows[static_cast<std::size_t>(row)];
+        if (r.height == height) return;
+        r.height = height;
+    }
+    NoteLayout();
+}
+
+void Grid::SetRowHeightDefault(Twips height) {
+    if (height < 0) throw base::Failure(Name() + ": negative default row height");
+    if (height == rowHeightDefault_) return;
+    rowHeightDefault_ = height;
+    NoteLayout();
+}
+
+void Grid::SetRowHeightMin(Twips height) {
+    if (height < 0) throw base::Failure(Name() + ": negative minimum row height");
+    if (height == rowHeightMin_) return;
+    rowHeightMin_ = height;
+    NoteLayout();
+}
+
+void Grid::SetRowHeightMax(Twips height) {
+    if (height < 0) throw base::Failure(Name() + ": negative maximum row height");
+    if (height == rowHeightMax_) return;
+    rowHeightMax_ = height;
+    NoteLayout();
+}
+
+bool Grid::RowHidden(int row) const {
+    CheckRow(row);
+    const auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    return r.hidden || r.outlineHidden;
+}
+
+void Grid::SetRowHidden(int row, bool hidden) {
+    if (row == -1) {
+        for (auto& r : impl_->rows) r.hidden = hidden;
+        NoteLayout();
+        return;
+    }
+    CheckRow(row);
+    auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    if (r.hidden == hidden) return;
+    r.hidden = hidden;
+    NoteLayout();
+}
+
+bool Grid::RowIsVisible(int row) const {
+    CheckRow(row);
+    const auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    return !r.hidden && !r.outlineHidden && r.height != 0;
+}
+
+const std::string& Grid::RowData(int row) const {
+    CheckRow(row);
+    const auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    return r.extra ? r.extra->data : kEmpty;
+}
+
+void Grid::SetRowData(int row, std::string data) {
+    CheckRow(row);
+    auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    if (data.empty() && !r.extra) return;
+    r.Extra().data = std::move(data);
+    if (r.extra->Empty()) r.extra.reset();
+}
+
+int Grid::RowOutlineLevel(int row) const {
+    CheckRow(row);
+    const auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    return r.extra ? r.extra->outlineLevel : 0;
+}
+
+void Grid::SetRowOutlineLevel(int row, int level) {
+    CheckRow(row);
+    auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    if ((r.extra ? r.extra->outlineLevel : 0) == level) return;
+    r.Extra().outlineLevel = level;
+    if (r.extra->Empty()) r.extra.reset();
+    ApplyOutline();
+}
+
+bool Grid::IsSubtotal(int row) const {
+    CheckRow(row);
+    const auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    return r.extra && r.extra->subtotal;
+}
+
+void Grid::SetIsSubtotal(int row, bool on) {
+    CheckRow(row);
+    auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    if ((r.extra && r.extra->subtotal) == on) return;
+    r.Extra().subtotal = on;
+    if (r.extra->Empty()) r.extra.reset();
+    ApplyOutline();
+}
+
+bool Grid::IsCollapsed(int row) const {
+    CheckRow(row);
+    const auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    return r.extra && r.extra->collapsed;
+}
+
+void Grid::SetIsCollapsed(int row, bool collapsed) {
+    CheckRow(row);
+    if (IsCollapsed(row) == collapsed) return;
+    bool cancel = false;
+    BeforeCollapse.Fire(row, cancel);
+    if (cancel) return;
+    CheckRow(row);
+    auto& r = impl_->rows[static_cast<std::size_t>(row)];
+    r.Extra().collapsed = collapsed;
+    if (r.extra->Empty()) r.extra.reset();
+    ApplyOutline();
+    AfterCollapse.Fire(row);
+}
+
+void Grid::Outline(int level) {
+    for (auto& r : impl_->rows) {
+        if (!r.extra || !r.extra->subtotal) continue;
+        r.extra->collapsed = r.extra->outlineLevel >= level;
+    }
+    ApplyOutline();
+}
+
+void Grid::ApplyOutline() {
+    // Walk the rows keeping the open nodes on a stack; a row is hidden while any node above it
+    // on the stack is collapsed.
+    struct Open {
+        int level;
+        bool collapsed;
+    };
+    std::vector<Open> stack;
+    int collapsedOnStack = 0;
+    bool changed = false;
+    for (auto& r : impl_->rows) {
+        bool node = r.extra && r.extra->subtotal;
+        if (node) {
+            int level = r.extra->outlineLevel;
+            while (!stack.empty() && stack.back().level >= level) {
+                if (stack.back().collapsed) --collapsedOnStack;
+                stack.pop_back();
+            }
+        }
+        bool hide = collapsedOnStack > 0;
+        if (r.outlineHidden != hide) {
+            r.outlineHidden = hide;
+            changed = true;
+        }
+        if (node) {
+            stack.push_back({r.extra->outlineLevel, r.extra->collapsed});
+            if (r.extra->collapsed) ++collapsedOnStack;
+        }
+    }
+    if (changed) NoteLayout();
+}
+
+// ---- Columns ----
+
+Twips Grid::ColWidth(int col) const {
+    CheckCol(col);
+    Twips w = impl_->cols[static_cast<std::size_t>(col)].width;
+    return w < 0 ? colWidthDefault_ : w;
+}
+
+void Grid::SetColWidth(int col, Twips width) {
+    if (width < -1) throw base::Failure(Name() + ": column width " + std::to_string(width));
+    if (width > 0 && colWidthMin_ > 0 && width < colWidthMin_) width = colWidthMin_;
+    if (colWidthMax_ > 0 && width > colWidthMax_) width = colWidthMax_;
+    if (col == -1) {
+        for (auto& c : impl_->cols) c.width = width;
+    } else {
+        CheckCol(col);
+        auto& c = impl_->cols[static_cast<std::size_t>(col)];
+        if (c.width == width) return;
+        c.width = width;
+    }
+    NoteLayout();
+}
+
+void Grid::SetColWidthDefault(Twips width) {
+    if (width < 0) throw base::Failure(Name() + ": negative default column width");
+    if (width == colWidthDefault_) return;
+    colWidthDefault_ = width;
+    NoteLayout();
+}
+
+void Grid::SetColWidthMin(Twips width) {
+    if (width < 0) throw base::Failure(Name() + ": negative minimum column width");
+    colWidthMin_ = width;
+}
+
+void Grid::SetColWidthMax(Twips width) {
+    if (width < 0) throw base::Failure(Name() + ": negative maximum column width");
+    colWidthMax_ = width;
+}
+
+bool Grid::ColHidden(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].hidden;
+}
+
+void Grid::SetColHidden(int col, bool hidden) {
+    if (col == -1) {
+        for (auto& c : impl_->cols) c.hidden = hidden;
+        NoteLayout();
+        return;
+    }
+    CheckCol(col);
+    auto& c = impl_->cols[static_cast<std::size_t>(col)];
+    if (c.hidden == hidden) return;
+    c.hidden = hidden;
+    NoteLayout();
+}
+
+bool Grid::ColIsVisible(int col) const {
+    CheckCol(col);
+    const auto& c = impl_->cols[static_cast<std::size_t>(col)];
+    return !c.hidden && c.width != 0;
+}
+
+Alignment Grid::ColAlignment(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].alignment;
+}
+
+void Grid::SetColAlignment(int col, Alignment alignment) {
+    if (alignment < AlignLeftTop || alignment > AlignGeneral)
+        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    if (col == -1) {
+        for (auto& c : impl_->cols) c.alignment = alignment;
+    } else {
+        CheckCol(col);
+        auto& c = impl_->cols[static_cast<std::size_t>(col)];
+        if (c.alignment == alignment) return;
+        c.alignment = alignment;
+    }
+    NoteLayout();
+}
+
+Alignment Grid::FixedAlignment(int col) const {
+    CheckCol(col);
+    const auto& c = impl_->cols[static_cast<std::size_t>(col)];
+    return c.fixedAlignment < 0 ? c.alignment : static_cast<Alignment>(c.fixedAlignment);
+}
+
+void Grid::SetFixedAlignment(int col, Alignment alignment) {
+    if (alignment < AlignLeftTop || alignment > AlignGeneral)
+        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    if (col == -1) {
+        for (auto& c : impl_->cols) c.fixedAlignment = alignment;
+    } else {
+        CheckCol(col);
+        impl_->cols[static_cast<std::size_t>(col)].fixedAlignment = alignment;
+    }
+    NoteLayout();
+}
+
+const std::string& Grid::ColComboList(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].comboList;
+}
+
+void Grid::SetColComboList(int col, std::string list) {
+    CheckCol(col);
+    impl_->cols[static_cast<std::size_t>(col)].comboList = std::move(list);
+}
+
+const std::string& Grid::ColFormat(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].format;
+}
+
+void Grid::SetColFormat(int col, std::string format) {
+    CheckCol(col);
+    auto& c = impl_->cols[static_cast<std::size_t>(col)];
+    if (c.format == format) return;
+    c.format = std::move(format);
+    NoteCells(CellRange(0, col, std::max(0, Rows() - 1), col));
+}
+
+const std::string& Grid::ColKey(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].key;
+}
+
+void Grid::SetColKey(int col, std::string key) {
+    CheckCol(col);
+    impl_->cols[static_cast<std::size_t>(col)].key = std::move(key);
+}
+
+int Grid::ColIndex(std::string_view key) const {
+    for (int c = 0; c < cols_; ++c)
+        if (impl_->cols[static_cast<std::size_t>(c)].key == key) return c;
+    return -1;
+}
+
+const std::string& Grid::ColData(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].data;
+}
+
+void Grid::SetColData(int col, std::string data) {
+    CheckCol(col);
+    impl_->cols[static_cast<std::size_t>(col)].data = std::move(data);
+}
+
+SortOrder Grid::ColSort(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].sort;
+}
+
+void Grid::SetColSort(int col, SortOrder order) {
+    CheckCol(col);
+    impl_->cols[static_cast<std::size_t>(col)].sort = order;
+}
+
+// ---- Cell formats ----
+
+namespace {
+
+template <class Apply>
+void ForEachCell(Grid::Impl& impl, const CellRange& n, Apply&& apply) {
+    for (int r = n.row1; r <= n.row2; ++r)
+        for (int c = n.col1; c <= n.col2; ++c) apply(impl.Format(r, c));
+}
+
+}  // namespace
+
+Alignment Grid::CellAlignment(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    if (f != nullptr && (f->flags & Bit(kAlignment))) return f->alignment;
+    return row < fixedRows_ ? FixedAlignment(col) : ColAlignment(col);
+}
+
+void Grid::SetCellAlignment(const CellRange& range, Alignment alignment) {
+    if (alignment < AlignLeftTop || alignment > AlignGeneral)
+        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.alignment = alignment;
+        f.flags |= Bit(kAlignment);
+    });
+    NoteCells(n);
+}
+
+const Picture& Grid::CellPicture(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kPicture)) ? f->picture : kEmpty;
+}
+
+void Grid::SetCellPicture(const CellRange& range, Picture picture) {
+    CellRange n = CheckedRange(range);
+    for (int r = n.row1; r <= n.row2; ++r) {
+        for (int c = n.col1; c <= n.col2; ++c) {
+            if (picture.empty()) {
+                if (impl_->FindFormat(r, c) == nullptr) continue;
+                GridCellFormat& f = impl_->Format(r, c);
+                f.picture.clear();
+                f.flags &= ~Bit(kPicture);
+                impl_->DropFormatIfEmpty(r, c);
+            } else {
+                GridCellFormat& f = impl_->Format(r, c);
+                f.picture = picture;
+                f.flags |= Bit(kPicture);
+            }
+        }
+    }
+    NoteCells(n);
+}
+
+PictureAlign Grid::CellPictureAlignment(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kPictureAlignment)) ? f->pictureAlignment : PictureAlign::LeftCenter;
+}
+
+void Grid::SetCellPictureAlignment(const CellRange& range, PictureAlign alignment) {
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.pictureAlignment = alignment;
+        f.flags |= Bit(kPictureAlignment);
+    });
+    NoteCells(n);
+}
+
+CellCheck Grid::CellChecked(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kCheck)) ? f->check : CellCheck::None;
+}
+
+void Grid::SetCellChecked(const CellRange& range, CellCheck check) {
+    CellRange n = CheckedRange(range);
+    for (int r = n.row1; r <= n.row2; ++r) {
+        for (int c = n.col1; c <= n.col2; ++c) {
+            if (check == CellCheck::None) {
+                if (impl_->FindFormat(r, c) == nullptr) continue;
+                GridCellFormat& f = impl_->Format(r, c);
+                f.check = CellCheck::None;
+                f.flags &= ~Bit(kCheck);
+                impl_->DropFormatIfEmpty(r, c);
+            } else {
+                GridCellFormat& f = impl_->Format(r, c);
+                f.check = check;
+                f.flags |= Bit(kCheck);
+            }
+        }
+    }
+    NoteCells(n);
+}
+
+Colour Grid::CellBackColor(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    if (f != nullptr && (f->flags & Bit(kBack))) return f->back;
+    return IsFixedCell(row, col) ? backColorFixed_ : BackColor();
+}
+
+void Grid::SetCellBackColor(const CellRange& range, Colour colour) {
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.back = colour;
+        f.flags |= Bit(kBack);
+    });
+    NoteCells(n);
+}
+
+Colour Grid::CellForeColor(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    if (f != nullptr && (f->flags & Bit(kFore))) return f->fore;
+    return IsFixedCell(row, col) ? foreColorFixed_ : ForeColor();
+}
+
+void Grid::SetCellForeColor(const CellRange& range, Colour colour) {
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.fore = colour;
+        f.flags |= Bit(kFore);
+    });
+    NoteCells(n);
+}
+
+const std::string& Grid::CellFontName(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kFontName)) ? f->fontName : GetFont().name;
+}
+
+void Grid::SetCellFontName(const CellRange& range, std::string name) {
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.fontName = name;
+        f.flags |= Bit(kFontName);
+    });
+    NoteCells(n);
+}
+
+double Grid::CellFontSize(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kFontSize)) ? f->fontSize : GetFont().size;
+}
+
+void Grid::SetCellFontSize(const CellRange& range, double points) {
+    if (points <= 0) throw base::Failure(Name() + ": font size must be above 0");
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.fontSize = points;
+        f.flags |= Bit(kFontSize);
+    });
+    NoteCells(n);
+}
+
+#define QF_GRID_FONT_FLAG(Getter, Setter, member, bit, fontField)                                   \
+    bool Grid::Getter(int row, int col) const {                                                     \
+        CheckRow(row);                                                                              \
+        CheckCol(col);                                                                              \
+        const GridCellFormat* f = impl_->FindFormat(row, col);                                      \
+        return f != nullptr && (f->flags & Bit(bit)) ? f->member : GetFont().fontField;             \
+    }                                                                                               \
+    void Grid::Setter(const CellRange& range, bool on) {                                            \
+        CellRange n = CheckedRange(range);                                                          \
+        ForEachCell(*impl_, n, [&](GridCellFormat& f) {                                             \
+            f.member = on;                                                                          \
+            f.flags |= Bit(bit);                                                                    \
+        });                                                                                         \
+        NoteCells(n);                                                                               \
+    }
+
+QF_GRID_FONT_FLAG(CellFontBold, SetCellFontBold, bold, kBold, bold)
+QF_GRID_FONT_FLAG(CellFontItalic, SetCellFontItalic, italic, kItalic, italic)
+QF_GRID_FONT_FLAG(CellFontUnderline, SetCellFontUnderline, underline, kUnderline, underline)
+QF_GRID_FONT_FLAG(CellFontStrikethrough, SetCellFontStrikethrough, strikethrough, kStrikethrough, strikethrough)
+#undef QF_GRID_FONT_FLAG
+
+Font Grid::CellFont(int row, int col) const {
+    Font font;
+    font.name = CellFontName(row, col);
+    font.size = CellFontSize(row, col);
+    font.bold = CellFontBold(row, col);
+    font.italic = CellFontItalic(row, col);
+    font.underline = CellFontUnderline(row, col);
+    font.strikethrough = CellFontStrikethrough(row, col);
+    return font;
+}
+
+const std::string& Grid::CellData(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kData)) ? f->data : kEmpty;
+}
+
+void Grid::SetCellData(const CellRange& range, std::string data) {
+    CellRange n = CheckedRange(range);
+    for (int r = n.row1; r <= n.row2; ++r) {
+        for (int c = n.col1; c <= n.col2; ++c) {
+            if (data.empty()) {
+                if (impl_->FindFormat(r, c) == nullptr) continue;
+                GridCellFormat& f = impl_->Format(r, c);
+                f.data.clear();
+                f.flags &= ~Bit(kData);
+                impl_->DropFormatIfEmpty(r, c);
+            } else {
+                GridCellFormat& f = impl_->Format(r, c);
+                f.data = data;
+                f.flags |= Bit(kData);
+            }
+        }
+    }
+    NoteCells(n);
+}
+
+const std::string& Grid::CellComboList(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kComboList)) ? f->comboList : kEmpty;
+}
+
+void Grid::SetCellComboList(const CellRange& range, std::string list) {
+    CellRange n = CheckedRange(range);
+    for (int r = n.row1; r <= n.row2; ++r) {
+        for (int c = n.col1; c <= n.col2; ++c) {
+            if (list.empty()) {
+                if (impl_->FindFormat(r, c) == nullptr) continue;
+                GridCellFormat& f = impl_->Format(r, c);
+                f.comboList.clear();
+                f.flags &= ~Bit(kComboList);
+                impl_->DropFormatIfEmpty(r, c);
+            } else {
+                GridCellFormat& f = impl_->Format(r, c);
+                f.comboList = list;
+                f.flags |= Bit(kComboList);
+            }
+        }
+    }
+    NoteCells(n);
+}
+
+CellBorderLines Grid::CellBorder(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kBorder)) ? f->border : CellBorderLines{};
+}
+
+void Grid::SetCellBorder(const CellRange& range, Colour colour, int left, int top, int right, int bottom, int vertical,
+                         int horizontal) {
+    CellRange n = CheckedRange(range);
+    for (int r = n.row1; r <= n.row2; ++r) {
+        for (int c = n.col1; c <= n.col2; ++c) {
+            CellBorderLines lines;
+            lines.colour = colour;
+            lines.left = c == n.col1 ? left : vertical;
+            lines.right = c == n.col2 ? right : vertical;
+            lines.top = r == n.row1 ? top : horizontal;
+            lines.bottom = r == n.row2 ? bottom : horizontal;
+            bool none = lines.left == 0 && lines.right == 0 && lines.top == 0 && lines.bottom == 0;
+            if (none) {
+                if (impl_->FindFormat(r, c) == nullptr) continue;
+                GridCellFormat& f = impl_->Format(r, c);
+                f.border = CellBorderLines{};
+                f.flags &= ~Bit(kBorder);
+                impl_->DropFormatIfEmpty(r, c);
+            } else {
+                GridCellFormat& f = impl_->Format(r, c);
+                f.border = lines;
+                f.flags |= Bit(kBorder);
+            }
+        }
+    }
+    NoteCells(n);
+}
+
+bool Grid::CellHasOwn(CellProperty property, int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    if (property == CellProperty::Text) return !TextMatrix(row, col).empty();
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    if (f == nullptr) return false;
+    switch (property) {
+        case CellProperty::Alignment: return (f->flags & Bit(kAlignment)) != 0;
+        case CellProperty::Picture: return (f->flags & Bit(kPicture)) != 0;
+        case CellProperty::PictureAlignment: return (f->flags & Bit(kPictureAlignment)) != 0;
+        case CellProperty::Checked: return (f->flags & Bit(kCheck)) != 0;
+        case CellProperty::BackColor: return (f->flags & Bit(kBack)) != 0;
+        case CellProperty::ForeColor: return (f->flags & Bit(kFore)) != 0;
+        case CellProperty::FontName: return (f->flags & Bit(kFontName)) != 0;
+        case CellProperty::FontSize: return (f->flags & Bit(kFontSize)) != 0;
+        case CellProperty::FontBold: return (f->flags & Bit(kBold)) != 0;
+        case CellProperty::FontItalic: return (f->flags & Bit(kItalic)) != 0;
+        case CellProperty::FontUnderline: return (f->flags & Bit(kUnderline)) != 0;
+        case CellProperty::FontStrikethrough: return (f->flags & Bit(kStrikethrough)) != 0;
+        case CellProperty::Data: return (f->flags & Bit(kData)) != 0;
+        case CellProperty::ComboList: return (f->flags & Bit(kComboList)) != 0;
+        case CellProperty::Border: return (f->flags & Bit(kBorder)) != 0;
+        case CellProperty::Text: break;
+    }
+    return false;
+}
+
+bool Grid::CellHasFormat(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & kLookBits) != 0;
+}
+
+void Grid::ClearCellFormat(const CellRange& range) { ClearRange(range, ClearWhat::Formatting); }
+
+// ---- Merging settings ----
+
+void Grid::SetMergeCells(MergeMode mode) {
+    if (mode == mergeCells_) return;
+    mergeCells_ = mode;
+    NoteLayout();
+}
+
+void Grid::SetMergeCompare(MergeCompare compare) {
+    if (compare == mergeCompare_) return;
+    mergeCompare_ = compare;
+    NoteLayout();
+}
+
+bool Grid::MergeRow(int row) const {
+    CheckRow(row);
+    return impl_->rows[static_cast<std::size_t>(row)].merge;
+}
+
+void Grid::SetMergeRow(int row, bool on) {
+    if (row == -1) {
+        for (auto& r : impl_->rows) r.merge = on;
+    } else {
+        CheckRow(row);
+        auto& r = impl_->rows[static_cast<std::size_t>(row)];
+        if (r.merge == on) return;
+        r.merge = on;
+    }
+    NoteLayout();
+}
+
+bool Grid::MergeCol(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].merge;
+}
+
+void Grid::SetMergeCol(int col, bool on) {
+    if (col == -1) {
+        for (auto& c : impl_->cols) c.merge = on;
+    } else {
+        CheckCol(col);
+        auto& c = impl_->cols[static_cast<std::size_t>(col)];
+        if (c.merge == on) return;
+        c.merge = on;
+    }
+    NoteLayout();
+}
+
+// ---- Rows as a whole ----
+
+void Grid::InsertRows(int row, int count) {
+    if (row < 0 || row > Rows()) throw base::Failure(Name() + ": insert position " + std::to_string(row) + " outside the grid");
+    if (count < 0) throw base::Failure(Name() + ": negative row count");
+    if (count == 0) return;
+    bool hadNoRows = Rows() <= fixedRows_;
+    std::vector<GridRow> fresh(static_cast<std::size_t>(count));
+    auto& rows = impl_->rows;
+    rows.insert(rows.begin() + row, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    if (editing_ && editRow_ >= row) editRow_ += count;
+    if (hadNoRows) row_ = rowSel_ = -1;
+    ClampCurrent();
+    ApplyOutline();
+    NoteRowsInserted(row, count);
+}
+
+void Grid::RemoveRows(int row, int count) {
+    if (count < 0) throw base::Failure(Name() + ": negative row count");
+    if (count == 0) return;
+    if (row < 0 || row + count > Rows())
+        throw base::Failure(Name() + ": rows " + std::to_string(row) + ".." + std::to_string(row + count - 1) +
+                            " outside 0.." + std::to_string(Rows() - 1));
+    if (editing_ && editRow_ >= row) {
+        if (editRow_ < row + count) {
+            editing_ = false;
+            editRow_ = editCol_ = -1;
+            NoteEdit();
+        } else {
+            editRow_ -= count;
+        }
+    }
+    auto& rows = impl_->rows;
+    rows.erase(rows.begin() + row, rows.begin() + row + count);
+    if (fixedRows_ > Rows()) fixedRows_ = Rows();
+    if (frozenRows_ > Rows() - fixedRows_) frozenRows_ = Rows() - fixedRows_;
+    ClampCurrent();
+    ApplyOutline();
+    NoteRowsRemoved(row, count);
+}
+
+void Grid::AddItem(std::string_view tabbedText, int row) {
+    if (row == -1) row = Rows();
+    if (row < 0 || row > Rows()) throw base::Failure(Name() + ": AddItem position " + std::to_string(row) + " outside the grid");
+    // The row goes in silently and is announced once, with its texts.
+    bool wasRedraw = redraw_;
+    bool wasDirty = dirty_;
+    redraw_ = false;
+    InsertRows(row, 1);
+    auto& text = impl_->rows[static_cast<std::size_t>(row)].text;
+    int col = 0;
+    std::size_t from = 0;
+    while (col < cols_) {
+        std::size_t tab = tabbedText.find('\t', from);
+        std::string_view part = tabbedText.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from);
+        if (!part.empty()) {
+            if (text.size() < static_cast<std::size_t>(cols_)) text.resize(static_cast<std::size_t>(cols_));
+            text[static_cast<std::size_t>(col)].assign(part);
+        }
+        ++col;
+        if (tab == std::string_view::npos) break;
+        from = tab + 1;
+    }
+    redraw_ = wasRedraw;
+    dirty_ = wasDirty;
+    NoteRowsInserted(row, 1);
+}
+
+void Grid::RemoveItem(int row) {
+    if (row == -1) row = Rows() - 1;
+    CheckRow(row);
+    RemoveRows(row, 1);
+}
+
+void Grid::MoveRow(int row, int position) {
+    CheckRow(row);
+    CheckRow(position);
+    if (row == position) return;
+    auto& rows = impl_->rows;
+    if (row < position)
+        std::rotate(rows.begin() + row, rows.begin() + row + 1, rows.begin() + position + 1);
+    else
+        std::rotate(rows.begin() + position, rows.begin() + row, rows.begin() + row + 1);
+    ApplyOutline();
+    NoteReset();
+}
+
+void Grid::Clear(ClearWhere where, ClearWhat what) {
+    if (Rows() == 0 || cols_ == 0) return;
+    switch (where) {
+        case ClearWhere::Everywhere: ClearRange(CellRange(0, 0, Rows() - 1, cols_ - 1), what); return;
+        case ClearWhere::Scrollable:
+            if (Rows() > fixedRows_ && cols_ > fixedCols_) ClearRange(CellRange(fixedRows_, fixedCols_, Rows() - 1, cols_ - 1), what);
+            return;
+        case ClearWhere::Selection:
+            if (row_ >= 0 && col_ >= 0) ClearRange(Selection(), what);
+            return;
+    }
+}
+
+void Grid::ClearRange(const CellRange& range, ClearWhat what) {
+    CellRange n = CheckedRange(range);
+    bool text = what == ClearWhat::Everything || what == ClearWhat::Text;
+    std::uint32_t dropBits = what == ClearWhat::Everything  ? ~0u
+                             : what == ClearWhat::Formatting ? kLookBits
+                             : what == ClearWhat::Data       ? Bit(kData)
+                                                             : 0u;
+    bool whole = n.col1 == 0 && n.col2 == cols_ - 1;
+    for (int r = n.row1; r <= n.row2; ++r) {
+        GridRow& row = impl_->rows[static_cast<std::size_t>(r)];
+        if (text) {
+            if (whole) {
+                std::vector<std::string>().swap(row.text);
+            } else {
+                for (int c = n.col1; c <= n.col2 && static_cast<std::size_t>(c) < row.text.size(); ++c)
+                    row.text[static_cast<std::size_t>(c)].clear();
+            }
+        }
+        if (dropBits != 0 && row.extra) {
+            auto& cells = row.extra->cells;
+            for (auto& [col, format] : cells) {
+                if (col < n.col1 || col > n.col2) continue;
+                format.flags &= ~dropBits;
+                if (!(format.flags & Bit(kPicture))) format.picture.clear();
+                if (!(format.flags & Bit(kFontName))) format.fontName.clear();
+                if (!(format.flags & Bit(kData))) format.data.clear();
+                if (!(format.flags & Bit(kComboList))) format.comboList.clear();
+            }
+            cells.erase(std::remove_if(cells.begin(), cells.end(), [](const auto& p) { return p.second.flags == 0; }),
+                        cells.end());
+            if (row.extra->Empty()) row.extra.reset();
+        }
+    }
+    NoteCells(n);
+}
+
+void Grid::SortRows(int row1, int row2, const std::vector<SortKey>& keys) {
+    if (row1 > row2) std::swap(row1, row2);
+    CheckRow(row1);
+    CheckRow(row2);
+    for (const auto& key : keys) CheckCol(key.col);
+    if (keys.empty() || row1 == row2) return;
+    auto& rows = impl_->rows;
+    auto textOf = [](const GridRow& r, int col) -> const std::string& {
+        return static_cast<std::size_t>(col) < r.text.size() ? r.text[static_cast<std::size_t>(col)] : kEmpty;
+    };
+    std::stable_sort(rows.begin() + row1, rows.begin() + row2 + 1, [&](const GridRow& a, const GridRow& b) {
+        for (const auto& key : keys) {
+            if (key.order == SortOrder::None) continue;
+            int cmp = CompareTexts(textOf(a, key.col), textOf(b, key.col), key.order);
+            if (cmp != 0) return Descending(key.order) ? cmp > 0 : cmp < 0;
+        }
+        return false;
+    });
+    ApplyOutline();
+    NoteReset();
+}
+
+void Grid::Sort(SortOrder order) {
+    if (order == SortOrder::None || row_ < 0 || col_ < 0) return;
+    int sortOrder = static_cast<int>(order);
+    BeforeSort.Fire(col_, sortOrder);
+    if (sortOrder == 0) return;
+    order = static_cast<SortOrder>(sortOrder);
+    int r1 = std::min(row_, rowSel_);
+    int r2 = std::max(row_, rowSel_);
+    int c1 = std::min(col_, colSel_);
+    int c2 = std::max(col_, colSel_);
+    std::vector<SortKey> keys;
+    for (int c = c1; c <= c2; ++c) keys.push_back({c, order == SortOrder::UseColSort ? ColSort(c) : order});
+    int col = col_;
+    SortRows(r1, r2, keys);
+    AfterSort.Fire(col, sortOrder);
+}
+
+// ---- Looks ----
+
+#define QF_GRID_LOOK(Setter, Type, member)  \
+    void Grid::Setter(Type value) {         \
+        if (value == member) return;        \
+        member = value;                     \
+        NoteLayout();                       \
+    }
+
+QF_GRID_LOOK(SetWordWrap, bool, wordWrap_)
+QF_GRID_LOOK(SetAllowSelection, bool, allowSelection_)
+QF_GRID_LOOK(SetAllowBigSelection, bool, allowBigSelection_)
+QF_GRID_LOOK(SetAllowUserResizing, UserResizing, allowUserResizing_)
+QF_GRID_LOOK(SetGridLines, GridLineStyle, gridLines_)
+QF_GRID_LOOK(SetGridLinesFixed, GridLineStyle, gridLinesFixed_)
+QF_GRID_LOOK(SetGridColor, Colour, gridColor_)
+QF_GRID_LOOK(SetGridColorFixed, Colour, gridColorFixed_)
+QF_GRID_LOOK(SetBackColorFixed, Colour, backColorFixed_)
+QF_GRID_LOOK(SetForeColorFixed, Colour, foreColorFixed_)
+QF_GRID_LOOK(SetBackColorSel, Colour, backColorSel_)
+QF_GRID_LOOK(SetForeColorSel, Colour, foreColorSel_)
+QF_GRID_LOOK(SetBackColorBkg, Colour, backColorBkg_)
+QF_GRID_LOOK(SetBackColorAlternate, Colour, backColorAlternate_)
+QF_GRID_LOOK(SetSheetBorder, Colour, sheetBorder_)
+QF_GRID_LOOK(SetWallPaperAlignment, int, wallPaperAlignment_)
+QF_GRID_LOOK(SetFocusRect, FocusRectStyle, focusRect_)
+QF_GRID_LOOK(SetHighLight, HighLightMode, highLight_)
+QF_GRID_LOOK(SetScrollBars, ScrollBarsKind, scrollBars_)
+QF_GRID_LOOK(SetScrollTrack, bool, scrollTrack_)
+QF_GRID_LOOK(SetExtendLastCol, bool, extendLastCol_)
+#undef QF_GRID_LOOK
+
+void Grid::SetWallPaper(Picture picture) {
+    if (picture == wallPaper_) return;
+    wallPaper_ = std::move(picture);
+    NoteLayout();
+}
+
+void Grid::SetGridLineWidth(int pixels) {
+    if (pixels < 0) throw base::Failure(Name() + ": negative grid line width");
+    if (pixels == gridLineWidth_) return;
+    gridLineWidth_ = pixels;
+    NoteLayout();
+}
+
+void Grid::SetSelectionMode(SelectionMode mode) {
+    if (mode == selectionMode_) return;
+    selectionMode_ = mode;
+    if (mode == SelectionMode::ListBox) {
+        for (auto& r : impl_->rows) r.selected = false;
+        if (row_ >= 0)
+            for (int r = std::min(row_, rowSel_); r <= std::max(row_, rowSel_); ++r) impl_->rows[static_cast<std::size_t>(r)].selected = true;
+    }
+    NoteCurrent();
+}
+
+void Grid::SetEditable(GridEditable editable) {
+    if (editable == editable_) return;
+    editable_ = editable;
+    if (editable == GridEditable::None && editing_) UserCancelEdit();
+}
+
+void Grid::SetComboList(std::string list) { comboList_ = std::move(list); }
+
+const std::string& Grid::ComboListFor(int row, int col) const {
+    const std::string& own = CellComboList(row, col);
+    if (!own.empty()) return own;
+    if (!comboList_.empty()) return comboList_;
+    return ColComboList(col);
+}
+
+std::vector<std::string> Grid::ComboItems(std::string_view list) {
+    std::vector<std::string> items;
+    if (list.empty() || ComboIsEllipsis(list)) return items;
+    if (list.front() == '|') list.remove_prefix(1);
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        std::size_t cut = list.find('|', from);
+        std::string_view item = list.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from);
+        // "#data;text" items carry a value before the text shown.
+        if (!item.empty() && item.front() == '#') {
+            std::size_t semicolon = item.find(';');
+            if (semicolon != std::string_view::npos) item.remove_prefix(semicolon + 1);
+        }
+        items.emplace_back(item);
+        if (cut == std::string_view::npos) break;
+        from = cut + 1;
+    }
+    return items;
+}
+
+}  // namespace ui

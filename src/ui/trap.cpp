@@ -1,0 +1,18 @@
+#include "ui/trap.h"
+
+#include <cstdio>
+
+namespace ui::detail {
+
+void ReportTrapped(UiServices& ui, std::string_view message, MsgIcon icon, std::string_view title,
+                   const std::exception& failure) {
+    ui.LogFailure(message, failure.what());
+    ui.MsgBox(message, icon, MsgButtons::OK, title);
+}
+
+void LogSilently(const std::exception& failure) {
+    // Without UiServices at hand the failure goes to the log stream, which the desktop keeps.
+    std::fprintf(stderr, "qf: silently trapped: %s\n", failure.what());
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,173 @@
+// ui/ui_services.h — everything subsystem code asks of the desktop: message boxes, the input
+// prompt, file, folder, colour, font and printer dialogs, the clipboard, showing forms, pop-up
+// menus, opening documents and addresses, keystrokes, the clock and the wait cursor. Subsystem code
+// talks to the user only through this interface; platform/qt implements it for the desktop and
+// tests/support's ScriptedUi for tests.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/types.h"
+
+namespace ui {
+
+class Form;
+class MenuItem;
+
+// Message box icons, buttons and answers with the legacy numbers.
+enum class MsgIcon : int { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+inline constexpr MsgIcon Warning = MsgIcon::Exclamation;  // the "warning" icon is the exclamation mark
+enum class MsgButtons : int { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgAnswer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// The titles the system's message boxes use.
+inline constexpr std::string_view kTitleInformation = "信息提示";
+inline constexpr std::string_view kTitleProblem = "问题提示";
+inline constexpr std::string_view kTitleError = "出错提示";
+
+// Options of the open and save dialogs. The filter is in the legacy form, pairs of description and
+// patterns separated by "|": "造价文件(*.ggy)|*.ggy|清单文件(*.gqf)|*.gqf|所有文件(*.*)|*.*";
+// several patterns of one entry are separated by ";".
+struct FileDialogOptions {
+    std::string title;
+    std::string filter;
+    int filterIndex = 1;  // 1-based entry of the filter chosen at first
+    std::filesystem::path initialFolder;
+    std::string fileName;          // proposed name (may hold a folder)
+    std::string defaultExtension;  // added to a typed name without one ("ggy")
+    bool overwritePrompt = true;   // save: ask before replacing a file
+    bool fileMustExist = true;     // open: only existing files
+};
+
+// One entry of a parsed filter: its description and its patterns.
+struct FileFilter {
+    std::string description;
+    std::vector<std::string> patterns;  // "*.ggy"
+};
+// Splits a legacy filter text into its entries (a trailing lone description is dropped).
+std::vector<FileFilter> ParseFileFilter(std::string_view filter);
+
+struct FontChoice {
+    Font font;
+    Colour colour = colour::Black;
+};
+
+// The printer dialog's choice.
+struct PrintSettings {
+    std::string printer;  // name; empty: the default printer
+    int copies = 1;
+    int fromPage = 0;     // 0: all pages
+    int toPage = 0;
+    bool landscape = false;
+};
+
+// Date and time of the clock, as the legacy Now() gives them.
+struct DateTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    friend bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+class UiServices {
+public:
+    virtual ~UiServices() = default;
+
+    // ---- Message boxes ----
+    // Text lines are joined with "\r\n" as the legacy messages are; implementations show them
+    // as line breaks.
+    virtual MsgAnswer MsgBox(std::string_view text, MsgIcon icon, MsgButtons buttons, std::string_view title) = 0;
+    // The common shapes of the system's messages.
+    // Information icon, OK, "信息提示": results and refusals.
+    void Inform(std::string_view text) { MsgBox(text, MsgIcon::Information, MsgButtons::OK, kTitleInformation); }
+    // Information icon, OK, "问题提示": the fixed failure messages of the handlers.
+    void Problem(std::string_view text) { MsgBox(text, MsgIcon::Information, MsgButtons::OK, kTitleProblem); }
+    // Warning icon, OK: a missing data file and similar.
+    void Warn(std::string_view text, std::string_view title = kTitleInformation) {
+        MsgBox(text, MsgIcon::Exclamation, MsgButtons::OK, title);
+    }
+    // Information icon, OK, "出错提示".
+    void Error(std::string_view text) { MsgBox(text, MsgIcon::Information, MsgButtons::OK, kTitleError); }
+    // Yes/No question (the warning icon by default, as confirmations of irreversible actions
+    // ask); true for Yes.
+    bool AskYesNo(std::string_view text, MsgIcon icon = MsgIcon::Exclamation, std::string_view title = kTitleInformation) {
+        return MsgBox(text, icon, MsgButtons::YesNo, title) == MsgAnswer::Yes;
+    }
+    MsgAnswer AskYesNoCancel(std::string_view text, MsgIcon icon = MsgIcon::Exclamation,
+                             std::string_view title = kTitleInformation) {
+        return MsgBox(text, icon, MsgButtons::YesNoCancel, title);
+    }
+
+    // ---- Prompts and dialogs ----
+    // The one-line input prompt; nullopt when cancelled (OK with an empty line gives "").
+    virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                                std::string_view defaultText = {}) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::filesystem::path> PickFolder(std::string_view title,
+                                                            const std::filesystem::path& initialFolder = {}) = 0;
+    virtual std::optional<Colour> PickColour(Colour initial) = 0;
+    virtual std::optional<FontChoice> PickFont(const FontChoice& initial) = 0;
+    virtual std::optional<PrintSettings> PrinterDialog(const PrintSettings& initial) = 0;
+
+    // ---- Clipboard (plain text) ----
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(std::string_view text) = 0;
+
+    // ---- Forms ----
+    // Shows the form modally (loading it first; Load, the first Resize, Activate) and returns when
+    // it is hidden or unloaded. owner: the window it belongs to (nullptr: the active window).
+    virtual void ShowModal(Form& form, Form* owner = nullptr) = 0;
+    // Shows the form modeless and returns at once; topmost keeps it above the other windows of the
+    // program (the tool windows beside the sheet).
+    virtual void Show(Form& form, bool topmost = false, Form* owner = nullptr) = 0;
+    // Shows the children of a menu item as a pop-up menu at the pointer; returns after the chosen
+    // item's Click ran (or the menu was dismissed).
+    virtual void PopupMenu(MenuItem& menu) = 0;
+
+    // ---- The desktop ----
+    // Opens a file with the desktop's program for it (help file, workbook, document).
+    virtual void OpenDocument(const std::filesystem::path& path) = 0;
+    virtual void OpenUrl(std::string_view url) = 0;
+    // Opens the mail program with a new message to address.
+    virtual void OpenMailForm(std::string_view address) = 0;
+    // Sends keystrokes to the control with the focus, in the legacy notation ("^ " is Ctrl+Space,
+    // "{ENTER}", "+{TAB}").
+    virtual void SendKeys(std::string_view keys) = 0;
+    virtual void Beep() = 0;
+    // Screen size in twips.
+    virtual Twips ScreenWidth() = 0;
+    virtual Twips ScreenHeight() = 0;
+
+    // ---- Time and waiting ----
+    virtual DateTime Now() = 0;
+    // Lets the screen repaint and handles pending user input during a long loop.
+    virtual void DoEvents() = 0;
+    virtual void SetWaitCursor(bool on) = 0;
+
+    // ---- Printers ----
+    virtual std::string DefaultPrinterName() = 0;  // "" when there is none
+    virtual std::vector<std::string> PrinterNames() = 0;
+
+    // ---- Failures ----
+    // A failure a trap caught: where (the message the user saw, or "" for a silent trap) and the
+    // failure's own text. For logs and tests; shows nothing. The default does nothing.
+    virtual void LogFailure(std::string_view message, std::string_view what) { (void)message; (void)what; }
+};
+
+// The wait cursor for a scope.
+class WaitCursor {
+public:
+    explicit WaitCursor(UiServices& ui) : ui_(ui) { ui_.SetWaitCursor(true); }
+    ~WaitCursor() { ui_.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    UiServices& ui_;
+};
+
+}  // namespace ui

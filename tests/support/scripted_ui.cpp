@@ -1,0 +1,251 @@
+#include "support/scripted_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ui/form.h"
+#include "ui/menu.h"
+
+namespace qftest {
+
+namespace {
+
+const char* IconName(ui::MsgIcon icon) {
+    switch (icon) {
+        case ui::MsgIcon::None: return "no icon";
+        case ui::MsgIcon::Critical: return "critical";
+        case ui::MsgIcon::Question: return "question";
+        case ui::MsgIcon::Exclamation: return "warning";
+        case ui::MsgIcon::Information: return "information";
+    }
+    return "?";
+}
+
+std::string Describe(std::string_view text, ui::MsgIcon icon, std::string_view title) {
+    return "\"" + std::string(text) + "\" (" + IconName(icon) + ", title \"" + std::string(title) + "\")";
+}
+
+// What a user who did not read the box would least harm: Cancel or No where offered.
+ui::MsgAnswer SafeAnswer(ui::MsgButtons buttons) {
+    switch (buttons) {
+        case ui::MsgButtons::OK: return ui::MsgAnswer::OK;
+        case ui::MsgButtons::OKCancel:
+        case ui::MsgButtons::YesNoCancel:
+        case ui::MsgButtons::RetryCancel: return ui::MsgAnswer::Cancel;
+        case ui::MsgButtons::AbortRetryIgnore: return ui::MsgAnswer::Abort;
+        case ui::MsgButtons::YesNo: return ui::MsgAnswer::No;
+    }
+    return ui::MsgAnswer::OK;
+}
+
+template <class T>
+std::optional<T> Next(std::deque<std::optional<T>>& queue, const char* what, const std::string& detail) {
+    if (queue.empty()) {
+        ADD_FAILURE() << what << " without a queued result: " << detail;
+        return std::nullopt;
+    }
+    std::optional<T> result = std::move(queue.front());
+    queue.pop_front();
+    return result;
+}
+
+}  // namespace
+
+ScriptedUi::ScriptedUi() = default;
+
+ScriptedUi::~ScriptedUi() { VerifyAndClear(); }
+
+void ScriptedUi::VerifyAndClear() {
+    for (const auto& e : expectations_) {
+        if (e.kind == Expectation::Kind::Any)
+            ADD_FAILURE() << "a queued message box answer was never used";
+        else
+            ADD_FAILURE() << "expected message box never shown: \"" << e.text << "\"";
+    }
+    expectations_.clear();
+    for (const auto& m : modalScripts_)
+        if (!m.every) ADD_FAILURE() << "the script for modal form " << m.formName << " never ran";
+    modalScripts_.clear();
+    auto unused = [](std::size_t count, const char* what) {
+        if (count != 0) ADD_FAILURE() << count << " queued " << what << " never used";
+    };
+    unused(inputs_.size(), "input box answer(s)");
+    unused(openFiles_.size(), "open dialog result(s)");
+    unused(saveFiles_.size(), "save dialog result(s)");
+    unused(folders_.size(), "folder dialog result(s)");
+    unused(colours_.size(), "colour dialog result(s)");
+    unused(fonts_.size(), "font dialog result(s)");
+    unused(printerChoices_.size(), "printer dialog result(s)");
+    unused(popupScripts_.size(), "pop-up menu script(s)");
+    inputs_.clear();
+    openFiles_.clear();
+    saveFiles_.clear();
+    folders_.clear();
+    colours_.clear();
+    fonts_.clear();
+    printerChoices_.clear();
+    popupScripts_.clear();
+}
+
+// ---- Message boxes ----
+
+void ScriptedUi::ExpectMessage(std::string fragment, ui::MsgAnswer answer) {
+    expectations_.push_back({Expectation::Kind::Fragment, std::move(fragment), answer});
+}
+
+void ScriptedUi::ExpectExactMessage(std::string text, ui::MsgAnswer answer) {
+    expectations_.push_back({Expectation::Kind::Exact, std::move(text), answer});
+}
+
+void ScriptedUi::QueueAnswer(ui::MsgAnswer answer) { expectations_.push_back({Expectation::Kind::Any, {}, answer}); }
+
+int ScriptedUi::MessageCount(std::string_view fragment) const {
+    return static_cast<int>(std::count_if(messages_.begin(), messages_.end(), [&](const RecordedMessage& m) {
+        return m.text.find(fragment) != std::string::npos;
+    }));
+}
+
+ui::MsgAnswer ScriptedUi::MsgBox(std::string_view text, ui::MsgIcon icon, ui::MsgButtons buttons, std::string_view title) {
+    RecordedMessage record{std::string(text), icon, buttons, std::string(title), SafeAnswer(buttons)};
+    if (expectations_.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << Describe(text, icon, title);
+    } else {
+        Expectation e = expectations_.front();
+        expectations_.pop_front();
+        bool matches = e.kind == Expectation::Kind::Any ||
+                       (e.kind == Expectation::Kind::Exact && text == e.text) ||
+                       (e.kind == Expectation::Kind::Fragment && text.find(e.text) != std::string_view::npos);
+        if (matches)
+            record.answer = e.answer;
+        else
+            ADD_FAILURE() << "message box " << Describe(text, icon, title) << " where the script expected \"" << e.text
+                          << "\"";
+    }
+    messages_.push_back(record);
+    return record.answer;
+}
+
+// ---- Prompts and dialogs ----
+
+void ScriptedUi::QueueInput(std::optional<std::string> answer) { inputs_.push_back(std::move(answer)); }
+void ScriptedUi::QueueOpenFile(std::optional<std::filesystem::path> path) { openFiles_.push_back(std::move(path)); }
+void ScriptedUi::QueueSaveFile(std::optional<std::filesystem::path> path) { saveFiles_.push_back(std::move(path)); }
+void ScriptedUi::QueueFolder(std::optional<std::filesystem::path> folder) { folders_.push_back(std::move(folder)); }
+void ScriptedUi::QueueColour(std::optional<ui::Colour> colour) { colours_.push_back(colour); }
+void ScriptedUi::QueueFont(std::optional<ui::FontChoice> font) { fonts_.push_back(std::move(font)); }
+void ScriptedUi::QueuePrinter(std::optional<ui::PrintSettings> settings) { printerChoices_.push_back(std::move(settings)); }
+
+std::optional<std::string> ScriptedUi::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+    (void)defaultText;
+    prompts_.emplace_back(prompt);
+    return Next(inputs_, "input box", "\"" + std::string(prompt) + "\" (title \"" + std::string(title) + "\")");
+}
+
+std::optional<std::filesystem::path> ScriptedUi::OpenFileDialog(const ui::FileDialogOptions& options) {
+    fileDialogs_.push_back(options);
+    return Next(openFiles_, "open dialog", "\"" + options.title + "\" filter \"" + options.filter + "\"");
+}
+
+std::optional<std::filesystem::path> ScriptedUi::SaveFileDialog(const ui::FileDialogOptions& options) {
+    fileDialogs_.push_back(options);
+    return Next(saveFiles_, "save dialog", "\"" + options.title + "\" filter \"" + options.filter + "\"");
+}
+
+std::optional<std::filesystem::path> ScriptedUi::PickFolder(std::string_view title, const std::filesystem::path& initialFolder) {
+    (void)initialFolder;
+    return Next(folders_, "folder dialog", "\"" + std::string(title) + "\"");
+}
+
+std::optional<ui::Colour> ScriptedUi::PickColour(ui::Colour initial) {
+    (void)initial;
+    return Next(colours_, "colour dialog", "");
+}
+
+std::optional<ui::FontChoice> ScriptedUi::PickFont(const ui::FontChoice& initial) {
+    (void)initial;
+    return Next(fonts_, "font dialog", "");
+}
+
+std::optional<ui::PrintSettings> ScriptedUi::PrinterDialog(const ui::PrintSettings& initial) {
+    (void)initial;
+    return Next(printerChoices_, "printer dialog", "");
+}
+
+// ---- Forms ----
+
+void ScriptedUi::OnModal(std::string formName, FormScript script) {
+    modalScripts_.push_back({std::move(formName), std::move(script), false});
+}
+
+void ScriptedUi::OnEveryModal(std::string formName, FormScript script) {
+    modalScripts_.push_back({std::move(formName), std::move(script), true});
+}
+
+void ScriptedUi::ShowModal(ui::Form& form, ui::Form* owner) {
+    (void)owner;
+    modalForms_.push_back(form.Name());
+    form.BeginModal();
+    form.Show();
+    if (!form.Visible()) {  // its Load closed it again
+        form.EndModal();
+        return;
+    }
+    form.UserActivated();
+    auto found = std::find_if(modalScripts_.begin(), modalScripts_.end(),
+                              [&](const ModalScript& m) { return m.formName == form.Name(); });
+    if (found == modalScripts_.end()) {
+        ADD_FAILURE() << "modal form " << form.Name() << " (\"" << form.Caption() << "\") shown without a script";
+        form.Hide();
+        form.EndModal();
+        return;
+    }
+    FormScript script = found->script;
+    if (!found->every) modalScripts_.erase(found);
+    script(form);
+    if (form.Visible()) {
+        ADD_FAILURE() << "modal form " << form.Name() << " is still shown after its script: the program would wait here";
+        form.Hide();
+    }
+    form.EndModal();
+}
+
+void ScriptedUi::Show(ui::Form& form, bool topmost, ui::Form* owner) {
+    (void)owner;
+    shownForms_.push_back(form.Name());
+    if (topmost) topmostForms_.push_back(form.Name());
+    form.Show();
+    if (form.Visible()) form.UserActivated();
+}
+
+void ScriptedUi::OnPopup(std::string menuName, MenuScript script) {
+    popupScripts_.push_back({std::move(menuName), std::move(script)});
+}
+
+void ScriptedUi::PopupMenu(ui::MenuItem& menu) {
+    popups_.push_back(menu.Name());
+    auto found = std::find_if(popupScripts_.begin(), popupScripts_.end(),
+                              [&](const PopupScript& p) { return p.menuName == menu.Name(); });
+    if (found == popupScripts_.end()) return;
+    MenuScript script = found->script;
+    popupScripts_.erase(found);
+    script(menu);
+}
+
+// ---- In memory ----
+
+void ScriptedUi::SetPrinters(std::string defaultPrinter, std::vector<std::string> printers) {
+    defaultPrinter_ = std::move(defaultPrinter);
+    printers_ = std::move(printers);
+}
+
+void ScriptedUi::SetScreenSize(ui::Twips width, ui::Twips height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void ScriptedUi::LogFailure(std::string_view message, std::string_view what) {
+    failures_.push_back({std::string(message), std::string(what)});
+}
+
+}  // namespace qftest

@@ -1,0 +1,285 @@
+// The grid's storage: cell formats travel with their rows, hidden rows, merged blocks, Clear, and
+// the size of an ordinary project sheet.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "base/failure.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace {
+
+class GridTest : public ::testing::Test {
+protected:
+    ui::Form form{"frmtest"};
+    ui::Grid grid{form, "VSFlexGrid1"};
+
+    // rows x cols with cell text "r,c" in every scrollable cell.
+    void Fill(int rows, int cols) {
+        grid.SetRows(rows);
+        grid.SetCols(cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, std::to_string(r) + "," + std::to_string(c));
+    }
+};
+
+TEST_F(GridTest, InsertedAndRemovedRowsCarryTheirCellsAlong) {
+    Fill(6, 4);
+    grid.SetCellBackColor({3, 1}, ui::Rgb(255, 128, 0));
+    grid.SetCellData({3, 2}, "a note");
+    grid.SetCellPicture({3, 2}, ":note");
+    grid.SetCellPictureAlignment({3, 2}, ui::PictureAlign::RightTop);
+    grid.SetCellFontBold({4, 0, 4, 3}, true);
+    grid.SetRowHeight(3, 600);
+    grid.SetRowData(4, "row data");
+
+    grid.InsertRows(2, 3);  // rows 3 and 4 become 6 and 7
+    ASSERT_EQ(grid.Rows(), 9);
+    EXPECT_EQ(grid.TextMatrix(6, 1), "3,1");
+    EXPECT_EQ(grid.CellBackColor(6, 1), ui::Rgb(255, 128, 0));
+    EXPECT_EQ(grid.CellData(6, 2), "a note");
+    EXPECT_EQ(grid.CellPicture(6, 2), ":note");
+    EXPECT_EQ(grid.CellPictureAlignment(6, 2), ui::PictureAlign::RightTop);
+    EXPECT_TRUE(grid.CellFontBold(7, 3));
+    EXPECT_EQ(grid.RowHeight(6), 600);
+    EXPECT_EQ(grid.RowData(7), "row data");
+    // The new rows have nothing of their own.
+    for (int r = 2; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(grid.TextMatrix(r, 1), "");
+        EXPECT_FALSE(grid.CellHasFormat(r, 1));
+        EXPECT_FALSE(grid.CellFontBold(r, 3));
+        EXPECT_EQ(grid.RowData(r), "");
+    }
+
+    grid.RemoveRows(0 + 1, 4);  // rows 1..4 go; row 6 becomes 2
+    EXPECT_EQ(grid.TextMatrix(2, 1), "3,1");
+    EXPECT_EQ(grid.CellBackColor(2, 1), ui::Rgb(255, 128, 0));
+    EXPECT_EQ(grid.CellData(2, 2), "a note");
+    EXPECT_TRUE(grid.CellFontBold(3, 0));
+
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "4,1");
+    EXPECT_TRUE(grid.CellFontBold(2, 1));
+    EXPECT_EQ(grid.CellData(2, 2), "");
+}
+
+TEST_F(GridTest, AddItemSplitsTabsFromColumnZero) {
+    grid.SetCols(4);
+    grid.SetRows(1);
+    grid.AddItem("a\tb\t\td\textra");
+    grid.AddItem("first", 1);
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "first");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "a");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "b");
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    EXPECT_EQ(grid.TextMatrix(2, 3), "d");
+}
+
+TEST_F(GridTest, HeightZeroHidesARowUntilItGetsAHeightAgain) {
+    Fill(5, 3);
+    grid.SetRowHeightDefault(300);
+    grid.SetRowHeight(2, 0);
+    grid.SetRowHidden(3, true);
+    EXPECT_FALSE(grid.RowIsVisible(2));
+    EXPECT_FALSE(grid.RowIsVisible(3));
+    EXPECT_TRUE(grid.RowIsVisible(4));
+    // The rows below close up: row 4 is drawn right below row 1.
+    EXPECT_EQ(grid.CellRect(4, 1).top, grid.CellRect(1, 1).top + 300);
+    // Arrow keys skip hidden rows.
+    grid.Select(1, 1);
+    int key = ui::key::Down;
+    grid.UserKeyDown(key, 0);
+    EXPECT_EQ(grid.Row(), 4);
+    grid.SetRowHeight(2, 300);
+    EXPECT_TRUE(grid.RowIsVisible(2));
+    EXPECT_EQ(grid.RowHeight(2), 300);
+}
+
+TEST_F(GridTest, ClearEmptiesTextAndFormatsOfEveryCellHeadRowIncluded) {
+    Fill(4, 3);
+    grid.SetCellAlignment({0, 0, 0, 2}, ui::AlignCenterCenter);
+    grid.SetCellForeColor({2, 1}, ui::colour::Red);
+    grid.SetCellChecked({3, 2}, ui::CellCheck::Checked);
+    grid.SetCellData({2, 2}, "note");
+    grid.SetColAlignment(1, ui::AlignRightCenter);
+    grid.SetColWidth(2, 1500);
+    grid.SetRowHeight(1, 450);
+
+    grid.Clear();
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+            EXPECT_EQ(grid.TextMatrix(r, c), "");
+            EXPECT_FALSE(grid.CellHasFormat(r, c));
+            EXPECT_EQ(grid.CellData(r, c), "");
+            EXPECT_EQ(grid.CellChecked(r, c), ui::CellCheck::None);
+        }
+    }
+    // Sizes and column settings are not cell formats.
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.ColAlignment(1), ui::AlignRightCenter);
+    EXPECT_EQ(grid.ColWidth(2), 1500);
+    EXPECT_EQ(grid.RowHeight(1), 450);
+}
+
+TEST_F(GridTest, ClearOfARangeTakesOnlyWhatItIsAskedFor) {
+    Fill(4, 3);
+    grid.SetCellBackColor({1, 0, 3, 2}, ui::colour::Yellow);
+    grid.SetCellData({1, 0, 3, 2}, "d");
+    grid.ClearRange({1, 1, 2, 1}, ui::ClearWhat::Text);
+    grid.ClearRange({2, 2, 3, 2}, ui::ClearWhat::Formatting);
+    grid.ClearRange({3, 0}, ui::ClearWhat::Data);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_EQ(grid.CellBackColor(1, 1), ui::colour::Yellow);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "2,2");
+    EXPECT_FALSE(grid.CellHasOwn(ui::CellProperty::BackColor, 2, 2));
+    EXPECT_EQ(grid.CellData(2, 2), "d");  // a formatting clear keeps the data value
+    EXPECT_EQ(grid.CellData(3, 0), "");
+    EXPECT_EQ(grid.CellBackColor(3, 0), ui::colour::Yellow);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "1,0");
+}
+
+TEST_F(GridTest, OutOfRangeIndexesAreFailures) {
+    Fill(3, 3);
+    EXPECT_THROW(grid.TextMatrix(3, 0), base::Failure);
+    EXPECT_THROW(grid.SetTextMatrix(0, -1, "x"), base::Failure);
+    EXPECT_THROW(grid.RemoveRows(2, 2), base::Failure);
+    EXPECT_THROW(grid.SetCellBackColor({0, 0, 5, 0}, 0), base::Failure);
+    EXPECT_THROW(grid.SetFixedRows(4), base::Failure);
+}
+
+// Merged blocks as the binding queries them, one table row per case.
+TEST_F(GridTest, MergedRangesFollowEqualNeighbours) {
+    // Head rows:     项目 | 项目 | 金额 | 金额
+    //                项目 | 项目 | 单价 | 合价
+    // Body (col 0):  A    | x    | 1    | 1
+    //                A    | y    | 1    | 2
+    //                B    | y    |      |
+    grid.SetRows(5);
+    grid.SetCols(4);
+    grid.SetFixedRows(2);
+    grid.SetFixedCols(0);
+    const char* cells[5][4] = {{"项目", "项目", "金额", "金额"},
+                               {"项目", "项目", "单价", "合价"},
+                               {"A", "x", "1", "1"},
+                               {"A", "y", "1", "2"},
+                               {"B", "y", "", ""}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c) grid.SetTextMatrix(r, c, cells[r][c]);
+    grid.SetMergeRow(0, true);
+    grid.SetMergeRow(1, true);
+    grid.SetMergeCol(0, true);
+    grid.SetMergeCol(1, true);
+
+    struct Case {
+        ui::MergeMode mode;
+        int row, col;
+        ui::CellRange want;
+    };
+    const Case cases[] = {
+        {ui::MergeMode::Free, 0, 0, {0, 0, 1, 1}},   // a 2 x 2 head block
+        {ui::MergeMode::Free, 1, 1, {0, 0, 1, 1}},   // every cell of it gives the block
+        {ui::MergeMode::Free, 0, 3, {0, 2, 0, 3}},   // 金额 over two columns
+        {ui::MergeMode::Free, 1, 2, {1, 2, 1, 2}},
+        {ui::MergeMode::Free, 2, 0, {2, 0, 3, 0}},   // A down column 0
+        {ui::MergeMode::Free, 3, 1, {3, 1, 4, 1}},   // y down column 1, across A/B
+        {ui::MergeMode::Free, 2, 2, {2, 2, 2, 2}},   // column 2 does not merge down; row 2 does not merge across
+        {ui::MergeMode::Free, 4, 2, {4, 2, 4, 2}},   // empty cells never merge
+        {ui::MergeMode::RestrictColumns, 3, 1, {3, 1, 3, 1}},  // y/y split because A/B differ on its left
+        {ui::MergeMode::RestrictColumns, 2, 0, {2, 0, 3, 0}},
+        {ui::MergeMode::FixedOnly, 2, 0, {2, 0, 2, 0}},
+        {ui::MergeMode::FixedOnly, 0, 2, {0, 2, 0, 3}},
+        {ui::MergeMode::Never, 0, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(c.mode)) + " cell " + std::to_string(c.row) + "," +
+                     std::to_string(c.col));
+        grid.SetMergeCells(c.mode);
+        EXPECT_EQ(grid.MergedRange(c.row, c.col), c.want);
+    }
+}
+
+TEST_F(GridTest, MergedCellRectCoversTheWholeBlock) {
+    grid.SetRows(3);
+    grid.SetCols(3);
+    grid.SetFixedCols(0);
+    grid.SetColWidth(-1, 1000);
+    grid.SetRowHeight(-1, 300);
+    grid.SetTextMatrix(0, 0, "头");
+    grid.SetTextMatrix(0, 1, "头");
+    grid.SetMergeCells(ui::MergeMode::Free);
+    grid.SetMergeRow(0, true);
+    EXPECT_EQ(grid.CellRect(0, 1), (ui::Rect{0, 0, 2000, 300}));
+    EXPECT_EQ(grid.CellRect(1, 2), (ui::Rect{2000, 300, 1000, 300}));
+}
+
+TEST_F(GridTest, SortMovesWholeRowsAndKeepsEqualRowsInOrder) {
+    grid.SetCols(3);
+    grid.SetRows(1);
+    grid.AddItem("\t10\ta");
+    grid.AddItem("\t9\tb");
+    grid.AddItem("\t10\tc");
+    grid.AddItem("\tx\td");
+    grid.SetCellBackColor({2, 2}, ui::colour::Green);  // row "9 b"
+    grid.Select(1, 1, 4, 1);
+    grid.Sort(ui::SortOrder::GenericAscending);
+    // Numbers compare as numbers, text after them as text; equal keys keep their order.
+    EXPECT_EQ(grid.ClipOf({1, 2, 4, 2}), "b\ra\rc\rd");
+    EXPECT_EQ(grid.CellBackColor(1, 2), ui::colour::Green);
+    grid.Sort(ui::SortOrder::StringDescending);
+    EXPECT_EQ(grid.ClipOf({1, 1, 4, 1}), "x\r9\r10\r10");
+}
+
+TEST_F(GridTest, ClipCopiesAndPastesTheSelectedBlock) {
+    Fill(4, 4);
+    grid.Select(1, 1, 2, 2);
+    EXPECT_EQ(grid.Clip(), "1,1\t1,2\r2,1\t2,2");
+    grid.SetClip("a\tb\tc\r\nd\te\r\nf\r\n");
+    EXPECT_EQ(grid.ClipOf({1, 1, 3, 3}), "a\tb\t1,3\rd\te\t2,3\r3,1\t3,2\t3,3");
+}
+
+TEST_F(GridTest, OutlineCollapseHidesTheNodesRows) {
+    grid.SetRows(7);
+    // row: 1 node L1, 2 data, 3 node L2, 4 data, 5 node L1, 6 data
+    for (int r : {1, 3, 5}) grid.SetIsSubtotal(r, true);
+    grid.SetRowOutlineLevel(1, 1);
+    grid.SetRowOutlineLevel(3, 2);
+    grid.SetRowOutlineLevel(5, 1);
+    grid.SetIsCollapsed(3, true);
+    EXPECT_FALSE(grid.RowIsVisible(4));
+    EXPECT_TRUE(grid.RowIsVisible(2));
+    grid.SetIsCollapsed(1, true);
+    for (int r : {2, 3, 4}) EXPECT_FALSE(grid.RowIsVisible(r)) << r;
+    EXPECT_TRUE(grid.RowIsVisible(5));
+    grid.SetIsCollapsed(1, false);  // row 4 stays under its own collapsed node
+    EXPECT_TRUE(grid.RowIsVisible(3));
+    EXPECT_FALSE(grid.RowIsVisible(4));
+}
+
+TEST_F(GridTest, ProjectSheetSizeStaysFast) {
+    // 20,000 rows x 26 columns filled, 100 rows inserted in the middle one by one, a format on
+    // every tenth row: well under a second on the CI machine; the bound is generous.
+    constexpr int kRows = 20000, kCols = 26;
+    auto start = std::chrono::steady_clock::now();
+    {
+        ui::GridBatch batch(grid);
+        grid.SetCols(kCols);
+        grid.SetRows(kRows + 1);
+        for (int r = 1; r <= kRows; ++r) {
+            for (int c = 0; c < kCols; ++c) grid.SetTextMatrix(r, c, std::to_string(r * 100 + c));
+            if (r % 10 == 0) grid.SetCellBackColor({r, 3}, ui::colour::Yellow);
+        }
+        for (int i = 0; i < 100; ++i) grid.InsertRows(kRows / 2, 1);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(grid.Rows(), kRows + 101);
+    EXPECT_EQ(grid.TextMatrix(kRows / 2 + 100, 0), std::to_string(kRows / 2 * 100));
+    EXPECT_EQ(grid.CellBackColor(kRows / 2 + 100, 3), ui::colour::Yellow);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+// The grid's events in the order handlers rely on, and the notices the binding gets.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+std::string Join(const Log& log) {
+    std::string s;
+    for (const auto& e : log) s += (s.empty() ? "" : " ") + e;
+    return s;
+}
+
+class GridEventsTest : public ::testing::Test {
+public:
+    ui::Form form{"frmtest"};
+    ui::Grid grid{form, "VSFlexGrid1"};
+    Log log;
+    bool cancelRowColChange = false;
+    bool cancelBeforeEdit = false;
+    bool cancelValidate = false;
+
+    GridEventsTest() {
+        grid.Move(0, 0, 8000, 4000);
+        grid.SetRows(6);
+        grid.SetCols(4);
+        grid.SetComboList("");
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 4; ++c) grid.SetTextMatrix(r, c, std::to_string(r) + std::to_string(c));
+        grid.Select(1, 1);
+        auto note = [this](const char* name) { return [this, name] { log.push_back(name); }; };
+        grid.Click = note("Click");
+        grid.DblClick = note("DblClick");
+        grid.MouseDown = [this](int, int, double, double) { log.push_back("MouseDown"); };
+        grid.MouseUp = [this](int, int, double, double) { log.push_back("MouseUp"); };
+        grid.KeyDown = [this](int&, int) { log.push_back("KeyDown"); };
+        grid.KeyPress = [this](int&) { log.push_back("KeyPress"); };
+        grid.BeforeRowColChange = [this](int, int, int, int, bool& cancel) {
+            log.push_back("BeforeRowColChange");
+            cancel = cancelRowColChange;
+        };
+        grid.BeforeSelChange = [this](int, int, int, int, bool&) { log.push_back("BeforeSelChange"); };
+        grid.LeaveCell = note("LeaveCell");
+        grid.EnterCell = note("EnterCell");
+        grid.RowColChange = note("RowColChange");
+        grid.AfterRowColChange = [this](int, int, int, int) { log.push_back("AfterRowColChange"); };
+        grid.SelChange = note("SelChange");
+        grid.AfterSelChange = [this](int, int, int, int) { log.push_back("AfterSelChange"); };
+        grid.BeforeEdit = [this](int, int, bool& cancel) {
+            log.push_back("BeforeEdit");
+            cancel = cancelBeforeEdit;
+        };
+        grid.StartEdit = [this](int, int, bool&) { log.push_back("StartEdit"); };
+        grid.ChangeEdit = note("ChangeEdit");
+        grid.KeyDownEdit = [this](int, int, int&, int) { log.push_back("KeyDownEdit"); };
+        grid.ValidateEdit = [this](int, int, bool& cancel) {
+            log.push_back("ValidateEdit");
+            cancel = cancelValidate;
+        };
+        grid.CellChanged = [this](int, int) { log.push_back("CellChanged"); };
+        grid.AfterEdit = [this](int, int) { log.push_back("AfterEdit"); };
+        grid.CellButtonClick = [this](int, int) { log.push_back("CellButtonClick"); };
+        grid.ComboDropDown = note("ComboDropDown");
+        grid.ComboCloseUp = [this](int, int, bool&) { log.push_back("ComboCloseUp"); };
+        grid.BeforeScroll = [this](int, int, int, int, bool&) { log.push_back("BeforeScroll"); };
+        grid.AfterScroll = [this](int, int, int, int) { log.push_back("AfterScroll"); };
+    }
+
+    void Key(int code) {
+        int k = code;
+        if (grid.Editing())
+            grid.UserKeyDownEdit(k, 0);
+        else
+            grid.UserKeyDown(k, 0);
+    }
+};
+
+TEST_F(GridEventsTest, UserActionsFireTheirEventsInOrder) {
+    const std::string change =
+        "BeforeRowColChange BeforeSelChange LeaveCell EnterCell RowColChange AfterRowColChange SelChange AfterSelChange";
+    struct Case {
+        const char* action;
+        std::function<void(GridEventsTest&)> run;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"click another cell", [](GridEventsTest& t) { t.grid.UserClickCell(2, 3); },
+         "MouseDown " + change + " MouseUp Click"},
+        {"click the current cell", [](GridEventsTest& t) { t.grid.UserClickCell(1, 1); }, "MouseDown MouseUp Click"},
+        {"right click", [](GridEventsTest& t) { t.grid.UserClickCell(2, 2, ui::RightButton); }, "MouseDown MouseUp"},
+        {"click refused by BeforeRowColChange",
+         [](GridEventsTest& t) {
+             t.cancelRowColChange = true;
+             t.grid.UserClickCell(3, 3);
+         },
+         "MouseDown BeforeRowColChange MouseUp Click"},
+        {"arrow key", [](GridEventsTest& t) { t.Key(ui::key::Down); }, "KeyDown " + change},
+        {"F2, typing, Enter",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.Key(ui::key::F2);
+             t.grid.UserChangeEdit("1");
+             t.grid.UserChangeEdit("12");
+             t.Key(ui::key::Return);
+         },
+         "KeyDown BeforeEdit StartEdit ChangeEdit ChangeEdit KeyDownEdit ValidateEdit CellChanged AfterEdit"},
+        {"a typed character starts the edit",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             int ch = '5';
+             t.grid.UserKeyPress(ch);
+         },
+         "KeyPress BeforeEdit StartEdit"},
+        {"Esc closes the editor without storing",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.grid.UserStartEdit();
+             t.grid.UserChangeEdit("x");
+             t.Key(ui::key::Escape);
+         },
+         "BeforeEdit StartEdit ChangeEdit KeyDownEdit"},
+        {"BeforeEdit refuses", [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.cancelBeforeEdit = true;
+             t.Key(ui::key::F2);
+         },
+         "KeyDown BeforeEdit"},
+        {"ValidateEdit keeps the editor open",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.grid.UserStartEdit(std::string("9"));
+             t.cancelValidate = true;
+             t.Key(ui::key::Return);
+         },
+         "BeforeEdit StartEdit KeyDownEdit ValidateEdit"},
+        {"a click elsewhere ends the edit first",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.grid.UserStartEdit(std::string("9"));
+             t.grid.UserClickCell(2, 1);
+         },
+         "BeforeEdit StartEdit MouseDown ValidateEdit CellChanged AfterEdit " + change + " MouseUp Click"},
+        {"double-click with KeyboardMouse",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::KeyboardMouse);
+             t.grid.UserDblClickCell(1, 1);
+         },
+         "MouseDown MouseUp Click DblClick BeforeEdit StartEdit MouseUp"},
+        {"ellipsis button",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.grid.SetColComboList(1, "...");
+             t.grid.UserStartEdit();
+             t.grid.UserCellButtonClick();
+         },
+         "BeforeEdit StartEdit CellButtonClick"},
+        {"drop-down list item",
+         [](GridEventsTest& t) {
+             t.grid.SetEditable(ui::GridEditable::Keyboard);
+             t.grid.SetColComboList(1, "甲|乙|丙");
+             t.grid.UserStartEdit();
+             t.grid.UserComboDropDown();
+             t.grid.UserChooseComboItem(1);
+         },
+         "BeforeEdit StartEdit ComboDropDown ChangeEdit ComboCloseUp ValidateEdit CellChanged AfterEdit"},
+        {"Row set by code", [](GridEventsTest& t) { t.grid.SetRow(4); }, change},
+        {"selection extended by code", [](GridEventsTest& t) { t.grid.SetRowSel(3); },
+         "BeforeSelChange SelChange AfterSelChange"},
+        {"TopRow set by code",
+         [](GridEventsTest& t) {
+             t.grid.Move(0, 0, 8000, 600);  // room for the head row and one row
+             t.grid.SetTopRow(3);
+         },
+         "BeforeScroll AfterScroll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        // A fresh grid state for every case.
+        grid.EndEdit(true);
+        grid.Move(0, 0, 8000, 4000);
+        grid.SetEditable(ui::GridEditable::None);
+        grid.SetColComboList(1, "");
+        grid.SetRowHeight(-1, 240);
+        cancelRowColChange = cancelBeforeEdit = cancelValidate = false;
+        grid.Select(1, 1);
+        grid.SetTopRow(1);
+        log.clear();
+        c.run(*this);
+        EXPECT_EQ(Join(log), c.want);
+    }
+}
+
+TEST_F(GridEventsTest, EditStoresTheTextOnlyWhenCommitted) {
+    grid.SetEditable(ui::GridEditable::Keyboard);
+    ASSERT_TRUE(grid.UserStartEdit());
+    EXPECT_EQ(grid.EditText(), "11");
+    grid.UserChangeEdit("new");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "11");  // not yet
+    grid.UserCancelEdit();
+    EXPECT_EQ(grid.TextMatrix(1, 1), "11");
+    ASSERT_TRUE(grid.UserStartEdit(std::string("7")));
+    EXPECT_EQ(grid.EditText(), "7");
+    EXPECT_TRUE(grid.UserCommitEdit());
+    EXPECT_EQ(grid.TextMatrix(1, 1), "7");
+    EXPECT_FALSE(grid.Editing());
+    // Fixed cells and a grid that is not editable do not open the editor.
+    grid.Select(0, 1);
+    EXPECT_FALSE(grid.UserStartEdit());
+    grid.Select(2, 2);
+    grid.SetEditable(ui::GridEditable::None);
+    EXPECT_FALSE(grid.UserStartEdit());
+    EXPECT_TRUE(grid.EditCell());  // code may still open it
+}
+
+TEST_F(GridEventsTest, ComboListOfTheCellComesBeforeGridAndColumn) {
+    grid.SetColComboList(2, "c1|c2");
+    EXPECT_EQ(grid.ComboListFor(1, 2), "c1|c2");
+    grid.SetComboList("g1|g2");
+    EXPECT_EQ(grid.ComboListFor(1, 2), "g1|g2");
+    grid.SetCellComboList({1, 2}, "...");
+    EXPECT_EQ(grid.ComboListFor(1, 2), "...");
+    EXPECT_EQ(grid.ComboListFor(2, 2), "g1|g2");
+    EXPECT_EQ(ui::Grid::ComboItems("|#1;甲|#2;乙"), (std::vector<std::string>{"甲", "乙"}));
+    EXPECT_TRUE(ui::Grid::ComboIsEditable("|a|b"));
+    EXPECT_TRUE(ui::Grid::ComboItems("...").empty());
+}
+
+TEST_F(GridEventsTest, HeaderClickSelectsTheColumnAndShiftClickExtends) {
+    grid.UserClickCell(0, 2);
+    EXPECT_EQ(grid.Selection(), (ui::CellRange{1, 2, 5, 2}));
+    grid.UserClickCell(2, 1);
+    grid.UserClickCell(4, 3, ui::LeftButton, ui::ShiftMask);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Selection(), (ui::CellRange{2, 1, 4, 3}));
+    grid.SetSelectionMode(ui::SelectionMode::ListBox);
+    grid.UserClickCell(1, 1);
+    grid.UserClickCell(3, 1, ui::LeftButton, ui::CtrlMask);
+    EXPECT_EQ(grid.SelectedRows(), (std::vector<int>{1, 3}));
+    grid.UserClickCell(3, 1);
+    EXPECT_EQ(grid.SelectedRows(), (std::vector<int>{3}));
+}
+
+TEST_F(GridEventsTest, MouseRowAndColFollowThePointer) {
+    grid.UserMouseMove(0, 0, 100, 100, 3, 2);
+    EXPECT_EQ(grid.MouseRow(), 3);
+    EXPECT_EQ(grid.MouseCol(), 2);
+    grid.SetColWidth(-1, 1000);
+    grid.SetRowHeight(-1, 300);
+    EXPECT_EQ(grid.RowAt(650), 2);  // head 0..300, row 1 300..600, row 2 600..900
+    EXPECT_EQ(grid.ColAt(1500), 1);
+}
+
+// Counts what the binding hears.
+struct CountingObserver : ui::GridObserver {
+    int cells = 0, inserted = 0, removed = 0, layout = 0, current = 0, edit = 0, reset = 0;
+    void CellsChanged(const ui::CellRange&) override { ++cells; }
+    void RowsInserted(int, int) override { ++inserted; }
+    void RowsRemoved(int, int) override { ++removed; }
+    void LayoutChanged() override { ++layout; }
+    void CurrentChanged() override { ++current; }
+    void EditStateChanged() override { ++edit; }
+    void Reset() override { ++reset; }
+    int All() const { return cells + inserted + removed + layout + current + edit + reset; }
+};
+
+TEST_F(GridEventsTest, BatchSendsOneResetInsteadOfANoticePerCell) {
+    CountingObserver seen;
+    grid.SetObserver(&seen);
+    grid.SetTextMatrix(1, 1, "a");
+    grid.SetTextMatrix(1, 2, "b");
+    grid.SetTextMatrix(1, 2, "b");  // unchanged: no notice
+    EXPECT_EQ(seen.cells, 2);
+
+    seen = CountingObserver{};
+    {
+        ui::GridBatch batch(grid);
+        for (int r = 1; r < 6; ++r) grid.SetTextMatrix(r, 3, "x");
+        grid.InsertRows(2, 2);
+        grid.SetCellBackColor({1, 1, 3, 3}, ui::colour::Red);
+        {
+            ui::GridBatch inner(grid);
+            grid.SetRowHeight(1, 500);
+        }
+        EXPECT_EQ(seen.All(), 0) << "nothing while the batch is open";
+    }
+    EXPECT_EQ(seen.reset, 1);
+    EXPECT_EQ(seen.All(), 1);
+
+    seen = CountingObserver{};
+    { ui::GridBatch idle(grid); }
+    EXPECT_EQ(seen.All(), 0) << "a batch that changed nothing says nothing";
+
+    seen = CountingObserver{};
+    grid.SetEditable(ui::GridEditable::Keyboard);
+    {
+        ui::GridBatch batch(grid);
+        grid.EditCell();  // the editor must open even inside a batch
+    }
+    EXPECT_EQ(seen.edit, 1);
+    grid.SetObserver(nullptr);
+}
+
+}  // namespace
