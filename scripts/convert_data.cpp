@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -64,22 +65,48 @@ void WriteIfChanged(const fs::path& target, const std::string& content) {
     if (!out) throw std::runtime_error("cannot write " + target.string());
 }
 
+
+// The files an earlier run wrote, one relative path per line (UTF-8).
+std::set<std::string> ReadManifest(const fs::path& manifest) {
+    std::set<std::string> files;
+    std::ifstream in(manifest, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) files.insert(line);
+    }
+    return files;
+}
+
 }  // namespace
 
+// The manifest lets a file removed from data/ disappear from the program folder too, while the
+// files the programs themselves write there (recent lists, settings, projects) are left alone.
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data folder> <program folder>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <data folder> <program folder> <manifest>\n", argv[0]);
         return 2;
     }
     try {
         const fs::path source = argv[1];
         const fs::path target = argv[2];
+        const fs::path manifest = argv[3];
+        std::set<std::string> stale = ReadManifest(manifest);
+        std::string written;
         for (const auto& entry : fs::recursive_directory_iterator(source)) {
             if (!entry.is_regular_file()) continue;
             const fs::path relative = fs::relative(entry.path(), source);
             const std::string content = ReadAll(entry.path());
             WriteIfChanged(target / relative, IsBinary(entry.path()) ? content : ToProgramForm(entry.path(), content));
+            const std::u8string generic = relative.generic_u8string();
+            const std::string name(generic.begin(), generic.end());
+            stale.erase(name);
+            written += name + "\n";
         }
+        for (const std::string& name : stale) {
+            std::error_code ignored;
+            fs::remove(target / fs::path(std::u8string(name.begin(), name.end())), ignored);
+        }
+        std::ofstream out(manifest, std::ios::binary | std::ios::trunc);
+        out << written;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qf_convert_data: %s\n", e.what());
         return 1;

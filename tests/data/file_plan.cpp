@@ -1,0 +1,108 @@
+#include "file_plan.h"
+
+#include <array>
+
+namespace qfdata {
+
+namespace {
+
+constexpr LineForm C = LineForm::CommaFields;
+constexpr LineForm T = LineForm::FreeText;
+constexpr LineForm B = LineForm::BlankFields;
+constexpr Presence S = Presence::Shipped;
+constexpr Presence L = Presence::Later;
+
+constexpr PlannedFile kPlannedFiles[] = {
+    // 预算定额 and the shared files
+    {"dhsjz/dhmc.dpp", C, S},
+    {"dhsjz/hntpb.dpp", C, S},
+    {"dhsjz/jxtb.dpp", C, S},
+    {"dhsjz/debhmc.dpp", C, S},
+    {"dhsjz/desjwj.dpp", C, S},
+    {"dhsjz/zsm.dpp", T, L},
+    {"dhsjz/defxsm.dpp", T, L},
+    {"dhsjz/ysdezh.dpp", C, L},
+    {"dhsjz/gnbfb3.dpp", B, L},
+    {"dhsjz/gnbfb.dpp", B, L},
+    {"dhsjz/gjbfb.dpp", B, L},
+    {"dhsjz/zjsgclqd.dpp", B, L},
+    {"dhsjz/gdsgclqd.dpp", B, L},
+    {"dhsjz/luxan.dpp", C, L},
+    {"dhsjz/qiaolang.dpp", C, L},
+    {"dhsjz/gdsgysxm.dpp", C, L},
+    {"dhsjz/dwmcwj.dpp", T, L},
+    {"dhsjz/wjlb.dtp", T, Presence::Never},
+    {"dhsjz/ysclbzsh.dpp", C, L},
+    {"dhsjz/ysylccf.dpp", C, L},
+    {"dhsjz/jrgmc.dpp", C, L},
+    // 概算定额
+    {"gsdesj/gsdemc.dpp", C, S},
+    {"gsdesj/gsdesj.dpp", C, S},
+    {"gsdesj/gszsm.dpp", T, L},
+    {"gsdesj/gsjsm.dpp", T, L},
+    {"gsdesj/gsdezh.dpp", C, L},
+    // 分项指标
+    {"fzdesj/fzdemc.dpp", C, S},
+    {"fzdesj/fzdesj.dpp", C, S},
+    {"fzdesj/fzzsm.dpp", T, L},
+    {"fzdesj/fzjsm.dpp", T, L},
+    {"fzdesj/fzdezh.dpp", C, L},
+    {"fzdesj/fzlxgc.dpp", C, L},
+    {"fzdesj/fzdldq.dpp", C, L},
+    {"fzdesj/gsgcfsj.dpp", C, L},
+    // 综合指标
+    {"zzdesj/zzdemc.dpp", C, S},
+    {"zzdesj/zzdesj.dpp", C, S},
+    {"zzdesj/zzzsm.dpp", T, L},
+    {"zzdesj/zzlxgc.dpp", C, L},
+    {"zzdesj/zzqlgc.dpp", C, L},
+    {"zzdesj/zzmjfl.dpp", C, L},
+    // 补充定额
+    {"bchde/bcdecl.dpp", C, S},
+    {"bchde/bcdejx.dpp", C, S},
+    {"bchde/bcdemc.dpp", C, S},
+    {"bchde/bcdesj.dpp", C, S},
+    {"bchde/bcdesm.dpp", T, L},
+    // 各省补充定额
+    {"gsbcdesj/gsbcdemc.dpp", C, S},
+    {"gsbcdesj/gsbcdesj.dpp", C, S},
+    {"gsbcdesj/gsbcdesm.dpp", T, L},
+    {"gsbcdesj/gsbcdezh.dpp", C, L},
+    {"gsbcdesj/gsbcglj.dpp", C, S},
+    // the enterprise book
+    {"qydesj/qydemc.dpp", C, S},
+    // bilingual tables
+    {"Enydesj/englj.dpp", C, L},
+    {"Enydesj/endemc.dpp", C, L},
+    {"Enydesj/cnflmc.dpp", T, L},
+    {"Enydesj/enflmc.dpp", T, L},
+    {"Enydesj/engclqd.dpp", LineForm::NameFields, L},
+    // fee rates
+    {"feilvbz/dongji.dpp", C, L},
+    {"feilvbz/yuji.dpp", C, L},
+    {"feilvbz/gaoyu.dpp", C, L},
+    {"feilvbz/xingch.dpp", C, L},
+    {"feilvbz/linsss.dpp", C, L},
+    {"feilvbz/xcglf.dpp", C, L},
+    {"feilvbz/zfsbt.dpp", C, L},
+    {"feilvbz/zgtqlf.dpp", C, L},
+    {"feilvbz/zgqnbt.dpp", C, L},
+    {"feilvbz/gdzyf.dpp", C, L},
+    {"feilvbz/qyglf.dpp", C, L},
+    {"feilvbz/cwfy.dpp", C, L},
+    {"feilvbz/bzfl.dpp", LineForm::PaddedFields, L},
+    {"feilvbz/qgdyq.dpp", T, L},
+    // schemes kept with the vehicle fees
+    {"车船养路费/运输费用方案.txt", C, L},
+    {"车船养路费/原价计算方案.txt", C, L},
+};
+
+constexpr std::array<std::string_view, 2> kOpenFolders = {"定额模块", "车船养路费"};
+
+}  // namespace
+
+std::span<const PlannedFile> PlannedFiles() { return kPlannedFiles; }
+
+std::span<const std::string_view> OpenFolders() { return kOpenFolders; }
+
+}  // namespace qfdata
