@@ -63,24 +63,26 @@ std::string& FactorText(SplitBuffers& b) { return b.FactorText; }
 std::string* FactorSlots(SplitBuffers& b) { return b.FactorFields.data(); }
 
 // Both forms of a splitter by its one name.
-#define PLAIN_AND_TRAPPED(name) #name, core::name, core::name
+#define FORMS(name) #name, core::name, core::name
+using enum Splitter;
 
 // clang-format off
-const SplitterSpec kNoteLine       {PLAIN_AND_TRAPPED(SplitNoteLine),        Splitter::NoteLine,        NoteText,       NoteSlots,         6,   3,   3};
-const SplitterSpec kCellFormatLine {PLAIN_AND_TRAPPED(SplitCellFormatLine),  Splitter::CellFormatLine,  CellFormatText, CellFormatSlots,   9,   6,   7};
-const SplitterSpec kResourceFactors{PLAIN_AND_TRAPPED(SplitResourceFactors), Splitter::ResourceFactors, FactorText,     FactorSlots,       7,   6,   6};
-const SplitterSpec kResourceLine   {PLAIN_AND_TRAPPED(SplitResourceLine),    Splitter::ResourceLine,    SplitLine,      SplitSlots,      201,   4,   4};
-const SplitterSpec kNormLine       {PLAIN_AND_TRAPPED(SplitNormLine),        Splitter::NormLine,        SplitLine,      SplitSlots,      201,   7,   7};
-const SplitterSpec kFields20       {PLAIN_AND_TRAPPED(SplitFields20),        Splitter::Fields20,        SplitLine,      SplitSlots,      201,  20,  20};
-const SplitterSpec kFields50       {PLAIN_AND_TRAPPED(SplitFields50),        Splitter::Fields50,        SplitLine,      SplitSlots,      201,  50,  50};
-const SplitterSpec kFields200      {PLAIN_AND_TRAPPED(SplitFields200),       Splitter::Fields200,       SplitLine,      SplitSlots,      201, 200, 200};
-const SplitterSpec kNormLineByBar  {PLAIN_AND_TRAPPED(SplitNormLineByBar),   Splitter::NormLineByBar,   SplitLine,      SplitSlots,      201,   7,   7};
-const SplitterSpec kPriceFields    {PLAIN_AND_TRAPPED(SplitPriceFields),     Splitter::PriceFields,     SplitLine,      SplitSlots,      201,  25,  25};
-const SplitterSpec kBilingualName  {PLAIN_AND_TRAPPED(SplitBilingualName),   Splitter::BilingualName,   SplitLine,      SplitSlots,      201,   4,   4};
-const SplitterSpec kFileLine       {PLAIN_AND_TRAPPED(SplitFileLine),        Splitter::FileLine,        SplitLine,      SplitSlots,      201,  30,  30};
-const SplitterSpec kBoqItemText    {PLAIN_AND_TRAPPED(SplitBoqItemText),     Splitter::BoqItemText,     SplitLine,      SplitSlots,      201,   3,   6};
+//                              name and forms                    which            input           slots        size fields clears
+const SplitterSpec kNoteLine       {FORMS(SplitNoteLine),        NoteLine,        NoteText,       NoteSlots,        6,   3,   3};
+const SplitterSpec kCellFormatLine {FORMS(SplitCellFormatLine),  CellFormatLine,  CellFormatText, CellFormatSlots,  9,   6,   7};
+const SplitterSpec kResourceFactors{FORMS(SplitResourceFactors), ResourceFactors, FactorText,     FactorSlots,      7,   6,   6};
+const SplitterSpec kResourceLine   {FORMS(SplitResourceLine),    ResourceLine,    SplitLine,      SplitSlots,     201,   4,   4};
+const SplitterSpec kNormLine       {FORMS(SplitNormLine),        NormLine,        SplitLine,      SplitSlots,     201,   7,   7};
+const SplitterSpec kFields20       {FORMS(SplitFields20),        Fields20,        SplitLine,      SplitSlots,     201,  20,  20};
+const SplitterSpec kFields50       {FORMS(SplitFields50),        Fields50,        SplitLine,      SplitSlots,     201,  50,  50};
+const SplitterSpec kFields200      {FORMS(SplitFields200),       Fields200,       SplitLine,      SplitSlots,     201, 200, 200};
+const SplitterSpec kNormLineByBar  {FORMS(SplitNormLineByBar),   NormLineByBar,   SplitLine,      SplitSlots,     201,   7,   7};
+const SplitterSpec kPriceFields    {FORMS(SplitPriceFields),     PriceFields,     SplitLine,      SplitSlots,     201,  25,  25};
+const SplitterSpec kBilingualName  {FORMS(SplitBilingualName),   BilingualName,   SplitLine,      SplitSlots,     201,   4,   4};
+const SplitterSpec kFileLine       {FORMS(SplitFileLine),        FileLine,        SplitLine,      SplitSlots,     201,  30,  30};
+const SplitterSpec kBoqItemText    {FORMS(SplitBoqItemText),     BoqItemText,     SplitLine,      SplitSlots,     201,   3,   6};
 // clang-format on
-#undef PLAIN_AND_TRAPPED
+#undef FORMS
 
 const SplitterSpec* const kAllSplitters[] = {&kNoteLine,      &kCellFormatLine, &kResourceLine, &kBilingualName,
                                              &kNormLine,      &kNormLineByBar,  &kFields20,     &kFields50,
