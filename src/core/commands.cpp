@@ -1,0 +1,199 @@
+#include "core/commands.h"
+
+#include <string>
+
+#include "base/failure.h"
+
+namespace core {
+
+// The availability list: a part that lands sets `true` on its own commands.
+const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
+    {Command::None, "", CommandOwner::None, false},
+    {Command::Menuxjwj_Click, "Menuxjwj_Click", CommandOwner::NewProject, false},
+    {Command::dak_Click, "dak_Click", CommandOwner::ProjectFiles, false},
+    {Command::menuqdgs1_Click, "menuqdgs1_Click", CommandOwner::SheetEditing, false},
+    {Command::menuqdgs2_Click, "menuqdgs2_Click", CommandOwner::SheetEditing, false},
+    {Command::cdxdglq_Click, "cdxdglq_Click", CommandOwner::SheetViews, false},
+    {Command::baoc_Click, "baoc_Click", CommandOwner::ProjectFiles, false},
+    {Command::lcw_Click, "lcw_Click", CommandOwner::ProjectFiles, false},
+    {Command::szmma_Click, "szmma_Click", CommandOwner::Password, false},
+    {Command::dyin_Click, "dyin_Click", CommandOwner::SheetViews, false},
+    {Command::yulan_Click, "yulan_Click", CommandOwner::SheetViews, false},
+    {Command::cddyjsz_Click, "cddyjsz_Click", CommandOwner::SheetViews, false},
+    {Command::wjlbm_Click, "wjlbm_Click", CommandOwner::SheetViews, false},
+    {Command::tchu_Click, "tchu_Click", CommandOwner::Shutdown, true},
+    {Command::cdchex_Click, "cdchex_Click", CommandOwner::SheetEditing, false},
+    {Command::cdhuif_Click, "cdhuif_Click", CommandOwner::SheetEditing, false},
+    {Command::chrdh_Click, "chrdh_Click", CommandOwner::SheetEditing, false},
+    {Command::fzhih_Click, "fzhih_Click", CommandOwner::SheetEditing, false},
+    {Command::crx_Click, "crx_Click", CommandOwner::SheetEditing, false},
+    {Command::scx_Click, "scx_Click", CommandOwner::SheetEditing, false},
+    {Command::jianq_Click, "jianq_Click", CommandOwner::SheetEditing, false},
+    {Command::fuzhi_Click, "fuzhi_Click", CommandOwner::SheetEditing, false},
+    {Command::niant_Click, "niant_Click", CommandOwner::SheetEditing, false},
+    {Command::shch_Click, "shch_Click", CommandOwner::SheetEditing, false},
+    {Command::yjcdbjwb_Click, "yjcdbjwb_Click", CommandOwner::SheetViews, false},
+    {Command::cdcrtsfh_Click, "cdcrtsfh_Click", CommandOwner::SheetViews, false},
+    {Command::menudygzt_Click, "menudygzt_Click", CommandOwner::SheetViews, false},
+    {Command::cdgczy_Click, "cdgczy_Click", CommandOwner::SheetViews, false},
+    {Command::cdtjx_Click, "cdtjx_Click", CommandOwner::RowTools, false},
+    {Command::cdtjxm_Click, "cdtjxm_Click", CommandOwner::RowTools, false},
+    {Command::ysdjh_Click, "ysdjh_Click", CommandOwner::SheetViews, false},
+    {Command::gcjs_Click, "gcjs_Click", CommandOwner::SheetViews, false},
+    {Command::gcbb_Click, "gcbb_Click", CommandOwner::SheetViews, false},
+    {Command::menutjxmj_Click, "menutjxmj_Click", CommandOwner::RowTools, false},
+    {Command::gcslql_Click, "gcslql_Click", CommandOwner::RowTools, false},
+    {Command::menuqcjss_Click, "menuqcjss_Click", CommandOwner::RowTools, false},
+    {Command::qcxmfl_Click, "qcxmfl_Click", CommandOwner::RowTools, false},
+    {Command::qcxmtz_Click, "qcxmtz_Click", CommandOwner::RowTools, false},
+    {Command::jshldyx_Click, "jshldyx_Click", CommandOwner::RowTools, false},
+    {Command::pcde_Click, "pcde_Click", CommandOwner::SheetViews, false},
+    {Command::demk_Click, "demk_Click", CommandOwner::SheetViews, false},
+    {Command::bjdemk_Click, "bjdemk_Click", CommandOwner::SheetViews, false},
+    {Command::dell_Click, "dell_Click", CommandOwner::SheetViews, false},
+    {Command::cddech_Click, "cddech_Click", CommandOwner::SheetViews, false},
+    {Command::cddezh_Click, "cddezh_Click", CommandOwner::SheetViews, false},
+    {Command::cddetz_Click, "cddetz_Click", CommandOwner::SheetViews, false},
+    {Command::cdqtfysz_Click, "cdqtfysz_Click", CommandOwner::SheetViews, false},
+    {Command::fljs_Click, "fljs_Click", CommandOwner::SheetViews, false},
+    {Command::fxqf_Click, "fxqf_Click", CommandOwner::SheetViews, false},
+    {Command::zdfxqf_Click, "zdfxqf_Click", CommandOwner::RowTools, false},
+    {Command::cdtjzxzdj_Click, "cdtjzxzdj_Click", CommandOwner::RowTools, false},
+    {Command::cdxmslqfjc_Click, "cdxmslqfjc_Click", CommandOwner::RowTools, false},
+    {Command::cdhsrcwjc_Click, "cdhsrcwjc_Click", CommandOwner::RowTools, false},
+    {Command::cdjsq_Click, "cdjsq_Click", CommandOwner::SheetViews, false},
+    {Command::menusxjss_Click, "menusxjss_Click", CommandOwner::Calculation, false},
+    {Command::fzyssj_Click, "fzyssj_Click", CommandOwner::RowTools, false},
+    {Command::dyyssj_Click, "dyyssj_Click", CommandOwner::RowTools, false},
+    {Command::cdfhysmc_Click, "cdfhysmc_Click", CommandOwner::NewProject, false},
+    {Command::xswjlj_Click, "xswjlj_Click", CommandOwner::SheetViews, false},
+    {Command::menubgldj_Click, "menubgldj_Click", CommandOwner::SheetViews, false},
+    {Command::cdlsx_Click, "cdlsx_Click", CommandOwner::SheetViews, false},
+    {Command::cdjsxx_Click, "cdjsxx_Click", CommandOwner::SheetViews, false},
+    {Command::menuzdyjss_Click, "menuzdyjss_Click", CommandOwner::SheetViews, false},
+    {Command::menuzjtz_Click, "menuzjtz_Click", CommandOwner::SheetViews, false},
+    {Command::zjbzx_Click, "zjbzx_Click", CommandOwner::SheetViews, false},
+    {Command::cdxjqjjh_Click, "cdxjqjjh_Click", CommandOwner::RowTools, false},
+    {Command::asxbh_Click, "asxbh_Click", CommandOwner::RowTools, false},
+    {Command::cdszbghh_Click, "cdszbghh_Click", CommandOwner::SheetViews, false},
+    {Command::bgyssz_Click, "bgyssz_Click", CommandOwner::SheetViews, false},
+    {Command::cdych_Click, "cdych_Click", CommandOwner::SheetViews, false},
+    {Command::cdxsh_Click, "cdxsh_Click", CommandOwner::SheetViews, false},
+    {Command::cdxsqbl_Click, "cdxsqbl_Click", CommandOwner::SheetViews, false},
+    {Command::menuxsjdxs_Click, "menuxsjdxs_Click", CommandOwner::SheetViews, false},
+    {Command::cdqbxs_Click, "cdqbxs_Click", CommandOwner::SheetViews, false},
+    {Command::cdycm_Click, "cdycm_Click", CommandOwner::SheetViews, false},
+    {Command::cdycj_Click, "cdycj_Click", CommandOwner::SheetViews, false},
+    {Command::cdycxm_Click, "cdycxm_Click", CommandOwner::SheetViews, false},
+    {Command::cdycbfe_Click, "cdycbfe_Click", CommandOwner::SheetViews, false},
+    {Command::cdgjl_Click, "cdgjl_Click", CommandOwner::MainWindow, true},
+    {Command::cdztl_Click, "cdztl_Click", CommandOwner::MainWindow, true},
+    {Command::czxdao_Click, "czxdao_Click", CommandOwner::MainWindow, true},
+    {Command::bzzt_Click, "bzzt_Click", CommandOwner::Help, false},
+    {Command::rjzy_Click, "rjzy_Click", CommandOwner::Help, false},
+    {Command::yjhcw_Click, "yjhcw_Click", CommandOwner::Help, false},
+    {Command::about_Click, "about_Click", CommandOwner::Help, false},
+    {Command::fl_Click, "fl_Click", CommandOwner::RowTools, false},
+    {Command::fl13_Click, "fl13_Click", CommandOwner::RowTools, false},
+    {Command::fl14_Click, "fl14_Click", CommandOwner::RowTools, false},
+    {Command::yjjqie_Click, "yjjqie_Click", CommandOwner::SheetEditing, false},
+    {Command::yjfuzh_Click, "yjfuzh_Click", CommandOwner::SheetEditing, false},
+    {Command::yjntie_Click, "yjntie_Click", CommandOwner::SheetEditing, false},
+    {Command::menuxxdctc_Click, "menuxxdctc_Click", CommandOwner::SheetEditing, false},
+    {Command::cddesy_Click, "cddesy_Click", CommandOwner::SheetEditing, false},
+    {Command::cddexy_Click, "cddexy_Click", CommandOwner::SheetEditing, false},
+    {Command::yjcdtjx_Click, "yjcdtjx_Click", CommandOwner::RowTools, false},
+    {Command::yjcdtjxm_Click, "yjcdtjxm_Click", CommandOwner::RowTools, false},
+    {Command::cdcrpzh_Click, "cdcrpzh_Click", CommandOwner::SheetViews, false},
+    {Command::cddygsx_Click, "cddygsx_Click", CommandOwner::SheetViews, false},
+    {Command::yjbjwb_Click, "yjbjwb_Click", CommandOwner::SheetViews, false},
+    {Command::yjchrh_Click, "yjchrh_Click", CommandOwner::SheetEditing, false},
+    {Command::yjshch_Click, "yjshch_Click", CommandOwner::SheetEditing, false},
+    {Command::cdqxtd_Click, "cdqxtd_Click", CommandOwner::SheetEditing, false},
+    {Command::cdtddh_Click, "cdtddh_Click", CommandOwner::SheetEditing, false},
+    {Command::cdtddoh_Click, "cdtddoh_Click", CommandOwner::SheetEditing, false},
+    {Command::yjcdtzde_Click, "yjcdtzde_Click", CommandOwner::SheetViews, false},
+    {Command::yjqtfysz_Click, "yjqtfysz_Click", CommandOwner::SheetViews, false},
+    {Command::yjgchjs_Click, "yjgchjs_Click", CommandOwner::SheetViews, false},
+    {Command::yjfxqi_Click, "yjfxqi_Click", CommandOwner::SheetViews, false},
+    {Command::yjzxzdje_Click, "yjzxzdje_Click", CommandOwner::RowTools, false},
+    {Command::cdsbjjd_Click, "cdsbjjd_Click", CommandOwner::SheetViews, false},
+    {Command::cdsxssj_Click, "cdsxssj_Click", CommandOwner::SheetViews, false},
+    {Command::cdsxsxs_Click, "cdsxsxs_Click", CommandOwner::SheetViews, false},
+    {Command::cdsjdzk_Click, "cdsjdzk_Click", CommandOwner::SheetViews, false},
+    {Command::cdsdetzh_Click, "cdsdetzh_Click", CommandOwner::SheetViews, false},
+    {Command::cdsfysz_Click, "cdsfysz_Click", CommandOwner::SheetViews, false},
+    {Command::menutjscj_Click, "menutjscj_Click", CommandOwner::SheetViews, false},
+    {Command::menusxscj_Click, "menusxscj_Click", CommandOwner::SheetViews, false},
+    {Command::menuscscj_Click, "menuscscj_Click", CommandOwner::SheetViews, false},
+    {Command::Subdkwj, "Subdkwj", CommandOwner::ProjectFiles, false},
+    {Command::Bcdhk, "Bcdhk", CommandOwner::ProjectFiles, false},
+    {Command::Chrh, "Chrh", CommandOwner::SheetEditing, false},
+    {Command::Shchh, "Shchh", CommandOwner::SheetEditing, false},
+    {Command::Subchex, "Subchex", CommandOwner::SheetEditing, false},
+    {Command::Subhuif, "Subhuif", CommandOwner::SheetEditing, false},
+    {Command::gljslcdj, "gljslcdj", CommandOwner::RowTools, false},
+    {Command::gjlswlsmk, "gjlswlsmk", CommandOwner::RowTools, false},
+    {Command::Xjzjxm, "Xjzjxm", CommandOwner::NewProject, false},
+    {Command::Qdxjwj, "Qdxjwj", CommandOwner::NewProject, false},
+    {Command::Qdsbgsz, "Qdsbgsz", CommandOwner::SheetLayout, false},
+    {Command::frmgczy, "frmgczy", CommandOwner::ProjectSetup, false},
+    {Command::frmfxqf, "frmfxqf", CommandOwner::FeeRates, false},
+    {Command::frmjsq, "frmjsq", CommandOwner::Options, false},
+    {Command::frmfenxq, "frmfenxq", CommandOwner::RowTools, false},
+    {Command::frmbxf, "frmbxf", CommandOwner::RowTools, false},
+    {Command::frmqtfy, "frmqtfy", CommandOwner::OtherCosts, false},
+};
+
+namespace {
+constexpr int kCount = static_cast<int>(Command::Count);
+
+int Slot(Command command) {
+    const int slot = static_cast<int>(command);
+    if (slot <= 0 || slot >= kCount) throw base::Failure("no such command: " + std::to_string(slot));
+    return slot;
+}
+}  // namespace
+
+const CommandInfo& InfoOf(Command command) {
+    const int slot = static_cast<int>(command);
+    if (slot < 0 || slot >= kCount) throw base::Failure("no such command: " + std::to_string(slot));
+    return kCommands[slot];
+}
+
+Command CommandNamed(std::string_view name) {
+    for (const CommandInfo& info : kCommands)
+        if (info.id != Command::None && info.name == name) return info.id;
+    return Command::None;
+}
+
+CommandTable::CommandTable() : handlers_(kCount) {}
+
+void CommandTable::Bind(Command command, Handler handler) { handlers_[Slot(command)] = std::move(handler); }
+
+void CommandTable::Bind(Command command, std::function<void()> handler) {
+    if (!handler) {
+        handlers_[Slot(command)] = nullptr;
+        return;
+    }
+    handlers_[Slot(command)] = [body = std::move(handler)](int) { body(); };
+}
+
+bool CommandTable::Bound(Command command) const { return static_cast<bool>(handlers_[Slot(command)]); }
+
+bool CommandTable::Available(Command command) { return command != Command::None && InfoOf(command).available; }
+
+std::vector<Command> CommandTable::UnboundAvailable() const {
+    std::vector<Command> missing;
+    for (int slot = 1; slot < kCount; ++slot)
+        if (kCommands[slot].available && !handlers_[slot]) missing.push_back(kCommands[slot].id);
+    return missing;
+}
+
+void CommandTable::Run(Command command, int index) const {
+    const Handler& handler = handlers_[Slot(command)];
+    if (!handler) throw base::Failure("command " + std::string(InfoOf(command).name) + " has no handler");
+    handler(index);
+}
+
+}  // namespace core

@@ -1,0 +1,21 @@
+#include "core/qfroad_app.h"
+
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+
+namespace core {
+
+QfroadApp::QfroadApp(base::ProgramFolder programFolder, ui::SettingsStore& settings, ui::FileAssociation& association,
+                     ui::UiServices& ui)
+    : programFolder_(std::move(programFolder)),
+      settings_(settings),
+      association_(association),
+      ui_(ui),
+      state_(std::make_unique<ModPubVar>()),
+      commands_(std::make_unique<CommandTable>()),
+      main_(std::make_unique<frmzhuct>(*this)) {}
+
+QfroadApp::~QfroadApp() = default;
+
+}  // namespace core

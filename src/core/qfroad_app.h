@@ -1,0 +1,50 @@
+// core/qfroad_app.h — QfroadApp, the running main program: the one shared module state, the main
+// window, the command table, the program folder and the desktop's services. Every form and
+// routine of qfroad takes a QfroadApp& in its constructor; there are no globals, so a test may
+// build two apps side by side.
+#pragma once
+
+#include <memory>
+
+#include "base/paths.h"
+
+namespace ui {
+class FileAssociation;
+class SettingsStore;
+class UiServices;
+}  // namespace ui
+
+namespace core {
+
+class CommandTable;
+class ModPubVar;
+class frmzhuct;
+
+class QfroadApp {
+public:
+    QfroadApp(base::ProgramFolder programFolder, ui::SettingsStore& settings, ui::FileAssociation& association,
+              ui::UiServices& ui);
+    ~QfroadApp();
+    QfroadApp(const QfroadApp&) = delete;
+    QfroadApp& operator=(const QfroadApp&) = delete;
+
+    ModPubVar& State() const { return *state_; }
+    CommandTable& Commands() const { return *commands_; }
+    // The main window; its VSFlexGrid1 is the project sheet.
+    frmzhuct& Main() const { return *main_; }
+    const base::ProgramFolder& ProgramFolder() const { return programFolder_; }
+    ui::SettingsStore& Settings() const { return settings_; }
+    ui::FileAssociation& Association() const { return association_; }
+    ui::UiServices& Ui() const { return ui_; }
+
+private:
+    base::ProgramFolder programFolder_;
+    ui::SettingsStore& settings_;
+    ui::FileAssociation& association_;
+    ui::UiServices& ui_;
+    std::unique_ptr<ModPubVar> state_;
+    std::unique_ptr<CommandTable> commands_;
+    std::unique_ptr<frmzhuct> main_;  // last: its controls use the state and the commands
+};
+
+}  // namespace core

@@ -1,0 +1,106 @@
+// The command table: one entry per handler in enum order, lookup by name, binding and running
+// with the menu-array index, and the availability list that the menus and toolbars follow.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/paths.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/main_menus.h"
+#include "core/main_toolbars.h"
+#include "core/qfroad_app.h"
+#include "support/memory_settings.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using core::Command;
+using core::CommandTable;
+
+constexpr int kCount = static_cast<int>(Command::Count);
+
+TEST(CommandTable, EntriesFollowTheEnumWithUniqueNames) {
+    std::set<std::string> names;
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(static_cast<int>(core::kCommands[i].id), i);
+        if (i == 0) continue;
+        const std::string name(core::kCommands[i].name);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        EXPECT_NE(core::kCommands[i].owner, core::CommandOwner::None) << name;
+        EXPECT_EQ(core::CommandNamed(name), core::kCommands[i].id);
+    }
+    EXPECT_EQ(core::CommandNamed("no_such_Click"), Command::None);
+    EXPECT_EQ(core::CommandNamed(""), Command::None);
+}
+
+TEST(CommandTable, RunPassesTheArrayIndexToTheBoundHandler) {
+    CommandTable table;
+    std::vector<int> seen;
+    table.Bind(Command::Menuxjwj_Click, [&](int index) { seen.push_back(index); });
+    int plain = 0;
+    table.Bind(Command::cdgjl_Click, [&] { ++plain; });
+    table.Run(Command::Menuxjwj_Click, 3);
+    table.Run(Command::Menuxjwj_Click, 6);
+    table.Run(Command::cdgjl_Click, 2);
+    EXPECT_EQ(seen, (std::vector<int>{3, 6}));
+    EXPECT_EQ(plain, 1);
+    EXPECT_TRUE(table.Bound(Command::cdgjl_Click));
+    EXPECT_FALSE(table.Bound(Command::gcjs_Click));
+}
+
+TEST(CommandTable, RunningAnUnboundCommandFailsWithItsName) {
+    CommandTable table;
+    try {
+        table.Run(Command::gcjs_Click);
+        FAIL() << "no failure";
+    } catch (const base::Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("gcjs_Click"), std::string::npos) << failure.what();
+    }
+    EXPECT_THROW(table.Run(Command::None), base::Failure);
+    EXPECT_THROW(table.Run(Command::Count), base::Failure);
+    EXPECT_FALSE(CommandTable::Available(Command::None));
+}
+
+TEST(CommandTable, WindowBindsEveryAvailableCommandOfItsOwn) {
+    qftest::TempFolder folder;
+    qftest::ScriptedUi ui;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    for (const core::CommandInfo& info : core::kCommands) {
+        if (info.owner != core::CommandOwner::MainWindow && info.owner != core::CommandOwner::Shutdown) continue;
+        SCOPED_TRACE(std::string(info.name));
+        EXPECT_TRUE(info.available);
+        EXPECT_TRUE(app.Commands().Bound(info.id));
+    }
+    // The about box does not exist yet, so its item waits.
+    EXPECT_FALSE(CommandTable::Available(Command::about_Click));
+}
+
+TEST(CommandTable, EveryCommandIsReachedFromSomeSurface) {
+    // A command nobody can reach is dead weight in the table; the task pane will add its keys to
+    // the same commands.
+    std::set<Command> reached;
+    for (int i = 0; i < core::kMainMenuCount; ++i) reached.insert(core::kMainMenus[i].command);
+    for (const auto& entry : core::kToolbar1Buttons)
+        for (Command c : entry.commands) reached.insert(c);
+    for (const auto& entry : core::kToolbar2Buttons)
+        for (Command c : entry.commands) reached.insert(c);
+    for (const auto& entry : core::kToolbar1Menus)
+        for (Command c : entry.commands) reached.insert(c);
+    for (const auto& entry : core::kToolbar2Menus)
+        for (Command c : entry.commands) reached.insert(c);
+    for (int i = 1; i < kCount; ++i) {
+        SCOPED_TRACE(std::string(core::kCommands[i].name));
+        EXPECT_EQ(reached.count(static_cast<Command>(i)), 1u);
+    }
+}
+
+}  // namespace
