@@ -1,0 +1,155 @@
+#include "platform/qt/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "base/paths.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/ui_services.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+
+namespace qtui {
+
+namespace {
+
+// Keys and mouse on a window's own surface (no control under them): the form's events.
+bool RouteToForm(FormWindow& window, QWidget& receiver, QEvent& event) {
+    ui::Form* form = window.Form();
+    if (form == nullptr) return false;
+    switch (event.type()) {
+        case QEvent::KeyPress: {
+            auto& key = static_cast<QKeyEvent&>(event);
+            int code = VbKeyCode(key.key(), key.modifiers());
+            const int shift = VbShift(key.modifiers());
+            if (code == 0 || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
+            if (ui::MenuItem* item = ui::FindShortcut(*form, ui::Shortcut{code, shift})) {
+                Guarded([&] { item->UserClicked(); });
+                return true;
+            }
+            Guarded([&] { form->KeyDown.Fire(code, shift); });
+            int character = VbCharacter(key);
+            if (character != 0 && window.Form() != nullptr) Guarded([&] { form->KeyPress.Fire(character); });
+            return false;
+        }
+        case QEvent::KeyRelease: {
+            auto& key = static_cast<QKeyEvent&>(event);
+            int code = VbKeyCode(key.key(), key.modifiers());
+            if (code != 0) Guarded([&] { form->KeyUp.Fire(code, VbShift(key.modifiers())); });
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            if (&receiver != window.Client()) return false;
+            auto& mouse = static_cast<QMouseEvent&>(event);
+            const QPointF at = mouse.position();
+            const double x = TwipsXF(at.x());
+            const double y = TwipsYF(at.y());
+            const int shift = VbShift(mouse.modifiers());
+            Guarded([&] {
+                if (event.type() == QEvent::MouseButtonPress) form->MouseDown.Fire(VbButton(mouse.button()), shift, x, y);
+                if (event.type() == QEvent::MouseMove) form->MouseMove.Fire(VbButtons(mouse.buttons()), shift, x, y);
+                if (event.type() == QEvent::MouseButtonRelease) {
+                    form->MouseUp.Fire(VbButton(mouse.button()), shift, x, y);
+                    if (mouse.button() == Qt::LeftButton) form->Click.Fire();
+                }
+                if (event.type() == QEvent::MouseButtonDblClick) form->DblClick.Fire();
+            });
+            return false;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// The application, with every input event offered to the control models first: here, once per
+// event, before Qt hands it up the parents of the widget that ignores it.
+class QtApplication::Router final : public QApplication {
+public:
+    Router(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+                if (receiver->isWidgetType() && Route(*static_cast<QWidget*>(receiver), *event)) return true;
+                break;
+            default: break;
+        }
+        return QApplication::notify(receiver, event);
+    }
+
+private:
+    static bool Route(QWidget& receiver, QEvent& event) {
+        // A disabled control hears nothing, as in the legacy forms.
+        if (!receiver.isEnabled() && event.type() != QEvent::FocusOut) return false;
+        ControlBinding* binding = BindingOfWidget(&receiver);
+        if (binding == nullptr || !binding->ModelAlive()) {
+            FormWindow* window = dynamic_cast<FormWindow*>(receiver.window());
+            if (window == nullptr) return false;
+            if (&receiver != window && &receiver != window->Client()) return false;
+            return RouteToForm(*window, receiver, event);
+        }
+        switch (event.type()) {
+            case QEvent::KeyPress: return binding->KeyPressed(static_cast<QKeyEvent&>(event), receiver);
+            case QEvent::KeyRelease: return binding->KeyReleased(static_cast<QKeyEvent&>(event), receiver);
+            case QEvent::FocusIn: binding->FocusEntered(); return false;
+            case QEvent::FocusOut: binding->FocusLeft(QApplication::focusWidget()); return false;
+            default: return binding->Mouse(static_cast<QMouseEvent&>(event), receiver);
+        }
+    }
+};
+
+QtApplication::QtApplication(int& argc, char** argv, const std::string& name)
+    : app_(std::make_unique<Router>(argc, argv)) {
+    QApplication::setApplicationName(Q(name));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // Qt's own dialog texts in Chinese where the desktop has the translation.
+    auto* translator = new QTranslator(app_.get());
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        SetScreenDpi(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
+    }
+    // Menus, message boxes and dialogs in the face the desktop's own windows use.
+    QApplication::setFont(ToQFont(ui::Font{"微软雅黑", 9, false, false, false, false}));
+    ui_ = std::make_unique<QtUiServices>();
+}
+
+QtApplication::~QtApplication() {
+    ui_.reset();
+    // Windows of destroyed forms wait for the event loop to delete them; it will not run again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app_.reset();
+}
+
+int QtApplication::Run() { return QApplication::exec(); }
+
+bool QtApplication::SaveScreenshot(const ui::Form& form, const std::filesystem::path& file) {
+    FormWindow* window = ui_->FindWindow(form);
+    if (window == nullptr) return false;
+    return window->grab().save(Q(base::NativePath(file)), "PNG");
+}
+
+}  // namespace qtui

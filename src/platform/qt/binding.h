@@ -1,0 +1,132 @@
+// platform/qt/binding.h — what ties one component model to its Qt widget. Each kind of control has
+// one binding class; the form window builds them, hands them the model's change notices and routes
+// the user's keys, mouse and focus to them. No binding calls into its model once it is detached.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+#include <initializer_list>
+#include <memory>
+
+#include "ui/control.h"
+
+class QInputEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace qtui {
+
+class FormWindow;
+
+class ControlBinding {
+public:
+    ControlBinding(FormWindow& window, ui::Component& component);
+    virtual ~ControlBinding();
+    ControlBinding(const ControlBinding&) = delete;
+    ControlBinding& operator=(const ControlBinding&) = delete;
+
+    ui::Component& Model() const { return *component_; }
+    // The model is being destroyed: from now on the binding only lets go of its widget.
+    void ModelGone() { modelAlive_ = false; }
+    bool ModelAlive() const { return modelAlive_; }
+    FormWindow& Window() const { return *window_; }
+    // The control's widget (nullptr for timers, image lists and menu items).
+    QWidget* Widget() const { return widget_.data(); }
+
+    // Applies every property of the model to the widget, after the widget was made.
+    virtual void SyncAll() {}
+    // Applies one change notice of the model.
+    virtual void Changed(ui::Property property, int item) { (void)property; (void)item; }
+
+    // Containers: the widget that holds the controls of a page (-1: the container itself), and
+    // where the container's own top-left corner lies in that widget (controls are placed in twips
+    // from it).
+    virtual QWidget* ChildHost(int page) { (void)page; return Widget(); }
+    virtual QPoint ChildOrigin(int page) { (void)page; return {}; }
+    // A container that places some of its children itself (the rebar places its bands).
+    virtual bool PlacesChild(const ui::Control& child) const { (void)child; return false; }
+    virtual void ChildChanged(const ui::Control& child) { (void)child; }
+    // Images of an image list changed.
+    virtual void ImagesChanged() {}
+
+    // User input on the widget or one of its parts (receiver), before the widget sees it; true
+    // takes the event from the widget.
+    virtual bool KeyPressed(QKeyEvent& event, QWidget& receiver);
+    virtual bool KeyReleased(QKeyEvent& event, QWidget& receiver);
+    virtual bool Mouse(QMouseEvent& event, QWidget& receiver);
+    virtual void FocusEntered();
+    virtual void FocusLeft(QWidget* next) { (void)next; }
+
+protected:
+    // Adopts the widget: marks it (and its parts) as this binding's for the input routing.
+    void SetWidget(QWidget* widget);
+    // Connection context: connections made with it end with the binding.
+    QObject* Context() { return &context_; }
+    // The control model, for bindings of visible controls.
+    ui::Control* ControlModel() const;
+    // Whether the widget edits characters itself (text boxes, editable combos); the others take no
+    // character whose key the model swallowed.
+    virtual bool TypesCharacters() const { return false; }
+    // Mouse coordinates in twips inside the control.
+    QPointF TwipsPoint(const QMouseEvent& event) const;
+    // The legacy shift state of a mouse or key event.
+    static int ShiftOf(const QInputEvent& event);
+
+    // The Click and DblClick of a plain control (label, frame, picture ...): a left release inside
+    // the control, a double-click.
+    virtual void Clicked() {}
+    virtual void DoubleClicked() {}
+
+    // Applies the properties every visible control shares (geometry is placed by the window).
+    void SyncCommon();
+    bool ChangedCommon(ui::Property property, int item = -1);
+
+    // Colours: a system colour leaves the style's own, any other is set on the roles.
+    void ApplyColours(std::initializer_list<int> backRoles, std::initializer_list<int> foreRoles,
+                      bool fillBackground);
+    // Gone once the binding is destroyed: a handler that ran may have unloaded the control.
+    std::weak_ptr<char> AliveToken() const { return alive_; }
+
+    bool updating_ = false;  // the binding itself is writing the widget: its signals are not the user's
+
+private:
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
+    bool afterDoubleClick_ = false;
+    bool modelAlive_ = true;
+    FormWindow* window_;
+    ui::Component* component_;
+    QPointer<QWidget> widget_;
+    QObject context_;
+};
+
+// Runs a model call from a Qt callback: a failure that escaped the handlers' own traps must not
+// unwind through Qt's event loop, so it is written to the error output and dropped.
+template <class Body>
+void Guarded(Body&& body);
+void ReportEscapedFailure(const char* what);
+
+template <class Body>
+void Guarded(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        ReportEscapedFailure(failure.what());
+    } catch (...) {
+        ReportEscapedFailure("unknown failure");
+    }
+}
+
+// The binding for a component of the given kind (nullptr for menu items, which the window's menu
+// bar shows).
+std::unique_ptr<ControlBinding> MakeBinding(FormWindow& window, ui::Component& component);
+
+// The binding whose widget (or part of it) is widget, looking up through its parents within the
+// same window; nullptr when none.
+ControlBinding* BindingOfWidget(QWidget* widget);
+
+}  // namespace qtui

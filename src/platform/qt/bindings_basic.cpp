@@ -1,0 +1,988 @@
+// The bindings of the plain controls: labels, text boxes, buttons, check and option boxes, frames,
+// combo and list boxes, file lists, pictures, images, timers, progress bars, spinners, the page
+// view and image lists; and the one factory of every binding.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings_internal.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_convert.h"
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/image_list.h"
+#include "ui/tab_control.h"
+#include "ui/toolbar.h"
+#include "ui/tree_view.h"
+
+namespace qtui {
+
+namespace {
+
+// A flag for the scope in which the binding writes its widget.
+class Updating {
+public:
+    explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~Updating() { flag_ = previous_; }
+    Updating(const Updating&) = delete;
+    Updating& operator=(const Updating&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+// ---- Label ----
+
+class LabelBinding final : public ControlBinding {
+public:
+    LabelBinding(FormWindow& window, ui::Label& model) : ControlBinding(window, model), model_(model) {
+        label_ = new QLabel(window.HostFor(model));
+        label_->setTextFormat(Qt::PlainText);
+        // Legacy labels always break their lines at the label's width.
+        label_->setWordWrap(true);
+        SetWidget(label_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+        ApplyCaption();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (ChangedCommon(property, item)) {
+            if (property == ui::Property::Font) ApplyAutoSize();
+            return;
+        }
+        switch (property) {
+            case ui::Property::Caption: ApplyCaption(); break;
+            default: ApplyLooks(); break;
+        }
+    }
+
+protected:
+    void Clicked() override { model_.UserClicked(); }
+    void DoubleClicked() override { model_.UserDblClicked(); }
+
+private:
+    void ApplyCaption() {
+        label_->setText(WithoutAccessMarks(model_.Caption()));
+        ApplyAutoSize();
+    }
+    void ApplyLooks() {
+        label_->setAlignment(ToQtAlignment(model_.Alignment()) | Qt::AlignTop);
+        label_->setFrameStyle(model_.Border() == ui::BorderKind::FixedSingle ? (QFrame::Panel | QFrame::Sunken)
+                                                                             : QFrame::NoFrame);
+        ApplyColours({QPalette::Window}, {QPalette::WindowText},
+                     !model_.Transparent() && !ui::IsSystemColour(model_.BackColor()));
+    }
+    void ApplyAutoSize() {
+        if (!model_.AutoSize()) return;
+        // An auto-sized label takes the size of its caption: wrapped at its width when WordWrap
+        // is set, on one line otherwise.
+        const QFontMetrics metrics(label_->font());
+        QSize size;
+        if (model_.WordWrap()) {
+            size = QSize(label_->width(), label_->heightForWidth(label_->width()));
+        } else {
+            size = metrics.size(0, label_->text()) + QSize(2 * label_->frameWidth(), 2 * label_->frameWidth());
+        }
+        label_->resize(size);
+        ui::Rect rect = model_.Geometry();
+        rect.width = TwipsX(size.width());
+        rect.height = TwipsY(size.height());
+        model_.UserMoved(rect);
+    }
+
+    ui::Label& model_;
+    QLabel* label_;
+};
+
+// ---- TextBox ----
+
+class TextBoxBinding final : public ControlBinding {
+public:
+    TextBoxBinding(FormWindow& window, ui::TextBox& model) : ControlBinding(window, model), model_(model) { Build(); }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+        ApplyText();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (ChangedCommon(property, item)) return;
+        switch (property) {
+            case ui::Property::Text: ApplyText(); break;
+            case ui::Property::Selection: ApplySelection(); break;
+            case ui::Property::Appearance:
+                if (model_.MultiLine() != (plain_ != nullptr)) {
+                    Build();
+                    SyncAll();
+                    Window().Place(model_);
+                    Window().ApplyTabOrder();
+                } else {
+                    ApplyLooks();
+                }
+                break;
+            default: ApplyLooks(); break;
+        }
+    }
+
+protected:
+    bool TypesCharacters() const override { return true; }
+    void Clicked() override { model_.UserClicked(); }
+    void DoubleClicked() override { model_.UserDblClicked(); }
+
+private:
+    void Build() {
+        QWidget* host = Window().HostFor(model_);
+        line_ = nullptr;
+        plain_ = nullptr;
+        if (model_.MultiLine()) {
+            plain_ = new QPlainTextEdit(host);
+            QObject::connect(plain_, &QPlainTextEdit::textChanged, Context(), [this] {
+                if (updating_) return;
+                const QTextCursor cursor = plain_->textCursor();
+                const QString text = plain_->toPlainText();
+                const int start = ModelPosition(text, cursor.selectionStart());
+                const int end = ModelPosition(text, cursor.selectionEnd());
+                Guarded([&] { model_.UserTyped(ModelText(text), start, end - start); });
+                if (ModelText(plain_->toPlainText()) != model_.Text()) ApplyText();
+            });
+            QObject::connect(plain_, &QPlainTextEdit::cursorPositionChanged, Context(), [this] { ReportSelection(); });
+            QObject::connect(plain_, &QPlainTextEdit::selectionChanged, Context(), [this] { ReportSelection(); });
+            SetWidget(plain_);
+        } else {
+            line_ = new QLineEdit(host);
+            QObject::connect(line_, &QLineEdit::textEdited, Context(), [this](const QString& text) {
+                if (updating_) return;
+                const int start = CharacterPosition(text, line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition());
+                const int length = CharacterPosition(text, line_->selectionEnd()) - CharacterPosition(text, line_->selectionStart());
+                Guarded([&] { model_.UserTyped(S(text), start, line_->hasSelectedText() ? length : 0); });
+                // The model may have cut the text (MaxLength) or a Change handler rewritten it.
+                if (line_ != nullptr && line_->text() != Q(model_.Text())) ApplyText();
+            });
+            QObject::connect(line_, &QLineEdit::cursorPositionChanged, Context(), [this] { ReportSelection(); });
+            QObject::connect(line_, &QLineEdit::selectionChanged, Context(), [this] { ReportSelection(); });
+            SetWidget(line_);
+        }
+    }
+
+    void ReportSelection() {
+        if (updating_) return;
+        int start = 0;
+        int length = 0;
+        if (line_ != nullptr) {
+            const QString text = line_->text();
+            if (line_->hasSelectedText()) {
+                start = CharacterPosition(text, line_->selectionStart());
+                length = CharacterPosition(text, line_->selectionEnd()) - start;
+            } else {
+                start = CharacterPosition(text, line_->cursorPosition());
+            }
+        } else if (plain_ != nullptr) {
+            const QString text = plain_->toPlainText();
+            const QTextCursor cursor = plain_->textCursor();
+            start = ModelPosition(text, cursor.selectionStart());
+            length = ModelPosition(text, cursor.selectionEnd()) - start;
+        }
+        Guarded([&] { model_.UserSelected(start, length); });
+    }
+
+    // The model keeps CR LF line ends as the legacy box does, and counts them as two characters;
+    // the editor shows plain line breaks.
+    static QString Shown(const std::string& text) {
+        QString shown = Q(text);
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        return shown;
+    }
+    static std::string ModelText(QString shown) {
+        shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        return S(shown);
+    }
+    static int ModelPosition(const QString& shown, int utf16) {
+        const int breaks = static_cast<int>(shown.left(utf16).count(QLatin1Char('\n')));
+        return CharacterPosition(shown, utf16) + breaks;
+    }
+    static int ShownPosition(const QString& shown, int characters) {
+        int units = 0;
+        for (int counted = 0; counted < characters && units < shown.size(); ++counted) {
+            if (shown.at(units) == QLatin1Char('\n')) ++counted;  // CR LF in the model
+            units += shown.at(units).isHighSurrogate() && units + 1 < shown.size() ? 2 : 1;
+        }
+        return units;
+    }
+
+    void ApplyText() {
+        Updating scope(updating_);
+        const QString text = Shown(model_.Text());
+        if (line_ != nullptr && line_->text() != text) line_->setText(text);
+        if (plain_ != nullptr && plain_->toPlainText() != text) plain_->setPlainText(text);
+        ApplySelection();
+    }
+
+    void ApplySelection() {
+        Updating scope(updating_);
+        if (line_ != nullptr) {
+            const QString text = line_->text();
+            const int start = Utf16Position(text, model_.SelStart());
+            const int end = Utf16Position(text, model_.SelStart() + model_.SelLength());
+            if (end > start) {
+                line_->setSelection(start, end - start);
+            } else {
+                line_->setCursorPosition(start);
+            }
+        } else if (plain_ != nullptr) {
+            const QString text = plain_->toPlainText();
+            QTextCursor cursor = plain_->textCursor();
+            cursor.setPosition(ShownPosition(text, model_.SelStart()));
+            cursor.setPosition(ShownPosition(text, model_.SelStart() + model_.SelLength()), QTextCursor::KeepAnchor);
+            plain_->setTextCursor(cursor);
+        }
+    }
+
+    void ApplyLooks() {
+        ApplyColours({QPalette::Base}, {QPalette::Text}, false);
+        const bool border = model_.Border() == ui::BorderKind::FixedSingle;
+        if (line_ != nullptr) {
+            line_->setReadOnly(model_.Locked());
+            line_->setMaxLength(model_.MaxLength() > 0 ? model_.MaxLength() : 32767);
+            line_->setEchoMode(model_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+            line_->setAlignment(ToQtAlignment(model_.Alignment()) | Qt::AlignVCenter);
+            line_->setFrame(border);
+        }
+        if (plain_ != nullptr) {
+            plain_->setReadOnly(model_.Locked());
+            plain_->setFrameStyle(border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+            const ui::ScrollBarsKind bars = model_.ScrollBars();
+            const bool horizontal = bars == ui::ScrollBarsKind::Horizontal || bars == ui::ScrollBarsKind::Both;
+            const bool vertical = bars == ui::ScrollBarsKind::Vertical || bars == ui::ScrollBarsKind::Both;
+            plain_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            plain_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            // Without a horizontal scroll bar the legacy box wraps its lines.
+            plain_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        }
+    }
+
+    ui::TextBox& model_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* plain_ = nullptr;
+};
+
+// ---- CommandButton ----
+
+class ButtonBinding final : public ControlBinding {
+public:
+    ButtonBinding(FormWindow& window, ui::CommandButton& model) : ControlBinding(window, model), model_(model) {
+        button_ = new QPushButton(window.HostFor(model));
+        button_->setAutoDefault(false);
+        QObject::connect(button_, &QPushButton::clicked, Context(), [this] { Guarded([&] { model_.UserClicked(); }); });
+        SetWidget(button_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (!ChangedCommon(property, item)) ApplyLooks();
+    }
+
+private:
+    void ApplyLooks() {
+        button_->setText(Q(model_.Caption()));
+        button_->setDefault(model_.Default());
+        const QPixmap picture = LoadPicture(model_.GetPicture());
+        button_->setIcon(model_.Graphical() && !picture.isNull() ? QIcon(picture) : QIcon());
+        if (!picture.isNull()) button_->setIconSize(picture.size());
+        if (model_.Graphical()) ApplyColours({QPalette::Button}, {QPalette::ButtonText}, false);
+    }
+
+    ui::CommandButton& model_;
+    QPushButton* button_;
+};
+
+// ---- CheckBox and OptionButton ----
+
+// Boxes whose state only the model changes: a click asks the model, whose notice sets the box.
+class ModelCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+};
+
+class ModelRadioButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void nextCheckState() override {}
+};
+
+class CheckBoxBinding final : public ControlBinding {
+public:
+    CheckBoxBinding(FormWindow& window, ui::CheckBox& model) : ControlBinding(window, model), model_(model) {
+        box_ = new ModelCheckBox(window.HostFor(model));
+        box_->setTristate(true);
+        QObject::connect(box_, &QCheckBox::clicked, Context(), [this] { Guarded([&] { model_.UserClicked(); }); });
+        SetWidget(box_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (!ChangedCommon(property, item)) ApplyLooks();
+    }
+
+private:
+    void ApplyLooks() {
+        box_->setText(Q(model_.Caption()));
+        const int value = model_.Value();
+        box_->setCheckState(value == ui::CheckBox::Checked ? Qt::Checked
+                            : value == ui::CheckBox::Grayed ? Qt::PartiallyChecked
+                                                            : Qt::Unchecked);
+        box_->setLayoutDirection(model_.Alignment() == ui::TextAlign::Right ? Qt::RightToLeft : Qt::LeftToRight);
+        ApplyColours({QPalette::Window}, {QPalette::WindowText}, !ui::IsSystemColour(model_.BackColor()));
+    }
+
+    ui::CheckBox& model_;
+    ModelCheckBox* box_;
+};
+
+class OptionBinding final : public ControlBinding {
+public:
+    OptionBinding(FormWindow& window, ui::OptionButton& model) : ControlBinding(window, model), model_(model) {
+        button_ = new ModelRadioButton(window.HostFor(model));
+        // The model keeps each container's buttons exclusive.
+        button_->setAutoExclusive(false);
+        QObject::connect(button_, &QRadioButton::clicked, Context(), [this] { Guarded([&] { model_.UserClicked(); }); });
+        SetWidget(button_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (!ChangedCommon(property, item)) ApplyLooks();
+    }
+
+protected:
+    void DoubleClicked() override { model_.UserDblClicked(); }
+
+private:
+    void ApplyLooks() {
+        button_->setText(Q(model_.Caption()));
+        button_->setChecked(model_.Value());
+        ApplyColours({QPalette::Window}, {QPalette::WindowText}, !ui::IsSystemColour(model_.BackColor()));
+    }
+
+    ui::OptionButton& model_;
+    ModelRadioButton* button_;
+};
+
+// ---- Frame ----
+
+class FrameBinding final : public ControlBinding {
+public:
+    FrameBinding(FormWindow& window, ui::Frame& model) : ControlBinding(window, model), model_(model) {
+        box_ = new QGroupBox(window.HostFor(model));
+        SetWidget(box_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (!ChangedCommon(property, item)) ApplyLooks();
+    }
+
+protected:
+    void Clicked() override { model_.UserClicked(); }
+    void DoubleClicked() override { model_.UserDblClicked(); }
+
+private:
+    void ApplyLooks() {
+        const bool border = model_.Border() == ui::BorderKind::FixedSingle;
+        // A frame without border shows neither the line nor its caption.
+        box_->setTitle(border ? Q(model_.Caption()) : QString());
+        box_->setFlat(!border);
+        box_->setStyleSheet(border ? QString() : QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+        ApplyColours({QPalette::Window}, {QPalette::WindowText}, !ui::IsSystemColour(model_.BackColor()));
+    }
+
+    ui::Frame& model_;
+    QGroupBox* box_;
+};
+
+// ---- ComboBox ----
+
+class ModelComboBox final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<bool()> beforePopup;  // false: the list stays closed
+
+    void showPopup() override {
+        if (beforePopup && !beforePopup()) return;
+        QComboBox::showPopup();
+    }
+};
+
+class ComboBinding final : public ControlBinding {
+public:
+    ComboBinding(FormWindow& window, ui::ComboBox& model) : ControlBinding(window, model), model_(model) {
+        combo_ = new ModelComboBox(window.HostFor(model));
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        combo_->setMaxVisibleItems(16);
+        combo_->beforePopup = [this] {
+            const std::weak_ptr<char> alive = AliveToken();
+            Guarded([&] { model_.UserDroppedDown(); });
+            return !alive.expired() && !model_.Locked();
+        };
+        QObject::connect(combo_, &QComboBox::activated, Context(), [this](int index) {
+            if (updating_) return;
+            Guarded([&] { model_.UserSelected(index); });
+        });
+        SetWidget(combo_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyStyle();
+        SyncItems();
+        ApplySelection();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (ChangedCommon(property, item)) return;
+        Updating scope(updating_);
+        switch (property) {
+            case ui::Property::ItemAdded:
+                if (item >= 0 && item <= combo_->count() && combo_->count() + 1 == model_.ListCount()) {
+                    combo_->insertItem(item, Q(model_.List(item)));
+                } else {
+                    SyncItems();
+                }
+                break;
+            case ui::Property::ItemRemoved:
+                if (item >= 0 && item < combo_->count() && combo_->count() - 1 == model_.ListCount()) {
+                    combo_->removeItem(item);
+                } else {
+                    SyncItems();
+                }
+                break;
+            case ui::Property::ItemChanged:
+                if (item >= 0 && item < combo_->count()) combo_->setItemText(item, Q(model_.List(item)));
+                break;
+            case ui::Property::ItemsCleared: combo_->clear(); break;
+            case ui::Property::Text:
+            case ui::Property::Selection: ApplySelection(); break;
+            default: ApplyStyle(); ApplySelection(); break;
+        }
+    }
+
+protected:
+    bool TypesCharacters() const override { return model_.Style() != ui::ComboStyle::DropdownList; }
+
+private:
+    void ApplyStyle() {
+        Updating scope(updating_);
+        const bool editable = model_.Style() != ui::ComboStyle::DropdownList;
+        if (combo_->isEditable() != editable) {
+            combo_->setEditable(editable);
+            if (editable) {
+                QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, Context(), [this](const QString& text) {
+                    if (updating_) return;
+                    Guarded([&] { model_.UserTyped(S(text)); });
+                });
+            }
+        }
+        if (editable && combo_->lineEdit() != nullptr) combo_->lineEdit()->setReadOnly(model_.Locked());
+        ApplyColours({QPalette::Base}, {QPalette::Text}, false);
+    }
+
+    void SyncItems() {
+        Updating scope(updating_);
+        QStringList items;
+        items.reserve(model_.ListCount());
+        for (int i = 0; i < model_.ListCount(); ++i) items << Q(model_.List(i));
+        combo_->clear();
+        combo_->addItems(items);
+    }
+
+    void ApplySelection() {
+        Updating scope(updating_);
+        if (combo_->currentIndex() != model_.ListIndex()) combo_->setCurrentIndex(model_.ListIndex());
+        if (combo_->isEditable() && combo_->currentText() != Q(model_.Text())) combo_->setEditText(Q(model_.Text()));
+    }
+
+    ui::ComboBox& model_;
+    ModelComboBox* combo_;
+};
+
+// ---- ListBox and FileListBox ----
+
+// The list boxes: the model decides every selection, so presses on items go to it and the view
+// only shows what it says.
+class ListBinding final : public ControlBinding {
+public:
+    ListBinding(FormWindow& window, ui::ListBox& model)
+        : ControlBinding(window, model), list_(model), listBox_(&model) { Build(); }
+    ListBinding(FormWindow& window, ui::FileListBox& model)
+        : ControlBinding(window, model), list_(model), fileList_(&model) { Build(); }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+        SyncItems();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (ChangedCommon(property, item)) return;
+        Updating scope(updating_);
+        switch (property) {
+            case ui::Property::ItemAdded:
+                if (item >= 0 && item <= view_->count() && view_->count() + 1 == list_.ListCount()) {
+                    view_->insertItem(item, MakeItem(item));
+                    ApplySelection();
+                } else {
+                    SyncItems();
+                }
+                break;
+            case ui::Property::ItemRemoved:
+                if (item >= 0 && item < view_->count() && view_->count() - 1 == list_.ListCount()) {
+                    delete view_->takeItem(item);
+                    ApplySelection();
+                } else {
+                    SyncItems();
+                }
+                break;
+            case ui::Property::ItemChanged:
+                if (item >= 0 && item < view_->count()) view_->item(item)->setText(Q(list_.List(item)));
+                break;
+            case ui::Property::ItemsCleared: view_->clear(); break;
+            case ui::Property::Selection: ApplySelection(); break;
+            case ui::Property::Path: SyncItems(); break;
+            default: ApplyLooks(); SyncItems(); break;
+        }
+    }
+
+    bool KeyPressed(QKeyEvent& event, QWidget& receiver) override {
+        if (ControlBinding::KeyPressed(event, receiver)) return true;
+        // Moving with the keys selects as a click does.
+        int index = list_.ListIndex();
+        const int page = std::max(1, view_->viewport()->height() / std::max(1, view_->sizeHintForRow(0)));
+        switch (event.key()) {
+            case Qt::Key_Up: index -= 1; break;
+            case Qt::Key_Down: index += 1; break;
+            case Qt::Key_PageUp: index -= page; break;
+            case Qt::Key_PageDown: index += page; break;
+            case Qt::Key_Home: index = 0; break;
+            case Qt::Key_End: index = list_.ListCount() - 1; break;
+            default: return false;
+        }
+        index = std::clamp(index, 0, list_.ListCount() - 1);
+        if (list_.ListCount() > 0 && index != list_.ListIndex()) ClickItem(index, ShiftOf(event) & ui::ShiftMask, false);
+        return true;
+    }
+
+    bool Mouse(QMouseEvent& event, QWidget& receiver) override {
+        const std::weak_ptr<char> alive = AliveToken();
+        if (ControlBinding::Mouse(event, receiver) || alive.expired()) return true;
+        if (&receiver != view_->viewport()) return false;
+        const QPoint at = view_->viewport()->mapFromGlobal(event.globalPosition().toPoint());
+        QListWidgetItem* item = view_->itemAt(at);
+        const int index = item != nullptr ? view_->row(item) : -1;
+        if (event.type() == QEvent::MouseButtonPress && event.button() == Qt::LeftButton) {
+            if (index >= 0) {
+                const bool onCheckBox = listBox_ != nullptr && listBox_->CheckBoxes() &&
+                                        at.x() - view_->visualItemRect(item).left() < view_->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+                ClickItem(index, ShiftOf(event), onCheckBox);
+            }
+            return true;
+        }
+        if (event.type() == QEvent::MouseButtonDblClick && event.button() == Qt::LeftButton) {
+            // The press before it was the click; the legacy box adds only its DblClick.
+            if (index >= 0) {
+                Guarded([&] {
+                    if (listBox_ != nullptr) listBox_->DblClick.Fire();
+                    if (fileList_ != nullptr) fileList_->DblClick.Fire();
+                });
+            }
+            return true;
+        }
+        if (event.type() == QEvent::MouseMove && (event.buttons() & Qt::LeftButton)) return true;
+        return false;
+    }
+
+private:
+    void Build() {
+        view_ = new QListWidget(Window().HostFor(static_cast<ui::Control&>(list_)));
+        view_->setSelectionMode(QAbstractItemView::MultiSelection);
+        view_->setUniformItemSizes(true);
+        view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, Context(), [this](int value) {
+            if (updating_ || listBox_ == nullptr) return;
+            Guarded([&] { listBox_->UserScrolled(value); });
+        });
+        SetWidget(view_);
+    }
+
+    void ClickItem(int index, int shift, bool onCheckBox) {
+        Guarded([&] {
+            if (listBox_ != nullptr) listBox_->UserClickItem(index, shift, onCheckBox);
+            if (fileList_ != nullptr) fileList_->UserClickItem(index);
+        });
+    }
+
+    QListWidgetItem* MakeItem(int index) {
+        auto* item = new QListWidgetItem(Q(list_.List(index)));
+        if (listBox_ != nullptr && listBox_->CheckBoxes()) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(listBox_->Selected(index) ? Qt::Checked : Qt::Unchecked);
+        }
+        return item;
+    }
+
+    void SyncItems() {
+        Updating scope(updating_);
+        view_->clear();
+        for (int i = 0; i < list_.ListCount(); ++i) view_->addItem(MakeItem(i));
+        ApplySelection();
+    }
+
+    void ApplySelection() {
+        Updating scope(updating_);
+        const bool checks = listBox_ != nullptr && listBox_->CheckBoxes();
+        for (int i = 0; i < view_->count() && i < list_.ListCount(); ++i) {
+            QListWidgetItem* item = view_->item(i);
+            const bool selected = listBox_ != nullptr ? listBox_->Selected(i) : i == list_.ListIndex();
+            if (checks) {
+                item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+                item->setSelected(i == list_.ListIndex());
+            } else {
+                item->setSelected(selected);
+            }
+        }
+        const int current = list_.ListIndex();
+        if (current >= 0 && current < view_->count()) {
+            view_->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+            view_->scrollToItem(view_->item(current));
+        }
+        if (listBox_ != nullptr && listBox_->TopIndex() >= 0 && listBox_->TopIndex() < view_->count() && current < 0) {
+            view_->scrollToItem(view_->item(listBox_->TopIndex()), QAbstractItemView::PositionAtTop);
+        }
+    }
+
+    void ApplyLooks() {
+        ApplyColours({QPalette::Base}, {QPalette::Text}, false);
+        if (listBox_ != nullptr && listBox_->Columns() > 0) {
+            view_->setFlow(QListView::TopToBottom);
+            view_->setWrapping(true);
+        } else {
+            view_->setFlow(QListView::TopToBottom);
+            view_->setWrapping(false);
+        }
+    }
+
+    ui::ListControl& list_;
+    ui::ListBox* listBox_ = nullptr;
+    ui::FileListBox* fileList_ = nullptr;
+    QListWidget* view_ = nullptr;
+};
+
+// ---- PictureBox, Image, PageView ----
+
+// A surface that shows a picture at its top left (stretched for a stretching image) over its
+// back colour; the picture box holds controls too.
+class PictureSurface final : public QFrame {
+public:
+    using QFrame::QFrame;
+    QPixmap picture;
+    bool stretch = false;
+    QColor back;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            const QRect inside = contentsRect();
+            if (back.isValid()) painter.fillRect(inside, back);
+            if (!picture.isNull()) {
+                if (stretch) {
+                    painter.drawPixmap(inside, picture);
+                } else {
+                    painter.drawPixmap(inside.topLeft(), picture);
+                }
+            }
+        }
+        QFrame::paintEvent(event);
+    }
+};
+
+class PictureBinding final : public ControlBinding {
+public:
+    PictureBinding(FormWindow& window, ui::PictureBox& model) : ControlBinding(window, model), picture_(&model) { Build(); }
+    PictureBinding(FormWindow& window, ui::Image& model) : ControlBinding(window, model), image_(&model) { Build(); }
+    PictureBinding(FormWindow& window, ui::PageView& model) : ControlBinding(window, model), page_(&model) { Build(); }
+
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (ChangedCommon(property, item)) return;
+        ApplyLooks();
+    }
+
+    QWidget* ChildHost(int) override { return surface_; }
+    // Controls in a picture box are placed from the inside of its border.
+    QPoint ChildOrigin(int) override { return surface_->contentsRect().topLeft(); }
+
+protected:
+    void Clicked() override {
+        if (picture_ != nullptr) picture_->UserClicked();
+        if (image_ != nullptr) image_->UserClicked();
+    }
+    void DoubleClicked() override {
+        if (picture_ != nullptr) picture_->UserDblClicked();
+        if (image_ != nullptr) image_->UserDblClicked();
+    }
+
+private:
+    void Build() {
+        ui::Control& control = picture_ != nullptr ? static_cast<ui::Control&>(*picture_)
+                               : image_ != nullptr  ? static_cast<ui::Control&>(*image_)
+                                                    : static_cast<ui::Control&>(*page_);
+        surface_ = new PictureSurface(Window().HostFor(control));
+        SetWidget(surface_);
+    }
+
+    void ApplyLooks() {
+        ui::BorderKind border = ui::BorderKind::FixedSingle;
+        if (picture_ != nullptr) {
+            surface_->picture = LoadPicture(picture_->GetPicture());
+            border = picture_->Border();
+            surface_->back = ToQColor(picture_->BackColor());
+        } else if (image_ != nullptr) {
+            surface_->picture = LoadPicture(image_->GetPicture());
+            surface_->stretch = image_->Stretch();
+            border = image_->Border();
+            surface_->back = QColor();
+        } else {
+            surface_->back = QColor(Qt::white);
+        }
+        surface_->setFrameStyle(border == ui::BorderKind::FixedSingle ? (QFrame::StyledPanel | QFrame::Sunken)
+                                                                      : QFrame::NoFrame);
+        // An image that does not stretch, and an auto-sized picture box, take the picture's size.
+        const bool autoSize = (image_ != nullptr && !image_->Stretch()) || (picture_ != nullptr && picture_->AutoSize());
+        if (autoSize && !surface_->picture.isNull()) {
+            ui::Control& control = image_ != nullptr ? static_cast<ui::Control&>(*image_) : *picture_;
+            const int frame = 2 * surface_->frameWidth();
+            ui::Rect rect = control.Geometry();
+            rect.width = TwipsX(surface_->picture.width() + frame);
+            rect.height = TwipsY(surface_->picture.height() + frame);
+            control.UserMoved(rect);
+            Window().Place(control);
+        }
+        surface_->update();
+    }
+
+    ui::PictureBox* picture_ = nullptr;
+    ui::Image* image_ = nullptr;
+    ui::PageView* page_ = nullptr;
+    PictureSurface* surface_ = nullptr;
+};
+
+// ---- Timer ----
+
+class TimerBinding final : public ControlBinding {
+public:
+    TimerBinding(FormWindow& window, ui::Timer& model) : ControlBinding(window, model), model_(model) {
+        QObject::connect(&timer_, &QTimer::timeout, Context(), [this] { Guarded([&] { model_.UserElapsed(); }); });
+    }
+
+    void SyncAll() override { Apply(); }
+    void Changed(ui::Property, int) override { Apply(); }
+
+private:
+    void Apply() {
+        if (model_.Enabled() && model_.Interval() > 0) {
+            // Setting the interval or enabling again restarts the count, as the legacy timer does.
+            timer_.start(model_.Interval());
+        } else {
+            timer_.stop();
+        }
+    }
+
+    ui::Timer& model_;
+    QTimer timer_;
+};
+
+// ---- ProgressBar ----
+
+class ProgressBinding final : public ControlBinding {
+public:
+    ProgressBinding(FormWindow& window, ui::ProgressBar& model) : ControlBinding(window, model), model_(model) {
+        bar_ = new QProgressBar(window.HostFor(model));
+        bar_->setTextVisible(false);
+        bar_->setRange(0, kSteps);
+        SetWidget(bar_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        Apply();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (!ChangedCommon(property, item)) Apply();
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+
+    void Apply() {
+        const double span = model_.Max() - model_.Min();
+        const double share = span > 0 ? (model_.Value() - model_.Min()) / span : 0.0;
+        bar_->setValue(static_cast<int>(share * kSteps + 0.5));
+    }
+
+    ui::ProgressBar& model_;
+    QProgressBar* bar_;
+};
+
+// ---- UpDown ----
+
+class UpDownBinding final : public ControlBinding {
+public:
+    UpDownBinding(FormWindow& window, ui::UpDown& model) : ControlBinding(window, model), model_(model) {
+        surface_ = new QWidget(window.HostFor(model));
+        up_ = new QToolButton(surface_);
+        down_ = new QToolButton(surface_);
+        for (QToolButton* button : {up_, down_}) {
+            button->setAutoRepeat(true);
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+        QObject::connect(up_, &QToolButton::clicked, Context(), [this] { Guarded([&] { model_.UserUp(); }); });
+        QObject::connect(down_, &QToolButton::clicked, Context(), [this] { Guarded([&] { model_.UserDown(); }); });
+        SetWidget(surface_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        Arrange();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        ChangedCommon(property, item);
+        Arrange();
+    }
+
+private:
+    void Arrange() {
+        const QSize size = surface_->size();
+        if (model_.Horizontal()) {
+            up_->setArrowType(Qt::RightArrow);
+            down_->setArrowType(Qt::LeftArrow);
+            down_->setGeometry(0, 0, size.width() / 2, size.height());
+            up_->setGeometry(size.width() / 2, 0, size.width() - size.width() / 2, size.height());
+        } else {
+            up_->setArrowType(Qt::UpArrow);
+            down_->setArrowType(Qt::DownArrow);
+            up_->setGeometry(0, 0, size.width(), size.height() / 2);
+            down_->setGeometry(0, size.height() / 2, size.width(), size.height() - size.height() / 2);
+        }
+        up_->setEnabled(model_.Wrap() || model_.Value() < model_.Max());
+        down_->setEnabled(model_.Wrap() || model_.Value() > model_.Min());
+    }
+
+    ui::UpDown& model_;
+    QWidget* surface_;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// ---- ImageList ----
+
+// An image list has no widget: its changes reach the toolbars and trees that draw from it.
+class ImageListBinding final : public ControlBinding {
+public:
+    ImageListBinding(FormWindow& window, ui::ImageList& model) : ControlBinding(window, model) {}
+
+    void Changed(ui::Property, int) override {
+        ui::Form* form = Window().Form();
+        if (form == nullptr) return;
+        for (ui::Component* component : form->Components()) {
+            const ui::ComponentKind kind = component->Kind();
+            if (kind != ui::ComponentKind::Toolbar && kind != ui::ComponentKind::TreeView) continue;
+            if (ControlBinding* binding = Window().BindingOf(*component)) binding->ImagesChanged();
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> MakeBinding(FormWindow& window, ui::Component& component) {
+    switch (component.Kind()) {
+        case ui::ComponentKind::Label: return std::make_unique<LabelBinding>(window, static_cast<ui::Label&>(component));
+        case ui::ComponentKind::TextBox: return std::make_unique<TextBoxBinding>(window, static_cast<ui::TextBox&>(component));
+        case ui::ComponentKind::CommandButton:
+            return std::make_unique<ButtonBinding>(window, static_cast<ui::CommandButton&>(component));
+        case ui::ComponentKind::CheckBox: return std::make_unique<CheckBoxBinding>(window, static_cast<ui::CheckBox&>(component));
+        case ui::ComponentKind::OptionButton:
+            return std::make_unique<OptionBinding>(window, static_cast<ui::OptionButton&>(component));
+        case ui::ComponentKind::Frame: return std::make_unique<FrameBinding>(window, static_cast<ui::Frame&>(component));
+        case ui::ComponentKind::ComboBox: return std::make_unique<ComboBinding>(window, static_cast<ui::ComboBox&>(component));
+        case ui::ComponentKind::ListBox: return std::make_unique<ListBinding>(window, static_cast<ui::ListBox&>(component));
+        case ui::ComponentKind::FileListBox:
+            return std::make_unique<ListBinding>(window, static_cast<ui::FileListBox&>(component));
+        case ui::ComponentKind::PictureBox:
+            return std::make_unique<PictureBinding>(window, static_cast<ui::PictureBox&>(component));
+        case ui::ComponentKind::Image: return std::make_unique<PictureBinding>(window, static_cast<ui::Image&>(component));
+        case ui::ComponentKind::PageView: return std::make_unique<PictureBinding>(window, static_cast<ui::PageView&>(component));
+        case ui::ComponentKind::Timer: return std::make_unique<TimerBinding>(window, static_cast<ui::Timer&>(component));
+        case ui::ComponentKind::ProgressBar:
+            return std::make_unique<ProgressBinding>(window, static_cast<ui::ProgressBar&>(component));
+        case ui::ComponentKind::UpDown: return std::make_unique<UpDownBinding>(window, static_cast<ui::UpDown&>(component));
+        case ui::ComponentKind::ImageList:
+            return std::make_unique<ImageListBinding>(window, static_cast<ui::ImageList&>(component));
+        case ui::ComponentKind::TabControl: return MakeTabBinding(window, static_cast<ui::TabControl&>(component));
+        case ui::ComponentKind::TreeView: return MakeTreeBinding(window, static_cast<ui::TreeView&>(component));
+        case ui::ComponentKind::Toolbar: return MakeToolbarBinding(window, static_cast<ui::Toolbar&>(component));
+        case ui::ComponentKind::Rebar: return MakeRebarBinding(window, static_cast<ui::Rebar&>(component));
+        case ui::ComponentKind::StatusBar: return MakeStatusBarBinding(window, static_cast<ui::StatusBar&>(component));
+        case ui::ComponentKind::Grid: return MakeGridBinding(window, static_cast<ui::Grid&>(component));
+        case ui::ComponentKind::MenuItem: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace qtui

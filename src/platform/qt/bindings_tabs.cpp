@@ -1,0 +1,177 @@
+// The tabbed panel: a tab bar over a panel that holds one page widget per tab; only the current
+// tab's page is shown. Controls on a page are placed in twips from the panel control's own top left
+// corner, tab row included, as the legacy panel places them.
+#include <QFrame>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+
+#include "platform/qt/binding.h"
+#include "platform/qt/bindings_internal.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_convert.h"
+#include "ui/tab_control.h"
+
+namespace qtui {
+
+namespace {
+
+class TabHost final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (resized) resized();
+    }
+};
+
+class TabBinding final : public ControlBinding {
+public:
+    TabBinding(FormWindow& window, ui::TabControl& model) : ControlBinding(window, model), model_(model) {
+        host_ = new TabHost(window.HostFor(model));
+        bar_ = new QTabBar(host_);
+        bar_->setDrawBase(false);
+        bar_->setExpanding(true);
+        bar_->setUsesScrollButtons(true);
+        bar_->setElideMode(Qt::ElideRight);
+        panel_ = new QFrame(host_);
+        panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        host_->resized = [this] { Arrange(); };
+        QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this](int tab) {
+            if (updating_ || tab < 0) return;
+            Guarded([&] { model_.UserSelectedTab(tab); });
+            // A disabled tab or a handler may have kept another tab current.
+            ApplyCurrent();
+        });
+        SetWidget(host_);
+    }
+
+    void SyncAll() override {
+        SyncCommon();
+        SyncTabs();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (ChangedCommon(property, item)) {
+            if (property == ui::Property::Font) Arrange();
+            return;
+        }
+        Updating scope(updating_);
+        switch (property) {
+            case ui::Property::Selection: ApplyCurrent(); break;
+            case ui::Property::Text:
+                if (item >= 0 && item < bar_->count()) {
+                    bar_->setTabText(item, Q(model_.TabCaption(item)));
+                } else {
+                    SyncTabs();
+                }
+                break;
+            case ui::Property::ToolTip:
+                if (item >= 0 && item < bar_->count()) bar_->setTabToolTip(item, Q(model_.TabToolTip(item)));
+                break;
+            default: SyncTabs(); break;
+        }
+    }
+
+    QWidget* ChildHost(int page) override {
+        if (page < 0) return host_;
+        return Page(page);
+    }
+
+    QPoint ChildOrigin(int page) override {
+        if (page < 0) return {};
+        QWidget* widget = Page(page);
+        return -widget->mapTo(host_, QPoint(0, 0));
+    }
+
+    bool Mouse(QMouseEvent& event, QWidget& receiver) override {
+        if (event.type() == QEvent::MouseButtonDblClick && (&receiver == bar_ || &receiver == host_ || &receiver == panel_)) {
+            Guarded([&] { model_.UserDblClicked(); });
+            return false;
+        }
+        return ControlBinding::Mouse(event, receiver);
+    }
+
+private:
+    class Updating {
+    public:
+        explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+        ~Updating() { flag_ = previous_; }
+
+    private:
+        bool& flag_;
+        bool previous_;
+    };
+
+    QWidget* Page(int page) {
+        while (static_cast<int>(pages_.size()) <= page) {
+            auto* widget = new QWidget(panel_);
+            widget->setGeometry(panel_->rect());
+            widget->setVisible(static_cast<int>(pages_.size()) == model_.Tab());
+            pages_.push_back(widget);
+        }
+        return pages_[static_cast<std::size_t>(page)];
+    }
+
+    void SyncTabs() {
+        Updating scope(updating_);
+        const QSignalBlocker block(bar_);
+        while (bar_->count() > model_.Tabs()) bar_->removeTab(bar_->count() - 1);
+        while (bar_->count() < model_.Tabs()) bar_->addTab(QString());
+        for (int tab = 0; tab < model_.Tabs(); ++tab) {
+            bar_->setTabText(tab, Q(model_.TabCaption(tab)));
+            bar_->setTabToolTip(tab, Q(model_.TabToolTip(tab)));
+            bar_->setTabEnabled(tab, model_.TabEnabled(tab));
+            bar_->setTabVisible(tab, model_.TabVisible(tab));
+            const QPixmap picture = LoadPicture(model_.TabPicture(tab));
+            bar_->setTabIcon(tab, picture.isNull() ? QIcon() : QIcon(picture));
+        }
+        bar_->setShape(model_.TabsAtBottom() ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
+        Arrange();
+        ApplyCurrent();
+    }
+
+    void ApplyCurrent() {
+        Updating scope(updating_);
+        const QSignalBlocker block(bar_);
+        const int current = model_.Tab();
+        if (current >= 0 && current < bar_->count()) bar_->setCurrentIndex(current);
+        for (std::size_t page = 0; page < pages_.size(); ++page) {
+            pages_[page]->setVisible(static_cast<int>(page) == current);
+        }
+    }
+
+    void Arrange() {
+        const QSize size = host_->size();
+        const int barHeight = bar_->sizeHint().height();
+        if (model_.TabsAtBottom()) {
+            panel_->setGeometry(0, 0, size.width(), std::max(0, size.height() - barHeight + 1));
+            bar_->setGeometry(0, size.height() - barHeight, size.width(), barHeight);
+        } else {
+            bar_->setGeometry(0, 0, size.width(), barHeight);
+            panel_->setGeometry(0, barHeight - 1, size.width(), std::max(0, size.height() - barHeight + 1));
+        }
+        for (QWidget* page : pages_) page->setGeometry(panel_->rect());
+        bar_->raise();
+        // The pages moved: the controls on them keep their places relative to the panel control.
+        Window().PlaceChildrenOf(&model_);
+    }
+
+    ui::TabControl& model_;
+    TabHost* host_;
+    QTabBar* bar_;
+    QFrame* panel_;
+    std::vector<QWidget*> pages_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> MakeTabBinding(FormWindow& window, ui::TabControl& model) {
+    return std::make_unique<TabBinding>(window, model);
+}
+
+}  // namespace qtui

@@ -1,0 +1,122 @@
+// platform/qt/form_window.h — one top-level window per shown ui::Form: its menu bar, the client
+// area where every control's widget sits at its twips, and the two-way binding of the form itself.
+// The form's own Resize handler places the controls; no Qt layout touches the form's contents.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/form.h"
+
+class QMenu;
+class QMenuBar;
+class QAction;
+
+namespace ui {
+class Control;
+class MenuItem;
+}  // namespace ui
+
+namespace qtui {
+
+class ControlBinding;
+class MenuBinder;
+class QtUiServices;
+
+class FormWindow final : public QWidget, public ui::FormObserver {
+public:
+    FormWindow(ui::Form& form, QtUiServices& services);
+    ~FormWindow() override;
+
+    // nullptr once the form was destroyed.
+    ui::Form* Form() const { return form_; }
+    QtUiServices& Services() const { return services_; }
+    // The area below the menu bar: the form's client area in which controls are placed.
+    QWidget* Client() const { return client_; }
+
+    ControlBinding* BindingOf(const ui::Component& component) const;
+    // Builds the bindings of every component the form holds (containers before their contents).
+    void BuildAll();
+
+    // Where a control's widget goes: the widget of its container page, and the point in it where
+    // the container's top-left corner lies.
+    QWidget* HostFor(const ui::Control& control);
+    QPoint OriginFor(const ui::Control& control);
+    // Puts the control's widget at the model's twips (unless its container places it).
+    void Place(const ui::Control& control);
+    // Places every control held by container (after the container's pages moved).
+    void PlaceChildrenOf(const ui::Control* container);
+    // The controls held directly by container (nullptr: the form).
+    std::vector<ui::Control*> ChildrenOf(const ui::Control* container) const;
+    // The focus order of the controls, by TabIndex.
+    void ApplyTabOrder();
+
+    // Menus: the menu-bar items and pop-up menus of the form.
+    MenuBinder& Menus() const { return *menus_; }
+
+    // Called back when the form hides or unloads (ShowModal waits for it).
+    void SetOnHidden(std::function<void()> callback) { onHidden_ = std::move(callback); }
+    // Makes the window follow the form's geometry, border and state (before the first show too).
+    void ApplyFormGeometry();
+    void SetTopmost(bool on);
+    // The window this one stays above (the owner of a dialog or a tool window).
+    void SetOwnerWindow(FormWindow* owner);
+
+    // ---- ui::FormObserver ----
+    void FormChanged(ui::Form& form, ui::Property property) override;
+    void ComponentChanged(ui::Component& component, ui::Property property, int item) override;
+    void ComponentAdded(ui::Component& component) override;
+    void ComponentRemoved(ui::Component& component) override;
+    void FormShown(ui::Form& form) override;
+    void FormHidden(ui::Form& form) override;
+    void FormUnloaded(ui::Form& form) override;
+    void FormDestroyed(ui::Form& form) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    ControlBinding* Bind(ui::Component& component);
+    void BindPending();
+    void SchedulePending();
+    void ApplyFlags();
+    void ApplyFormLooks();
+    void ReportGeometry();
+    QMargins FrameMargins() const;
+    // Places a window shown for the first time since its load; true when it was centred.
+    bool PlaceOnFirstShow();
+    void Centre();
+    void Hidden();
+    void ApplyOwner();
+    void ShowInState();
+
+    ui::Form* form_;
+    QtUiServices& services_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::unique_ptr<MenuBinder> menus_;
+    std::unordered_map<const ui::Component*, std::unique_ptr<ControlBinding>> bindings_;
+    std::vector<ui::Component*> pending_;  // built while the form exists; bound once constructed
+    bool pendingScheduled_ = false;
+    bool applying_ = false;   // the window is following the model: resize events are not the user's
+    bool closing_ = false;    // the model closed the window
+    bool placed_ = false;     // placed by StartUpPosition since the last load
+    bool topmost_ = false;
+    QPointer<FormWindow> owner_;
+    std::function<void()> onHidden_;
+};
+
+// The form window of a widget's window, or nullptr.
+FormWindow* FormWindowOf(QWidget* widget);
+
+}  // namespace qtui

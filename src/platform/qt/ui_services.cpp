@@ -1,0 +1,401 @@
+#include "platform/qt/ui_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "base/paths.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/file_filter.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/menus.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/send_keys.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+
+namespace qtui {
+
+namespace {
+
+QString MessageText(std::string_view text) {
+    QString result = Q(text);
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QString PathText(const std::filesystem::path& path) { return Q(base::NativePath(path)); }
+
+std::filesystem::path PathOf(const QString& text) { return base::PathFromUtf8(S(text)); }
+
+// The Qt file dialog, with the system's Chinese labels whatever Qt's own translation is.
+void Prepare(QFileDialog& dialog, const ui::FileDialogOptions& options, bool save) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setWindowTitle(Q(options.title.empty() ? std::string(save ? "另存为" : "打开") : options.title));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !options.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型:"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    QStringList filters;
+    for (const std::string& filter : QtFileFilters(options.filter)) filters << Q(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex - 1 : 0;
+        dialog.selectNameFilter(filters.at(index));
+    }
+    if (!options.initialFolder.empty()) dialog.setDirectory(PathText(options.initialFolder));
+    if (!options.fileName.empty()) dialog.selectFile(Q(options.fileName));
+    if (save) {
+        if (!options.defaultExtension.empty()) dialog.setDefaultSuffix(Q(options.defaultExtension));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+    }
+}
+
+}  // namespace
+
+QtUiServices::QtUiServices() = default;
+
+QtUiServices::~QtUiServices() {
+    // Windows of forms that outlive the services let go of their forms.
+    auto windows = windows_;
+    windows_.clear();
+    for (auto& [form, window] : windows) {
+        (void)form;
+        delete window.data();
+    }
+    if (waitDepth_ > 0) QApplication::restoreOverrideCursor();
+}
+
+FormWindow& QtUiServices::WindowFor(ui::Form& form) {
+    if (FormWindow* existing = FindWindow(form)) return *existing;
+    auto* window = new FormWindow(form, *this);
+    windows_[&form] = window;
+    return *window;
+}
+
+FormWindow* QtUiServices::FindWindow(const ui::Form& form) const {
+    auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
+void QtUiServices::Forget(const ui::Form& form) {
+    windows_.erase(&form);
+    if (main_ == &form) main_ = nullptr;
+}
+
+QWidget* QtUiServices::DialogParent() const {
+    if (QWidget* active = QApplication::activeModalWidget()) return active;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (main_ != nullptr) {
+        FormWindow* window = FindWindow(*main_);
+        if (window != nullptr && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+void QtUiServices::SetOwner(FormWindow& window, ui::Form* owner) {
+    FormWindow* ownerWindow = owner != nullptr ? FindWindow(*owner) : nullptr;
+    if (ownerWindow == nullptr) ownerWindow = FormWindowOf(QApplication::activeWindow());
+    if (ownerWindow == nullptr && main_ != nullptr) ownerWindow = FindWindow(*main_);
+    if (ownerWindow != &window) window.SetOwnerWindow(ownerWindow);
+}
+
+// ---- Message boxes and prompts ----
+
+ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::MsgButtons buttons,
+                                   std::string_view title) {
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(Q(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(MessageText(text));
+    switch (icon) {
+        case ui::MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case ui::MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case ui::MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case ui::MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case ui::MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        const char* text;
+        ui::MsgAnswer answer;
+    };
+    static constexpr Choice kOk{QMessageBox::Ok, "确定", ui::MsgAnswer::OK};
+    static constexpr Choice kCancel{QMessageBox::Cancel, "取消", ui::MsgAnswer::Cancel};
+    static constexpr Choice kYes{QMessageBox::Yes, "是", ui::MsgAnswer::Yes};
+    static constexpr Choice kNo{QMessageBox::No, "否", ui::MsgAnswer::No};
+    static constexpr Choice kAbort{QMessageBox::Abort, "中止", ui::MsgAnswer::Abort};
+    static constexpr Choice kRetry{QMessageBox::Retry, "重试", ui::MsgAnswer::Retry};
+    static constexpr Choice kIgnore{QMessageBox::Ignore, "忽略", ui::MsgAnswer::Ignore};
+    std::vector<Choice> choices;
+    switch (buttons) {
+        case ui::MsgButtons::OK: choices = {kOk}; break;
+        case ui::MsgButtons::OKCancel: choices = {kOk, kCancel}; break;
+        case ui::MsgButtons::AbortRetryIgnore: choices = {kAbort, kRetry, kIgnore}; break;
+        case ui::MsgButtons::YesNoCancel: choices = {kYes, kNo, kCancel}; break;
+        case ui::MsgButtons::YesNo: choices = {kYes, kNo}; break;
+        case ui::MsgButtons::RetryCancel: choices = {kRetry, kCancel}; break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (const Choice& choice : choices) standard |= choice.button;
+    box.setStandardButtons(standard);
+    for (const Choice& choice : choices) box.button(choice.button)->setText(QString::fromUtf8(choice.text));
+    // The first button is the default, as in the legacy boxes.
+    box.setDefaultButton(choices.front().button);
+    if (buttons == ui::MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (const Choice& choice : choices) {
+        if (clicked == box.button(choice.button)) return choice.answer;
+    }
+    // Closed without a button: the answer Esc gives.
+    for (const Choice& choice : choices) {
+        if (choice.answer == ui::MsgAnswer::Cancel) return choice.answer;
+    }
+    return choices.size() == 1 ? choices.front().answer : ui::MsgAnswer::No;
+}
+
+std::optional<std::string> QtUiServices::InputBox(std::string_view prompt, std::string_view title,
+                                                  std::string_view defaultText) {
+    QInputDialog dialog(DialogParent());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Q(title));
+    dialog.setLabelText(MessageText(prompt));
+    dialog.setTextValue(Q(defaultText));
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return S(dialog.textValue());
+}
+
+std::optional<std::filesystem::path> QtUiServices::OpenFileDialog(const ui::FileDialogOptions& options) {
+    QFileDialog dialog(DialogParent());
+    Prepare(dialog, options, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return PathOf(dialog.selectedFiles().constFirst());
+}
+
+std::optional<std::filesystem::path> QtUiServices::SaveFileDialog(const ui::FileDialogOptions& options) {
+    QFileDialog dialog(DialogParent());
+    Prepare(dialog, options, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return PathOf(dialog.selectedFiles().constFirst());
+}
+
+std::optional<std::filesystem::path> QtUiServices::PickFolder(std::string_view title,
+                                                              const std::filesystem::path& initialFolder) {
+    QFileDialog dialog(DialogParent());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setWindowTitle(Q(title.empty() ? std::string_view("浏览文件夹") : title));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件夹:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("确定"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    if (!initialFolder.empty()) dialog.setDirectory(PathText(initialFolder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return PathOf(dialog.selectedFiles().constFirst());
+}
+
+std::optional<ui::Colour> QtUiServices::PickColour(ui::Colour initial) {
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), DialogParent(), QStringLiteral("颜色"));
+    if (!chosen.isValid()) return std::nullopt;
+    return FromQColor(chosen);
+}
+
+std::optional<ui::FontChoice> QtUiServices::PickFont(const ui::FontChoice& initial) {
+    bool accepted = false;
+    const QFont chosen = QFontDialog::getFont(&accepted, ToQFont(initial.font), DialogParent(), QStringLiteral("字体"));
+    if (!accepted) return std::nullopt;
+    ui::FontChoice result = initial;
+    result.font = FromQFont(chosen);
+    // The face drawn for a legacy family keeps the family's own name in the model.
+    if (chosen.family() == InstalledFontFamily(initial.font.name)) result.font.name = initial.font.name;
+    return result;
+}
+
+std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSettings& initial) {
+    QPrinter printer;
+    if (!initial.printer.empty()) printer.setPrinterName(Q(initial.printer));
+    printer.setCopyCount(initial.copies);
+    if (initial.fromPage > 0) printer.setFromTo(initial.fromPage, initial.toPage);
+    printer.setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, DialogParent());
+    dialog.setWindowTitle(QStringLiteral("打印"));
+    if (initial.fromPage > 0) dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    ui::PrintSettings result;
+    result.printer = S(printer.printerName());
+    result.copies = printer.copyCount();
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+        result.fromPage = printer.fromPage();
+        result.toPage = printer.toPage();
+    }
+    result.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    return result;
+}
+
+// ---- Clipboard ----
+
+std::string QtUiServices::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
+
+void QtUiServices::SetClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(Q(text)); }
+
+// ---- Forms ----
+
+void QtUiServices::ShowModal(ui::Form& form, ui::Form* owner) {
+    QPointer<FormWindow> window = &WindowFor(form);
+    SetOwner(*window, owner);
+    const bool wasVisible = form.Visible();
+    if (wasVisible) window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    bool done = false;
+    window->SetOnHidden([&] {
+        done = true;
+        loop.quit();
+    });
+    struct ModalScope {
+        ui::Form& form;
+        QPointer<FormWindow>& window;
+        ~ModalScope() {
+            form.EndModal();
+            if (window) {
+                window->SetOnHidden(nullptr);
+                const bool visible = window->isVisible();
+                if (visible) window->hide();
+                window->setWindowModality(Qt::NonModal);
+                if (visible) window->show();
+            }
+        }
+    } scope{form, window};
+    form.BeginModal();
+    if (wasVisible) {
+        window->show();
+    } else {
+        form.Show();
+    }
+    if (!done && form.Visible() && window) loop.exec();
+}
+
+void QtUiServices::Show(ui::Form& form, bool topmost, ui::Form* owner) {
+    FormWindow& window = WindowFor(form);
+    if (main_ == nullptr && !topmost && owner == nullptr) main_ = &form;
+    if (topmost || owner != nullptr) {
+        SetOwner(window, owner);
+        window.SetTopmost(topmost);
+    }
+    form.Show();
+}
+
+void QtUiServices::PopupMenu(ui::MenuItem& menu) {
+    if (FormWindow* window = FindWindow(menu.OwnerForm())) {
+        window->Menus().Popup(menu, window);
+    } else {
+        PopupWithoutWindow(menu);
+    }
+}
+
+// ---- The desktop ----
+
+void QtUiServices::OpenDocument(const std::filesystem::path& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
+}
+
+void QtUiServices::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl::fromUserInput(Q(url))); }
+
+void QtUiServices::OpenMailForm(std::string_view address) {
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(Q(address));
+    QDesktopServices::openUrl(mail);
+}
+
+void QtUiServices::SendKeys(std::string_view keys) {
+    const std::vector<KeyStroke> strokes = ParseSendKeys(keys);
+    for (const KeyStroke& stroke : strokes) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = QApplication::activeWindow();
+        if (target == nullptr) return;
+        const int key = QtKeyOf(stroke.keyCode);
+        const Qt::KeyboardModifiers modifiers = QtModifiers(stroke.shift);
+        const QString text = Q(stroke.text);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void QtUiServices::Beep() { QApplication::beep(); }
+
+ui::Twips QtUiServices::ScreenWidth() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? TwipsX(screen->geometry().width()) : TwipsX(1024);
+}
+
+ui::Twips QtUiServices::ScreenHeight() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? TwipsY(screen->geometry().height()) : TwipsY(768);
+}
+
+// ---- Time and waiting ----
+
+ui::DateTime QtUiServices::Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+void QtUiServices::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtUiServices::SetWaitCursor(bool on) {
+    // A switch, as the legacy screen pointer is: turning it on twice needs one off.
+    if (on && waitDepth_ == 0) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitDepth_ = 1;
+    } else if (!on && waitDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        waitDepth_ = 0;
+    }
+}
+
+// ---- Printers ----
+
+std::string QtUiServices::DefaultPrinterName() { return S(QPrinterInfo::defaultPrinterName()); }
+
+std::vector<std::string> QtUiServices::PrinterNames() {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(S(name));
+    return names;
+}
+
+void QtUiServices::LogFailure(std::string_view message, std::string_view what) {
+    std::fprintf(stderr, "%s: %.*s: %.*s\n", qPrintable(QCoreApplication::applicationName()),
+                 static_cast<int>(message.size()), message.data(), static_cast<int>(what.size()), what.data());
+}
+
+}  // namespace qtui

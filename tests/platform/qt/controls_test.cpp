@@ -1,0 +1,265 @@
+// The other controls through the binding: combo and list boxes, the tree, toolbars, the status bar
+// and the timer; each shows the model and hands the user's action to the model's entry point.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QProgressBar>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/ui_services.h"
+#include "qt_test_app.h"
+#include "support/temp_folder.h"
+#include "ui/ui.h"
+
+namespace {
+
+using qftest::FindWidget;
+
+class frmControls final : public ui::Form {
+public:
+    frmControls() : ui::Form("frmControls") {
+        Move(0, 0, 9000, 7000);
+        Combo1.Move(120, 120, 2400, 330);
+        Combo1.SetStyle(ui::ComboStyle::DropdownList);
+        for (const char* item : {"预算", "概算", "工程量清单"}) Combo1.AddItem(item);
+        Combo1.SetListIndex(0);
+        Combo1.Click = [this] { events.push_back("Combo1_Click:" + Combo1.Text()); };
+        List1.Move(120, 600, 2400, 1500);
+        for (const char* item : {"人工", "材料", "机械"}) List1.AddItem(item);
+        List1.Click = [this] { events.push_back("List1_Click:" + std::to_string(List1.ListIndex())); };
+        List1.DblClick = [this] { events.push_back("List1_DblClick"); };
+        Tree1.Move(2700, 120, 3000, 3000);
+        Tree1.AddRoot("gs", "概算");
+        Tree1.AddChild(Tree1.Node("gs"), "gs01", "第一部分");
+        Tree1.AddChild(Tree1.Node("gs"), "gs02", "第二部分");
+        Tree1.NodeClick = [this](ui::TreeNode& node) { events.push_back("NodeClick:" + node.Key()); };
+        Toolbar1.Move(0, 3300, 9000, 420);
+        Toolbar1.AddButton("new", "新建");
+        Toolbar1.AddButton("", "", ui::ButtonStyle::Separator);
+        Toolbar1.AddButton("ime", "输入法", ui::ButtonStyle::Check);
+        ui::ToolbarButton& open = Toolbar1.AddButton("open", "打开", ui::ButtonStyle::DropDown);
+        open.AddMenu("recent", "最近的文件");
+        Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { events.push_back("ButtonClick:" + b.Key()); };
+        Toolbar1.ButtonMenuClick = [this](ui::ToolbarButton& b, ui::ButtonMenu& m) {
+            events.push_back("ButtonMenuClick:" + b.Key() + "/" + m.Key());
+        };
+        StatusBar1.Move(0, 6000, 9000, 330);
+        StatusBar1.AddPanel("state", "就绪");
+        StatusBar1.AddPanel("file", "未命名.ggy").SetWidth(3000);
+        Timer1.SetInterval(10);
+        Timer1.SetEnabled(false);
+        Timer1.Tick = [this] { ++ticks; };
+    }
+
+    ui::ComboBox Combo1{*this, "Combo1"};
+    ui::ListBox List1{*this, "List1"};
+    ui::TreeView Tree1{*this, "Tree1"};
+    ui::Toolbar Toolbar1{*this, "Toolbar1"};
+    ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    ui::Timer Timer1{*this, "Timer1"};
+    std::vector<std::string> events;
+    int ticks = 0;
+};
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qftest::QtTestApp();
+        qftest::QtUi().Show(form, false, nullptr);
+        qftest::ProcessEvents();
+        window = qftest::WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        form.events.clear();
+    }
+    void TearDown() override { form.UnloadForm(); }
+
+    frmControls form;
+    qtui::FormWindow* window = nullptr;
+};
+
+TEST_F(ControlsTest, ComboAndListBoxesShowAndReportChoices) {
+    auto* combo = FindWidget<QComboBox>(window);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("预算"));
+    emit combo->activated(2);
+    EXPECT_EQ(form.Combo1.ListIndex(), 2);
+    EXPECT_EQ(form.events, std::vector<std::string>{"Combo1_Click:工程量清单"});
+    form.Combo1.AddItem("可行性估算");
+    EXPECT_EQ(combo->count(), 4);
+    form.Combo1.SetListIndex(1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("概算"));
+
+    auto* list = FindWidget<QListWidget>(window);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    form.events.clear();
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(form.List1.ListIndex(), 1);
+    EXPECT_TRUE(list->item(1)->isSelected());
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(form.List1.ListIndex(), 2);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"List1_Click:1", "List1_Click:2"}));
+    form.List1.RemoveItem(0);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("材料"));
+}
+
+TEST_F(ControlsTest, TheTreeShowsNodesAndReportsClicks) {
+    auto* tree = FindWidget<QTreeWidget>(window);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("概算"));
+    ASSERT_EQ(root->childCount(), 2);
+    form.Tree1.Node("gs").SetExpanded(true);
+    EXPECT_TRUE(root->isExpanded());
+    const QPoint at = tree->visualItemRect(root->child(1)).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(form.events, std::vector<std::string>{"NodeClick:gs02"});
+    EXPECT_EQ(form.Tree1.SelectedItem(), &form.Tree1.Node("gs02"));
+    EXPECT_EQ(tree->currentItem(), root->child(1));
+    // Nodes added and changed after showing.
+    form.Tree1.AddNode("gs01", ui::NodeRelation::Next, "gs015", "第一部分之二");
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("第一部分之二"));
+    form.Tree1.Node("gs02").SetText("第三部分");
+    EXPECT_EQ(root->child(2)->text(0), QStringLiteral("第三部分"));
+    form.Tree1.Remove("gs01");
+    EXPECT_EQ(root->childCount(), 2);
+    // The model's hit test finds the node drawn under a point.
+    const QRect drawn = tree->visualItemRect(root->child(0));
+    const QPoint inTree = tree->viewport()->mapTo(tree, drawn.center());
+    EXPECT_EQ(form.Tree1.HitTest(inTree.x() * 15, inTree.y() * 15), &form.Tree1.Node("gs015"));
+}
+
+TEST_F(ControlsTest, ToolbarButtonsAndMenusReachTheModel) {
+    auto* bar = FindWidget<QToolBar>(window);
+    ASSERT_NE(bar, nullptr);
+    QAction* create = nullptr;
+    QAction* ime = nullptr;
+    for (QAction* action : bar->actions()) {
+        if (action->text() == QStringLiteral("新建")) create = action;
+        if (action->text() == QStringLiteral("输入法")) ime = action;
+    }
+    ASSERT_NE(create, nullptr);
+    ASSERT_NE(ime, nullptr);
+    create->trigger();
+    ime->trigger();
+    EXPECT_EQ(form.Toolbar1.Button("ime").Value(), 1);
+    EXPECT_TRUE(ime->isChecked());
+    auto* drop = FindWidget<QToolButton>(bar, [](QToolButton* b) { return b->text() == QStringLiteral("打开"); });
+    ASSERT_NE(drop, nullptr);
+    ASSERT_NE(drop->menu(), nullptr);
+    ASSERT_EQ(drop->menu()->actions().size(), 1);
+    drop->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(form.events, (std::vector<std::string>{"ButtonClick:new", "ButtonClick:ime", "ButtonMenuClick:open/recent"}));
+    form.Toolbar1.Button("new").SetEnabled(false);
+    EXPECT_FALSE(create->isEnabled());
+}
+
+TEST_F(ControlsTest, StatusPanelsShowTheirTexts) {
+    const auto panel = [&](const QString& text) {
+        return FindWidget<QLabel>(window, [&](QLabel* l) { return l->text() == text && l->isVisible(); });
+    };
+    EXPECT_NE(panel(QStringLiteral("就绪")), nullptr);
+    ASSERT_NE(panel(QStringLiteral("未命名.ggy")), nullptr);
+    EXPECT_EQ(panel(QStringLiteral("未命名.ggy"))->width(), 200);
+    form.StatusBar1.Panel("state").SetText("正在计算");
+    EXPECT_NE(panel(QStringLiteral("正在计算")), nullptr);
+    int clicked = 0;
+    form.StatusBar1.PanelClick = [&](ui::StatusPanel& p) { clicked += p.Key() == "file" ? 1 : 100; };
+    QLabel* file = panel(QStringLiteral("未命名.ggy"));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->rect().center());
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(ControlsTest, AnEnabledTimerTicks) {
+    qftest::ProcessEvents(50);
+    EXPECT_EQ(form.ticks, 0);
+    form.Timer1.SetEnabled(true);
+    EXPECT_TRUE(qftest::WaitUntil([&] { return form.ticks >= 2; }));
+    form.Timer1.SetEnabled(false);
+    const int stopped = form.ticks;
+    qftest::ProcessEvents(60);
+    EXPECT_EQ(form.ticks, stopped);
+}
+
+}  // namespace
+
+namespace {
+
+class frmBars final : public ui::Form {
+public:
+    frmBars() : ui::Form("frmBars") {
+        Move(0, 0, 9000, 6000);
+        CoolBar1.Move(0, 0, 9000, 400);
+        Toolbar1.Move(0, 0, 4000, 420);
+        Toolbar1.AddButton("new", "新建");
+        Toolbar2.Move(0, 0, 4000, 420);
+        Toolbar2.AddButton("calc", "计算");
+        CoolBar1.AddBand(&Toolbar1, 420);
+        CoolBar1.AddBand(&Toolbar2, 420, true);
+        CoolBar1.HeightChanged = [this](ui::Twips height) { heights.push_back(height); };
+        Image1.Move(120, 3000, 300, 300);
+        Progress1.Move(120, 4000, 3000, 300);
+    }
+    ui::Rebar CoolBar1{*this, "CoolBar1"};
+    ui::Toolbar Toolbar1{CoolBar1, "Toolbar1"};
+    ui::Toolbar Toolbar2{CoolBar1, "Toolbar2"};
+    ui::Image Image1{*this, "Image1"};
+    ui::ProgressBar Progress1{*this, "Progress1"};
+    std::vector<ui::Twips> heights;
+};
+
+TEST(RebarAndPictures, BandsFillTheirRowsAndImagesTakeTheirPicturesSize) {
+    qftest::QtTestApp();
+    qftest::TempFolder folder;
+    const std::filesystem::path file = folder / "图片.png";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+
+    frmBars form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* first = FindWidget<QToolBar>(window, [](QToolBar* b) { return b->actions().size() == 1 && b->actions().at(0)->text() == QStringLiteral("新建"); });
+    auto* second = FindWidget<QToolBar>(window, [](QToolBar* b) { return b->actions().size() == 1 && b->actions().at(0)->text() == QStringLiteral("计算"); });
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(second->y(), first->y() + first->height() - 1) << "the second band starts a new row";
+    EXPECT_EQ(second->x() + second->width(), first->parentWidget()->width() - 2) << "the last band of a row fills it";
+    ASSERT_FALSE(form.heights.empty());
+    EXPECT_GT(form.heights.back(), 2 * 420) << "two rows of bands";
+    EXPECT_EQ(form.CoolBar1.Height(), form.heights.back());
+    EXPECT_EQ(first->parentWidget()->height(), qtui::PxY(form.CoolBar1.Height())) << "the rebar is as tall as its rows";
+
+    form.Image1.SetPicture(file.string());
+    EXPECT_EQ(form.Image1.Width(), 40 * 15);
+    EXPECT_EQ(form.Image1.Height(), 30 * 15);
+    form.Progress1.SetMax(200);
+    form.Progress1.SetValue(50);
+    auto* progress = FindWidget<QProgressBar>(window);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->value() * 4, progress->maximum());
+    form.UnloadForm();
+}
+
+}  // namespace

@@ -1,0 +1,349 @@
+// The grid's view over GridTableModel: fixed rows frozen above the body, merges as spans, hidden
+// rows, cell looks as roles; clicks, typing, lists, ellipsis buttons and check boxes reach the
+// grid model's entry points in its order; model changes after showing reach the view.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/grid_table_model.h"
+#include "platform/qt/ui_services.h"
+#include "qt_test_app.h"
+#include "ui/ui.h"
+
+namespace {
+
+using qftest::FindWidget;
+
+class frmGrid final : public ui::Form {
+public:
+    frmGrid() : ui::Form("frmGrid") {
+        SetStartPosition(ui::StartUpPosition::Manual);
+        Move(0, 0, 9000, 6000);
+        Grid1.Move(0, 0, 8400, 4500);
+        Grid1.SetCols(5);
+        Grid1.SetRows(6);
+        Grid1.SetFixedRows(1);
+        Grid1.SetFixedCols(1);
+        const char* heads[] = {"", "项号", "名称", "单位", "计算"};
+        for (int c = 0; c < 5; ++c) {
+            Grid1.SetTextMatrix(0, c, heads[c]);
+            Grid1.SetColWidth(c, c == 0 ? 300 : 1500);
+        }
+        const char* numbers[] = {"第一部分", "第一部分", "第二部分", "第三部分", "第三部分"};
+        const char* names[] = {"临时工程", "临时道路", "路基工程", "路面工程", "桥梁工程"};
+        for (int r = 1; r < 6; ++r) {
+            Grid1.SetTextMatrix(r, 1, numbers[r - 1]);
+            Grid1.SetTextMatrix(r, 2, names[r - 1]);
+            Grid1.SetTextMatrix(r, 3, "km");
+            Grid1.SetCellChecked({r, 4}, ui::CellCheck::Unchecked);
+        }
+        Grid1.SetMergeCells(ui::MergeMode::Free);
+        Grid1.SetMergeCol(1, true);
+        Grid1.SetCellFontBold({2, 2}, true);
+        Grid1.SetCellForeColor({2, 2}, ui::Rgb(0, 0, 255));
+        Grid1.SetEditable(ui::GridEditable::KeyboardMouse);
+        Grid1.Select(1, 2);
+
+        Grid1.MouseDown = [this](int, int, double, double) { events.push_back("MouseDown"); };
+        Grid1.MouseUp = [this](int, int, double, double) { events.push_back("MouseUp"); };
+        Grid1.Click = [this] { events.push_back("Click"); };
+        Grid1.DblClick = [this] { events.push_back("DblClick"); };
+        Grid1.EnterCell = [this] { events.push_back("EnterCell"); };
+        Grid1.LeaveCell = [this] { events.push_back("LeaveCell"); };
+        Grid1.AfterRowColChange = [this](int, int, int, int) { events.push_back("AfterRowColChange"); };
+        Grid1.BeforeEdit = [this](int, int, bool&) { events.push_back("BeforeEdit"); };
+        Grid1.StartEdit = [this](int, int, bool&) { events.push_back("StartEdit"); };
+        Grid1.ChangeEdit = [this] { events.push_back("ChangeEdit"); };
+        Grid1.ValidateEdit = [this](int, int, bool&) { events.push_back("ValidateEdit"); };
+        Grid1.AfterEdit = [this](int row, int col) {
+            events.push_back("AfterEdit");
+            edits.push_back({row, col, Grid1.TextMatrix(row, col)});
+        };
+        Grid1.CellButtonClick = [this](int row, int col) { buttons.push_back({row, col}); };
+    }
+
+    ui::Grid Grid1{*this, "Grid1"};
+    struct Edit {
+        int row, col;
+        std::string text;
+        friend bool operator==(const Edit&, const Edit&) = default;
+    };
+    std::vector<std::string> events;
+    std::vector<Edit> edits;
+    std::vector<std::pair<int, int>> buttons;
+};
+
+class GridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qftest::QtTestApp();
+        qftest::QtUi().Show(form, false, nullptr);
+        qftest::ProcessEvents();
+        window = qftest::WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        body = Pane("body");
+        fixedRows = Pane("fixedRows");
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(fixedRows, nullptr);
+        surface = body->parentWidget();
+        form.events.clear();
+    }
+    void TearDown() override { form.UnloadForm(); }
+
+    QTableView* Pane(const char* name) {
+        return FindWidget<QTableView>(window, [&](QTableView* v) { return v->objectName() == QLatin1String(name); });
+    }
+    QVariant Data(int row, int col, int role = Qt::DisplayRole) { return body->model()->data(body->model()->index(row, col), role); }
+    QPoint Centre(int row, int col) { return body->visualRect(body->model()->index(row, col)).center(); }
+    QLineEdit* EditorLine() {
+        QWidget* editor = FindWidget<QWidget>(surface, [](QWidget* w) { return w->objectName() == "cellEditor" && w->isVisible(); });
+        return editor != nullptr ? FindWidget<QLineEdit>(editor) : nullptr;
+    }
+
+    frmGrid form;
+    qtui::FormWindow* window = nullptr;
+    QTableView* body = nullptr;
+    QTableView* fixedRows = nullptr;
+    QWidget* surface = nullptr;
+};
+
+TEST_F(GridViewTest, ShowsCellsFixedRowsMergesAndLooks) {
+    EXPECT_EQ(Data(0, 2).toString(), QStringLiteral("名称"));
+    EXPECT_EQ(Data(3, 2).toString(), QStringLiteral("路基工程"));
+    // The fixed row is frozen above the body, with the grid's own heading texts.
+    EXPECT_TRUE(fixedRows->isVisible());
+    EXPECT_EQ(fixedRows->height(), body->rowHeight(0));
+    EXPECT_EQ(fixedRows->model()->data(fixedRows->model()->index(0, 3)).toString(), QStringLiteral("单位"));
+    EXPECT_TRUE(Data(0, 2, qtui::GridTableModel::FixedRole).toBool());
+    EXPECT_FALSE(Data(1, 2, qtui::GridTableModel::FixedRole).toBool());
+    // Equal texts down a merging column become one block.
+    EXPECT_EQ(body->rowSpan(1, 1), 2);
+    EXPECT_EQ(body->rowSpan(4, 1), 2);
+    EXPECT_EQ(body->rowSpan(3, 1), 1);
+    EXPECT_EQ(Data(2, 4, Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Unchecked));
+    EXPECT_FALSE(Data(2, 3, Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(Data(2, 2, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(Data(2, 2, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(body->columnWidth(2), 100);
+}
+
+TEST_F(GridViewTest, ModelChangesAfterShowingReachTheView) {
+    form.Grid1.SetTextMatrix(3, 2, "隧道工程");
+    EXPECT_EQ(Data(3, 2).toString(), QStringLiteral("隧道工程"));
+
+    form.Grid1.SetRowHeight(3, 0);
+    EXPECT_TRUE(body->isRowHidden(3));
+    form.Grid1.SetRowHeight(3, 450);
+    EXPECT_FALSE(body->isRowHidden(3));
+    EXPECT_EQ(body->rowHeight(3), 30);
+
+    form.Grid1.SetColWidth(3, 0);
+    EXPECT_TRUE(body->isColumnHidden(3));
+    EXPECT_TRUE(fixedRows->isColumnHidden(3));
+
+    // A batch reaches the view as one reset.
+    QSignalSpy resets(body->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(body->model(), &QAbstractItemModel::dataChanged);
+    {
+        ui::GridBatch batch(form.Grid1);
+        for (int r = 1; r < 6; ++r) form.Grid1.SetTextMatrix(r, 3, "m" + std::to_string(r));
+    }
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(Data(5, 3).toString(), QStringLiteral("m5"));
+
+    form.Grid1.InsertRows(2, 1);
+    EXPECT_EQ(body->model()->rowCount(), 7);
+    EXPECT_EQ(Data(4, 2).toString(), QStringLiteral("隧道工程"));
+    EXPECT_EQ(Data(2, 2).toString(), QString());
+
+    form.Grid1.SetEnabled(false);
+    EXPECT_FALSE(surface->isEnabled());
+}
+
+TEST_F(GridViewTest, AClickMovesTheCurrentCellInTheModelsOrder) {
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, Centre(3, 3));
+    EXPECT_EQ(form.Grid1.Row(), 3);
+    EXPECT_EQ(form.Grid1.Col(), 3);
+    const std::vector<std::string> want = {"MouseDown", "LeaveCell", "EnterCell", "AfterRowColChange", "MouseUp", "Click"};
+    EXPECT_EQ(form.events, want);
+    EXPECT_EQ(form.Grid1.MouseRow(), 3);
+    EXPECT_EQ(form.Grid1.MouseCol(), 3);
+}
+
+TEST_F(GridViewTest, ATypedEditReachesAfterEditWithTheNewText) {
+    form.Grid1.Select(3, 2);
+    surface->setFocus();
+    form.events.clear();
+    QTest::keyClick(surface, Qt::Key_X, Qt::NoModifier);
+    ASSERT_TRUE(form.Grid1.Editing());
+    QLineEdit* line = EditorLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("x"));
+    qftest::TypeText(line, QStringLiteral("隧道"));
+    EXPECT_EQ(form.Grid1.EditText(), "x隧道");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_FALSE(form.Grid1.Editing());
+    ASSERT_EQ(form.edits.size(), 1u);
+    EXPECT_EQ(form.edits[0], (frmGrid::Edit{3, 2, "x隧道"}));
+    EXPECT_EQ(Data(3, 2).toString(), QStringLiteral("x隧道"));
+    EXPECT_EQ(EditorLine(), nullptr);
+    const std::vector<std::string> want = {"BeforeEdit", "StartEdit", "ChangeEdit", "ChangeEdit", "ValidateEdit", "AfterEdit"};
+    EXPECT_EQ(form.events, want);
+}
+
+TEST_F(GridViewTest, ADoubleClickEditsTheCellAndEscCancels) {
+    // As the window system delivers it: a click, then the double-click and its release.
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, Centre(4, 2));
+    QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, Centre(4, 2));
+    QTest::mouseRelease(body->viewport(), Qt::LeftButton, {}, Centre(4, 2));
+    ASSERT_TRUE(form.Grid1.Editing()) << ::testing::PrintToString(form.events);
+    QLineEdit* line = EditorLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("路面工程"));
+    const std::vector<std::string> clicks = {"MouseDown", "LeaveCell", "EnterCell", "AfterRowColChange", "MouseUp", "Click",
+                                             "DblClick",  "BeforeEdit", "StartEdit", "MouseUp"};
+    EXPECT_EQ(form.events, clicks) << "one Click in a double-click, the edit before the last MouseUp";
+    qftest::TypeText(line, QStringLiteral("改"));
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_FALSE(form.Grid1.Editing());
+    EXPECT_TRUE(form.edits.empty());
+    EXPECT_EQ(form.Grid1.TextMatrix(4, 2), "路面工程");
+}
+
+TEST_F(GridViewTest, ADropDownListCellTakesTheChosenItem) {
+    form.Grid1.SetColComboList(3, "km|m|m2");
+    form.Grid1.Select(2, 3);
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_F2);
+    ASSERT_TRUE(form.Grid1.Editing());
+    auto* list = FindWidget<QComboBox>(surface, [](QComboBox* c) { return c->isVisible(); });
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(2), QStringLiteral("m2"));
+    emit list->activated(2);
+    EXPECT_FALSE(form.Grid1.Editing());
+    ASSERT_EQ(form.edits.size(), 1u);
+    EXPECT_EQ(form.edits[0], (frmGrid::Edit{2, 3, "m2"}));
+}
+
+TEST_F(GridViewTest, TheEllipsisButtonFiresCellButtonClick) {
+    form.Grid1.SetColComboList(2, "...");
+    form.Grid1.Select(4, 2);
+    qftest::ProcessEvents();
+    auto* button = FindWidget<QToolButton>(surface, [](QToolButton* b) { return b->isVisible() && b->text() == "..."; });
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(form.buttons, (std::vector<std::pair<int, int>>{{4, 2}}));
+}
+
+TEST_F(GridViewTest, AClickOnACheckBoxTogglesIt) {
+    const QRect cell = body->visualRect(body->model()->index(3, 4));
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 9, cell.center().y()));
+    EXPECT_EQ(form.Grid1.CellChecked(3, 4), ui::CellCheck::Checked);
+    EXPECT_EQ(Data(3, 4, Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Checked));
+    ASSERT_EQ(form.edits.size(), 1u);
+    EXPECT_EQ(form.edits[0].row, 3);
+    EXPECT_EQ(form.edits[0].col, 4);
+}
+
+TEST_F(GridViewTest, ScrollingFollowsTheModelBothWays) {
+    {
+        ui::GridBatch batch(form.Grid1);
+        form.Grid1.SetRows(101);
+        for (int r = 1; r < 101; ++r) form.Grid1.SetTextMatrix(r, 2, "第" + std::to_string(r) + "行");
+    }
+    qftest::ProcessEvents();
+    const int fixedHeight = body->rowHeight(0);
+    form.Grid1.SetTopRow(50);
+    EXPECT_EQ(body->rowAt(fixedHeight + 1), 50) << "row 50 lies just below the fixed row";
+    auto* bar = FindWidget<QScrollBar>(surface, [](QScrollBar* b) { return b->orientation() == Qt::Vertical && b->isVisible(); });
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 50);
+    int scrolled = 0;
+    form.Grid1.AfterScroll = [&](int, int, int, int) { ++scrolled; };
+    bar->setValue(60);
+    EXPECT_EQ(form.Grid1.TopRow(), 60);
+    EXPECT_EQ(scrolled, 1);
+    EXPECT_EQ(body->rowAt(fixedHeight + 1), 60);
+    // The last rows may scroll up to the fixed row's edge.
+    form.Grid1.SetTopRow(100);
+    EXPECT_EQ(body->rowAt(fixedHeight + 1), form.Grid1.TopRow());
+}
+
+TEST_F(GridViewTest, TheSelectionIsDrawnAsTheModelHoldsIt) {
+    form.Grid1.Select(2, 2, 3, 3);
+    qftest::ProcessEvents();
+    const QImage shown = body->viewport()->grab().toImage();
+    const auto colourAt = [&](int row, int col) {
+        const QRect cell = body->visualRect(body->model()->index(row, col));
+        return shown.pixelColor(cell.left() + 3, cell.top() + 3);
+    };
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    EXPECT_EQ(colourAt(3, 3), highlight);
+    EXPECT_EQ(colourAt(2, 3), highlight);
+    EXPECT_NE(colourAt(2, 2), highlight) << "the current cell shows its frame, not the highlight";
+    EXPECT_NE(colourAt(4, 3), highlight);
+    // A click with Shift extends it from the current cell.
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(4, 4));
+    EXPECT_EQ(form.Grid1.Row(), 2);
+    EXPECT_EQ(form.Grid1.RowSel(), 4);
+    EXPECT_EQ(form.Grid1.ColSel(), 4);
+}
+
+TEST_F(GridViewTest, TextFromAnInputMethodStartsAnEdit) {
+    form.Grid1.Select(3, 2);
+    surface->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("隧"));
+    QApplication::sendEvent(surface, &commit);
+    ASSERT_TRUE(form.Grid1.Editing());
+    EXPECT_EQ(form.Grid1.EditText(), "隧");
+    ASSERT_NE(EditorLine(), nullptr);
+    EXPECT_EQ(EditorLine()->text(), QStringLiteral("隧"));
+}
+
+TEST(GridViewLarge, ABigSheetShowsAndUpdatesQuickly) {
+    qftest::QtTestApp();
+    frmGrid form;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        ui::GridBatch batch(form.Grid1);
+        form.Grid1.SetMergeCells(ui::MergeMode::Never);
+        form.Grid1.SetCols(26);
+        form.Grid1.SetRows(20001);
+        for (int r = 1; r < 20001; ++r) {
+            for (int c = 1; c < 26; ++c) form.Grid1.SetTextMatrix(r, c, "12.5");
+        }
+    }
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    form.Grid1.SetTopRow(15000);
+    form.Grid1.SetTextMatrix(15000, 3, "路面");
+    form.Grid1.InsertRows(100, 10);
+    qftest::ProcessEvents();
+    EXPECT_LT(clock.elapsed(), 15000) << "a generous bound: filling, showing and updating 20,000 rows";
+    auto* body = FindWidget<QTableView>(qftest::WindowOf(form), [](QTableView* v) { return v->objectName() == "body"; });
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->model()->rowCount(), 20011);
+    EXPECT_EQ(body->model()->data(body->model()->index(15010, 3)).toString(), QStringLiteral("路面"));
+    form.UnloadForm();
+}
+
+}  // namespace
