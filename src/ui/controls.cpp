@@ -628,6 +628,11 @@ void ListBox::UserClickItem(int index, int shift, bool onCheckBox) {
 
 void ListBox::UserDblClickItem(int index) {
     UserClickItem(index);
+    UserDblClickItemAfterClick(index);
+}
+
+void ListBox::UserDblClickItemAfterClick(int index) {
+    CheckIndex(index, "item");
     DblClick.Fire();
 }
 
@@ -773,6 +778,11 @@ void FileListBox::UserClickItem(int index) {
 
 void FileListBox::UserDblClickItem(int index) {
     UserClickItem(index);
+    UserDblClickItemAfterClick(index);
+}
+
+void FileListBox::UserDblClickItemAfterClick(int index) {
+    CheckIndex(index, "item");
     DblClick.Fire();
 }
 

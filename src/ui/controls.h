@@ -334,6 +334,8 @@ public:
     void UserClickItem(int index, int shift = 0, bool onCheckBox = false);
     // Click on the item, then DblClick.
     void UserDblClickItem(int index);
+    // The DblClick alone, for a binding whose window system reported the click on the item before.
+    void UserDblClickItemAfterClick(int index);
     void UserScrolled(int topIndex);  // no event
 
 protected:
@@ -376,6 +378,7 @@ public:
 
     void UserClickItem(int index);
     void UserDblClickItem(int index);
+    void UserDblClickItemAfterClick(int index);  // the DblClick alone, after the item's click
 
 private:
     std::filesystem::path path_;

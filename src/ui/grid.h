@@ -222,6 +222,15 @@ public:
     // The row or column at a point of the client area (-1: none).
     int RowAt(double y) const;
     int ColAt(double x) const;
+    // A cell of a fixed row or column: a heading, drawn in the fixed colours and never edited.
+    bool IsFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    // The first row / column that scrolls (below the fixed and frozen ones); may equal Rows/Cols.
+    int FirstScrollableRow() const { return fixedRows_ + frozenRows_; }
+    int FirstScrollableCol() const { return fixedCols_ + frozenCols_; }
+    // The largest TopRow / LeftCol in the client area: the one from which the last row / column
+    // just fits (the last rows may scroll up to the fixed rows' edge, no further).
+    int MaxTopRow() const;
+    int MaxLeftCol() const;
 
     // ---- Rows ----
     // Height in twips. SetRowHeight(-1, h) sets every row; 0 hides the row. A row never set has
@@ -522,6 +531,12 @@ public:
     // A whole click / double-click on a cell, the pointer at the cell's centre.
     void UserClickCell(int row, int col, int button = LeftButton, int shift = 0);
     void UserDblClickCell(int row, int col);
+    // The parts of a double-click that come after its click, for a binding whose window system
+    // reports the first press and release as a click of their own: the double-click itself
+    // (DblClick, [the edit, with KeyboardMouse, when the cell is the current one]), then the
+    // release that ends it (MouseUp, no Click). UserDblClickCell is the click and these two.
+    void UserDblClickAfterClick(int row, int col);
+    void UserMouseUpAfterDblClick(int button, int shift, double x, double y, int row, int col);
     // The user asked to edit the current cell (F2, Enter, a typed character in typed, a
     // double-click): refused when Editable is None or the cell is fixed; then BeforeEdit,
     // StartEdit. The editor starts with typed, or with the cell's text. True when it opened.
@@ -568,7 +583,6 @@ private:
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     CellRange CheckedRange(const CellRange& range) const;  // normalized, Failure when outside
-    bool IsFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     void NoteCells(const CellRange& range);
     void NoteLayout();
     void NoteCurrent();
@@ -583,10 +597,6 @@ private:
     void ApplyOutline();
     Twips ShownRowHeight(int row) const;  // 0 for a row not shown
     Twips ShownColWidth(int col) const;
-    int FirstScrollableRow() const { return fixedRows_ + frozenRows_; }
-    int FirstScrollableCol() const { return fixedCols_ + frozenCols_; }
-    int MaxTopRow() const;
-    int MaxLeftCol() const;
     bool Navigate(int keyCode, int shift);
     bool ScrollTo(int topRow, int leftCol, bool byUser);
     bool RowRunMerges(int row, int col) const;   // (row, col) and (row, col + 1) merge

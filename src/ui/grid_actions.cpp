@@ -244,13 +244,22 @@ void Grid::UserDblClickCell(int row, int col) {
     double x = rect.left + rect.width / 2.0;
     double y = rect.top + rect.height / 2.0;
     UserClickCell(row, col);
+    UserDblClickAfterClick(row, col);
+    UserMouseUpAfterDblClick(LeftButton, 0, x, y, row, col);
+}
+
+void Grid::UserDblClickAfterClick(int row, int col) {
     DblClick.Fire();
     if (editable_ == GridEditable::KeyboardMouse && !editing_ && row_ == row && col_ == col && row < Rows() && col < cols_ &&
         !IsFixedCell(row, col))
         UserStartEdit();
+}
+
+void Grid::UserMouseUpAfterDblClick(int button, int shift, double x, double y, int row, int col) {
     mouseRow_ = row;
     mouseCol_ = col;
-    MouseUp.Fire(LeftButton, 0, x, y);
+    impl_->dragging = false;
+    MouseUp.Fire(button, shift, x, y);
 }
 
 // ---- Keys ----

@@ -510,7 +510,12 @@ void StatusBar::UserClickPanel(StatusPanel& panel) {
 void StatusBar::UserDblClickPanel(StatusPanel& panel) {
     if (!Enabled()) return;
     UserClickPanel(panel);
-    PanelDblClick.Fire(panel);
+    UserDblClickPanelAfterClick(&panel);
+}
+
+void StatusBar::UserDblClickPanelAfterClick(StatusPanel* panel) {
+    if (!Enabled()) return;
+    if (panel != nullptr) PanelDblClick.Fire(*panel);
     DblClick.Fire();
 }
 

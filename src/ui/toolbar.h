@@ -320,6 +320,9 @@ public:
     // PanelDblClick and DblClick.
     void UserClickPanel(StatusPanel& panel);
     void UserDblClickPanel(StatusPanel& panel);
+    // The part after the click, for a binding whose window system reported the click before:
+    // PanelDblClick (panel nullptr: beside every panel, or a simple bar) and DblClick.
+    void UserDblClickPanelAfterClick(StatusPanel* panel);
 
 private:
     friend class StatusPanel;

@@ -367,8 +367,15 @@ void TreeView::UserClickNode(TreeNode* node, int button, int shift, double x, do
 }
 
 void TreeView::UserDblClickNode(TreeNode* node, double x, double y) {
+    // The click's handlers may remove the node: it is known by its id from here on.
     int id = node != nullptr ? node->Id() : -1;
     UserClickNode(node, LeftButton, 0, x, y);
+    DblClickAfterClick(id, node);
+}
+
+void TreeView::UserDblClickNodeAfterClick(TreeNode* node) { DblClickAfterClick(node != nullptr ? node->Id() : -1, node); }
+
+void TreeView::DblClickAfterClick(int id, const TreeNode* node) {
     DblClick.Fire();
     // Handlers may have rebuilt the tree meanwhile.
     TreeNode* still = id >= 0 ? NodeById(id) : nullptr;

@@ -194,6 +194,9 @@ public:
     // UserClickNode, then DblClick; a double-click on a node with children also toggles it
     // (Expand or Collapse), as the legacy tree does.
     void UserDblClickNode(TreeNode* node, double x = 0, double y = 0);
+    // The part of a double-click after its click, for a binding whose window system reports the
+    // first press as a click of its own: DblClick, then the node opens or closes as above.
+    void UserDblClickNodeAfterClick(TreeNode* node);
     // The plus/minus sign: sets Expanded and fires Expand / Collapse.
     void UserExpand(TreeNode& node);
     void UserCollapse(TreeNode& node);
@@ -211,6 +214,8 @@ private:
     void Link(TreeNode& node, TreeNode* relative, NodeRelation relation);
     void Unlink(TreeNode& node);
     void Drop(TreeNode& node);  // removes the subtree's bookkeeping
+    // DblClick, then the node (id, if still that node) opens or closes.
+    void DblClickAfterClick(int id, const TreeNode* node);
 
     std::vector<std::unique_ptr<TreeNode>> byId_;  // id -> node; nullptr once removed
     mutable std::vector<int> order_;               // ids in collection order, removed ones pruned lazily

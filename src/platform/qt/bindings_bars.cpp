@@ -49,7 +49,13 @@ public:
     }
 
     void Changed(ui::Property property, int item) override {
-        if (ChangedCommon(property, item)) return;
+        if (ChangedCommon(property, item)) {
+            // Another height may leave room for captions under the pictures, or take it.
+            if (property == ui::Property::Geometry) {
+                for (int index = 1; index <= static_cast<int>(actions_.size()) && index <= model_.ButtonCount(); ++index) Update(index);
+            }
+            return;
+        }
         switch (property) {
             case ui::Property::ItemChanged:
                 if (item >= 1 && item <= static_cast<int>(actions_.size()) && item <= model_.ButtonCount() &&
@@ -81,12 +87,19 @@ private:
 
     ui::ButtonStyle StyleOf(int index) const { return actions_[static_cast<std::size_t>(index - 1)].style; }
 
+    // Whether the bar is tall enough for captions under the pictures. The legacy bar grew to fit
+    // them; here the form's own layout decides the height, and a caption cut in half helps nobody,
+    // so a bar too low for them shows the captions beside the pictures.
+    bool RoomUnderPictures() const {
+        const int picture = model_.Images() != nullptr ? model_.Images()->ImageHeight() : 16;
+        return PxY(model_.Height()) >= picture + bar_->fontMetrics().height() + 8;
+    }
+
     QIcon IconOf(const ui::ToolbarButton& button) const {
         if (model_.Images() == nullptr || button.ImageKey().empty()) return {};
         const ui::ImageListItem* image = model_.Images()->Find(button.ImageKey());
         if (image == nullptr) return {};
-        const QPixmap picture = LoadPicture(image->picture);
-        return picture.isNull() ? QIcon() : QIcon(picture);
+        return LoadIcon(image->picture);
     }
 
     void Rebuild() {
@@ -189,7 +202,8 @@ private:
             Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly;
             if (icon.isNull() && !text.isEmpty()) style = Qt::ToolButtonTextOnly;
             else if (!text.isEmpty())
-                style = model_.TextAlignment() == ui::ToolbarTextAlign::Right ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon;
+                style = model_.TextAlignment() == ui::ToolbarTextAlign::Right || !RoomUnderPictures() ? Qt::ToolButtonTextBesideIcon
+                                                                                                     : Qt::ToolButtonTextUnderIcon;
             tool->setToolButtonStyle(style);
             tool->setAutoRaise(model_.Style() == ui::ToolbarStyle::Flat);
         }
@@ -383,11 +397,8 @@ protected:
         }
     }
 
-    void DoubleClicked() override {
-        // The press before it was the click; the legacy bar adds its double-click events.
-        if (ui::StatusPanel* panel = Pressed()) model_.PanelDblClick.Fire(*panel);
-        model_.DblClick.Fire();
-    }
+    // The press and release before it were the click.
+    void DoubleClicked() override { model_.UserDblClickPanelAfterClick(Pressed()); }
 
 private:
     ui::StatusPanel* Pressed() const {

@@ -628,11 +628,11 @@ public:
             return true;
         }
         if (event.type() == QEvent::MouseButtonDblClick && event.button() == Qt::LeftButton) {
-            // The press before it was the click; the legacy box adds only its DblClick.
+            // The press before it was the click.
             if (index >= 0) {
                 Guarded([&] {
-                    if (listBox_ != nullptr) listBox_->DblClick.Fire();
-                    if (fileList_ != nullptr) fileList_->DblClick.Fire();
+                    if (listBox_ != nullptr) listBox_->UserDblClickItemAfterClick(index);
+                    if (fileList_ != nullptr) fileList_->UserDblClickItemAfterClick(index);
                 });
             }
             return true;

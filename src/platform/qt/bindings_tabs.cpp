@@ -1,16 +1,14 @@
-// The tabbed panel: a tab bar over a panel that holds one page widget per tab; only the current
+// The tabbed panel: the tab rows over a panel that holds one page widget per tab; only the current
 // tab's page is shown. Controls on a page are placed in twips from the panel control's own top left
-// corner, tab row included, as the legacy panel places them.
+// corner, tab rows included, as the legacy panel places them.
 #include <QFrame>
 #include <QMouseEvent>
-#include <QSignalBlocker>
-#include <QStyle>
-#include <QTabBar>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/tab_header.h"
 #include "ui/tab_control.h"
 
 namespace qtui {
@@ -33,20 +31,18 @@ class TabBinding final : public ControlBinding {
 public:
     TabBinding(FormWindow& window, ui::TabControl& model) : ControlBinding(window, model), model_(model) {
         host_ = new TabHost(window.HostFor(model));
-        bar_ = new QTabBar(host_);
-        bar_->setDrawBase(false);
-        bar_->setExpanding(true);
-        bar_->setUsesScrollButtons(true);
-        bar_->setElideMode(Qt::ElideRight);
+        bar_ = new TabHeader(host_);
+        bar_->setObjectName(QStringLiteral("tabHeader"));
         panel_ = new QFrame(host_);
         panel_->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         host_->resized = [this] { Arrange(); };
-        QObject::connect(bar_, &QTabBar::currentChanged, Context(), [this](int tab) {
-            if (updating_ || tab < 0) return;
+        bar_->chosen = [this](int tab) {
+            if (updating_) return;
+            const std::weak_ptr<char> alive = AliveToken();
             Guarded([&] { model_.UserSelectedTab(tab); });
-            // A disabled tab or a handler may have kept another tab current.
-            ApplyCurrent();
-        });
+            // A handler may have kept another tab current, or unloaded the panel.
+            if (!alive.expired()) ApplyCurrent();
+        };
         SetWidget(host_);
     }
 
@@ -56,6 +52,11 @@ public:
     }
 
     void Changed(ui::Property property, int item) override {
+        // A tab's own tool tip (the panel's comes without an item).
+        if (property == ui::Property::ToolTip && item >= 0) {
+            SyncTabs();
+            return;
+        }
         if (ChangedCommon(property, item)) {
             if (property == ui::Property::Font) Arrange();
             return;
@@ -63,16 +64,6 @@ public:
         Updating scope(updating_);
         switch (property) {
             case ui::Property::Selection: ApplyCurrent(); break;
-            case ui::Property::Text:
-                if (item >= 0 && item < bar_->count()) {
-                    bar_->setTabText(item, Q(model_.TabCaption(item)));
-                } else {
-                    SyncTabs();
-                }
-                break;
-            case ui::Property::ToolTip:
-                if (item >= 0 && item < bar_->count()) bar_->setTabToolTip(item, Q(model_.TabToolTip(item)));
-                break;
             default: SyncTabs(); break;
         }
     }
@@ -119,27 +110,27 @@ private:
 
     void SyncTabs() {
         Updating scope(updating_);
-        const QSignalBlocker block(bar_);
-        while (bar_->count() > model_.Tabs()) bar_->removeTab(bar_->count() - 1);
-        while (bar_->count() < model_.Tabs()) bar_->addTab(QString());
+        std::vector<TabHeader::Tab> tabs;
         for (int tab = 0; tab < model_.Tabs(); ++tab) {
-            bar_->setTabText(tab, Q(model_.TabCaption(tab)));
-            bar_->setTabToolTip(tab, Q(model_.TabToolTip(tab)));
-            bar_->setTabEnabled(tab, model_.TabEnabled(tab));
-            bar_->setTabVisible(tab, model_.TabVisible(tab));
-            const QPixmap picture = LoadPicture(model_.TabPicture(tab));
-            bar_->setTabIcon(tab, picture.isNull() ? QIcon() : QIcon(picture));
+            TabHeader::Tab shown;
+            shown.text = Q(model_.TabCaption(tab));
+            shown.toolTip = Q(model_.TabToolTip(tab));
+            shown.enabled = model_.TabEnabled(tab);
+            shown.visible = model_.TabVisible(tab);
+            shown.icon = LoadIcon(model_.TabPicture(tab));
+            tabs.push_back(std::move(shown));
         }
-        bar_->setShape(model_.TabsAtBottom() ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
+        bar_->SetTabs(std::move(tabs));
+        bar_->SetTabsPerRow(model_.TabsPerRow());
+        bar_->SetAtBottom(model_.TabsAtBottom());
         Arrange();
         ApplyCurrent();
     }
 
     void ApplyCurrent() {
         Updating scope(updating_);
-        const QSignalBlocker block(bar_);
         const int current = model_.Tab();
-        if (current >= 0 && current < bar_->count()) bar_->setCurrentIndex(current);
+        bar_->SetCurrent(current >= 0 && current < bar_->Count() ? current : -1);
         for (std::size_t page = 0; page < pages_.size(); ++page) {
             pages_[page]->setVisible(static_cast<int>(page) == current);
         }
@@ -147,7 +138,7 @@ private:
 
     void Arrange() {
         const QSize size = host_->size();
-        const int barHeight = bar_->sizeHint().height();
+        const int barHeight = bar_->HeightFor(size.width());
         if (model_.TabsAtBottom()) {
             panel_->setGeometry(0, 0, size.width(), std::max(0, size.height() - barHeight + 1));
             bar_->setGeometry(0, size.height() - barHeight, size.width(), barHeight);
@@ -163,7 +154,7 @@ private:
 
     ui::TabControl& model_;
     TabHost* host_;
-    QTabBar* bar_;
+    TabHeader* bar_;
     QFrame* panel_;
     std::vector<QWidget*> pages_;
 };

@@ -198,20 +198,8 @@ private:
             case QEvent::MouseButtonRelease: return true;
             case QEvent::MouseButtonDblClick:
                 if (event.button() != Qt::LeftButton) return true;
-                // The press before it was the click; the double-click adds DblClick and opens or
-                // closes the node, as the legacy tree does.
-                Guarded([&] {
-                    const int id = node != nullptr ? node->Id() : -1;
-                    model_.DblClick.Fire();
-                    ui::TreeNode* still = id >= 0 ? model_.NodeById(id) : nullptr;
-                    if (still != nullptr && still->Children() > 0) {
-                        if (still->Expanded()) {
-                            model_.UserCollapse(*still);
-                        } else {
-                            model_.UserExpand(*still);
-                        }
-                    }
-                });
+                // The press before it was the click.
+                Guarded([&] { model_.UserDblClickNodeAfterClick(node); });
                 return true;
             default: return ControlBinding::Mouse(event, *tree_->viewport());
         }

@@ -55,7 +55,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::ToolTipRole: return {};
-        case FixedRole: return row < grid_.FixedRows() || col < grid_.FixedCols();
+        case FixedRole: return grid_.IsFixedCell(row, col);
         case PictureAlignmentRole: return static_cast<int>(grid_.CellPictureAlignment(row, col));
         default: return {};
     }

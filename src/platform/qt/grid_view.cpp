@@ -210,7 +210,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int col = index.column();
     if (row >= grid_.Rows() || col >= grid_.Cols()) return;
     const QRect rect = option.rect;
-    const bool fixed = row < grid_.FixedRows() || col < grid_.FixedCols();
+    const bool fixed = grid_.IsFixedCell(row, col);
     painter->save();
     painter->setClipRect(rect);
 
@@ -480,9 +480,8 @@ public:
                     return true;
                 }
                 if (afterDoubleClick_) {
-                    // The release that ends a double-click: the legacy grid sends MouseUp, no Click.
                     afterDoubleClick_ = false;
-                    Guarded([&] { grid_.MouseUp.Fire(VbButton(event.button()), shift, twips.x(), twips.y()); });
+                    Guarded([&] { grid_.UserMouseUpAfterDblClick(VbButton(event.button()), shift, twips.x(), twips.y(), row, col); });
                     return true;
                 }
                 Guarded([&] { grid_.UserMouseUp(VbButton(event.button()), shift, twips.x(), twips.y(), row, col); });
@@ -490,19 +489,13 @@ public:
             case QEvent::MouseButtonDblClick:
                 if (event.button() != Qt::LeftButton) return true;
                 afterDoubleClick_ = true;
-                // The press and release before it were the click; the double-click adds DblClick
-                // and, where the mouse may start edits, opens the editor on the cell. (A double-click
-                // that came without its first click gets the click first.)
+                // The press and release before it were the click. (A double-click that came without
+                // its first click on the same cell gets the click first.)
                 Guarded([&] {
                     if (pressedCell_ != std::pair{row, col}) grid_.UserClickCell(row, col, ui::LeftButton, shift);
                     pressedCell_ = {-1, -1};
                     if (alive.expired()) return;
-                    grid_.DblClick.Fire();
-                    if (alive.expired()) return;
-                    if (grid_.Editable() == ui::GridEditable::KeyboardMouse && !grid_.Editing() && grid_.Row() == row &&
-                        grid_.Col() == col && row >= grid_.FixedRows() && col >= grid_.FixedCols()) {
-                        grid_.UserStartEdit();
-                    }
+                    grid_.UserDblClickAfterClick(row, col);
                 });
                 return true;
             default: return true;
@@ -518,8 +511,8 @@ private:
         GridPane* pane = nullptr;
     };
 
-    int FirstRow() const { return std::min(grid_.Rows(), grid_.FixedRows() + grid_.FrozenRows()); }
-    int FirstCol() const { return std::min(grid_.Cols(), grid_.FixedCols() + grid_.FrozenCols()); }
+    int FirstRow() const { return std::min(grid_.Rows(), grid_.FirstScrollableRow()); }
+    int FirstCol() const { return std::min(grid_.Cols(), grid_.FirstScrollableCol()); }
     bool Merging() const {
         const ui::MergeMode mode = grid_.MergeCells();
         return mode != ui::MergeMode::Never && mode != ui::MergeMode::Spill && mode != ui::MergeMode::Outline;
@@ -636,7 +629,7 @@ private:
             if (!mergeRow && !anyCol) continue;
             for (int c = 0; c < cols; ++c) {
                 if (!mergeRow && !mergeCol[static_cast<std::size_t>(c)]) continue;
-                if (fixedOnly && r >= grid_.FixedRows() && c >= grid_.FixedCols()) continue;
+                if (fixedOnly && !grid_.IsFixedCell(r, c)) continue;
                 const ui::CellRange block = grid_.MergedRange(r, c).Normalized();
                 if (block.row1 != r || block.col1 != c) continue;
                 if (block.row2 == block.row1 && block.col2 == block.col1) continue;
@@ -659,34 +652,6 @@ private:
         if (Merging()) ApplySpans();
         Arrange();
         Repaint();
-    }
-
-    // The last top row that still shows the last rows: the grid lets them scroll up to the fixed
-    // rows' edge but no further.
-    int MaxTop(int height) const {
-        const int rows = grid_.Rows();
-        const int first = FirstRow();
-        if (rows <= first) return first;
-        int top = rows - 1;
-        int used = RowPx(top);
-        while (top > first && used + RowPx(top - 1) <= height) {
-            --top;
-            used += RowPx(top);
-        }
-        return top;
-    }
-
-    int MaxLeft(int width) const {
-        const int cols = grid_.Cols();
-        const int first = FirstCol();
-        if (cols <= first) return first;
-        int left = cols - 1;
-        int used = ColPx(left);
-        while (left > first && used + ColPx(left - 1) <= width) {
-            --left;
-            used += ColPx(left);
-        }
-        return left;
     }
 
     void Arrange() {
@@ -731,9 +696,10 @@ private:
         grid_.SetClientSize(TwipsX(clientWidth_), TwipsY(clientHeight_));
         {
             Updating scope(updating_);
-            vbar_->setRange(FirstRow(), std::max(FirstRow(), MaxTop(clientHeight_ - fixedHeight)));
+            // The model's own limits, from the client size just reported.
+            vbar_->setRange(FirstRow(), std::max(FirstRow(), grid_.MaxTopRow()));
             vbar_->setPageStep(std::max(1, (clientHeight_ - fixedHeight) / std::max(1, PxY(grid_.RowHeightDefault()))));
-            hbar_->setRange(FirstCol(), std::max(FirstCol(), MaxLeft(clientWidth_ - fixedWidth)));
+            hbar_->setRange(FirstCol(), std::max(FirstCol(), grid_.MaxLeftCol()));
             hbar_->setPageStep(std::max(1, (clientWidth_ - fixedWidth) / std::max(1, PxX(grid_.ColWidthDefault()))));
         }
         if (grid_.ExtendLastCol()) ApplySizes();
@@ -870,8 +836,8 @@ private:
     void UpdateCellButton() {
         const int row = grid_.Row();
         const int col = grid_.Col();
-        bool show = !grid_.Editing() && grid_.Editable() != ui::GridEditable::None && row >= grid_.FixedRows() &&
-                    col >= grid_.FixedCols() && row < grid_.Rows() && col < grid_.Cols() &&
+        bool show = !grid_.Editing() && grid_.Editable() != ui::GridEditable::None &&
+                    !grid_.IsFixedCell(row, col) && row < grid_.Rows() && col < grid_.Cols() &&
                     ui::Grid::ComboIsEllipsis(grid_.ComboListFor(row, col));
         if (show) {
             const QRect cell = CellRectPx(row, col);

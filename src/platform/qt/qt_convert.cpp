@@ -1,16 +1,14 @@
 #include "platform/qt/qt_convert.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
-#include <QStyle>
 
 #include <cmath>
 
+#include "platform/qt/built_in_icons.h"
 #include "platform/qt/font_mapping.h"
 
 namespace qtui {
@@ -56,50 +54,6 @@ QPalette::ColorRole SystemRole(int index, QPalette::ColorGroup& group) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The small red corner the grid shows on a cell with a note.
-QPixmap NoteMark() {
-    QPixmap mark(7, 7);
-    mark.fill(Qt::transparent);
-    QPainter painter(&mark);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(220, 0, 0));
-    const QPoint corner[3] = {QPoint(0, 0), QPoint(7, 0), QPoint(7, 7)};
-    painter.drawPolygon(corner, 3);
-    return mark;
-}
-
-QPixmap BuiltInPicture(const std::string& name) {
-    if (name == ":note") return NoteMark();
-    QStyle* style = QApplication::style();
-    if (style == nullptr) return {};
-    QStyle::StandardPixmap which;
-    if (name == ":folder" || name == ":closed-folder") which = QStyle::SP_DirClosedIcon;
-    else if (name == ":open-folder") which = QStyle::SP_DirOpenIcon;
-    else if (name == ":document" || name == ":file") which = QStyle::SP_FileIcon;
-    else if (name == ":computer") which = QStyle::SP_ComputerIcon;
-    else if (name == ":drive") which = QStyle::SP_DriveHDIcon;
-    else if (name == ":trash") which = QStyle::SP_TrashIcon;
-    else if (name == ":new") which = QStyle::SP_FileDialogNewFolder;
-    else if (name == ":save") which = QStyle::SP_DialogSaveButton;
-    else if (name == ":open") which = QStyle::SP_DialogOpenButton;
-    else if (name == ":help") which = QStyle::SP_DialogHelpButton;
-    else if (name == ":information") which = QStyle::SP_MessageBoxInformation;
-    else if (name == ":warning") which = QStyle::SP_MessageBoxWarning;
-    else if (name == ":question") which = QStyle::SP_MessageBoxQuestion;
-    else if (name == ":critical") which = QStyle::SP_MessageBoxCritical;
-    else if (name == ":up") which = QStyle::SP_ArrowUp;
-    else if (name == ":down") which = QStyle::SP_ArrowDown;
-    else if (name == ":left") which = QStyle::SP_ArrowLeft;
-    else if (name == ":right") which = QStyle::SP_ArrowRight;
-    else if (name == ":refresh") which = QStyle::SP_BrowserReload;
-    else if (name == ":delete") which = QStyle::SP_DialogDiscardButton;
-    else if (name == ":ok") which = QStyle::SP_DialogOkButton;
-    else if (name == ":cancel") which = QStyle::SP_DialogCancelButton;
-    else return {};
-    return style->standardIcon(which).pixmap(16, 16);
-}
 
 }  // namespace
 
@@ -378,12 +332,32 @@ QPixmap LoadPicture(const ui::Picture& picture) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) return pixmap;
     if (picture.front() == ':') {
-        pixmap = BuiltInPicture(picture);
+        pixmap = BuiltInIcon(picture);
     } else {
         pixmap.load(Q(picture));
     }
     if (!pixmap.isNull()) QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QIcon LoadIcon(const ui::Picture& picture) {
+    if (picture.empty()) return {};
+    if (picture.front() != ':') {
+        const QPixmap pixmap = LoadPicture(picture);
+        return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    }
+    // Drawn for each toolbar size, not scaled from the smallest.
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        const QString key = QStringLiteral("qf:%1@%2").arg(Q(picture)).arg(size);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = BuiltInIcon(picture, size);
+            QPixmapCache::insert(key, pixmap);
+        }
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 }  // namespace qtui

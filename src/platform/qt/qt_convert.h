@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -65,7 +66,10 @@ int VbButtons(Qt::MouseButtons buttons);
 QString ShortcutText(const ui::Shortcut& shortcut);
 
 // A picture by file path (remembered once loaded) or a built-in name (":note", ":folder",
-// ":open-folder", ":document", ":computer", ":trash" ...). A null pixmap when there is none.
+// ":print" ..., see built_in_icons.h; an unknown one shows a plain page). A null pixmap when a file
+// cannot be read.
 QPixmap LoadPicture(const ui::Picture& picture);
+// The same as an icon; a built-in one carries its drawings for 16, 24 and 32 pixels.
+QIcon LoadIcon(const ui::Picture& picture);
 
 }  // namespace qtui

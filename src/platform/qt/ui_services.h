@@ -46,8 +46,9 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(std::string_view text) override;
 
-    void ShowModal(ui::Form& form, ui::Form* owner) override;
-    void Show(ui::Form& form, bool topmost, ui::Form* owner) override;
+    // The interface's defaults, for callers that hold the Qt services themselves.
+    void ShowModal(ui::Form& form, ui::Form* owner = nullptr) override;
+    void Show(ui::Form& form, bool topmost = false, ui::Form* owner = nullptr) override;
     void PopupMenu(ui::MenuItem& menu) override;
 
     void OpenDocument(const std::filesystem::path& path) override;

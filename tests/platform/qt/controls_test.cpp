@@ -263,3 +263,50 @@ TEST(RebarAndPictures, BandsFillTheirRowsAndImagesTakeTheirPicturesSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bar of pictures with captions under them, as tall as its form makes it.
+class frmCaptions final : public ui::Form {
+public:
+    explicit frmCaptions(ui::Twips height) : ui::Form("frmCaptions") {
+        Move(0, 0, 9000, 3000);
+        Toolbar1.Move(0, 0, 9000, height);
+        Toolbar1.SetTextAlignment(ui::ToolbarTextAlign::Bottom);
+        Toolbar1.SetImages(&ImageList1);
+        ImageList1.Add("gcjs", ":calculate");
+        Toolbar1.AddButton("gcjs", "计算", ui::ButtonStyle::Default, "gcjs");
+    }
+    ui::ImageList ImageList1{*this, "ImageList1"};
+    ui::Toolbar Toolbar1{*this, "Toolbar1"};
+};
+
+TEST(ToolbarCaptions, GoBesideThePicturesWhenTheBarIsTooLowForThemUnder) {
+    qftest::QtTestApp();
+    struct Case {
+        ui::Twips height;
+        Qt::ToolButtonStyle want;
+    };
+    for (const Case c : {Case{330, Qt::ToolButtonTextBesideIcon}, Case{900, Qt::ToolButtonTextUnderIcon}}) {
+        SCOPED_TRACE(c.height);
+        frmCaptions form(c.height);
+        qftest::QtUi().Show(form, false, nullptr);
+        qftest::ProcessEvents();
+        qtui::FormWindow* window = qftest::WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        auto* bar = FindWidget<QToolBar>(window);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->actions().size(), 1);
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().at(0)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolButtonStyle(), c.want);
+        EXPECT_FALSE(button->icon().isNull()) << "the built-in picture";
+        EXPECT_EQ(button->text(), QStringLiteral("计算"));
+        // The form's layout may change the height later.
+        form.Toolbar1.SetHeight(c.height == 330 ? 900 : 330);
+        EXPECT_NE(button->toolButtonStyle(), c.want);
+        form.UnloadForm();
+    }
+}
+
+}  // namespace

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "qt_test_app.h"
 #include "ui/ui.h"
@@ -264,11 +264,11 @@ TEST(FormContainers, FramesAndTabPagesHoldTheirControls) {
     auto* check = FindWidget<QCheckBox>(window);
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->isVisible()) << "a control of page 1 hides while page 0 is current";
-    auto* tabs = FindWidget<QTabBar>(window);
+    auto* tabs = FindWidget<qtui::TabHeader>(window);
     ASSERT_NE(tabs, nullptr);
-    ASSERT_EQ(tabs->count(), 2);
-    EXPECT_EQ(tabs->tabText(1), QStringLiteral("其他"));
-    tabs->setCurrentIndex(1);
+    ASSERT_EQ(tabs->Count(), 2);
+    EXPECT_EQ(tabs->ShownText(1), QStringLiteral("其他"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(1).center());
     qftest::ProcessEvents();
     EXPECT_EQ(form.SSTab1.Tab(), 1);
     EXPECT_EQ(form.tabClicks, std::vector<int>{0});
@@ -280,7 +280,7 @@ TEST(FormContainers, FramesAndTabPagesHoldTheirControls) {
     EXPECT_EQ(check->checkState(), Qt::Checked);
     form.SSTab1.SetTab(0);
     EXPECT_FALSE(check->isVisible());
-    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->Current(), 0);
     form.UnloadForm();
 }
 
