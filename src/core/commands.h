@@ -72,6 +72,20 @@ enum class Command : int {
     frmfenxq,  // row analyser, modal, owned by the main window
     frmbxf,    // insurance settings, modal, owned by the main window
     frmqtfy,   // other costs, modeless without owner
+    // Routines only the task pane reaches
+    gljcrqh,           // insert a row before the current one
+    cdshdh,            // delete a number of rows
+    cdxmjfuz,          // copy the project section of the current row
+    cdxmjnt,           // insert the copied project section
+    Subhkfuz,          // copy the selected block of rows
+    Subhknt,           // insert the copied block of rows
+    Subqdhcr,          // insert bill-of-quantities rows from the clipboard
+    frmdkxmmk,         // project modules, modeless without owner
+    ChangeNormNumber,  // the norm picker replacing the norm of the current row
+    AddUnitPriceRow,   // a resource row with a price of the user's under the current row
+    RepairRowIds,      // identifiers for the rows that lack one
+    CutRowBlock,       // the selected block of rows copied, then deleted
+    ConvertToBill,     // the open project turned into a bill of quantities
     Count
 };
 

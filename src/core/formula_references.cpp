@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
+#include "core/sheet_columns.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -16,8 +17,6 @@
 namespace core {
 namespace {
 
-constexpr int kRowIdColumn = 9;   // RowId
-constexpr int kRowNameColumn = 3;  // RowName
 // The slots emptied before a formula is scanned, and the references the markers' own list holds.
 constexpr int kClearedReferenceSlots = 35;
 constexpr int kMarkerReferenceLimit = 100;
@@ -62,7 +61,7 @@ CellReference ReadCellReference(std::string_view reference) {
 }
 
 bool RowHoldsId(const ui::Grid& sheet, int row, std::int16_t rowId) {
-    return base::LenientNumber(sheet.TextMatrix(row, kRowIdColumn)) == rowId;
+    return base::LenientNumber(sheet.TextMatrix(row, RowId)) == rowId;
 }
 
 int ScanForRow(const ui::Grid& sheet, std::int16_t rowId) {
@@ -223,8 +222,8 @@ void ResolveCodesTrapped(const ui::Grid& sheet, ModPubVar& state, ui::UiServices
         // The message names the row by its name; a FormulaRow outside the sheet must not turn the
         // report of one failure into another.
         const int row = state.buffers.FormulaRow;
-        const std::string name = row >= 0 && row < sheet.Rows() && kRowNameColumn < sheet.Cols()
-                                     ? base::text::Trim(sheet.TextMatrix(row, kRowNameColumn))
+        const std::string name = row >= 0 && row < sheet.Rows() && RowName < sheet.Cols()
+                                     ? base::text::Trim(sheet.TextMatrix(row, RowName))
                                      : std::string();
         const std::string message = "在分解  [" + name + "]  编码时出错，请检查公式后再试试。";
         ui.LogFailure(message, failure.what());
@@ -303,7 +302,7 @@ void RemoveOwnBackColour(ui::Grid& sheet, int row, int col) {
 
 SheetRowIndex::SheetRowIndex(const ui::Grid& sheet) : sheet_(&sheet), rows_(sheet.Rows()), first_(65536, 0) {
     for (int r = rows_ - 1; r >= 1; --r) {  // bottom up, so the topmost holder is the one kept
-        const double v = base::LenientNumber(sheet.TextMatrix(r, kRowIdColumn));
+        const double v = base::LenientNumber(sheet.TextMatrix(r, RowId));
         if (v >= -32768 && v <= 32767 && v == std::floor(v))
             first_[static_cast<std::size_t>(static_cast<int>(v) + 32768)] = r;
     }

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "core/commands.h"
+#include "core/help_links.h"
 #include "core/main_menus.h"
 #include "core/main_toolbars.h"
+#include "core/new_project.h"
+#include "core/project_file_commands.h"
 #include "core/qfroad_app.h"
 #include "ui/menu.h"
 
@@ -210,6 +213,9 @@ void frmzhuct::BindCommands() {
     commands.Bind(Command::cdztl_Click, [this] { cdztl_Click(); });
     commands.Bind(Command::czxdao_Click, [this] { czxdao_Click(); });
     commands.Bind(Command::tchu_Click, [this] { tchu_Click(); });
+    BindNewProjectCommands(app_);
+    BindProjectFileCommands(app_);
+    BindHelpCommands(app_);
 }
 
 void frmzhuct::ConnectEvents() {
@@ -225,6 +231,9 @@ void frmzhuct::ConnectEvents() {
     TreeView1.MouseMove = [this](int button, int shift, double x, double y) { TreeView1_MouseMove(button, shift, x, y); };
     TreeView3.MouseMove = [this](int button, int shift, double x, double y) { TreeView3_MouseMove(button, shift, x, y); };
     TreeView5.MouseMove = [this](int button, int shift, double x, double y) { TreeView5_MouseMove(button, shift, x, y); };
+    TreeView1.NodeClick = [this](ui::TreeNode& node) { TreeView1_NodeClick(node); };
+    TreeView3.NodeClick = [this](ui::TreeNode& node) { TreeView3_NodeClick(node); };
+    TreeView5.NodeClick = [this](ui::TreeNode& node) { TreeView5_NodeClick(node); };
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& button) { Toolbar1_ButtonClick(button); };
     Toolbar2.ButtonClick = [this](ui::ToolbarButton& button) { Toolbar2_ButtonClick(button); };
     Toolbar1.ButtonMenuClick = [this](ui::ToolbarButton& button, ui::ButtonMenu& item) {

@@ -23,10 +23,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/main_toolbars.h"
+#include "core/user_settings.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -128,6 +131,45 @@ public:
     std::int16_t SelectionLastRow = 0;
     std::int16_t SelectionFirstCol = 0;
     std::int16_t SelectionLastCol = 0;
+    // 0 while the window loads, 1 once the load has read the settings file: the sheet layout sets
+    // the user-adjustable column widths only while it is 0.
+    std::int16_t StartupComplete = 0;
+
+    // ---- Start-up (frmzhuct_load.cpp) ----
+    // The project file named on the command line, "" for none; the program sets it before the
+    // window is shown.
+    std::string CommandLine;
+    // How many times the program has been started, this start included once the load has read the
+    // settings file.
+    double StartCount = 0;
+    // What the load read of the user's settings; the exit writes back only that.
+    SettingsReadState SettingsRead;
+    // Connects the load and the unload to Form_Load and Form_Unload. The program does so before it
+    // shows the window; a window built only to test its layout or panels stays without them.
+    void ConnectStartup();
+    // The load, in thirteen stages, each with its own failure message; a failure ends the load.
+    void Form_Load();
+
+    // ---- The side trees (task_pane.cpp) ----
+    std::string LastSampleFileKey;           // key of the last file node under "示例文件夹"
+    std::string LastProjectFileKey = "100_";  // likewise under "项目文件夹"; files there start at 101
+    std::int16_t NextFavouriteNumber = 1;     // number of the next favourite folder
+    std::int16_t FavouriteFileCounter = 1000; // number of the last favourite file node
+    void TreeView1_NodeClick(ui::TreeNode& node);
+    void TreeView3_NodeClick(ui::TreeNode& node);
+    void TreeView5_NodeClick(ui::TreeNode& node);
+
+    // ---- Shutdown (shutdown.cpp) ----
+    // Every unload of the window (the close box above all): the save question, the other windows
+    // unloaded, the settings written. Cancel keeps the window open.
+    void Form_Unload(bool& cancel);
+    // The exit command "退出": the question and the settings as above, then the program ends.
+    void ExitProgram();
+    // Set by the program: unloads every other loaded window, each with its own unload handling.
+    std::function<void()> UnloadOtherWindows;
+    // Set by the program: ends it at once, without any window's unload handling. Without it the
+    // exit command unloads this window, skipping its unload handling.
+    std::function<void()> EndProgram;
 
     // ---- Layout (frmzhuct_layout.cpp) ----
     // The layout pass: every size change, the start, the splitter release and the task-pane
@@ -154,7 +196,7 @@ public:
     void TreeView1_MouseMove(int button, int shift, double x, double y);
     void TreeView3_MouseMove(int button, int shift, double x, double y);
     void TreeView5_MouseMove(int button, int shift, double x, double y);
-    // Leaving the program. Until shutdown is built this closes the window.
+    // "退出": ExitProgram.
     void tchu_Click();
 
     // ---- Toolbars (frmzhuct_toolbars.cpp) ----
@@ -171,6 +213,7 @@ public:
 private:
     QfroadApp& app_;
     std::unique_ptr<MainMenus> menus_;
+    bool exiting_ = false;  // the exit command has asked and written; the unload does nothing more
 
     ui::UiServices& ui() const;
     void DesignControls();

@@ -88,8 +88,6 @@ void frmzhuct::TreeView5_MouseMove(int, int, double, double) {
     ui::trapSilently(ui(), [&] { ShowTreeLines(TreeView5); });
 }
 
-void frmzhuct::tchu_Click() {
-    ui::trapSilently(ui(), [&] { UnloadForm(ui::UnloadMode::FormCode); });
-}
+void frmzhuct::tchu_Click() { ExitProgram(); }
 
 }  // namespace core

@@ -18,6 +18,7 @@ namespace core {
 
 class CommandTable;
 class ModPubVar;
+class PasswordCrypto;
 class frmzhuct;
 
 class QfroadApp {
@@ -36,12 +37,17 @@ public:
     ui::SettingsStore& Settings() const { return settings_; }
     ui::FileAssociation& Association() const { return association_; }
     ui::UiServices& Ui() const { return ui_; }
+    // The project password's cryptography, which the program sets (core links none itself);
+    // null until set, and then a protected project can be neither saved nor opened.
+    PasswordCrypto* Crypto() const { return crypto_; }
+    void SetCrypto(PasswordCrypto* crypto) { crypto_ = crypto; }
 
 private:
     base::ProgramFolder programFolder_;
     ui::SettingsStore& settings_;
     ui::FileAssociation& association_;
     ui::UiServices& ui_;
+    PasswordCrypto* crypto_ = nullptr;
     std::unique_ptr<ModPubVar> state_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<frmzhuct> main_;  // last: its controls use the state and the commands

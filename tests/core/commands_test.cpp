@@ -13,6 +13,7 @@
 #include "core/main_menus.h"
 #include "core/main_toolbars.h"
 #include "core/qfroad_app.h"
+#include "core/task_pane.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -80,13 +81,13 @@ TEST(CommandTable, WindowBindsEveryAvailableCommandOfItsOwn) {
         EXPECT_TRUE(info.available);
         EXPECT_TRUE(app.Commands().Bound(info.id));
     }
-    // The about box does not exist yet, so its item waits.
-    EXPECT_FALSE(CommandTable::Available(Command::about_Click));
+    // The help commands come with the window as well.
+    for (Command help : {Command::bzzt_Click, Command::rjzy_Click, Command::yjhcw_Click, Command::about_Click})
+        EXPECT_TRUE(app.Commands().Bound(help)) << core::InfoOf(help).name;
 }
 
 TEST(CommandTable, EveryCommandIsReachedFromSomeSurface) {
-    // A command nobody can reach is dead weight in the table; the task pane will add its keys to
-    // the same commands.
+    // A command nobody can reach is dead weight in the table.
     std::set<Command> reached;
     for (int i = 0; i < core::kMainMenuCount; ++i) reached.insert(core::kMainMenus[i].command);
     for (const auto& entry : core::kToolbar1Buttons)
@@ -97,6 +98,7 @@ TEST(CommandTable, EveryCommandIsReachedFromSomeSurface) {
         for (Command c : entry.commands) reached.insert(c);
     for (const auto& entry : core::kToolbar2Menus)
         for (Command c : entry.commands) reached.insert(c);
+    for (const auto& entry : core::kTaskPaneEntries) reached.insert(entry.command);
     for (int i = 1; i < kCount; ++i) {
         SCOPED_TRACE(std::string(core::kCommands[i].name));
         EXPECT_EQ(reached.count(static_cast<Command>(i)), 1u);

@@ -1,6 +1,7 @@
 #include "temp_folder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -36,14 +37,26 @@ fs::path SourceFolder() {
     return fs::current_path();
 }
 
+// Copies what the build put into the program folder, as listed in the manifest the data conversion
+// keeps beside it, so files a run of the program wrote there (settings, recent files) never leak
+// into a test. Without a manifest the whole folder but the executables is copied.
 ProgramFolderCopy::ProgramFolderCopy() {
     const fs::path built = BuiltProgramFolder();
+    const fs::path manifest = built.parent_path() / "program_data.manifest";
+    if (std::ifstream in(manifest, std::ios::binary); in) {
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty()) continue;
+            const fs::path relative(std::u8string(line.begin(), line.end()));
+            fs::create_directories((folder_.Path() / relative).parent_path());
+            fs::copy_file(built / relative, folder_.Path() / relative);
+        }
+        return;
+    }
     for (const auto& entry : fs::recursive_directory_iterator(built)) {
         const fs::path relative = fs::relative(entry.path(), built);
         if (entry.is_directory()) {
             fs::create_directories(folder_.Path() / relative);
         } else if (entry.is_regular_file()) {
-            // The executables beside the data are not needed by tests that only use the folder.
             const bool topLevelProgram = !relative.has_parent_path() &&
                 (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
             if (!topLevelProgram) fs::copy_file(entry.path(), folder_.Path() / relative);

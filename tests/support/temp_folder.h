@@ -25,7 +25,7 @@ std::filesystem::path BuiltProgramFolder();
 // The repository root (QF_SOURCE_DIR as CTest sets it).
 std::filesystem::path SourceFolder();
 
-// A temporary copy of the built program folder without its executables: tests point the program
+// A temporary copy of the data the build put into the program folder: tests point the program
 // folder there and may change any file in it.
 class ProgramFolderCopy {
 public:

@@ -1,0 +1,168 @@
+// What the user waits for on a large project (20,000 sheet rows): the sheet layout Qdsbgsz that
+// every new and opened project passes through, and a sweep that resolves the cell references of
+// every row's quantity formula, as the whole-project calculation does. Both report rows per second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/paths.h"
+#include "core/formula_references.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "core/sheet_layout.h"
+#include "ui/file_association.h"
+#include "ui/grid.h"
+#include "ui/settings_store.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+constexpr int kRows = 20000;
+
+// The desktop of a program nobody looks at: every box is answered OK, every dialog cancelled.
+class SilentUi : public ui::UiServices {
+public:
+    ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override {
+        return ui::MsgAnswer::OK;
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<ui::Colour> PickColour(ui::Colour) override { return std::nullopt; }
+    std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return std::nullopt; }
+    std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return std::nullopt; }
+    std::string ClipboardText() override { return clipboard_; }
+    void SetClipboardText(std::string_view text) override { clipboard_ = text; }
+    void ShowModal(ui::Form&, ui::Form*) override {}
+    void Show(ui::Form&, bool, ui::Form*) override {}
+    void PopupMenu(ui::MenuItem&) override {}
+    void OpenDocument(const std::filesystem::path&) override {}
+    void OpenUrl(std::string_view) override {}
+    void OpenMailForm(std::string_view) override {}
+    void SendKeys(std::string_view) override {}
+    void Beep() override {}
+    ui::Twips ScreenWidth() override { return 1920 * ui::kTwipsPerPixel; }
+    ui::Twips ScreenHeight() override { return 1080 * ui::kTwipsPerPixel; }
+    ui::DateTime Now() override { return {}; }
+    void DoEvents() override {}
+    void SetWaitCursor(bool) override {}
+    std::string DefaultPrinterName() override { return {}; }
+    std::vector<std::string> PrinterNames() override { return {}; }
+
+private:
+    std::string clipboard_;
+};
+
+// The settings store and file association of a program that keeps nothing.
+class MemorySettings : public ui::SettingsStore {
+public:
+    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) const override {
+        const auto found = values_.find({application, section, key});
+        return found == values_.end() ? defaultValue : found->second;
+    }
+    void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                     const std::string& value) override {
+        values_[{application, section, key}] = value;
+    }
+
+private:
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
+};
+
+class NoFileAssociation : public ui::FileAssociation {
+public:
+    void WriteFileAssociation(const std::filesystem::path&) override {}
+};
+
+// A running program with a budget of kRows rows: a heading every 40 rows (level 1, then level 2
+// and 3 below it), norm rows between them, each with a quantity formula naming two other rows.
+struct LargeProject {
+    SilentUi ui;
+    MemorySettings settings;
+    NoFileAssociation association;
+    core::QfroadApp app{base::ProgramFolder("."), settings, association, ui};
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+
+    LargeProject() {
+        core::ModPubVar& state = app.State();
+        state.identity.ProjectKind = core::Budget;
+        state.identity.DataRowHeight = 300;
+        sheet.SetCols(core::SheetColumnCount);
+        sheet.SetRows(kRows + 1);
+        ui::GridBatch batch(sheet);
+        for (int r = 1; r <= kRows; ++r) {
+            const int id = r + 50;
+            sheet.SetText(r, core::RowId, std::to_string(id));
+            switch (r % 40) {
+                case 1:
+                    sheet.SetText(r, core::Level1No, "一");
+                    sheet.SetText(r, core::RowName, "路基工程");
+                    break;
+                case 2:
+                    sheet.SetText(r, core::Level2No, "1");
+                    sheet.SetText(r, core::RowName, "土方");
+                    break;
+                case 3:
+                    sheet.SetText(r, core::Level3No, "1");
+                    sheet.SetText(r, core::RowName, "挖方");
+                    break;
+                default:
+                    sheet.SetText(r, core::NormNo, std::to_string(1010001 + r % 97));
+                    sheet.SetText(r, core::RowName, "  人工挖运土方");
+                    sheet.SetText(r, core::RowUnit, "1000m3");
+                    sheet.SetText(r, core::Quantity, std::to_string(r % 13) + ".25");
+                    sheet.SetText(r, core::ConstructionCost, std::to_string(r * 7) + ".5");
+                    // One row above and one far below, so that neither a short scan nor a cache of
+                    // the last row found would do.
+                    sheet.SetText(r, core::QuantityFormula,
+                                  "[" + std::to_string(id > 51 ? id - 1 : 51) + ",6]*2+[" +
+                                      std::to_string(50 + (r * 7919) % kRows + 1) + ",15]/1000");
+                    break;
+            }
+        }
+    }
+};
+
+void BM_Qdsbgsz(benchmark::State& bench) {
+    LargeProject project;
+    for (auto _ : bench) {
+        core::Qdsbgsz(project.app);
+        benchmark::DoNotOptimize(project.sheet.Text(kRows, core::SerialNo));
+    }
+    bench.SetItemsProcessed(bench.iterations() * kRows);
+}
+BENCHMARK(BM_Qdsbgsz)->Unit(benchmark::kMillisecond);
+
+void BM_ResolveCellReferencesSweep(benchmark::State& bench) {
+    LargeProject project;
+    core::ModPubVar& state = project.app.State();
+    for (auto _ : bench) {
+        const core::SheetRowIndex rows(project.sheet);
+        for (int r = 1; r <= kRows; ++r) {
+            const std::string& formula = project.sheet.Text(r, core::QuantityFormula);
+            if (formula.empty()) continue;
+            state.split.SplitText[1] = formula;
+            core::ResolveCellReferences(project.sheet, state, rows);
+            benchmark::DoNotOptimize(state.split.SplitText[1]);
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * kRows);
+}
+BENCHMARK(BM_ResolveCellReferencesSweep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,131 @@
+// The header line and the sheet rows in the current layout ("新版本1.5"), and the identifiers the
+// reader gives to rows that have none.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/mod_pub_var.h"
+#include "core/project_file_format.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace core::project_file {
+
+namespace {
+
+constexpr int kLastColumn = SheetColumnCount - 1;
+// A NormNo of this value or more makes a norm row.
+constexpr double kFirstNormCode = 1000000;
+
+ui::Colour ColourOf(std::int32_t value) { return static_cast<ui::Colour>(value); }
+ui::Alignment AlignmentOf(std::int16_t value) { return static_cast<ui::Alignment>(value); }
+
+// Level rows of the current layout: the deepest filled number column wins; a row without any
+// is black and left-aligned.
+void ApplyLevelRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
+    const DisplayOptions& display = state.display;
+    ui::Colour fore = ui::colour::Black;
+    ui::Alignment align = ui::AlignLeftCenter;
+    if (!sheet.TextMatrix(row, Level1No).empty()) {
+        fore = ColourOf(display.Level1Color);
+        align = AlignmentOf(display.Level1Align);
+    }
+    if (!sheet.TextMatrix(row, Level2No).empty()) {
+        fore = ColourOf(display.Level2Color);
+        align = AlignmentOf(display.Level2Align);
+    }
+    if (!sheet.TextMatrix(row, Level3No).empty()) {
+        fore = ColourOf(display.Level3Color);
+        align = AlignmentOf(display.Level3Align);
+    }
+    sheet.SetCellForeColor({row, 0, row, kLastColumn}, fore);
+    sheet.SetCellAlignment({row, RowName}, align);
+}
+
+}  // namespace
+
+std::string HeaderLine(const ModPubVar& state, std::string_view passwordField) {
+    std::string line(kHeaderTag);
+    line += '|';
+    line += passwordField;
+    line += '|';
+    line += kCurrentFormatMark;
+    line += '|';
+    line += std::to_string(state.otherCosts.FeeChainMode);
+    for (int i = 3; i <= 11; ++i) {
+        line += '|';
+        line += std::to_string(state.otherCosts.CustomFeeBases(i));
+    }
+    return line;
+}
+
+void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
+    line.clear();
+    for (int c = 0; c < Remark; ++c) {
+        AppendFieldText(line, sheet.TextMatrix(row, c));
+        line += '|';
+    }
+    // The remark is never left empty, so a row line never ends with "|".
+    const std::string remark = base::text::Trim(FieldText(sheet.TextMatrix(row, Remark)));
+    if (remark.empty()) {
+        line += kEmptyRemark;
+    } else {
+        line += remark;
+    }
+}
+
+void ReadHeaderFeeChain(const LineFields& fields, ModPubVar& state) {
+    state.otherCosts.FeeChainMode = base::ToInt16(fields.Value(4));
+    for (int i = 3; i <= 11; ++i) state.otherCosts.CustomFeeBases(i) = base::ToInt16(fields.Value(i + 2));
+}
+
+void ApplyNormRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
+    sheet.SetCellForeColor({row, 0, row, kLastColumn}, ColourOf(state.display.Level4Color));
+    sheet.SetCellAlignment({row, RowName}, AlignmentOf(state.display.Level4Align));
+    sheet.SetTextMatrix(row, RowName, state.identity.NormNameIndent + base::text::Trim(sheet.TextMatrix(row, RowName)));
+}
+
+void ReadCurrentLayoutRow(const LineFields& fields, const ModPubVar& state, ui::Grid& sheet, int row) {
+    for (int c = 0; c <= kLastColumn; ++c) sheet.SetTextMatrix(row, c, fields.TrimmedView(c + 1));
+    if (fields.TrimmedView(Remark + 1) == kEmptyRemark) sheet.SetTextMatrix(row, Remark, "");
+    if (fields.Value(NormNo + 1) < kFirstNormCode) {
+        ApplyLevelRowLooks(state, sheet, row);
+    } else {
+        ApplyNormRowLooks(state, sheet, row);
+    }
+}
+
+void ReadSheetRow(RowLayout layout, const LineFields& fields, const ModPubVar& state, ui::Grid& sheet, int row) {
+    switch (layout) {
+    case RowLayout::Current: ReadCurrentLayoutRow(fields, state, sheet, row); break;
+    case RowLayout::Version2: ReadVersion2Row(fields, state, sheet, row); break;
+    case RowLayout::Legacy: ReadLegacyRow(fields, state, sheet, row); break;
+    }
+}
+
+void NumberVersion2Rows(ui::Grid& sheet) {
+    int next = 100;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        if (base::LenientNumber(sheet.TextMatrix(r, RowId)) == 0) sheet.SetTextMatrix(r, RowId, std::to_string(next++));
+    }
+}
+
+void NumberRowsWithoutId(ui::Grid& sheet, std::int16_t projectKind) {
+    const double firstReservedId = projectKind == BillOfQuantities ? 9 : 2;
+    std::vector<double> ids(static_cast<std::size_t>(sheet.Rows()));
+    double largest = 0;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        ids[static_cast<std::size_t>(r)] = base::LenientNumber(sheet.TextMatrix(r, RowId));
+        largest = std::max(largest, ids[static_cast<std::size_t>(r)]);
+    }
+    std::int32_t next = base::ToInt32(std::max(largest, 60.0));
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        const double id = ids[static_cast<std::size_t>(r)];
+        if (id == firstReservedId) return;
+        if (id == 0) sheet.SetTextMatrix(r, RowId, std::to_string(++next));
+    }
+}
+
+}  // namespace core::project_file

@@ -1,0 +1,92 @@
+#include "core/project_sheet.h"
+
+#include "base/number.h"
+#include "core/reserved_rows.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace core {
+
+namespace {
+
+double NumberIn(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
+
+bool NumbersEmpty(const ui::Grid& sheet, int row) {
+    return sheet.Text(row, Level1No).empty() && sheet.Text(row, Level2No).empty() && sheet.Text(row, Level3No).empty();
+}
+
+}  // namespace
+
+int HeadingLevel(const ui::Grid& sheet, int row) {
+    if (!sheet.Text(row, Level3No).empty()) return 3;
+    if (!sheet.Text(row, Level2No).empty()) return 2;
+    if (!sheet.Text(row, Level1No).empty()) return 1;
+    return 0;
+}
+
+bool IsHeadingRow(const ui::Grid& sheet, int row) { return HeadingLevel(sheet, row) != 0; }
+
+bool IsNormRow(const ui::Grid& sheet, int row) { return NumberIn(sheet, row, NormNo) >= kSmallestNormCode; }
+
+bool IsResourceRow(const ui::Grid& sheet, int row) { return NumberIn(sheet, row, NormNo) == kResourceNormCode; }
+
+bool IsUnitPriceRow(const ui::Grid& sheet, int row) { return sheet.Text(row, AdjustState) == "DJ"; }
+
+bool IsReservedRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::int16_t sheetStyle) {
+    return IsReservedRowId(projectKind, sheetStyle, RowIdOf(sheet, row));
+}
+
+bool IsPartRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::int16_t sheetStyle) {
+    return IsReservedRow(sheet, row, projectKind, sheetStyle) && NumbersEmpty(sheet, row);
+}
+
+bool IsOtherCostRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::int16_t sheetStyle) {
+    const double state = NumberIn(sheet, row, AdjustState);
+    return (state == 8 || state == 9) && IsReservedRow(sheet, row, projectKind, sheetStyle);
+}
+
+bool IsInsuranceRow(const ui::Grid& sheet, int row) {
+    const double state = NumberIn(sheet, row, AdjustState);
+    return state == 8001 || state == 8002;
+}
+
+bool IsContingencyRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::int16_t sheetStyle) {
+    return projectKind == BillOfQuantities && sheetStyle != FreeTableStyle && RowIdOf(sheet, row) == 15;
+}
+
+RowKind KindOfRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::int16_t sheetStyle) {
+    if (row == 0) return RowKind::HeadRow;
+    if (IsInsuranceRow(sheet, row)) return RowKind::InsuranceRow;
+    if (IsContingencyRow(sheet, row, projectKind, sheetStyle)) return RowKind::ContingencyRow;
+    if (IsOtherCostRow(sheet, row, projectKind, sheetStyle)) return RowKind::OtherCostRow;
+    if (IsPartRow(sheet, row, projectKind, sheetStyle)) return RowKind::PartRow;
+    if (IsResourceRow(sheet, row)) return RowKind::ResourceRow;
+    if (IsNormRow(sheet, row)) return RowKind::NormRow;
+    if (IsUnitPriceRow(sheet, row)) return RowKind::UnitPriceRow;
+    if (IsHeadingRow(sheet, row)) return RowKind::HeadingRow;
+    return RowKind::FreeRow;
+}
+
+bool IsFreeRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::int16_t sheetStyle) {
+    // A reserved row is a part row without a number and a heading row with one, so it is never free.
+    return KindOfRow(sheet, row, projectKind, sheetStyle) == RowKind::FreeRow;
+}
+
+double RowIdOf(const ui::Grid& sheet, int row) { return NumberIn(sheet, row, RowId); }
+
+bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double id) {
+    return FindReservedRow(projectKind, sheetStyle, id) != nullptr;
+}
+
+std::int16_t NextUserRowId(const ui::Grid& sheet) {
+    double largest = kFirstUserRowId - 1;
+    for (int row = 1; row < sheet.Rows(); ++row) {
+        const double id = RowIdOf(sheet, row);
+        if (id > largest) largest = id;
+    }
+    return base::ToInt16(largest + 1);
+}
+
+std::int16_t FreeTableRowId(int row) { return base::ToInt16(row + kFirstUserRowId - 1); }
+
+}  // namespace core
