@@ -38,7 +38,8 @@ void MenuBinder::Detach() {
 }
 
 void MenuBinder::Update(QAction* action, const ui::MenuItem& item) {
-    action->setText(MenuText(item));
+    // A separator keeps no text: some styles draw a separator's text as a section heading.
+    action->setText(item.IsSeparator() ? QString() : MenuText(item));
     action->setSeparator(item.IsSeparator());
     action->setVisible(item.Visible());
     action->setEnabled(item.Enabled());
