@@ -7,14 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <unistd.h>
 #include <vector>
 
+#include "bench_support.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "core/frmzhuct.h"
@@ -24,64 +22,13 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
-#include "ui/file_association.h"
 #include "ui/grid.h"
-#include "ui/settings_store.h"
-#include "ui/ui_services.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kRows = 20000;
-
-// The desktop of a program nobody looks at: every box is answered OK, every dialog cancelled.
-class SilentUi : public ui::UiServices {
-public:
-    ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override {
-        return ui::MsgAnswer::OK;
-    }
-    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> OpenFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<fs::path> SaveFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<fs::path> PickFolder(std::string_view, const fs::path&) override { return std::nullopt; }
-    std::optional<ui::Colour> PickColour(ui::Colour) override { return std::nullopt; }
-    std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return std::nullopt; }
-    std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return std::nullopt; }
-    std::string ClipboardText() override { return {}; }
-    void SetClipboardText(std::string_view) override {}
-    void ShowModal(ui::Form&, ui::Form*) override {}
-    void Show(ui::Form&, bool, ui::Form*) override {}
-    void PopupMenu(ui::MenuItem&) override {}
-    void OpenDocument(const fs::path&) override {}
-    void OpenUrl(std::string_view) override {}
-    void OpenMailForm(std::string_view) override {}
-    void SendKeys(std::string_view) override {}
-    void Beep() override {}
-    ui::Twips ScreenWidth() override { return 1920 * ui::kTwipsPerPixel; }
-    ui::Twips ScreenHeight() override { return 1080 * ui::kTwipsPerPixel; }
-    ui::DateTime Now() override { return {}; }
-    void DoEvents() override {}
-    void SetWaitCursor(bool) override {}
-    std::string DefaultPrinterName() override { return {}; }
-    std::vector<std::string> PrinterNames() override { return {}; }
-};
-
-class NoSettings : public ui::SettingsStore {
-public:
-    std::string GetSetting(const std::string&, const std::string&, const std::string&,
-                           const std::string& defaultValue) const override {
-        return defaultValue;
-    }
-    void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-};
-
-class NoAssociation : public ui::FileAssociation {
-public:
-    void WriteFileAssociation(const fs::path&) override {}
-};
 
 // A program folder of its own under the system's temporary folder, removed at the end.
 class BenchFolder {
@@ -226,9 +173,9 @@ private:
     }
 
     BenchFolder folder_;
-    SilentUi ui_;
-    NoSettings settings_;
-    NoAssociation association_;
+    bench::SilentUi ui_;
+    bench::NoSettings settings_;
+    bench::NoFileAssociation association_;
     core::QfroadApp app_;
     core::ProjectFileHooks hooks_;
     fs::path file_;

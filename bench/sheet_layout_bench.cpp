@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "bench_support.h"
 #include "base/paths.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -17,82 +15,18 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/sheet_layout.h"
-#include "ui/file_association.h"
 #include "ui/grid.h"
-#include "ui/settings_store.h"
-#include "ui/ui_services.h"
 
 namespace {
 
 constexpr int kRows = 20000;
 
-// The desktop of a program nobody looks at: every box is answered OK, every dialog cancelled.
-class SilentUi : public ui::UiServices {
-public:
-    ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override {
-        return ui::MsgAnswer::OK;
-    }
-    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    std::optional<ui::Colour> PickColour(ui::Colour) override { return std::nullopt; }
-    std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return std::nullopt; }
-    std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return std::nullopt; }
-    std::string ClipboardText() override { return clipboard_; }
-    void SetClipboardText(std::string_view text) override { clipboard_ = text; }
-    void ShowModal(ui::Form&, ui::Form*) override {}
-    void Show(ui::Form&, bool, ui::Form*) override {}
-    void PopupMenu(ui::MenuItem&) override {}
-    void OpenDocument(const std::filesystem::path&) override {}
-    void OpenUrl(std::string_view) override {}
-    void OpenMailForm(std::string_view) override {}
-    void SendKeys(std::string_view) override {}
-    void Beep() override {}
-    ui::Twips ScreenWidth() override { return 1920 * ui::kTwipsPerPixel; }
-    ui::Twips ScreenHeight() override { return 1080 * ui::kTwipsPerPixel; }
-    ui::DateTime Now() override { return {}; }
-    void DoEvents() override {}
-    void SetWaitCursor(bool) override {}
-    std::string DefaultPrinterName() override { return {}; }
-    std::vector<std::string> PrinterNames() override { return {}; }
-
-private:
-    std::string clipboard_;
-};
-
-// The settings store and file association of a program that keeps nothing.
-class MemorySettings : public ui::SettingsStore {
-public:
-    std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
-                           const std::string& defaultValue) const override {
-        const auto found = values_.find({application, section, key});
-        return found == values_.end() ? defaultValue : found->second;
-    }
-    void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
-                     const std::string& value) override {
-        values_[{application, section, key}] = value;
-    }
-
-private:
-    std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
-};
-
-class NoFileAssociation : public ui::FileAssociation {
-public:
-    void WriteFileAssociation(const std::filesystem::path&) override {}
-};
-
 // A running program with a budget of kRows rows: a heading every 40 rows (level 1, then level 2
 // and 3 below it), norm rows between them, each with a quantity formula naming two other rows.
 struct LargeProject {
-    SilentUi ui;
-    MemorySettings settings;
-    NoFileAssociation association;
+    bench::SilentUi ui;
+    bench::NoSettings settings;
+    bench::NoFileAssociation association;
     core::QfroadApp app{base::ProgramFolder("."), settings, association, ui};
     ui::Grid& sheet = app.Main().VSFlexGrid1;
 

@@ -22,16 +22,22 @@ void CheckCode(const char* what, int code, int last) {
     if (code < 0 || code > last) FailModuleIndex(what, code, last);
 }
 
+// The entries every defined resource has, catalogue or supplementary.
+void DefineResource(ResourceCatalogue& catalogue, int code, const std::string& name, const std::string& unit,
+                    double basePrice, std::int16_t flag) {
+    CheckCode("ResourceDefined", code, kLastResourceCode);
+    catalogue.ResourceDefined(code) = static_cast<std::int16_t>(code);
+    catalogue.ResourceName(code) = name;
+    catalogue.ResourceUnit(code) = unit;
+    catalogue.BasePrice(code) = basePrice;
+    catalogue.ResourceFlag(code) = flag;
+}
+
 }  // namespace
 
 void ResourceCatalogue::DefineCatalogueResource(int code, const std::string& name, const std::string& unit,
                                                 double basePrice) {
-    CheckCode("ResourceDefined", code, kLastResourceCode);
-    ResourceDefined(code) = static_cast<std::int16_t>(code);
-    ResourceName(code) = name;
-    ResourceUnit(code) = unit;
-    BasePrice(code) = basePrice;
-    ResourceFlag(code) = 0;
+    DefineResource(*this, code, name, unit, basePrice, 0);
     CatalogueDefined(code) = true;
     CatalogueNames(code) = name;
     CatalogueUnits(code) = unit;
@@ -40,12 +46,7 @@ void ResourceCatalogue::DefineCatalogueResource(int code, const std::string& nam
 
 void ResourceCatalogue::DefineSupplementaryResource(int code, const std::string& name, const std::string& unit,
                                                     double basePrice, std::int16_t flag) {
-    CheckCode("ResourceDefined", code, kLastResourceCode);
-    ResourceDefined(code) = static_cast<std::int16_t>(code);
-    ResourceName(code) = name;
-    ResourceUnit(code) = unit;
-    BasePrice(code) = basePrice;
-    ResourceFlag(code) = flag;
+    DefineResource(*this, code, name, unit, basePrice, flag);
 }
 
 void ResourceCatalogue::DefineMix(int code, const std::string& name) {

@@ -66,6 +66,24 @@ double StrictNumber(std::string_view text) {
     return base::LenientNumber(trimmed);
 }
 
+// The display options of the colour group and the settings they are read from, in reading order.
+template <class Value>
+struct DisplayField {
+    Value DisplayOptions::*field;
+    UserSetting setting;
+};
+constexpr DisplayField<std::int32_t> kColourFields[] = {
+    {&DisplayOptions::Level1Color, S::xystp},     {&DisplayOptions::Level2Color, S::mystp},
+    {&DisplayOptions::Level3Color, S::jystp},     {&DisplayOptions::Level4Color, S::xmystp},
+    {&DisplayOptions::GridBackColor, S::bgystp},  {&DisplayOptions::GridBaseColor, S::bgdystp},
+    {&DisplayOptions::GridLineColor, S::bgwxystp},
+};
+constexpr DisplayField<std::int16_t> kAlignFields[] = {
+    {&DisplayOptions::Level1Align, S::xdqsdp}, {&DisplayOptions::Level2Align, S::mdqsdp},
+    {&DisplayOptions::Level3Align, S::jdqsdp}, {&DisplayOptions::Level4Align, S::xmdqsdp},
+    {&DisplayOptions::FeeRateDisplay, S::lflpd},
+};
+
 }  // namespace
 
 const UserSettingKey kUserSettingKeys[kUserSettingCount] = {
@@ -171,34 +189,13 @@ std::string CurrentSetting(const QfroadApp& app, UserSetting setting) {
 
 void ReadColourSettings(QfroadApp& app) {
     DisplayOptions& display = app.State().display;
+    // Every value goes back to its built-in one first: a stored value that cannot be read stops the
+    // reading and leaves the built-in values in the fields not yet reached.
     const DisplayOptions builtIn;
-    display.Level1Color = builtIn.Level1Color;
-    display.Level2Color = builtIn.Level2Color;
-    display.Level3Color = builtIn.Level3Color;
-    display.Level4Color = builtIn.Level4Color;
-    display.GridBackColor = builtIn.GridBackColor;
-    display.GridBaseColor = builtIn.GridBaseColor;
-    display.GridLineColor = builtIn.GridLineColor;
-    display.Level1Align = builtIn.Level1Align;
-    display.Level2Align = builtIn.Level2Align;
-    display.Level3Align = builtIn.Level3Align;
-    display.Level4Align = builtIn.Level4Align;
-    display.FeeRateDisplay = builtIn.FeeRateDisplay;
-
-    auto integer = [&](UserSetting s) { return StrictInteger(StoredSetting(app, s)); };
-    auto integer16 = [&](UserSetting s) { return StrictInteger16(StoredSetting(app, s)); };
-    display.Level1Color = integer(S::xystp);
-    display.Level2Color = integer(S::mystp);
-    display.Level3Color = integer(S::jystp);
-    display.Level4Color = integer(S::xmystp);
-    display.GridBackColor = integer(S::bgystp);
-    display.GridBaseColor = integer(S::bgdystp);
-    display.GridLineColor = integer(S::bgwxystp);
-    display.Level1Align = integer16(S::xdqsdp);
-    display.Level2Align = integer16(S::mdqsdp);
-    display.Level3Align = integer16(S::jdqsdp);
-    display.Level4Align = integer16(S::xmdqsdp);
-    display.FeeRateDisplay = integer16(S::lflpd);
+    for (const auto& [field, setting] : kColourFields) display.*field = builtIn.*field;
+    for (const auto& [field, setting] : kAlignFields) display.*field = builtIn.*field;
+    for (const auto& [field, setting] : kColourFields) display.*field = StrictInteger(StoredSetting(app, setting));
+    for (const auto& [field, setting] : kAlignFields) display.*field = StrictInteger16(StoredSetting(app, setting));
 
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     sheet.SetBackColor(AsColour(display.GridBackColor));

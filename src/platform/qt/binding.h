@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -18,6 +19,7 @@
 class QInputEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QResizeEvent;
 
 namespace qtui {
 
@@ -102,6 +104,34 @@ private:
     ui::Component* component_;
     QPointer<QWidget> widget_;
     QObject context_;
+};
+
+// The scope in which a binding writes its widget (its updating_ flag): the signals the widget sends
+// meanwhile are not the user's. Restores the flag it found, so scopes nest.
+class Updating {
+public:
+    explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~Updating() { flag_ = previous_; }
+    Updating(const Updating&) = delete;
+    Updating& operator=(const Updating&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+// A binding's own widget that lays out its parts again whenever its size changes.
+template <class Base>
+class ResizeNotifying : public Base {
+public:
+    using Base::Base;
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        Base::resizeEvent(event);
+        if (resized) resized();
+    }
 };
 
 // Runs a model call from a Qt callback: a failure that escaped the handlers' own traps must not

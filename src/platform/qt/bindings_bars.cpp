@@ -20,18 +20,6 @@ namespace qtui {
 
 namespace {
 
-class Updating {
-public:
-    explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~Updating() { flag_ = previous_; }
-    Updating(const Updating&) = delete;
-    Updating& operator=(const Updating&) = delete;
-
-private:
-    bool& flag_;
-    bool previous_;
-};
-
 // ---- Toolbar ----
 
 class ToolbarBinding final : public ControlBinding {
@@ -216,18 +204,13 @@ private:
 
 // ---- Rebar ----
 
-class RebarSurface final : public QFrame {
+class RebarSurface final : public ResizeNotifying<QFrame> {
 public:
-    using QFrame::QFrame;
-    std::function<void()> resized;
+    using ResizeNotifying::ResizeNotifying;
     std::vector<QRect> bands;  // where the bands lie, for their borders
     bool borders = true;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QFrame::resizeEvent(event);
-        if (resized) resized();
-    }
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
         if (!borders) return;
@@ -342,17 +325,7 @@ private:
 
 // ---- StatusBar ----
 
-class StatusSurface final : public QFrame {
-public:
-    using QFrame::QFrame;
-    std::function<void()> resized;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QFrame::resizeEvent(event);
-        if (resized) resized();
-    }
-};
+using StatusSurface = ResizeNotifying<QFrame>;
 
 class StatusBarBinding final : public ControlBinding {
 public:

@@ -34,17 +34,23 @@ namespace qtui {
 
 namespace {
 
-// A flag for the scope in which the binding writes its widget.
-class Updating {
+// A control whose own properties all show through one ApplyLooks: whatever the shared properties
+// leave over redraws the whole look.
+class LooksBinding : public ControlBinding {
 public:
-    explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~Updating() { flag_ = previous_; }
-    Updating(const Updating&) = delete;
-    Updating& operator=(const Updating&) = delete;
+    using ControlBinding::ControlBinding;
 
-private:
-    bool& flag_;
-    bool previous_;
+    void SyncAll() override {
+        SyncCommon();
+        ApplyLooks();
+    }
+
+    void Changed(ui::Property property, int item) override {
+        if (!ChangedCommon(property, item)) ApplyLooks();
+    }
+
+protected:
+    virtual void ApplyLooks() = 0;
 };
 
 // ---- Label ----
@@ -288,26 +294,17 @@ private:
 
 // ---- CommandButton ----
 
-class ButtonBinding final : public ControlBinding {
+class ButtonBinding final : public LooksBinding {
 public:
-    ButtonBinding(FormWindow& window, ui::CommandButton& model) : ControlBinding(window, model), model_(model) {
+    ButtonBinding(FormWindow& window, ui::CommandButton& model) : LooksBinding(window, model), model_(model) {
         button_ = new QPushButton(window.HostFor(model));
         button_->setAutoDefault(false);
         QObject::connect(button_, &QPushButton::clicked, Context(), [this] { Guarded([&] { model_.UserClicked(); }); });
         SetWidget(button_);
     }
 
-    void SyncAll() override {
-        SyncCommon();
-        ApplyLooks();
-    }
-
-    void Changed(ui::Property property, int item) override {
-        if (!ChangedCommon(property, item)) ApplyLooks();
-    }
-
 private:
-    void ApplyLooks() {
+    void ApplyLooks() override {
         button_->setText(Q(model_.Caption()));
         button_->setDefault(model_.Default());
         const QPixmap picture = LoadPicture(model_.GetPicture());
@@ -339,26 +336,17 @@ protected:
     void nextCheckState() override {}
 };
 
-class CheckBoxBinding final : public ControlBinding {
+class CheckBoxBinding final : public LooksBinding {
 public:
-    CheckBoxBinding(FormWindow& window, ui::CheckBox& model) : ControlBinding(window, model), model_(model) {
+    CheckBoxBinding(FormWindow& window, ui::CheckBox& model) : LooksBinding(window, model), model_(model) {
         box_ = new ModelCheckBox(window.HostFor(model));
         box_->setTristate(true);
         QObject::connect(box_, &QCheckBox::clicked, Context(), [this] { Guarded([&] { model_.UserClicked(); }); });
         SetWidget(box_);
     }
 
-    void SyncAll() override {
-        SyncCommon();
-        ApplyLooks();
-    }
-
-    void Changed(ui::Property property, int item) override {
-        if (!ChangedCommon(property, item)) ApplyLooks();
-    }
-
 private:
-    void ApplyLooks() {
+    void ApplyLooks() override {
         box_->setText(Q(model_.Caption()));
         const int value = model_.Value();
         box_->setCheckState(value == ui::CheckBox::Checked ? Qt::Checked
@@ -372,9 +360,9 @@ private:
     ModelCheckBox* box_;
 };
 
-class OptionBinding final : public ControlBinding {
+class OptionBinding final : public LooksBinding {
 public:
-    OptionBinding(FormWindow& window, ui::OptionButton& model) : ControlBinding(window, model), model_(model) {
+    OptionBinding(FormWindow& window, ui::OptionButton& model) : LooksBinding(window, model), model_(model) {
         button_ = new ModelRadioButton(window.HostFor(model));
         // The model keeps each container's buttons exclusive.
         button_->setAutoExclusive(false);
@@ -382,20 +370,11 @@ public:
         SetWidget(button_);
     }
 
-    void SyncAll() override {
-        SyncCommon();
-        ApplyLooks();
-    }
-
-    void Changed(ui::Property property, int item) override {
-        if (!ChangedCommon(property, item)) ApplyLooks();
-    }
-
 protected:
     void DoubleClicked() override { model_.UserDblClicked(); }
 
 private:
-    void ApplyLooks() {
+    void ApplyLooks() override {
         button_->setText(Q(model_.Caption()));
         button_->setChecked(model_.Value());
         ApplyColours({QPalette::Window}, {QPalette::WindowText}, !ui::IsSystemColour(model_.BackColor()));
@@ -407,20 +386,11 @@ private:
 
 // ---- Frame ----
 
-class FrameBinding final : public ControlBinding {
+class FrameBinding final : public LooksBinding {
 public:
-    FrameBinding(FormWindow& window, ui::Frame& model) : ControlBinding(window, model), model_(model) {
+    FrameBinding(FormWindow& window, ui::Frame& model) : LooksBinding(window, model), model_(model) {
         box_ = new QGroupBox(window.HostFor(model));
         SetWidget(box_);
-    }
-
-    void SyncAll() override {
-        SyncCommon();
-        ApplyLooks();
-    }
-
-    void Changed(ui::Property property, int item) override {
-        if (!ChangedCommon(property, item)) ApplyLooks();
     }
 
 protected:
@@ -428,7 +398,7 @@ protected:
     void DoubleClicked() override { model_.UserDblClicked(); }
 
 private:
-    void ApplyLooks() {
+    void ApplyLooks() override {
         const bool border = model_.Border() == ui::BorderKind::FixedSingle;
         // A frame without border shows neither the line nor its caption.
         box_->setTitle(border ? Q(model_.Caption()) : QString());
@@ -746,21 +716,11 @@ protected:
     }
 };
 
-class PictureBinding final : public ControlBinding {
+class PictureBinding final : public LooksBinding {
 public:
-    PictureBinding(FormWindow& window, ui::PictureBox& model) : ControlBinding(window, model), picture_(&model) { Build(); }
-    PictureBinding(FormWindow& window, ui::Image& model) : ControlBinding(window, model), image_(&model) { Build(); }
-    PictureBinding(FormWindow& window, ui::PageView& model) : ControlBinding(window, model), page_(&model) { Build(); }
-
-    void SyncAll() override {
-        SyncCommon();
-        ApplyLooks();
-    }
-
-    void Changed(ui::Property property, int item) override {
-        if (ChangedCommon(property, item)) return;
-        ApplyLooks();
-    }
+    PictureBinding(FormWindow& window, ui::PictureBox& model) : LooksBinding(window, model), picture_(&model) { Build(); }
+    PictureBinding(FormWindow& window, ui::Image& model) : LooksBinding(window, model), image_(&model) { Build(); }
+    PictureBinding(FormWindow& window, ui::PageView& model) : LooksBinding(window, model), page_(&model) { Build(); }
 
     QWidget* ChildHost(int) override { return surface_; }
     // Controls in a picture box are placed from the inside of its border.
@@ -785,7 +745,7 @@ private:
         SetWidget(surface_);
     }
 
-    void ApplyLooks() {
+    void ApplyLooks() override {
         ui::BorderKind border = ui::BorderKind::FixedSingle;
         if (picture_ != nullptr) {
             surface_->picture = LoadPicture(picture_->GetPicture());
@@ -848,28 +808,19 @@ private:
 
 // ---- ProgressBar ----
 
-class ProgressBinding final : public ControlBinding {
+class ProgressBinding final : public LooksBinding {
 public:
-    ProgressBinding(FormWindow& window, ui::ProgressBar& model) : ControlBinding(window, model), model_(model) {
+    ProgressBinding(FormWindow& window, ui::ProgressBar& model) : LooksBinding(window, model), model_(model) {
         bar_ = new QProgressBar(window.HostFor(model));
         bar_->setTextVisible(false);
         bar_->setRange(0, kSteps);
         SetWidget(bar_);
     }
 
-    void SyncAll() override {
-        SyncCommon();
-        Apply();
-    }
-
-    void Changed(ui::Property property, int item) override {
-        if (!ChangedCommon(property, item)) Apply();
-    }
-
 private:
     static constexpr int kSteps = 1000;
 
-    void Apply() {
+    void ApplyLooks() override {
         const double span = model_.Max() - model_.Min();
         const double share = span > 0 ? (model_.Value() - model_.Min()) / span : 0.0;
         bar_->setValue(static_cast<int>(share * kSteps + 0.5));

@@ -15,17 +15,7 @@ namespace qtui {
 
 namespace {
 
-class TabHost final : public QWidget {
-public:
-    using QWidget::QWidget;
-    std::function<void()> resized;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (resized) resized();
-    }
-};
+using TabHost = ResizeNotifying<QWidget>;
 
 class TabBinding final : public ControlBinding {
 public:
@@ -88,16 +78,6 @@ public:
     }
 
 private:
-    class Updating {
-    public:
-        explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-        ~Updating() { flag_ = previous_; }
-
-    private:
-        bool& flag_;
-        bool previous_;
-    };
-
     QWidget* Page(int page) {
         while (static_cast<int>(pages_.size()) <= page) {
             auto* widget = new QWidget(panel_);

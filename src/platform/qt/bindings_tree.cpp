@@ -216,16 +216,6 @@ private:
         ApplySelection();
     }
 
-    class Updating {
-    public:
-        explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-        ~Updating() { flag_ = previous_; }
-
-    private:
-        bool& flag_;
-        bool previous_;
-    };
-
     ui::TreeNode* NodeOf(const QTreeWidgetItem* item) const {
         if (item == nullptr) return nullptr;
         return model_.NodeById(item->data(0, kIdRole).toInt());

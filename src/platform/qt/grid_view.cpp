@@ -44,18 +44,6 @@ namespace qtui {
 
 namespace {
 
-class Updating {
-public:
-    explicit Updating(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~Updating() { flag_ = previous_; }
-    Updating(const Updating&) = delete;
-    Updating& operator=(const Updating&) = delete;
-
-private:
-    bool& flag_;
-    bool previous_;
-};
-
 constexpr int kCheckSize = 13;
 constexpr int kTextMargin = 2;
 
@@ -109,22 +97,17 @@ private:
 };
 
 // The grid's own widget: it has the focus for the whole grid and holds the panes, bars and editor.
-class GridWidget final : public QFrame {
+class GridWidget final : public ResizeNotifying<QFrame> {
 public:
-    explicit GridWidget(QWidget* parent) : QFrame(parent) {
+    explicit GridWidget(QWidget* parent) : ResizeNotifying(parent) {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_InputMethodEnabled);
         setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
-    std::function<void()> resized;
     std::function<void(int)> wheeled;
     std::function<void(const QString&)> typed;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QFrame::resizeEvent(event);
-        if (resized) resized();
-    }
     void wheelEvent(QWheelEvent* event) override {
         if (wheeled) wheeled(event->angleDelta().y());
         event->accept();

@@ -1,0 +1,71 @@
+// bench/bench_support.h — the desktop of a benchmark's running program: nobody looks at it, nothing
+// is kept.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/file_association.h"
+#include "ui/settings_store.h"
+#include "ui/ui_services.h"
+
+namespace bench {
+
+// Every box is answered OK, every dialog cancelled; the clipboard holds what was put there.
+class SilentUi : public ui::UiServices {
+public:
+    ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override {
+        return ui::MsgAnswer::OK;
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<ui::Colour> PickColour(ui::Colour) override { return std::nullopt; }
+    std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return std::nullopt; }
+    std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return std::nullopt; }
+    std::string ClipboardText() override { return clipboard_; }
+    void SetClipboardText(std::string_view text) override { clipboard_ = text; }
+    void ShowModal(ui::Form&, ui::Form*) override {}
+    void Show(ui::Form&, bool, ui::Form*) override {}
+    void PopupMenu(ui::MenuItem&) override {}
+    void OpenDocument(const std::filesystem::path&) override {}
+    void OpenUrl(std::string_view) override {}
+    void OpenMailForm(std::string_view) override {}
+    void SendKeys(std::string_view) override {}
+    void Beep() override {}
+    ui::Twips ScreenWidth() override { return 1920 * ui::kTwipsPerPixel; }
+    ui::Twips ScreenHeight() override { return 1080 * ui::kTwipsPerPixel; }
+    ui::DateTime Now() override { return {}; }
+    void DoEvents() override {}
+    void SetWaitCursor(bool) override {}
+    std::string DefaultPrinterName() override { return {}; }
+    std::vector<std::string> PrinterNames() override { return {}; }
+
+private:
+    std::string clipboard_;
+};
+
+// Every setting reads as its default; saving keeps nothing.
+class NoSettings : public ui::SettingsStore {
+public:
+    std::string GetSetting(const std::string&, const std::string&, const std::string&,
+                           const std::string& defaultValue) const override {
+        return defaultValue;
+    }
+    void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+};
+
+class NoFileAssociation : public ui::FileAssociation {
+public:
+    void WriteFileAssociation(const std::filesystem::path&) override {}
+};
+
+}  // namespace bench
