@@ -39,9 +39,13 @@ protected:
                                      program.Path() / "temp.ggy", program.Path() / "temp.gqf",
                                      program.Path() / "tempbak.ggy", program.Path() / "tempbak.gqf"})
             fs::remove(left);
-        const fs::path projects = program.Path() / base::PathFromUtf8("项目文件夹");
-        if (fs::is_directory(projects))
-            for (const fs::directory_entry& entry : fs::directory_iterator(projects)) fs::remove_all(entry.path());
+        // The file-tree tests put their own projects into both folders; the shipped samples would
+        // only blur what they list.
+        for (const char* folder : {"示例文件夹", "项目文件夹"}) {
+            const fs::path path = program.Path() / base::PathFromUtf8(folder);
+            if (fs::is_directory(path))
+                for (const fs::directory_entry& entry : fs::directory_iterator(path)) fs::remove_all(entry.path());
+        }
     }
 
     qftest::ProgramFolderCopy program;

@@ -12,7 +12,7 @@ const SampleDatabase& SampleDatabase::Get() {
     return database;
 }
 
-SampleDatabase::SampleDatabase() : root_(qftest::BuiltProgramFolder() / "sjwjb") {
+SampleDatabase::SampleDatabase() : root_(copy_.Path() / "sjwjb") {
     if (Has("dhsjz/dhmc.dpp"))
         resources = nd::ReadResourceFile(PathOf("dhsjz/dhmc.dpp"), nd::ResourceFileKind::Catalogue);
     if (Has("bchde/bcdecl.dpp"))

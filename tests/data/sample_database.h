@@ -3,6 +3,8 @@
 // Loaded once per test program; a file that does not exist (yet) leaves its part empty.
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include <array>
 #include <filesystem>
 #include <initializer_list>
@@ -66,6 +68,9 @@ public:
 private:
     SampleDatabase();
 
+    // The build's data as the build wrote it: a run of the program leaves its own files (recent
+    // list, settings) in the program folder, which are no part of the shipped database.
+    qftest::ProgramFolderCopy copy_;
     std::filesystem::path root_;
     std::array<BookData, nd::kNormBookCount> books_;
     PriceTable basePrices_;
