@@ -67,6 +67,9 @@ void ModPubVar::ResetProjectValues() {
 
     // Step 3.
     otherCosts.InsuranceConfirmed = 0;
+    // The totals and the last row's results belong to the project before: a first calculation
+    // must never read them ([08] in a price formula would come from the other project).
+    totals = ProjectTotals{};
     totals.ResourcesCollected = 0;
     prices.FixedCostFactor = 1;
     id.DataRowHeight = 300;
@@ -168,6 +171,7 @@ void ModPubVar::ResetProjectValues() {
     otherCosts.RateAdjustFactor = 1;
     otherCosts.PriceAdjustState = 1;
     otherCosts.RateAdjustState = 1;
+    rowCost = RowCostResults{};
     rowCost.LabourFactor = 1;
     rowCost.MaterialFactor = 1;
     rowCost.MachineFactor = 1;

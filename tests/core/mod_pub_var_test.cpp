@@ -123,6 +123,13 @@ protected:
         auto& op = s.options;
         const std::string empty;
         std::vector<Case> cases = {
+            // The last project's row results and totals never reach the next one's first calculation.
+            Reset("RowFeeCursor", s.rowCost.RowFeeCursor, std::int16_t{0}),
+            ResetSlots("RowRates", s.rowCost.RowRates, 0, 20, 0.0),
+            Reset("LabourCost", s.rowCost.LabourCost, 0.0),
+            Reset("InstallationCost", s.rowCost.InstallationCost, 0.0),
+            Reset("TotalNormBase", s.totals.TotalNormBase, 0.0),
+            Reset("TotalTax", s.totals.TotalTax, 0.0),
             Reset("SheetStyle", id.SheetStyle, std::int16_t{0}),
             Reset("ProjectPassword", id.ProjectPassword, empty),
             Reset("ProjectModified", id.ProjectModified, std::int16_t{0}),
@@ -269,12 +276,6 @@ protected:
             Kept("CalcFormulaText", s.buffers.CalcFormulaText),
             Kept("EvalResultText", s.buffers.EvalResultText),
             Kept("PromptMode", s.buffers.PromptMode),
-            Kept("RowFeeCursor", s.rowCost.RowFeeCursor),
-            KeptSlots("RowRates", s.rowCost.RowRates, 0, 20),
-            Kept("LabourCost", s.rowCost.LabourCost),
-            Kept("InstallationCost", s.rowCost.InstallationCost),
-            Kept("TotalNormBase", s.totals.TotalNormBase),
-            Kept("TotalTax", s.totals.TotalTax),
             Kept("Level1Color", s.display.Level1Color),
             Kept("GridBackColor", s.display.GridBackColor),
             Kept("Level4Align", s.display.Level4Align),

@@ -15,6 +15,7 @@
 
 #include "apps/qfroad/frmqdct.h"
 #include "base/paths.h"
+#include "calc/project_calculation.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "platform/crypto/password_crypto.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui());
         crypto::OpenSslPasswordCrypto passwordCrypto;  // the project password's verifier
         app.SetCrypto(&passwordCrypto);
+        calc::BindCalculationCommands(app);  // core cannot reach the engine itself
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);

@@ -1,0 +1,239 @@
+#include "calc/project_calculation.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "calc/evaluator/evaluator.h"
+#include "calc/formula_refresh.h"
+#include "calc/norm_record_index.h"
+#include "calc/resources_in_use.h"
+#include "calc/row_costing.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+#include "ui/ui_services.h"
+
+namespace calc {
+
+namespace {
+
+using base::LenientNumber;
+using base::text::Trim;
+
+constexpr const char* kCrLf = "\r\n";
+
+struct PassInfo {
+    CalculationPass pass;
+    const char* label;
+};
+
+constexpr PassInfo kPasses[] = {
+    {CalculationPass::ResetResultColumns, "清除计算结果"},
+    {CalculationPass::ZeroProjectTotals, "工程合计清零"},
+    {CalculationPass::CostRows, "计算建安费"},
+    {CalculationPass::SumProjectTotals, "分项汇总"},
+    {CalculationPass::RollUpLevel1Early, "项汇总"},
+    {CalculationPass::PriceUnitPriceFormulas, "单价计算式"},
+    {CalculationPass::ApplyUnitPriceHeadings, "单价乘数量"},
+    {CalculationPass::RollUpLevels, "各级分项汇总"},
+    {CalculationPass::FinishFreeTable, "自由表格"},
+    {CalculationPass::PriceFeeRows, "计算各项费用"},
+    {CalculationPass::PriceManagementFeeOnPartsTotal, "建设单位管理费"},
+    {CalculationPass::RollUpPartTotals, "各部分合计"},
+    {CalculationPass::ReserveFees, "预留费用及总金额"},
+    {CalculationPass::BillSummaryRows, "清单汇总"},
+    {CalculationPass::FinishAmountDisplay, "金额显示"},
+    {CalculationPass::Statistics, "统计信息"},
+};
+static_assert(sizeof(kPasses) / sizeof(kPasses[0]) == static_cast<int>(CalculationPass::Count));
+
+bool IsEstimateKind(std::int16_t kind) {
+    return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
+           kind == core::ProjectProposal;
+}
+
+// An index outside one of the state's tables or the split buffers (their failures say so), or of
+// a standard container.
+bool IsIndexFailure(const std::exception& failure) {
+    if (dynamic_cast<const std::out_of_range*>(&failure)) return true;
+    const std::string what = failure.what();
+    return what.find("outside 0..") != std::string::npos || what.find("index outside") != std::string::npos;
+}
+
+// ysdjh_Click when the unit-price window is wired; else the collection alone.
+void EnterPrices(core::QfroadApp& app, NormRecordIndex& index) {
+    if (app.Commands().Bound(core::Command::ysdjh_Click))
+        app.Commands().Run(core::Command::ysdjh_Click);
+    else
+        Ysdjsx(app, index);
+}
+
+// The failure message of the run, chosen by the pass and the row the costing stands on.
+void ReportFailure(core::QfroadApp& app, CalculationPass pass, const std::exception& failure) {
+    const ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const int row = app.State().rowCost.RowFeeCursor;
+    std::string text;
+    if (pass <= CalculationPass::CostRows && row >= 1 && row <= sheet.Rows() - 1) {
+        if (IsIndexFailure(failure))
+            text = std::string("定额数据出错,定额号为") + kCrLf + sheet.Text(row, core::NormNo) + kCrLf + "请重新试试";
+        else
+            text = std::string("在计算工程建安费及单价时出错,项目名称为") + kCrLf + kCrLf + sheet.Text(row, core::RowName) +
+                   kCrLf + kCrLf + "请重新筛选预算单价试试";
+    } else {
+        text = std::string("在") + PassLabel(pass) + "时出错，本次计算未完成。" + kCrLf + "请检查后再计算一次。";
+    }
+    app.Ui().LogFailure({}, failure.what());
+    app.Ui().MsgBox(text, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleProblem);
+}
+
+// Resource collection and the missing-price question, skipped while the list is current.
+void CollectResources(core::QfroadApp& app, NormRecordIndex& index) {
+    core::ModPubVar& state = app.State();
+    if (state.totals.ResourcesCollected == 1) return;
+    Ysdjsx(app, index);
+    if (AskMissingPrices(app) == MissingPriceAnswer::EnterPrices) EnterPrices(app, index);
+}
+
+void EndOfCalculation(core::QfroadApp& app, const SheetChecks& checks) {
+    core::ModPubVar& state = app.State();
+    core::frmzhuct& w = app.Main();
+    std::string text = state.totals.CalcLog;
+    w.Text1.SetText(text);
+    w.StatusBar1.Panel(1).SetText(state.identity.ProjectModified == 1 ? "修改" : "状态");
+    w.StatusBar1.Panel(2).SetText("计算完成");
+    if (!Trim(checks.emptyRowList).empty()) {
+        text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
+        w.Text1.SetText(text);
+        if (state.identity.SheetStyle != core::FreeTableStyle)
+            app.Ui().MsgBox(std::string("请删除下列空行后再计算一次，空行有：") + kCrLf + checks.emptyRowPreview,
+                            ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
+    }
+    if (!Trim(checks.largeFactorList).empty()) {
+        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
+        w.Text1.SetText(text);
+        w.StatusBar1.Panel(3).SetText("注意：有项目定额调整系数很大！");
+    }
+}
+
+}  // namespace
+
+const char* PassLabel(CalculationPass pass) {
+    const int k = static_cast<int>(pass);
+    return k >= 0 && k < static_cast<int>(CalculationPass::Count) ? kPasses[k].label : "";
+}
+
+SheetChecks GatherSheetChecks(core::QfroadApp& app) {
+    const ui::Grid& sheet = app.Main().VSFlexGrid1;
+    SheetChecks checks;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        const auto number = [&](int col) { return LenientNumber(sheet.Text(r, col)); };
+        if (number(core::RowId) > 40 && Trim(sheet.Text(r, core::Level1No)).empty() &&
+            Trim(sheet.Text(r, core::Level2No)).empty() && Trim(sheet.Text(r, core::Level3No)).empty() &&
+            number(core::NormNo) == 0) {
+            if (checks.emptyRows > 0) checks.emptyRowList += kCrLf;
+            checks.emptyRowList += "  第" + std::to_string(r) + "行";
+            ++checks.emptyRows;
+            if (checks.emptyRows <= 5)
+                checks.emptyRowPreview = checks.emptyRowList;
+            else if (checks.emptyRows == 6)
+                checks.emptyRowPreview += std::string(kCrLf) + "  ......";
+        }
+        const double size = number(core::NormUnitSize);
+        if (number(core::NormNo) < 1000000 && size >= 10 && size != 3322) {
+            if (!checks.largeFactorList.empty()) checks.largeFactorList += kCrLf;
+            checks.largeFactorList += " 第" + std::to_string(r) + "行  " + Trim(sheet.Text(r, core::RowName));
+        }
+    }
+    return checks;
+}
+
+void Gcxmjs(core::QfroadApp& app) {
+    CalculationRun run;
+    Gcxmjs(app, run);
+}
+
+void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
+    core::ModPubVar& state = app.State();
+    core::frmzhuct& w = app.Main();
+    NormRecordIndex index(app.ProgramFolder().Root());
+    Evaluator evaluator = SheetEvaluator(state);
+    CalculationPass current = CalculationPass::ResetResultColumns;
+    SheetChecks checks;
+
+    const std::int16_t kind = state.identity.ProjectKind;
+    const bool feeKinds = IsEstimateKind(kind);
+    const bool bill = kind == core::BillOfQuantities;
+    const bool freeTable = state.identity.SheetStyle == core::FreeTableStyle;
+
+    // Runs one pass with the progress bar on it; the passes of a later stage of the engine are
+    // still empty here and keep their place in the order.
+    const auto run_pass = [&](CalculationPass pass, bool applies, auto&& body) {
+        current = pass;
+        w.ProgressBar1.SetValue(static_cast<int>(pass) + 1);
+        if (applies) body();
+    };
+    const auto nothing_yet = [] {};
+
+    try {
+        CollectResources(app, index);
+
+        w.ProgressBar1.SetMin(0);
+        w.ProgressBar1.SetMax(static_cast<int>(CalculationPass::Count));
+        run.ClearTables();
+        w.StatusBar1.Panel(1).SetText("计算");
+        w.StatusBar1.Panel(2).SetText("计算建安费");
+
+        {
+            // One change notice for the whole sweep, sent before any message box is shown.
+            ui::GridBatch batch(w.VSFlexGrid1);
+            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app); });
+            run_pass(CalculationPass::ZeroProjectTotals, true, [&] { ZeroProjectTotals(state, run); });
+            run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run); });
+            run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app, run); });
+            run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
+            run_pass(CalculationPass::PriceUnitPriceFormulas, true, [&] { PriceUnitPriceFormulas(app, evaluator); });
+            // Not built yet: the unit-price headings, the level roll-ups with the insurance items, the
+            // free table's finish, the fee rows with the management-fee scales, the part totals, the
+            // reserve fees and final sums, the bill summary rows and the amount display. Until then the
+            // sheet keeps the amounts of the steps above in the general number form.
+            run_pass(CalculationPass::ApplyUnitPriceHeadings, true, nothing_yet);
+            run_pass(CalculationPass::RollUpLevels, true, nothing_yet);
+            run_pass(CalculationPass::FinishFreeTable, freeTable, nothing_yet);
+            run_pass(CalculationPass::PriceFeeRows, feeKinds, nothing_yet);
+            run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds, nothing_yet);
+            run_pass(CalculationPass::RollUpPartTotals, feeKinds, nothing_yet);
+            run_pass(CalculationPass::ReserveFees, feeKinds, nothing_yet);
+            run_pass(CalculationPass::BillSummaryRows, bill && !freeTable, nothing_yet);
+            run_pass(CalculationPass::FinishAmountDisplay, true, nothing_yet);
+            run_pass(CalculationPass::Statistics, true, [&] {
+                w.StatusBar1.Panel(2).SetText("统计信息");
+                // The sections 二 to 四 of CalcLog and the column widths join this sweep with the
+                // statistics; the checks are gathered here already.
+                checks = GatherSheetChecks(app);
+            });
+        }
+
+        EndOfCalculation(app, checks);
+        w.ProgressBar1.SetValue(0);
+    } catch (const std::exception& failure) {
+        state.totals.ResourcesCollected = 0;
+        ReportFailure(app, current, failure);
+    }
+}
+
+void gcjs_Click(core::QfroadApp& app) { Gcxmjs(app); }
+
+void BindCalculationCommands(core::QfroadApp& app) {
+    core::CommandTable& commands = app.Commands();
+    commands.Bind(core::Command::gcjs_Click, [&app] { gcjs_Click(app); });
+    commands.Bind(core::Command::yjgchjs_Click, [&app] { Gcxmjs(app); });
+    commands.Bind(core::Command::menusxjss_Click, [&app] { menusxjss_Click(app); });
+}
+
+}  // namespace calc

@@ -1,0 +1,300 @@
+#include "calc/row_costing.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "calc/evaluator/evaluator.h"
+#include "calc/row_fee_chain.h"
+#include "core/formula_references.h"
+#include "core/frmzhuct.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace calc {
+
+namespace {
+
+using base::LenientNumber;
+using base::text::Trim;
+using core::SheetColumn;
+
+constexpr double kNormCodeFloor = 1000000;
+// The slots of the chapter and bill tables a calculation starts with.
+constexpr int kStartSlots = 31;
+// The FactorMarker of the total-price adjustment's coefficient text in NormUnitSize.
+constexpr double kFactorMarker = 3322;
+
+double Number(const ui::Grid& sheet, int row, int col) { return LenientNumber(sheet.Text(row, col)); }
+bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
+bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
+
+bool IsEstimateKind(std::int16_t kind) {
+    return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
+           kind == core::ProjectProposal;
+}
+
+bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
+
+bool IsInsurance(const ui::Grid& sheet, int row) {
+    const double state = Number(sheet, row, core::AdjustState);
+    return state == 8001 || state == 8002;
+}
+
+bool IsLibraryTag(std::string_view text) {
+    for (std::string_view tag : {"预算", "概算", "分指", "综指", "补充", "各省"})
+        if (text == tag) return true;
+    return false;
+}
+
+void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, GeneralNumberText(v)); }
+
+}  // namespace
+
+std::string GeneralNumberText(double v) {
+    std::string text = base::NumberText(v);
+    if (!text.empty() && text[0] == '.') return "0" + text;
+    if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
+    return text;
+}
+
+Evaluator SheetEvaluator(core::ModPubVar& state) {
+    return Evaluator([&state](const std::string& text) { state.buffers.EvalResultText = text; });
+}
+
+void CalculationRun::ClearTables() {
+    chapters.assign(kStartSlots, ChapterSums{});
+    billTotals.assign(kStartSlots, 0.0);
+    chapterSlot = 0;
+}
+
+void ResetResultColumns(core::QfroadApp& app) {
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const std::int16_t kind = state.identity.ProjectKind;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        sheet.SetText(r, core::ConstructionCost, "");
+        sheet.SetText(r, core::UnitPrice, "");
+        sheet.SetText(r, core::EstimateAmount, "");
+
+        if (IsUnitPrice(sheet, r)) {
+            if (Number(sheet, r, core::SubstitutionRecord) == 1) {
+                state.split.SplitText[1] = sheet.Text(r, core::SubstitutionRecord);
+                core::Split(core::Splitter::NormLine, state.split, app.Ui());
+                const auto& f = state.split.SplitFields;
+                const double e = LenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
+                const double p = LenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
+                const double t = LenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
+                SetNumber(sheet, r, core::NormLibrary,
+                          LenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
+            }
+            SetNumber(sheet, r, core::ConstructionCost,
+                      Number(sheet, r, core::Quantity) * Number(sheet, r, core::NormLibrary));
+            if (IsEstimateKind(kind)) sheet.SetText(r, core::EstimateAmount, sheet.Text(r, core::ConstructionCost));
+        }
+
+        if (Number(sheet, r, core::NormNo) < kNormCodeFloor) {
+            if (IsLibraryTag(Trim(sheet.Text(r, core::NormLibrary)))) {
+                for (int col : {core::FeeClassText, core::AdjustState, core::NormLibrary, core::NormUnitSize,
+                                core::AdjustNote, core::SubstitutionRecord, core::CombinationRecord,
+                                core::NormDataRecord, core::PriceRecord})
+                    sheet.SetText(r, col, "");
+            }
+            if (Number(sheet, r, core::NormUnitSize) != 0 && kind != core::BillOfQuantities)
+                sheet.SetText(r, core::NormUnitSize, "");
+            if (Blank(sheet, r, core::Level1No) && Blank(sheet, r, core::Level2No) && Blank(sheet, r, core::Level3No))
+                sheet.SetText(r, core::NormUnitSize, "");
+        }
+    }
+}
+
+void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run) {
+    core::ProjectTotals& t = state.totals;
+    t.TotalLabourCost = t.TotalNormBase = t.TotalResources = t.TotalSiteCost = 0;
+    t.TotalNormDirectWorks = t.TotalDirectWorks = t.TotalIndirect = 0;
+    t.TotalEquipment = t.TotalProfit = t.TotalTax = 0;
+    t.TotalNormInstallation = t.TotalInstallation = 0;
+    t.CalcLog.clear();
+    run.totalOtherDirect = run.normInstallationCopy = 0;
+    run.baseLabourSum = run.baseMaterialSum = run.baseMachineSum = 0;
+    run.labourSum = run.materialSum = run.machineSum = 0;
+    run.checkEntry = 1;
+    run.chapterSlot = 0;
+    state.rowCost.LabourFactor = state.rowCost.MaterialFactor = state.rowCost.MachineFactor = 1;
+}
+
+namespace {
+
+// A heading row sets the coefficients of the norm rows below it, up to the next heading.
+void TakeHeadingFactors(core::QfroadApp& app, const ui::Grid& sheet, int r) {
+    core::ModPubVar& state = app.State();
+    core::RowCostResults& rc = state.rowCost;
+    rc.LabourFactor = rc.MaterialFactor = rc.MachineFactor = 1;
+    const double v = Number(sheet, r, core::NormUnitSize);
+    if (v != kFactorMarker) {
+        if (v != 0 && v != 1) rc.LabourFactor = rc.MaterialFactor = rc.MachineFactor = v;
+        return;
+    }
+    state.split.FactorText = Trim(sheet.Text(r, core::NormUnitSize));
+    core::Split(core::Splitter::ResourceFactors, state.split, app.Ui());
+    double* factors[] = {&rc.LabourFactor, &rc.MaterialFactor, &rc.MachineFactor};
+    for (int k = 0; k < 3; ++k) {
+        const double f = LenientNumber(state.split.FactorFields[2 + k]);
+        if (f != 0) *factors[k] = f;
+    }
+}
+
+// The unit price by the option 定额按单价算合价: rounded to PriceDecimals with its own constant.
+double RoundedUnitPrice(double x, std::int16_t d) {
+    if (d == 0) return std::floor(x + 0.50001);
+    if (d >= 1 && d <= 7) {
+        const double scale = std::pow(10.0, d);
+        return std::floor(x * scale + 0.50001) / scale;
+    }
+    return x;
+}
+
+}  // namespace
+
+void CostRows(core::QfroadApp& app, CalculationRun& run) {
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    core::RowCostResults& rc = state.rowCost;
+    core::ProjectTotals& t = state.totals;
+    const std::int16_t kind = state.identity.ProjectKind;
+    if (run.chapters.empty()) run.ClearTables();
+    RowBaseAmounts base{};
+
+    rc.RowFeeCursor = 1;
+    while (rc.RowFeeCursor <= sheet.Rows() - 1) {
+        const int r = rc.RowFeeCursor;
+        const double normNo = Number(sheet, r, core::NormNo);
+        const bool level1 = !Blank(sheet, r, core::Level1No);
+        if (level1) {
+            ++run.chapterSlot;
+            if (run.chapterSlot >= static_cast<int>(run.chapters.size())) run.chapters.resize(run.chapterSlot + 1);
+            run.chapters[run.chapterSlot].title =
+                Trim(sheet.Text(r, core::Level1No)) + "  " + Trim(sheet.Text(r, core::RowName));
+        }
+        if (normNo < kNormCodeFloor &&
+            (level1 || !Blank(sheet, r, core::Level2No) || !Blank(sheet, r, core::Level3No)))
+            TakeHeadingFactors(app, sheet, r);
+
+        if (normNo > kNormCodeFloor) {
+            Gcjafjs(app, base);
+
+            t.TotalLabourCost += rc.LabourCost;
+            t.TotalNormBase += rc.NormDirectCost;
+            t.TotalResources += rc.DirectCost;
+            run.totalOtherDirect += rc.OtherDirectCost;
+            t.TotalSiteCost += rc.SiteCost;
+            t.TotalNormDirectWorks += rc.NormDirectWorksCost;
+            t.TotalDirectWorks += rc.DirectWorksCost;
+            t.TotalIndirect += rc.IndirectCost;
+            t.TotalEquipment += rc.EquipmentCost;
+            t.TotalProfit += rc.PlannedProfit;
+            t.TotalTax += rc.TaxAmount;
+            run.baseLabourSum += base[1];
+            run.baseMaterialSum += base[2];
+            run.baseMachineSum += base[3];
+            run.labourSum += rc.LabourCost;
+            run.materialSum += rc.MaterialCost;
+            run.machineSum += rc.MachineCost;
+
+            SetNumber(sheet, r, core::ConstructionCost, rc.InstallationCost);
+            const double q = Number(sheet, r, core::Quantity);
+            if (state.options.NormAmountByUnitPrice == 1 && q != 0) {
+                SetNumber(sheet, r, core::UnitPrice,
+                          RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
+                SetNumber(sheet, r, core::ConstructionCost, Number(sheet, r, core::UnitPrice) * q);
+            }
+            if (IsEstimateKind(kind))
+                SetNumber(sheet, r, core::EstimateAmount,
+                          rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
+
+            if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
+                if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
+                t.CalcLog += "\r\n    " + std::to_string(run.checkEntry) + "、" + Trim(sheet.Text(r, core::RowName)) +
+                             "  第" + std::to_string(r) + "行";
+                ++run.checkEntry;
+            }
+
+            ChapterSums& chapter = run.chapters.at(run.chapterSlot);
+            chapter.direct += rc.DirectCost;
+            chapter.fees += rc.OtherDirectCost + rc.SiteCost + rc.IndirectCost + rc.EquipmentCost +
+                            rc.PlannedProfit + rc.TaxAmount;
+            chapter.installation += rc.InstallationCost;
+        }
+        // The row index is 16-bit: a sheet of 32767 rows or more overflows it.
+        if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
+        ++rc.RowFeeCursor;
+    }
+}
+
+void SumProjectTotals(core::QfroadApp& app, CalculationRun& run) {
+    app.Main().StatusBar1.Panel(2).SetText("分项汇总");
+    core::ProjectTotals& t = app.State().totals;
+    t.TotalNormInstallation = t.TotalIndirect + t.TotalNormDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
+    run.normInstallationCopy = t.TotalNormInstallation;
+    t.TotalInstallation = t.TotalIndirect + t.TotalDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
+}
+
+void RollUpLevel1(core::QfroadApp& app) {
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const bool estimate = IsEstimateKind(app.State().identity.ProjectKind);
+    const int last = sheet.Rows() - 1;
+    int i = 1;
+    while (i <= last) {
+        if (!Filled(sheet, i, core::Level1No) || IsUnitPrice(sheet, i) || i == last) {
+            ++i;
+            continue;
+        }
+        double cost = 0, amount = 0;
+        int j = i + 1;
+        for (;; ++j) {
+            const bool ends = Filled(sheet, j, core::Level1No);
+            if (!ends && (Number(sheet, j, core::NormNo) >= kNormCodeFloor || IsUnitPrice(sheet, j) ||
+                          IsInsurance(sheet, j))) {
+                cost += Number(sheet, j, core::ConstructionCost);
+                amount += Number(sheet, j, core::EstimateAmount);
+            }
+            if (ends || j == last) break;
+        }
+        SetNumber(sheet, i, core::ConstructionCost, cost);
+        if (estimate) SetNumber(sheet, i, core::EstimateAmount, amount);
+        // The row that ended the span is the next one examined; a span that ran to the last row
+        // leaves nothing to examine.
+        i = Filled(sheet, j, core::Level1No) ? j : j + 1;
+    }
+}
+
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator) {
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const core::SheetRowIndex rowIndex(sheet);
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        if (!IsUnitPrice(sheet, r)) continue;
+        const std::string formula = Trim(sheet.Text(r, core::CombinationRecord));
+        if (formula.empty()) continue;
+        state.split.SplitText[1] = formula;
+        state.buffers.FormulaRow = static_cast<std::int16_t>(r);
+        core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
+        evaluator.Evaluate(state.split.SplitText[1], false);
+        const double v = LenientNumber(state.buffers.EvalResultText);
+        if (v != 0) {
+            if (Number(sheet, r, core::Quantity) == 0) sheet.SetText(r, core::Quantity, "1");
+            SetNumber(sheet, r, core::NormLibrary, v / Number(sheet, r, core::Quantity));
+        } else {
+            sheet.SetText(r, core::NormLibrary, "");
+        }
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,71 @@
+// calc/row_costing.h — the first steps of the whole-project calculation: the reset of the result
+// columns with the pricing of unit-price rows, the zeroing of the project totals, the costing of
+// every norm row through the row fee chain (with its heading's coefficients, the totals [01]..[12],
+// check 一 and the chapter sums), the two installation totals, the early level-1 roll-up and the
+// price formulas of unit-price rows. Each step is one sweep of the project sheet; the running sums
+// of one calculation live in CalculationRun, which the later passes (statistics) read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+class ModPubVar;
+class QfroadApp;
+}  // namespace core
+
+namespace calc {
+
+class Evaluator;
+
+// The number text of amounts written by the calculation: 15 significant digits, a zero before the
+// decimal point (0.25, -0.25), an exponent for very large or very small values, no blank.
+std::string GeneralNumberText(double v);
+
+// The evaluator of the main window's sheet formulas: its result texts go to EvalResultText.
+Evaluator SheetEvaluator(core::ModPubVar& state);
+
+// The sums of one level-1 heading (slot 0: the norm rows above every level-1 heading).
+struct ChapterSums {
+    std::string title;  // trimmed Level1No, two blanks, trimmed RowName
+    double direct = 0;        // 直接费
+    double fees = 0;          // other direct, site, indirect, equipment, profit, tax
+    double installation = 0;  // 建筑安装工程费
+};
+
+// Working state of one calculation, read by the statistics after the costing.
+struct CalculationRun {
+    // Slots 0..30 at the start; a sheet with more level-1 headings gets more slots.
+    std::vector<ChapterSums> chapters;
+    int chapterSlot = 0;
+    double baseLabourSum = 0, baseMaterialSum = 0, baseMachineSum = 0;
+    double labourSum = 0, materialSum = 0, machineSum = 0;
+    // Project totals kept beside those of the shared state.
+    double totalOtherDirect = 0;
+    double normInstallationCopy = 0;
+    int checkEntry = 1;  // next entry number of check 一
+    // The bill totals of the bill-of-quantities summary rows, slots 0..30.
+    std::vector<double> billTotals;
+
+    // Slots 0..30 emptied, as at the start of the costing.
+    void ClearTables();
+};
+
+// ConstructionCost, UnitPrice and EstimateAmount emptied; unit-price rows priced from their fees;
+// leftover norm columns of rows that are no norm rows cleared; coefficients kept only on the
+// heading rows of a bill of quantities.
+void ResetResultColumns(core::QfroadApp& app);
+// Every project total but TotalPartOne, the costing sums and CalcLog emptied; row factors 1.
+void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run);
+// Every norm row through Gcjafjs with RowFeeCursor on it, from row 1; RowFeeCursor stands one past
+// the last row afterwards.
+void CostRows(core::QfroadApp& app, CalculationRun& run);
+// [06] and [07] from the other totals.
+void SumProjectTotals(core::QfroadApp& app, CalculationRun& run);
+// Every level-1 heading that is no unit-price row := the sum of the norm rows, unit-price rows and
+// insurance rows of its span (estimate amounts too, outside bills of quantities).
+void RollUpLevel1(core::QfroadApp& app);
+// Unit-price rows with a price formula: the formula's value over Quantity into NormLibrary.
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator);
+
+}  // namespace calc
