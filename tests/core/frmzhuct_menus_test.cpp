@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "calc/project_calculation.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/main_menus.h"
@@ -301,6 +302,9 @@ protected:
     qftest::RecordingFileAssociation association;
     core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
     core::frmzhuct& w = app.Main();
+
+    // The program binds the engine's commands beside the window's own, as main() does.
+    MainWindowMenus() { calc::BindCalculationCommands(app); }
 
     std::vector<std::pair<int, ui::MenuItem*>> Built() const {
         std::vector<std::pair<int, ui::MenuItem*>> built;
