@@ -9,6 +9,7 @@
 #include "core/new_project.h"
 #include "core/project_file_commands.h"
 #include "core/qfroad_app.h"
+#include "core/state_reset.h"
 #include "ui/menu.h"
 
 namespace core {
@@ -35,6 +36,13 @@ frmzhuct::~frmzhuct() = default;
 ui::UiServices& frmzhuct::ui() const { return app_.Ui(); }
 
 ui::MenuItem& frmzhuct::Menu(std::string_view name, int index) const { return menus_->Item(name, index); }
+
+ResetControls frmzhuct::StateResetControls() {
+    ResetControls controls{VSFlexGrid1, TreeView4, StatusBar1, Menu("cdszbghh"), Menu("jshldyx"), Menu("fl13", 0),
+                           Menu("fl14", 1), {}};
+    for (int c = 0; c < static_cast<int>(controls.fl.size()); ++c) controls.fl[static_cast<std::size_t>(c)] = &Menu("fl", c);
+    return controls;
+}
 
 void frmzhuct::DesignImageLists() {
     // The tree images by role, as the trees number them: 1/2 a group or folder (selected), 3/4 a

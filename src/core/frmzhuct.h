@@ -47,6 +47,7 @@ namespace core {
 
 class QfroadApp;
 class MainMenus;
+struct ResetControls;
 
 // SplitterDragX while no splitter drag is under way.
 inline constexpr std::int32_t kNoSplitterDrag = 2147483647;
@@ -121,6 +122,9 @@ public:
     // An item of the menu bar or of a pop-up menu by name (and array index); a Failure when absent.
     ui::MenuItem& Menu(std::string_view name, int index = -1) const;
     const MainMenus& MenuTable() const { return *menus_; }
+    // The controls the state reset Cxcsh puts back: the sheet, the tree form, the status bar and
+    // the menu items it checks, names or hides.
+    ResetControls StateResetControls();
 
     // ---- Window state ----
     std::int16_t SidePanelMode = 0;

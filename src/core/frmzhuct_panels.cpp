@@ -5,15 +5,13 @@
 #include "base/number.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
 namespace core {
 
 namespace {
-
-// Sheet columns used here.
-constexpr int kConstructionCostColumn = 15;
 
 constexpr int kFavouritesPage = 1;
 constexpr int kTaskPanePage = 2;
@@ -53,9 +51,9 @@ void frmzhuct::SSTab1_DblClick() {
             // Construction costs to whole yuan, in place; the project does not count as changed.
             ui::GridBatch batch(VSFlexGrid1);
             for (int row = 1; row < VSFlexGrid1.Rows(); ++row) {
-                const double cost = base::LenientNumber(VSFlexGrid1.Text(row, kConstructionCostColumn));
+                const double cost = base::LenientNumber(VSFlexGrid1.Text(row, ConstructionCost));
                 if (cost != 0)
-                    VSFlexGrid1.SetText(row, kConstructionCostColumn, base::NumberText(base::RoundHalfUp(cost, 0, 0.5)));
+                    VSFlexGrid1.SetText(row, ConstructionCost, base::NumberText(base::RoundHalfUp(cost, 0, 0.5)));
             }
         } else if (page == kDataPage) {
             const bool showFind = Frame1.Visible();

@@ -8,6 +8,8 @@
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "core/save_question.h"
+#include "core/sheet_columns.h"
 #include "ui/menu.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -20,12 +22,6 @@ constexpr int kToolbar1Count = static_cast<int>(sizeof kToolbar1Buttons / sizeof
 constexpr int kToolbar2Count = static_cast<int>(sizeof kToolbar2Buttons / sizeof kToolbar2Buttons[0]);
 constexpr int kToolbar1MenuCount = static_cast<int>(sizeof kToolbar1Menus / sizeof kToolbar1Menus[0]);
 constexpr int kToolbar2MenuCount = static_cast<int>(sizeof kToolbar2Menus / sizeof kToolbar2Menus[0]);
-
-// Sheet columns used here.
-constexpr int kLevel1NoColumn = 0;
-constexpr int kLevel2NoColumn = 1;
-constexpr int kRowIdColumn = 9;
-constexpr int kAdjustStateColumn = 10;
 
 constexpr ui::Twips kShownRowHeight = 300;
 constexpr std::int16_t kFreeTableStyle = 88;
@@ -105,15 +101,11 @@ void frmzhuct::NewProjectOfCurrentKind() {
     const CommandTable& table = app_.Commands();
     auto step = [&](auto&& body) { ui::trapSilently(ui(), body); };
 
-    if (state.identity.ProjectModified == 1) {
-        // When even the question fails, nothing is risked: the action ends as on Cancel.
-        ui::MsgAnswer answer = ui::MsgAnswer::Cancel;
-        step([&] {
-            answer = ui().AskYesNoCancel("本项目已改变，是否保存文件？", ui::Warning, ui::kTitleInformation);
-        });
-        if (answer == ui::MsgAnswer::Cancel) return;
-        if (answer == ui::MsgAnswer::Yes) step([&] { table.Run(Command::Bcdhk); });
-    }
+    // A cancelled or failed save ends the action with the project kept; so does a failure of the
+    // question itself, so that nothing is risked.
+    bool goOn = false;
+    step([&] { goOn = AskToSaveModifiedProject(app_); });
+    if (!goOn) return;
     step([&] {
         state.identity.ProjectLoaded = 1;
         state.identity.ProjectFilePath.clear();
@@ -160,9 +152,9 @@ void frmzhuct::OpenCalculator() {
 void frmzhuct::OpenOtherCostWindow() {
     const ProjectIdentity& identity = app_.State().identity;
     const int row = identity.CurrentRow;
-    const double id = base::LenientNumber(VSFlexGrid1.Text(row, kRowIdColumn));
-    const double adjust = base::LenientNumber(VSFlexGrid1.Text(row, kAdjustStateColumn));
-    const bool numbered = !VSFlexGrid1.Text(row, kLevel1NoColumn).empty() || !VSFlexGrid1.Text(row, kLevel2NoColumn).empty();
+    const double id = base::LenientNumber(VSFlexGrid1.Text(row, RowId));
+    const double adjust = base::LenientNumber(VSFlexGrid1.Text(row, AdjustState));
+    const bool numbered = !VSFlexGrid1.Text(row, Level1No).empty() || !VSFlexGrid1.Text(row, Level2No).empty();
     const CommandTable& table = app_.Commands();
 
     // The reserved fee rows of each project kind, by their row identifiers.

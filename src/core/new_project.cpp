@@ -34,13 +34,6 @@ constexpr int kLastRestoredResource = 999;
 constexpr int kBillChapterRows = 7;
 constexpr int kBillChapterIdOffset = 30;
 
-ResetControls MainWindowResetControls(frmzhuct& w) {
-    ResetControls controls{w.VSFlexGrid1,          w.TreeView4,          w.StatusBar1,         w.Menu("cdszbghh"),
-                           w.Menu("jshldyx"),      w.Menu("fl13", 0),    w.Menu("fl14", 1),    {}};
-    for (int c = 0; c < 13; ++c) controls.fl[static_cast<std::size_t>(c)] = &w.Menu("fl", c);
-    return controls;
-}
-
 // Names, units and base prices that the previous project changed go back to the catalogue's;
 // supplementary resources (a negative flag) keep what the reset reloaded, and a resource whose
 // catalogue name is blank keeps its current name.
@@ -166,7 +159,7 @@ void Qdxjwj(QfroadApp& app) {
     frmzhuct& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     ui::trap(app.Ui(), kNewSheetFailedMessage, [&] {
-        Cxcsh(state, app.ProgramFolder(), app.Ui(), MainWindowResetControls(w));
+        Cxcsh(state, app.ProgramFolder(), app.Ui(), w.StateResetControls());
         RestoreCatalogue(state.catalogue);
         ui::GridBatch batch(sheet);
         if (sheet.Rows() > 1) sheet.SetCellChecked({1, 0, sheet.Rows() - 1, sheet.Cols() - 1}, ui::CellCheck::None);

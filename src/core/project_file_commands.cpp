@@ -17,6 +17,7 @@
 #include "core/qfroad_app.h"
 #include "core/recent_files.h"
 #include "core/save_question.h"
+#include "core/sheet_columns.h"
 #include "core/sheet_layout.h"
 #include "ui/menu.h"
 #include "ui/trap.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kBillOfQuantities = 3;
 constexpr int kSheetRowsBeforeRead = 35;  // the head row and 34 data rows
-constexpr int kFirstTextColumn = 3;       // the current column after a read: the item name
 
 bool IsBill(int projectKind) { return projectKind == kBillOfQuantities; }
 
@@ -187,7 +187,7 @@ void RestoreCurrentRow(QfroadApp& app, int savedRow) {
     if (row == 0) row = 1;
     if (row < 1 || row > lastDataRow) return;
     sheet.SetRow(row);
-    sheet.SetCol(kFirstTextColumn);
+    sheet.SetCol(RowName);  // the current column after a read: the item name
     sheet.SetTopRow(row);
     sheet.SetLeftCol(1);
     app.State().identity.CurrentRow = base::ToInt16(row);

@@ -62,17 +62,10 @@ private:
     [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
 };
 
-ResetControls ResetControlsOf(frmzhuct& main) {
-    ResetControls controls{main.VSFlexGrid1, main.TreeView4, main.StatusBar1, main.Menu("cdszbghh"),
-                           main.Menu("jshldyx"), main.Menu("fl13", 0), main.Menu("fl14", 1), {}};
-    for (int c = 0; c < 13; ++c) controls.fl[static_cast<std::size_t>(c)] = &main.Menu("fl", c);
-    return controls;
-}
-
 // Step A, before any file is touched.
 void Prepare(QfroadApp& app) {
     ModPubVar& state = app.State();
-    Cxcsh(state, app.ProgramFolder(), app.Ui(), ResetControlsOf(app.Main()));
+    Cxcsh(state, app.ProgramFolder(), app.Ui(), app.Main().StateResetControls());
 
     ResourceCatalogue& catalogue = state.catalogue;
     for (int code = 1; code <= kLastCatalogueCode; ++code) {
@@ -278,8 +271,7 @@ void Reader::HandleLine(const std::string& text, ReadContext& context, RowLayout
         ReadSheetRow(layout, fields, state_, sheet_, rowCursor_);
         sheet_.SetRowHeight(rowCursor_, kReadRowHeight);
         ++rowCursor_;
-        // The sheet needs a row beyond the last one read; it grows by half its size at a time,
-        // since every change of the row count costs a pass over all rows.
+        // The sheet needs a row beyond the last one read; it grows by half its size at a time.
         if (sheet_.Rows() < rowCursor_ + 1) sheet_.SetRows(std::max(rowCursor_ + 1, sheet_.Rows() + sheet_.Rows() / 2));
         return;
     }

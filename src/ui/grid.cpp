@@ -18,8 +18,6 @@ namespace {
 
 const std::string kEmpty;
 
-const GridCellFormat kNoFormat;
-
 // A text that is a number as a whole (blanks around allowed), for generic sorting and formats.
 bool IsNumberText(const std::string& text, double& value) {
     std::size_t start = text.find_first_not_of(' ');
@@ -85,28 +83,165 @@ bool CellRange::Contains(int row, int col) const {
 
 // ---- Impl ----
 
+std::uint32_t GridStringTable::Intern(std::string_view value) {
+    if (last_ != UINT32_MAX && values_[last_] == value) return last_;
+    auto found = index_.find(value);
+    if (found != index_.end()) return last_ = found->second;
+    values_.emplace_back(value);
+    last_ = static_cast<std::uint32_t>(values_.size() - 1);
+    index_.emplace(values_.back(), last_);
+    return last_;
+}
+
+std::uint32_t GridNumberTable::Intern(double value) {
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (values_[i] == value) return static_cast<std::uint32_t>(i);
+    values_.push_back(value);
+    return static_cast<std::uint32_t>(values_.size() - 1);
+}
+
+namespace {
+
+// First run (or texts entry) that ends at col or after it.
+template <class Runs>
+auto FirstEndingAtOrAfter(Runs& runs, int col) {
+    return std::lower_bound(runs.begin(), runs.end(), col, [](const auto& r, int c) { return r.lastCol < c; });
+}
+
+template <class Entries>
+auto LowerBoundColumn(Entries& entries, int col) {
+    return std::lower_bound(entries.begin(), entries.end(), col, [](const auto& e, int c) { return e.col < c; });
+}
+
+// The same settings: the same flags and, for each flag, the same value. The longer settings are
+// kept per cell beside the runs, so their flags are all a run holds of them.
+bool SameSettings(const GridCellFormat& a, const GridCellFormat& b) {
+    if (a.flags != b.flags) return false;
+    const std::uint32_t f = a.flags;
+    if ((f & Bit(kAlignment)) && a.alignment != b.alignment) return false;
+    if ((f & Bit(kPictureAlignment)) && a.pictureAlignment != b.pictureAlignment) return false;
+    if ((f & Bit(kCheck)) && a.check != b.check) return false;
+    if ((f & Bit(kBack)) && a.back != b.back) return false;
+    if ((f & Bit(kFore)) && a.fore != b.fore) return false;
+    if ((f & Bit(kFontSize)) && a.fontSize != b.fontSize) return false;
+    if ((f & Bit(kPicture)) && a.picture != b.picture) return false;
+    if ((f & Bit(kFontName)) && a.fontName != b.fontName) return false;
+    for (int bit = 0; bit < 4; ++bit)
+        if ((f & Bit(static_cast<FormatBit>(kBold + bit))) && a.FontBit(bit) != b.FontBit(bit)) return false;
+    return true;
+}
+
+}  // namespace
+
 const GridCellFormat* Grid::Impl::FindFormat(int row, int col) const {
+    const auto& runs = rows[static_cast<std::size_t>(row)].cells;
+    auto found = FirstEndingAtOrAfter(runs, col);
+    if (found == runs.end() || found->col > col) return nullptr;
+    return &*found;
+}
+
+std::pair<std::size_t, std::size_t> Grid::Impl::Isolate(int row, int col1, int col2, bool fill) {
+    auto& runs = rows[static_cast<std::size_t>(row)].cells;
+    if (runs.empty()) {
+        if (!fill) return {0, 0};
+        runs.emplace_back(col1, col2);
+        return {0, 1};
+    }
+    // A run that reaches over a border is cut there.
+    auto cut = [&runs](int col) {
+        auto it = FirstEndingAtOrAfter(runs, col);
+        if (it == runs.end() || it->col >= col) return;
+        GridCellFormat right = *it;
+        right.col = col;
+        it->lastCol = col - 1;
+        runs.insert(it + 1, right);
+    };
+    std::size_t cuts = 0;
+    for (int col : {col1, col2 + 1}) {
+        auto it = FirstEndingAtOrAfter(runs, col);
+        if (it != runs.end() && it->col < col) ++cuts;
+    }
+    if (cuts > 0 && runs.capacity() < runs.size() + cuts) runs.reserve(std::max(runs.size() + cuts, 2 * runs.size()));
+    cut(col1);
+    cut(col2 + 1);
+    const std::size_t first = static_cast<std::size_t>(FirstEndingAtOrAfter(runs, col1) - runs.begin());
+    std::size_t last = first;
+    std::size_t gaps = 0;
+    int next = col1;
+    for (; last < runs.size() && runs[last].col <= col2; ++last) {
+        if (runs[last].col != next) ++gaps;
+        next = runs[last].lastCol + 1;
+    }
+    if (next <= col2) ++gaps;
+    if (!fill || gaps == 0) return {first, last};
+    // One merge into a vector of the final size: a whole row coloured at once costs at most one
+    // small allocation.
+    std::vector<GridCellFormat> merged;
+    merged.reserve(std::max(runs.size() + gaps, 2 * runs.size()));
+    merged.insert(merged.end(), runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(first));
+    next = col1;
+    for (std::size_t i = first; i < last; ++i) {
+        if (runs[i].col != next) merged.emplace_back(next, runs[i].col - 1);
+        merged.push_back(runs[i]);
+        next = runs[i].lastCol + 1;
+    }
+    if (next <= col2) merged.emplace_back(next, col2);
+    const std::size_t end = merged.size();
+    merged.insert(merged.end(), runs.begin() + static_cast<std::ptrdiff_t>(last), runs.end());
+    runs.swap(merged);
+    return {first, end};
+}
+
+void Grid::Impl::Tidy(int row) {
+    auto& runs = rows[static_cast<std::size_t>(row)].cells;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].flags == 0) continue;
+        if (kept > 0 && runs[kept - 1].lastCol + 1 == runs[i].col && SameSettings(runs[kept - 1], runs[i])) {
+            runs[kept - 1].lastCol = runs[i].lastCol;
+            continue;
+        }
+        if (kept != i) runs[kept] = runs[i];
+        ++kept;
+    }
+    runs.resize(kept);
+}
+
+const GridCellTexts* Grid::Impl::FindTexts(int row, int col) const {
     const GridRow& r = rows[static_cast<std::size_t>(row)];
     if (!r.extra) return nullptr;
-    const auto& cells = r.extra->cells;
-    auto found = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& p, int c) { return p.first < c; });
-    if (found == cells.end() || found->first != col) return nullptr;
-    return &found->second;
+    const auto& texts = r.extra->texts;
+    auto found = LowerBoundColumn(texts, col);
+    if (found == texts.end() || found->col != col) return nullptr;
+    return &*found;
 }
 
-GridCellFormat& Grid::Impl::Format(int row, int col) {
-    auto& cells = rows[static_cast<std::size_t>(row)].Extra().cells;
-    auto found = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& p, int c) { return p.first < c; });
-    if (found == cells.end() || found->first != col) found = cells.insert(found, {col, GridCellFormat{}});
-    return found->second;
+GridCellTexts* Grid::Impl::FindTexts(int row, int col) {
+    return const_cast<GridCellTexts*>(std::as_const(*this).FindTexts(row, col));
 }
 
-void Grid::Impl::DropFormatIfEmpty(int row, int col) {
+GridCellTexts& Grid::Impl::Texts(int row, int col) {
+    auto& texts = rows[static_cast<std::size_t>(row)].Extra().texts;
+    auto found = LowerBoundColumn(texts, col);
+    if (found == texts.end() || found->col != col) {
+        GridCellTexts fresh;
+        fresh.col = col;
+        found = texts.insert(found, std::move(fresh));
+    }
+    return *found;
+}
+
+void Grid::Impl::DropUnusedTexts(int row, int col1, int col2) {
     GridRow& r = rows[static_cast<std::size_t>(row)];
     if (!r.extra) return;
-    auto& cells = r.extra->cells;
-    auto found = std::lower_bound(cells.begin(), cells.end(), col, [](const auto& p, int c) { return p.first < c; });
-    if (found != cells.end() && found->first == col && found->second.flags == 0) cells.erase(found);
+    auto& texts = r.extra->texts;
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                               [&](const GridCellTexts& t) {
+                                   if (t.col < col1 || t.col > col2) return false;
+                                   const GridCellFormat* f = FindFormat(row, t.col);
+                                   return f == nullptr || (f->flags & kTextBits) == 0;
+                               }),
+                texts.end());
     if (r.extra->Empty()) r.extra.reset();
 }
 
@@ -123,14 +258,23 @@ Grid::~Grid() = default;
 
 // ---- Checks and notices ----
 
+namespace {
+
+// Kept out of line: the checks run for every cell access, the failure almost never.
+[[noreturn, gnu::noinline]] void ThrowOutside(const std::string& grid, const char* what, int index, int count) {
+    throw base::Failure(grid + ": " + what + " " + std::to_string(index) + " outside 0.." + std::to_string(count - 1));
+}
+
+}  // namespace
+
 void Grid::CheckRow(int row) const {
-    if (row < 0 || row >= Rows())
-        throw base::Failure(Name() + ": row " + std::to_string(row) + " outside 0.." + std::to_string(Rows() - 1));
+    if (row < 0 || static_cast<std::size_t>(row) >= impl_->rows.size()) [[unlikely]]
+        ThrowOutside(Name(), "row", row, Rows());
 }
 
 void Grid::CheckCol(int col) const {
-    if (col < 0 || col >= cols_)
-        throw base::Failure(Name() + ": column " + std::to_string(col) + " outside 0.." + std::to_string(cols_ - 1));
+    if (col < 0 || col >= cols_) [[unlikely]]
+        ThrowOutside(Name(), "column", col, cols_);
 }
 
 CellRange Grid::CheckedRange(const CellRange& range) const {
@@ -262,10 +406,14 @@ void Grid::SetCols(int cols) {
     if (cols < cols_) {
         for (auto& row : impl_->rows) {
             if (static_cast<int>(row.text.size()) > cols) row.text.resize(static_cast<std::size_t>(cols));
+            auto& cells = row.cells;
+            cells.erase(std::remove_if(cells.begin(), cells.end(), [cols](const GridCellFormat& f) { return f.col >= cols; }),
+                        cells.end());
+            if (!cells.empty() && cells.back().lastCol >= cols) cells.back().lastCol = cols - 1;
             if (row.extra) {
-                auto& cells = row.extra->cells;
-                cells.erase(std::remove_if(cells.begin(), cells.end(), [cols](const auto& p) { return p.first >= cols; }),
-                            cells.end());
+                auto& texts = row.extra->texts;
+                texts.erase(std::remove_if(texts.begin(), texts.end(), [cols](const GridCellTexts& t) { return t.col >= cols; }),
+                            texts.end());
                 if (row.extra->Empty()) row.extra.reset();
             }
         }
@@ -547,6 +695,7 @@ void Grid::SetIsSubtotal(int row, bool on) {
     auto& r = impl_->rows[static_cast<std::size_t>(row)];
     if ((r.extra && r.extra->subtotal) == on) return;
     r.Extra().subtotal = on;
+    impl_->outlineNodes += on ? 1 : -1;
     if (r.extra->Empty()) r.extra.reset();
     ApplyOutline();
 }
@@ -586,9 +735,12 @@ void Grid::ApplyOutline() {
         int level;
         bool collapsed;
     };
+    // Without a node no row can be hidden by one: rows added one by one cost no pass over all.
+    if (impl_->outlineNodes == 0 && !impl_->outlineHidden) return;
     std::vector<Open> stack;
     int collapsedOnStack = 0;
     bool changed = false;
+    bool anyHidden = false;
     for (auto& r : impl_->rows) {
         bool node = r.extra && r.extra->subtotal;
         if (node) {
@@ -599,6 +751,7 @@ void Grid::ApplyOutline() {
             }
         }
         bool hide = collapsedOnStack > 0;
+        anyHidden = anyHidden || hide;
         if (r.outlineHidden != hide) {
             r.outlineHidden = hide;
             changed = true;
@@ -608,6 +761,7 @@ void Grid::ApplyOutline() {
             if (r.extra->collapsed) ++collapsedOnStack;
         }
     }
+    impl_->outlineHidden = anyHidden;
     if (changed) NoteLayout();
 }
 
@@ -775,10 +929,22 @@ void Grid::SetColSort(int col, SortOrder order) {
 
 namespace {
 
+// Applies a change to the settings of every cell of the range; with fill, cells without settings
+// get them, else only the cells that have some are changed.
 template <class Apply>
-void ForEachCell(Grid::Impl& impl, const CellRange& n, Apply&& apply) {
-    for (int r = n.row1; r <= n.row2; ++r)
-        for (int c = n.col1; c <= n.col2; ++c) apply(impl.Format(r, c));
+void ForEachCell(Grid::Impl& impl, const CellRange& n, Apply&& apply, bool fill = true) {
+    for (int r = n.row1; r <= n.row2; ++r) {
+        if (!fill && impl.rows[static_cast<std::size_t>(r)].cells.empty()) continue;
+        auto [first, last] = impl.Isolate(r, n.col1, n.col2, fill);
+        auto& runs = impl.rows[static_cast<std::size_t>(r)].cells;
+        for (std::size_t i = first; i < last; ++i) apply(runs[i]);
+        impl.Tidy(r);
+    }
+}
+
+// Takes one setting away from every cell of the range that has it.
+void ClearBit(Grid::Impl& impl, const CellRange& n, FormatBit bit) {
+    ForEachCell(impl, n, [bit](GridCellFormat& f) { f.flags &= static_cast<std::uint16_t>(~Bit(bit)); }, false);
 }
 
 }  // namespace
@@ -787,7 +953,7 @@ Alignment Grid::CellAlignment(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    if (f != nullptr && (f->flags & Bit(kAlignment))) return f->alignment;
+    if (f != nullptr && (f->flags & Bit(kAlignment))) return static_cast<Alignment>(f->alignment);
     return row < fixedRows_ ? FixedAlignment(col) : ColAlignment(col);
 }
 
@@ -796,7 +962,7 @@ void Grid::SetCellAlignment(const CellRange& range, Alignment alignment) {
         throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
     CellRange n = CheckedRange(range);
     ForEachCell(*impl_, n, [&](GridCellFormat& f) {
-        f.alignment = alignment;
+        f.alignment = static_cast<std::uint8_t>(alignment);
         f.flags |= Bit(kAlignment);
     });
     NoteCells(n);
@@ -806,25 +972,19 @@ const Picture& Grid::CellPicture(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kPicture)) ? f->picture : kEmpty;
+    return f != nullptr && (f->flags & Bit(kPicture)) ? impl_->names.At(f->picture) : kEmpty;
 }
 
 void Grid::SetCellPicture(const CellRange& range, Picture picture) {
     CellRange n = CheckedRange(range);
-    for (int r = n.row1; r <= n.row2; ++r) {
-        for (int c = n.col1; c <= n.col2; ++c) {
-            if (picture.empty()) {
-                if (impl_->FindFormat(r, c) == nullptr) continue;
-                GridCellFormat& f = impl_->Format(r, c);
-                f.picture.clear();
-                f.flags &= ~Bit(kPicture);
-                impl_->DropFormatIfEmpty(r, c);
-            } else {
-                GridCellFormat& f = impl_->Format(r, c);
-                f.picture = picture;
-                f.flags |= Bit(kPicture);
-            }
-        }
+    if (picture.empty()) {
+        ClearBit(*impl_, n, kPicture);
+    } else {
+        const std::uint32_t index = impl_->names.Intern(picture);
+        ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+            f.picture = index;
+            f.flags |= Bit(kPicture);
+        });
     }
     NoteCells(n);
 }
@@ -833,13 +993,14 @@ PictureAlign Grid::CellPictureAlignment(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kPictureAlignment)) ? f->pictureAlignment : PictureAlign::LeftCenter;
+    return f != nullptr && (f->flags & Bit(kPictureAlignment)) ? static_cast<PictureAlign>(f->pictureAlignment)
+                                                               : PictureAlign::LeftCenter;
 }
 
 void Grid::SetCellPictureAlignment(const CellRange& range, PictureAlign alignment) {
     CellRange n = CheckedRange(range);
     ForEachCell(*impl_, n, [&](GridCellFormat& f) {
-        f.pictureAlignment = alignment;
+        f.pictureAlignment = static_cast<std::uint8_t>(alignment);
         f.flags |= Bit(kPictureAlignment);
     });
     NoteCells(n);
@@ -849,25 +1010,18 @@ CellCheck Grid::CellChecked(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kCheck)) ? f->check : CellCheck::None;
+    return f != nullptr && (f->flags & Bit(kCheck)) ? static_cast<CellCheck>(f->check) : CellCheck::None;
 }
 
 void Grid::SetCellChecked(const CellRange& range, CellCheck check) {
     CellRange n = CheckedRange(range);
-    for (int r = n.row1; r <= n.row2; ++r) {
-        for (int c = n.col1; c <= n.col2; ++c) {
-            if (check == CellCheck::None) {
-                if (impl_->FindFormat(r, c) == nullptr) continue;
-                GridCellFormat& f = impl_->Format(r, c);
-                f.check = CellCheck::None;
-                f.flags &= ~Bit(kCheck);
-                impl_->DropFormatIfEmpty(r, c);
-            } else {
-                GridCellFormat& f = impl_->Format(r, c);
-                f.check = check;
-                f.flags |= Bit(kCheck);
-            }
-        }
+    if (check == CellCheck::None) {
+        ClearBit(*impl_, n, kCheck);
+    } else {
+        ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+            f.check = static_cast<std::uint8_t>(check);
+            f.flags |= Bit(kCheck);
+        });
     }
     NoteCells(n);
 }
@@ -910,13 +1064,14 @@ const std::string& Grid::CellFontName(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kFontName)) ? f->fontName : GetFont().name;
+    return f != nullptr && (f->flags & Bit(kFontName)) ? impl_->names.At(f->fontName) : GetFont().name;
 }
 
 void Grid::SetCellFontName(const CellRange& range, std::string name) {
     CellRange n = CheckedRange(range);
+    const std::uint32_t index = impl_->names.Intern(name);
     ForEachCell(*impl_, n, [&](GridCellFormat& f) {
-        f.fontName = name;
+        f.fontName = index;
         f.flags |= Bit(kFontName);
     });
     NoteCells(n);
@@ -926,39 +1081,40 @@ double Grid::CellFontSize(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kFontSize)) ? f->fontSize : GetFont().size;
+    return f != nullptr && (f->flags & Bit(kFontSize)) ? impl_->sizes.At(f->fontSize) : GetFont().size;
 }
 
 void Grid::SetCellFontSize(const CellRange& range, double points) {
     if (points <= 0) throw base::Failure(Name() + ": font size must be above 0");
     CellRange n = CheckedRange(range);
+    const std::uint32_t index = impl_->sizes.Intern(points);
     ForEachCell(*impl_, n, [&](GridCellFormat& f) {
-        f.fontSize = points;
+        f.fontSize = index;
         f.flags |= Bit(kFontSize);
     });
     NoteCells(n);
 }
 
-#define QF_GRID_FONT_FLAG(Getter, Setter, member, bit, fontField)                                   \
+#define QF_GRID_FONT_FLAG(Getter, Setter, fontBit, bit, fontField)                                  \
     bool Grid::Getter(int row, int col) const {                                                     \
         CheckRow(row);                                                                              \
         CheckCol(col);                                                                              \
         const GridCellFormat* f = impl_->FindFormat(row, col);                                      \
-        return f != nullptr && (f->flags & Bit(bit)) ? f->member : GetFont().fontField;             \
+        return f != nullptr && (f->flags & Bit(bit)) ? f->FontBit(fontBit) : GetFont().fontField;   \
     }                                                                                               \
     void Grid::Setter(const CellRange& range, bool on) {                                            \
         CellRange n = CheckedRange(range);                                                          \
         ForEachCell(*impl_, n, [&](GridCellFormat& f) {                                             \
-            f.member = on;                                                                          \
+            f.SetFontBit(fontBit, on);                                                              \
             f.flags |= Bit(bit);                                                                    \
         });                                                                                         \
         NoteCells(n);                                                                               \
     }
 
-QF_GRID_FONT_FLAG(CellFontBold, SetCellFontBold, bold, kBold, bold)
-QF_GRID_FONT_FLAG(CellFontItalic, SetCellFontItalic, italic, kItalic, italic)
-QF_GRID_FONT_FLAG(CellFontUnderline, SetCellFontUnderline, underline, kUnderline, underline)
-QF_GRID_FONT_FLAG(CellFontStrikethrough, SetCellFontStrikethrough, strikethrough, kStrikethrough, strikethrough)
+QF_GRID_FONT_FLAG(CellFontBold, SetCellFontBold, 0, kBold, bold)
+QF_GRID_FONT_FLAG(CellFontItalic, SetCellFontItalic, 1, kItalic, italic)
+QF_GRID_FONT_FLAG(CellFontUnderline, SetCellFontUnderline, 2, kUnderline, underline)
+QF_GRID_FONT_FLAG(CellFontStrikethrough, SetCellFontStrikethrough, 3, kStrikethrough, strikethrough)
 #undef QF_GRID_FONT_FLAG
 
 Font Grid::CellFont(int row, int col) const {
@@ -972,30 +1128,42 @@ Font Grid::CellFont(int row, int col) const {
     return font;
 }
 
+namespace {
+
+// The setters of the longer settings: set puts the bit in the cells' runs and the value in each
+// cell's texts; clear takes both away and drops what is left empty.
+template <class Store>
+void SetCellTexts(Grid::Impl& impl, const CellRange& n, FormatBit bit, bool clear, Store&& store) {
+    if (clear) {
+        for (int r = n.row1; r <= n.row2; ++r) {
+            if (!impl.rows[static_cast<std::size_t>(r)].extra) continue;
+            for (auto& t : impl.rows[static_cast<std::size_t>(r)].extra->texts) {
+                const GridCellFormat* f = t.col >= n.col1 && t.col <= n.col2 ? impl.FindFormat(r, t.col) : nullptr;
+                if (f != nullptr && (f->flags & Bit(bit))) store(t);
+            }
+        }
+        ClearBit(impl, n, bit);
+        for (int r = n.row1; r <= n.row2; ++r) impl.DropUnusedTexts(r, n.col1, n.col2);
+        return;
+    }
+    ForEachCell(impl, n, [bit](GridCellFormat& f) { f.flags |= Bit(bit); });
+    for (int r = n.row1; r <= n.row2; ++r)
+        for (int c = n.col1; c <= n.col2; ++c) store(impl.Texts(r, c));
+}
+
+}  // namespace
+
 const std::string& Grid::CellData(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kData)) ? f->data : kEmpty;
+    if (f == nullptr || !(f->flags & Bit(kData))) return kEmpty;
+    return impl_->FindTexts(row, col)->data;
 }
 
 void Grid::SetCellData(const CellRange& range, std::string data) {
     CellRange n = CheckedRange(range);
-    for (int r = n.row1; r <= n.row2; ++r) {
-        for (int c = n.col1; c <= n.col2; ++c) {
-            if (data.empty()) {
-                if (impl_->FindFormat(r, c) == nullptr) continue;
-                GridCellFormat& f = impl_->Format(r, c);
-                f.data.clear();
-                f.flags &= ~Bit(kData);
-                impl_->DropFormatIfEmpty(r, c);
-            } else {
-                GridCellFormat& f = impl_->Format(r, c);
-                f.data = data;
-                f.flags |= Bit(kData);
-            }
-        }
-    }
+    SetCellTexts(*impl_, n, kData, data.empty(), [&](GridCellTexts& t) { t.data = data; });
     NoteCells(n);
 }
 
@@ -1003,26 +1171,13 @@ const std::string& Grid::CellComboList(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kComboList)) ? f->comboList : kEmpty;
+    if (f == nullptr || !(f->flags & Bit(kComboList))) return kEmpty;
+    return impl_->FindTexts(row, col)->comboList;
 }
 
 void Grid::SetCellComboList(const CellRange& range, std::string list) {
     CellRange n = CheckedRange(range);
-    for (int r = n.row1; r <= n.row2; ++r) {
-        for (int c = n.col1; c <= n.col2; ++c) {
-            if (list.empty()) {
-                if (impl_->FindFormat(r, c) == nullptr) continue;
-                GridCellFormat& f = impl_->Format(r, c);
-                f.comboList.clear();
-                f.flags &= ~Bit(kComboList);
-                impl_->DropFormatIfEmpty(r, c);
-            } else {
-                GridCellFormat& f = impl_->Format(r, c);
-                f.comboList = list;
-                f.flags |= Bit(kComboList);
-            }
-        }
-    }
+    SetCellTexts(*impl_, n, kComboList, list.empty(), [&](GridCellTexts& t) { t.comboList = list; });
     NoteCells(n);
 }
 
@@ -1030,7 +1185,8 @@ CellBorderLines Grid::CellBorder(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
-    return f != nullptr && (f->flags & Bit(kBorder)) ? f->border : CellBorderLines{};
+    if (f == nullptr || !(f->flags & Bit(kBorder))) return CellBorderLines{};
+    return impl_->FindTexts(row, col)->border;
 }
 
 void Grid::SetCellBorder(const CellRange& range, Colour colour, int left, int top, int right, int bottom, int vertical,
@@ -1045,17 +1201,8 @@ void Grid::SetCellBorder(const CellRange& range, Colour colour, int left, int to
             lines.top = r == n.row1 ? top : horizontal;
             lines.bottom = r == n.row2 ? bottom : horizontal;
             bool none = lines.left == 0 && lines.right == 0 && lines.top == 0 && lines.bottom == 0;
-            if (none) {
-                if (impl_->FindFormat(r, c) == nullptr) continue;
-                GridCellFormat& f = impl_->Format(r, c);
-                f.border = CellBorderLines{};
-                f.flags &= ~Bit(kBorder);
-                impl_->DropFormatIfEmpty(r, c);
-            } else {
-                GridCellFormat& f = impl_->Format(r, c);
-                f.border = lines;
-                f.flags |= Bit(kBorder);
-            }
+            SetCellTexts(*impl_, CellRange(r, c), kBorder, none,
+                         [&](GridCellTexts& t) { t.border = none ? CellBorderLines{} : lines; });
         }
     }
     NoteCells(n);
@@ -1152,9 +1299,13 @@ void Grid::InsertRows(int row, int count) {
     if (count < 0) throw base::Failure(Name() + ": negative row count");
     if (count == 0) return;
     bool hadNoRows = Rows() <= fixedRows_;
-    std::vector<GridRow> fresh(static_cast<std::size_t>(count));
     auto& rows = impl_->rows;
-    rows.insert(rows.begin() + row, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    if (row == Rows()) {
+        rows.resize(rows.size() + static_cast<std::size_t>(count));
+    } else {
+        std::vector<GridRow> fresh(static_cast<std::size_t>(count));
+        rows.insert(rows.begin() + row, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    }
     if (editing_ && editRow_ >= row) editRow_ += count;
     if (hadNoRows) row_ = rowSel_ = -1;
     ClampCurrent();
@@ -1178,6 +1329,8 @@ void Grid::RemoveRows(int row, int count) {
         }
     }
     auto& rows = impl_->rows;
+    for (int r = row; r < row + count; ++r)
+        if (rows[static_cast<std::size_t>(r)].extra && rows[static_cast<std::size_t>(r)].extra->subtotal) --impl_->outlineNodes;
     rows.erase(rows.begin() + row, rows.begin() + row + count);
     if (fixedRows_ > Rows()) fixedRows_ = Rows();
     if (frozenRows_ > Rows() - fixedRows_) frozenRows_ = Rows() - fixedRows_;
@@ -1263,20 +1416,19 @@ void Grid::ClearRange(const CellRange& range, ClearWhat what) {
                     row.text[static_cast<std::size_t>(c)].clear();
             }
         }
-        if (dropBits != 0 && row.extra) {
-            auto& cells = row.extra->cells;
-            for (auto& [col, format] : cells) {
-                if (col < n.col1 || col > n.col2) continue;
-                format.flags &= ~dropBits;
-                if (!(format.flags & Bit(kPicture))) format.picture.clear();
-                if (!(format.flags & Bit(kFontName))) format.fontName.clear();
-                if (!(format.flags & Bit(kData))) format.data.clear();
-                if (!(format.flags & Bit(kComboList))) format.comboList.clear();
-            }
-            cells.erase(std::remove_if(cells.begin(), cells.end(), [](const auto& p) { return p.second.flags == 0; }),
-                        cells.end());
-            if (row.extra->Empty()) row.extra.reset();
+        if (dropBits == 0 || row.cells.empty()) continue;
+        const CellRange cells(r, n.col1, r, n.col2);
+        ForEachCell(*impl_, cells, [dropBits](GridCellFormat& f) { f.flags &= static_cast<std::uint16_t>(~dropBits); }, false);
+        if (!row.extra) continue;
+        for (auto& t : row.extra->texts) {
+            if (t.col < n.col1 || t.col > n.col2) continue;
+            const GridCellFormat* f = impl_->FindFormat(r, t.col);
+            const std::uint32_t flags = f != nullptr ? f->flags : 0u;
+            if (!(flags & Bit(kData))) t.data.clear();
+            if (!(flags & Bit(kComboList))) t.comboList.clear();
+            if (!(flags & Bit(kBorder))) t.border = CellBorderLines{};
         }
+        impl_->DropUnusedTexts(r, n.col1, n.col2);
     }
     NoteCells(n);
 }

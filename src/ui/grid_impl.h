@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,21 +15,28 @@
 
 namespace ui {
 
-// One cell's own settings; only cells that have any are stored.
-struct GridCellFormat {
-    std::uint32_t flags = 0;  // bit (1 << FormatBit) per setting present
-    Alignment alignment = AlignGeneral;
-    PictureAlign pictureAlignment = PictureAlign::LeftCenter;
-    CellCheck check = CellCheck::None;
-    Colour back = 0;
-    Colour fore = 0;
-    double fontSize = 0;
-    bool bold = false, italic = false, underline = false, strikethrough = false;
-    std::string picture;
-    std::string fontName;
-    std::string data;
-    std::string comboList;
-    CellBorderLines border;
+// A value stored once per grid and named by its index: the font names, sizes and pictures that
+// cells set. A sheet colours thousands of cells with a handful of values, so a cell keeps a
+// 32-bit index instead of its own copy. Entries are never dropped (there are few distinct ones),
+// and references to them stay valid while the grid lives.
+class GridStringTable {
+public:
+    std::uint32_t Intern(std::string_view value);
+    const std::string& At(std::uint32_t index) const { return values_[index]; }
+
+private:
+    std::deque<std::string> values_;
+    std::unordered_map<std::string_view, std::uint32_t> index_;
+    std::uint32_t last_ = UINT32_MAX;  // the value interned last: a range repeats it per cell
+};
+
+class GridNumberTable {
+public:
+    std::uint32_t Intern(double value);
+    double At(std::uint32_t index) const { return values_[index]; }
+
+private:
+    std::vector<double> values_;
 };
 
 enum FormatBit : int {
@@ -37,19 +47,57 @@ enum FormatBit : int {
 constexpr std::uint32_t Bit(FormatBit b) { return 1u << b; }
 // The settings a "formatting" clear removes: all but the data value.
 constexpr std::uint32_t kLookBits = ~Bit(kData);
+// The settings kept in a row's GridCellTexts rather than in the cell itself.
+constexpr std::uint32_t kTextBits = Bit(kData) | Bit(kComboList) | Bit(kBorder);
+
+// The own settings of a run of neighbouring cells of a row (columns col..lastCol) that have the
+// same ones; only cells that have any are covered. A row coloured as a whole is one run.
+struct GridCellFormat {
+    int col = 0;
+    int lastCol = 0;
+    Colour back = 0;
+    Colour fore = 0;
+    std::uint32_t fontSize = 0;  // index in the grid's sizes
+    std::uint32_t fontName = 0;  // index in the grid's names
+    std::uint32_t picture = 0;   // index in the grid's names
+    std::uint16_t flags = 0;     // bit (1 << FormatBit) per setting present
+    std::uint8_t alignment = AlignGeneral;
+    std::uint8_t pictureAlignment = static_cast<std::uint8_t>(PictureAlign::LeftCenter);
+    std::uint8_t check = static_cast<std::uint8_t>(CellCheck::None);
+    std::uint8_t fontBits = 0;  // bold, italic, underline, strikethrough from bit 0
+
+    GridCellFormat() = default;
+    GridCellFormat(int first, int last) : col(first), lastCol(last) {}
+    bool FontBit(int bit) const { return (fontBits >> bit) & 1u; }
+    void SetFontBit(int bit, bool on) {
+        fontBits = static_cast<std::uint8_t>(on ? fontBits | (1u << bit) : fontBits & ~(1u << bit));
+    }
+};
+
+// The longer settings of a cell, rarer than colours and fonts: kept beside the row's formats
+// only for the cells that have one.
+struct GridCellTexts {
+    int col = 0;
+    std::string data;
+    std::string comboList;
+    CellBorderLines border;
+};
 
 // What a row keeps beyond its texts, allocated only for rows that need it.
 struct GridRowExtra {
-    std::vector<std::pair<int, GridCellFormat>> cells;  // by column, ascending
+    std::vector<GridCellTexts> texts;   // by column, ascending; a cell here has a kTextBits flag
     std::string data;
     int outlineLevel = 0;
     bool subtotal = false;
     bool collapsed = false;
-    bool Empty() const { return cells.empty() && data.empty() && outlineLevel == 0 && !subtotal && !collapsed; }
+    bool Empty() const {
+        return texts.empty() && data.empty() && outlineLevel == 0 && !subtotal && !collapsed;
+    }
 };
 
 struct GridRow {
     std::vector<std::string> text;  // may be shorter than Cols: missing cells are empty
+    std::vector<GridCellFormat> cells;  // runs of the cells' own formats, by column, ascending
     std::unique_ptr<GridRowExtra> extra;
     Twips height = -1;  // -1: the default height
     bool hidden = false;
@@ -81,9 +129,24 @@ struct Grid::Impl {
     std::vector<GridColumn> cols;
     bool dragging = false;  // left button held after a press on a cell
 
+    GridStringTable names;  // font names and pictures
+    GridNumberTable sizes;  // font sizes
+    int outlineNodes = 0;   // rows that are subtotals: without any, no row is outline-hidden
+    bool outlineHidden = false;  // some row may be outline-hidden
+
+    // The run covering the cell, or null when the cell has no own setting.
     const GridCellFormat* FindFormat(int row, int col) const;
-    GridCellFormat& Format(int row, int col);
-    void DropFormatIfEmpty(int row, int col);
+    // Splits the row's runs at col1 and after col2 and, with fill, covers the cells between that
+    // have no run with runs of no setting: the runs [first, last) then cover exactly the cells
+    // of col1..col2 that have (or, with fill, get) settings. Tidy afterwards.
+    std::pair<std::size_t, std::size_t> Isolate(int row, int col1, int col2, bool fill);
+    // Drops the runs left without a setting and joins neighbours with the same settings.
+    void Tidy(int row);
+    GridCellTexts* FindTexts(int row, int col);
+    const GridCellTexts* FindTexts(int row, int col) const;
+    GridCellTexts& Texts(int row, int col);
+    // Drops the texts of the cells of col1..col2 that keep none of kTextBits.
+    void DropUnusedTexts(int row, int col1, int col2);
 };
 
 }  // namespace ui

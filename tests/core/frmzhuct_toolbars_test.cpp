@@ -4,6 +4,8 @@
 // showing all rows), which never report a failure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -282,38 +284,53 @@ TEST_F(MainWindowToolbars, DisabledButtonAndDropDownArrowDispatchNothing) {
 }
 
 TEST_F(MainWindowToolbars, NewProjectAsksBeforeDroppingChanges) {
+    // Yes saves the project itself: only a save that wrote its file lets the new project go on.
+    enum class File { Kept, Missing, NoFolder };
     struct Case {
+        const char* name;
         ui::MsgAnswer answer;
-        Calls calls;
+        File file;
         bool goesOn;
     };
     const Case cases[] = {
-        {ui::MsgAnswer::Cancel, {}, false},
-        {ui::MsgAnswer::No, {"Qdxjwj", "Qdsbgsz"}, true},
-        {ui::MsgAnswer::Yes, {"Bcdhk", "Qdxjwj", "Qdsbgsz"}, true},
+        {"cancel", ui::MsgAnswer::Cancel, File::Kept, false},
+        {"no", ui::MsgAnswer::No, File::Kept, true},
+        {"yes, saved", ui::MsgAnswer::Yes, File::Kept, true},
+        {"yes, save dialog cancelled", ui::MsgAnswer::Yes, File::Missing, false},
+        {"yes, save failed", ui::MsgAnswer::Yes, File::NoFolder, false},
     };
     BuildEveryPart();
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.answer));
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file =
+            c.file == File::NoFolder ? folder.Path() / "no such folder" / "a.ggy" : folder.Path() / "a.ggy";
+        std::filesystem::remove(file);
+        const std::string path = c.file == File::Missing ? "" : base::NativePath(file);
+        const std::string caption = path.empty() ? "青枫公路造价" : "青枫公路造价    " + path;
         calls.clear();
         ui.ClearMessages();
+        const std::size_t dialogs = ui.FileDialogs().size();
         state.identity.ProjectModified = 1;
         state.identity.ProjectLoaded = 0;
-        state.identity.ProjectFilePath = "/tmp/a.ggy";
+        state.identity.ProjectFilePath = path;
         state.identity.ProjectKind = 2;
-        w.SetCaption("青枫公路造价    /tmp/a.ggy");
+        w.SetCaption(caption);
         w.VSFlexGrid1.SetRows(12);
         w.VSFlexGrid1.SetText(4, 3, "路基工程");
 
         ui.ExpectExactMessage("本项目已改变，是否保存文件？", c.answer);
+        if (c.file == File::Missing && c.answer == ui::MsgAnswer::Yes) ui.QueueSaveFile(std::nullopt);
+        if (c.file == File::NoFolder) ui.ExpectExactMessage("在保存文件时出错，请再保存试试。");
         w.Toolbar1.UserClickButton("新建");
         ui.VerifyAndClear();
-        ASSERT_EQ(ui.Messages().size(), 1u);
+        ASSERT_EQ(ui.Messages().size(), c.file == File::NoFolder ? 2u : 1u);
         EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Exclamation);
         EXPECT_EQ(ui.Messages()[0].buttons, ui::MsgButtons::YesNoCancel);
         EXPECT_EQ(ui.Messages()[0].title, "信息提示");
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(ui.FileDialogs().size() - dialogs, c.file == File::Missing && c.answer == ui::MsgAnswer::Yes ? 1u : 0u);
+        EXPECT_EQ(calls, c.goesOn ? (Calls{"Qdxjwj", "Qdsbgsz"}) : Calls{});
         EXPECT_EQ(state.identity.ProjectKind, 2);
+        EXPECT_EQ(std::filesystem::exists(file), c.answer == ui::MsgAnswer::Yes && c.file == File::Kept);
         if (c.goesOn) {
             EXPECT_EQ(state.identity.ProjectLoaded, 1);
             EXPECT_EQ(state.identity.ProjectFilePath, "");
@@ -322,8 +339,9 @@ TEST_F(MainWindowToolbars, NewProjectAsksBeforeDroppingChanges) {
             EXPECT_EQ(w.VSFlexGrid1.Text(4, 3), "");
         } else {
             EXPECT_EQ(state.identity.ProjectLoaded, 0);
-            EXPECT_EQ(state.identity.ProjectFilePath, "/tmp/a.ggy");
-            EXPECT_EQ(w.Caption(), "青枫公路造价    /tmp/a.ggy");
+            EXPECT_EQ(state.identity.ProjectModified, 1);
+            EXPECT_EQ(state.identity.ProjectFilePath, path);
+            EXPECT_EQ(w.Caption(), caption);
             EXPECT_EQ(w.VSFlexGrid1.Text(4, 3), "路基工程");
         }
     }
