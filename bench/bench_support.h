@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sheet_columns.h"
 #include "ui/file_association.h"
+#include "ui/grid.h"
 #include "ui/settings_store.h"
 #include "ui/ui_services.h"
 
@@ -67,5 +69,26 @@ class NoFileAssociation : public ui::FileAssociation {
 public:
     void WriteFileAssociation(const std::filesystem::path&) override {}
 };
+
+// The headings of a generated sheet: a level-1, level-2 and level-3 heading every 40 rows. Writes
+// them into row r and returns true when r is one of them; the caller fills the rows between.
+inline bool WriteGeneratedHeading(ui::Grid& sheet, int r) {
+    switch (r % 40) {
+        case 1:
+            sheet.SetText(r, core::Level1No, "一");
+            sheet.SetText(r, core::RowName, "路基工程");
+            return true;
+        case 2:
+            sheet.SetText(r, core::Level2No, "1");
+            sheet.SetText(r, core::RowName, "土方");
+            return true;
+        case 3:
+            sheet.SetText(r, core::Level3No, "1");
+            sheet.SetText(r, core::RowName, "挖方");
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace bench

@@ -73,30 +73,15 @@ struct LargeBudget {
         ui::GridBatch batch(sheet);
         for (int r = 1; r <= kRows; ++r) {
             sheet.SetText(r, core::RowId, std::to_string(r + 50));
-            switch (r % 40) {
-                case 1:
-                    sheet.SetText(r, core::Level1No, "一");
-                    sheet.SetText(r, core::RowName, "路基工程");
-                    break;
-                case 2:
-                    sheet.SetText(r, core::Level2No, "1");
-                    sheet.SetText(r, core::RowName, "土方");
-                    break;
-                case 3:
-                    sheet.SetText(r, core::Level3No, "1");
-                    sheet.SetText(r, core::RowName, "挖方");
-                    break;
-                default:
-                    sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
-                    sheet.SetText(r, core::RowName, "  定额");
-                    sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
-                    sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
-                    sheet.SetText(r, core::AdjustState, "0");
-                    sheet.SetText(r, core::NormLibrary, "预算");
-                    sheet.SetText(r, core::NormUnitSize, "1000");
-                    ++normRows;
-                    break;
-            }
+            if (bench::WriteGeneratedHeading(sheet, r)) continue;
+            sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
+            sheet.SetText(r, core::RowName, "  定额");
+            sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
+            sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
+            sheet.SetText(r, core::AdjustState, "0");
+            sheet.SetText(r, core::NormLibrary, "预算");
+            sheet.SetText(r, core::NormUnitSize, "1000");
+            ++normRows;
         }
     }
 };

@@ -40,32 +40,17 @@ struct LargeProject {
         for (int r = 1; r <= kRows; ++r) {
             const int id = r + 50;
             sheet.SetText(r, core::RowId, std::to_string(id));
-            switch (r % 40) {
-                case 1:
-                    sheet.SetText(r, core::Level1No, "一");
-                    sheet.SetText(r, core::RowName, "路基工程");
-                    break;
-                case 2:
-                    sheet.SetText(r, core::Level2No, "1");
-                    sheet.SetText(r, core::RowName, "土方");
-                    break;
-                case 3:
-                    sheet.SetText(r, core::Level3No, "1");
-                    sheet.SetText(r, core::RowName, "挖方");
-                    break;
-                default:
-                    sheet.SetText(r, core::NormNo, std::to_string(1010001 + r % 97));
-                    sheet.SetText(r, core::RowName, "  人工挖运土方");
-                    sheet.SetText(r, core::RowUnit, "1000m3");
-                    sheet.SetText(r, core::Quantity, std::to_string(r % 13) + ".25");
-                    sheet.SetText(r, core::ConstructionCost, std::to_string(r * 7) + ".5");
-                    // One row above and one far below, so that neither a short scan nor a cache of
-                    // the last row found would do.
-                    sheet.SetText(r, core::QuantityFormula,
-                                  "[" + std::to_string(id > 51 ? id - 1 : 51) + ",6]*2+[" +
-                                      std::to_string(50 + (r * 7919) % kRows + 1) + ",15]/1000");
-                    break;
-            }
+            if (bench::WriteGeneratedHeading(sheet, r)) continue;
+            sheet.SetText(r, core::NormNo, std::to_string(1010001 + r % 97));
+            sheet.SetText(r, core::RowName, "  人工挖运土方");
+            sheet.SetText(r, core::RowUnit, "1000m3");
+            sheet.SetText(r, core::Quantity, std::to_string(r % 13) + ".25");
+            sheet.SetText(r, core::ConstructionCost, std::to_string(r * 7) + ".5");
+            // One row above and one far below, so that neither a short scan nor a cache of
+            // the last row found would do.
+            sheet.SetText(r, core::QuantityFormula,
+                          "[" + std::to_string(id > 51 ? id - 1 : 51) + ",6]*2+[" +
+                              std::to_string(50 + (r * 7919) % kRows + 1) + ",15]/1000");
         }
     }
 };
