@@ -47,7 +47,7 @@ inline constexpr std::string_view kResourceCatalogueReadFailed =
 
 struct ResourceEntry {
     std::int32_t code = 0;
-    std::string name;  // name and specification, as it stands in the file
+    std::string name;  // name with its size or grade, as it stands in the file
     std::string unit;
     double basePrice = 0;
     std::int32_t flag = 0;  // ResourceFlag: 0 in the catalogue, the field 5 value in bcdecl.dpp
