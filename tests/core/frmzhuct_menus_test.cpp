@@ -15,6 +15,7 @@
 #include "core/frmzhuct.h"
 #include "core/main_menus.h"
 #include "core/qfroad_app.h"
+#include "sheet/row_insert_delete.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -304,7 +305,10 @@ protected:
     core::frmzhuct& w = app.Main();
 
     // The program binds the engine's commands beside the window's own, as main() does.
-    MainWindowMenus() { calc::BindCalculationCommands(app); }
+    MainWindowMenus() {
+        calc::BindCalculationCommands(app);
+        sheet::BindRowCommands(app);
+    }
 
     std::vector<std::pair<int, ui::MenuItem*>> Built() const {
         std::vector<std::pair<int, ui::MenuItem*>> built;

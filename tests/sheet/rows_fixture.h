@@ -1,0 +1,52 @@
+// tests/sheet/rows_fixture.h — a running program with a new project of a chosen kind, for the tests
+// of row insertion, deletion, undo and redo.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "base/paths.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/new_project.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "support/memory_settings.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+
+namespace rowstest {
+
+class RowsApp : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::ScriptedUi ui;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    core::frmzhuct& w = app.Main();
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = w.VSFlexGrid1;
+
+    // kind 1, 2, 3, 5, 6, or 88 for a free table.
+    void NewProject(std::int16_t kind) {
+        sheet.SetCols(core::SheetColumnCount);
+        state.identity.NewProjectKind = kind;
+        state.identity.ProjectModified = 0;  // no save question between cases
+        core::Xjzjxm(app);
+        ui.ClearMessages();
+        state.identity.ProjectModified = 0;
+    }
+    std::string Id(int row) const { return sheet.Text(row, core::RowId); }
+    // The RowIds of rows first..last joined by ",".
+    std::string Ids(int first, int last) const {
+        std::string ids;
+        for (int row = first; row <= last; ++row) ids += (row > first ? "," : "") + Id(row);
+        return ids;
+    }
+};
+
+}  // namespace rowstest
