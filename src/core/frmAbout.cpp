@@ -26,15 +26,10 @@ std::string DateTimeText(const ui::DateTime& now) {
 
 frmAbout::frmAbout(QfroadApp& app) : ui::Form("frmAbout"), app_(app) {
     SetCaption("关于青枫公路造价");
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
+    MakeDialog();
     // 6840 x 4515 is the room inside the border: the button row below the etched line ends at 4455.
     Move(0, 0, 6840, 4515);
     Move(0, 0, 2 * 6840 - ScaleWidth(), 2 * 4515 - ScaleHeight());
-    SetKeyPreview(true);
 
     Image1.Move(0, 0, 6840, 3945);
     Image1.SetStretch(true);

@@ -11,12 +11,7 @@ namespace core {
 
 frmsrkl::frmsrkl(QfroadApp& app) : ui::Form("frmsrkl"), app_(app) {
     SetCaption("输入密码");
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetShowInTaskbar(false);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 4560, 1560);
 
     Label1.Move(120, 120, 4200, 255);

@@ -12,12 +12,7 @@ namespace core {
 
 frmszkl::frmszkl(QfroadApp& app) : ui::Form("frmszkl"), app_(app) {
     SetCaption("设置密码");
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetShowInTaskbar(false);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 4200, 2640);
 
     Label1.Move(240, 240, 1080, 255);

@@ -80,6 +80,15 @@ Twips Form::ScaleHeight() const {
     return std::max(0, rect_.height - frame);
 }
 
+void Form::MakeDialog() {
+    SetBorder(BorderStyle::FixedDialog);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetStartPosition(StartUpPosition::CenterOwner);
+    SetShowInTaskbar(false);
+    SetKeyPreview(true);
+}
+
 void Form::SetBorder(BorderStyle style) {
     if (style == border_) return;
     border_ = style;

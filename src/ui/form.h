@@ -112,6 +112,9 @@ public:
     void SetShowInTaskbar(bool on) { showInTaskbar_ = on; }
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
+    // The look of the system's dialogs: fixed border without minimise and maximise buttons, centred
+    // on its owner, not in the task bar, and keys seen by the form first (Esc, Enter).
+    void MakeDialog();
     const Picture& Icon() const { return icon_; }
     void SetIcon(Picture icon);
     const Font& GetFont() const { return font_; }
