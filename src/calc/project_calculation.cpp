@@ -221,6 +221,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
 
         EndOfCalculation(app, checks);
         w.ProgressBar1.SetValue(0);
+        ReportRejectedFormulas(app, run.rejectedFormulas);
     } catch (const std::exception& failure) {
         state.totals.ResourcesCollected = 0;
         ReportFailure(app, current, failure);

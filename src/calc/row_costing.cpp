@@ -72,6 +72,7 @@ Evaluator SheetEvaluator(core::ModPubVar& state) {
 void CalculationRun::ClearTables() {
     chapters.assign(kStartSlots, ChapterSums{});
     billTotals.assign(kStartSlots, 0.0);
+    rejectedFormulas.clear();
     chapterSlot = 0;
 }
 

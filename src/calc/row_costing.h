@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/fee_formulas.h"
+
 namespace core {
 class ModPubVar;
 class QfroadApp;
@@ -46,6 +48,8 @@ struct CalculationRun {
     int checkEntry = 1;  // next entry number of check 一
     // The bill totals of the bill-of-quantities summary rows, slots 0..30.
     std::vector<double> billTotals;
+    // Fee and unit-price formulas that gave no amount, named in one message at the end.
+    std::vector<RejectedFormula> rejectedFormulas;
 
     // Slots 0..30 emptied, as at the start of the costing.
     void ClearTables();

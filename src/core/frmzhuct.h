@@ -130,11 +130,25 @@ public:
     std::int16_t SidePanelMode = 0;
     std::int32_t SplitterDragX = kNoSplitterDrag;
     std::int16_t SplitterTop = 0;
-    // The last cell selection of the sheet, as the selection routine of sheet editing records it.
-    std::int16_t SelectionFirstRow = 0;
-    std::int16_t SelectionLastRow = 0;
-    std::int16_t SelectionFirstCol = 0;
-    std::int16_t SelectionLastCol = 0;
+    // The last cell selection of the sheet, as GetSelection1 records it (first row and column not
+    // above the last ones).
+    struct Selection {
+        std::int16_t Row1 = 0;
+        std::int16_t Row2 = 0;
+        std::int16_t Col1 = 0;
+        std::int16_t Col2 = 0;
+    } SheetSelection;
+    // The editing state that the sheet's event handlers share (sheet/): the cell-entry handler
+    // reads what the edit start, the pick list and the formula box leave here.
+    struct SheetEditing {
+        std::int16_t PickListRow = 0;      // the row the norm-number pick list List5 was opened for
+        double NormBeforeEdit = 0;         // the NormCode NormNo held before the change being entered
+        std::int16_t FormulaEditMode = 0;  // 8 while Text5 edits a quantity formula
+        std::int16_t FormulaEditRow = 0;   // the row of that formula
+        std::string FormulaDecimalsText;   // its decimals part ("2位", "任意"), empty for none
+        std::int16_t CursorRow = 0;        // the cell the keys of the sheet last left
+        std::int16_t CursorCol = 0;
+    } Editing;
     // 0 while the window loads, 1 once the load has read the settings file: the sheet layout sets
     // the user-adjustable column widths only while it is 0.
     std::int16_t StartupComplete = 0;

@@ -374,8 +374,8 @@ TEST_F(MainWindowToolbars, DeleteTakesTheRowsSelectedWhenClicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // An older selection recorded at a mouse-up does not count.
-        w.SelectionFirstRow = 2;
-        w.SelectionLastRow = 2;
+        w.SheetSelection.Row1 = 2;
+        w.SheetSelection.Row2 = 2;
         w.VSFlexGrid1.Select(c.row, 3, c.rowSel, 3);
         calls.clear();
         w.Toolbar1.UserClickButton("删除行");

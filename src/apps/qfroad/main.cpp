@@ -24,7 +24,7 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
-#include "sheet/row_insert_delete.h"
+#include "sheet/bind_sheet_editing.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         crypto::OpenSslPasswordCrypto passwordCrypto;  // the project password's verifier
         app.SetCrypto(&passwordCrypto);
         calc::BindCalculationCommands(app);  // core cannot reach the engine itself
-        sheet::BindRowCommands(app);
+        sheet::BindSheetEditing(app);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);

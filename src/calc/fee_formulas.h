@@ -1,0 +1,42 @@
+// calc/fee_formulas.h — the fee rows whose amount the estimator defines by a formula (an other-cost
+// record of method 6 in NormDataRecord): the formula resolved against the project totals and the
+// sheet as it stands at that moment of the calculation, evaluated, and written into the row's amount
+// column. Formulas that cannot be evaluated leave the amount empty and are remembered, so the
+// calculation can name them at its end instead of leaving understated totals unexplained.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+class QfroadApp;
+}
+
+namespace calc {
+
+class Evaluator;
+
+// A formula of the calculation that gave no amount because the evaluator rejected it or because it
+// names a RowId that no row carries.
+struct RejectedFormula {
+    int row = 0;
+    std::string rowName;  // trimmed RowName
+    std::string formula;  // as the estimator wrote it
+};
+
+// The formula of an other-cost record: the trimmed record from its third character, trimmed again.
+std::string FeeFormulaOf(const std::string& record);
+
+// Whether the formula names a RowId (a reference "[id,col]") that no row of the sheet carries.
+bool NamesMissingRow(core::QfroadApp& app, const std::string& formula);
+
+// Row `row`'s fee formula into its amount column (EstimateAmount, or ConstructionCost in a bill):
+// the value in the general number form, empty when it is 0 or the evaluation failed. A rejected
+// evaluation or a reference to a missing row is added to `rejected`.
+void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, int column,
+                          std::vector<RejectedFormula>& rejected);
+
+// The one message that names the rejected formulas, shown after the calculation; nothing when none.
+void ReportRejectedFormulas(core::QfroadApp& app, const std::vector<RejectedFormula>& rejected);
+
+}  // namespace calc
