@@ -1,6 +1,5 @@
 #include "sheet/selection.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "base/number.h"
@@ -16,16 +15,18 @@ void GetSelection1(core::QfroadApp& app, std::int32_t& row1, std::int32_t& col1,
     core::frmzhuct& w = app.Main();
     const ui::Grid& grid = w.VSFlexGrid1;
     try {
-        row1 = std::min(grid.Row(), grid.RowSel());
-        row2 = std::max(grid.Row(), grid.RowSel());
-        col1 = std::min(grid.Col(), grid.ColSel());
-        col2 = std::max(grid.Col(), grid.ColSel());
+        // As the grid reports it: with whole-row selection (drag several rows) the columns span
+        // the row.
+        const ui::CellRange selection = grid.Selection();
+        row1 = selection.row1;
+        row2 = selection.row2;
+        col1 = selection.col1;
+        col2 = selection.col2;
         double sum = 0;
         for (int r = row1; r <= row2; ++r)
             for (int c = col1; c <= col2; ++c) sum += base::LenientNumber(grid.Text(r, c));
         w.StatusBar1.Panel(5).SetText("求和＝" + base::text::Trim(base::PlainNumber(sum)));
-        w.SheetSelection = {static_cast<std::int16_t>(row1), static_cast<std::int16_t>(row2),
-                            static_cast<std::int16_t>(col1), static_cast<std::int16_t>(col2)};
+        w.SheetSelection = {base::ToInt16(row1), base::ToInt16(row2), base::ToInt16(col1), base::ToInt16(col2)};
     } catch (const std::exception&) {
         // A selection that cannot be read leaves the recorded one as it was.
     }

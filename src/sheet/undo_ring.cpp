@@ -11,6 +11,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/row_insert_delete.h"
+#include "sheet/row_looks.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
 #include "ui/toolbar.h"
@@ -48,26 +49,6 @@ int TopSlot(const CheckedArray<std::string, 10>& ring) {
 void SetMenuAndButton(frmzhuct& w, std::string_view menu, std::string_view key, bool on) {
     w.Menu(menu).SetEnabled(on);
     if (ui::ToolbarButton* button = w.Toolbar1.FindButton(key)) button->SetEnabled(on);
-}
-
-// The looks a row gets from its level, each rule overriding the ones before it.
-void FormatByLevel(ui::Grid& sheet, int row, const ModPubVar& state) {
-    const DisplayOptions& display = state.display;
-    const ui::CellRange wholeRow{row, 0, row, SheetColumnCount - 1};
-    const ui::CellRange name{row, RowName};
-    auto apply = [&](std::int32_t colour, std::int16_t align) {
-        sheet.SetCellForeColor(wholeRow, static_cast<ui::Colour>(colour));
-        sheet.SetCellAlignment(name, static_cast<ui::Alignment>(align));
-    };
-    if (!sheet.Text(row, Level1No).empty()) apply(display.Level1Color, display.Level1Align);
-    if (base::LenientNumber(sheet.Text(row, Level2No)) != 0) apply(display.Level2Color, display.Level2Align);
-    if (!sheet.Text(row, Level3No).empty()) apply(display.Level3Color, display.Level3Align);
-    if (sheet.Text(row, Level1No).empty() && sheet.Text(row, Level2No).empty() && sheet.Text(row, Level3No).empty())
-        sheet.SetCellAlignment(name, ui::AlignLeftCenter);
-    if (base::LenientNumber(sheet.Text(row, NormNo)) >= kSmallestNormCode) {
-        apply(display.Level4Color, display.Level4Align);
-        sheet.SetText(row, RowName, state.identity.NormNameIndent + base::text::Trim(sheet.Text(row, RowName)));
-    }
 }
 
 // The row that the undo of entry restored: the recorded row when it still carries the entry's
@@ -143,7 +124,7 @@ void Subchex(QfroadApp& app) {
             if (!Chrh(app, /*keepUndoRings=*/true)) return;
             for (int col = 0; col < SheetColumnCount; ++col)
                 if (!fields[1 + col].empty()) sheet.SetText(row, col, fields[1 + col]);
-            FormatByLevel(sheet, row, state);
+            FormatRowByLevel(sheet, row, state);
             for (int free = 1; free <= kUndoDepth; ++free) {
                 if (redo(free).empty()) {
                     redo(free) = undo(slot);
