@@ -51,6 +51,14 @@ protected:
             if (col != core::SerialNo && col != RowId) texts += sheet.Text(row, col) + "|";
         return texts;
     }
+    // A stored line of the given cells.
+    static std::string Line(Cells cells) {
+        std::string fields[core::SheetColumnCount];
+        for (const auto& [col, text] : cells) fields[col] = text;
+        std::string line;
+        for (const std::string& field : fields) line += field + "|";
+        return line;
+    }
     void Run(core::Command command) { app.Commands().Run(command); }
     ui::ListBox& BlockStore() { return w.List2; }
     ui::ListBox& SectionStore() { return w.List1; }
