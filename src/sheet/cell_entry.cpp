@@ -92,8 +92,11 @@ void RunCellEntry(core::QfroadApp& app, const std::string* quantityBefore) {
         if (col == core::FeeClassText && IsNormRow(app, row)) EnterFeeClass(app, row, grid.Text(row, col));
 
         if (col == core::NormNo && !IsHeadingRow(grid, row) &&
-            EnterNormNumber(app, row) == NormEntryResult::Refused)
+            EnterNormNumber(app, row) == NormEntryResult::Refused) {
+            // The refusal empties NormNo: that changes the sheet only when a number stood there.
+            if (w.Editing.NormBeforeEdit != 0) state.identity.ProjectModified = 1;
             return;
+        }
 
         if (state.identity.ProjectKind == core::BillOfQuantities &&
             text::Trim(grid.Text(row, core::RowName)).empty() && (col == core::Level2No || col == core::Level3No))

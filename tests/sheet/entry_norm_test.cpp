@@ -164,6 +164,18 @@ TEST_F(CellEntryApp, ARowUnderAUnitPriceRowRefusesNorms) {
     EXPECT_EQ(state.identity.ProjectModified, 0);
 }
 
+TEST_F(CellEntryApp, ANormRefusedUnderAUnitPriceRowThatEmptiesANumberMarksTheProjectChanged) {
+    const int above = InsertRowAfter();
+    const int row = InsertRowAfter(above);
+    Type(row, NormNo, "1001001");
+    sheet.SetText(above, AdjustState, "DJ");
+    state.identity.ProjectModified = 0;
+    ui.ExpectExactMessage("上一栏的项目设置为单价乘数量\r\n\r\n因此本栏不能为工程细目！");
+    Type(row, NormNo, "1001002");
+    EXPECT_EQ(sheet.Text(row, NormNo), "");
+    EXPECT_EQ(state.identity.ProjectModified, 1);
+}
+
 TEST_F(CellEntryApp, ANewRowWhoseNumberIsNoNormIsEmptiedWithoutAMessage) {
     // 1000000 is the chapter heading 路基工程 of the catalogue: no unit, so no norm.
     for (const char* typed : {"1009999", "1-9-999", "123", "1000000", "1001000"}) {
