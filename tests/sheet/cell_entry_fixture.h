@@ -54,7 +54,7 @@ protected:
         state.identity.ProjectModified = 0;
     }
 
-    // A new user row below `after` (row 1 is the Part 1 row of a budget, the chapter 100 row of a
+    // A new user row below `after` (row 1 is the 第一部分 row of a budget, the chapter 100 row of a
     // bill), inserted as every window inserts rows.
     int InsertRowAfter(int after = 1) {
         sheet.Select(after, 0);

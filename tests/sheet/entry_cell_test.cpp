@@ -255,4 +255,16 @@ TEST_F(CellEntryApp, AFeeClassNumberIsTakenOnNormRowsOnly) {
     EXPECT_EQ(sheet.Text(heading, OtherDirectRate), "");
 }
 
+TEST_F(CellEntryApp, AnUnnamedUserFeeClassClearsTheRowButStillShowsTheRateColumns) {
+    state.display.FeeRateDisplay = 0;
+    const int row = InsertRowAfter();
+    Type(row, NormNo, "1001001");
+    sheet.SetText(row, OtherDirectRate, "1.5");
+    Type(row, FeeClassText, "13");
+    EXPECT_EQ(sheet.Text(row, FeeClassText), "");
+    EXPECT_EQ(sheet.Text(row, OtherDirectRate), "");
+    EXPECT_EQ(sheet.ColWidth(OtherDirectRate), 800);
+    EXPECT_EQ(sheet.ColWidth(ConstructionCost), 0);
+}
+
 }  // namespace

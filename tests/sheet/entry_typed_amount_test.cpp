@@ -75,7 +75,7 @@ TEST_F(CellEntryApp, AmountsThatMakeNoUnitPriceRowStayAsTyped) {
         {"a heading in EstimateAmount", "一", "51", EstimateAmount, "=50"},
         {"a heading with RowId 50", "一", "50", UnitPrice, "=50"},
         {"a reserved row's unit price", "一", "13", UnitPrice, "=50"},
-        {"the Part 1 row", "一", "1", EstimateAmount, "=50"},
+        {"the 第一部分 row", "一", "1", EstimateAmount, "=50"},
         {"no leading =", "一", "51", UnitPrice, "50="},
     };
     for (const Case& c : cases) {
