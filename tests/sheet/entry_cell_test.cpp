@@ -241,6 +241,19 @@ TEST_F(CellEntryApp, ATypedFormulaIsEvaluatedAndARejectedOneLeavesTheEarlierQuan
     EXPECT_EQ(sheet.Text(row, QuantityFormula), "");
 }
 
+TEST_F(CellEntryApp, ARejectedFormulaWrittenByAnotherCommandLeavesTheQuantityEmpty) {
+    // Paste or fill down wrote the cell before the handler ran: the earlier quantity is gone.
+    const int row = InsertRowAfter();
+    Type(row, NormNo, "1001001");
+    Type(row, Quantity, "=5");
+    state.identity.ProjectModified = 0;
+    ui.QueueAnswer(ui::MsgAnswer::OK);
+    Enter(row, Quantity, "=2*(3");
+    EXPECT_EQ(sheet.Text(row, Quantity), "");
+    EXPECT_EQ(sheet.Text(row, QuantityFormula), "5: 2位");
+    EXPECT_EQ(state.identity.ProjectModified, 1);
+}
+
 TEST_F(CellEntryApp, AFeeClassNumberIsTakenOnNormRowsOnly) {
     state.rates.CompositeRates(8, 1) = 1.5;
     const int norm = InsertRowAfter();
