@@ -17,7 +17,9 @@ namespace sheet {
 // failure ends it silently.
 void VSFlexGrid1_AfterEdit(core::QfroadApp& app);
 
-// Connects the sheet's AfterEdit event to the handler.
+// Connects the sheet's AfterEdit event to the handler. The start of an edit in the grid records
+// what the cell held: in NormNo the NormCode into Editing.NormBeforeEdit, and for the handler the
+// text itself, which a quantity formula the evaluator rejects puts back.
 void BindCellEntry(core::QfroadApp& app);
 
 }  // namespace sheet

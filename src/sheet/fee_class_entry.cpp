@@ -49,16 +49,16 @@ void EnterFeeClass(core::QfroadApp& app, int row, const std::string& typed) {
         if (v >= 1 && v <= 14) {
             const int k = static_cast<int>(v);
             const std::string& name = state.rates.FeeClassNames(k);
+            if (state.display.FeeRateDisplay == 0) {
+                grid.SetColWidth(core::OtherDirectRate, kRateColumnWidth);
+                grid.SetColWidth(core::SiteRate, kRateColumnWidth);
+                grid.SetColWidth(core::IndirectRate, kRateColumnWidth);
+                grid.SetColWidth(core::ConstructionCost, 0);
+                grid.SetColWidth(core::UnitPrice, 0);
+                grid.SetColWidth(core::EstimateAmount, 0);
+            }
             if (k <= 12 || !name.empty()) {
                 grid.SetText(row, core::FeeClassText, name);
-                if (state.display.FeeRateDisplay == 0) {
-                    grid.SetColWidth(core::OtherDirectRate, kRateColumnWidth);
-                    grid.SetColWidth(core::SiteRate, kRateColumnWidth);
-                    grid.SetColWidth(core::IndirectRate, kRateColumnWidth);
-                    grid.SetColWidth(core::ConstructionCost, 0);
-                    grid.SetColWidth(core::UnitPrice, 0);
-                    grid.SetColWidth(core::EstimateAmount, 0);
-                }
                 grid.SetText(row, core::OtherDirectRate, RateText(state.rates.CompositeRates(k, 1)));
                 grid.SetText(row, core::SiteRate, RateText(state.rates.CompositeRates(k, 2)));
                 grid.SetText(row, core::IndirectRate, RateText(state.rates.CompositeRates(k, 3)));

@@ -70,7 +70,7 @@ std::string FormulaExpression(const std::string& typed) {
     return base::text::Trim(mapped.substr(lead));
 }
 
-void EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, FormulaEditState& edit) {
+bool EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, FormulaEditState& edit) {
     core::ModPubVar& state = app.State();
     ui::Grid& grid = app.Main().VSFlexGrid1;
     const ui::CellRange cell(row, core::Quantity);
@@ -87,7 +87,7 @@ void EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, Form
             // The estimator learns why, and the quantity and formula from before stay usable.
             const std::string message = base::text::Trim(state.buffers.EvalResultText);
             if (!message.empty()) app.Ui().Problem(message);
-            return;
+            return false;
         }
         const double v = base::LenientNumber(state.buffers.EvalResultText);
         if (base::text::Trim(edit.decimalsText).empty()) {
@@ -119,11 +119,12 @@ void EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, Form
     else
         grid.SetText(row, core::Quantity, IsNormRow(app, row) ? calc::GeneralNumberText(n) : q);
     state.identity.ProjectModified = 1;
+    return true;
 }
 
-void EnterQuantity(core::QfroadApp& app, int row, const std::string& typed) {
+bool EnterQuantity(core::QfroadApp& app, int row, const std::string& typed) {
     FormulaEditState edit;
-    EnterQuantity(app, row, typed, edit);
+    return EnterQuantity(app, row, typed, edit);
 }
 
 }  // namespace sheet

@@ -34,8 +34,8 @@ std::string FormulaExpression(const std::string& typed);
 // formula the evaluator rejects shows the evaluator's message and changes nothing. A plain
 // quantity drops the formula and the cell's note. Then "|" is taken out, the formula refresh runs
 // (unless paused), the quantity is normalised (a number on norm rows, empty when it reads 0) and
-// the project is marked changed.
-void EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, FormulaEditState& edit);
-void EnterQuantity(core::QfroadApp& app, int row, const std::string& typed);
+// the project is marked changed. False when the evaluator rejected the formula (nothing changed).
+bool EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, FormulaEditState& edit);
+bool EnterQuantity(core::QfroadApp& app, int row, const std::string& typed);
 
 }  // namespace sheet

@@ -22,7 +22,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"dhsjz/zsm.dpp", T, L},
     {"dhsjz/defxsm.dpp", T, L},
     {"dhsjz/ysdezh.dpp", C, L},
-    {"dhsjz/gnbfb3.dpp", B, L},
+    {"dhsjz/gnbfb3.dpp", B, S},
     {"dhsjz/gnbfb.dpp", B, L},
     {"dhsjz/gjbfb.dpp", B, L},
     {"dhsjz/zjsgclqd.dpp", B, L},
