@@ -94,6 +94,9 @@ void menuxxdctc_Click(QfroadApp& app) {
         if (c == NormNo || c > Quantity || c < Level1No) return;
         const std::string s = base::text::Trim(sheet.Text(r, c));
         if (s.empty()) throw base::Failure("fill down from an empty cell");
+        // The mode is chosen before the first row: a number beyond 16 bits fails even when no row
+        // is filled.
+        if (!FillDownText(s, 0)) throw base::Failure("fill down cannot continue " + s);
         ui::GridBatch batch(sheet);
         for (int i = r + 1; i < sheet.Rows(); ++i) {
             if (StopsFill(sheet, i, c)) break;

@@ -20,13 +20,15 @@ class QfroadApp;
 
 namespace sheet {
 
-// The text of step k (1 for the first row filled) after the text s (trimmed, not empty); nullopt
+// The text of step k (1 for the first row filled; 0 checks that s can be continued at all) after
+// the text s (trimmed, not empty); nullopt
 // when the step has no text: a number beyond 32767, or a code that is no printable character of
 // code page 936 (a control code, "|" — the project file's field separator — or no character).
 std::optional<std::string> FillDownText(std::string_view s, int k);
 
 // The menu command on the grid's current cell. Shows "在向下等差填充时出错，请再试试。" for an empty
-// cell and for a step without a text; the cells filled before stay.
+// cell, for a text that cannot be continued and for a step without a text; the cells filled before
+// stay.
 void menuxxdctc_Click(core::QfroadApp& app);
 
 void BindFillDown(core::QfroadApp& app);

@@ -140,6 +140,13 @@ TEST_F(FillDown, TheLastRowAndTheColumnsWithoutAFill) {
     sheet.SetText(last, RowName, "桥1");
     FillFrom(last, RowName);
     EXPECT_EQ(state.identity.ProjectModified, 1);
+    // The number is read before the first row, so it fails there too.
+    state.identity.ProjectModified = 0;
+    sheet.SetText(last, RowName, "桥40000");
+    ui.ExpectExactMessage("在向下等差填充时出错，请再试试。");
+    FillFrom(last, RowName);
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+    ui.ClearMessages();
 
     for (int col : {int(NormNo), int(FeeClassText), int(Remark)}) {
         SCOPED_TRACE(col);
@@ -163,6 +170,7 @@ TEST_F(FillDown, FailuresEndTheFillWithItsMessage) {
         {"", {"", "", ""}, 0},
         {"32767", {"", "", ""}, 0},
         {"32765", {"32766", "32767", ""}, 1},
+        {"40000", {"", "", ""}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
