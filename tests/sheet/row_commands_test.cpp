@@ -6,9 +6,10 @@
 #include "core/commands.h"
 #include "core/frmsrkl.h"
 #include "rows_fixture.h"
-#include "sheet/bind_row_editing.h"
+#include "sheet/bind_sheet_editing.h"
 #include "sheet/row_insert_delete.h"
 #include "ui/controls.h"
+#include "ui/menu.h"
 #include "ui/tree_view.h"
 
 namespace rowstest {
@@ -19,7 +20,7 @@ using namespace core;
 
 class RowCommands : public RowsApp {
 protected:
-    void SetUp() override { sheet::BindRowEditing(app); }
+    void SetUp() override { sheet::BindSheetEditing(app); }
     void Run(Command command) { app.Commands().Run(command); }
     // The count prompt answers with answer (nullopt: closed with Esc); records what it showed.
     void AnswerPrompt(std::optional<std::string> answer) {
@@ -278,6 +279,32 @@ TEST_F(RowCommands, NormMovesStopAtTheEdgesOfTheSheet) {
     Run(Command::cddexy_Click);
     EXPECT_EQ(Id(last), lastId);
     EXPECT_EQ(state.identity.ProjectModified, 0);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The menu items of the row routines: 插入行 marks the project even when refused; 删除行, 撤消 and
+// 恢复 go through the undo ring.
+TEST_F(RowCommands, InsertDeleteUndoAndRedoFromTheMenu) {
+    NewProject(Budget);
+    sheet.SetRow(2);
+    Run(Command::crx_Click);
+    EXPECT_EQ(sheet.Rows(), 33);
+    EXPECT_EQ(state.identity.ProjectModified, 1);
+    sheet.SetRow(1);
+    Run(Command::crx_Click);
+    sheet.SetText(2, RowName, "新行");
+    state.identity.ProjectModified = 0;
+    sheet.SetRow(2);
+    Run(Command::scx_Click);
+    EXPECT_EQ(Id(2), "2");
+    EXPECT_EQ(state.identity.ProjectModified, 1);
+    EXPECT_TRUE(w.Menu("cdchex").Enabled());
+    Run(Command::cdchex_Click);
+    EXPECT_EQ(sheet.Text(2, RowName), "新行");
+    EXPECT_EQ(Id(2), "51");
+    EXPECT_TRUE(w.Menu("cdhuif").Enabled());
+    Run(Command::cdhuif_Click);
+    EXPECT_EQ(Id(2), "2");
     EXPECT_TRUE(ui.Messages().empty());
 }
 
