@@ -1,6 +1,7 @@
 #include "sheet/bind_sheet_editing.h"
 
 #include "sheet/bind_sheet_blocks.h"
+#include "sheet/bind_row_editing.h"
 #include "sheet/cell_entry.h"
 #include "sheet/row_insert_delete.h"
 
@@ -10,6 +11,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindRowCommands(app);
     BindCellEntry(app);
     BindSheetBlocks(app);
+    BindRowEditing(app);
 }
 
 }  // namespace sheet
