@@ -4,7 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "calc/row_costing.h"
+#include "calc/amount_text.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -33,7 +33,7 @@ bool IsEstimateKind(std::int16_t kind) {
 
 bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
 
-void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, GeneralNumberText(v)); }
+void SetNumber(ui::Grid& sheet, int row, int col, double v) { WriteAmount(sheet, row, col, v); }
 
 // A zero amount (an empty or non-numeric cell included) is shown as an empty cell, never as 0.00.
 void EmptyZeroAmounts(ui::Grid& sheet, int row) {

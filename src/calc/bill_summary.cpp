@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/fee_formulas.h"
+#include "calc/amount_text.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -33,7 +34,7 @@ double Number(const ui::Grid& sheet, int row, int col) { return LenientNumber(sh
 double Amount(const ui::Grid& sheet, int row) { return Number(sheet, row, core::ConstructionCost); }
 // Writes the amount and gives it back as the sheet now holds it (15 significant digits).
 double SetAmount(ui::Grid& sheet, int row, double v) {
-    sheet.SetText(row, core::ConstructionCost, GeneralNumberText(v));
+    WriteAmount(sheet, row, core::ConstructionCost, v);
     return Amount(sheet, row);
 }
 

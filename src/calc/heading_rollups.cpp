@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/amount_text.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -53,7 +54,7 @@ bool CarriesOwnAmount(const ui::Grid& sheet, int row) {
     return IsNormRow(sheet, row) || IsUnitPrice(sheet, row) || IsInsurance(sheet, row);
 }
 
-void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, GeneralNumberText(v)); }
+void SetNumber(ui::Grid& sheet, int row, int col, double v) { WriteAmount(sheet, row, col, v); }
 
 // One roll-up: every heading the test picks gets the sum of the rows of its span that `counts`
 // takes, the span ending at a row that `ends` takes or at the last row. A heading on the last row

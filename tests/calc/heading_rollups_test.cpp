@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/heading_rollups.h"
+#include "calc/project_calculation.h"
 #include "calc_fixture.h"
 #include "laid_rows.h"
 
@@ -131,6 +132,23 @@ TEST_F(HeadingRollups, SheetWithOnlyTheHeadRowIsLeftAlone) {
     LayRows(sheet, {});
     Run();
     EXPECT_EQ(sheet.Rows(), 1);
+}
+
+TEST_F(HeadingRollups, OverflowingAmountEndsTheCalculation) {
+    NewProject(core::Budget);
+    sheet.InsertRows(2, 1);
+    sheet.SetText(2, core::RowId, "51");
+    sheet.SetText(2, core::Level2No, "1");
+    sheet.SetText(2, core::RowName, "单价项");
+    sheet.SetText(2, core::AdjustState, "DJ");
+    sheet.SetText(2, core::Quantity, "1E+300");
+    sheet.SetText(2, core::NormLibrary, "1E+300");
+    ui.ExpectMessage("本次计算未完成");
+    calc::Gcxmjs(app);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "在单价乘数量时出错，本次计算未完成。\r\n请检查后再计算一次。");
+    EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+    EXPECT_EQ(state.totals.ResourcesCollected, 0);
 }
 
 }  // namespace
