@@ -6,7 +6,11 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/amount_display.h"
+#include "calc/bill_summary.h"
+#include "calc/calc_statistics.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/heading_rollups.h"
 #include "calc/formula_refresh.h"
 #include "calc/norm_record_index.h"
 #include "calc/resources_in_use.h"
@@ -168,7 +172,6 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
 
     const std::int16_t kind = state.identity.ProjectKind;
     const bool feeKinds = IsEstimateKind(kind);
-    const bool bill = kind == core::BillOfQuantities;
     const bool freeTable = state.identity.SheetStyle == core::FreeTableStyle;
 
     // Runs one pass with the progress bar on it; the passes of a later stage of the engine are
@@ -198,23 +201,21 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app, run); });
             run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
             run_pass(CalculationPass::PriceUnitPriceFormulas, true, [&] { PriceUnitPriceFormulas(app, evaluator); });
-            // Not built yet: the unit-price headings, the level roll-ups with the insurance items, the
-            // free table's finish, the fee rows with the management-fee scales, the part totals, the
-            // reserve fees and final sums, the bill summary rows and the amount display. Until then the
-            // sheet keeps the amounts of the steps above in the general number form.
-            run_pass(CalculationPass::ApplyUnitPriceHeadings, true, nothing_yet);
-            run_pass(CalculationPass::RollUpLevels, true, nothing_yet);
-            run_pass(CalculationPass::FinishFreeTable, freeTable, nothing_yet);
+            run_pass(CalculationPass::ApplyUnitPriceHeadings, true, [&] { ApplyUnitPriceHeadings(app); });
+            run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app); });
+            run_pass(CalculationPass::FinishFreeTable, freeTable, [&] { FinishFreeTable(app); });
+            // Not built yet: the fee rows with the management-fee scales, the part totals, the reserve
+            // fees and final sums.
             run_pass(CalculationPass::PriceFeeRows, feeKinds, nothing_yet);
             run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds, nothing_yet);
             run_pass(CalculationPass::RollUpPartTotals, feeKinds, nothing_yet);
             run_pass(CalculationPass::ReserveFees, feeKinds, nothing_yet);
-            run_pass(CalculationPass::BillSummaryRows, bill && !freeTable, nothing_yet);
-            run_pass(CalculationPass::FinishAmountDisplay, true, nothing_yet);
+            // Every kind: the bill's totals read by the statistics start at 0; the summary rows
+            // themselves are priced only in the layouts of a bill.
+            run_pass(CalculationPass::BillSummaryRows, true, [&] { BillSummaryRows(app, evaluator, run); });
+            run_pass(CalculationPass::FinishAmountDisplay, true, [&] { FinishAmountDisplay(app); });
             run_pass(CalculationPass::Statistics, true, [&] {
-                w.StatusBar1.Panel(2).SetText("统计信息");
-                // The sections 二 to 四 of CalcLog and the column widths join this sweep with the
-                // statistics; the checks are gathered here already.
+                WriteCalculationStatistics(app, run);
                 checks = GatherSheetChecks(app);
             });
         }

@@ -254,6 +254,9 @@ struct ProjectTotals {
     double OtherCostRate = 0;
     double WeightedAmountTotal = 0;
     std::string CalcLog;  // statistics of the last calculation or the results of the row checks
+    double TotalBillItems = 0;  // bill of quantities: the items at quantity x displayed unit price
+    double BillListTotal = 0;   // bill of quantities: 第100章至700章清单合计 as the bill rows left it
+    double BidPrice = 0;        // bill of quantities: 投标价 as the bill rows left it
 };
 
 // The display and editing options of the settings store. They start with their built-in values,

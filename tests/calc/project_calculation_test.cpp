@@ -48,6 +48,11 @@ protected:
         // 1001001: labour 181.1, base price 8910; 2001002: labour 1.2, water 1.3, gravel 12.75, 723.
         earthRow = AddNormRow(Norm("挖土方", "1001001", "1000", "1"));
         gravelRow = AddNormRow(Norm("碎石垫层", "2001002", "500", "2"));
+        // The amounts are checked to the last digit the calculation computes: decimals beyond the
+        // display masks leave them unformatted.
+        state.options.InstallDecimals = 8;
+        state.options.PriceDecimals = 8;
+        state.options.TotalDecimals = 8;
     }
     int earthRow = 0;
     int gravelRow = 0;
@@ -69,7 +74,8 @@ TEST_F(ProjectCalculation, SmallBudgetComputesToTheHandCheckedTotals) {
     };
     for (const Cell& c : {Cell{earthRow, core::ConstructionCost, "11764.4108196496"},
                           Cell{earthRow, core::EstimateAmount, "10845.0014"},
-                          Cell{earthRow, core::UnitPrice, ""},
+                          // Below the reserved row 2: the estimate amount per unit.
+                          Cell{earthRow, core::UnitPrice, "10.8450014"},
                           Cell{gravelRow, core::ConstructionCost, "510.384324627504"},
                           Cell{gravelRow, core::EstimateAmount, "472.630986"},
                           Cell{earthRow, core::OtherDirectRate, "2"},
@@ -177,9 +183,10 @@ TEST_F(ProjectCalculation, EmptyUserRowsAreListedAndTheFirstFiveShown) {
         }
         preview += "\r\n  ......";
         if (kind == core::FreeTableStyle) {
-            // The new free table's own rows are empty user rows too.
-            EXPECT_NE(w.Text1.Text().find("\r\n\r\n 五、请删除下列空行后再计算：\r\n"), std::string::npos);
-            EXPECT_NE(w.Text1.Text().find(all), std::string::npos);
+            // The free table's finish keeps one empty row below the last row that holds anything,
+            // here row 1, which is listed without a message box.
+            EXPECT_EQ(sheet.Rows(), 2);
+            EXPECT_NE(w.Text1.Text().find("\r\n\r\n 五、请删除下列空行后再计算：\r\n  第1行"), std::string::npos);
             EXPECT_EQ(ui.MessageCount("空行有"), 0);
         } else {
             EXPECT_NE(w.Text1.Text().find("\r\n\r\n 五、请删除下列空行后再计算：\r\n" + all), std::string::npos);

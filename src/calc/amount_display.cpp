@@ -1,0 +1,137 @@
+#include "calc/amount_display.h"
+
+#include <cstdint>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "calc/amount_text.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace calc {
+
+namespace {
+
+using base::LenientNumber;
+using base::text::Trim;
+
+constexpr double kNormCodeFloor = 1000000;
+// The widest masks of the amount columns and of the unit price.
+constexpr int kAmountDecimalsLast = 5;
+constexpr int kPriceDecimalsLast = 7;
+
+double Number(const ui::Grid& sheet, int row, int col) { return LenientNumber(sheet.Text(row, col)); }
+bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
+
+bool IsEstimateKind(std::int16_t kind) {
+    return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
+           kind == core::ProjectProposal;
+}
+
+bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
+
+void SetNumber(ui::Grid& sheet, int row, int col, double v) { WriteAmount(sheet, row, col, v); }
+
+// A zero amount (an empty or non-numeric cell included) is shown as an empty cell, never as 0.00.
+void EmptyZeroAmounts(ui::Grid& sheet, int row) {
+    for (int col : {core::ConstructionCost, core::UnitPrice, core::EstimateAmount})
+        if (Number(sheet, row, col) == 0) sheet.SetText(row, col, "");
+}
+
+// A setting outside the column's range leaves the text as the calculation wrote it.
+void FormatCell(ui::Grid& sheet, int row, int col, std::int16_t decimals, int lastDecimals) {
+    if (decimals < 0 || decimals > lastDecimals) return;
+    const std::string& text = sheet.Text(row, col);
+    if (text.empty()) return;
+    sheet.SetText(row, col, base::FormatMask(LenientNumber(text), AmountMask(decimals)));
+}
+
+// Bookkeeping columns that every row of a free table carries, so they do not make a row hold
+// anything.
+bool IsBookkeeping(int col) { return col == core::SerialNo || col == core::RowId; }
+
+bool HoldsAnything(const ui::Grid& sheet, int row) {
+    for (int col = 0; col < sheet.Cols(); ++col) {
+        if (IsBookkeeping(col)) continue;
+        if (!sheet.Text(row, col).empty() || !sheet.CellData(row, col).empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string AmountMask(int decimals) {
+    std::string mask = "###0";
+    if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '0');
+    return mask;
+}
+
+void FinishFreeTable(core::QfroadApp& app) {
+    core::ModPubVar& state = app.State();
+    if (state.identity.SheetStyle != core::FreeTableStyle) return;
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+
+    int lastKept = 0;
+    for (int i = 1; i < sheet.Rows(); ++i) {
+        const double q = Number(sheet, i, core::Quantity);
+        if (q != 0) SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::ConstructionCost) / q);
+        EmptyZeroAmounts(sheet, i);
+        if (HoldsAnything(sheet, i)) lastKept = i;
+    }
+
+    for (int col : {core::OtherDirectRate, core::SiteRate, core::IndirectRate}) sheet.SetColWidth(col, 0);
+    sheet.SetColWidth(core::ConstructionCost, 1200);
+    sheet.SetColWidth(core::UnitPrice, 1000);
+
+    // Exactly one empty row below the last row that holds anything; the appended row has no RowId.
+    if (lastKept == sheet.Rows() - 1) {
+        sheet.SetRows(sheet.Rows() + 1);
+        sheet.SetRowHeight(sheet.Rows() - 1, state.identity.DataRowHeight);
+    }
+    if (sheet.Rows() > lastKept + 2) sheet.SetRows(lastKept + 2);
+}
+
+void FinishAmountDisplay(core::QfroadApp& app) {
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const std::int16_t kind = state.identity.ProjectKind;
+    const bool estimate = IsEstimateKind(kind);
+    const bool bill = kind == core::BillOfQuantities;
+    const core::ProjectOptions& options = state.options;
+
+    double itemTotal = 0;
+    state.totals.TotalBillItems = 0;
+    bool afterReserved = false;
+    const int rows = sheet.Rows();
+    for (int i = 1; i < rows; ++i) {
+        const double q = Number(sheet, i, core::Quantity);
+        const double adjust = Number(sheet, i, core::AdjustState);
+        // The insurance items keep their unit price: their Quantity is a rate or "amount×rate".
+        if (adjust != 8001 && adjust != 8002 && q != 0)
+            SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::ConstructionCost) / q);
+        // From the first reserved fee row after part one down, the unit price is per estimate amount.
+        if (Number(sheet, i, core::RowId) == 2) afterReserved = true;
+        if (estimate && afterReserved && q != 0)
+            SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
+        EmptyZeroAmounts(sheet, i);
+        FormatCell(sheet, i, core::ConstructionCost, options.InstallDecimals, kAmountDecimalsLast);
+        FormatCell(sheet, i, core::UnitPrice, options.PriceDecimals, kPriceDecimalsLast);
+        FormatCell(sheet, i, core::EstimateAmount, options.TotalDecimals, kAmountDecimalsLast);
+
+        if (bill && i <= rows - 2) {
+            const bool next = Number(sheet, i + 1, core::NormNo) >= kNormCodeFloor;
+            const bool item = (next && (Filled(sheet, i, core::Level1No) || Filled(sheet, i, core::Level2No) ||
+                                        Filled(sheet, i, core::Level3No))) ||
+                              IsUnitPrice(sheet, i);
+            // A row that meets several of the tests is one item and counts once, as in the roll-ups.
+            if (item)
+                itemTotal += q != 0 ? q * Number(sheet, i, core::UnitPrice) : Number(sheet, i, core::ConstructionCost);
+        }
+    }
+    state.totals.TotalBillItems = itemTotal;
+}
+
+}  // namespace calc

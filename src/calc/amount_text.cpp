@@ -1,0 +1,19 @@
+#include "calc/amount_text.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/failure.h"
+#include "calc/row_costing.h"
+#include "ui/grid.h"
+
+namespace calc {
+
+void WriteAmount(ui::Grid& sheet, int row, int col, double v) {
+    if (!std::isfinite(v))
+        throw base::Failure("the amount of row " + std::to_string(row) + ", column " + std::to_string(col) +
+                            " overflows");
+    sheet.SetText(row, col, GeneralNumberText(v));
+}
+
+}  // namespace calc

@@ -1,0 +1,15 @@
+// calc/amount_text.h — how the later passes of the calculation write an amount into the sheet: its
+// general number form, and a failure instead of a text when the arithmetic overflowed, so an
+// overflowing amount ends the calculation instead of standing in the sheet as "Inf".
+#pragma once
+
+namespace ui {
+class Grid;
+}
+
+namespace calc {
+
+// The GeneralNumberText of v into the cell; a Failure when v is not finite.
+void WriteAmount(ui::Grid& sheet, int row, int col, double v);
+
+}  // namespace calc
