@@ -27,8 +27,16 @@ struct RejectedFormula {
 // The formula of an other-cost record: the trimmed record from its third character, trimmed again.
 std::string FeeFormulaOf(const std::string& record);
 
-// Whether the formula names a RowId (a reference "[id,col]") that no row of the sheet carries.
+// Whether one of the references that the formula resolution replaces (the first 30, "[" to the
+// first "]" after it) is a cell reference (five characters or more) whose RowId, the number before
+// its first ",", no row of the sheet carries.
 bool NamesMissingRow(core::QfroadApp& app, const std::string& formula);
+
+// Notes the outcome of one evaluated formula of `row` (a fee formula or a unit-price formula): an
+// earlier entry of the row goes, since the row's amount is this evaluation's now, and the formula is
+// added when the evaluator rejected it or it names a missing row. An empty formula is no rejection.
+void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
+                        std::vector<RejectedFormula>& rejected);
 
 // Row `row`'s fee formula into its amount column (EstimateAmount, or ConstructionCost in a bill):
 // the value in the general number form, empty when it is 0 or the evaluation failed. A rejected
@@ -36,7 +44,12 @@ bool NamesMissingRow(core::QfroadApp& app, const std::string& formula);
 void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, int column,
                           std::vector<RejectedFormula>& rejected);
 
-// The one message that names the rejected formulas, shown after the calculation; nothing when none.
+// The one message that names the rejected formulas in sheet order, shown after the calculation;
+// nothing when none:
+//   下列各行的计算式无法计算或引用了不存在的行，其金额为空或不完整：
+//     第12行  工程监理费  [99,17]*0.02
+//   (blank line)
+//   请检查公式后再计算一次。
 void ReportRejectedFormulas(core::QfroadApp& app, const std::vector<RejectedFormula>& rejected);
 
 }  // namespace calc

@@ -7,8 +7,12 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/fee_rows.h"
 #include "calc/formula_refresh.h"
+#include "calc/management_fee.h"
 #include "calc/norm_record_index.h"
+#include "calc/part_totals.h"
+#include "calc/reserve_fees.h"
 #include "calc/resources_in_use.h"
 #include "calc/row_costing.h"
 #include "core/commands.h"
@@ -197,7 +201,8 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run); });
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app, run); });
             run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
-            run_pass(CalculationPass::PriceUnitPriceFormulas, true, [&] { PriceUnitPriceFormulas(app, evaluator); });
+            run_pass(CalculationPass::PriceUnitPriceFormulas, true,
+                     [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas); });
             // Not built yet: the unit-price headings, the level roll-ups with the insurance items, the
             // free table's finish, the fee rows with the management-fee scales, the part totals, the
             // reserve fees and final sums, the bill summary rows and the amount display. Until then the
@@ -205,10 +210,14 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::ApplyUnitPriceHeadings, true, nothing_yet);
             run_pass(CalculationPass::RollUpLevels, true, nothing_yet);
             run_pass(CalculationPass::FinishFreeTable, freeTable, nothing_yet);
-            run_pass(CalculationPass::PriceFeeRows, feeKinds, nothing_yet);
-            run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds, nothing_yet);
-            run_pass(CalculationPass::RollUpPartTotals, feeKinds, nothing_yet);
-            run_pass(CalculationPass::ReserveFees, feeKinds, nothing_yet);
+            run_pass(CalculationPass::PriceFeeRows, feeKinds, [&] { PriceFeeRows(app, evaluator, run); });
+            run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds,
+                     [&] { PriceManagementFeeOnPartsTotal(app); });
+            run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app); });
+            run_pass(CalculationPass::ReserveFees, feeKinds, [&] {
+                ReserveFeePass(app, evaluator, run);
+                FinalSumPass(app);
+            });
             run_pass(CalculationPass::BillSummaryRows, bill && !freeTable, nothing_yet);
             run_pass(CalculationPass::FinishAmountDisplay, true, nothing_yet);
             run_pass(CalculationPass::Statistics, true, [&] {
