@@ -35,8 +35,10 @@ std::string FeeFormulaOf(const std::string& record) {
 
 bool NamesMissingRow(core::QfroadApp& app, const std::string& formula) {
     if (formula.find('[') == std::string::npos) return false;
-    const ui::Grid& sheet = app.Main().VSFlexGrid1;
-    const core::SheetRowIndex rows(sheet);
+    return NamesMissingRow(formula, core::SheetRowIndex(app.Main().VSFlexGrid1));
+}
+
+bool NamesMissingRow(const std::string& formula, const core::SheetRowIndex& rows) {
     // The references as the resolution finds them: "[" and "]" are ASCII, which no byte of a
     // multi-byte character is.
     int found = 0;
@@ -64,12 +66,27 @@ bool NamesMissingRow(core::QfroadApp& app, const std::string& formula) {
     return false;
 }
 
-void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
-                        std::vector<RejectedFormula>& rejected) {
+namespace {
+
+template <class MissingRow>
+void Note(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
+          MissingRow&& namesMissingRow, std::vector<RejectedFormula>& rejected) {
     std::erase_if(rejected, [row](const RejectedFormula& r) { return r.row == row; });
     if (formula.empty()) return;
-    if (evaluator.Error() != Evaluator::NoError || NamesMissingRow(app, formula))
+    if (evaluator.Error() != Evaluator::NoError || namesMissingRow())
         rejected.push_back({row, Trim(app.Main().VSFlexGrid1.Text(row, core::RowName)), formula});
+}
+
+}  // namespace
+
+void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
+                        std::vector<RejectedFormula>& rejected) {
+    Note(app, evaluator, row, formula, [&] { return NamesMissingRow(app, formula); }, rejected);
+}
+
+void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
+                        const core::SheetRowIndex& rows, std::vector<RejectedFormula>& rejected) {
+    Note(app, evaluator, row, formula, [&] { return NamesMissingRow(formula, rows); }, rejected);
 }
 
 void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, int column,

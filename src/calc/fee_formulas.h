@@ -10,7 +10,8 @@
 
 namespace core {
 class QfroadApp;
-}
+class SheetRowIndex;
+}  // namespace core
 
 namespace calc {
 
@@ -31,12 +32,16 @@ std::string FeeFormulaOf(const std::string& record);
 // first "]" after it) is a cell reference (five characters or more) whose RowId, the number before
 // its first ",", no row of the sheet carries.
 bool NamesMissingRow(core::QfroadApp& app, const std::string& formula);
+// The same through the caller's index of the rows by RowId (a sweep over many formulas).
+bool NamesMissingRow(const std::string& formula, const core::SheetRowIndex& rows);
 
 // Notes the outcome of one evaluated formula of `row` (a fee formula or a unit-price formula): an
 // earlier entry of the row goes, since the row's amount is this evaluation's now, and the formula is
 // added when the evaluator rejected it or it names a missing row. An empty formula is no rejection.
 void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
                         std::vector<RejectedFormula>& rejected);
+void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int row, const std::string& formula,
+                        const core::SheetRowIndex& rows, std::vector<RejectedFormula>& rejected);
 
 // Row `row`'s fee formula into its amount column (EstimateAmount, or ConstructionCost in a bill):
 // the value in the general number form, empty when it is 0 or the evaluation failed. A rejected

@@ -289,7 +289,7 @@ void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vec
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
         evaluator.Evaluate(state.split.SplitText[1], false);
         const double v = LenientNumber(state.buffers.EvalResultText);
-        NoteFormulaOutcome(app, evaluator, r, formula, rejected);
+        NoteFormulaOutcome(app, evaluator, r, formula, rowIndex, rejected);
         if (v != 0) {
             if (Number(sheet, r, core::Quantity) == 0) sheet.SetText(r, core::Quantity, "1");
             SetNumber(sheet, r, core::NormLibrary, v / Number(sheet, r, core::Quantity));
