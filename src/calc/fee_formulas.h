@@ -1,8 +1,9 @@
 // calc/fee_formulas.h — the fee rows whose amount the estimator defines by a formula (an other-cost
 // record of method 6 in NormDataRecord): the formula resolved against the project totals and the
 // sheet as it stands at that moment of the calculation, evaluated, and written into the row's amount
-// column. Formulas that cannot be evaluated leave the amount empty and are remembered, so the
-// calculation can name them at its end instead of leaving understated totals unexplained.
+// column. Formulas that cannot be evaluated leave the amount empty, and those that name a missing row
+// are evaluated without that reference; both are remembered, so the calculation can name them at its
+// end instead of leaving understated totals unexplained.
 #pragma once
 
 #include <string>
@@ -17,8 +18,8 @@ namespace calc {
 
 class Evaluator;
 
-// A formula of the calculation that gave no amount because the evaluator rejected it or because it
-// names a RowId that no row carries.
+// A formula of the calculation whose amount is missing or incomplete: the evaluator rejected it, or
+// it names a RowId that no row carries.
 struct RejectedFormula {
     int row = 0;
     std::string rowName;  // trimmed RowName
@@ -45,7 +46,7 @@ void NoteFormulaOutcome(core::QfroadApp& app, const Evaluator& evaluator, int ro
 
 // Row `row`'s fee formula into its amount column (EstimateAmount, or ConstructionCost in a bill):
 // the value in the general number form, empty when it is 0 or the evaluation failed. A rejected
-// evaluation or a reference to a missing row is added to `rejected`.
+// evaluation or a reference to a missing row is noted in `rejected` (NoteFormulaOutcome).
 void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, int column,
                           std::vector<RejectedFormula>& rejected);
 

@@ -86,7 +86,7 @@ void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& ru
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool proposal = feerows::IsProposal(state.identity.ProjectKind);
     const double lastPartRowId = proposal ? 20 : 25;
-    // Part 1 without 施工技术装备费, 计划利润 and 税金, and the priced fee rows of parts 2 and 3.
+    // part 1 without 施工技术装备费, 计划利润 and 税金, and the priced fee rows of parts 2 and 3.
     double& partOneItems = t.PartOneAmountTotal;
     double& partsTotal = t.SelectedAmountTotal;
     t.TotalPartOne = partOneItems = partsTotal = 0;

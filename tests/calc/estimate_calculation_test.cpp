@@ -19,7 +19,7 @@ using calctest::NormRowCells;
 
 class EstimateCalculation : public EstimateSheet {
 protected:
-    // Part 1 under the heading 一 路基工程:
+    // part 1 under the heading 一 路基工程:
     //   挖土方    10000 units of labour 20 at 50, base price 1000 per unit
     //   碎石垫层  20000 units of labour 40 at 50, base price 2000 per unit (kind 6: only 挖土方, base 900)
     //   临时便道  a unit-price row, 2 x 500
@@ -79,7 +79,7 @@ protected:
     double Cost(int rowId) const { return base::LenientNumber(sheet.Text(RowOf(rowId), core::ConstructionCost)); }
 };
 
-// Part 1 of kinds 1, 2 and 5, row by row through the fee chain (other works 0 %):
+// part 1 of kinds 1, 2 and 5, row by row through the fee chain (other works 0 %):
 //   挖土方    direct = base = 10 000 000; other direct 2 % 200 000; site 3 % 300 000; direct works
 //             10 500 000; indirect 10 % 1 050 000; equipment 1 % of 11 550 000 = 115 500; profit 4 %
 //             462 000; tax 3 % of 12 012 000 = 360 360; installation 12 487 860; amount 11 550 000
