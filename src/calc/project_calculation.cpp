@@ -10,9 +10,13 @@
 #include "calc/bill_summary.h"
 #include "calc/calc_statistics.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/fee_rows.h"
 #include "calc/heading_rollups.h"
 #include "calc/formula_refresh.h"
+#include "calc/management_fee.h"
 #include "calc/norm_record_index.h"
+#include "calc/part_totals.h"
+#include "calc/reserve_fees.h"
 #include "calc/resources_in_use.h"
 #include "calc/row_costing.h"
 #include "core/commands.h"
@@ -174,14 +178,13 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
     const bool feeKinds = IsEstimateKind(kind);
     const bool freeTable = state.identity.SheetStyle == core::FreeTableStyle;
 
-    // Runs one pass with the progress bar on it; the passes of a later stage of the engine are
-    // still empty here and keep their place in the order.
+    // Runs one pass with the progress bar on it; a pass that does not apply to the kind still
+    // moves the bar.
     const auto run_pass = [&](CalculationPass pass, bool applies, auto&& body) {
         current = pass;
         w.ProgressBar1.SetValue(static_cast<int>(pass) + 1);
         if (applies) body();
     };
-    const auto nothing_yet = [] {};
 
     try {
         CollectResources(app, index);
@@ -200,16 +203,19 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run); });
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app, run); });
             run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
-            run_pass(CalculationPass::PriceUnitPriceFormulas, true, [&] { PriceUnitPriceFormulas(app, evaluator); });
+            run_pass(CalculationPass::PriceUnitPriceFormulas, true,
+                     [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas); });
             run_pass(CalculationPass::ApplyUnitPriceHeadings, true, [&] { ApplyUnitPriceHeadings(app); });
             run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app); });
             run_pass(CalculationPass::FinishFreeTable, freeTable, [&] { FinishFreeTable(app); });
-            // Not built yet: the fee rows with the management-fee scales, the part totals, the reserve
-            // fees and final sums.
-            run_pass(CalculationPass::PriceFeeRows, feeKinds, nothing_yet);
-            run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds, nothing_yet);
-            run_pass(CalculationPass::RollUpPartTotals, feeKinds, nothing_yet);
-            run_pass(CalculationPass::ReserveFees, feeKinds, nothing_yet);
+            run_pass(CalculationPass::PriceFeeRows, feeKinds, [&] { PriceFeeRows(app, evaluator, run); });
+            run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds,
+                     [&] { PriceManagementFeeOnPartsTotal(app); });
+            run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app); });
+            run_pass(CalculationPass::ReserveFees, feeKinds, [&] {
+                ReserveFeePass(app, evaluator, run);
+                FinalSumPass(app);
+            });
             // Every kind: the bill's totals read by the statistics start at 0; the summary rows
             // themselves are priced only in the layouts of a bill.
             run_pass(CalculationPass::BillSummaryRows, true, [&] { BillSummaryRows(app, evaluator, run); });

@@ -276,7 +276,7 @@ void RollUpLevel1(core::QfroadApp& app) {
     }
 }
 
-void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator) {
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const core::SheetRowIndex rowIndex(sheet);
@@ -289,6 +289,7 @@ void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator) {
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
         evaluator.Evaluate(state.split.SplitText[1], false);
         const double v = LenientNumber(state.buffers.EvalResultText);
+        NoteFormulaOutcome(app, evaluator, r, formula, rowIndex, rejected);
         if (v != 0) {
             if (Number(sheet, r, core::Quantity) == 0) sheet.SetText(r, core::Quantity, "1");
             SetNumber(sheet, r, core::NormLibrary, v / Number(sheet, r, core::Quantity));

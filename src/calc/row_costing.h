@@ -69,7 +69,8 @@ void SumProjectTotals(core::QfroadApp& app, CalculationRun& run);
 // Every level-1 heading that is no unit-price row := the sum of the norm rows, unit-price rows and
 // insurance rows of its span (estimate amounts too, outside bills of quantities).
 void RollUpLevel1(core::QfroadApp& app);
-// Unit-price rows with a price formula: the formula's value over Quantity into NormLibrary.
-void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator);
+// Unit-price rows with a price formula: the formula's value over Quantity into NormLibrary. Formulas
+// that give no price are noted in `rejected`.
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected);
 
 }  // namespace calc

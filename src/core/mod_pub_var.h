@@ -248,10 +248,10 @@ struct ProjectTotals {
     double TotalProfit = 0;            // [11]
     double TotalTax = 0;               // [12]
     double TotalSiteCost = 0;
-    double PartOneAmountTotal = 0;
-    double SelectedAmountTotal = 0;
+    double PartOneAmountTotal = 0;   // EstimateAmount of the rows in [08]: part 1 without its fee items
+    double SelectedAmountTotal = 0;  // the priced fee rows, then parts 1 to 3, then 费用合计
     double OtherCostBase = 0;
-    double OtherCostRate = 0;
+    double OtherCostRate = 0;        // rate (%) of the management-fee tier or bracket last applied
     double WeightedAmountTotal = 0;
     std::string CalcLog;  // statistics of the last calculation or the results of the row checks
     double TotalBillItems = 0;  // bill of quantities: the items at quantity x displayed unit price

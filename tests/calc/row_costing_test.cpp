@@ -281,7 +281,7 @@ TEST_F(RowCosting, PriceFormulaGivesTheRowsWholeAmount) {
         sheet.SetText(r, core::Quantity, c.quantity);
         sheet.SetText(r, core::CombinationRecord, std::string(" ") + c.formula + " ");
         calc::Evaluator evaluator = calc::SheetEvaluator(state);
-        calc::PriceUnitPriceFormulas(app, evaluator);
+        calc::PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas);
         EXPECT_EQ(sheet.Text(r, core::Quantity), c.wantQuantity);
         EXPECT_EQ(sheet.Text(r, core::NormLibrary), c.wantPrice);
     }

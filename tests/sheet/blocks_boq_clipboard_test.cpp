@@ -168,7 +168,9 @@ TEST_F(BillRows, RefusalsAndNothingToPaste) {
         Paste(c.row, c.text);
         EXPECT_EQ(sheet.Rows(), rows);
         ASSERT_EQ(ui.Messages().size(), *c.message != 0 ? 1u : 0u);
-        if (*c.message != 0) EXPECT_EQ(ui.Messages()[0].title, c.title);
+        if (*c.message != 0) {
+            EXPECT_EQ(ui.Messages()[0].title, c.title);
+        }
         w.TreeView4.SetVisible(false);
     }
 }

@@ -112,7 +112,9 @@ TEST_F(Sections, RefusedRowsKeepThePreviousSection) {
         if (*c.message != 0) ui.ExpectExactMessage(c.message);
         CopyAt(c.row);
         EXPECT_EQ(ui.Messages().size(), *c.message != 0 ? 1u : 0u);
-        if (!ui.Messages().empty()) EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+        if (!ui.Messages().empty()) {
+            EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+        }
         EXPECT_EQ(StoredIds(), "52,53,54,55,56");
     }
 }

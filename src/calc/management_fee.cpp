@@ -1,0 +1,139 @@
+#include "calc/management_fee.h"
+
+#include <limits>
+#include <string_view>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "calc/fee_row_cells.h"
+#include "core/frmzhuct.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace calc {
+
+namespace {
+
+using base::LenientNumber;
+using base::text::Trim;
+using feerows::Number;
+
+constexpr double kNoUpperEnd = std::numeric_limits<double>::infinity();
+
+// One tier: x up to `upper` (above the previous tier's upper bound) pays the amount at its lower
+// bound plus `perWan` yuan for each 万元 above that bound.
+struct Tier {
+    double lower;
+    double upper;
+    double rate;
+    double amountAtLower;
+    double perWan;
+};
+
+constexpr Tier kDomesticTenderTiers[] = {
+    {0, 500, 1.67, 0, 167},
+    {500, 1000, 1.31, 83500, 131},
+    {1000, 5000, 0.95, 149000, 95},
+    {5000, 10000, 0.8, 529000, 80},
+    {10000, 30000, 0.66, 929000, 66},
+    {30000, 50000, 0.55, 2249000, 55},
+    {50000, 100000, 0.41, 3349000, 41},
+    {100000, 150000, 0.33, 5399000, 33},
+    {150000, 200000, 0.26, 7049000, 26},
+    {200000, kNoUpperEnd, 0.14, 8349000, 14},
+};
+
+constexpr Tier kInternationalTenderTiers[] = {
+    {0, 30000, 0.55, 0, 55},
+    {30000, 50000, 0.41, 1650000, 41},
+    {50000, 100000, 0.33, 2470000, 33},
+    {100000, 150000, 0.26, 4120000, 26},
+    {150000, 200000, 0.14, 5420000, 14},
+    {200000, kNoUpperEnd, 0.06, 6120000, 6},
+};
+
+template <std::size_t N>
+ScaleCharge FixedScale(const Tier (&tiers)[N], double x) {
+    for (const Tier& tier : tiers)
+        if (x <= tier.upper) return {tier.amountAtLower + tier.perWan * (x - tier.lower), tier.rate};
+    // Only NaN gets here; it fails where the amount is written.
+    return {x, 0};
+}
+
+// The brackets that take part in the scale; entries 13 to 15 do not.
+constexpr int kLastScaleBracket = 12;
+
+// The names of the bracket grid's head cell, by the base they choose.
+bool IsNormInstallationBase(std::string_view name) { return name == "定额建安费国内" || name == "定额建安费国际"; }
+bool IsPartOneBase(std::string_view name) { return name == "建筑安装工程费" || name == "交公路发[2005]230号"; }
+bool IsPartsOneToThreeBase(std::string_view name) {
+    return name == "第一二三部分合计" || name == "四川交函[2005]180号";
+}
+
+std::optional<double> Apply(core::ModPubVar& state, const ScaleCharge& charge) {
+    state.totals.OtherCostRate = charge.rate;
+    return charge.amount;
+}
+
+}  // namespace
+
+std::int16_t ManagementFeeRowId(std::int16_t projectKind) { return projectKind == core::ProjectProposal ? 9 : 14; }
+
+ScaleCharge DomesticTenderScale(double x) { return FixedScale(kDomesticTenderTiers, x); }
+ScaleCharge InternationalTenderScale(double x) { return FixedScale(kInternationalTenderTiers, x); }
+
+ScaleCharge UserBracketScale(const core::OtherCostSettings& brackets, double x) {
+    ScaleCharge charge;
+    for (int k = 1; k <= kLastScaleBracket; ++k) {
+        const double lower = brackets.BracketLower(k), upper = brackets.BracketUpper(k), rate = brackets.BracketRate(k);
+        charge.rate = rate;
+        if (lower <= x && x < upper) {
+            charge.amount += (x - lower) * rate * 100;
+            break;
+        }
+        charge.amount += (upper - lower) * rate * 100;
+    }
+    return charge;
+}
+
+std::optional<double> ManagementFeeScale(core::ModPubVar& state, const std::string& key) {
+    const core::ProjectTotals& t = state.totals;
+    if (key == kDomesticTenderKey) return Apply(state, DomesticTenderScale(t.TotalNormInstallation / 10000));
+    if (key == kInternationalTenderKey) return Apply(state, InternationalTenderScale(t.TotalNormInstallation / 10000));
+    if (LenientNumber(key) != kUserBracketKey) return std::nullopt;
+    const std::string name = Trim(state.otherCosts.BracketName);
+    if (IsNormInstallationBase(name))
+        return Apply(state, UserBracketScale(state.otherCosts, t.TotalNormInstallation / 10000));
+    if (IsPartOneBase(name)) return Apply(state, UserBracketScale(state.otherCosts, t.TotalPartOne / 10000));
+    return std::nullopt;
+}
+
+void PriceManagementFeeOnPartsTotal(core::QfroadApp& app) {
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    // The fee rows of parts 2 and 3 as the fee-row pass summed them, now with part 1.
+    double& partsTotal = state.totals.SelectedAmountTotal;
+    partsTotal += state.totals.TotalPartOne;
+
+    const double managementRowId = ManagementFeeRowId(state.identity.ProjectKind);
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        if (Number(sheet, r, core::AdjustState) != 8 || feerows::RowIdOf(sheet, r) != managementRowId ||
+            Number(sheet, r, core::NormDataRecord) != 1)
+            continue;
+        // Only the first such row counts, whatever its brackets say.
+        state.split.SplitText[1] = sheet.Text(r, core::NormDataRecord);
+        core::Split(core::Splitter::ResourceLine, state.split, app.Ui());
+        if (LenientNumber(state.split.SplitFields[2]) == kUserBracketKey &&
+            IsPartsOneToThreeBase(Trim(state.otherCosts.BracketName))) {
+            const ScaleCharge charge = UserBracketScale(state.otherCosts, partsTotal / 10000);
+            state.totals.OtherCostRate = charge.rate;
+            feerows::WriteAmount(sheet, r, charge.amount);
+        }
+        return;
+    }
+}
+
+}  // namespace calc
