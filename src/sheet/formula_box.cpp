@@ -86,14 +86,19 @@ void FormulaBoxEditChange(core::QfroadApp& app) {
         core::frmzhuct& w = app.Main();
         ui::Grid& grid = w.VSFlexGrid1;
         if (grid.Col() != core::Quantity && w.Editing.FormulaEditMode != kFormulaBoxOpen) return;
-        const std::string& editText = grid.EditText();
+        const std::string editText = grid.EditText();
         if (w.Editing.FormulaEditMode == 0 && grid.Col() == core::Quantity && StartsWithEquals(editText)) {
             EnterOpenState(app);
             FrameEditedCell(grid);
             w.Text5.SetVisible(true);
         }
         if (w.Editing.FormulaEditMode != kFormulaBoxOpen) return;
-        if (StartsWithEquals(editText)) w.Text5.SetText(WithoutFirstCharacter(editText));
+        if (StartsWithEquals(editText)) {
+            w.Text5.SetText(WithoutFirstCharacter(editText));
+            // The box has taken the typing over: the in-cell editor closes without storing its text,
+            // so the quantity cell keeps its value until the box commits.
+            grid.EndEdit(true);
+        }
         FocusBoxAtEnd(w.Text5);
     });
 }

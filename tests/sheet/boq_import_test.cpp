@@ -278,7 +278,10 @@ TEST_F(BoqImport, Format2RebuildsTheBillWithItsSummaryRows) {
         EXPECT_EQ(T(4 + k, RowName), summary[k].name);
         EXPECT_EQ(T(4 + k, RowId), std::to_string(8 + k));
     }
-    for (int row = 1; row < sheet.Rows(); ++row) EXPECT_EQ(T(row, SerialNo), std::to_string(row));
+    for (int row = 1; row < sheet.Rows(); ++row) {
+        EXPECT_EQ(T(row, SerialNo), std::to_string(row));
+        EXPECT_EQ(sheet.RowHeight(row), state.identity.DataRowHeight);
+    }
     EXPECT_EQ(state.identity.ProjectModified, 1);
 }
 

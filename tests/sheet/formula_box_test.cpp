@@ -51,6 +51,7 @@ TEST_F(FormulaBox, TypingEqualsOpensTheBoxAndAClickedReferenceIsMarkedUntilEsc) 
     EXPECT_TRUE(box.Visible());
     EXPECT_EQ(box.Text(), "");
     EXPECT_TRUE(Framed(row));
+    EXPECT_FALSE(sheet.Editing()) << "the box takes the typing over from the in-cell editor";
 
     // What the sheet's click puts at the caret.
     box.SetSelText("[52,6]");
@@ -63,7 +64,6 @@ TEST_F(FormulaBox, TypingEqualsOpensTheBoxAndAClickedReferenceIsMarkedUntilEsc) 
     box.SetText("[52,6]+1");
     ASSERT_TRUE(Marked(source));
 
-    sheet.UserCancelEdit();
     Key(27);
     ExpectClosed();
     EXPECT_EQ(sheet.Row(), row);
@@ -73,13 +73,21 @@ TEST_F(FormulaBox, TypingEqualsOpensTheBoxAndAClickedReferenceIsMarkedUntilEsc) 
 }
 
 TEST_F(FormulaBox, LaterEditChangesCopyTheFormulaIntoTheBox) {
+    sheet.SetText(row, core::Quantity, "4");
     ASSERT_TRUE(sheet.EditCell());
-    sheet.UserChangeEdit("=");
+    sheet.UserChangeEdit("=2");
+    EXPECT_EQ(box.Text(), "2");
+    EXPECT_EQ(sheet.Text(row, core::Quantity), "4");
+    // An edit in another cell while the box is open.
+    MakeCurrent(source, core::RowName);
+    ASSERT_TRUE(sheet.EditCell());
     sheet.UserChangeEdit("＝2*3");
     EXPECT_EQ(box.Text(), "2*3");
     EXPECT_EQ(box.SelStart(), 3);
-    sheet.UserChangeEdit("2*3");
+    ASSERT_TRUE(sheet.EditCell());
+    sheet.UserChangeEdit("名称");
     EXPECT_EQ(box.Text(), "2*3") << "a text without a leading = leaves the box as it is";
+    EXPECT_EQ(box.SelStart(), 3);
 }
 
 TEST_F(FormulaBox, EqualsInAnotherColumnOpensNothing) {
