@@ -94,8 +94,8 @@ std::vector<std::string> PastedLines(std::string_view clipboard) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = clipboard.find("\r\n", start);
-        const std::string_view piece = clipboard.substr(start, end == std::string_view::npos ? end : end - start);
-        lines.push_back(base::text::Trim(OutsideCellText(piece)));
+        const std::string_view segment = clipboard.substr(start, end == std::string_view::npos ? end : end - start);
+        lines.push_back(base::text::Trim(OutsideCellText(segment)));
         if (end == std::string_view::npos) break;
         start = end + 2;
     }

@@ -19,8 +19,8 @@ class QfroadApp;
 
 namespace sheet {
 
-// The lines a paste writes, one per row: the text cut at every CR LF, each piece trimmed, the last
-// piece dropped when it is empty. Every "|" is taken out and a lone CR or LF becomes a blank
+// The lines a paste writes, one per row: the text cut at every CR LF, each segment trimmed, the last
+// segment dropped when it is empty. Every "|" is taken out and a lone CR or LF becomes a blank
 // before the trimming, so no pasted text can shift the fields of a saved project.
 std::vector<std::string> PastedLines(std::string_view clipboard);
 

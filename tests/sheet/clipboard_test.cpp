@@ -33,7 +33,7 @@ const std::vector<int> kNormDataColumns = {FeeClassText,      AdjustState,      
 
 class Clipboard : public EditingApp {
 protected:
-    // Rows of the user's own, between the Part 1 row and the reserved fee rows, each inserted through
+    // Rows of the user's own, between the 第一部分 row and the reserved fee rows, each inserted through
     // the sheet's insertion below the one before.
     int UserRow(const Cells& cells) {
         MakeCurrent(lastUserRow_, RowName);
