@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/formula_references.h"
 #include "core/main_toolbars.h"
 #include "core/user_settings.h"
 #include "ui/controls.h"
@@ -148,6 +149,8 @@ public:
         std::string FormulaDecimalsText;   // its decimals part ("2位", "任意"), empty for none
         std::int16_t CursorRow = 0;        // the cell the keys of the sheet last left
         std::int16_t CursorCol = 0;
+        std::string FormulaQuantityBefore;  // the quantity Text5's row held when the box opened
+        ReferenceMarks CellMarks;           // own colours of the cells the formula boxes marked
     } Editing;
     // 0 while the window loads, 1 once the load has read the settings file: the sheet layout sets
     // the user-adjustable column widths only while it is 0.

@@ -1,7 +1,8 @@
 #include "sheet/bind_sheet_editing.h"
 
-#include "sheet/bind_sheet_blocks.h"
+#include "sheet/bind_clipboard_imports.h"
 #include "sheet/bind_row_editing.h"
+#include "sheet/bind_sheet_blocks.h"
 #include "sheet/cell_entry.h"
 #include "sheet/row_insert_delete.h"
 
@@ -12,6 +13,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindCellEntry(app);
     BindSheetBlocks(app);
     BindRowEditing(app);
+    BindFormulaBoxClipboardAndImports(app);
 }
 
 }  // namespace sheet

@@ -147,7 +147,15 @@ void RunCellEntry(core::QfroadApp& app, const std::string* quantityBefore) {
 
 }  // namespace
 
-void VSFlexGrid1_AfterEdit(core::QfroadApp& app) { RunCellEntry(app, nullptr); }
+void VSFlexGrid1_AfterEdit(core::QfroadApp& app) {
+    // The formula box knows the quantity its row held when it opened, so a formula the evaluator
+    // rejects gives that quantity back.
+    const core::frmzhuct& w = app.Main();
+    const ui::Grid& grid = w.VSFlexGrid1;
+    const bool fromFormulaBox = w.Editing.FormulaEditMode != 0 && grid.Row() == w.Editing.FormulaEditRow &&
+                                grid.Col() == core::Quantity;
+    RunCellEntry(app, fromFormulaBox ? &w.Editing.FormulaQuantityBefore : nullptr);
+}
 
 void BindCellEntry(core::QfroadApp& app) {
     ui::Grid& grid = app.Main().VSFlexGrid1;

@@ -1,0 +1,66 @@
+// tests/sheet/editing_fixture.h — a running program with the sheet's editing bound, for the tests of
+// the formula box, the clipboard commands and the bill imports: a new project of a chosen kind on a
+// copy of the built program folder, with a scripted UI. AddRow appends a row with the cells given.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/paths.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/new_project.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "sheet/bind_sheet_editing.h"
+#include "support/memory_settings.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+
+namespace editingtest {
+
+using Cells = std::vector<std::pair<int, std::string>>;
+
+class EditingApp : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::ScriptedUi ui;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    core::frmzhuct& w = app.Main();
+    core::ModPubVar& state = app.State();
+    ui::Grid& sheet = w.VSFlexGrid1;
+
+    void SetUp() override {
+        sheet::BindSheetEditing(app);
+        NewProject(core::Budget);
+    }
+    // kind 1, 2, 3, 5, 6, or 88 for a free table; the project starts unchanged.
+    void NewProject(std::int16_t kind) {
+        sheet.SetCols(core::SheetColumnCount);
+        state.identity.NewProjectKind = kind;
+        state.identity.ProjectModified = 0;
+        core::Xjzjxm(app);
+        ui.ClearMessages();
+        state.identity.ProjectModified = 0;
+    }
+    int AddRow(const Cells& cells) {
+        const int row = sheet.Rows();
+        sheet.SetRows(row + 1);
+        for (const auto& [col, text] : cells) sheet.SetText(row, col, text);
+        return row;
+    }
+    // The grid's current cell, with CurrentRow as the sheet's cell change records it.
+    void MakeCurrent(int row, int col) {
+        sheet.Select(row, col);
+        state.identity.CurrentRow = static_cast<std::int16_t>(row);
+    }
+};
+
+}  // namespace editingtest
