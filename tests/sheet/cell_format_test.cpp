@@ -31,9 +31,8 @@ protected:
             if (o->Value()) selected = selected * 10 + (o == &d.Option1 ? 1 : o == &d.Option2 ? 2 : o == &d.Option3 ? 3 : 4);
         return selected;
     }
-    static void Press(ui::Form& form, int key) {
-        form.KeyPress.Fire(key);
-    }
+    // A key typed while the focus is on a check box: the dialog sees it first.
+    static void Press(frmdygsz& d, int key) { d.Check1.UserKeyPress(key); }
 };
 
 TEST_F(FormatApp, LoadShowsTheCurrentCellsLooks) {
