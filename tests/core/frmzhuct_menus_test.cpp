@@ -15,7 +15,7 @@
 #include "core/frmzhuct.h"
 #include "core/main_menus.h"
 #include "core/qfroad_app.h"
-#include "sheet/row_insert_delete.h"
+#include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -307,7 +307,7 @@ protected:
     // The program binds the engine's commands beside the window's own, as main() does.
     MainWindowMenus() {
         calc::BindCalculationCommands(app);
-        sheet::BindRowCommands(app);
+        sheet::BindSheetEditing(app);
     }
 
     std::vector<std::pair<int, ui::MenuItem*>> Built() const {
