@@ -85,8 +85,8 @@ void frmFlexNote::ShowNote(ui::Grid& grid, std::int32_t row, std::int32_t col) {
         lblNote.SetFont(grid.GetFont());
 
         // The window's outer corner, the grid's place in what holds it and the cell's place in
-        // the grid, and nothing for title bars or borders in between: the popup stands where the
-        // legacy program puts it.
+        // the grid; nothing is added for the title bar, the menu bar or borders in between, so on
+        // the main window the popup stands by the cell's row rather than 300 twips below it.
         const ui::Form& window = grid.OwnerForm();
         const ui::Rect cell = grid.CellRect(row, col);
         const bool marked = grid.CellPicture(row, col) == app_.Main().imgNote.GetPicture();
