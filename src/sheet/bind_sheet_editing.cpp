@@ -1,5 +1,6 @@
 #include "sheet/bind_sheet_editing.h"
 
+#include "sheet/bind_cell_looks.h"
 #include "sheet/bind_clipboard_imports.h"
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
@@ -14,6 +15,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindSheetBlocks(app);
     BindRowEditing(app);
     BindFormulaBoxClipboardAndImports(app);
+    BindCellLooks(app);
 }
 
 }  // namespace sheet

@@ -269,7 +269,12 @@ void Form::UnregisterMenu(MenuItem* menu) {
 
 void Form::SetActiveControl(Control* control, bool notify) {
     Control* previous = activeControl_;
-    if (previous == control) return;
+    if (previous == control) {
+        // The focus given by code to the control that has it within its form still brings that
+        // window forward when another window of the program is the active one.
+        if (notify && control != nullptr) ComponentNotice(*control, Property::Focus, -1);
+        return;
+    }
     if (previous != nullptr) previous->FocusLeaving();
     activeControl_ = control;
     if (previous != nullptr) previous->LostFocus.Fire();

@@ -1167,6 +1167,12 @@ void Grid::SetCellData(const CellRange& range, std::string data) {
     NoteCells(n);
 }
 
+void Grid::SetCellDataText(const CellRange& range, std::string data) {
+    CellRange n = CheckedRange(range);
+    SetCellTexts(*impl_, n, kData, false, [&](GridCellTexts& t) { t.data = data; });
+    NoteCells(n);
+}
+
 const std::string& Grid::CellComboList(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
@@ -1243,6 +1249,39 @@ bool Grid::CellHasFormat(int row, int col) const {
 }
 
 void Grid::ClearCellFormat(const CellRange& range) { ClearRange(range, ClearWhat::Formatting); }
+
+void Grid::ClearCellOwn(const CellRange& range, CellProperty property) {
+    FormatBit bit = kAlignment;
+    switch (property) {
+        case CellProperty::Alignment: bit = kAlignment; break;
+        case CellProperty::Picture: bit = kPicture; break;
+        case CellProperty::PictureAlignment: bit = kPictureAlignment; break;
+        case CellProperty::Checked: bit = kCheck; break;
+        case CellProperty::BackColor: bit = kBack; break;
+        case CellProperty::ForeColor: bit = kFore; break;
+        case CellProperty::FontName: bit = kFontName; break;
+        case CellProperty::FontSize: bit = kFontSize; break;
+        case CellProperty::FontBold: bit = kBold; break;
+        case CellProperty::FontItalic: bit = kItalic; break;
+        case CellProperty::FontUnderline: bit = kUnderline; break;
+        case CellProperty::FontStrikethrough: bit = kStrikethrough; break;
+        case CellProperty::Data: bit = kData; break;
+        case CellProperty::ComboList: bit = kComboList; break;
+        case CellProperty::Border: bit = kBorder; break;
+        case CellProperty::Text: throw base::Failure("grid " + Name() + ": a cell's text is no setting of its own");
+    }
+    CellRange n = CheckedRange(range);
+    if (Bit(bit) & kTextBits) {
+        SetCellTexts(*impl_, n, bit, true, [bit](GridCellTexts& t) {
+            if (bit == kData) t.data.clear();
+            if (bit == kComboList) t.comboList.clear();
+            if (bit == kBorder) t.border = CellBorderLines{};
+        });
+    } else {
+        ClearBit(*impl_, n, bit);
+    }
+    NoteCells(n);
+}
 
 // ---- Merging settings ----
 

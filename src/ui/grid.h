@@ -329,6 +329,11 @@ public:
     // here). "" when never set.
     const std::string& CellData(int row, int col) const;
     void SetCellData(const CellRange& range, std::string data);
+    // SetCellData with "" removes the data value; this one keeps it even when empty, for a value
+    // whose presence counts (a cell note may be an empty text and still be a note). CellHasData
+    // tells a cell with a data value, empty or not, from one without.
+    void SetCellDataText(const CellRange& range, std::string data);
+    bool CellHasData(int row, int col) const { return CellHasOwn(CellProperty::Data, row, col); }
     // The cell's own drop-down list, before the grid's ComboList and the column's.
     const std::string& CellComboList(int row, int col) const;
     void SetCellComboList(const CellRange& range, std::string list);
@@ -343,6 +348,9 @@ public:
     bool CellHasFormat(int row, int col) const;  // any own setting besides text
     // Removes the cells' own settings (not their text or data).
     void ClearCellFormat(const CellRange& range);
+    // Removes one own setting of the cells, so that they show the grid's again (a Failure for
+    // Text).
+    void ClearCellOwn(const CellRange& range, CellProperty property);
 
     // ---- Merging ----
     MergeMode MergeCells() const { return mergeCells_; }

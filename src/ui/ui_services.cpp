@@ -1,6 +1,33 @@
 #include "ui/ui_services.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ui {
+
+TextExtent UiServices::MeasureText(const Font& font, std::string_view text) {
+    const double em = font.size * 20;  // twips per point
+    double lineWidth = 0;
+    double widest = 0;
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (code == U'\n') {
+            widest = std::max(widest, lineWidth);
+            lineWidth = 0;
+            ++lines;
+        } else if (code != U'\r') {
+            lineWidth += code >= 0x2E80 ? em : em / 2;  // the CJK and full-width forms
+        }
+        i += length;
+    }
+    widest = std::max(widest, lineWidth);
+    return {static_cast<Twips>(std::lround(widest)), static_cast<Twips>(std::lround(lines * em * 1.25))};
+}
 
 std::vector<FileFilter> ParseFileFilter(std::string_view filter) {
     std::vector<std::string_view> parts;

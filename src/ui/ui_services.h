@@ -71,6 +71,13 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// The size a text takes on the screen, in twips.
+struct TextExtent {
+    Twips width = 0;
+    Twips height = 0;
+    friend bool operator==(const TextExtent&, const TextExtent&) = default;
+};
+
 class UiServices {
 public:
     virtual ~UiServices() = default;
@@ -141,6 +148,10 @@ public:
     // Screen size in twips.
     virtual Twips ScreenWidth() = 0;
     virtual Twips ScreenHeight() = 0;
+    // The size of text in font as an auto-sized label without border takes it: its widest line by
+    // the height of its lines (broken at "\n"). Without a screen it is estimated from the font
+    // size: a full-width character one em wide, any other half an em, a line 1.25 em high.
+    virtual TextExtent MeasureText(const Font& font, std::string_view text);
 
     // ---- Time and waiting ----
     virtual DateTime Now() = 0;

@@ -164,6 +164,13 @@ bool ControlBinding::ChangedCommon(ui::Property property, int item) {
             return true;
         case ui::Property::Focus:
             if (!widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+            // The focus given by code to a control of another shown window makes that window the
+            // active one at once, so that the window left behind sees its Deactivate and the keys
+            // sent next reach the control.
+            if (QWidget* window = widget->window(); window->isVisible() && !window->isActiveWindow()) {
+                window->activateWindow();
+                QApplication::setActiveWindow(window);
+            }
             return true;
         case ui::Property::ZOrder:
             // The notice says which way the control went: 0 to the front, 1 to the back.

@@ -265,6 +265,9 @@ private:
     }
 
     void ApplyLooks() {
+        // Setting the maximum length sets the editor's text again, which moves its caret: that is
+        // no selection of the user's, and the model's selection is put back below.
+        Updating scope(updating_);
         ApplyColours({QPalette::Base}, {QPalette::Text}, false);
         const bool border = model_.Border() == ui::BorderKind::FixedSingle;
         if (line_ != nullptr) {
@@ -285,6 +288,7 @@ private:
             // Without a horizontal scroll bar the legacy box wraps its lines.
             plain_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         }
+        ApplySelection();
     }
 
     ui::TextBox& model_;

@@ -424,7 +424,12 @@ void FormWindow::changeEvent(QEvent* event) {
 bool FormWindow::event(QEvent* event) {
     if (form_ != nullptr) {
         if (event->type() == QEvent::WindowActivate) Guarded([&] { form_->UserActivated(); });
-        if (event->type() == QEvent::WindowDeactivate) Guarded([&] { form_->UserDeactivated(); });
+        // Deactivate is about the program's own windows: another of them became the active one.
+        // Switching to another application leaves no window of the program active and fires none.
+        if (event->type() == QEvent::WindowDeactivate && QApplication::activeWindow() != nullptr &&
+            QApplication::activeWindow() != this) {
+            Guarded([&] { form_->UserDeactivated(); });
+        }
     }
     return QWidget::event(event);
 }

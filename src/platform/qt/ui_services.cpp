@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -359,6 +360,12 @@ ui::Twips QtUiServices::ScreenWidth() {
 ui::Twips QtUiServices::ScreenHeight() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? TwipsY(screen->geometry().height()) : TwipsY(768);
+}
+
+ui::TextExtent QtUiServices::MeasureText(const ui::Font& font, std::string_view text) {
+    // As the label binding sizes an auto-sized label: the text on its lines, no frame.
+    const QSize size = QFontMetrics(ToQFont(font)).size(0, Q(text));
+    return {TwipsX(size.width()), TwipsY(size.height())};
 }
 
 // ---- Time and waiting ----

@@ -58,6 +58,7 @@ public:
     void Beep() override;
     ui::Twips ScreenWidth() override;
     ui::Twips ScreenHeight() override;
+    ui::TextExtent MeasureText(const ui::Font& font, std::string_view text) override;
 
     ui::DateTime Now() override;
     void DoEvents() override;

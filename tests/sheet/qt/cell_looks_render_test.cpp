@@ -1,0 +1,209 @@
+// The note popup, the symbol palette and the cell format dialog on the desktop binding (offscreen):
+// where the windows stand, what their widgets show, and that a user's clicks and the focus given
+// back to the sheet reach the handlers. With QF_SCREENSHOT_DIR set, each test leaves a picture of
+// what it showed there (note_popup.png, symbol_palette.png, cell_format.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/paths.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/new_project.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "sheet/bind_sheet_editing.h"
+#include "sheet/frmFlexNote.h"
+#include "sheet/frmdygsz.h"
+#include "sheet/row_insert_delete.h"
+#include "support/memory_settings.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+#include "ui/menu.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int argc = 1;
+char programName[] = "qf_sheet_qt_tests";
+char* argv[] = {programName, nullptr};
+std::unique_ptr<qtui::QtApplication> desktop;
+
+class QtEnvironment final : public ::testing::Environment {
+public:
+    void TearDown() override { desktop.reset(); }
+};
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+qtui::QtApplication& Desktop() {
+    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_sheet_qt_tests");
+    return *desktop;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The picture of the main window with the other windows painted over it where they stand.
+void SaveScreenshot(const char* file, QWidget* main, std::initializer_list<QWidget*> above) {
+    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
+    if (folder == nullptr) return;
+    QPixmap picture = main->grab();
+    QPainter painter(&picture);
+    for (QWidget* window : above) {
+        if (window == nullptr) continue;
+        painter.drawPixmap(window->frameGeometry().topLeft() - main->frameGeometry().topLeft(), window->grab());
+    }
+    painter.end();
+    picture.save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
+}
+
+class LooksOnScreen : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::frmzhuct& main = app.Main();
+    ui::Grid& sheet = main.VSFlexGrid1;
+    int norm = 0;
+
+    void SetUp() override {
+        sheet::BindSheetEditing(app);
+        sheet.SetCols(core::SheetColumnCount);
+        app.State().identity.NewProjectKind = core::Budget;
+        core::Xjzjxm(app);
+        sheet.Select(1, 0);
+        ASSERT_TRUE(sheet::Chrh(app));
+        norm = 2;
+        sheet.SetText(norm, core::RowName, "  挖掘机挖装普通土");
+        sheet.SetText(norm, core::NormNo, "1011001");
+        sheet.SetText(norm, core::RowUnit, "1000m3");
+        sheet.SetText(norm, core::Quantity, "2.5");
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, 12000, 8400);
+        qt.Show(main);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Window(main); }));
+    }
+    void TearDown() override { main.Hide(); }
+    qtui::FormWindow* Window(const ui::Form& form) const { return qt.FindWindow(form); }
+};
+
+TEST_F(LooksOnScreen, NotePopupOpensBesideItsCellAndSavesWhenTheSheetTakesTheFocusBack) {
+    sheet.SetCellDataText({norm, core::RowName}, "挖方按天然密实方计");
+    sheet.SetCellPicture({norm, core::RowName}, main.imgNote.GetPicture());
+    sheet.SetCellPictureAlignment({norm, core::RowName}, ui::PictureAlign::RightTop);
+    sheet::frmFlexNote popup(app);
+    popup.txtNote.SetText(sheet.CellData(norm, core::RowName));
+    popup.ShowNote(sheet, norm, core::RowName);
+    qtui::FormWindow* window = Window(popup);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(ui::PixelsFromTwips(popup.Left()), ui::PixelsFromTwips(popup.Top())));
+    auto* edit = window->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("挖方按天然密实方计"));
+    // The edit shows all of its text: the real font measured the popup.
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()));
+    SaveScreenshot("note_popup.png", Window(main), {window});
+
+    edit->setFocus();
+    QTest::keyClicks(edit, ",|");
+    EXPECT_EQ(popup.txtNote.Text(), "挖方按天然密实方计,|");
+    EXPECT_EQ(app.State().identity.ProjectModified, 1);
+
+    // As the sheet's mouse move closes the popup when the pointer goes on to another cell.
+    sheet.SetFocus();
+    EXPECT_TRUE(WaitUntil([&] { return !popup.Loaded(); }));
+    EXPECT_EQ(sheet.CellData(norm, core::RowName), "挖方按天然密实方计、、");
+    EXPECT_EQ(QApplication::activeWindow(), Window(main));
+}
+
+TEST_F(LooksOnScreen, SymbolPaletteStaysOnTopAndAppendsToTheSheetsCurrentCell) {
+    sheet.Select(norm, core::RowUnit);
+    app.Commands().Run(core::Command::cdcrtsfh_Click);
+    ui::Form* palette = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<qtui::FormWindow*>(widget);
+        if (window != nullptr && window->Form() != nullptr && window->Form()->Name() == "frmcrtsfh") palette = window->Form();
+    }
+    ASSERT_NE(palette, nullptr);
+    qtui::FormWindow* window = Window(*palette);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("特殊符号"));
+    EXPECT_EQ(window->findChildren<QPushButton*>().size(), 37);
+    palette->Move(6900, 1500);
+    WaitUntil([&] { return window->frameGeometry().x() == 460; }, 500);
+    SaveScreenshot("symbol_palette.png", Window(main), {window});
+    if (const char* folder = std::getenv("QF_SCREENSHOT_DIR")) {
+        window->grab().save(QString::fromStdString((std::filesystem::path(folder) / "symbol_palette_window.png").string()));
+    }
+
+    QPushButton* squareMetre = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("㎡")) squareMetre = button;
+    ASSERT_NE(squareMetre, nullptr);
+    QTest::mouseClick(squareMetre, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    // Appended once: the space that follows reached the sheet, not the palette's button.
+    EXPECT_EQ(sheet.Text(norm, core::RowUnit), "1000m3㎡");
+    EXPECT_EQ(QApplication::activeWindow(), Window(main));
+    EXPECT_TRUE(main.Menu("cdcrtsfh").Checked());
+
+    palette->UnloadForm();
+    EXPECT_FALSE(main.Menu("cdcrtsfh").Checked());
+}
+
+TEST_F(LooksOnScreen, CellFormatDialogAppliesItsSettingsToTheCell) {
+    sheet.Select(norm, core::Quantity);
+    bool shot = false;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<qtui::FormWindow*>(widget);
+            if (window == nullptr || window->Form() == nullptr || window->Form()->Name() != "frmdygsz") continue;
+            auto& dialog = static_cast<sheet::frmdygsz&>(*window->Form());
+            dialog.Check1.UserClicked();
+            dialog.Option3.UserClicked();
+            dialog.Picture1.SetBackColor(ui::Rgb(255, 255, 160));
+            QCoreApplication::processEvents();
+            SaveScreenshot("cell_format.png", window, {});
+            shot = true;
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("确定")) QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    app.Commands().Run(core::Command::cddygsx_Click);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(sheet.CellFontBold(norm, core::Quantity));
+    EXPECT_EQ(sheet.CellAlignment(norm, core::Quantity), ui::AlignRightCenter);
+    EXPECT_EQ(sheet.CellBackColor(norm, core::Quantity), ui::Rgb(255, 255, 160));
+}
+
+}  // namespace

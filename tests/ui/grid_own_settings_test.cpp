@@ -1,0 +1,107 @@
+// A data value that is present though empty, and one own setting of a cell taken away while the
+// others stay; the estimate of a text's size without a screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "base/failure.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+class OwnSettingsTest : public ::testing::Test {
+protected:
+    ui::Form form{"frmtest"};
+    ui::Grid grid{form, "VSFlexGrid1"};
+    void SetUp() override {
+        grid.SetRows(6);
+        grid.SetCols(4);
+    }
+};
+
+TEST_F(OwnSettingsTest, AnEmptyDataTextIsStillADataValueAndTravelsWithItsRow) {
+    grid.SetCellDataText({2, 1}, "");
+    EXPECT_TRUE(grid.CellHasData(2, 1));
+    EXPECT_EQ(grid.CellData(2, 1), "");
+    EXPECT_FALSE(grid.CellHasData(2, 2));
+    grid.InsertRows(1, 2);
+    EXPECT_TRUE(grid.CellHasData(4, 1));
+    EXPECT_FALSE(grid.CellHasData(2, 1));
+
+    // SetCellData("") removes it, as before.
+    grid.SetCellData({4, 1}, "");
+    EXPECT_FALSE(grid.CellHasData(4, 1));
+    grid.SetCellDataText({4, 1}, "批注");
+    grid.ClearCellOwn({4, 1}, ui::CellProperty::Data);
+    EXPECT_FALSE(grid.CellHasData(4, 1));
+    EXPECT_EQ(grid.CellData(4, 1), "");
+}
+
+TEST_F(OwnSettingsTest, ClearingOneOwnSettingLeavesTheOthers) {
+    grid.SetBackColor(ui::colour::White);
+    const ui::CellRange cell(3, 2);
+    grid.SetCellBackColor(cell, ui::Rgb(255, 0, 0));
+    grid.SetCellForeColor(cell, ui::Rgb(0, 0, 255));
+    grid.SetCellFontBold(cell, true);
+    grid.SetCellDataText(cell, "注");
+    grid.SetCellBackColor({3, 3}, ui::Rgb(0, 255, 0));
+
+    grid.ClearCellOwn(cell, ui::CellProperty::BackColor);
+    EXPECT_FALSE(grid.CellHasOwn(ui::CellProperty::BackColor, 3, 2));
+    EXPECT_EQ(grid.CellBackColor(3, 2), ui::colour::White);
+    EXPECT_EQ(grid.CellForeColor(3, 2), ui::Rgb(0, 0, 255));
+    EXPECT_TRUE(grid.CellFontBold(3, 2));
+    EXPECT_EQ(grid.CellData(3, 2), "注");
+    EXPECT_EQ(grid.CellBackColor(3, 3), ui::Rgb(0, 255, 0));
+
+    grid.ClearCellOwn(cell, ui::CellProperty::ForeColor);
+    EXPECT_FALSE(grid.CellHasOwn(ui::CellProperty::ForeColor, 3, 2));
+    EXPECT_THROW(grid.ClearCellOwn(cell, ui::CellProperty::Text), base::Failure);
+}
+
+// Only the estimate; the desktop binding measures with the real font.
+class NoScreen final : public ui::UiServices {
+public:
+    ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override { return ui::MsgAnswer::OK; }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
+    std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return {}; }
+    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return {}; }
+    std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override { return {}; }
+    std::optional<ui::Colour> PickColour(ui::Colour) override { return {}; }
+    std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return {}; }
+    std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return {}; }
+    std::string ClipboardText() override { return {}; }
+    void SetClipboardText(std::string_view) override {}
+    void ShowModal(ui::Form&, ui::Form*) override {}
+    void Show(ui::Form&, bool, ui::Form*) override {}
+    void PopupMenu(ui::MenuItem&) override {}
+    void OpenDocument(const std::filesystem::path&) override {}
+    void OpenUrl(std::string_view) override {}
+    void OpenMailForm(std::string_view) override {}
+    void SendKeys(std::string_view) override {}
+    void Beep() override {}
+    ui::Twips ScreenWidth() override { return 0; }
+    ui::Twips ScreenHeight() override { return 0; }
+    ui::DateTime Now() override { return {}; }
+    void DoEvents() override {}
+    void SetWaitCursor(bool) override {}
+    std::string DefaultPrinterName() override { return {}; }
+    std::vector<std::string> PrinterNames() override { return {}; }
+};
+
+TEST(MeasureText, EstimatesFullWidthCharactersAsOneEmAndOthersAsHalf) {
+    NoScreen screen;
+    ui::Font font;  // 9 points: an em of 180 twips
+    for (auto [text, want] : {std::pair{"", ui::TextExtent{0, 225}}, {"ab", {180, 225}}, {"批注", {360, 225}},
+                              {"m3，㎡", {540, 225}}, {"甲\nab", {180, 450}}}) {
+        SCOPED_TRACE(text);
+        const ui::TextExtent got = screen.MeasureText(font, text);
+        EXPECT_EQ(got.width, want.width);
+        EXPECT_EQ(got.height, want.height);
+    }
+}
+
+}  // namespace
