@@ -16,9 +16,7 @@
 #include "core/new_project.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace calctest {
@@ -50,16 +48,8 @@ inline NormRowCells Norm(std::string name, std::string normNo, std::string quant
     return cells;
 }
 
-class CalcApp : public ::testing::Test {
+class CalcApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::frmzhuct& w = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = w.VSFlexGrid1;
 
     // A new project of the kind (1, 2, 3, 5, 6 or 88): the empty sheet with its reserved rows and a
     // freshly reset state, no messages recorded.

@@ -11,23 +11,13 @@
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace sheettest {
 
-class SheetApp : public ::testing::Test {
+class SheetApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::frmzhuct& w = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = w.VSFlexGrid1;
 
     // The texts of a row's columns 0 to 5 joined by "|" (4 left out): the numbers, name and unit.
     std::string NumbersNameUnit(int row) const {

@@ -19,25 +19,15 @@
 #include "core/sheet_columns.h"
 #include "sheet/cell_entry.h"
 #include "sheet/row_insert_delete.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace celltest {
 
 using RowTexts = std::array<std::string, core::SheetColumnCount>;
 
-class CellEntryApp : public ::testing::Test {
+class CellEntryApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::frmzhuct& w = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = w.VSFlexGrid1;
 
     void SetUp() override {
         sheet.SetCols(core::SheetColumnCount);

@@ -16,24 +16,15 @@
 #include "core/sheet_columns.h"
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/row_insert_delete.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
 
 namespace lookstest {
 
-class LooksApp : public ::testing::Test {
+class LooksApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
     core::frmzhuct& main = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = main.VSFlexGrid1;
     int heading = 0;  // a level-2 heading "路基工程"
     int norm = 0;     // a norm row below it
 

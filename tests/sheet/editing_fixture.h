@@ -17,25 +17,15 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/bind_sheet_editing.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace editingtest {
 
 using Cells = std::vector<std::pair<int, std::string>>;
 
-class EditingApp : public ::testing::Test {
+class EditingApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::frmzhuct& w = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = w.VSFlexGrid1;
 
     void SetUp() override {
         sheet::BindSheetEditing(app);

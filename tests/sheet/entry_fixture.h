@@ -13,22 +13,13 @@
 #include "core/new_project.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace entrytest {
 
-class EntryApp : public ::testing::Test {
+class EntryApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
 
     void SetUp() override {
         sheet.SetCols(core::SheetColumnCount);

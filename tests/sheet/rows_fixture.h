@@ -13,23 +13,13 @@
 #include "core/new_project.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace rowstest {
 
-class RowsApp : public ::testing::Test {
+class RowsApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::frmzhuct& w = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = w.VSFlexGrid1;
 
     // kind 1, 2, 3, 5, 6, or 88 for a free table.
     void NewProject(std::int16_t kind) {
