@@ -389,6 +389,11 @@ public:
     void SetEditSelection(int start, int length);
     int EditMaxLength() const { return editMaxLength_; }
     void SetEditMaxLength(int length) { editMaxLength_ = length; }
+    // The input method of the in-cell editor: on (the desktop's input method, for Chinese) or off
+    // (plain key input). ToggleEditInputMethod switches it, as Ctrl+Space does on the legacy
+    // desktop; the binding applies it to the open editor and to every editor it opens.
+    bool EditInputMethod() const { return editInputMethod_; }
+    void ToggleEditInputMethod();
     // Opens the editor on the current cell by code, whatever Editable says (BeforeEdit and
     // StartEdit may still refuse); true when it opened.
     bool EditCell();
@@ -637,6 +642,7 @@ private:
     int editSelStart_ = 0;
     int editSelLength_ = 0;
     int editMaxLength_ = 0;
+    bool editInputMethod_ = true;
     bool wordWrap_ = false;
     SelectionMode selectionMode_ = SelectionMode::Free;
     bool allowSelection_ = true;

@@ -406,6 +406,11 @@ void Grid::SetEditSelection(int start, int length) {
     NoteEdit();
 }
 
+void Grid::ToggleEditInputMethod() {
+    editInputMethod_ = !editInputMethod_;
+    NoteEdit();
+}
+
 void Grid::UserChangeEdit(std::string text) {
     if (!editing_) return;
     if (editMaxLength_ > 0 && base::text::Len(text) > editMaxLength_) {
