@@ -142,8 +142,7 @@ void OpenTool(core::QfroadApp& app, DblClickTool tool, int row, int col) {
         case DblClickTool::ReplaceNorm:
             if (!CommandTable::Available(Command::frmgcxm)) return;
             handOver.NormPickerMode = 2;
-            handOver.NormPickerCaption = std::string(kPickerCaptionHead) + base::text::Trim(sheet.Text(row, NormNo)) +
-                                         "  " + base::text::Trim(sheet.Text(row, RowName));
+            handOver.NormPickerCaption = ReplacePickerCaption(sheet, row);
             app.Commands().Run(Command::frmgcxm);
             return;
         case DblClickTool::AddNormBelowHeading: {
@@ -186,6 +185,11 @@ std::string HeadingPickerCaption(const ui::Grid& sheet, int row) {
     else if (Filled(sheet, row, Level1No)) number = sheet.Text(row, Level1No);
     else return {};
     return std::string(kPickerCaptionHead) + number + " " + sheet.Text(row, RowName);
+}
+
+std::string ReplacePickerCaption(const ui::Grid& sheet, int row) {
+    return std::string(kPickerCaptionHead) + base::text::Trim(sheet.Text(row, NormNo)) + "  " +
+           base::text::Trim(sheet.Text(row, RowName));
 }
 
 void VSFlexGrid1_DblClick(core::QfroadApp& app) {

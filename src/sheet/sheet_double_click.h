@@ -46,6 +46,9 @@ bool IsNewStyleAdjustment(core::QfroadApp& app, const std::string& substitutionR
 // The caption of the norm picker opened for a heading row: "定额编号名称  " with the number of the
 // deepest filled level, a blank and RowName; "" when no level is filled (the caption stays).
 std::string HeadingPickerCaption(const ui::Grid& sheet, int row);
+// The caption of the norm picker replacing a norm row's norm: "定额编号名称  " + the trimmed NormNo
+// + two blanks + the trimmed RowName.
+std::string ReplacePickerCaption(const ui::Grid& sheet, int row);
 
 // The handler: CurrentRow := the grid's current row, then the tool opens. A run-time failure ends
 // it silently.
