@@ -169,6 +169,12 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::FormulaBoxCloseFromGrid, "FormulaBoxCloseFromGrid", CommandOwner::SheetEditing, false},
 };
 
+const Command kSheetEventCommands[11] = {
+    Command::frmxmjm, Command::frmgclqd, Command::frmgcxm, Command::frmdetz, Command::frmdechh, Command::frmdezh,
+    Command::frmdjcsl, Command::frmFlexNote, Command::FormulaBoxByEqualsKey, Command::FormulaBoxByFormula,
+    Command::FormulaBoxCloseFromGrid,
+};
+
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);
 

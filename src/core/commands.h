@@ -130,6 +130,9 @@ struct CommandInfo {
 
 // The commands in enum order (kCommands[i].id == Command(i)).
 extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
+// The commands that only the project sheet's own events reach (its double-click, keys and mouse),
+// no menu, toolbar or task-pane node.
+extern const Command kSheetEventCommands[11];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

@@ -15,6 +15,7 @@
 #include "core/frmzhuct.h"
 #include "core/main_menus.h"
 #include "core/qfroad_app.h"
+#include "sheet/row_drag.h"
 #include "sheet/row_insert_delete.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
@@ -308,6 +309,7 @@ protected:
     MainWindowMenus() {
         calc::BindCalculationCommands(app);
         sheet::BindRowCommands(app);
+        sheet::BindRowDrag(app);
     }
 
     std::vector<std::pair<int, ui::MenuItem*>> Built() const {
