@@ -155,6 +155,8 @@ void VSFlexGrid1_BeforeMoveRow(QfroadApp& app, int row, int& position) {
 }
 
 void BindRowDrag(QfroadApp& app) {
+    // The main window's sheet moves rows by their fixed cell whenever it has a fixed column.
+    app.Main().VSFlexGrid1.SetRowMoveByDrag(true);
     app.Main().VSFlexGrid1.BeforeMoveRow.Connect([&app](int row, int& position) { VSFlexGrid1_BeforeMoveRow(app, row, position); });
     CommandTable& commands = app.Commands();
     commands.Bind(Command::cdqxtd_Click, [&app] { cdqxtd_Click(app); });

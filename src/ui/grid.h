@@ -476,6 +476,11 @@ public:
     void SetFillStyle(FillStyle style) { fillStyle_ = style; }
     bool TabBehaviorCells() const { return tabCells_; }  // Tab moves between cells, not controls
     void SetTabBehaviorCells(bool on) { tabCells_ = on; }
+    // Rows are moved by dragging their cell in a fixed column (the legacy explorer bar's move mode):
+    // a press there makes the row current (in ListBox mode a selected row keeps the selection) and
+    // the release on another row is UserMoveRow(pressed row, released row).
+    bool RowMoveByDrag() const { return rowMoveByDrag_; }
+    void SetRowMoveByDrag(bool on) { rowMoveByDrag_ = on; }
 
     // ---- Redraw ----
     // Off: no notices reach the binding; back on: one Reset when anything changed meanwhile.
@@ -669,6 +674,7 @@ private:
     bool extendLastCol_ = false;
     FillStyle fillStyle_ = FillStyle::Single;
     bool tabCells_ = false;
+    bool rowMoveByDrag_ = false;
     bool redraw_ = true;
     bool dirty_ = false;  // something changed while Redraw was off
     GridObserver* observer_ = nullptr;

@@ -196,3 +196,39 @@ TEST_F(RowDrag, BillChaptersMoveSummaryRowsStay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse: a press on a row's handle cell and the release on another row drag it; a press on a
+// selected row of a block keeps the block.
+TEST_F(RowDrag, MouseDragsARowOrABlockByItsHandleCell) {
+    NewProject(FreeTableStyle);
+    while (sheet.Rows() < 11) AddRowBelow(sheet.Rows() - 1);
+    const auto press = [&](int row, int shift = 0) { sheet.UserMouseDown(ui::LeftButton, shift, 0, 0, row, 0); };
+    const auto release = [&](int row) { sheet.UserMouseUp(ui::LeftButton, 0, 0, 0, row, 0); };
+
+    app.Commands().Run(Command::cdtddh_Click);
+    RememberPositions();
+    press(2);
+    EXPECT_EQ(sheet.Row(), 2);
+    release(4);
+    EXPECT_EQ(Positions(1, 5), "1,3,4,2,5");
+
+    app.Commands().Run(Command::cdtddoh_Click);
+    RememberPositions();
+    sheet.UserClickCell(3, 1);
+    sheet.UserClickCell(5, 1, ui::LeftButton, ui::CtrlMask);
+    press(5);
+    EXPECT_TRUE(sheet.IsSelected(3));
+    release(8);
+    EXPECT_EQ(Positions(1, 10), "1,2,4,6,7,8,3,5,9,10");
+
+    // Without a fixed column nothing is dragged.
+    app.Commands().Run(Command::cdqxtd_Click);
+    RememberPositions();
+    press(2);
+    release(4);
+    EXPECT_EQ(Positions(1, 5), "1,2,3,4,5");
+}
+
+}  // namespace
