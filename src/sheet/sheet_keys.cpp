@@ -98,7 +98,8 @@ void VSFlexGrid1_BeforeRowColChange(QfroadApp& app, int oldRow, int oldCol, int 
                                     bool& /*cancel*/) {
     Silently(app, [&] {
         ui::Grid& sheet = app.Main().VSFlexGrid1;
-        sheet.SetCellBackColor({oldRow, 0}, sheet.BackColor());
+        // The handle cell gets back the colour the grid gives its kind of cell.
+        sheet.SetCellBackColor({oldRow, 0}, sheet.IsFixedCell(oldRow, 0) ? sheet.BackColorFixed() : sheet.BackColor());
         sheet.SetCellBackColor({0, oldCol}, ui::colour::ButtonFace);
     });
 }

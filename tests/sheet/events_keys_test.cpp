@@ -87,6 +87,11 @@ TEST_F(SheetKeys, LeavingACellResetsItsHandleAndHeadCells) {
     sheet.Select(4, Quantity);
     EXPECT_EQ(sheet.CellBackColor(3, 0), sheet.BackColor());
     EXPECT_EQ(sheet.CellBackColor(0, RowName), ui::colour::ButtonFace);
+    // With the drag handle column fixed, its cell goes back to the fixed cells' colour.
+    sheet.SetFixedCols(1);
+    sheet.SetCellBackColor({4, 0}, marked);
+    sheet.Select(5, Quantity);
+    EXPECT_EQ(sheet.CellBackColor(4, 0), sheet.BackColorFixed());
 }
 
 TEST_F(SheetKeys, MenuKeyOnAFeeClassShowsTheFeeClassesAndTheRateColumns) {
