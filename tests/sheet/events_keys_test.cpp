@@ -222,3 +222,18 @@ TEST_F(SheetKeys, EnterOnANormNumberOpensANewRowBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter on a quantity is the formula box's key; while that box is not there it edits the cell.
+TEST_F(SheetKeys, EnterOnAQuantityWithoutTheFormulaBoxEditsTheCell) {
+    const int row = AddRowBelow(1, {{RowName, "挖土方"}, {Quantity, "12"}});
+    sheet.Select(row, Quantity);
+    PressOnGrid(ui::key::Return);
+    EXPECT_TRUE(sheet.Editing());
+    EXPECT_EQ(sheet.EditRow(), row);
+    EXPECT_EQ(sheet.EditText(), "12");
+    sheet.EndEdit(true);
+}
+
+}  // namespace
