@@ -109,9 +109,9 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::yjbjwb_Click, "yjbjwb_Click", CommandOwner::SheetViews, false},
     {Command::yjchrh_Click, "yjchrh_Click", CommandOwner::SheetEditing, true},
     {Command::yjshch_Click, "yjshch_Click", CommandOwner::SheetEditing, true},
-    {Command::cdqxtd_Click, "cdqxtd_Click", CommandOwner::SheetEditing, false},
-    {Command::cdtddh_Click, "cdtddh_Click", CommandOwner::SheetEditing, false},
-    {Command::cdtddoh_Click, "cdtddoh_Click", CommandOwner::SheetEditing, false},
+    {Command::cdqxtd_Click, "cdqxtd_Click", CommandOwner::SheetEditing, true},
+    {Command::cdtddh_Click, "cdtddh_Click", CommandOwner::SheetEditing, true},
+    {Command::cdtddoh_Click, "cdtddoh_Click", CommandOwner::SheetEditing, true},
     {Command::yjcdtzde_Click, "yjcdtzde_Click", CommandOwner::SheetViews, false},
     {Command::yjqtfysz_Click, "yjqtfysz_Click", CommandOwner::SheetViews, false},
     {Command::yjgchjs_Click, "yjgchjs_Click", CommandOwner::SheetViews, true},
@@ -156,6 +156,23 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::RepairRowIds, "RepairRowIds", CommandOwner::SheetViews, false},
     {Command::CutRowBlock, "CutRowBlock", CommandOwner::SheetViews, true},
     {Command::ConvertToBill, "ConvertToBill", CommandOwner::SheetViews, false},
+    {Command::frmxmjm, "frmxmjm", CommandOwner::ProjectSetup, false},
+    {Command::frmgclqd, "frmgclqd", CommandOwner::ProjectSetup, false},
+    {Command::frmgcxm, "frmgcxm", CommandOwner::SheetViews, false},
+    {Command::frmdetz, "frmdetz", CommandOwner::SheetViews, false},
+    {Command::frmdechh, "frmdechh", CommandOwner::SheetViews, false},
+    {Command::frmdezh, "frmdezh", CommandOwner::SheetViews, false},
+    {Command::frmdjcsl, "frmdjcsl", CommandOwner::RowTools, false},
+    {Command::frmFlexNote, "frmFlexNote", CommandOwner::SheetEditing, false},
+    {Command::FormulaBoxByEqualsKey, "FormulaBoxByEqualsKey", CommandOwner::SheetEditing, false},
+    {Command::FormulaBoxByFormula, "FormulaBoxByFormula", CommandOwner::SheetEditing, false},
+    {Command::FormulaBoxCloseFromGrid, "FormulaBoxCloseFromGrid", CommandOwner::SheetEditing, false},
+};
+
+const Command kSheetEventCommands[11] = {
+    Command::frmxmjm, Command::frmgclqd, Command::frmgcxm, Command::frmdetz, Command::frmdechh, Command::frmdezh,
+    Command::frmdjcsl, Command::frmFlexNote, Command::FormulaBoxByEqualsKey, Command::FormulaBoxByFormula,
+    Command::FormulaBoxCloseFromGrid,
 };
 
 namespace {

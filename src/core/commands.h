@@ -86,6 +86,18 @@ enum class Command : int {
     RepairRowIds,      // identifiers for the rows that lack one
     CutRowBlock,       // the selected block of rows copied, then deleted
     ConvertToBill,     // the open project turned into a bill of quantities
+    // Windows and routines the sheet's own events reach
+    frmxmjm,    // standard project-section picker, modal, owned by the main window
+    frmgclqd,   // bill-of-quantities item picker, modal, owned by the main window
+    frmgcxm,    // norm picker in NormPickerMode with the caption NormPickerCaption, modal, owned
+    frmdetz,    // norm adjustment of CurrentRow, modal, owned by the main window
+    frmdechh,   // norm substitution of CurrentRow, modal, owned by the main window
+    frmdezh,    // norm combination of CurrentRow, modal, owned by the main window
+    frmdjcsl,   // unit price times quantity row dialog, modeless without owner
+    frmFlexNote,               // the note of the sheet cell under the mouse, beside that cell
+    FormulaBoxByEqualsKey,     // Text5 opened for the current quantity cell by the "=" key
+    FormulaBoxByFormula,       // Text5 opened with the current row's quantity formula
+    FormulaBoxCloseFromGrid,   // Text5 closed without committing from the in-cell editor
     Count
 };
 
@@ -118,6 +130,9 @@ struct CommandInfo {
 
 // The commands in enum order (kCommands[i].id == Command(i)).
 extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
+// The commands that only the project sheet's own events reach (its double-click, keys and mouse),
+// no menu, toolbar or task-pane node.
+extern const Command kSheetEventCommands[11];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

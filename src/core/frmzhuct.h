@@ -152,6 +152,31 @@ public:
         std::string FormulaQuantityBefore;  // the quantity Text5's row held when the box opened
         ReferenceMarks CellMarks;           // own colours of the cells the formula boxes marked
     } Editing;
+    // The formula boxes of the dialogs that wait for a click on the sheet while their pick flag is 8
+    // (CalcPickMode: Text1 of frmjsq; OtherCostPickMode: Text4 of frmqtfy; DialogPickFlags(1):
+    // Text8 of frmdjcsl), and the item grid of frmdkxmmk while ModuleLinkMode is 8. Each dialog
+    // puts its own here when it loads and clears them when it closes; the sheet's click inserts the
+    // picked cell reference there.
+    struct PickBox {
+        ui::Form* dialog = nullptr;
+        ui::TextBox* box = nullptr;
+        ui::TabControl* tabs = nullptr;  // the box takes a pick only while tab 2 shows; null: always
+        bool topmost = false;            // shown again above the other windows (the calculator)
+    };
+    struct PickBoxes {
+        PickBox Calculator;
+        PickBox OtherCosts;
+        PickBox UnitPriceRow;
+        ui::Grid* ModuleItems = nullptr;
+    } PickTargets;
+    // The note hover of the sheet: the cell whose note the popup shows (-1, -1 while none) and the
+    // cell under the mouse.
+    struct NoteCells {
+        std::int32_t NoteRow = 0;
+        std::int32_t NoteCol = 0;
+        std::int32_t MouseRow = 0;
+        std::int32_t MouseCol = 0;
+    } NoteCell;
     // 0 while the window loads, 1 once the load has read the settings file: the sheet layout sets
     // the user-adjustable column widths only while it is 0.
     std::int16_t StartupComplete = 0;

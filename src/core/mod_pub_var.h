@@ -316,6 +316,9 @@ struct HandOver {
     CheckedArray<std::string, 10> UndoRing{"UndoRing"};  // used 1..10
     CheckedArray<std::string, 10> RedoRing{"RedoRing"};
     std::int16_t SplashTickCount = 0;
+    // The caption frmgcxm takes when the sheet's double-click opens it; its buttons follow
+    // NormPickerMode (add: 确定 shown disabled, 选定 hidden; replace: 确定 hidden, 选定 shown).
+    std::string NormPickerCaption;
 };
 
 class ModPubVar {

@@ -5,7 +5,11 @@
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
 #include "sheet/cell_entry.h"
+#include "sheet/row_drag.h"
 #include "sheet/row_insert_delete.h"
+#include "sheet/sheet_click.h"
+#include "sheet/sheet_double_click.h"
+#include "sheet/sheet_keys.h"
 
 namespace sheet {
 
@@ -16,6 +20,10 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindRowEditing(app);
     BindFormulaBoxClipboardAndImports(app);
     BindCellLooks(app);
+    BindSheetKeys(app);
+    BindSheetClick(app);
+    BindSheetDoubleClick(app);
+    BindRowDrag(app);
 }
 
 }  // namespace sheet

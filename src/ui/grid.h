@@ -397,6 +397,11 @@ public:
     void SetEditSelection(int start, int length);
     int EditMaxLength() const { return editMaxLength_; }
     void SetEditMaxLength(int length) { editMaxLength_ = length; }
+    // The input method of the in-cell editor: on (the desktop's input method, for Chinese) or off
+    // (plain key input). ToggleEditInputMethod switches it, as Ctrl+Space does on the legacy
+    // desktop; the binding applies it to the open editor and to every editor it opens.
+    bool EditInputMethod() const { return editInputMethod_; }
+    void ToggleEditInputMethod();
     // Opens the editor on the current cell by code, whatever Editable says (BeforeEdit and
     // StartEdit may still refuse); true when it opened.
     bool EditCell();
@@ -479,6 +484,11 @@ public:
     void SetFillStyle(FillStyle style) { fillStyle_ = style; }
     bool TabBehaviorCells() const { return tabCells_; }  // Tab moves between cells, not controls
     void SetTabBehaviorCells(bool on) { tabCells_ = on; }
+    // Rows are moved by dragging their cell in a fixed column (the legacy explorer bar's move mode):
+    // a press there makes the row current (in ListBox mode a selected row keeps the selection) and
+    // the release on another row is UserMoveRow(pressed row, released row).
+    bool RowMoveByDrag() const { return rowMoveByDrag_; }
+    void SetRowMoveByDrag(bool on) { rowMoveByDrag_ = on; }
 
     // ---- Redraw ----
     // Off: no notices reach the binding; back on: one Reset when anything changed meanwhile.
@@ -645,6 +655,7 @@ private:
     int editSelStart_ = 0;
     int editSelLength_ = 0;
     int editMaxLength_ = 0;
+    bool editInputMethod_ = true;
     bool wordWrap_ = false;
     SelectionMode selectionMode_ = SelectionMode::Free;
     bool allowSelection_ = true;
@@ -671,6 +682,7 @@ private:
     bool extendLastCol_ = false;
     FillStyle fillStyle_ = FillStyle::Single;
     bool tabCells_ = false;
+    bool rowMoveByDrag_ = false;
     bool redraw_ = true;
     bool dirty_ = false;  // something changed while Redraw was off
     GridObserver* observer_ = nullptr;

@@ -193,6 +193,7 @@ void Grid::UserMouseDown(int button, int shift, double x, double y, int row, int
     if (cancel) return;
     MouseDown.Fire(button, shift, x, y);
     impl_->dragging = false;
+    impl_->rowDrag = -1;
     if (button != LeftButton || !Enabled()) return;
     if (row < 0 || col < 0 || row >= Rows() || col >= cols_) return;
     if (!IsFixedCell(row, col)) {
@@ -206,6 +207,19 @@ void Grid::UserMouseDown(int button, int shift, double x, double y, int row, int
             MoveCurrent(row, col, row, col);
         impl_->dragging = true;
         return;
+    }
+    if (rowMoveByDrag_ && col < fixedCols_ && row >= fixedRows_) {
+        impl_->rowDrag = row;
+        if (selectionMode_ == SelectionMode::ListBox && impl_->rows[static_cast<std::size_t>(row)].selected) {
+            // The press that starts a block drag keeps the block selected.
+            std::vector<bool> selected;
+            for (const auto& r : impl_->rows) selected.push_back(r.selected);
+            if (cols_ > fixedCols_ && MoveCurrent(row, fixedCols_, row, cols_ - 1) && selected.size() == impl_->rows.size()) {
+                for (std::size_t r = 0; r < selected.size(); ++r) impl_->rows[r].selected = selected[r];
+                NoteCurrent();
+            }
+            return;
+        }
     }
     if (!allowBigSelection_ || !allowSelection_) return;
     if (row < fixedRows_ && col >= fixedCols_ && Rows() > fixedRows_)
@@ -227,8 +241,14 @@ void Grid::UserMouseUp(int button, int shift, double x, double y, int row, int c
     mouseRow_ = row;
     mouseCol_ = col;
     impl_->dragging = false;
+    const int dragged = impl_->rowDrag;
+    impl_->rowDrag = -1;
+    // A row dragged by its fixed cell onto another row moves there; that is no click.
+    const bool moved = button == LeftButton && dragged >= 0 && dragged < Rows() && row >= fixedRows_ &&
+                       row < Rows() && row != dragged;
+    if (moved) UserMoveRow(dragged, row);
     MouseUp.Fire(button, shift, x, y);
-    if (button == LeftButton) Click.Fire();
+    if (button == LeftButton && !moved) Click.Fire();
 }
 
 void Grid::UserClickCell(int row, int col, int button, int shift) {
@@ -403,6 +423,11 @@ void Grid::SetEditSelection(int start, int length) {
     int len = base::text::Len(editText_);
     editSelStart_ = std::clamp(start, 0, len);
     editSelLength_ = std::clamp(length, 0, len - editSelStart_);
+    NoteEdit();
+}
+
+void Grid::ToggleEditInputMethod() {
+    editInputMethod_ = !editInputMethod_;
     NoteEdit();
 }
 

@@ -128,6 +128,7 @@ struct Grid::Impl {
     std::vector<GridRow> rows;
     std::vector<GridColumn> cols;
     bool dragging = false;  // left button held after a press on a cell
+    int rowDrag = -1;       // the row pressed by its fixed cell while rows move by drag
 
     GridStringTable names;  // font names and pictures
     GridNumberTable sizes;  // font sizes

@@ -14,6 +14,8 @@
 //   |  hbar                            |  |
 //   +----------------------------------+--+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -910,6 +912,7 @@ private:
             }
             line_->setMaxLength(grid_.EditMaxLength() > 0 ? grid_.EditMaxLength() : 32767);
         }
+        ApplyInputMethod();
         if (list_ != nullptr) {
             const int found = list_->findText(text);
             if (found != list_->currentIndex()) list_->setCurrentIndex(found);
@@ -961,6 +964,15 @@ private:
         editor_->show();
         QWidget* focus = list_ != nullptr ? static_cast<QWidget*>(list_) : line_;
         if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The grid's input-method switch reaches its own editor only, never the window with the focus.
+    void ApplyInputMethod() {
+        if (line_ == nullptr) return;
+        const bool on = grid_.EditInputMethod();
+        if (line_->testAttribute(Qt::WA_InputMethodEnabled) == on) return;
+        line_->setAttribute(Qt::WA_InputMethodEnabled, on);
+        if (line_->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     }
 
     void PlaceEditor() {
