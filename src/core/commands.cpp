@@ -163,16 +163,12 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmdechh, "frmdechh", CommandOwner::SheetViews, false},
     {Command::frmdezh, "frmdezh", CommandOwner::SheetViews, false},
     {Command::frmdjcsl, "frmdjcsl", CommandOwner::RowTools, false},
-    {Command::frmFlexNote, "frmFlexNote", CommandOwner::SheetEditing, false},
-    {Command::FormulaBoxByEqualsKey, "FormulaBoxByEqualsKey", CommandOwner::SheetEditing, false},
-    {Command::FormulaBoxByFormula, "FormulaBoxByFormula", CommandOwner::SheetEditing, false},
-    {Command::FormulaBoxCloseFromGrid, "FormulaBoxCloseFromGrid", CommandOwner::SheetEditing, false},
+    {Command::frmFlexNote, "frmFlexNote", CommandOwner::SheetEditing, true},
 };
 
-const Command kSheetEventCommands[11] = {
-    Command::frmxmjm, Command::frmgclqd, Command::frmgcxm, Command::frmdetz, Command::frmdechh, Command::frmdezh,
-    Command::frmdjcsl, Command::frmFlexNote, Command::FormulaBoxByEqualsKey, Command::FormulaBoxByFormula,
-    Command::FormulaBoxCloseFromGrid,
+const Command kSheetEventCommands[8] = {
+    Command::frmxmjm, Command::frmgclqd, Command::frmgcxm, Command::frmdetz,
+    Command::frmdechh, Command::frmdezh, Command::frmdjcsl, Command::frmFlexNote,
 };
 
 namespace {

@@ -95,9 +95,6 @@ enum class Command : int {
     frmdezh,    // norm combination of CurrentRow, modal, owned by the main window
     frmdjcsl,   // unit price times quantity row dialog, modeless without owner
     frmFlexNote,               // the note of the sheet cell under the mouse, beside that cell
-    FormulaBoxByEqualsKey,     // Text5 opened for the current quantity cell by the "=" key
-    FormulaBoxByFormula,       // Text5 opened with the current row's quantity formula
-    FormulaBoxCloseFromGrid,   // Text5 closed without committing from the in-cell editor
     Count
 };
 
@@ -132,7 +129,7 @@ struct CommandInfo {
 extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
 // The commands that only the project sheet's own events reach (its double-click, keys and mouse),
 // no menu, toolbar or task-pane node.
-extern const Command kSheetEventCommands[11];
+extern const Command kSheetEventCommands[8];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "core/commands.h"
+#include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "sheet/cell_notes.h"
+#include "sheet/frmFlexNote.h"
 #include "sheet/frmcrtsfh.h"
 #include "sheet/frmdygsz.h"
 
@@ -19,6 +21,15 @@ void BindCellLooks(core::QfroadApp& app) {
     commands.Bind(core::Command::cdcrtsfh_Click, [&app, palette] {
         if (!*palette) *palette = std::make_unique<frmcrtsfh>(app);
         cdcrtsfh_Click(app, **palette);
+    });
+    // One popup serves every note the pointer rests on; it loads itself again for the next one.
+    auto popup = std::make_shared<std::unique_ptr<frmFlexNote>>();
+    commands.Bind(core::Command::frmFlexNote, [&app, popup] {
+        if (!*popup) *popup = std::make_unique<frmFlexNote>(app);
+        core::frmzhuct& w = app.Main();
+        const int row = w.NoteCell.MouseRow, col = w.NoteCell.MouseCol;
+        (*popup)->txtNote.SetText(w.VSFlexGrid1.CellData(row, col));
+        (*popup)->ShowNote(w.VSFlexGrid1, row, col);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "sheet/formula_box.h"
 #include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr ui::Twips kRateColumnWidth = 800;
 
 bool IsNormRowAt(const ui::Grid& sheet, int row) { return base::LenientNumber(sheet.Text(row, NormNo)) >= 1000000; }
-
-void RunIfAvailable(QfroadApp& app, Command command) {
-    if (CommandTable::Available(command)) app.Commands().Run(command);
-}
 
 template <class Body>
 void Silently(QfroadApp& app, Body&& body) {
@@ -112,7 +109,7 @@ void VSFlexGrid1_KeyDown(QfroadApp& app, int& keyCode, int shift) {
     w.Editing.FormulaEditMode = 0;
     w.Editing.FormulaDecimalsText.clear();
     const int col = sheet.Col();
-    if (key == kEqualsKey && col == Quantity) Silently(app, [&] { RunIfAvailable(app, Command::FormulaBoxByEqualsKey); });
+    if (key == kEqualsKey && col == Quantity) Silently(app, [&] { OpenFormulaBoxByKey(app); });
     // Enter on a norm number or a quantity is a character for the key-press handler, as the sheet
     // has always received it, not the start of an in-cell edit.
     if (key == ui::key::Return && shift == 0 && !sheet.Editing() && (col == NormNo || col == Quantity)) keyCode = 0;
@@ -125,7 +122,7 @@ void VSFlexGrid1_KeyDownEdit(QfroadApp& app, int row, int /*col*/, int& keyCode,
         const int key = keyCode;
         const bool closing = key == ui::key::Escape || key == ui::key::Return || (key >= 37 && key <= 40);
         if (sheet.Col() == Quantity && closing && w.Editing.FormulaEditMode == 8)
-            RunIfAvailable(app, Command::FormulaBoxCloseFromGrid);
+            CloseFormulaBoxFromGrid(app);
         if (sheet.Col() != NormNo && key == ui::key::Return && row < sheet.Rows() - 1) sheet.SetRow(row + 1);
         if (sheet.Col() == NormNo && (key == ui::key::Escape || key == ui::key::Return)) w.List5.SetVisible(false);
     });
@@ -149,7 +146,7 @@ void VSFlexGrid1_KeyPress(QfroadApp& app, int& character) {
     });
     Silently(app, [&] {
         if (sheet.Col() == Quantity && (typed == 32 || typed == 13)) {
-            RunIfAvailable(app, Command::FormulaBoxByFormula);
+            OpenFormulaBoxWithRowFormula(app);
             // Without a formula to open, Enter edits the cell as it does elsewhere.
             if (typed == 13 && w.Editing.FormulaEditMode != 8) {
                 character = 0;

@@ -3,9 +3,6 @@
 // the grid (the menu key's pop-ups, "=" opening the formula box), keys in the in-cell editor (Enter
 // moving down, closing the formula box and the pick list) and characters on the grid (Enter on a
 // norm number opening a new row below, Space or Enter on a quantity opening its formula).
-//
-// The formula box Text5 is reached through the command table (FormulaBoxByEqualsKey,
-// FormulaBoxByFormula, FormulaBoxCloseFromGrid), which its own code binds.
 #pragma once
 
 namespace core {

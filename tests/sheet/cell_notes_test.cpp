@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cell_looks_fixture.h"
 #include "core/project_file_commands.h"
@@ -39,6 +40,19 @@ protected:
     ui::Twips NoteWidth(const std::string& text) { return ui.MeasureText(sheet.GetFont(), text).width + 300; }
     ui::Twips NoteHeight(const std::string& text) { return ui.MeasureText(sheet.GetFont(), text).height + 150; }
 };
+
+TEST_F(NotesApp, RestingThePointerOnANotedCellShowsItsNote) {
+    sheet.SetCellDataText({norm, RowName}, "按设计图纸计量");
+    sheet.UserMouseMove(0, 0, 0, 0, heading, RowName);
+    EXPECT_TRUE(ui.ShownForms().empty());
+    sheet.UserMouseMove(0, 0, 0, 0, norm, RowName);
+    ASSERT_EQ(ui.ShownForms(), std::vector<std::string>{"frmFlexNote"});
+    EXPECT_EQ(main.NoteCell.NoteRow, norm);
+    EXPECT_EQ(main.NoteCell.NoteCol, RowName);
+    // Moving within the cell keeps the one popup.
+    sheet.UserMouseMove(0, 0, 0, 0, norm, RowName);
+    EXPECT_EQ(ui.ShownForms().size(), 1u);
+}
 
 TEST_F(NotesApp, InsertNoteGivesTheCurrentCellAnEmptyMarkedNoteOnce) {
     sheet.Select(norm, RowName);
