@@ -70,8 +70,9 @@ void LinkModuleItem(QfroadApp& app) {
     ShowModuleItem(*w.PickTargets.ModuleItems, ModuleItemKey(sheet, sheet.Row(), Level1No));
 }
 
+// A note made by 插入批注 is an empty text: it is shown too, so that the user can write it.
 bool HasNote(const ui::Grid& sheet, int row, int col) {
-    return row >= 0 && row < sheet.Rows() && col >= 0 && col < sheet.Cols() && !sheet.CellData(row, col).empty();
+    return row >= 0 && row < sheet.Rows() && col >= 0 && col < sheet.Cols() && sheet.CellHasData(row, col);
 }
 
 }  // namespace

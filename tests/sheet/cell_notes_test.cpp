@@ -54,6 +54,16 @@ TEST_F(NotesApp, RestingThePointerOnANotedCellShowsItsNote) {
     EXPECT_EQ(ui.ShownForms().size(), 1u);
 }
 
+TEST_F(NotesApp, ANoteJustMadeByTheMenuItemOpensUnderThePointer) {
+    // Its text is empty, but it is a note: the popup is where the user writes it.
+    sheet.Select(norm, RowName);
+    Run(core::Command::cdcrpzh_Click);
+    sheet.UserMouseMove(0, 0, 0, 0, norm, RowName);
+    EXPECT_EQ(ui.ShownForms(), std::vector<std::string>{"frmFlexNote"});
+    EXPECT_EQ(main.NoteCell.NoteRow, norm);
+    EXPECT_EQ(main.NoteCell.NoteCol, RowName);
+}
+
 TEST_F(NotesApp, InsertNoteGivesTheCurrentCellAnEmptyMarkedNoteOnce) {
     sheet.Select(norm, RowName);
     Run(core::Command::cdcrpzh_Click);
