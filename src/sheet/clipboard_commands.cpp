@@ -211,9 +211,7 @@ void BindClipboardCommands(QfroadApp& app) {
     commands.Bind(Command::jianq_Click, [&app] { jianq_Click(app); });
     commands.Bind(Command::niant_Click, [&app] { niant_Click(app); });
     commands.Bind(Command::shch_Click, [&app] { shch_Click(app); });
-    commands.Bind(Command::yjfuzh_Click, [&app] { fuzhi_Click(app); });
-    commands.Bind(Command::yjjqie_Click, [&app] { jianq_Click(app); });
-    commands.Bind(Command::yjntie_Click, [&app] { niant_Click(app); });
+    // The pop-up menu's 剪切, 复制 and 粘贴 run these same commands; the mouse-up binds them.
 }
 
 }  // namespace sheet
