@@ -157,6 +157,19 @@ TEST_F(UndoRings, ARowWithoutAnIdentifierComesBackWithoutOneAndRedoTakesItAgain)
     EXPECT_EQ(Ids(2, 3), "51,53");
 }
 
+TEST_F(UndoRings, TheFirstRowOfAFreeTableComesBackAtTheTop) {
+    NewProject(88);
+    const std::string first = Id(1);
+    sheet.SetText(1, RowName, "首行");
+    sheet.SetRow(1);
+    ASSERT_TRUE(sheet::Shchh(app));
+    sheet::Subchex(app);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Id(1), first);
+    EXPECT_EQ(sheet.Text(1, RowName), "首行");
+    EXPECT_EQ(sheet.Row(), 0);
+}
+
 TEST_F(UndoRings, UndoInTreeFormChangesNothing) {
     Budget(2);
     sheet.SetRow(2);
