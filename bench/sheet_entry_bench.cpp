@@ -35,7 +35,11 @@ std::filesystem::path ProgramDir() {
 // The norms of the sample budget book (catalogue lines with a unit), in file order.
 std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
     std::vector<std::string> codes;
-    for (const std::string& line : base::ReadTextLines(program / "sjwjb" / "dhsjz" / "debhmc.dpp")) {
+    // Run from elsewhere than the build folder, the catalogue is missing: the benchmarks say so.
+    const std::filesystem::path catalogue = program / "sjwjb" / "dhsjz" / "debhmc.dpp";
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(catalogue, ignored)) return codes;
+    for (const std::string& line : base::ReadTextLines(catalogue)) {
         const double code = base::LenientNumber(line);
         if (code >= 1000000 && static_cast<long>(code) % 1000 != 0) codes.push_back(line.substr(0, 7));
     }
@@ -62,7 +66,7 @@ struct LargeBudget {
         ui::GridBatch batch(sheet);
         for (int r = 1; r <= kRows; ++r) {
             sheet.SetText(r, core::RowId, std::to_string(r + 50));
-            if (bench::WriteGeneratedHeading(sheet, r)) continue;
+            if (bench::WriteGeneratedHeading(sheet, r) || codes.empty()) continue;
             sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
             sheet.SetText(r, core::RowName, "  定额");
             sheet.SetText(r, core::RowUnit, "m3");
@@ -109,6 +113,10 @@ void BM_TypeNormNumber(benchmark::State& bench) {
 
 void BM_TypeQuantity(benchmark::State& bench) {
     LargeBudget project;
+    if (project.normRows.empty()) {
+        bench.SkipWithError("no norms found: is QF_PROGRAM_DIR the program folder?");
+        return;
+    }
     std::size_t i = 0;
     for (auto _ : bench) {
         const int row = project.normRows[(i * 7919) % project.normRows.size()];
@@ -120,6 +128,10 @@ void BM_TypeQuantity(benchmark::State& bench) {
 
 void BM_TypeQuantityFormula(benchmark::State& bench) {
     LargeBudget project;
+    if (project.normRows.empty()) {
+        bench.SkipWithError("no norms found: is QF_PROGRAM_DIR the program folder?");
+        return;
+    }
     std::size_t i = 0;
     for (auto _ : bench) {
         const int row = project.normRows[(i * 7919) % project.normRows.size()];

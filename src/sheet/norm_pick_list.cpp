@@ -186,7 +186,7 @@ void NormPickList::Open() {
     core::frmzhuct& w = app_.Main();
     ui::Grid& grid = w.VSFlexGrid1;
     ui::ListBox& list = w.List5;
-    // Column 15 is hidden in some layouts; the remark column then gives the extra width.
+    // Column 15 is hidden in some layouts; the adjustment-note column then gives the extra width.
     const ui::Twips extra = grid.ColWidth(core::ConstructionCost) > 0 ? grid.ColWidth(core::ConstructionCost)
                                                                        : grid.ColWidth(core::AdjustNote);
     list.SetWidth(grid.ColWidth(core::NormNo) + grid.ColWidth(core::RowUnit) + grid.ColWidth(core::Quantity) +

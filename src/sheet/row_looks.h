@@ -9,6 +9,7 @@
 //   NormNo 1000000 or more      Level4Color, name Level4Align, NormNameIndent + trimmed name
 //
 // Each rule overrides the ones before it; the colour goes to every cell of the row.
+// Paste and the bill imports follow the other rule of level_look.h (trimmed levels, black rows).
 #pragma once
 
 namespace core {

@@ -122,8 +122,9 @@ void Subchex(QfroadApp& app) {
             if (row < 1 || row - 1 >= sheet.Rows()) throw base::Failure("undo row outside the sheet");
             sheet.SetRow(row - 1);
             if (!Chrh(app, /*keepUndoRings=*/true)) return;
-            for (int col = 0; col < SheetColumnCount; ++col)
-                if (!fields[1 + col].empty()) sheet.SetText(row, col, fields[1 + col]);
+            // Every text as it stood, an empty one too: a row that had no RowId gets none, so the
+            // redo still recognises it.
+            for (int col = 0; col < SheetColumnCount; ++col) sheet.SetText(row, col, fields[1 + col]);
             FormatRowByLevel(sheet, row, state);
             for (int free = 1; free <= kUndoDepth; ++free) {
                 if (redo(free).empty()) {

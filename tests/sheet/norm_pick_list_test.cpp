@@ -299,9 +299,19 @@ TEST_F(PickList, AFailedPickShowsItsMessage) {
 
 TEST_F(PickList, PickingGivesTheRowTypingWouldGive) {
     sheet::BindCellEntry(app);
-    sheet.SetRow(row);
+    // Under an item, with the status bar on "相关": both rows take its quantity and fee class.
+    state.rates.CompositeRates(1, 3) = 6.5;
+    w.StatusBar1.Panel(6).SetText("相关");
+    const int item = row;
+    sheet.SetText(item, core::Level2No, "1");
+    sheet.SetText(item, core::RowUnit, "m3");
+    sheet.SetText(item, core::Quantity, "800");
+    sheet.SetText(item, core::FeeClassText, "1  人工土方");
+    sheet.SetRow(item);
     ASSERT_TRUE(sheet::Chrh(app));
-    const int typedRow = row + 1;
+    ASSERT_TRUE(sheet::Chrh(app));
+    row = item + 1;
+    const int typedRow = item + 2;
     sheet.Select(typedRow, NormNo);
     ASSERT_TRUE(sheet.EditCell());
     sheet.UserChangeEdit("1-2-10");
@@ -317,9 +327,18 @@ TEST_F(PickList, PickingGivesTheRowTypingWouldGive) {
         SCOPED_TRACE(col);
         EXPECT_EQ(sheet.Text(row, col), sheet.Text(typedRow, col));
         EXPECT_EQ(sheet.CellForeColor(row, col), sheet.CellForeColor(typedRow, col));
+        EXPECT_EQ(sheet.CellAlignment(row, col), sheet.CellAlignment(typedRow, col));
     }
+    // The row the catalogue line and the item give.
     EXPECT_EQ(sheet.Text(row, NormNo), "1002010");
-    EXPECT_FALSE(sheet.Text(row, core::RowName).empty());
+    EXPECT_EQ(sheet.Text(row, core::RowName), "  8t以内自卸汽车运土 第一个1km");
+    EXPECT_EQ(sheet.Text(row, core::RowUnit), "m3");
+    EXPECT_EQ(sheet.Text(row, core::NormUnitSize), "1000");
+    EXPECT_EQ(sheet.Text(row, NormLibrary), "预算");
+    EXPECT_EQ(sheet.Text(row, core::Quantity), "800");
+    EXPECT_EQ(sheet.Text(row, core::FeeClassText), "1  人工土方");
+    EXPECT_EQ(sheet.Text(row, core::IndirectRate), "6.5");
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sheet/row_insert_delete.h"
 #include "sheet/undo_ring.h"
 #include "ui/menu.h"
+#include "ui/tree_view.h"
 
 namespace rowstest {
 namespace {
@@ -135,6 +136,32 @@ TEST_F(RowsApp, TreeFormRefusals) {
     // A dialog working through the tree form may insert.
     state.handOver.TreeBatchActive = 1;
     EXPECT_TRUE(sheet::Chrh(app));
+}
+
+TEST_F(RowsApp, DeletionInTreeFormTakesTheRowOfTheSelectedLeaf) {
+    NewProject(1);
+    sheet.SetRow(1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(sheet::Chrh(app));  // ids 53, 52, 51 at rows 2..4
+    ui::TreeView& tree = w.TreeView4;
+    tree.SetVisible(true);
+    ui::TreeNode& parent = tree.AddRoot("1", "第一部分");
+    ui::TreeNode& leaf = tree.AddChild(parent, "52", "路基");
+    sheet.SetRow(4);
+
+    parent.SetSelected(true);
+    const int rows = sheet.Rows();
+    ui.ExpectExactMessage("请选定本节点下的子节点后再细目。");
+    EXPECT_FALSE(sheet::Shchh(app));
+    ui.VerifyAndClear();
+    EXPECT_EQ(sheet.Rows(), rows);
+
+    leaf.SetSelected(true);
+    EXPECT_TRUE(sheet::Shchh(app));
+    EXPECT_EQ(Ids(2, 3), "53,51");
+    EXPECT_EQ(tree.FindNode("52"), nullptr);
+    EXPECT_NE(tree.FindNode("1"), nullptr);
+    EXPECT_EQ(state.handOver.TreeBatchActive, 0);
+    EXPECT_EQ(state.identity.ProjectModified, 1);
 }
 
 TEST_F(RowsApp, DeleteSeveralReadsTheCount) {

@@ -137,6 +137,39 @@ TEST_F(UndoRings, RestoredNormRowGetsTheIndentAndItsLevelLooks) {
     EXPECT_EQ(sheet.CellForeColor(2, 0), static_cast<ui::Colour>(state.display.Level4Color));
 }
 
+TEST_F(UndoRings, ARowWithoutAnIdentifierComesBackWithoutOneAndRedoTakesItAgain) {
+    // Rows of older projects may carry no RowId; the undo gives the row back as it stood, not with
+    // the identifier the re-insertion made for it.
+    Budget(3);
+    sheet.SetText(3, RowId, "");
+    sheet.SetText(3, core::Remark, "旧行");
+    sheet.SetRow(3);
+    ASSERT_TRUE(sheet::Shchh(app));
+    sheet::Subchex(app);
+    EXPECT_EQ(Id(3), "");
+    EXPECT_EQ(sheet.Text(3, RowName), "r52");
+    EXPECT_EQ(sheet.Text(3, core::Remark), "旧行");
+    EXPECT_EQ(Ids(2, 4), "51,,53");
+    const int rows = sheet.Rows();
+    sheet::Subhuif(app);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(sheet.Rows(), rows - 1);
+    EXPECT_EQ(Ids(2, 3), "51,53");
+}
+
+TEST_F(UndoRings, TheFirstRowOfAFreeTableComesBackAtTheTop) {
+    NewProject(88);
+    const std::string first = Id(1);
+    sheet.SetText(1, RowName, "首行");
+    sheet.SetRow(1);
+    ASSERT_TRUE(sheet::Shchh(app));
+    sheet::Subchex(app);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Id(1), first);
+    EXPECT_EQ(sheet.Text(1, RowName), "首行");
+    EXPECT_EQ(sheet.Row(), 0);
+}
+
 TEST_F(UndoRings, UndoInTreeFormChangesNothing) {
     Budget(2);
     sheet.SetRow(2);
