@@ -15,6 +15,7 @@
 #include "sheet/fee_class_entry.h"
 #include "sheet/norm_entry.h"
 #include "sheet/quantity_formula_entry.h"
+#include "sheet/row_looks.h"
 #include "sheet/typed_amount_entry.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
@@ -43,20 +44,6 @@ bool IsHeadingRow(const ui::Grid& grid, int row) {
 
 // A level number gives the whole row the colour of its level and the name its alignment; the
 // deepest level that is filled decides.
-void ApplyLevelLook(const core::ModPubVar& state, ui::Grid& grid, int row) {
-    const core::DisplayOptions& display = state.display;
-    const std::array<std::array<std::int32_t, 3>, 3> levels = {{
-        {core::Level1No, display.Level1Color, display.Level1Align},
-        {core::Level2No, display.Level2Color, display.Level2Align},
-        {core::Level3No, display.Level3Color, display.Level3Align},
-    }};
-    for (const auto& [col, colour, align] : levels) {
-        if (grid.Text(row, col).empty()) continue;
-        grid.SetCellAlignment(ui::CellRange(row, core::RowName), static_cast<ui::Alignment>(align));
-        grid.SetCellForeColor(ui::CellRange(row, 0, row, kLastColumn), static_cast<ui::Colour>(colour));
-    }
-}
-
 void ApplyNormRowLook(const core::ModPubVar& state, ui::Grid& grid, int row) {
     grid.SetCellAlignment(ui::CellRange(row, core::RowName), static_cast<ui::Alignment>(state.display.Level4Align));
     grid.SetText(row, core::RowName, state.identity.NormNameIndent + text::Trim(grid.Text(row, core::RowName)));

@@ -12,6 +12,7 @@
 #include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "sheet/row_looks.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -42,17 +43,6 @@ std::optional<std::string> CharacterOfCode(long code) {
 }
 
 // The colour and alignment of the deepest filled level, each level overriding the one before.
-void ApplyLevelLook(ui::Grid& sheet, int row, const DisplayOptions& display) {
-    const ui::CellRange wholeRow{row, 0, row, sheet.Cols() - 1};
-    auto apply = [&](std::int32_t colour, std::int16_t align) {
-        sheet.SetCellAlignment({row, RowName}, static_cast<ui::Alignment>(align));
-        sheet.SetCellForeColor(wholeRow, static_cast<ui::Colour>(colour));
-    };
-    if (!sheet.Text(row, Level1No).empty()) apply(display.Level1Color, display.Level1Align);
-    if (!sheet.Text(row, Level2No).empty()) apply(display.Level2Color, display.Level2Align);
-    if (!sheet.Text(row, Level3No).empty()) apply(display.Level3Color, display.Level3Align);
-}
-
 // Whether row i ends the fill of column col.
 bool StopsFill(const ui::Grid& sheet, int row, int col) {
     if (col <= Level3No) {
@@ -104,7 +94,7 @@ void menuxxdctc_Click(QfroadApp& app) {
             if (!text) throw base::Failure("fill down has no text for step " + std::to_string(i - r) + " of " + s);
             sheet.SetText(i, c, *text);
             state.identity.ProjectModified = 1;
-            ApplyLevelLook(sheet, i, state.display);
+            ApplyLevelLook(state, sheet, i);
         }
         state.identity.ProjectModified = 1;
     });

@@ -1,5 +1,6 @@
 #include "sheet/row_looks.h"
 
+#include <array>
 #include <cstdint>
 
 #include "base/number.h"
@@ -29,6 +30,20 @@ void FormatRowByLevel(ui::Grid& sheet, int row, const ModPubVar& state) {
     if (base::LenientNumber(sheet.Text(row, NormNo)) >= kSmallestNormCode) {
         apply(display.Level4Color, display.Level4Align);
         sheet.SetText(row, RowName, state.identity.NormNameIndent + base::text::Trim(sheet.Text(row, RowName)));
+    }
+}
+
+void ApplyLevelLook(const core::ModPubVar& state, ui::Grid& sheet, int row) {
+    const core::DisplayOptions& display = state.display;
+    const std::array<std::array<std::int32_t, 3>, 3> levels = {{
+        {core::Level1No, display.Level1Color, display.Level1Align},
+        {core::Level2No, display.Level2Color, display.Level2Align},
+        {core::Level3No, display.Level3Color, display.Level3Align},
+    }};
+    for (const auto& [col, colour, align] : levels) {
+        if (sheet.Text(row, col).empty()) continue;
+        sheet.SetCellAlignment(ui::CellRange(row, core::RowName), static_cast<ui::Alignment>(align));
+        sheet.SetCellForeColor(ui::CellRange(row, 0, row, core::SheetColumnCount - 1), static_cast<ui::Colour>(colour));
     }
 }
 

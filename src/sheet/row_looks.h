@@ -24,4 +24,9 @@ namespace sheet {
 
 void FormatRowByLevel(ui::Grid& sheet, int row, const core::ModPubVar& state);
 
+// The level look of cell entry and fill down: for Level1No, Level2No and Level3No in turn, when the
+// cell holds any text (blanks count), RowName takes the level's alignment and every cell of the row
+// its colour, so the last filled level decides. Rows without a level keep their looks.
+void ApplyLevelLook(const core::ModPubVar& state, ui::Grid& sheet, int row);
+
 }  // namespace sheet
