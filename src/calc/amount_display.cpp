@@ -56,7 +56,8 @@ bool IsBookkeeping(int col) { return col == core::SerialNo || col == core::RowId
 bool HoldsAnything(const ui::Grid& sheet, int row) {
     for (int col = 0; col < sheet.Cols(); ++col) {
         if (IsBookkeeping(col)) continue;
-        if (!sheet.Text(row, col).empty() || !sheet.CellData(row, col).empty()) return true;
+        // A note counts even while its text is still empty.
+        if (!sheet.Text(row, col).empty() || sheet.CellHasData(row, col)) return true;
     }
     return false;
 }

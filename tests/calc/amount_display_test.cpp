@@ -112,13 +112,15 @@ TEST_F(AmountDisplay, FreeTableEndsWithOneEmptyRowAfterWhatItHolds) {
         int extraCol;
         bool asNote;     // the extra row holds a note (cell data) instead of text
         int wantRows;
+        const char* note = "说明";  // an empty text is a note just inserted, still a note
     };
     for (const Case& c : {Case{"named up to row 5", 21, 5, 0, 0, false, 7},
                           Case{"last row named", 8, 7, 0, 0, false, 9},
                           Case{"no name", 21, 0, 0, 0, false, 2},
                           Case{"quantity without a name kept", 21, 5, 8, core::Quantity, false, 10},
                           Case{"remark without a name kept", 21, 5, 9, core::Remark, false, 11},
-                          Case{"note without a name kept", 21, 5, 7, core::Remark, true, 9}}) {
+                          Case{"note without a name kept", 21, 5, 7, core::Remark, true, 9},
+                          Case{"empty note without a name kept", 21, 5, 8, core::Quantity, true, 10, ""}}) {
         SCOPED_TRACE(c.name);
         state.identity.ProjectKind = core::BillOfQuantities;
         state.identity.SheetStyle = core::FreeTableStyle;
@@ -130,7 +132,7 @@ TEST_F(AmountDisplay, FreeTableEndsWithOneEmptyRowAfterWhatItHolds) {
         for (int r = 1; r <= c.lastNamed; ++r) sheet.SetText(r, core::RowName, "项" + std::to_string(r));
         if (c.extraRow) {
             if (c.asNote)
-                sheet.SetCellData({c.extraRow, c.extraCol, c.extraRow, c.extraCol}, "说明");
+                sheet.SetCellDataText({c.extraRow, c.extraCol, c.extraRow, c.extraCol}, c.note);
             else
                 sheet.SetText(c.extraRow, c.extraCol, "3");
         }

@@ -158,6 +158,66 @@ TEST_F(EstimateCalculation, BudgetAndEstimate) {
         EXPECT_NEAR(state.totals.PartOneAmountTotal, kPartOneItems, 1e-6);
         EXPECT_NEAR(state.totals.SelectedAmountTotal, 70185337.09, 1e-5);
         EXPECT_EQ(state.totals.OtherCostRate, 0.8);
+
+        // The statistics read the reserved rows as the display left them (five decimals) and the
+        // fee totals of part 1. No norm row's base price differs from its direct cost: no section 一.
+        // 13: site 1 500 000 + other direct 1 000 000 + indirect 5 250 000 + 577 500 + 2 310 000;
+        // 14: (50 000 000 + 1 801 800) / 62 439 300; 15: (10 637 500 + 1 801 800) / 50 000 000;
+        // 16: 62 439 300 / 78 531 027.9527 (公路基本造价); 四: the six fee lines 12 439 300 of the
+        // direct cost 50 000 000. The catalogue of the test has no base price of labour.
+        const std::string log =
+            "\r\n\r\n 二、各项（章）金额合计（元）："
+            "\r\n      第一部分  建筑安装工程费＝62440300"
+            "\r\n  一    路基工程＝57751000"
+            "\r\n  九    施工技术装备费＝577500"
+            "\r\n  十    计划利润＝2310000"
+            "\r\n  十一    税金＝1801800"
+            "\r\n      第二部分  设备及工具、器具购置费＝712196.5"
+            "\r\n  一    设备购置＝400000"
+            "\r\n  二    工具、器具购置＝312196.5"
+            "\r\n  三    办公及生活用家具购置＝0"
+            "\r\n      第三部分  工程建设其他费用＝7032840.59"
+            "\r\n  一    土地、青苗等补偿费和安置补助费＝2000000"
+            "\r\n  二    建设单位管理费＝2033810.79"
+            "\r\n  三    研究试验费＝62440.3"
+            "\r\n  四    勘察设计费＝936589.5"
+            "\r\n  五    施工机构迁移费＝0"
+            "\r\n  六    供电贴费＝0"
+            "\r\n  七    大型专用机械设备购置费＝500000"
+            "\r\n  八    固定资产投资方向调节税＝0"
+            "\r\n  九    建设期贷款利息＝1500000"
+            "\r\n      第一、二、三部分  费用合计＝70185337.09"
+            "\r\n      预留费用＝8445690.8627"
+            "\r\n      概（预）算总金额＝78631027.9527"
+            "\r\n      其中：回收金额＝100000"
+            "\r\n      公路基本造价＝78531027.9527"
+            "\r\n\r\n 三、各种费用统计（元）："
+            "\r\n  1 、定额直接费（定额基价）＝50000000"
+            "\r\n  (1) 、定额人工费          ＝0"
+            "\r\n  (2) 、定额材料费          ＝0"
+            "\r\n  (3) 、定额机械费          ＝0"
+            "\r\n  2 、直接费（工、料、机费）＝50000000"
+            "\r\n  (1) 、预算人工费          ＝50000000"
+            "\r\n  (2) 、预算材料费          ＝0"
+            "\r\n  (3) 、预算机械费          ＝0"
+            "\r\n  3 、其他直接费            ＝1000000"
+            "\r\n  4 、现场经费              ＝1500000"
+            "\r\n  5 、定额直接工程费        ＝52500000"
+            "\r\n  6 、直接工程费            ＝52500000"
+            "\r\n  7 、间接费                ＝5250000"
+            "\r\n  8 、施工技术装备费        ＝577500"
+            "\r\n  9 、计划利润              ＝2310000"
+            "\r\n  10、综合税金              ＝1801800"
+            "\r\n  11、定额建筑安装工程费    ＝62439300"
+            "\r\n  12、建筑安装工程费        ＝62439300"
+            "\r\n  13、所有费率（不包括税金）＝10637500"
+            "\r\n  14、（直接费+税金）/建安费＝82.96%"
+            "\r\n  15、所有费用/直接费       ＝24.88%"
+            "\r\n  16、建安费/总金额         ＝79.51%"
+            "\r\n\r\n 四、各章费用统计（元）：直接费/建安费/综合费率"
+            "\r\n  一  路基工程＝50000000/62439300/24.88%";
+        EXPECT_EQ(state.totals.CalcLog.substr(0, log.size()), log);
+        EXPECT_EQ(w.Text1.Text(), state.totals.CalcLog);
     }
 }
 

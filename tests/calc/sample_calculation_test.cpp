@@ -1,0 +1,168 @@
+// The whole calculation of the sample projects that the program ships in 示例文件夹, each opened as
+// the file tree opens it: the run ends without a failure or any message but the question about
+// resources without a budget price, the amounts are finite and in the display form of the
+// project's decimals, the reserved rows carry the sums they stand for, the statistics text has
+// every section, and a second run changes nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <initializer_list>
+#include <regex>
+#include <string>
+
+#include "base/number.h"
+#include "base/paths.h"
+#include "calc/project_calculation.h"
+#include "calc_fixture.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_layout.h"
+
+namespace {
+
+using base::LenientNumber;
+
+struct Sample {
+    const char* file;
+    // The shipped samples carry no budget prices of their materials, so the calculation asks.
+    bool asksForPrices;
+};
+
+const Sample kSamples[] = {
+    {"示例预算.ggy", true},
+    {"示例清单.gqf", true},
+    {"示例自由表.gqf", false},
+};
+
+class SampleCalculation : public calctest::CalcApp {
+protected:
+    SampleCalculation() {
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);  // as the main window's load does
+    }
+
+    // As a click on the file in the file tree.
+    void Open(const char* file) {
+        state.identity.ProjectKind = core::BillOfQuantities;
+        sheet.SetRows(35);
+        sheet.Clear();
+        const std::filesystem::path path = folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(file);
+        state.identity.ProjectFilePath = base::NativePath(path);
+        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+        core::Qdsbgsz(app);
+        ui.ClearMessages();
+    }
+
+    // The first row that carries the RowId, 0 when none does.
+    int RowOf(int rowId) const {
+        for (int r = 1; r < sheet.Rows(); ++r)
+            if (LenientNumber(sheet.Text(r, core::RowId)) == rowId) return r;
+        return 0;
+    }
+    double Amount(int rowId, int col) const {
+        const int r = RowOf(rowId);
+        EXPECT_NE(r, 0) << "no row carries RowId " << rowId;
+        return r ? LenientNumber(sheet.Text(r, col)) : 0;
+    }
+    void ExpectFilled(std::initializer_list<int> rowIds, int col) const {
+        for (int rowId : rowIds) {
+            SCOPED_TRACE("RowId " + std::to_string(rowId));
+            const int r = RowOf(rowId);
+            ASSERT_NE(r, 0);
+            EXPECT_FALSE(sheet.Text(r, col).empty());
+        }
+    }
+
+    // Every amount cell empty or a number with exactly the decimals of its display option.
+    void ExpectDisplayForm() const {
+        struct Column {
+            int col;
+            int decimals;
+        };
+        const core::ProjectOptions& o = state.options;
+        for (const Column& c : {Column{core::ConstructionCost, o.InstallDecimals}, Column{core::UnitPrice, o.PriceDecimals},
+                                Column{core::EstimateAmount, o.TotalDecimals}}) {
+            const std::regex form(c.decimals > 0 ? "-?[0-9]+\\.[0-9]{" + std::to_string(c.decimals) + "}" : "-?[0-9]+");
+            for (int r = 1; r < sheet.Rows(); ++r) {
+                const std::string& text = sheet.Text(r, c.col);
+                if (text.empty()) continue;
+                EXPECT_TRUE(std::regex_match(text, form)) << "row " << r << ", column " << c.col << ": " << text;
+                EXPECT_NE(LenientNumber(text), 0) << "row " << r << ", column " << c.col << ": a zero shows as empty";
+            }
+        }
+    }
+};
+
+TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
+    for (const Sample& sample : kSamples) {
+        SCOPED_TRACE(sample.file);
+        Open(sample.file);
+        if (sample.asksForPrices) ui.ExpectMessage("未输入预算单价，将按零值计算。", ui::MsgAnswer::Yes);
+        calc::Gcxmjs(app);
+        EXPECT_EQ(ui.Messages().size(), sample.asksForPrices ? 1u : 0u);
+        for (std::size_t k = sample.asksForPrices ? 1 : 0; k < ui.Messages().size(); ++k)
+            ADD_FAILURE() << "message: " << ui.Messages()[k].text;
+        EXPECT_TRUE(ui.Failures().empty());
+        EXPECT_EQ(state.totals.ResourcesCollected, 1);
+        EXPECT_EQ(w.StatusBar1.Panel(2).Text(), "计算完成");
+
+        ExpectDisplayForm();
+        const std::string& log = state.totals.CalcLog;
+        EXPECT_EQ(w.Text1.Text().rfind(log, 0), 0u);
+        std::size_t at = 0;
+        for (const char* section : {"\r\n\r\n 二、各项（章）金额合计（元）：", "\r\n\r\n 三、各种费用统计（元）：",
+                                    "\r\n  12、建筑安装工程费        ＝", "\r\n\r\n 四、各章费用统计（元）：直接费/建安费/综合费率"}) {
+            SCOPED_TRACE(section);
+            at = log.find(section, at);
+            EXPECT_NE(at, std::string::npos);
+        }
+        for (const char* word : {"inf", "nan", "INF", "NAN", "NaN"}) EXPECT_EQ(log.find(word), std::string::npos) << word;
+
+        // The reserved rows against each other, as the estimator reads them (two decimals).
+        const std::int16_t kind = state.identity.ProjectKind;
+        if (kind == core::Budget) {
+            ExpectFilled({1, 2, 3, 4, 26, 30, 32}, core::EstimateAmount);
+            ExpectFilled({1}, core::ConstructionCost);
+            const int partOne = 1;
+            // 费用合计 = part 1 [08] + parts 2 and 3; the total = 费用合计 + 预留费用; 公路基本造价 =
+            // the total less 其中：回收金额.
+            EXPECT_NEAR(Amount(26, core::EstimateAmount),
+                        LenientNumber(sheet.Text(partOne, core::ConstructionCost)) + Amount(5, core::EstimateAmount) +
+                            Amount(11, core::EstimateAmount),
+                        0.015);
+            EXPECT_NEAR(Amount(30, core::EstimateAmount), Amount(26, core::EstimateAmount) + Amount(27, core::EstimateAmount),
+                        0.015);
+            EXPECT_NEAR(Amount(32, core::EstimateAmount), Amount(30, core::EstimateAmount) - Amount(31, core::EstimateAmount),
+                        0.015);
+        } else if (state.identity.SheetStyle != core::FreeTableStyle) {
+            ExpectFilled({8, 10, 16}, core::ConstructionCost);
+            double chapters = 0;
+            for (int r = 1; r < RowOf(8); ++r)
+                if (!sheet.Text(r, core::Level1No).empty()) chapters += LenientNumber(sheet.Text(r, core::ConstructionCost));
+            EXPECT_NEAR(Amount(8, core::ConstructionCost), chapters, 0.005 * 7);
+            EXPECT_NEAR(Amount(16, core::ConstructionCost),
+                        Amount(8, core::ConstructionCost) + Amount(11, core::ConstructionCost) +
+                            Amount(15, core::ConstructionCost),
+                        0.015);
+            EXPECT_NE(log.find("\r\n  [投标价]                ＝"), std::string::npos);
+        } else {
+            // A free table ends with exactly one empty row below its last named row.
+            ASSERT_GE(sheet.Rows(), 3);
+            EXPECT_TRUE(sheet.Text(sheet.Rows() - 1, core::RowName).empty());
+            EXPECT_FALSE(sheet.Text(sheet.Rows() - 2, core::RowName).empty());
+        }
+
+        // Computing again with nothing changed asks nothing and gives the same sheet and text.
+        const std::string cells = AllTexts();
+        const std::string text = log;
+        ui.ClearMessages();
+        calc::Gcxmjs(app);
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(AllTexts(), cells);
+        EXPECT_EQ(state.totals.CalcLog, text);
+        ui.ClearMessages();
+    }
+}
+
+}  // namespace
