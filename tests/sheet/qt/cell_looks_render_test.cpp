@@ -275,6 +275,28 @@ TEST_F(SheetOnScreen, FormulaBoxTakesAClickedReferenceAndEnterCommitsIt) {
     EXPECT_NE(sheet.CellBackColor(norm, core::Quantity), ui::Rgb(224, 243, 248));
 }
 
+// "=" typed into the open in-cell editor: the editor goes, the box takes the typing over.
+TEST_F(SheetOnScreen, EqualsTypedInTheCellEditorOpensTheBox) {
+    sheet.SetEditable(ui::GridEditable::KeyboardMouse);
+    Click(norm, core::Quantity);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Editing(); }));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Equal);
+    ASSERT_TRUE(WaitUntil([&] { return main.Text5.Visible() && main.Text5.HasFocus(); }));
+    EXPECT_FALSE(sheet.Editing());
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "4*2");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.Text(norm, core::Quantity), "8");
+    EXPECT_EQ(sheet.Text(norm, core::QuantityFormula), "4*2: 2位");
+    EXPECT_FALSE(main.Text5.Visible());
+}
+
 TEST_F(SheetOnScreen, BlockOfSelectedRowsIsDraggedByItsHandle) {
     // Five user rows 51 .. 55 below the 第一部分 row (the norm row is 51).
     for (int row = norm; row < norm + 4; ++row) {
