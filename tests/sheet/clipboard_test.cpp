@@ -12,6 +12,7 @@
 #include "editing_fixture.h"
 #include "sheet/clipboard_commands.h"
 #include "sheet/row_insert_delete.h"
+#include "ui/menu.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -82,6 +83,25 @@ TEST_F(Clipboard, CopyTakesTheTrimmedTextsOfTheCursorColumnInTheSelectedRows) {
         EXPECT_TRUE(PasteButton().Enabled());
     }
     EXPECT_EQ(state.identity.ProjectModified, 0);
+}
+
+// The user's way: a mouse drag over units and quantities, the current column recorded as the
+// sheet's cell change records it, then 复制 from the edit menu.
+TEST_F(Clipboard, CopyFromTheMenuAfterAMouseSelectionTakesTheCurrentColumn) {
+    const int first = UserRow({{RowUnit, " m "}, {Quantity, "1"}});
+    const int last = UserRow({{RowUnit, "t"}, {Quantity, "2"}});
+    sheet.UserMouseDown(ui::LeftButton, 0, 0, 0, first, RowUnit);
+    sheet.UserMouseMove(ui::LeftButton, 0, 0, 0, last, Quantity);
+    sheet.UserMouseUp(ui::LeftButton, 0, 0, 0, last, Quantity);
+    ASSERT_EQ(sheet.Col(), RowUnit);
+    w.Editing.CursorRow = static_cast<std::int16_t>(sheet.Row());
+    w.Editing.CursorCol = static_cast<std::int16_t>(sheet.Col());
+    PasteButton().SetEnabled(false);
+    w.Menu("fuzhi").UserClicked();
+    EXPECT_EQ(ui.Clipboard(), "m\r\nt");
+    EXPECT_TRUE(PasteButton().Enabled());
+    EXPECT_EQ(w.SheetSelection.Row1, first);
+    EXPECT_EQ(w.SheetSelection.Row2, last);
 }
 
 TEST_F(Clipboard, CutOfANormNumberTakesTheNormDataOnlyFromANormBook) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "core/commands.h"
@@ -35,6 +36,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -204,6 +206,124 @@ TEST_F(LooksOnScreen, CellFormatDialogAppliesItsSettingsToTheCell) {
     EXPECT_TRUE(sheet.CellFontBold(norm, core::Quantity));
     EXPECT_EQ(sheet.CellAlignment(norm, core::Quantity), ui::AlignRightCenter);
     EXPECT_EQ(sheet.CellBackColor(norm, core::Quantity), ui::Rgb(255, 255, 160));
+}
+
+// The formula box and a block drag as the estimator does them with the keyboard and the mouse on the
+// real widgets. With QF_SCREENSHOT_DIR set: formula_box.png (Text5 open, the picked cell marked)
+// and block_drag.png (the block at its new place).
+class SheetOnScreen : public LooksOnScreen {
+protected:
+    QTableView* body = nullptr;
+    QTableView* handles = nullptr;
+
+    void SetUp() override {
+        LooksOnScreen::SetUp();
+        if (HasFatalFailure()) return;
+        // The sheet's own pane: the visible body whose rows are the sheet's.
+        for (QTableView* view : Window(main)->findChildren<QTableView*>()) {
+            if (!view->isVisible() || view->model()->rowCount() != sheet.Rows()) continue;
+            if (view->objectName() == QLatin1String("body")) body = view;
+        }
+        ASSERT_NE(body, nullptr);
+    }
+    QPoint Centre(QTableView* pane, int row, int col) { return pane->visualRect(pane->model()->index(row, col)).center(); }
+    void Click(int row, int col, Qt::KeyboardModifiers keys = {}) {
+        sheet.ShowCell(row, col);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, keys, Centre(body, row, col));
+        QCoreApplication::processEvents();
+    }
+    std::string Ids(int first, int last) const {
+        std::string ids;
+        for (int row = first; row <= last; ++row) ids += (row > first ? "," : "") + sheet.Text(row, core::RowId);
+        return ids;
+    }
+};
+
+TEST_F(SheetOnScreen, FormulaBoxTakesAClickedReferenceAndEnterCommitsIt) {
+    sheet.Select(norm, core::RowName);
+    ASSERT_TRUE(sheet::Chrh(app));
+    const int target = norm + 1;
+    sheet.SetText(target, core::RowName, "填土方");
+    sheet.SetText(target, core::RowUnit, "m3");
+    const std::string source = "[" + sheet.Text(norm, core::RowId) + ",6]";
+
+    Click(target, core::Quantity);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Equal);
+    ASSERT_TRUE(WaitUntil([&] { return main.Text5.Visible() && main.Text5.HasFocus(); }));
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(sheet.Editing()) << "the key opens the box, not the in-cell editor";
+
+    QTest::keyClicks(box, "2*");
+    Click(norm, core::Quantity);
+    EXPECT_EQ(main.Text5.Text(), "2*" + source);
+    EXPECT_EQ(box->text(), QString::fromStdString("2*" + source));
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the click gives the focus back to the box";
+    EXPECT_EQ(sheet.CellBackColor(norm, core::Quantity), ui::Rgb(224, 243, 248));
+    SaveScreenshot("formula_box.png", Window(main), {});
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // 2 × 2.5 with a plain unit.
+    EXPECT_EQ(sheet.Text(target, core::Quantity), "5");
+    EXPECT_EQ(sheet.Text(target, core::QuantityFormula), "2*" + source + ": 2位");
+    EXPECT_FALSE(main.Text5.Visible());
+    EXPECT_EQ(sheet.Row(), target);
+    EXPECT_NE(sheet.CellBackColor(norm, core::Quantity), ui::Rgb(224, 243, 248));
+}
+
+// "=" typed into the open in-cell editor: the editor goes, the box takes the typing over.
+TEST_F(SheetOnScreen, EqualsTypedInTheCellEditorOpensTheBox) {
+    sheet.SetEditable(ui::GridEditable::KeyboardMouse);
+    Click(norm, core::Quantity);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Editing(); }));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Equal);
+    ASSERT_TRUE(WaitUntil([&] { return main.Text5.Visible() && main.Text5.HasFocus(); }));
+    EXPECT_FALSE(sheet.Editing());
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "4*2");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet.Text(norm, core::Quantity), "8");
+    EXPECT_EQ(sheet.Text(norm, core::QuantityFormula), "4*2: 2位");
+    EXPECT_FALSE(main.Text5.Visible());
+}
+
+TEST_F(SheetOnScreen, BlockOfSelectedRowsIsDraggedByItsHandle) {
+    // Five user rows 51 .. 55 below the 第一部分 row (the norm row is 51).
+    for (int row = norm; row < norm + 4; ++row) {
+        sheet.Select(row, core::RowName);
+        ASSERT_TRUE(sheet::Chrh(app));
+        sheet.SetText(row + 1, core::RowName, "细目" + std::to_string(row + 1));
+    }
+    ASSERT_EQ(Ids(1, 7), "1,51,52,53,54,55,2");
+    app.Commands().Run(core::Command::cdtddoh_Click);
+    QCoreApplication::processEvents();
+    for (QTableView* view : Window(main)->findChildren<QTableView*>())
+        if (view->isVisible() && view->objectName() == QLatin1String("fixedCols") && view->model() == body->model())
+            handles = view;
+    ASSERT_NE(handles, nullptr);
+
+    Click(2, core::RowName);
+    Click(4, core::RowName, Qt::ControlModifier);
+    ASSERT_EQ(sheet.SelectedRows(), (std::vector<int>{2, 4}));
+    // Row 4 dragged by its handle onto row 6: the block lands there in its former order.
+    QTest::mousePress(handles->viewport(), Qt::LeftButton, {}, Centre(handles, 4, 0));
+    QTest::mouseMove(handles->viewport(), Centre(handles, 5, 0));
+    QTest::mouseMove(handles->viewport(), Centre(handles, 6, 0));
+    QTest::mouseRelease(handles->viewport(), Qt::LeftButton, {}, Centre(handles, 6, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ids(1, 7), "1,52,54,51,53,55,2");
+    EXPECT_EQ(app.State().identity.ProjectModified, 1);
+    SaveScreenshot("block_drag.png", Window(main), {});
 }
 
 }  // namespace
