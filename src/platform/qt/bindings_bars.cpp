@@ -281,18 +281,31 @@ private:
                 if (band.child != nullptr) h = std::max(h, PxY(band.child->Height()));
                 height = std::max(height, h);
             }
-            int x = 0;
+            // A band is as wide as it asks, or as its child needs (not the child's width, which
+            // the arrangement itself sets). The first band of a row that asks for no width takes
+            // what the row has left, so a toolbar stretches up to the fixed bands after it; without
+            // one, the last band of the row takes the rest.
+            std::vector<int> widths;
+            int asked = 0;
+            int flexible = -1;
             for (std::size_t n = 0; n < row.size(); ++n) {
                 const ui::RebarBand& band = model_.Band(row[n]);
-                const bool last = n + 1 == row.size();
-                // A band is as wide as it asks, or as its child needs (not the child's width, which
-                // the arrangement itself sets); the last band of a row takes the rest.
                 int w = PxX(band.width);
+                if (w <= 0 && flexible < 0 && band.child != nullptr) flexible = static_cast<int>(n);
                 if (w <= 0 && band.child != nullptr) {
                     ControlBinding* binding = Window().BindingOf(*band.child);
                     if (binding != nullptr && binding->Widget() != nullptr) w = binding->Widget()->sizeHint().width() + kGripper + 4;
                 }
                 w = std::max(w, PxX(band.minWidth));
+                widths.push_back(w);
+                asked += w;
+            }
+            if (flexible >= 0 && width > asked) widths[static_cast<std::size_t>(flexible)] += width - asked;
+            int x = 0;
+            for (std::size_t n = 0; n < row.size(); ++n) {
+                const ui::RebarBand& band = model_.Band(row[n]);
+                const bool last = n + 1 == row.size();
+                int w = widths[n];
                 if (last) w = std::max(w, width - x);
                 const QRect rect(x, y, w, height + 2 * kSpacing);
                 surface_->bands.push_back(rect);

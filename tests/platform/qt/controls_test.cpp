@@ -262,6 +262,45 @@ TEST(RebarAndPictures, BandsFillTheirRowsAndImagesTakeTheirPicturesSize) {
     form.UnloadForm();
 }
 
+
+// A toolbar band followed by a fixed empty band on the same row, as the main window has them.
+class frmToolbarRow : public ui::Form {
+public:
+    frmToolbarRow() : ui::Form("frmToolbarRow") {
+        Move(0, 0, 9000, 3000);
+        CoolBar1.Move(0, 0, 9000, 400);
+        Toolbar1.Move(0, 0, 3000, 330);
+        Toolbar1.AddButton("new", "新建");
+        ui::RebarBand toolbar;
+        toolbar.child = &Toolbar1;
+        toolbar.minHeight = 330;
+        CoolBar1.AddBand(toolbar);
+        ui::RebarBand empty;
+        empty.minHeight = 360;
+        empty.width = 1440;
+        CoolBar1.AddBand(empty);
+    }
+    ui::Rebar CoolBar1{*this, "CoolBar1"};
+    ui::Toolbar Toolbar1{CoolBar1, "Toolbar1"};
+};
+
+TEST(RebarAndPictures, AToolbarBandStretchesUpToTheFixedBandAfterIt) {
+    qftest::QtTestApp();
+    frmToolbarRow form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* toolbar = FindWidget<QToolBar>(window);
+    ASSERT_NE(toolbar, nullptr);
+    const int rowWidth = toolbar->parentWidget()->width();
+    // The empty band keeps its 1440 twips (96 px); the toolbar's band has the rest, less its
+    // gripper and edge.
+    EXPECT_GT(toolbar->width(), rowWidth - qtui::PxX(1440) - 20);
+    EXPECT_LE(toolbar->x() + toolbar->width(), rowWidth - qtui::PxX(1440));
+    form.UnloadForm();
+}
+
 }  // namespace
 
 namespace {
