@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
+#include "core/project_file_commands.h"
 #include "row_context_fixture.h"
 
 namespace {
@@ -118,6 +120,22 @@ TEST_F(RowContextLocks, NewProjectFitsItsFirstCurrentCell) {
     EXPECT_EQ(state.identity.CurrentRow, 1);
     NewProject(FreeTableStyle);
     EXPECT_EQ(sheet.Editable(), ui::GridEditable::Keyboard);
+}
+
+TEST_F(RowContextLocks, OpenedProjectFitsItsFirstCurrentCell) {
+    NewProject(Budget);
+    sheet.SetEditable(ui::GridEditable::KeyboardMouse);  // a mode the row context never sets
+    w.VSFlexGrid2.SetText(1, 1, "");
+    ui.QueueOpenFile(folder.Path() / "示例文件夹" / "示例预算.ggy");
+    core::Subdkwj(app);
+    const int row = sheet.Row();
+    ASSERT_EQ(sheet.Col(), RowName);
+    ASSERT_GT(sheet.Rows(), 33);
+    const bool locked = sheet::RowCellLocked(sheet, row, RowName, state.identity.ProjectKind, state.identity.SheetStyle,
+                                             state.options.LockedRows);
+    EXPECT_EQ(sheet.Editable(), locked ? ui::GridEditable::None : ui::GridEditable::Keyboard) << "row " << row;
+    EXPECT_EQ(w.VSFlexGrid2.Text(1, 1), base::text::Trim(sheet.Text(row, RowName)));
+    EXPECT_EQ(w.StatusBar1.Panel("stazt4").Text(), std::to_string(row) + "/" + std::to_string(sheet.Rows() - 1));
 }
 
 TEST_F(RowContextLocks, TypingIntoAnOpenCellReachesTheCell) {
