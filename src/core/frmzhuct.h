@@ -177,6 +177,14 @@ public:
         std::int32_t MouseRow = 0;
         std::int32_t MouseCol = 0;
     } NoteCell;
+    // Set by the sheet: the row context of the current cell (edit mode, locks, row commands, status
+    // texts, row data). The sheet layout runs it last, so that a new or opened project fits its first
+    // current cell even when the cell did not move.
+    std::function<void()> RowContextRefresh;
+    // The resource grid VSFlexGrid3 of the data-information window frmcdjsxx while it is loaded
+    // (the window puts it here when it loads and clears it when it closes); the row context lists
+    // the current norm's resources there.
+    ui::Grid* DataInfoResources = nullptr;
     // 0 while the window loads, 1 once the load has read the settings file: the sheet layout sets
     // the user-adjustable column widths only while it is 0.
     std::int16_t StartupComplete = 0;

@@ -166,6 +166,7 @@ void Qdsbgsz(QfroadApp& app) {
         w.StatusBar1.Panel(4).SetText(IsBill(kind) ? "选定章号，再添加节小节" : "选定第一栏，再添加项目节");
         ForgetUndo(w, state);
     });
+    if (w.RowContextRefresh) w.RowContextRefresh();
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
 #include "sheet/cell_entry.h"
+#include "sheet/row_context.h"
 #include "sheet/row_drag.h"
 #include "sheet/row_insert_delete.h"
 #include "sheet/sheet_click.h"
@@ -24,6 +25,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindSheetClick(app);
     BindSheetDoubleClick(app);
     BindRowDrag(app);
+    BindRowContext(app);
 }
 
 }  // namespace sheet

@@ -266,8 +266,8 @@ TEST_F(Clipboard, PasteAndDeleteOnANormsLibraryOrUnitSizeChangeNothing) {
         for (int col : {NormLibrary, NormUnitSize}) {
             SCOPED_TRACE(col);
             ui.SetClipboard("补充");
-            w.Text1.SetText("");
             MakeCurrent(row, col);
+            w.Text1.SetText("");  // after the move, whose row context rewrites the box
             Run(command);
             EXPECT_EQ(sheet.Text(row, NormLibrary), "预算");
             EXPECT_EQ(sheet.Text(row, NormUnitSize), "1000");
