@@ -11,6 +11,7 @@
 #include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "sheet/row_context.h"
 #include "sheet/undo_ring.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
@@ -214,7 +215,12 @@ void BindRowCommands(QfroadApp& app) {
     commands.Bind(Command::Chrh, [&app] { Chrh(app); });
     commands.Bind(Command::crx_Click, insertAfter);
     commands.Bind(Command::Shchh, [&app] { Shchh(app); });
-    commands.Bind(Command::scx_Click, [&app] { Shchh(app); });
+    // The row that moves up into the deleted row's place becomes current with its row context,
+    // although the grid's current row number stays the same.
+    commands.Bind(Command::scx_Click, [&app] {
+        Shchh(app);
+        Bg1yd(app);
+    });
     commands.Bind(Command::yjchrh_Click, [&app, insertAfter] { ui::trapSilently(app.Ui(), insertAfter); });
     commands.Bind(Command::yjshch_Click, [&app] { ui::trapSilently(app.Ui(), [&app] { Shchh(app); }); });
     commands.Bind(Command::gljcrqh, [&app] { gljcrqh(app); });

@@ -20,7 +20,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"dhsjz/debhmc.dpp", C, S},
     {"dhsjz/desjwj.dpp", C, S},
     {"dhsjz/zsm.dpp", T, L},
-    {"dhsjz/defxsm.dpp", T, L},
+    {"dhsjz/defxsm.dpp", T, S},
     {"dhsjz/ysdezh.dpp", C, L},
     {"dhsjz/gnbfb3.dpp", B, S},
     {"dhsjz/gnbfb.dpp", B, L},

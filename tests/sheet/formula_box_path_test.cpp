@@ -177,8 +177,9 @@ TEST_F(FormulaBoxPath, AClosingKeyInTheQuantityEditorClosesTheBoxWithoutCommitti
     sheet.UserClickCell(target, Quantity);
     PressOnGrid(187, '=');
     TypeInBox("9*9");
-    // A double-click opens the in-cell editor of the current quantity while the box waits.
-    sheet.UserDblClickCell(target, Quantity);
+    // The in-cell editor of the current quantity opens (the sheet is edited by keyboard) while
+    // the box waits.
+    sheet.UserStartEdit();
     ASSERT_TRUE(sheet.Editing());
     ASSERT_EQ(w.Editing.FormulaEditMode, 8);
     int code = ui::key::Escape;

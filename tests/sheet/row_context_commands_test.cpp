@@ -64,6 +64,17 @@ TEST_F(RowContextCommands, ReservedRowsDisableInsertAndDelete) {
     }
 }
 
+TEST_F(RowContextCommands, DeletingARowFitsTheCommandsToTheRowThatTakesItsPlace) {
+    NewProject(Budget);
+    const int user = AddRow({{RowName, "临时工程"}});
+    ASSERT_EQ(sheet.Text(user + 1, RowId), "2");  // 施工技术装备费 follows the user row
+    At(user, RowName);
+    ASSERT_EQ(SetAState(), "enabled");
+    app.Commands().Run(Command::scx_Click);
+    ASSERT_EQ(sheet.Text(user, RowId), "2");
+    EXPECT_EQ(SetAState(), "disabled");
+}
+
 TEST_F(RowContextCommands, FreeTableOpensEveryRowAfterABill) {
     NewProject(BillOfQuantities);
     At(RowOf(10), RowName);
@@ -84,11 +95,19 @@ TEST_F(RowContextCommands, CommandsOfPartsNotBuiltStayDisabled) {
         At(row, NormNo);
         for (const char* item : {"cdtjx", "cdtjxm", "yjcdtjx", "yjcdtjxm", "yjcdtzde", "yjqtfysz"}) {
             SCOPED_TRACE(std::string(item) + " on row " + std::to_string(row));
-            if (!CommandTable::Available(CommandNamed(std::string(item) + "_Click"))) EXPECT_FALSE(w.Menu(item).Enabled());
+            if (!CommandTable::Available(CommandNamed(std::string(item) + "_Click"))) {
+                EXPECT_FALSE(w.Menu(item).Enabled());
+            }
         }
-        if (!CommandTable::Available(Command::cdtjx_Click)) EXPECT_FALSE(w.Toolbar2.Button(3).Enabled());
-        if (!CommandTable::Available(Command::cdtjxm_Click)) EXPECT_FALSE(w.Toolbar2.Button(4).Enabled());
-        if (!CommandTable::Available(Command::gljslcdj)) EXPECT_FALSE(w.Toolbar1.Button(19).Enabled());
+        if (!CommandTable::Available(Command::cdtjx_Click)) {
+            EXPECT_FALSE(w.Toolbar2.Button(3).Enabled());
+        }
+        if (!CommandTable::Available(Command::cdtjxm_Click)) {
+            EXPECT_FALSE(w.Toolbar2.Button(4).Enabled());
+        }
+        if (!CommandTable::Available(Command::gljslcdj)) {
+            EXPECT_FALSE(w.Toolbar1.Button(19).Enabled());
+        }
     }
 }
 
