@@ -3,14 +3,11 @@
 // own source files include it.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <string>
 
-#include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "calc/row_costing.h"
+#include "calc/amount_text.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
@@ -23,14 +20,9 @@ inline bool IsUnitPriceRow(const ui::Grid& sheet, int row) {
     return base::text::Trim(sheet.Text(row, core::AdjustState)) == "DJ";
 }
 
-// An amount that overflowed or has no real value (a negative base to a broken power) is a failure
-// of the calculation, never a text in the sheet.
-inline void WriteNumber(ui::Grid& sheet, int row, int col, double v) {
-    if (!std::isfinite(v))
-        throw base::Failure("amount of row " + std::to_string(row) + ", column " + std::to_string(col) +
-                            " is not a finite number");
-    sheet.SetText(row, col, GeneralNumberText(v));
-}
+// Amounts go through the engine's one writer, which refuses a value that overflowed or has no real
+// value (a negative base to a broken power).
+inline void WriteNumber(ui::Grid& sheet, int row, int col, double v) { calc::WriteAmount(sheet, row, col, v); }
 inline void WriteAmount(ui::Grid& sheet, int row, double v) { WriteNumber(sheet, row, core::EstimateAmount, v); }
 
 inline bool IsProposal(std::int16_t kind) { return kind == core::ProjectProposal; }
