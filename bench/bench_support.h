@@ -2,6 +2,7 @@
 // is kept.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,13 @@
 #include "ui/ui_services.h"
 
 namespace bench {
+
+// The built program folder: QF_PROGRAM_DIR, or "program" beside the build folder the benchmark
+// runs in.
+inline std::filesystem::path ProgramDir() {
+    const char* dir = std::getenv("QF_PROGRAM_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("program");
+}
 
 // Every box is answered OK, every dialog cancelled; the clipboard holds what was put there.
 class SilentUi : public ui::UiServices {

@@ -25,12 +25,9 @@
 
 namespace {
 
-constexpr int kRows = 20000;
+using bench::ProgramDir;
 
-std::filesystem::path ProgramDir() {
-    const char* dir = std::getenv("QF_PROGRAM_DIR");
-    return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("program");
-}
+constexpr int kRows = 20000;
 
 // The norm codes of the sample database's budget book, in file order.
 std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
