@@ -10,7 +10,12 @@
 //   make_sample_projects <built program folder> <repository>/data/示例文件夹
 //
 // Not run by the build: re-run it by hand when the norm database or the project file changes. The
-// cost columns stay empty: the calculation fills them when the user computes a sample.
+// budget and the bill come priced as an estimator leaves a project before computing it: the budget
+// prices of the labour and materials their norms use (machine shifts are priced from their
+// compositions by the calculation itself), the rate table of the fee-rate window, and in the budget
+// the costs of part 3 and the reserve set in the other-cost window. The cost columns stay empty: the
+// calculation fills them when the user computes a sample.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -18,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,11 +34,13 @@
 
 #include "base/number.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/new_project.h"
 #include "core/norm_db/norm_books.h"
+#include "core/norm_db/machine_shift_table.h"
 #include "core/norm_db/norm_catalogue.h"
 #include "core/norm_db/norm_record.h"
 #include "core/norm_tables_load.h"
@@ -156,6 +164,76 @@ struct Properties {
     std::string worksType = "路线工程";
 };
 
+// The budget prices (预算单价) of labour and materials, yuan per catalogue unit, as an estimator enters
+// them for this road: the provincial labour rate, and material prices delivered to site with
+// freight and storage, a price level some 10 to 25 percent above the norms' base prices, so that no
+// row of the samples trips the calculation's check of a direct cost 1.5 times off its base price.
+// The crews and fuels of the machines are here too, since the calculation prices a machine shift
+// from them. Codes in ascending order.
+struct ResourcePrice {
+    std::int32_t code;
+    double price;
+};
+constexpr ResourcePrice kBudgetPrices[] = {
+    {1, 62.5},     // 人工, 工日
+    {3, 62.5},     // 机械工, 工日
+    {11, 1650},    // 锯材, m3
+    {12, 1250},    // 枕木, m3
+    {16, 4050},    // 光圆钢筋, t
+    {17, 4100},    // 带肋钢筋, t
+    {20, 6800},    // 钢绞线, t
+    {31, 4300},    // 型钢, t
+    {32, 4950},    // 钢板, t
+    {60, 6.9},     // 8～12号铁丝, kg
+    {65, 7},       // 钢钎, kg
+    {183, 5.3},    // 铁件, kg
+    {210, 6.2},    // 电焊条, kg
+    {242, 385},    // 32.5级水泥, t
+    {243, 420},    // 42.5级水泥, t
+    {250, 7.5},    // 硝铵炸药, kg
+    {252, 1},      // 导火线, m
+    {253, .9},     // 普通雷管, 个
+    {260, 4600},   // 石油沥青, t
+    {264, 6.9},    // 汽油, kg
+    {265, 6.2},    // 柴油, kg
+    {267, .72},    // 电, kW·h
+    {268, .8},     // 水, m3
+    {285, 75},     // 中(粗)砂, m3
+    {305, 40},     // 片石, m3
+    {320, 72},     // 碎石(2cm), m3
+    {321, 68},     // 碎石(4cm), m3
+    {322, 64},     // 碎石(6cm), m3
+    {340, 12},     // 土, m3
+};
+
+// One fee class of the rate table as the fee-rate window holds it, in percent: the parts of
+// 其他直接费 (冬季, 雨季, 夜间, 高原, 沿海, 行车干扰, 施工辅助), of 现场经费 (临时设施, 现场管理,
+// 主副食运费, 职工探亲, 职工取暖, 工地转移) and of 间接费 (企业管理费, 财务费用). The composite
+// columns are their sums, as the window keeps them.
+struct FeeClassRates {
+    double otherDirect[7];
+    double site[6];
+    double indirect[2];
+};
+
+// The rates of the twelve standard fee classes for a road in the plain and hills of a rain zone
+// without winter works, improved under traffic: hence 行车干扰 on the classes worked beside the
+// road, 夜间施工 on structures and the steel bridge, no 高原, 沿海 or 取暖 at all.
+constexpr FeeClassRates kFeeClassRates[12] = {
+    {{0, .2, 0, 0, 0, .74, .89}, {1.57, 3.06, .32, .1, 0, .23}, {3.36, .23}},     // 1 人工土方
+    {{0, .2, 0, 0, 0, .68, .49}, {1.42, 2.83, .18, .22, 0, .48}, {3.26, .21}},    // 2 机械土方
+    {{0, .21, 0, 0, 0, .62, .16}, {.92, 1.51, .12, .14, 0, .34}, {1.44, .21}},    // 3 汽车运土
+    {{0, .05, 0, 0, 0, .7, .85}, {1.6, 3.12, .3, .1, 0, .22}, {3.45, .22}},       // 4 人工石方
+    {{0, .05, 0, 0, 0, .68, .46}, {1.97, 2.75, .16, .22, 0, .51}, {3.28, .2}},    // 5 机械石方
+    {{0, .12, 0, 0, 0, .57, .8}, {1.92, 2.66, .12, .14, 0, .49}, {1.91, .27}},    // 6 高级路面
+    {{0, .12, 0, 0, 0, .57, .74}, {1.87, 2.98, .16, .16, 0, .45}, {3.28, .3}},    // 7 其他路面
+    {{0, .1, 0, 0, 0, .71, 1.3}, {2.65, 4.46, .23, .29, 0, .59}, {4.44, .37}},    // 8 构造物Ⅰ
+    {{0, .12, .35, 0, 0, .72, 1.56}, {3.14, 5.26, .26, .34, 0, .71}, {5.53, .4}}, // 9 构造物Ⅱ
+    {{0, .13, .35, 0, 0, 0, 2.42}, {3.68, 5.66, .24, .55, 0, .79}, {4.72, .82}},  // 10 技术复杂大桥
+    {{0, 0, 0, 0, 0, 0, 1.23}, {2.81, 4.28, .22, .27, 0, .57}, {4.22, .39}},      // 11 隧道
+    {{0, 0, .35, 0, 0, 0, .56}, {2.48, 2.26, .12, .16, 0, .55}, {2.42, .48}},     // 12 钢桥上部
+};
+
 // The open project of the app, filled as the user fills it in the sheet.
 class SampleSheet {
 public:
@@ -237,6 +315,80 @@ public:
 
     void SetText(int row, int col, std::string_view text) { sheet_.SetTextMatrix(row, col, text); }
 
+    // The budget price of every labour and material code the norm rows use, and of the crews and
+    // fuels of the machines they use, from kBudgetPrices. Yuan-counted codes (其他材料费, 小型机具
+    // 使用费) are left to the calculation, which prices them at 1; a used code without a price stops
+    // the generator, so a norm added to a sample cannot leave a price question behind.
+    void PriceResources() {
+        std::set<std::int32_t> used;
+        for (int row = 1; row < sheet_.Rows(); ++row) {
+            if (!IsNormRow(sheet_, row)) continue;
+            const normdb::NormRecord record =
+                normdb::ParseNormRecord(sheet_.TextMatrix(row, NormDataRecord), state_.split);
+            for (const normdb::RecordPair& pair : record.resources)
+                if (pair.Quantity() != 0 && pair.code != normdb::kBasePriceCode) used.insert(pair.code);
+        }
+        for (const std::int32_t code : std::set<std::int32_t>(used)) {
+            if (code < kMachineCodeBase || IsYuan(code)) continue;
+            const normdb::CompositionLookup found = normdb::LookupMachineComposition(code, "", app_.ProgramFolder());
+            if (found.source == normdb::CompositionSource::None) Fail("machine " + std::to_string(code) + " has no shift");
+            const normdb::MachineShift shift = normdb::ParseMachineShiftLine(found.line, state_.split);
+            for (const normdb::ShiftResource& resource : shift.composition.resources) used.insert(resource.code);
+        }
+        for (const std::int32_t code : used) {
+            if (code >= kMachineCodeBase || IsYuan(code)) continue;
+            const ResourcePrice* price = nullptr;
+            for (const ResourcePrice& entry : kBudgetPrices)
+                if (entry.code == code) price = &entry;
+            if (price == nullptr) Fail("resource " + std::to_string(code) + " is used but has no budget price");
+            state_.prices.BudgetPrice(code) = price->price;
+        }
+    }
+
+    // What 确定 of the fee-rate window stores: the rate table with its composite sums, the composite
+    // rates, the table marked as set, and the composite rates of its class on every row that has one.
+    void SetFeeRates() {
+        FeeRates& rates = state_.rates;
+        auto sum = [](const double* parts, int n) {
+            double total = 0;
+            for (int i = 0; i < n; ++i) total += parts[i];
+            return std::round(total * 100) / 100;  // the window's sums of two-decimal rates
+        };
+        for (int c = 1; c <= 12; ++c) {
+            const FeeClassRates& r = kFeeClassRates[c - 1];
+            double row[19] = {};
+            for (int k = 0; k < 7; ++k) row[1 + k] = r.otherDirect[k];
+            row[8] = sum(r.otherDirect, 7);
+            for (int k = 0; k < 6; ++k) row[9 + k] = r.site[k];
+            row[15] = sum(r.site, 6);
+            row[16] = r.indirect[0];
+            row[17] = r.indirect[1];
+            row[18] = sum(r.indirect, 2);
+            for (int k = 1; k <= 18; ++k) rates.RateTable((c - 1) * 18 + k) = row[k];
+            rates.CompositeRates(c, 1) = row[8];
+            rates.CompositeRates(c, 2) = row[15];
+            rates.CompositeRates(c, 3) = row[18];
+        }
+        rates.RatesSet = 1;
+        for (int row = 1; row < sheet_.Rows(); ++row) {
+            const int feeClass = static_cast<int>(base::LenientNumber(sheet_.TextMatrix(row, FeeClassText).substr(0, 3)));
+            if (feeClass == 0) continue;
+            auto rateText = [](double rate) { return rate == 0 ? std::string() : base::LeadingZeroNumber(rate); };
+            sheet_.SetTextMatrix(row, OtherDirectRate, rateText(rates.CompositeRates(feeClass, 1)));
+            sheet_.SetTextMatrix(row, SiteRate, rateText(rates.CompositeRates(feeClass, 2)));
+            sheet_.SetTextMatrix(row, IndirectRate, rateText(rates.CompositeRates(feeClass, 3)));
+        }
+    }
+
+    // A cost of parts 2 and 3 set in the other-cost window on a reserved row: its record, method
+    // first, in NormDataRecord, marked as set.
+    void OtherCost(int rowId, std::string_view record) {
+        const int row = ReservedRow(rowId);
+        sheet_.SetTextMatrix(row, NormDataRecord, record);
+        sheet_.SetTextMatrix(row, AdjustState, "8");
+        sheet_.SetTextMatrix(row, AdjustNote, "已设置");
+    }
+
     // What 确定 of the properties window stores, with its pass over the sheet: every row that is
     // no norm row and counts in 公路公里 (or 桥长米) takes the route length as its quantity.
     void SetProperties(const Properties& p) {
@@ -279,6 +431,8 @@ public:
     }
 
 private:
+    bool IsYuan(std::int32_t code) const { return base::text::Trim(state_.catalogue.ResourceUnit(code)) == "元"; }
+
     void Write(const fs::path& file) {
         state_.identity.ProjectFilePath = base::NativePath(file);
         ProjectFileHooks hooks;
@@ -357,6 +511,16 @@ void FillBudget(SampleSheet& s) {
     norm(4064001, 38.6, 9);
     norm(4076001, 210, 9);
     norm(4064002, 6.3, 9);
+
+    s.PriceResources();
+    s.SetFeeRates();
+    // The costs of part 3 a budget of a tendered road carries, and the basic reserve of a
+    // construction-drawing budget: 建设单位管理费 by the domestic-tender scale, 工程质量监督费 and
+    // 工程监理费 as percentages of the norm installation cost, 预备费 3% of parts 1 to 3.
+    s.OtherCost(14, "1,1.67    0.14");
+    s.OtherCost(15, "1,.15");
+    s.OtherCost(16, "1,1.6");
+    s.OtherCost(29, "1,3,1");
 
     Properties p;
     p.name = "青枫至石岭公路改建工程";
@@ -447,6 +611,9 @@ void FillBill(SampleSheet& s) {
     item(2, "703-1", "撒播草种", "m2", 12000);
     item(2, "706-1", "栽植乔木", "棵", 850);
 
+    s.PriceResources();
+    s.SetFeeRates();
+
     Properties p;
     p.name = "青枫至石岭公路改建工程";
     p.scope = "K0+000～K3+200";
@@ -479,6 +646,10 @@ void FillFreeTable(SampleSheet& s) {
     group("四", "其他");
     priced("1", "施工用水", "m3", 9800, .5);
     priced("2", "施工用电", "kW·h", 56000, .55);
+    // No rates of its own; but the mark that the rate table has been set outlives a project, so the
+    // free table, made after the bill as in one session of the program, keeps the names line of
+    // the rate section. Reading that line sets the mark again, so the file reopens and saves
+    // unchanged in any session.
 
     Properties p;
     p.name = "青枫至石岭公路改建工程 主要材料采购清单";

@@ -1,8 +1,10 @@
 // The whole calculation of the sample projects that the program ships in 示例文件夹, each opened as
-// the file tree opens it: the run ends without a failure or any message but the question about
-// resources without a budget price, the amounts are finite and in the display form of the
-// project's decimals, the reserved rows carry the sums they stand for, the statistics text has
-// every section, and a second run changes nothing.
+// the file tree opens it: the run ends without a failure or any message (the budget and the bill
+// carry the budget prices of every resource they use, so nothing asks for a price), the amounts
+// are finite and in the display form of the project's decimals, the budget and the bill are worked
+// examples with labour, material and machine costs and every fee of the chain, the reserved rows
+// carry the sums they stand for, the statistics text has every section, and a second run changes
+// nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,8 +27,8 @@ using base::LenientNumber;
 
 struct Sample {
     const char* file;
-    // The shipped samples carry no budget prices of their materials, so the calculation asks.
-    bool asksForPrices;
+    // Priced norm rows and a rate table: the calculation gives every cost and fee of the chain.
+    bool workedExample;
 };
 
 const Sample kSamples[] = {
@@ -34,6 +36,14 @@ const Sample kSamples[] = {
     {"示例清单.gqf", true},
     {"示例自由表.gqf", false},
 };
+
+// The amount of a line of the statistics text, by the label before its "＝"; NaN when missing.
+double LogAmount(const std::string& log, const std::string& label) {
+    const std::size_t at = log.find("\r\n" + label);
+    if (at == std::string::npos) return std::nan("");
+    const std::size_t value = log.find("＝", at);
+    return LenientNumber(log.substr(value + std::string("＝").size(), 40));
+}
 
 class SampleCalculation : public calctest::CalcApp {
 protected:
@@ -98,11 +108,8 @@ TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
     for (const Sample& sample : kSamples) {
         SCOPED_TRACE(sample.file);
         Open(sample.file);
-        if (sample.asksForPrices) ui.ExpectMessage("未输入预算单价，将按零值计算。", ui::MsgAnswer::Yes);
         calc::Gcxmjs(app);
-        EXPECT_EQ(ui.Messages().size(), sample.asksForPrices ? 1u : 0u);
-        for (std::size_t k = sample.asksForPrices ? 1 : 0; k < ui.Messages().size(); ++k)
-            ADD_FAILURE() << "message: " << ui.Messages()[k].text;
+        for (const qftest::RecordedMessage& message : ui.Messages()) ADD_FAILURE() << "message: " << message.text;
         EXPECT_TRUE(ui.Failures().empty());
         EXPECT_EQ(state.totals.ResourcesCollected, 1);
         EXPECT_EQ(w.StatusBar1.Panel(2).Text(), "计算完成");
@@ -119,10 +126,25 @@ TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
         }
         for (const char* word : {"inf", "nan", "INF", "NAN", "NaN"}) EXPECT_EQ(log.find(word), std::string::npos) << word;
 
+        // Every cost and fee of the chain, as the statistics text states it.
+        if (sample.workedExample) {
+            // A worked example passes the check of its own norm rows.
+            EXPECT_EQ(log.find("基价与直接费相差1.5倍以上"), std::string::npos) << log.substr(0, 400);
+            for (const char* label : {"  (1) 、预算人工费          ＝", "  (2) 、预算材料费          ＝",
+                                      "  (3) 、预算机械费          ＝", "  3 、其他直接费            ＝",
+                                      "  4 、现场经费              ＝", "  7 、间接费                ＝",
+                                      "  8 、施工技术装备费        ＝", "  9 、计划利润              ＝",
+                                      "  10、综合税金              ＝", "  12、建筑安装工程费        ＝"}) {
+                const double amount = LogAmount(log, label);
+                EXPECT_GT(amount, 0) << label << amount;
+            }
+        }
+
         // The reserved rows against each other, as the estimator reads them (two decimals).
         const std::int16_t kind = state.identity.ProjectKind;
         if (kind == core::Budget) {
-            ExpectFilled({1, 2, 3, 4, 26, 30, 32}, core::EstimateAmount);
+            // Part 1 with its fees, the costs of part 3 the sample sets, the reserves and the sums.
+            ExpectFilled({1, 2, 3, 4, 11, 13, 14, 15, 16, 26, 27, 29, 30, 32}, core::EstimateAmount);
             ExpectFilled({1}, core::ConstructionCost);
             const int partOne = 1;
             // 费用合计 = part 1 [08] + parts 2 and 3; the total = 费用合计 + 预留费用; 公路基本造价 =
@@ -130,6 +152,11 @@ TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
             EXPECT_NEAR(Amount(26, core::EstimateAmount),
                         LenientNumber(sheet.Text(partOne, core::ConstructionCost)) + Amount(5, core::EstimateAmount) +
                             Amount(11, core::EstimateAmount),
+                        0.015);
+            // 预备费 is 3% of 费用合计 (none of the rows its base leaves out has an amount here), and
+            // 预留费用 is both reserves.
+            EXPECT_NEAR(Amount(29, core::EstimateAmount), Amount(26, core::EstimateAmount) * 0.03, 0.015);
+            EXPECT_NEAR(Amount(27, core::EstimateAmount), Amount(28, core::EstimateAmount) + Amount(29, core::EstimateAmount),
                         0.015);
             EXPECT_NEAR(Amount(30, core::EstimateAmount), Amount(26, core::EstimateAmount) + Amount(27, core::EstimateAmount),
                         0.015);

@@ -47,12 +47,13 @@ struct ExpectedSample {
     int normRows;   // rows whose NormNo holds a norm of the budget book
     int unitPriceRows;
     const char* projectName;
+    bool priced;  // budget prices and a rate table, as a worked example needs
 };
 
 const ExpectedSample kSamples[] = {
-    {"示例预算.ggy", Budget, 0, 71, 18, 0, "青枫至石岭公路改建工程"},
-    {"示例清单.gqf", BillOfQuantities, 0, 62, 15, 0, "青枫至石岭公路改建工程"},
-    {"示例自由表.gqf", BillOfQuantities, FreeTableStyle, 20, 0, 11, "青枫至石岭公路改建工程 主要材料采购清单"},
+    {"示例预算.ggy", Budget, 0, 71, 18, 0, "青枫至石岭公路改建工程", true},
+    {"示例清单.gqf", BillOfQuantities, 0, 62, 15, 0, "青枫至石岭公路改建工程", true},
+    {"示例自由表.gqf", BillOfQuantities, FreeTableStyle, 20, 0, 11, "青枫至石岭公路改建工程 主要材料采购清单", false},
 };
 
 std::string ReadBytes(const fs::path& file) {
@@ -128,6 +129,8 @@ TEST_F(SampleProjects, EachOpensSilentlyAsAProjectOfItsKind) {
         EXPECT_EQ(state.properties.ProjectName, sample.projectName);
         EXPECT_FALSE(state.properties.ProjectDescription.empty());
         EXPECT_EQ(sheet.Rows(), sample.rows);
+        EXPECT_EQ(state.prices.BudgetPrice(1) > 0, sample.priced) << state.prices.BudgetPrice(1);
+        EXPECT_EQ(state.rates.CompositeRates(2, 1) > 0, sample.priced) << state.rates.CompositeRates(2, 1);
 
         // Every reserved row of the kind once, with its standard texts; every other row a user id.
         std::set<double> ids;
