@@ -21,6 +21,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/cell_entry.h"
+#include "sheet/row_context.h"
 #include "ui/grid.h"
 
 namespace {
@@ -145,7 +146,21 @@ void BM_FormulaRefresh(benchmark::State& bench) {
     bench.SetItemsProcessed(bench.iterations());
 }
 
+// Every move of the current cell refits the window to the row under it.
+void BM_MoveCurrentCell(benchmark::State& bench) {
+    LargeBudget project;
+    sheet::BindRowContext(project.app);
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        const int row = static_cast<int>((i * 7919) % kRows) + 1;
+        project.sheet.Select(row, static_cast<int>(i % 8));
+        ++i;
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
 BENCHMARK(BM_TypeNormNumber)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveCurrentCell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeQuantity)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeQuantityFormula)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormulaRefresh)->Unit(benchmark::kMicrosecond);
