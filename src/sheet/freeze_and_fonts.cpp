@@ -23,9 +23,11 @@ void menubgldj_Click(core::QfroadApp& app) {
         item.SetChecked(true);
         // The sheet has exactly one fixed row, the head row, so the current row is the count of
         // scrollable rows to keep; the columns count from the first scrollable one.
-        sheet.SetFrozenCols(sheet.Col() + 1);
+        // Worked out before it is set: the uncorrected count can pass the grid's last column.
+        int cols = sheet.Col() + 1;
+        if (sheet.FixedCols() > 0) cols -= sheet.FixedCols();
+        sheet.SetFrozenCols(cols);
         sheet.SetFrozenRows(sheet.Row());
-        if (sheet.FixedCols() > 0) sheet.SetFrozenCols(sheet.FrozenCols() - sheet.FixedCols());
     });
 }
 
