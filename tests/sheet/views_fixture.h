@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/commands.h"
@@ -78,6 +79,7 @@ protected:
     void SetHeights(std::initializer_list<std::pair<int, int>> rowHeights) {
         for (auto [row, height] : rowHeights) sheet.SetRowHeight(row, height);
     }
+    std::pair<int, int> Cursor() const { return {sheet.Row(), sheet.Col()}; }
     void ClickMenu(const char* name, int index = -1) { w.Menu(name, index).UserClicked(); }
     // Every message shown, one "text|title" a line.
     std::string MessageLog() const {
