@@ -1,7 +1,6 @@
 #include "sheet/status_bar_switches.h"
 
 #include <cstdint>
-#include <exception>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -13,6 +12,7 @@
 #include "ui/grid.h"
 #include "ui/image_list.h"
 #include "ui/toolbar.h"
+#include "ui/trap.h"
 #include "ui/ui_services.h"
 
 namespace sheet {
@@ -92,7 +92,8 @@ std::string RowInformationText(QfroadApp& app, int r) {
 }
 
 void StatusBar1_PanelClick(QfroadApp& app, ui::StatusPanel& panel) {
-    try {
+    // The click is only a convenience: whatever goes wrong, the user keeps working.
+    ui::trapSilently(app.Ui(), [&] {
         frmzhuct& w = app.Main();
         ModPubVar& state = app.State();
         const ui::Grid& sheet = w.VSFlexGrid1;
@@ -106,9 +107,7 @@ void StatusBar1_PanelClick(QfroadApp& app, ui::StatusPanel& panel) {
         } else if (panel.Key() == "stazt6") {
             SwitchQuantityLink(w, panel);
         }
-    } catch (const std::exception&) {
-        // The click is only a convenience: whatever went wrong, the user keeps working.
-    }
+    });
 }
 
 void BindStatusBarSwitches(QfroadApp& app) {

@@ -53,6 +53,17 @@ TEST_F(StatusBarSwitches, EveryPanelTakesTheCurrentRowAndOnlyTwoDoMore) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(StatusBarSwitches, AFailingClickEndsSilentlyKeepingTheCurrentRow) {
+    NewProject(Budget);
+    const int row = UserRowAfter(1, "挖土方");
+    sheet.SetText(row, RowId, "40000");  // no 16-bit identifier
+    state.identity.CurrentRow = 0;
+    ClickPanel("xinxi");
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(state.identity.CurrentRow, row);
+    EXPECT_EQ(ui.Failures().size(), 1u);
+}
+
 TEST_F(StatusBarSwitches, TheQuantitySwitchTurnsOnWithItsPictureAndOffAgain) {
     NewProject(Budget);
     ui::StatusPanel& panel = w.StatusBar1.Panel("stazt6");

@@ -89,5 +89,82 @@ TEST_F(WindowCommands, ThePrinterSetUpEndsSilentlyWhenCancelled) {
     }
 }
 
+TEST_F(WindowCommands, StandardItemsGoOnlyUnderAnEmptyFirstPartOrChapter) {
+    struct Case {
+        std::int16_t kind;
+        std::string id;   // of the current row
+        bool userRowBelow;  // a user row inserted under it first
+        bool offered;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {Budget, "1", false, true, ""},
+        {Budget, "1", true, false, ""},
+        {Budget, "3", false, false, std::string(sheet::kNotPartOne)},
+        {Estimate, "2", false, false, std::string(sheet::kNotPartOne)},
+        {BillOfQuantities, "31", false, true, ""},
+        {BillOfQuantities, "37", false, true, ""},
+        {BillOfQuantities, "31", true, false, std::string(sheet::kNotAChapter)},
+        {BillOfQuantities, "8", false, false, std::string(sheet::kNotAChapter)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " id " + c.id + (c.userRowBelow ? " with a row below" : ""));
+        NewProject(c.kind);
+        int row = RowOfId(c.id);
+        ASSERT_GT(row, 0);
+        if (c.userRowBelow) UserRowAfter(row);
+        std::string refusal;
+        EXPECT_EQ(sheet::OffersStandardItems(app, row, refusal), c.offered);
+        EXPECT_EQ(refusal, c.refusal);
+        sheet.SetRow(row);
+        if (!c.refusal.empty()) ui.ExpectExactMessage(c.refusal);
+        app.Commands().Run(Command::zjbzx_Click);
+        EXPECT_EQ(state.identity.CurrentRow, row);
+        ASSERT_EQ(ui.Messages().size(), c.refusal.empty() ? 0u : 1u);
+        if (!c.refusal.empty()) EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+        ui.ClearMessages();
+    }
+}
+
+TEST_F(WindowCommands, CustomBasesAndTotalAdjustmentRefuseTheKindsWithoutThem) {
+    struct Case {
+        std::int16_t kind;
+        Command command;
+        std::string refusal;  // "" when the command goes on to its window
+    };
+    const Case cases[] = {
+        {FeasibilityEstimate, Command::menuzdyjss_Click, std::string(sheet::kNoCustomBases)},
+        {ProjectProposal, Command::menuzdyjss_Click, std::string(sheet::kNoCustomBases)},
+        {FreeTableStyle, Command::menuzdyjss_Click, ""},
+        {Budget, Command::menuzdyjss_Click, ""},
+        {FreeTableStyle, Command::menuzjtz_Click, std::string(sheet::kNotABill)},
+        {Budget, Command::menuzjtz_Click, std::string(sheet::kNotABill)},
+        {ProjectProposal, Command::menuzjtz_Click, std::string(sheet::kNotABill)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::string(InfoOf(c.command).name));
+        NewProject(c.kind);
+        state.totals.CalcLog = "earlier";
+        if (!c.refusal.empty()) ui.ExpectExactMessage(c.refusal);
+        app.Commands().Run(c.command);
+        ASSERT_EQ(ui.Messages().size(), c.refusal.empty() ? 0u : 1u);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+            EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
+        }
+        // A refused adjustment computes nothing.
+        EXPECT_EQ(state.totals.CalcLog, "earlier");
+        ui.ClearMessages();
+    }
+}
+
+TEST_F(WindowCommands, UnitPricesCollectTheResourcesInUseFirst) {
+    NewProject(Budget);
+    state.totals.ResourcesCollected = 0;
+    app.Commands().Run(Command::ysdjh_Click);
+    EXPECT_EQ(state.totals.ResourcesCollected, 1);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 }  // namespace
 }  // namespace viewstest
