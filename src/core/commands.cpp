@@ -19,7 +19,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::szmma_Click, "szmma_Click", CommandOwner::Password, true},
     {Command::dyin_Click, "dyin_Click", CommandOwner::SheetViews, false},
     {Command::yulan_Click, "yulan_Click", CommandOwner::SheetViews, false},
-    {Command::cddyjsz_Click, "cddyjsz_Click", CommandOwner::SheetViews, false},
+    {Command::cddyjsz_Click, "cddyjsz_Click", CommandOwner::SheetViews, true},
     {Command::wjlbm_Click, "wjlbm_Click", CommandOwner::SheetViews, false},
     {Command::tchu_Click, "tchu_Click", CommandOwner::Shutdown, true},
     {Command::cdchex_Click, "cdchex_Click", CommandOwner::SheetEditing, true},
@@ -152,8 +152,8 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::Subqdhcr, "Subqdhcr", CommandOwner::SheetEditing, true},
     {Command::frmdkxmmk, "frmdkxmmk", CommandOwner::RowTools, false},
     {Command::ChangeNormNumber, "ChangeNormNumber", CommandOwner::SheetViews, false},
-    {Command::AddUnitPriceRow, "AddUnitPriceRow", CommandOwner::SheetViews, false},
-    {Command::RepairRowIds, "RepairRowIds", CommandOwner::SheetViews, false},
+    {Command::AddUnitPriceRow, "AddUnitPriceRow", CommandOwner::SheetViews, true},
+    {Command::RepairRowIds, "RepairRowIds", CommandOwner::SheetViews, true},
     {Command::CutRowBlock, "CutRowBlock", CommandOwner::SheetViews, true},
     {Command::ConvertToBill, "ConvertToBill", CommandOwner::SheetViews, false},
     {Command::frmxmjm, "frmxmjm", CommandOwner::ProjectSetup, false},
@@ -164,11 +164,34 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmdezh, "frmdezh", CommandOwner::SheetViews, false},
     {Command::frmdjcsl, "frmdjcsl", CommandOwner::RowTools, false},
     {Command::frmFlexNote, "frmFlexNote", CommandOwner::SheetEditing, true},
+    {Command::frmxdglq, "frmxdglq", CommandOwner::Options, false},
+    {Command::frmbjjd, "frmbjjd", CommandOwner::RowTools, false},
+    {Command::frmysdj, "frmysdj", CommandOwner::UnitPrices, false},
+    {Command::frmdywj, "frmdywj", CommandOwner::Reports, false},
+    {Command::Subasxbh, "Subasxbh", CommandOwner::RowTools, false},
+    {Command::frmbcde, "frmbcde", CommandOwner::Norms, false},
+    {Command::frmdkdemk, "frmdkdemk", CommandOwner::Norms, false},
+    {Command::frmbjdemk, "frmbjdemk", CommandOwner::Norms, false},
+    {Command::frmdesbffy, "frmdesbffy", CommandOwner::OtherCosts, false},
+    {Command::frmfljs, "frmfljs", CommandOwner::FeeRates, false},
+    {Command::frmbglsx, "frmbglsx", CommandOwner::Options, false},
+    {Command::frmcdjsxx, "frmcdjsxx", CommandOwner::Options, false},
+    {Command::frmzdyjss, "frmzdyjss", CommandOwner::OtherCosts, false},
+    {Command::frmzjtz, "frmzjtz", CommandOwner::OtherCosts, false},
+    {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, false},
+    {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
 };
 
 const Command kSheetEventCommands[8] = {
     Command::frmxmjm, Command::frmgclqd, Command::frmgcxm, Command::frmdetz,
     Command::frmdechh, Command::frmdezh, Command::frmdjcsl, Command::frmFlexNote,
+};
+
+const Command kMenuCommandWindows[16] = {
+    Command::frmxdglq, Command::frmbjjd, Command::frmysdj, Command::frmdywj, Command::Subasxbh,
+    Command::frmbcde, Command::frmdkdemk, Command::frmbjdemk, Command::frmdesbffy, Command::frmfljs,
+    Command::frmbglsx, Command::frmcdjsxx, Command::frmzdyjss, Command::frmzjtz, Command::frmzjbzx,
+    Command::frmcolor,
 };
 
 namespace {

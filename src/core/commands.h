@@ -95,6 +95,23 @@ enum class Command : int {
     frmdezh,    // norm combination of CurrentRow, modal, owned by the main window
     frmdjcsl,   // unit price times quantity row dialog, modeless without owner
     frmFlexNote,               // the note of the sheet cell under the mouse, beside that cell
+    // Windows and routines that only the menu commands' handlers reach
+    frmxdglq,    // wizard manager, modal, owned by the main window
+    frmbjjd,     // node editor of CurrentRow, modal, owned by the main window
+    frmysdj,     // unit-price window, modal, owned by the main window
+    frmdywj,     // report window of the project kind, modal, owned by the main window
+    Subasxbh,    // the 目 and 节 numbers of the sheet renumbered in order
+    frmbcde,     // supplementary resources and norms, modal, owned by the main window
+    frmdkdemk,   // norm-module insertion, modal, owned by the main window
+    frmbjdemk,   // norm-module editor, modal, owned by the main window
+    frmdesbffy,  // other costs of CurrentRow, modal, owned by the main window
+    frmfljs,     // fee-rate window, modal, owned by the main window
+    frmbglsx,    // visible columns of the sheet, modal, owned by the main window
+    frmcdjsxx,   // data information, modeless without owner, its Text1 then showing CalcLog
+    frmzdyjss,   // custom fee bases, modal, owned by the main window
+    frmzjtz,     // total-price adjustment of a computed bill, modal, owned by the main window
+    frmzjbzx,    // standard items under 第一部分 or a chapter, modal, owned by the main window
+    frmcolor,    // display options, modal, owned by the main window
     Count
 };
 
@@ -116,6 +133,9 @@ enum class CommandOwner : int {
     RowTools,      // row tools and row dialogs
     OtherCosts,    // other costs and total-price adjustment
     Options,       // wizard, statistics, display options, calculator
+    UnitPrices,    // the unit-price window of labour, materials and machines
+    Reports,       // the report window
+    Norms,         // norm catalogue, norm modules, supplementary norms
 };
 
 struct CommandInfo {
@@ -130,6 +150,8 @@ extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
 // The commands that only the project sheet's own events reach (its double-click, keys and mouse),
 // no menu, toolbar or task-pane node.
 extern const Command kSheetEventCommands[8];
+// The windows and routines that only the handlers of menu commands reach.
+extern const Command kMenuCommandWindows[16];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

@@ -56,6 +56,8 @@ void frmzhuct::DesignImageLists() {
     ImageList2.Add("new-selected", ":new");
     ImageList2.Add("command", ":right");
     ImageList2.Add("command-selected", ":right");
+    // 9: status panel 6 while a new norm row takes the quantity of the item above it.
+    ImageList2.Add("quantity-linked", ":ok");
     // The tree form of the sheet: headings that open and close, and the rows under them.
     ImageList3.Add("heading", ":folder");
     ImageList3.Add("heading-open", ":open-folder");
@@ -209,6 +211,7 @@ void frmzhuct::DesignStatusBar() {
     for (const PanelDesign& design : kPanels) {
         ui::StatusPanel& panel = StatusBar1.AddPanel(design.key, design.text);
         panel.SetToolTipText(design.toolTip);
+        panel.SetTag(design.toolTip);  // the panel's tag names its content, as its tool tip does
         panel.SetMinWidth(design.width);
         panel.SetWidth(design.width);
     }

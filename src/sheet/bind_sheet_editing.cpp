@@ -5,6 +5,7 @@
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
 #include "sheet/bind_sheet_find_views.h"
+#include "sheet/bind_sheet_views.h"
 #include "sheet/cell_entry.h"
 #include "sheet/row_context.h"
 #include "sheet/row_drag.h"
@@ -28,6 +29,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindRowDrag(app);
     BindRowContext(app);
     BindSheetFindAndViews(app);
+    BindSheetViews(app);
 }
 
 }  // namespace sheet

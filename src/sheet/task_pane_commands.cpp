@@ -1,0 +1,166 @@
+#include "sheet/task_pane_commands.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "sheet/row_insert_delete.h"
+#include "sheet/sheet_double_click.h"
+#include "ui/grid.h"
+#include "ui/ui_services.h"
+
+namespace sheet {
+
+namespace {
+
+using namespace core;
+using base::LenientNumber;
+using base::text::Trim;
+
+constexpr double kFirstNormNo = 1000000;
+// Repaired identifiers start above the standard rows' range.
+constexpr double kRepairedIdFloor = 60;
+// The first reserved row after the items, where the repair stops.
+constexpr double kBillStopRowId = 9;
+constexpr double kOtherStopRowId = 2;
+constexpr std::string_view kNoFeesSwitches = "222┊0┊0┊0┊0┊0┊0";
+
+// The reserved rows below the items, after which no resource row goes.
+bool RefusesUnitPriceRow(std::int16_t kind, std::int16_t style, double rowId) {
+    switch (kind) {
+        case Budget:
+        case Estimate:
+        case FeasibilityEstimate:
+        case ProjectProposal: return rowId >= 2 && rowId <= 32;
+        case BillOfQuantities: return style != FreeTableStyle && rowId >= 8 && rowId <= 16;
+        default: return false;
+    }
+}
+
+// The catalogue line of a supplementary norm, split into SplitFields; false when the catalogue
+// has none.
+bool FindSupplementaryNorm(QfroadApp& app, double normNo) {
+    base::TextReader catalogue(app.ProgramFolder().NormDatabase() / "bchde" / "bcdemc.dpp");
+    SplitBuffers& split = app.State().split;
+    std::string line;
+    while (catalogue.ReadLine(line)) {
+        if (LenientNumber(line) != normNo) continue;
+        split.SplitText[1] = line;
+        SplitNormLine(split);
+        return true;
+    }
+    return false;
+}
+
+// The price the user enters, asked until it reads as a number above 0.
+double AskUnitPrice(ui::UiServices& ui) {
+    for (;;) {
+        const std::optional<std::string> answer = ui.InputBox(kUnitPricePrompt, kUnitPricePromptTitle, "1");
+        if (!answer) continue;
+        const double price = LenientNumber(*answer);
+        if (price > 0) return price;
+    }
+}
+
+}  // namespace
+
+void ChangeNormNumber(QfroadApp& app) {
+    ModPubVar& state = app.State();
+    const ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const int row = sheet.Row();
+    state.identity.CurrentRow = base::ToInt16(row);
+    if (LenientNumber(sheet.Text(row, NormNo)) < kFirstNormNo) {
+        app.Ui().Problem(kNotANormRow);
+        return;
+    }
+    if (!CommandTable::Available(Command::frmgcxm)) return;
+    state.handOver.NormPickerMode = 2;
+    state.handOver.NormPickerCaption = ReplacePickerCaption(sheet, row);
+    app.Commands().Run(Command::frmgcxm);
+}
+
+void AddUnitPriceRow(QfroadApp& app) {
+    ModPubVar& state = app.State();
+    frmzhuct& w = app.Main();
+    ui::Grid& sheet = w.VSFlexGrid1;
+    const int r = sheet.Row();
+    if (RefusesUnitPriceRow(state.identity.ProjectKind, state.identity.SheetStyle,
+                            LenientNumber(sheet.Text(r, RowId))))
+        return;
+    if (!Chrh(app)) return;
+    int t = r;  // CurrentRow, which Chrh left on the row it inserted after
+    while (t < sheet.Rows() && !Trim(sheet.Text(t, RowName)).empty()) ++t;
+    if (t >= sheet.Rows()) throw base::Failure("no empty row below the current row");
+    const std::string normNo = base::NumberText(kResourceRowNorm);
+    sheet.SetText(t, NormNo, normNo);
+    if (FindSupplementaryNorm(app, kResourceRowNorm)) {
+        const SplitBuffers& split = state.split;
+        const std::string unitSize = split.SplitField(3);
+        if (!split.SplitField(4).empty() && !unitSize.empty()) {
+            sheet.SetText(t, RowName, state.identity.NormNameIndent + Trim(sheet.Text(r, RowName)));
+            sheet.SetText(t, RowUnit, Trim(sheet.Text(r, RowUnit)));
+            sheet.SetText(t, Quantity, base::NumberText(LenientNumber(sheet.Text(r, Quantity))));
+            sheet.SetText(t, NormLibrary, "补充");
+            sheet.SetText(t, NormUnitSize, unitSize);
+            // A norm number typed back over itself keeps the row's adjustments.
+            if (kResourceRowNorm != w.Editing.NormBeforeEdit)
+                for (int col : {AdjustState, AdjustNote, SubstitutionRecord, CombinationRecord, NormDataRecord})
+                    sheet.SetText(t, col, "");
+            sheet.SetCellAlignment(ui::CellRange(t, RowName), static_cast<ui::Alignment>(state.display.Level4Align));
+            sheet.SetCellForeColor(ui::CellRange(t, RowName, t, sheet.Cols() - 1),
+                                   static_cast<ui::Colour>(state.display.Level4Color));
+            state.identity.ProjectModified = 1;
+            state.totals.ResourcesCollected = 0;
+        }
+    }
+    const double price = AskUnitPrice(app.Ui());
+    if (price != 1) {
+        const std::string p = base::NumberText(price);
+        const std::string resource = std::to_string(kPlaceholderResource);
+        sheet.SetText(t, AdjustState, "2");
+        sheet.SetText(t, AdjustNote, "量[" + resource + ":1.000→" + p + "]");
+        sheet.SetText(t, SubstitutionRecord,
+                      "0,0,0, 0, 0,0,0,9913,, 0,, 0, 0, 0, 0, 0,0,19994," + resource + "," + p);
+        sheet.SetText(t, NormDataRecord, resource + "," + p + ",999," + p);
+        sheet.SetCellDataText(ui::CellRange(t, CombinationRecord), std::string(kNoFeesSwitches));
+    }
+    sheet.SetRow(r + 1);
+}
+
+void RepairRowIds(QfroadApp& app) {
+    ModPubVar& state = app.State();
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    const int rows = sheet.Rows();
+    double m = 0;
+    for (int row = 1; row < rows; ++row) m = std::max(m, LenientNumber(sheet.Text(row, RowId)));
+    const double stop = state.identity.ProjectKind == BillOfQuantities ? kBillStopRowId : kOtherStopRowId;
+    for (int row = 1; row < rows; ++row) {
+        const double id = LenientNumber(sheet.Text(row, RowId));
+        if (id == stop) break;
+        if (id != 0) continue;
+        m = std::max(m, kRepairedIdFloor);
+        sheet.SetText(row, RowId, base::NumberText(m + 1));
+        m += 1;
+    }
+    state.identity.ProjectModified = 1;
+}
+
+void BindTaskPaneCommands(QfroadApp& app) {
+    CommandTable& commands = app.Commands();
+    commands.Bind(Command::ChangeNormNumber, [&app] { ChangeNormNumber(app); });
+    commands.Bind(Command::AddUnitPriceRow, [&app] { AddUnitPriceRow(app); });
+    commands.Bind(Command::RepairRowIds, [&app] { RepairRowIds(app); });
+}
+
+}  // namespace sheet
