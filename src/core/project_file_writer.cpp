@@ -20,6 +20,7 @@
 #include "core/project_password.h"
 #include "core/qfroad_app.h"
 #include "core/recent_files.h"
+#include "core/saved_file_leaf.h"
 #include "ui/grid.h"
 
 namespace core {
@@ -117,6 +118,8 @@ void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectF
             Xrwjlb(app);
         }
     });
+    // The tree reports its own failure; the file is written either way.
+    Sxwjjnr(app);
 }
 
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file) { Subbcwjsj(app, file, ProjectFileHooks{}); }

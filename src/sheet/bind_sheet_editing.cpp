@@ -4,6 +4,7 @@
 #include "sheet/bind_clipboard_imports.h"
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
+#include "sheet/bind_sheet_files.h"
 #include "sheet/cell_entry.h"
 #include "sheet/row_context.h"
 #include "sheet/row_drag.h"
@@ -26,6 +27,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindSheetDoubleClick(app);
     BindRowDrag(app);
     BindRowContext(app);
+    BindSheetFiles(app);
 }
 
 }  // namespace sheet
