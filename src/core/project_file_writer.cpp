@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "base/failure.h"
 #include "base/text.h"
@@ -87,6 +88,9 @@ void project_file::WriteProjectLines(const ModPubVar& state, const ui::Grid& she
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectFileHooks& hooks) {
     ModPubVar& state = app.State();
     const int noRow = 0;
+    // Only a new file gets a leaf in the file tree; saving a listed file again must not list it twice.
+    std::error_code existsError;
+    const bool newFile = !std::filesystem::exists(file, existsError);
 
     std::string passwordField(kNoPassword);
     RunStage(0, noRow, [&] {
@@ -119,7 +123,7 @@ void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectF
         }
     });
     // The tree reports its own failure; the file is written either way.
-    Sxwjjnr(app);
+    if (newFile) Sxwjjnr(app);
 }
 
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file) { Subbcwjsj(app, file, ProjectFileHooks{}); }

@@ -15,8 +15,8 @@ inline constexpr std::string_view kFileTreeRefreshFailedMessage = "在刷新文�
 // separator, compared as a whole text, letter case included) is the sample folder (number after
 // LastSampleFileKey) or the project folder (number after LastProjectFileKey, at least 101); the
 // branch's last key advances. Another folder, or no path, adds nothing. It does not look for a
-// leaf of the same name, so saving a listed file again lists it twice. A failure shows
-// kFileTreeRefreshFailedMessage (information icon, "问题提示").
+// leaf of the same name: the writer calls it only for a file that the write created. A failure
+// shows kFileTreeRefreshFailedMessage (information icon, "问题提示").
 void Sxwjjnr(QfroadApp& app);
 
 }  // namespace core

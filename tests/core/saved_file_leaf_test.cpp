@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(SavedFileLeaf, SavesIntoTheProgramsFoldersGrowTheirBranches) {
+TEST_F(SavedFileLeaf, NewFilesSavedIntoTheProgramsFoldersGrowTheirBranches) {
     SaveBudget("样例.ggy", program.Path() / "示例文件夹");
     ui.ClearMessages();
     Start();
@@ -38,7 +38,7 @@ TEST_F(SavedFileLeaf, SavesIntoTheProgramsFoldersGrowTheirBranches) {
     Save(samples / "新样例.ggy");
     Save(projects / "第一个.gqf");
     Save(projects / "第二个.ggy");
-    // Saved again: listed twice, as the tree does not look for the name.
+    // Saved again: the file is listed already.
     Save(projects / "第一个.gqf");
     // Outside both folders, and in a folder below one of them: no leaf.
     Save(work / "别处.ggy");
@@ -47,9 +47,9 @@ TEST_F(SavedFileLeaf, SavesIntoTheProgramsFoldersGrowTheirBranches) {
 
     EXPECT_EQ(Leaves("sgslwjj"), (std::vector<std::string>{"1_ 样例.ggy 34", "2_ 新样例.ggy 34"}));
     EXPECT_EQ(Leaves("sgxmwjj"),
-              (std::vector<std::string>{"101_ 第一个.gqf 34", "102_ 第二个.ggy 34", "103_ 第一个.gqf 34"}));
+              (std::vector<std::string>{"101_ 第一个.gqf 34", "102_ 第二个.ggy 34"}));
     EXPECT_EQ(Main().LastSampleFileKey, "2_");
-    EXPECT_EQ(Main().LastProjectFileKey, "103_");
+    EXPECT_EQ(Main().LastProjectFileKey, "102_");
     ExpectNoMessages();
 
     // A leaf that cannot be added names the failure; the file is saved all the same.
