@@ -69,7 +69,8 @@ std::string WriterStageMessage(int stage, int sheetRow = 0);
 
 // Writes the open project (sheet + state) into file; ProjectFileWriteFailure on failure, the old
 // file intact. On success: caption "青枫公路造价    <ProjectFilePath>", ProjectModified 0, and the
-// recent-file update. The caller sets ProjectFilePath first, as the save commands do.
+// recent-file update; a file the write created gets its leaf in the file tree (Sxwjjnr). The
+// caller sets ProjectFilePath first, as the save commands do.
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file);
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectFileHooks& hooks);
 

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "base/failure.h"
 #include "base/text.h"
@@ -20,6 +21,7 @@
 #include "core/project_password.h"
 #include "core/qfroad_app.h"
 #include "core/recent_files.h"
+#include "core/saved_file_leaf.h"
 #include "ui/grid.h"
 
 namespace core {
@@ -86,6 +88,9 @@ void project_file::WriteProjectLines(const ModPubVar& state, const ui::Grid& she
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectFileHooks& hooks) {
     ModPubVar& state = app.State();
     const int noRow = 0;
+    // Only a new file gets a leaf in the file tree; saving a listed file again must not list it twice.
+    std::error_code existsError;
+    const bool newFile = !std::filesystem::exists(file, existsError);
 
     std::string passwordField(kNoPassword);
     RunStage(0, noRow, [&] {
@@ -117,6 +122,8 @@ void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectF
             Xrwjlb(app);
         }
     });
+    // The tree reports its own failure; the file is written either way.
+    if (newFile) Sxwjjnr(app);
 }
 
 void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file) { Subbcwjsj(app, file, ProjectFileHooks{}); }

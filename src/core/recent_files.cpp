@@ -5,10 +5,8 @@
 
 #include "base/paths.h"
 #include "base/text_file.h"
-#include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
-#include "ui/menu.h"
 #include "ui/trap.h"
 
 namespace core {
@@ -27,18 +25,6 @@ RecentEntries ReadRecentFileList(const std::filesystem::path& listFile) {
         entries[filled++] = line;
     }
     return entries;
-}
-
-void ShowRecentFileMenu(frmzhuct& main, const RecentEntries& entries) {
-    bool anyShown = false;
-    for (int slot = 1; slot <= kRecentFileSlots; ++slot) {
-        const std::string& path = entries[slot - 1];
-        ui::MenuItem& item = main.Menu("wjlbm", slot);
-        item.SetCaption(path);
-        item.SetVisible(!path.empty());
-        anyShown = anyShown || !path.empty();
-    }
-    main.Menu("xl27").SetVisible(anyShown);
 }
 
 namespace {
@@ -72,8 +58,8 @@ void Xrwjlb(QfroadApp& app) {
         std::vector<std::string> lines;
         for (const std::string& entry : entries)
             if (!entry.empty()) lines.push_back(entry);
+        // The menu keeps the list it showed at start; the new list shows there at the next one.
         base::WriteTextLinesAtomically(listFile, lines);
-        ShowRecentFileMenu(app.Main(), entries);
     });
 }
 

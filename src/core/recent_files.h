@@ -28,16 +28,13 @@ std::filesystem::path RecentFileListPath(const base::ProgramFolder& programFolde
 // when the file cannot be read.
 RecentEntries ReadRecentFileList(const std::filesystem::path& listFile);
 
-// The slots with a path become the captions of wjlbm(1..5) and are shown, the others are hidden;
-// the separator xl27 shows while one of them does.
-void ShowRecentFileMenu(frmzhuct& main, const RecentEntries& entries);
-
 // Puts ProjectFilePath into the list. An empty path, or one the list holds already (compared as
 // whole texts, letter case included), changes nothing, so a listed file keeps its place. Otherwise
 // the path takes the first free slot or, with all five taken, the oldest drops out and the path
-// becomes the fifth; the list is rewritten without its blank lines and shown in the menu. A
-// missing list file is created with the path as its only line. Never reports a failure: a list
-// that cannot be read or written stays as it was.
+// becomes the fifth; the list is rewritten without its blank lines. The menu items are not
+// touched: the new list shows there at the next start. A missing list file is created with the
+// path as its only line. Never reports a failure: a list that cannot be read or written stays as
+// it was.
 void Xrwjlb(QfroadApp& app);
 
 }  // namespace core

@@ -276,10 +276,9 @@ int FavouriteEntryNumber(std::string_view entry) {
 
 std::string FavouriteEntryPath(std::string_view entry) { return ParseFavouriteFolderLine(entry).path; }
 
-void AddFavouriteFolder(frmzhuct& main, int number, const std::string& path, const std::string& displayName) {
+void ListFavouriteFolder(frmzhuct& main, int number, const std::string& path, const std::string& displayName) {
     main.File1.SetPattern(std::string(kProjectFilePattern));
     main.File1.SetPath(base::PathFromUtf8(path));
-    main.List3.AddItem(FavouriteFolderEntry(number, path));
     ui::TreeNode& folder = main.TreeView5.AddRoot(Key(number), base::NumberText(number) + ")" + displayName,
                                                   std::string(kGroupImage));
     folder.SetSelectedImage(std::string(kGroupSelectedImage));
@@ -291,6 +290,11 @@ void AddFavouriteFolder(frmzhuct& main, int number, const std::string& path, con
             main.TreeView5.AddChild(folder, Key(main.FavouriteFileCounter), main.File1.List(i), std::string(kFileImage));
         file.SetSelectedImage(std::string(kFileSelectedImage));
     }
+}
+
+void AddFavouriteFolder(frmzhuct& main, int number, const std::string& path, const std::string& displayName) {
+    main.List3.AddItem(FavouriteFolderEntry(number, path));
+    ListFavouriteFolder(main, number, path, displayName);
     ++main.NextFavouriteNumber;
 }
 

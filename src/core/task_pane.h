@@ -102,9 +102,12 @@ void BuildSampleFolderGroup(QfroadApp& app);
 void BuildProjectFolderGroup(QfroadApp& app);
 
 // ---- Favourites ----
-// Lists one favourite folder under number n: its entry in List3, its folder node (caption n, ")"
-// and the display name) and one node per project file, keyed by FavouriteFileCounter, which may not
-// pass 32767; then NextFavouriteNumber goes up by one.
+// Lists one favourite folder under number n: its folder node at the end of the tree, closed
+// (caption n, ")" and the display name), and one node per project file, keyed by
+// FavouriteFileCounter, which may not pass 32767. A missing folder is a Failure before any node.
+void ListFavouriteFolder(frmzhuct& main, int number, const std::string& path, const std::string& displayName);
+// Appends the folder's entry to List3, lists it under number n, then NextFavouriteNumber goes up
+// by one.
 void AddFavouriteFolder(frmzhuct& main, int number, const std::string& path, const std::string& displayName);
 // The number and the path of a List3 entry.
 int FavouriteEntryNumber(std::string_view entry);

@@ -4,6 +4,7 @@
 #include "sheet/bind_clipboard_imports.h"
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
+#include "sheet/bind_sheet_files.h"
 #include "sheet/bind_sheet_find_views.h"
 #include "sheet/bind_sheet_views.h"
 #include "sheet/cell_entry.h"
@@ -30,6 +31,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindRowContext(app);
     BindSheetFindAndViews(app);
     BindSheetViews(app);
+    BindSheetFiles(app);
 }
 
 }  // namespace sheet

@@ -154,6 +154,7 @@ std::optional<std::filesystem::path> ScriptedUi::SaveFileDialog(const ui::FileDi
 
 std::optional<std::filesystem::path> ScriptedUi::PickFolder(std::string_view title, const std::filesystem::path& initialFolder) {
     (void)initialFolder;
+    folderTitles_.emplace_back(title);
     return Next(folders_, "folder dialog", "\"" + std::string(title) + "\"");
 }
 

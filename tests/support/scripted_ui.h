@@ -73,6 +73,8 @@ public:
     void QueueOpenFile(std::optional<std::filesystem::path> path);
     void QueueSaveFile(std::optional<std::filesystem::path> path);
     void QueueFolder(std::optional<std::filesystem::path> folder);
+    // The title of every folder dialog, in order.
+    const std::vector<std::string>& FolderTitles() const { return folderTitles_; }
     void QueueColour(std::optional<ui::Colour> colour);
     void QueueFont(std::optional<ui::FontChoice> font);
     void QueuePrinter(std::optional<ui::PrintSettings> settings);
@@ -161,6 +163,7 @@ private:
     };
 
     std::deque<Expectation> expectations_;
+    std::vector<std::string> folderTitles_;
     std::vector<RecordedMessage> messages_;
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<std::filesystem::path>> openFiles_;
