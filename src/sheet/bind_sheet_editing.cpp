@@ -5,12 +5,14 @@
 #include "sheet/bind_row_editing.h"
 #include "sheet/bind_sheet_blocks.h"
 #include "sheet/cell_entry.h"
+#include "sheet/outline_form.h"
 #include "sheet/row_context.h"
 #include "sheet/row_drag.h"
 #include "sheet/row_insert_delete.h"
 #include "sheet/sheet_click.h"
 #include "sheet/sheet_double_click.h"
 #include "sheet/sheet_keys.h"
+#include "sheet/tree_form.h"
 
 namespace sheet {
 
@@ -26,6 +28,8 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindSheetDoubleClick(app);
     BindRowDrag(app);
     BindRowContext(app);
+    BindTreeForm(app);
+    BindOutlineForm(app);
 }
 
 }  // namespace sheet
