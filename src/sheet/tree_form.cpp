@@ -154,46 +154,6 @@ void TakeSelectedRow(QfroadApp& app) {
 
 bool Between(double v, double low, double high) { return v >= low && v <= high; }
 
-// The dialog a double-click opens on the current row, by the row's kind.
-void OpenRowDialog(QfroadApp& app) {
-    const ProjectIdentity& identity = app.State().identity;
-    const ui::Grid& sheet = app.Main().VSFlexGrid1;
-    const int r = identity.CurrentRow;
-    if (r < 0 || r >= sheet.Rows()) return;
-    const int kind = identity.ProjectKind;
-    const bool freeTable = kind == BillOfQuantities && identity.SheetStyle == FreeTableStyle;
-    const double id = base::LenientNumber(sheet.Text(r, RowId));
-    const bool numbered = Filled(sheet, r, Level1No) || Filled(sheet, r, Level2No);
-    if (IsNormTreeRow(sheet, r)) {
-        RunIfAvailable(app, Command::frmdetz);
-        return;
-    }
-    if (base::text::Trim(sheet.Text(r, AdjustState)) == "DJ") {
-        RunIfAvailable(app, Command::frmdjcsl);
-        return;
-    }
-    if (id <= 31) {
-        if (kind == BillOfQuantities && !freeTable && (id == 9 || Between(id, 12, 14))) {
-            // The bill's reserved fee lines may be insurance lines too: the test below still runs.
-            RunIfAvailable(app, Command::frmqtfy);
-        } else if ((kind == Budget || kind == Estimate) && Between(id, 7, 31) && id != 13 && (numbered || id == 31)) {
-            RunIfAvailable(app, Command::frmqtfy);
-            return;
-        } else if (kind == FeasibilityEstimate && Between(id, 6, 29) && id != 9 && id != 10 && id != 13 &&
-                   (numbered || id == 29)) {
-            RunIfAvailable(app, Command::frmqtfy);
-            return;
-        } else if (kind == ProjectProposal && (Between(id, 4, 20) || id == 25) && id != 5 && id != 8) {
-            RunIfAvailable(app, Command::frmqtfy);
-            return;
-        }
-    }
-    if (kind == BillOfQuantities) {
-        const double adjust = base::LenientNumber(sheet.Text(r, AdjustState));
-        if (adjust == 8001 || adjust == 8002 || id == 15) RunIfAvailable(app, Command::frmbxf);
-    }
-}
-
 }  // namespace
 
 bool IsBareTreeRow(const ui::Grid& sheet, int row) {
@@ -203,6 +163,37 @@ bool IsBareTreeRow(const ui::Grid& sheet, int row) {
 
 bool IsNormTreeRow(const ui::Grid& sheet, int row) {
     return base::LenientNumber(sheet.Text(row, NormNo)) >= kFirstNormCode;
+}
+
+std::vector<Command> TreeRowDialogs(QfroadApp& app, int r) {
+    const ProjectIdentity& identity = app.State().identity;
+    const ui::Grid& sheet = app.Main().VSFlexGrid1;
+    if (r < 0 || r >= sheet.Rows()) return {};
+    const int kind = identity.ProjectKind;
+    const bool freeTable = kind == BillOfQuantities && identity.SheetStyle == FreeTableStyle;
+    const double id = base::LenientNumber(sheet.Text(r, RowId));
+    const bool numbered = Filled(sheet, r, Level1No) || Filled(sheet, r, Level2No);
+    if (IsNormTreeRow(sheet, r)) return {Command::frmdetz};
+    if (base::text::Trim(sheet.Text(r, AdjustState)) == "DJ") return {Command::frmdjcsl};
+    std::vector<Command> dialogs;
+    if (id <= 31) {
+        if (kind == BillOfQuantities && !freeTable && (id == 9 || Between(id, 12, 14))) {
+            // The bill's reserved fee lines may be insurance lines too: the test below still runs.
+            dialogs.push_back(Command::frmqtfy);
+        } else if ((kind == Budget || kind == Estimate) && Between(id, 7, 31) && id != 13 && (numbered || id == 31)) {
+            return {Command::frmqtfy};
+        } else if (kind == FeasibilityEstimate && Between(id, 6, 29) && id != 9 && id != 10 && id != 13 &&
+                   (numbered || id == 29)) {
+            return {Command::frmqtfy};
+        } else if (kind == ProjectProposal && (Between(id, 4, 20) || id == 25) && id != 5 && id != 8) {
+            return {Command::frmqtfy};
+        }
+    }
+    if (kind == BillOfQuantities) {
+        const double adjust = base::LenientNumber(sheet.Text(r, AdjustState));
+        if (adjust == 8001 || adjust == 8002 || id == 15) dialogs.push_back(Command::frmbxf);
+    }
+    return dialogs;
 }
 
 std::string TreeNodeKey(const ui::Grid& sheet, int row) {
@@ -373,7 +364,7 @@ void TreeView4_DblClick(QfroadApp& app) {
                 app.State().identity.CurrentRow = base::ToInt16(row);
             }
         }
-        OpenRowDialog(app);
+        for (Command dialog : TreeRowDialogs(app, app.State().identity.CurrentRow)) RunIfAvailable(app, dialog);
     });
 }
 

@@ -15,9 +15,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace core {
 class QfroadApp;
+enum class Command : int;
 }
 namespace ui {
 class Grid;
@@ -64,6 +66,10 @@ void cdszbghh_Click(core::QfroadApp& app);
 void TreeView4_NodeClick(core::QfroadApp& app, ui::TreeNode& node);
 void TreeView4_DblClick(core::QfroadApp& app);
 void TreeView4_MouseUp(core::QfroadApp& app, int button);
+// The dialogs a double-click on a node opens for the sheet row r, in order, by the row's kind: the
+// norm adjustment, the unit-price row, the other costs of a reserved fee row, the insurance of a
+// bill's insurance or contingency row; none for any other row.
+std::vector<core::Command> TreeRowDialogs(core::QfroadApp& app, int r);
 // The pop-up "树形右键".
 void cdsbjjd_Click(core::QfroadApp& app);
 void cdsxssj_Click(core::QfroadApp& app);
