@@ -7,44 +7,22 @@
 #include <vector>
 
 #include "core/commands.h"
-#include "rows_fixture.h"
-#include "sheet/bind_sheet_editing.h"
 #include "sheet/tree_form.h"
 #include "ui/menu.h"
 #include "ui/toolbar.h"
 #include "ui/tree_view.h"
+#include "views_fixture.h"
 
 namespace {
 
 using namespace core;
 
-struct Row {
-    std::string l1, l2, l3, name, norm, id;
-};
+using viewstest::Row;
 
-class TreeForm : public rowstest::RowsApp {
+class TreeForm : public viewstest::ViewsApp {
 protected:
-    void SetUp() override { sheet::BindSheetEditing(app); }
-
     ui::TreeView& tree = w.TreeView4;
 
-    // A sheet of exactly these rows, for the project kind and sheet style.
-    void Lay(std::int16_t kind, std::int16_t style, const std::vector<Row>& rows) {
-        NewProject(kind == BillOfQuantities && style == FreeTableStyle ? FreeTableStyle : kind);
-        state.identity.ProjectKind = kind;
-        state.identity.SheetStyle = style;
-        sheet.SetRows(static_cast<int>(rows.size()) + 1);
-        for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
-            const Row& row = rows[static_cast<std::size_t>(r - 1)];
-            for (int col = 0; col < SheetColumnCount; ++col) sheet.SetText(r, col, "");
-            sheet.SetText(r, Level1No, row.l1);
-            sheet.SetText(r, Level2No, row.l2);
-            sheet.SetText(r, Level3No, row.l3);
-            sheet.SetText(r, RowName, row.name);
-            sheet.SetText(r, NormNo, row.norm);
-            sheet.SetText(r, RowId, row.id);
-        }
-    }
     void EnterTree() {
         ASSERT_TRUE(w.Menu("cdszbghh").Checked());
         app.Commands().Run(Command::cdszbghh_Click);
