@@ -3,10 +3,14 @@
 // to work on blocks of rows while the tree stands in for the sheet.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/commands.h"
+#include "core/project_file.h"
 #include "sheet/tree_form.h"
 #include "ui/menu.h"
 #include "ui/toolbar.h"
@@ -104,6 +108,22 @@ TEST_F(TreeForm, TheParentKeyColumnIsAddedOnceAndTheSwitchBackLeavesEverything) 
     NewProject(Budget);
     EXPECT_EQ(sheet.Cols(), SheetColumnCount);
     EXPECT_EQ(sheet::ParentKeyColumn(sheet), -1);
+}
+
+TEST_F(TreeForm, TheProjectFileKeepsItsTwentySixColumns) {
+    NewProject(Budget);
+    const std::filesystem::path before = folder.Path() / "before.ysb";
+    const std::filesystem::path after = folder.Path() / "after.ysb";
+    core::Subbcwjsj(app, before);
+    EnterTree();
+    ASSERT_EQ(sheet.Cols(), SheetColumnCount + 1);
+    core::Subbcwjsj(app, after);
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(bytes(before).empty());
+    EXPECT_EQ(bytes(after), bytes(before));
 }
 
 TEST_F(TreeForm, EveryRowHangsUnderTheHeadingOrLineAboveIt) {
