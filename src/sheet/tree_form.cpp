@@ -125,6 +125,7 @@ void BuildTree(QfroadApp& app) {
         sheet.SetColWidth(sheet.Cols() - 1, 0);
     }
     const int parentCol = sheet.Cols() - 1;
+    // The root stands before the parents are computed, so that a failure there leaves it shown.
     w.TreeView4.Clear();
     const auto rootPictures = NodePictures(TreeRowClass::Other, app.State().identity.ProjectKind);
     w.TreeView4.AddNode(nullptr, ui::NodeRelation::Last, std::string(kTreeRootKey), std::string(kTreeRootText),
