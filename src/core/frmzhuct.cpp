@@ -58,10 +58,23 @@ void frmzhuct::DesignImageLists() {
     ImageList2.Add("command-selected", ":right");
     // 9: status panel 6 while a new norm row takes the quantity of the item above it.
     ImageList2.Add("quantity-linked", ":ok");
-    // The tree form of the sheet: headings that open and close, and the rows under them.
-    ImageList3.Add("heading", ":folder");
-    ImageList3.Add("heading-open", ":open-folder");
-    ImageList3.Add("row", ":document");
+    // The tree form of the sheet, seven pairs (the second for the selected node): 1/2 the root
+    // 建设项目, 3/4 the part and total lines, 5/6 level-1 headings, 7/8 and 9/10 the level-2 and
+    // level-3 headings of budgets (9/10 and 11/12 in bills), 13/14 norm rows.
+    ImageList3.Add("project", ":properties");
+    ImageList3.Add("project-selected", ":properties");
+    ImageList3.Add("part", ":folder");
+    ImageList3.Add("part-selected", ":open-folder");
+    ImageList3.Add("level1", ":folder");
+    ImageList3.Add("level1-selected", ":open-folder");
+    ImageList3.Add("level2", ":closed-folder");
+    ImageList3.Add("level2-selected", ":open-folder");
+    ImageList3.Add("level3", ":closed-folder");
+    ImageList3.Add("level3-selected", ":open-folder");
+    ImageList3.Add("bill-level3", ":closed-folder");
+    ImageList3.Add("bill-level3-selected", ":open-folder");
+    ImageList3.Add("norm", ":document");
+    ImageList3.Add("norm-selected", ":file");
     // imlToolbarIcons(1) and ImageList1 get one image per button as the toolbars are built.
 }
 
@@ -102,6 +115,8 @@ void frmzhuct::DesignControls() {
     VSFlexGrid1.Move(0, 760, 7380, 5655);
     TreeView4.Move(0, 760, 7380, 5655);
     TreeView4.SetImages(&ImageList3);
+    // Without tree lines until "显示节点形式" asks for them, as its mark starts cleared.
+    TreeView4.SetStyle(ui::TreeStyle::PlusMinusPictureText);
     TreeView4.SetVisible(false);
 
     Pic1.Move(8400, 840, 30, 6855);

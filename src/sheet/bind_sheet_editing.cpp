@@ -8,12 +8,14 @@
 #include "sheet/bind_sheet_find_views.h"
 #include "sheet/bind_sheet_views.h"
 #include "sheet/cell_entry.h"
+#include "sheet/outline_form.h"
 #include "sheet/row_context.h"
 #include "sheet/row_drag.h"
 #include "sheet/row_insert_delete.h"
 #include "sheet/sheet_click.h"
 #include "sheet/sheet_double_click.h"
 #include "sheet/sheet_keys.h"
+#include "sheet/tree_form.h"
 
 namespace sheet {
 
@@ -32,6 +34,8 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindSheetFindAndViews(app);
     BindSheetViews(app);
     BindSheetFiles(app);
+    BindTreeForm(app);
+    BindOutlineForm(app);
 }
 
 }  // namespace sheet

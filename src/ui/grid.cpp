@@ -1541,6 +1541,7 @@ QF_GRID_LOOK(SetHighLight, HighLightMode, highLight_)
 QF_GRID_LOOK(SetScrollBars, ScrollBarsKind, scrollBars_)
 QF_GRID_LOOK(SetScrollTrack, bool, scrollTrack_)
 QF_GRID_LOOK(SetExtendLastCol, bool, extendLastCol_)
+QF_GRID_LOOK(SetOutlineBar, OutlineBarStyle, outlineBar_)
 #undef QF_GRID_LOOK
 
 void Grid::SetWallPaper(Picture picture) {

@@ -42,6 +42,10 @@ enum class SortOrder : int {
     StringNoCaseAscending = 5, StringNoCaseDescending = 6, StringAscending = 7, StringDescending = 8,
     UseColSort = 10,  // each key column in its own ColSort
 };
+// The outline tree drawn in the outline column (the legacy OutlineBar numbers).
+enum class OutlineBarStyle : int {
+    None = 0, Complete = 1, Simple = 2, Symbols = 3, CompleteLeaf = 4, SimpleLeaf = 5, SymbolsLeaf = 6,
+};
 enum class ClearWhere : int { Everywhere = 0, Scrollable = 1, Selection = 2 };
 enum class ClearWhat : int { Everything = 0, Text = 1, Formatting = 2, Data = 3 };
 enum class GridLineStyle : int {
@@ -260,6 +264,10 @@ public:
     void SetIsCollapsed(int row, bool collapsed);  // fires BeforeCollapse / AfterCollapse
     // Collapses every node whose level is level or deeper and expands the others (no events).
     void Outline(int level);
+    // Whether and how the outline tree with its expand and collapse buttons is drawn in the first
+    // scrollable column; None draws no tree and leaves the rows as they are.
+    OutlineBarStyle OutlineBar() const { return outlineBar_; }
+    void SetOutlineBar(OutlineBarStyle style);
 
     // ---- Columns ----
     // Width in twips; SetColWidth(-1, w) sets every column; 0 hides the column as the legacy
@@ -680,6 +688,7 @@ private:
     ScrollBarsKind scrollBars_ = ScrollBarsKind::Both;
     bool scrollTrack_ = false;
     bool extendLastCol_ = false;
+    OutlineBarStyle outlineBar_ = OutlineBarStyle::None;
     FillStyle fillStyle_ = FillStyle::Single;
     bool tabCells_ = false;
     bool rowMoveByDrag_ = false;

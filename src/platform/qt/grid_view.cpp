@@ -48,6 +48,8 @@ namespace {
 
 constexpr int kCheckSize = 13;
 constexpr int kTextMargin = 2;
+constexpr int kOutlineBoxSize = 9;
+constexpr int kOutlineIndent = 10;
 
 // One of the four views. It never scrolls by itself: the binding sets its offsets from the grid's
 // TopRow and LeftCol, which may lie past the end a plain view allows.
@@ -144,6 +146,17 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The expand and collapse button of an outline node row in column 0, indented by its level.
+    static QRect OutlineRect(const QRect& cell, int level) {
+        const int indent = kOutlineIndent * std::max(0, level);
+        return QRect(cell.left() + kTextMargin + 1 + indent, cell.top() + (cell.height() - kOutlineBoxSize) / 2,
+                     kOutlineBoxSize, kOutlineBoxSize);
+    }
+    static bool DrawsOutlineButton(const ui::Grid& grid, int row, int col) {
+        return grid.OutlineBar() != ui::OutlineBarStyle::None && col == 0 && row >= grid.FixedRows() &&
+               row < grid.Rows() && grid.IsSubtotal(row);
+    }
+
     static QRect CheckRect(const QRect& cell) {
         return QRect(cell.left() + kTextMargin + 1, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
     }
@@ -222,6 +235,18 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->fillRect(rect, back);
 
     QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
+    if (DrawsOutlineButton(grid_, row, col)) {
+        const QRect box = OutlineRect(rect, grid_.RowOutlineLevel(row));
+        painter->setPen(ToQColor(grid_.GridColorFixed()));
+        painter->setBrush(Qt::white);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        painter->setPen(ToQColor(grid_.ForeColor()));
+        const int midY = box.top() + box.height() / 2;
+        const int midX = box.left() + box.width() / 2;
+        painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
+        if (grid_.IsCollapsed(row)) painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
+        textRect.setLeft(box.right() + 4);
+    }
     const QVariant check = index.data(Qt::CheckStateRole);
     if (check.isValid()) {
         QStyleOptionButton box;
@@ -440,6 +465,14 @@ public:
                     widget_->setFocus(Qt::MouseFocusReason);
                 }
                 if (alive.expired()) return true;
+                // The outline button folds or unfolds its node; the press goes no further.
+                if (event.button() == Qt::LeftButton && GridDelegate::DrawsOutlineButton(grid_, row, col)) {
+                    const QRect cell = pane->visualRect(model_->index(row, col));
+                    if (GridDelegate::OutlineRect(cell, grid_.RowOutlineLevel(row)).adjusted(-2, -2, 2, 2).contains(at)) {
+                        Guarded([&] { grid_.SetIsCollapsed(row, !grid_.IsCollapsed(row)); });
+                        return true;
+                    }
+                }
                 Guarded([&] { grid_.UserMouseDown(VbButton(event.button()), shift, twips.x(), twips.y(), row, col); });
                 if (alive.expired()) return true;
                 if (event.button() == Qt::LeftButton && row >= 0 && col >= 0 && row < grid_.Rows() && col < grid_.Cols() &&

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,35 @@ TEST_F(GridViewTest, AClickOnACheckBoxTogglesIt) {
     ASSERT_EQ(form.edits.size(), 1u);
     EXPECT_EQ(form.edits[0].row, 3);
     EXPECT_EQ(form.edits[0].col, 4);
+}
+
+TEST_F(GridViewTest, TheOutlineButtonOfANodeRowFoldsItsRows) {
+    ui::Grid& grid = form.Grid1;
+    grid.SetColWidth(0, 1300);
+    grid.SetIsSubtotal(1, true);
+    grid.SetRowOutlineLevel(1, 0);
+    grid.SetIsSubtotal(3, true);
+    grid.SetRowOutlineLevel(3, 0);
+    QTableView* left = Pane("fixedCols");
+    ASSERT_NE(left, nullptr);
+    auto buttonAt = [&](int row) {
+        const QRect cell = left->visualRect(left->model()->index(row, 0));
+        return QPoint(cell.left() + 7, cell.center().y());
+    };
+    // Without the outline tree a press there is an ordinary press.
+    QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, buttonAt(1));
+    EXPECT_FALSE(grid.IsCollapsed(1));
+    grid.SetOutlineBar(ui::OutlineBarStyle::Complete);
+    qftest::ProcessEvents();
+    form.events.clear();
+    QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, buttonAt(1));
+    EXPECT_TRUE(grid.IsCollapsed(1));
+    EXPECT_TRUE(body->isRowHidden(2));
+    EXPECT_FALSE(body->isRowHidden(3));
+    EXPECT_EQ(std::count(form.events.begin(), form.events.end(), "MouseDown"), 0);
+    QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, buttonAt(1));
+    EXPECT_FALSE(grid.IsCollapsed(1));
+    EXPECT_FALSE(body->isRowHidden(2));
 }
 
 TEST_F(GridViewTest, ScrollingFollowsTheModelBothWays) {
