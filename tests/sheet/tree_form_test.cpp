@@ -298,7 +298,9 @@ TEST_F(TreeForm, TheRightButtonOpensTheTreeMenu) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(items[i]);
         EXPECT_EQ(children[i]->Name(), items[i]);
-        if (items[i].rfind("sy", 0) != 0) EXPECT_TRUE(children[i]->Enabled());
+        if (items[i].rfind("sy", 0) != 0) {
+            EXPECT_TRUE(children[i]->Enabled());
+        }
     }
 }
 
