@@ -179,15 +179,7 @@ void PriceYuanResources(core::ModPubVar& state) {
 }
 
 void ShowScanProgress(ui::ProgressBar& bar, int last) {
-    if (last > 1) {
-        if (bar.Max() > 1) {
-            bar.SetMin(1);
-            bar.SetMax(last);
-        } else {
-            bar.SetMax(last);
-            bar.SetMin(1);
-        }
-    }
+    if (last > 1) bar.SetRange(1, last);
     bar.SetVisible(true);
 }
 

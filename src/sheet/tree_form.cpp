@@ -105,15 +105,7 @@ void AddNodes(QfroadApp& app, bool fullData) {
 
 void ShowProgress(ui::ProgressBar& bar, int last) {
     // A bar whose minimum is not below its maximum is refused; a sheet of one data row needs none.
-    if (last > 1) {
-        if (bar.Max() > 1) {
-            bar.SetMin(1);
-            bar.SetMax(last);
-        } else {
-            bar.SetMax(last);
-            bar.SetMin(1);
-        }
-    }
+    if (last > 1) bar.SetRange(1, last);
     bar.SetVisible(true);
 }
 

@@ -874,6 +874,17 @@ void ProgressBar::SetMax(double max) {
     Notify(Property::Range);
 }
 
+void ProgressBar::SetRange(double min, double max) {
+    if (min >= max) throw base::Failure(Name() + ": Min must stay below Max");
+    if (min < max_) {
+        SetMin(min);
+        SetMax(max);
+    } else {
+        SetMax(max);
+        SetMin(min);
+    }
+}
+
 void ProgressBar::SetValue(double value) {
     if (value < min_ || value > max_)
         throw base::Failure(Name() + ": value " + std::to_string(value) + " outside Min..Max");

@@ -470,6 +470,9 @@ public:
     // value), so a caller's trap sees it.
     void SetMin(double min);
     void SetMax(double max);
+    // Both bounds, set in the order that keeps Min below Max on the way (a Failure unless
+    // min < max).
+    void SetRange(double min, double max);
     void SetValue(double value);
     bool Smooth() const { return smooth_; }  // Scrolling 1
     void SetSmooth(bool on);

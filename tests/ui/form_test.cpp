@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -380,6 +381,14 @@ TEST(Controls, SpinnerProgressAndStatusPanels) {
     ProgressBar1.SetMax(50);
     ProgressBar1.SetValue(50);
     EXPECT_THROW(ProgressBar1.SetValue(51), base::Failure);
+    // A range above or below the present one is taken in one call, whatever the order it needs.
+    for (auto [min, max] : {std::pair{200.0, 300.0}, {1.0, 2.0}, {1.0, 20000.0}}) {
+        SCOPED_TRACE(min);
+        ProgressBar1.SetRange(min, max);
+        EXPECT_EQ(ProgressBar1.Min(), min);
+        EXPECT_EQ(ProgressBar1.Max(), max);
+    }
+    EXPECT_THROW(ProgressBar1.SetRange(5, 5), base::Failure);
 
     ui::StatusBar StatusBar1(form, "StatusBar1");
     StatusBar1.AddPanel("stazt1", "状态");
