@@ -34,6 +34,7 @@ constexpr double kRepairedIdFloor = 60;
 // The first reserved row after the items, where the repair stops.
 constexpr double kBillStopRowId = 9;
 constexpr double kOtherStopRowId = 2;
+constexpr double kLargestRowId = 32767;
 constexpr std::string_view kNoFeesSwitches = "222┊0┊0┊0┊0┊0┊0";
 
 // The reserved rows below the items, after which no resource row goes.
@@ -150,6 +151,8 @@ void RepairRowIds(QfroadApp& app) {
         if (id == stop) break;
         if (id != 0) continue;
         m = std::max(m, kRepairedIdFloor);
+        // Every reader takes a RowId as a 16-bit number: one beyond it is not written.
+        if (m + 1 > kLargestRowId) throw base::Failure("no row identifier left above " + base::NumberText(m));
         sheet.SetText(row, RowId, base::NumberText(m + 1));
         m += 1;
     }

@@ -172,6 +172,23 @@ TEST_F(TaskPaneCommands, RepairGivesRowsWithoutIdentifierNumbersAboveAllInUse) {
     }
 }
 
+TEST_F(TaskPaneCommands, RepairStopsBeforeAnIdentifierBeyondTheSixteenBitRange) {
+    // Every reader takes a RowId as a 16-bit number; one beyond it would make the row unusable.
+    NewProject(Budget);
+    const int first = UserRowAfter(1);
+    const int second = UserRowAfter(first);
+    sheet.SetText(first, RowId, "32766");
+    sheet.SetText(second, RowId, "");
+    const int third = UserRowAfter(second);
+    sheet.SetText(third, RowId, "");
+    ui.ExpectExactMessage("在点击本功能[修复错误行]时出错，请再试试。");
+    ClickPane("gzgnj38");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+    EXPECT_EQ(sheet.Text(second, RowId), "32767");  // repaired before the failure, and kept
+    EXPECT_EQ(sheet.Text(third, RowId), "");
+}
+
 TEST_F(TaskPaneCommands, ChangeNormNumberRefusesARowWithoutNorm) {
     NewProject(Budget);
     sheet.SetRow(1);
