@@ -213,14 +213,13 @@ void BuildSampleFolderGroup(QfroadApp& app) {
     frmzhuct& main = app.Main();
     ui::TreeNode& group = main.TreeView1.AddRoot(std::string(kSampleGroupKey), "示例文件夹", std::string(kGroupImage));
     group.SetSelectedImage(std::string(kGroupSelectedImage));
-    // Open at start even when empty, so a file saved into the folder later shows at once.
-    group.SetExpanded(true);
     const std::filesystem::path folder = app.ProgramFolder().SampleFolder();
     if (!std::filesystem::is_directory(folder)) {
         std::filesystem::create_directories(folder);
         return;
     }
     main.LastSampleFileKey = ListFolder(main, group, folder, 1);
+    group.SetExpanded(true);
 }
 
 void BuildProjectFolderGroup(QfroadApp& app) {

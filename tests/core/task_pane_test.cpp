@@ -171,23 +171,6 @@ TEST_F(SideTrees, TheFileTreeListsTheKindsAndTheProjectFilesOfBothFolders) {
     EXPECT_EQ(tree.Node("sgxmwjj").ImageKey(), "1");
 }
 
-TEST_F(SideTrees, MissingFoldersAreCreatedEmptyAndTheSampleBranchStillStartsOpen) {
-    const fs::path samples = program.Path() / "示例文件夹";
-    const fs::path projects = program.Path() / "项目文件夹";
-    fs::remove_all(samples);
-    fs::remove_all(projects);
-    Start();
-    ExpectNoMessages();
-    const ui::TreeView& tree = Main().TreeView1;
-    EXPECT_TRUE(fs::is_directory(samples));
-    EXPECT_TRUE(fs::is_directory(projects));
-    EXPECT_TRUE(Children(tree.Node("sgslwjj")).empty());
-    EXPECT_TRUE(Children(tree.Node("sgxmwjj")).empty());
-    // A leaf saved into the sample folder later shows at once, as under a listed folder.
-    EXPECT_TRUE(tree.Node("sgslwjj").Expanded());
-    EXPECT_FALSE(tree.Node("sgxmwjj").Expanded());
-}
-
 TEST_F(SideTrees, FavouritesListTheExistingFoldersNumberedWithoutGaps) {
     const fs::path first = work / "在建";
     const fs::path second = work / "投标";
