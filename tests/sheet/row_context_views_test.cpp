@@ -1,0 +1,100 @@
+// Where the views meet the row context: the tree form's click and the data page's search move the
+// sheet's current cell, and the row context then fits the window to the row as on any move; the
+// row-data panel renames the tree's selected node and leaves the rates alone on a refused class.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/commands.h"
+#include "row_context_fixture.h"
+#include "sheet/row_data_panel.h"
+#include "ui/controls.h"
+#include "ui/menu.h"
+#include "ui/tree_view.h"
+
+namespace {
+
+using namespace core;
+using namespace sheet;
+
+class RowContextViews : public rowcontexttest::RowContextApp {
+protected:
+    ui::Grid& panel = w.VSFlexGrid2;
+    int NormRow() {
+        return AddRow({{RowName, "  人工挖运土方"}, {NormNo, "2001012"}, {NormLibrary, "预算"}, {RowUnit, "1000m3"},
+                       {Quantity, "12.5"}});
+    }
+    void TypeIntoPanel(int r, const std::string& text) {
+        panel.UserClickCell(r, 1);
+        ASSERT_TRUE(panel.UserStartEdit(text)) << "row " << r;
+        ASSERT_TRUE(panel.UserCommitEdit());
+    }
+    std::string NodeKey(int row) const { return std::to_string(static_cast<int>(base::LenientNumber(sheet.Text(row, RowId)))) + "_"; }
+};
+
+TEST_F(RowContextViews, ATreeClickFitsTheWindowToTheNodesRow) {
+    NewProject(Budget);
+    const int norm = NormRow();
+    At(1, Quantity);
+    app.Commands().Run(Command::cdszbghh_Click);
+    ASSERT_TRUE(w.TreeView4.Visible());
+    w.TreeView4.UserClickNode(&w.TreeView4.Node(NodeKey(norm)));
+    ASSERT_EQ(sheet.Row(), norm);
+    EXPECT_EQ(state.identity.CurrentRow, norm);
+    EXPECT_EQ(w.Editing.CursorRow, norm);
+    EXPECT_EQ(w.Editing.CursorCol, RowName);
+    EXPECT_EQ(Panel("stazt2"), "双击抽换定额");
+    EXPECT_EQ(Panel("xinxi"), "定额未更改 [预算]");
+    EXPECT_EQ(panel.Text(PanelNormNo, 1), "2-1-12[预]");
+    EXPECT_EQ(panel.Text(PanelName, 1), "人工挖运土方");
+}
+
+TEST_F(RowContextViews, ASearchMatchFitsTheWindowToTheMatchedRow) {
+    NewProject(Budget);
+    const int norm = NormRow();
+    At(1, RowName);
+    w.Text4.SetText("2001012");
+    w.Command3.UserClicked();
+    ASSERT_EQ(sheet.Row(), norm);
+    ASSERT_EQ(sheet.Col(), NormNo);
+    EXPECT_EQ(state.identity.CurrentRow, norm);
+    EXPECT_EQ(Panel("stazt2"), "双击添加细目");
+    EXPECT_EQ(panel.Text(PanelNormNo, 1), "2-1-12[预]");
+    EXPECT_NE(w.Text1.Text().find(" 系统码：[" + NodeKey(norm).substr(0, NodeKey(norm).size() - 1) + ",4]"),
+              std::string::npos)
+        << w.Text1.Text();
+}
+
+TEST_F(RowContextViews, ThePanelRenamesTheSelectedNodeOfTheTreeForm) {
+    NewProject(Budget);
+    const int norm = NormRow();
+    const int heading = AddRow({{Level2No, "3"}, {RowName, "路面"}});
+    app.Commands().Run(Command::cdszbghh_Click);
+    ASSERT_TRUE(w.TreeView4.Visible());
+
+    w.TreeView4.UserClickNode(&w.TreeView4.Node(NodeKey(norm)));
+    TypeIntoPanel(PanelName, "挖土");
+    EXPECT_EQ(w.TreeView4.Node(NodeKey(norm)).Text(), "2-1-12[预] 挖土");
+
+    w.TreeView4.UserClickNode(&w.TreeView4.Node(NodeKey(heading)));
+    TypeIntoPanel(PanelName, "路面工程");
+    EXPECT_EQ(w.TreeView4.Node(NodeKey(heading)).Text(), "3 路面工程");
+}
+
+TEST_F(RowContextViews, AFeeClassOutsideTheTableKeepsTheRatesAndTheProjectUnmodified) {
+    NewProject(Budget);
+    const int norm = AddRow({{RowName, "  挖土"}, {NormNo, "2001012"}, {NormLibrary, "预算"}, {OtherDirectRate, "1.5"},
+                             {SiteRate, "2"}, {IndirectRate, "3"}});
+    At(norm, RowName);
+    state.identity.ProjectModified = 0;
+    ui.ExpectMessage("在将数据窗的数据赋值给主表格时出错，请再主表格中编辑。", ui::MsgAnswer::OK);
+    TypeIntoPanel(PanelFeeClass, "16 自定");
+    ui.VerifyAndClear();
+    EXPECT_EQ(sheet.Text(norm, FeeClassText), "16 自定");
+    EXPECT_EQ(sheet.Text(norm, OtherDirectRate), "1.5");
+    EXPECT_EQ(sheet.Text(norm, SiteRate), "2");
+    EXPECT_EQ(sheet.Text(norm, IndirectRate), "3");
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+}
+
+}  // namespace
