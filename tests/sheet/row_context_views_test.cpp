@@ -97,4 +97,16 @@ TEST_F(RowContextViews, AFeeClassOutsideTheTableKeepsTheRatesAndTheProjectUnmodi
     EXPECT_EQ(state.identity.ProjectModified, 0);
 }
 
+TEST_F(RowContextViews, AQuantityTypedIntoThePanelIsFollowedByTheFormulasThatNameIt) {
+    NewProject(Budget);
+    const int named = AddRow({{RowName, "路基"}, {Quantity, "1"}});
+    const std::string id = sheet.Text(named, RowId);
+    const int follower = AddRow({{RowName, "路面"}, {Quantity, "2"}, {QuantityFormula, "[" + id + ",6]*2:2位"}});
+    At(named, RowName);
+    TypeIntoPanel(PanelQuantity, "3.5");
+    EXPECT_EQ(sheet.Text(named, Quantity), "3.5");
+    EXPECT_EQ(sheet.Text(follower, Quantity), "7");
+    EXPECT_EQ(sheet.Text(follower, QuantityFormula), "[" + id + ",6]*2:2位");
+}
+
 }  // namespace
