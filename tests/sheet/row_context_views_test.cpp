@@ -3,9 +3,13 @@
 // row-data panel renames the tree's selected node and leaves the rates alone on a refused class.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/commands.h"
+#include "core/project_file.h"
 #include "row_context_fixture.h"
 #include "sheet/row_data_panel.h"
 #include "ui/controls.h"
@@ -107,6 +111,39 @@ TEST_F(RowContextViews, AQuantityTypedIntoThePanelIsFollowedByTheFormulasThatNam
     EXPECT_EQ(sheet.Text(named, Quantity), "3.5");
     EXPECT_EQ(sheet.Text(follower, Quantity), "7");
     EXPECT_EQ(sheet.Text(follower, QuantityFormula), "[" + id + ",6]*2:2位");
+}
+
+// The row marker is drawn with cell colours; leaving a row must give its handle cell back the
+// grid's colour, not a colour of its own, or every row visited would be saved as a formatted cell
+// (and a Ctrl+J highlight of a column-0 cell would be lost on leaving the row).
+TEST_F(RowContextViews, MovingAboutLeavesNoCellColoursBehind) {
+    const ui::Colour mark = ui::Rgb(255, 192, 128);
+    for (int fixedCols : {1, 0}) {
+        SCOPED_TRACE(fixedCols);
+        NewProject(Budget);
+        sheet.SetFixedCols(fixedCols);
+        At(1, RowName);
+        const std::filesystem::path before = folder.Path() / "before.ysb";
+        const std::filesystem::path after = folder.Path() / "after.ysb";
+        core::Subbcwjsj(app, before);
+        for (int r : {3, 5, 7, 1}) At(r, RowName);
+        core::Subbcwjsj(app, after);
+        auto bytes = [](const std::filesystem::path& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_EQ(bytes(after), bytes(before));
+        for (int r : {3, 5, 7}) {
+            EXPECT_FALSE(sheet.CellHasOwn(ui::CellProperty::BackColor, r, 0)) << "row " << r;
+            EXPECT_NE(sheet.CellBackColor(r, 0), mark) << "row " << r;
+        }
+    }
+    // A highlight of a column-0 cell outside a fixed column stays when the cursor leaves its row.
+    sheet.SetFixedCols(0);
+    At(5, Level1No);
+    sheet.SetCellBackColor({5, Level1No}, ui::Rgb(225, 225, 255));
+    At(7, RowName);
+    EXPECT_EQ(sheet.CellBackColor(5, Level1No), ui::Rgb(225, 225, 255));
 }
 
 }  // namespace
