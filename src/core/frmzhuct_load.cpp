@@ -100,6 +100,8 @@ void frmzhuct::Form_Load() {
         VSFlexGrid2.SetColWidth(1, 1800);
         VSFlexGrid2.SetColAlignment(1, ui::AlignLeftCenter);
         Text1.SetText("");
+        // Rows and columns kept in view by "表格列冻结" stand out on their own colour.
+        VSFlexGrid1.SetBackColorFrozen(ui::Rgb(238, 250, 246));
         if (state.identity.ProjectLoaded == 0) {
             SettingsRead.colours = true;
             ReadColourSettings(app_);

@@ -9,6 +9,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/formula_box.h"
+#include "sheet/row_context.h"
 #include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
@@ -95,8 +96,13 @@ void VSFlexGrid1_BeforeRowColChange(QfroadApp& app, int oldRow, int oldCol, int 
                                     bool& /*cancel*/) {
     Silently(app, [&] {
         ui::Grid& sheet = app.Main().VSFlexGrid1;
-        // The handle cell gets back the colour the grid gives its kind of cell.
-        sheet.SetCellBackColor({oldRow, 0}, sheet.IsFixedCell(oldRow, 0) ? sheet.BackColorFixed() : sheet.BackColor());
+        // The handle cell goes back to the grid's colour for its kind of cell, as a cell without a
+        // colour of its own: an own colour would be saved with the project for every row visited.
+        // A column-0 cell that is not a handle keeps the colour the user gave it, unless it still
+        // shows the marker (the handle column was unfixed while the row was current).
+        const ui::Colour mark = ui::Rgb(kRowMarkRed, kRowMarkGreen, kRowMarkBlue);
+        if (sheet.IsFixedCell(oldRow, 0) || sheet.CellBackColor(oldRow, 0) == mark)
+            sheet.ClearCellOwn({oldRow, 0}, ui::CellProperty::BackColor);
         sheet.SetCellBackColor({0, oldCol}, ui::colour::ButtonFace);
     });
 }

@@ -1031,7 +1031,9 @@ Colour Grid::CellBackColor(int row, int col) const {
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
     if (f != nullptr && (f->flags & Bit(kBack))) return f->back;
-    return IsFixedCell(row, col) ? backColorFixed_ : BackColor();
+    if (IsFixedCell(row, col)) return backColorFixed_;
+    if (backColorFrozen_ != 0 && (row < FirstScrollableRow() || col < FirstScrollableCol())) return backColorFrozen_;
+    return BackColor();
 }
 
 void Grid::SetCellBackColor(const CellRange& range, Colour colour) {
@@ -1529,6 +1531,7 @@ QF_GRID_LOOK(SetGridLinesFixed, GridLineStyle, gridLinesFixed_)
 QF_GRID_LOOK(SetGridColor, Colour, gridColor_)
 QF_GRID_LOOK(SetGridColorFixed, Colour, gridColorFixed_)
 QF_GRID_LOOK(SetBackColorFixed, Colour, backColorFixed_)
+QF_GRID_LOOK(SetBackColorFrozen, Colour, backColorFrozen_)
 QF_GRID_LOOK(SetForeColorFixed, Colour, foreColorFixed_)
 QF_GRID_LOOK(SetBackColorSel, Colour, backColorSel_)
 QF_GRID_LOOK(SetForeColorSel, Colour, foreColorSel_)

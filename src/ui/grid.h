@@ -462,6 +462,9 @@ public:
     void SetGridColorFixed(Colour colour);
     Colour BackColorFixed() const { return backColorFixed_; }
     void SetBackColorFixed(Colour colour);
+    // The back colour of frozen cells without a colour of their own; 0: they show BackColor.
+    Colour BackColorFrozen() const { return backColorFrozen_; }
+    void SetBackColorFrozen(Colour colour);
     Colour ForeColorFixed() const { return foreColorFixed_; }
     void SetForeColorFixed(Colour colour);
     Colour BackColorSel() const { return backColorSel_; }
@@ -675,6 +678,7 @@ private:
     Colour gridColor_ = 0xC0C0C0;
     Colour gridColorFixed_ = 0x808080;
     Colour backColorFixed_ = colour::ButtonFace;
+    Colour backColorFrozen_ = 0;
     Colour foreColorFixed_ = colour::ButtonText;
     Colour backColorSel_ = colour::Highlight;
     Colour foreColorSel_ = colour::HighlightText;

@@ -35,6 +35,7 @@ TEST_F(StartupLoad, FirstStartMakesAMaximisedFreeTableAndTheDefaultSettingsFile)
     EXPECT_EQ(w.VSFlexGrid1.BackColor(), ui::colour::WindowBackground);
     EXPECT_EQ(w.VSFlexGrid1.BackColorBkg(), 14737632u);
     EXPECT_EQ(w.VSFlexGrid1.GridColor(), 14737632u);
+    EXPECT_EQ(w.VSFlexGrid1.BackColorFrozen(), ui::Rgb(238, 250, 246));
     EXPECT_EQ(association.Calls(), std::vector<fs::path>{program.Path()});
     // The recent-file list is created empty, and no slot of the menu shows.
     ASSERT_TRUE(fs::exists(RecentList()));

@@ -119,5 +119,23 @@ TEST_F(FreezeFonts, TheProjectFileKeepsBoldAndHighlight) {
     EXPECT_FALSE(sheet.CellFontBold(row, RowName));
 }
 
+// The main window sets the frozen cells' colour at start-up (checked with the start-up).
+TEST_F(FreezeFonts, FrozenCellsStandOnTheFrozenColour) {
+    const ui::Colour frozen = ui::Rgb(238, 250, 246);
+    sheet.SetBackColorFrozen(frozen);
+    sheet.SetFixedCols(0);
+    sheet.Select(row, RowName);
+    sheet.SetCellBackColor({1, 0}, ui::Rgb(225, 225, 255));
+    ClickMenu("menubgldj");
+    EXPECT_EQ(sheet.CellBackColor(row, RowName), frozen) << "the current cell is the last frozen one";
+    EXPECT_EQ(sheet.CellBackColor(row + 1, 0), frozen) << "a frozen column";
+    EXPECT_EQ(sheet.CellBackColor(1, Quantity), frozen) << "a frozen row";
+    EXPECT_EQ(sheet.CellBackColor(row + 1, Quantity), sheet.BackColor());
+    EXPECT_EQ(sheet.CellBackColor(1, 0), ui::Rgb(225, 225, 255)) << "a colour of the cell's own stays";
+    EXPECT_FALSE(sheet.CellHasOwn(ui::CellProperty::BackColor, row, RowName));
+    ClickMenu("menubgldj");
+    EXPECT_EQ(sheet.CellBackColor(row, RowName), sheet.BackColor());
+}
+
 }  // namespace
 }  // namespace viewstest
