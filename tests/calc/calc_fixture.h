@@ -50,16 +50,6 @@ inline NormRowCells Norm(std::string name, std::string normNo, std::string quant
 
 class CalcApp : public qftest::AppFixture {
 protected:
-
-    // A new project of the kind (1, 2, 3, 5, 6 or 88): the empty sheet with its reserved rows and a
-    // freshly reset state, no messages recorded.
-    void NewProject(std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.NewProjectKind = kind;
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-    }
-
     // Appends a norm row at the end of the sheet and returns its row number.
     int AddNormRow(const NormRowCells& cells) {
         const int row = sheet.Rows();

@@ -28,20 +28,10 @@ using RowTexts = std::array<std::string, core::SheetColumnCount>;
 
 class CellEntryApp : public qftest::AppFixture {
 protected:
-
     void SetUp() override {
         sheet.SetCols(core::SheetColumnCount);
         sheet::BindCellEntry(app);
         NewProject(core::Budget);
-    }
-
-    // kind 1, 2, 3, 5, 6, or 88 for a free table.
-    void NewProject(std::int16_t kind) {
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;  // no save question between cases
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
     }
 
     // A new user row below `after` (row 1 is the 第一部分 row of a budget, the chapter 100 row of a

@@ -31,15 +31,6 @@ protected:
         sheet::BindSheetEditing(app);
         NewProject(core::Budget);
     }
-    // kind 1, 2, 3, 5, 6, or 88 for a free table; the project starts unchanged.
-    void NewProject(std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
-    }
     int AddRow(const Cells& cells) {
         const int row = sheet.Rows();
         sheet.SetRows(row + 1);

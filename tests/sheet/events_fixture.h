@@ -17,35 +17,15 @@
 #include "core/sheet_columns.h"
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/row_insert_delete.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
-#include "support/temp_folder.h"
+#include "support/app_fixture.h"
 #include "ui/grid.h"
 
 namespace eventstest {
 
-class EventsApp : public ::testing::Test {
+class EventsApp : public qftest::AppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::ScriptedUi ui;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
-    core::frmzhuct& w = app.Main();
-    core::ModPubVar& state = app.State();
-    ui::Grid& sheet = w.VSFlexGrid1;
-
     void SetUp() override { sheet::BindSheetEditing(app); }
 
-    // kind 1, 2, 3, 5, 6, or 88 for a free table.
-    void NewProject(std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;  // no save question between cases
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
-    }
     // A new user row below row, with the given cells; returns its position.
     int AddRowBelow(int row, std::initializer_list<std::pair<int, std::string>> cells = {}) {
         sheet.Select(row, core::RowName);

@@ -37,15 +37,6 @@ protected:
         sheet::BindSheetEditing(app);
         NewProject(core::Budget);
     }
-    // kind 1, 2, 3, 5, 6, or 88 for a free table; the project starts unchanged, without messages.
-    void NewProject(std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
-    }
     // A budget project file named name in folder, written by the program's own writer; the open
     // project is a new budget again afterwards.
     fs::path SaveBudget(const std::string& name, const fs::path& folder, const std::string& projectName) {

@@ -27,15 +27,6 @@ class RowContextApp : public qftest::AppFixture {
 protected:
     void SetUp() override { sheet::BindSheetEditing(app); }
 
-    // kind 1, 2, 3, 5, 6, or 88 for a free table.
-    void NewProject(std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
-    }
     // A new user row at the end of the first part (after the row with id 1, below the user rows
     // added before), with the given cells; returns its position.
     int AddRow(const std::vector<std::pair<int, std::string>>& cells = {}) {

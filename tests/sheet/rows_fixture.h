@@ -20,16 +20,6 @@ namespace rowstest {
 
 class RowsApp : public qftest::AppFixture {
 protected:
-
-    // kind 1, 2, 3, 5, 6, or 88 for a free table.
-    void NewProject(std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;  // no save question between cases
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
-    }
     std::string Id(int row) const { return sheet.Text(row, core::RowId); }
     // The RowIds of rows first..last joined by ",".
     std::string Ids(int first, int last) const {

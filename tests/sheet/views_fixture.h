@@ -45,13 +45,7 @@ protected:
         sheet.SetCols(core::SheetColumnCount);
         NewProject(core::Budget);
     }
-    void NewProject(std::int16_t kind) {
-        state.identity.NewProjectKind = kind;
-        state.identity.ProjectModified = 0;
-        core::Xjzjxm(app);
-        ui.ClearMessages();
-        state.identity.ProjectModified = 0;
-    }
+
     // The data rows become lines, from row 1.
     void Lay(std::initializer_list<Line> lines) {
         sheet.SetRows(1);

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "base/paths.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
+#include "core/new_project.h"
 #include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -26,6 +30,18 @@ protected:
     core::frmzhuct& w = app.Main();
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = w.VSFlexGrid1;
+
+    // A new project of the kind (1, 2, 3, 5, 6 or 88 for a free table) as the program makes it: the
+    // sheet laid out with its reserved rows, the state reset; no save question, no message recorded,
+    // the project unchanged.
+    void NewProject(std::int16_t kind) {
+        sheet.SetCols(core::SheetColumnCount);
+        state.identity.NewProjectKind = kind;
+        state.identity.ProjectModified = 0;
+        core::Xjzjxm(app);
+        ui.ClearMessages();
+        state.identity.ProjectModified = 0;
+    }
 };
 
 }  // namespace qftest
