@@ -27,7 +27,7 @@ enum class Source { None, Budget, FreeTable, OldBill };
 // The bill of the 1999 layout ends in its 计日工劳务 row; three rows follow it in no other layout.
 constexpr double kOldBillLastRowId = 12;
 constexpr int kOldBillTrailingRows = 3;
-// A budget's reserved rows of Parts 2 and 3 and its totals (RowId 2 to 32).
+// A budget's reserved rows of 第二部分 and 第三部分 and its totals (RowId 2 to 32).
 constexpr int kBudgetTrailingRows = 31;
 // Kept rows are numbered from here on, clear of the reserved identifiers.
 constexpr int kFirstKeptRowId = 51;
@@ -82,7 +82,7 @@ std::string_view QuestionOf(Source source) {
 // Removes the last rows, never the head row.
 void DropTrailingRows(ui::Grid& sheet, int count) { sheet.SetRows(sheet.Rows() - count > 1 ? sheet.Rows() - count : 1); }
 
-// The budget's Part 1 row becomes chapter 100, and the kind's own commands follow the kind.
+// The budget's 第一部分 row becomes chapter 100, and the kind's own commands follow the kind.
 void ConvertBudget(QfroadApp& app) {
     ModPubVar& state = app.State();
     frmzhuct& main = app.Main();

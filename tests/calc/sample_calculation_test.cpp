@@ -143,7 +143,7 @@ TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
         // The reserved rows against each other, as the estimator reads them (two decimals).
         const std::int16_t kind = state.identity.ProjectKind;
         if (kind == core::Budget) {
-            // Part 1 with its fees, the costs of part 3 the sample sets, the reserves and the sums.
+            // 第一部分 with its fees, the costs of 第三部分 the sample sets, the reserves and the sums.
             ExpectFilled({1, 2, 3, 4, 11, 13, 14, 15, 16, 26, 27, 29, 30, 32}, core::EstimateAmount);
             ExpectFilled({1}, core::ConstructionCost);
             const int partOne = 1;

@@ -45,8 +45,8 @@ protected:
     std::string ToolAt(int row, int col) { return Name(sheet::DblClickToolFor(app, row, col)); }
 };
 
-// Every reserved row of a new project, double-clicked on its name: the section picker on the Part
-// 1 row, the other-cost dialog on the fee rows of the kind's table, nothing elsewhere.
+// Every reserved row of a new project, double-clicked on its name: the section picker on the
+// 第一部分 row, the other-cost dialog on the fee rows of the kind's table, nothing elsewhere.
 TEST_F(DoubleClick, ReservedRowsOfEveryKindOpenTheirTools) {
     struct KindCase {
         std::int16_t kind;

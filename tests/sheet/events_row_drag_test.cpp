@@ -95,7 +95,7 @@ TEST_F(RowDrag, DragModesSetTheFixedColumnAndSelectionMode) {
     }
 }
 
-// A budget with three user rows between the Part 1 row and the reserved block: user rows move
+// A budget with three user rows between the 第一部分 row and the reserved block: user rows move
 // among themselves; nothing moves a reserved row or lands before, inside or after the block.
 TEST_F(RowDrag, BudgetDragsKeepTheReservedRowsInPlace) {
     struct Case {
@@ -105,16 +105,16 @@ TEST_F(RowDrag, BudgetDragsKeepTheReservedRowsInPlace) {
         int row, position;
         bool moves;
     };
-    // Positions: 1 the Part 1 row, 2..4 user rows, 5 the row with RowId 2, ..., 35 RowId 32.
+    // Positions: 1 the 第一部分 row, 2..4 user rows, 5 the row with RowId 2, ..., 35 RowId 32.
     const Case cases[] = {
         {false, 3, {}, 3, 2, true},
         {false, 2, {}, 2, 4, true},
-        {false, 2, {}, 2, 1, false},   // before the Part 1 row
+        {false, 2, {}, 2, 1, false},   // before the 第一部分 row
         {false, 2, {}, 2, 5, false},   // onto the first reserved row
         {false, 2, {}, 2, 20, false},  // into the block
         {false, 2, {}, 2, 35, false},  // after it
         {false, 20, {}, 20, 3, false}, // a reserved row
-        {false, 1, {}, 1, 3, false},   // the Part 1 row
+        {false, 1, {}, 1, 3, false},   // the 第一部分 row
         {true, 4, {2}, 4, 3, true},
         {true, 2, {3}, 2, 5, false},   // dropped on the first reserved row: the block would land inside
         {true, 2, {20}, 2, 3, false},  // a reserved row in the block

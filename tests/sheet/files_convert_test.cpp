@@ -123,7 +123,7 @@ TEST_F(ConvertToBill, ANewBudgetBecomesChapter100AndTheSummaryRows) {
 }
 
 TEST_F(ConvertToBill, BudgetRowsTakeChapterNumbersAndLoseCellReferences) {
-    // Rows after Part 1, before the 31 reserved rows of Parts 2 and 3.
+    // Rows after 第一部分, before the 31 reserved rows of 第二部分 and 第三部分.
     sheet.InsertRows(2, 4);
     sheet.SetText(2, Level1No, "三");
     sheet.SetText(2, RowName, "桥梁工程");
