@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/paths.h"
+#include "core/frmzhuct.h"
+#include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/file_association.h"
 #include "ui/grid.h"
@@ -76,6 +79,19 @@ public:
 class NoFileAssociation : public ui::FileAssociation {
 public:
     void WriteFileAssociation(const std::filesystem::path&) override {}
+};
+
+// A running program on a program folder, with nobody at its desktop; a benchmark's project derives
+// from it and fills the sheet.
+struct BenchApp {
+    explicit BenchApp(const std::filesystem::path& folder)
+        : app{base::ProgramFolder(folder), settings, association, ui} {}
+
+    SilentUi ui;
+    NoSettings settings;
+    NoFileAssociation association;
+    core::QfroadApp app;
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
 };
 
 // The headings of a generated sheet: a level-1, level-2 and level-3 heading every 40 rows. Writes

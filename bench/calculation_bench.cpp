@@ -39,15 +39,10 @@ std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
 
 // A budget of kRows rows: a level-1, level-2 and level-3 heading every 40 rows, norm rows of the
 // sample norms between them in fee classes 1 to 8, every resource priced.
-struct LargeBudget {
-    bench::SilentUi ui;
-    bench::NoSettings settings;
-    bench::NoFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(ProgramDir()), settings, association, ui};
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
+struct LargeBudget : bench::BenchApp {
     int normRows = 0;
 
-    LargeBudget() {
+    LargeBudget() : BenchApp(ProgramDir()) {
         const std::vector<std::string> codes = SampleNormCodes(ProgramDir());
         core::ModPubVar& state = app.State();
         state.identity.ProjectKind = core::Budget;

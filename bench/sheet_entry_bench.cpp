@@ -46,16 +46,11 @@ std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
 
 // A budget of kRows rows: a level-1, level-2 and level-3 heading every 40 rows, norm rows of the
 // sample norms between them; every 50th row's quantity is a formula on the row above.
-struct LargeBudget {
-    bench::SilentUi ui;
-    bench::NoSettings settings;
-    bench::NoFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(ProgramDir()), settings, association, ui};
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
+struct LargeBudget : bench::BenchApp {
     std::vector<std::string> codes = SampleNormCodes(ProgramDir());
     std::vector<int> normRows;
 
-    LargeBudget() {
+    LargeBudget() : BenchApp(ProgramDir()) {
         core::ModPubVar& state = app.State();
         state.identity.ProjectKind = core::Budget;
         state.identity.NormNameIndent = "  ";

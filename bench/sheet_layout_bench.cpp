@@ -23,14 +23,9 @@ constexpr int kRows = 20000;
 
 // A running program with a budget of kRows rows: a heading every 40 rows (level 1, then level 2
 // and 3 below it), norm rows between them, each with a quantity formula naming two other rows.
-struct LargeProject {
-    bench::SilentUi ui;
-    bench::NoSettings settings;
-    bench::NoFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder("."), settings, association, ui};
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
+struct LargeProject : bench::BenchApp {
 
-    LargeProject() {
+    LargeProject() : BenchApp(".") {
         core::ModPubVar& state = app.State();
         state.identity.ProjectKind = core::Budget;
         state.identity.DataRowHeight = 300;

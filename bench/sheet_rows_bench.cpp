@@ -23,14 +23,9 @@ constexpr int kRows = 20000;
 constexpr int kNearTop = 5;  // a norm row a few rows below the first heading
 
 // A budget of kRows user rows: headings every 40 rows, norm rows between them.
-struct LargeSheet {
-    bench::SilentUi ui;
-    bench::NoSettings settings;
-    bench::NoFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder("."), settings, association, ui};
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
+struct LargeSheet : bench::BenchApp {
 
-    LargeSheet() {
+    LargeSheet() : BenchApp(".") {
         core::ModPubVar& state = app.State();
         state.identity.ProjectKind = core::Budget;
         state.identity.NormNameIndent = "  ";
