@@ -7,6 +7,7 @@
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
+#include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
@@ -37,7 +38,7 @@ std::string CleanCellText(const std::string& text) {
 }
 
 bool IsNormRow(core::QfroadApp& app, int row) {
-    return base::LenientNumber(app.Main().VSFlexGrid1.Text(row, core::NormNo)) >= 1000000;
+    return core::IsNormRow(app.Main().VSFlexGrid1, row);
 }
 
 void EnterFeeClass(core::QfroadApp& app, int row, const std::string& typed) {

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
+#include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
@@ -41,7 +42,7 @@ ui::Colour LevelColour(const core::ModPubVar& state, const ui::Grid& sheet, int 
     if (filled(core::Level1No)) return static_cast<ui::Colour>(display.Level1Color);
     if (filled(core::Level2No)) return static_cast<ui::Colour>(display.Level2Color);
     if (filled(core::Level3No)) return static_cast<ui::Colour>(display.Level3Color);
-    if (base::LenientNumber(sheet.Text(row, core::NormNo)) >= 1000000) return static_cast<ui::Colour>(display.Level4Color);
+    if (core::IsNormRow(sheet, row)) return static_cast<ui::Colour>(display.Level4Color);
     return 0;
 }
 

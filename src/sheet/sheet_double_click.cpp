@@ -9,6 +9,7 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
@@ -27,10 +28,6 @@ constexpr int kNewStyleFieldsExamined = 50;
 constexpr ui::Colour kEditingBorder = ui::Rgb(255, 128, 0);
 
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
-
-bool IsNormRowCell(const ui::Grid& sheet, int row) {
-    return base::LenientNumber(sheet.Text(row, NormNo)) >= 1000000;
-}
 
 bool LevelTest(const ui::Grid& sheet, int row, int col) {
     return (Filled(sheet, row, Level1No) && col != NormNo) || (Filled(sheet, row, Level2No) && col != NormNo) ||
@@ -109,7 +106,7 @@ DblClickTool DblClickToolFor(core::QfroadApp& app, int row, int col) {
             return DblClickTool::SectionPicker;
         return DblClickTool::None;
     }
-    if (IsNormRowCell(sheet, row)) return NormRowTool(app, sheet, row, col);
+    if (core::IsNormRow(sheet, row)) return NormRowTool(app, sheet, row, col);
     if (kind == BillOfQuantities) return BillRowTool(sheet, row, col, style);
     if (kind == Budget || kind == Estimate || kind == FeasibilityEstimate || kind == ProjectProposal)
         return BudgetRowTool(sheet, row, col, kind);

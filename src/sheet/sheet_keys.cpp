@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
+#include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/formula_box.h"
@@ -23,8 +24,6 @@ using namespace core;
 namespace {
 
 constexpr ui::Twips kRateColumnWidth = 800;
-
-bool IsNormRowAt(const ui::Grid& sheet, int row) { return base::LenientNumber(sheet.Text(row, NormNo)) >= 1000000; }
 
 template <class Body>
 void Silently(QfroadApp& app, Body&& body) {
@@ -50,9 +49,9 @@ void ShowContextPopup(QfroadApp& app, int row) {
     frmzhuct& w = app.Main();
     const ui::Grid& sheet = w.VSFlexGrid1;
     const ProjectIdentity& identity = app.State().identity;
-    const bool normRow = IsNormRowAt(sheet, row);
-    const bool downOk = normRow && row + 1 < sheet.Rows() && IsNormRowAt(sheet, row + 1);
-    const bool upOk = normRow && row - 1 >= 1 && IsNormRowAt(sheet, row - 1);
+    const bool normRow = core::IsNormRow(sheet, row);
+    const bool downOk = normRow && row + 1 < sheet.Rows() && core::IsNormRow(sheet, row + 1);
+    const bool upOk = normRow && row - 1 >= 1 && core::IsNormRow(sheet, row - 1);
     w.Menu("cddexy").SetEnabled(downOk && CommandTable::Available(Command::cddexy_Click));
     w.Menu("cddesy").SetEnabled(upOk && CommandTable::Available(Command::cddesy_Click));
     w.Menu("yjzxzdje").SetVisible(!normRow && base::LenientNumber(sheet.Text(row, RowId)) > 16 &&
@@ -66,7 +65,7 @@ void MenuKey(QfroadApp& app) {
     const int col = sheet.Col();
     app.State().identity.CurrentRow = base::ToInt16(row);
     if (col < 0 || col >= sheet.Cols() || row < 0 || row >= sheet.Rows()) return;
-    if (IsNormRowAt(sheet, row) && col == FeeClassText) ShowFeeClassPopup(app);
+    if (core::IsNormRow(sheet, row) && col == FeeClassText) ShowFeeClassPopup(app);
     // A number below 1000000 other than 0 in NormNo shows nothing in the fee-class column.
     if (base::LenientNumber(sheet.Text(row, NormNo)) == 0 || col != FeeClassText) ShowContextPopup(app, row);
 }
@@ -87,7 +86,7 @@ void VSFlexGrid1_StartEdit(QfroadApp& app, int /*row*/, int /*col*/, bool& /*can
         if (col == NormNo) {
             // The grid's current row is CurrentRow here: the edit opens on the current cell.
             const int row = sheet.Row();
-            w.Editing.NormBeforeEdit = IsNormRowAt(sheet, row) ? base::LenientNumber(sheet.Text(row, NormNo)) : 0;
+            w.Editing.NormBeforeEdit = core::IsNormRow(sheet, row) ? base::LenientNumber(sheet.Text(row, NormNo)) : 0;
         }
     });
 }
