@@ -173,7 +173,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmdkdemk, "frmdkdemk", CommandOwner::Norms, false},
     {Command::frmbjdemk, "frmbjdemk", CommandOwner::Norms, false},
     {Command::frmdesbffy, "frmdesbffy", CommandOwner::OtherCosts, false},
-    {Command::frmfljs, "frmfljs", CommandOwner::FeeRates, false},
+    {Command::frmfljs, "frmfljs", CommandOwner::FeeRates, true},
     {Command::frmbglsx, "frmbglsx", CommandOwner::Options, false},
     {Command::frmcdjsxx, "frmcdjsxx", CommandOwner::Options, false},
     {Command::frmzdyjss, "frmzdyjss", CommandOwner::OtherCosts, false},
