@@ -345,8 +345,10 @@ void frmfljs::flbg1yd() {
         SSTab2.SetTab(0);
         Combo3.Clear();
         Command10.SetVisible(false);
-        Combo3.AddItem(std::string(kNotCharged));
-        for (std::string_view option : OptionsOf(col)) Combo3.AddItem(std::string(option));
+        // Only the columns with options offer "不计" before them.
+        const auto options = OptionsOf(col);
+        if (!options.empty()) Combo3.AddItem(std::string(kNotCharged));
+        for (std::string_view option : options) Combo3.AddItem(std::string(option));
         if (col == FoodTransport) SSTab2.SetTab(2);
         if (col == SiteTransfer) SSTab2.SetTab(3);
         if (col == EnterpriseManagement) Command10.SetVisible(true);
