@@ -55,7 +55,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::cddezh_Click, "cddezh_Click", CommandOwner::SheetViews, false},
     {Command::cddetz_Click, "cddetz_Click", CommandOwner::SheetViews, false},
     {Command::cdqtfysz_Click, "cdqtfysz_Click", CommandOwner::SheetViews, false},
-    {Command::fljs_Click, "fljs_Click", CommandOwner::SheetViews, false},
+    {Command::fljs_Click, "fljs_Click", CommandOwner::SheetViews, true},
     {Command::fxqf_Click, "fxqf_Click", CommandOwner::SheetViews, false},
     {Command::zdfxqf_Click, "zdfxqf_Click", CommandOwner::RowTools, false},
     {Command::cdtjzxzdj_Click, "cdtjzxzdj_Click", CommandOwner::RowTools, false},
