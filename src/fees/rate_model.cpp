@@ -87,6 +87,10 @@ double SheetRowClassValue(std::string_view feeClassText) {
 
 std::vector<int> WriteSheetRates(ui::Grid& sheet, const core::FeeRates& rates) {
     std::vector<int> skipped;
+    // The texts of every class once, not once a row.
+    std::string texts[kLastCompositeClass + 1][3];
+    for (int c = 0; c <= kLastCompositeClass; ++c)
+        for (int which = 1; which <= 3; ++which) texts[c][which - 1] = RateText(rates.CompositeRates(c, which));
     ui::GridBatch batch(sheet);
     for (int row = 1; row < sheet.Rows(); ++row) {
         const double value = SheetRowClassValue(sheet.Text(row, core::FeeClassText));
@@ -98,9 +102,9 @@ std::vector<int> WriteSheetRates(ui::Grid& sheet, const core::FeeRates& rates) {
             continue;
         }
         const int feeClass = static_cast<int>(rounded);
-        sheet.SetText(row, core::OtherDirectRate, RateText(rates.CompositeRates(feeClass, 1)));
-        sheet.SetText(row, core::SiteRate, RateText(rates.CompositeRates(feeClass, 2)));
-        sheet.SetText(row, core::IndirectRate, RateText(rates.CompositeRates(feeClass, 3)));
+        sheet.SetText(row, core::OtherDirectRate, texts[feeClass][0]);
+        sheet.SetText(row, core::SiteRate, texts[feeClass][1]);
+        sheet.SetText(row, core::IndirectRate, texts[feeClass][2]);
     }
     return skipped;
 }

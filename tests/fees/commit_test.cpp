@@ -242,6 +242,22 @@ TEST_F(RateCommit, TheCalculationCostsWithTheCommittedRates) {
     EXPECT_NEAR(cost.TaxAmount, 358.818044047441, 1e-9);
 }
 
+// The wizard's way: it loads the window, writes the grid and the project rates, then shows it.
+TEST_F(RateCommit, AWindowFilledBeforeItIsShownIsNotLoadedAgain) {
+    OpenOn(core::Budget);
+    form->VSFlexGrid1.SetText(1, 1, "0.28");
+    form->Text2.SetText("2.4");
+    ui.OnModal("frmfljs", [](ui::Form& f) {
+        auto& window = static_cast<fees::frmfljs&>(f);
+        EXPECT_EQ(window.VSFlexGrid1.Text(1, 1), "0.28");
+        EXPECT_EQ(window.Text2.Text(), "2.4");
+        window.Command1.UserClicked();
+    });
+    ui.ShowModal(*form, &w);
+    EXPECT_EQ(state.rates.EquipmentRate, 2.4);
+    EXPECT_EQ(state.rates.CompositeRates(1, 1), 0.28);
+}
+
 TEST_F(RateCommit, EveryOpeningFromTheMainWindowLoadsAFreshWindow) {
     NewProject(core::Budget);
     fees::BindFeeRates(app);

@@ -182,6 +182,20 @@ TEST_F(FeeRateWindow, SchemeNamesAreListedFromTheSchemeFile) {
     EXPECT_EQ(form->Combo2.ToolTipText(), "费率方案：平原微丘一类地区标准费率");  // the load went on
 }
 
+TEST_F(FeeRateWindow, AFailedLoadSaysSoAndOpensWithWhatWasSetUp) {
+    NewProject(core::Budget);
+    const fs::path file = folder.Path() / "sjwjb" / "feilvbz" / "bzfl.dpp";
+    fs::remove(file);
+    fs::create_directory(file);  // there, but not readable as a file
+    ui.ExpectExactMessage("加载费率计算窗体时出错");
+    Reload();
+    EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+    EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
+    EXPECT_EQ(Cell(1, 0), "1.人工土方");  // set up before the scheme listing
+    EXPECT_EQ(form->Combo2.ToolTipText(), "");  // after it: not done
+    EXPECT_TRUE(form->Loaded());
+}
+
 TEST_F(FeeRateWindow, ResizePlacesTheControlsByTheWindowSize) {
     OpenOn(core::Budget);
     fees::frmfljs& f = *form;
