@@ -18,7 +18,6 @@ std::string ShortText(double v) { return base::text::Trim(base::NumberText(v)); 
 frmzfszyj::frmzfszyj(core::QfroadApp& app) : ui::Form("frmzfszyj"), app_(app) {
     SetCaption("主副食综合运距");
     MakeDialog();
-    SetKeyPreview(false);
     Move(0, 0, 4260, 3570);
 
     Frame1.Move(120, 60, 3915, 1815);
