@@ -463,6 +463,9 @@ public:
                 } else {
                     SyncItems();
                 }
+                // The view selects the first item put into an empty list by itself; the model's
+                // selection (none, until the user picks) is what it shows.
+                ApplySelection();
                 break;
             case ui::Property::ItemRemoved:
                 if (item >= 0 && item < combo_->count() && combo_->count() - 1 == model_.ListCount()) {
@@ -470,6 +473,7 @@ public:
                 } else {
                     SyncItems();
                 }
+                ApplySelection();
                 break;
             case ui::Property::ItemChanged:
                 if (item >= 0 && item < combo_->count()) combo_->setItemText(item, Q(model_.List(item)));

@@ -103,6 +103,15 @@ TEST_F(ControlsTest, ComboAndListBoxesShowAndReportChoices) {
     EXPECT_EQ(combo->count(), 4);
     form.Combo1.SetListIndex(1);
     EXPECT_EQ(combo->currentText(), QStringLiteral("概算"));
+    // A list filled afresh shows no choice until one is made.
+    form.Combo1.Clear();
+    form.Combo1.AddItem("不计");
+    form.Combo1.AddItem("一类地区");
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(form.Combo1.ListIndex(), -1);
+    form.Combo1.RemoveItem(0);
+    EXPECT_EQ(combo->currentIndex(), -1);
 
     auto* list = FindWidget<QListWidget>(window);
     ASSERT_NE(list, nullptr);
