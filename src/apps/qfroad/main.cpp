@@ -18,6 +18,7 @@
 #include "calc/project_calculation.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "norms/bind_norm_catalogue.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         app.SetCrypto(&passwordCrypto);
         calc::BindCalculationCommands(app);  // core cannot reach the engine itself
         sheet::BindSheetEditing(app);
+        norms::BindNormCatalogue(app);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);
