@@ -15,6 +15,7 @@
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
 #include "norms/frmgcxm.h"
+#include "norms/norm_picker_books.h"
 #include "sheet/row_insert_delete.h"
 #include "sheet/status_bar_switches.h"
 #include "sheet/tree_form.h"
@@ -172,7 +173,9 @@ void frmgcxm::Command2_Click() {
     const bool done = ui::trapSilently(app_.Ui(), [&] {
         ModPubVar& state = app_.State();
         const std::string line = List2.Text();
-        if (state.handOver.NormPickerMode == 2 && base::LenientNumber(line) >= kFirstNormCode) {
+        // A heading line (the supplementary book lists its section headings) is no norm to put in.
+        const double code = base::LenientNumber(line);
+        if (state.handOver.NormPickerMode == 2 && code >= kFirstNormCode && IsNormNumber(code)) {
             ui::Grid& sheet = app_.Main().VSFlexGrid1;
             const int row = state.identity.CurrentRow;
             SplitBuffers& split = state.split;
