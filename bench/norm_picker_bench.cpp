@@ -11,6 +11,7 @@
 
 #include "base/text_file.h"
 #include "bench_support.h"
+#include "core/mod_pub_var.h"
 #include "norms/frmgcxm.h"
 
 namespace {

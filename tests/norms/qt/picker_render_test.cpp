@@ -120,6 +120,10 @@ TEST(PickerOnScreen, HeadingDoubleClickedPickerFilledAndTwoNormsAdded) {
         if (window == nullptr) return;
         auto& picker = static_cast<norms::frmgcxm&>(*window->Form());
         EXPECT_EQ(picker.Caption(), "定额编号名称  1 路基挖方");
+        // Loading set the boxes' texts without a choice: no chapter note was read.
+        EXPECT_EQ(picker.Combo2.Text(), "第1章  路基工程");
+        EXPECT_EQ(picker.Text1.Text(), "");
+        EXPECT_EQ(picker.List1.ListCount(), 4);
         picker.Combo2.UserSelected(picker.Combo2.FindItem("第4章  桥涵工程"));
         picker.List1.UserClickItem(picker.List1.FindItem("4037000,灌注桩"));
         picker.List2.UserDblClickItem(0);
