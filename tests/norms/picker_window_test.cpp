@@ -110,7 +110,16 @@ TEST_F(PickerWindow, OpenersSetCaptionAndButtonsByMode) {
     EXPECT_FALSE(add.pickVisible);
     EXPECT_EQ(state.handOver.NormPickerMode, 0);
     EXPECT_EQ(state.identity.CurrentRow, heading);
-    EXPECT_EQ(ui.ModalForms(), (Lines{"frmgcxm", "frmgcxm", "frmgcxm"}));
+    // A row without a level number: the caption's head alone, nothing of the caption before.
+    const int plain = AddRowBelow(heading, {{RowName, "说明"}});
+    std::string plainCaption;
+    ui.OnModal("frmgcxm", [&](ui::Form& f) {
+        plainCaption = f.Caption();
+        static_cast<norms::frmgcxm&>(f).Command3_Click();
+    });
+    sheet.UserDblClickCell(plain, NormNo);
+    EXPECT_EQ(plainCaption, "定额编号名称  ");
+    EXPECT_EQ(ui.ModalForms(), (Lines{"frmgcxm", "frmgcxm", "frmgcxm", "frmgcxm"}));
 }
 
 TEST_F(PickerWindow, ButtonsHideItSoItReopensAsLeftButTheCloseBoxUnloadsIt) {
