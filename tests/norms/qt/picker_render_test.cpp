@@ -2,7 +2,8 @@
 // double-click on NormNo of a heading opens it, a chapter, a section and a norm are picked, two norms
 // double-clicked and 确定 pressed on the real button. With QF_SCREENSHOT_DIR set it leaves
 // norm_picker.png (the window with the content and the chosen norms) and norm_picker_sheet.png (the
-// sheet with the new rows).
+// sheet with the new rows); and, browsing the supplementary book, norm_picker_note.png (a norm's note
+// over the section list).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "base/paths.h"
+#include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
 #include "core/norm_tables_load.h"
@@ -147,6 +149,38 @@ TEST(PickerOnScreen, HeadingDoubleClickedPickerFilledAndTwoNormsAdded) {
     QCoreApplication::processEvents();
     SaveScreenshot("norm_picker_sheet.png", qt.FindWindow(main));
     main.Hide();
+}
+
+TEST(PickerOnScreen, SupplementaryNormNoteStandsOverTheSectionList) {
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::ModPubVar& state = app.State();
+    norms::BindNormCatalogue(app);
+    core::Drglj(state, app.ProgramFolder(), qt);
+    state.identity.ProjectKind = core::Budget;
+    state.handOver.NormPickerMode = 1;
+    state.handOver.NormPickerCaption = "定额编号名称  浏览";
+    bool shot = false;
+    QTimer::singleShot(300, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<qtui::FormWindow*>(widget);
+            if (window == nullptr || window->Form() == nullptr || window->Form()->Name() != "frmgcxm") continue;
+            auto& picker = static_cast<norms::frmgcxm&>(*window->Form());
+            picker.Combo1.UserSelected(picker.Combo1.FindItem("补充定额"));
+            picker.List2.UserClickItem(picker.List2.FindItem("4001001,桥面SBS防水卷材,100,m2"));
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(picker.Text2.Visible());
+            EXPECT_FALSE(picker.Command1.Enabled());
+            SaveScreenshot("norm_picker_note.png", window);
+            shot = true;
+            QTest::keyClick(window, Qt::Key_Escape);
+        }
+    });
+    app.Commands().Run(core::Command::frmgcxm);
+    EXPECT_TRUE(shot);
 }
 
 }  // namespace
