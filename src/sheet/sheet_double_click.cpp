@@ -146,8 +146,9 @@ void OpenTool(core::QfroadApp& app, DblClickTool tool, int row, int col) {
             if (!CommandTable::Available(Command::frmgcxm)) return;
             handOver.NormPickerMode = 0;
             app.State().identity.CurrentRow = base::ToInt16(sheet.Row());
+            // A row without a level number gives the caption's head alone: no former caption stays.
             std::string caption = HeadingPickerCaption(sheet, sheet.Row());
-            if (!caption.empty()) handOver.NormPickerCaption = std::move(caption);
+            handOver.NormPickerCaption = caption.empty() ? std::string(kPickerCaptionHead) : std::move(caption);
             app.Commands().Run(Command::frmgcxm);
             return;
         }

@@ -193,14 +193,15 @@ TEST_F(DoubleClick, NormPickerCaptions) {
     EXPECT_EQ(sheet::ReplacePickerCaption(sheet, norm), "定额编号名称  1010001  人工挖土方");
 }
 
-// The handler sets CurrentRow and, with every dialog still unbuilt, opens nothing and shows nothing;
-// the calculator's border is not drawn for a calculator that cannot open.
+// The handler sets CurrentRow and, with the dialogs of these cells still unbuilt, opens nothing and
+// shows nothing; the calculator's border is not drawn for a calculator that cannot open. (Level2No of
+// a norm row opens the norm picker, whose tests are the norm catalogue's.)
 TEST_F(DoubleClick, HandlerSetsCurrentRowAndReachesNoUnbuiltDialog) {
     NewProject(Budget);
     const int row = AddRowBelow(1, {{NormNo, "1010001"}, {RowName, "  人工挖土方"}});
     sheet.SetEditable(ui::GridEditable::None);
     state.identity.CurrentRow = 0;
-    for (int col : {int(Quantity), int(RowName), int(Level2No), int(NormNo)}) {
+    for (int col : {int(Quantity), int(RowName), int(NormNo)}) {
         SCOPED_TRACE(col);
         sheet.UserDblClickCell(row, col);
         EXPECT_EQ(state.identity.CurrentRow, row);

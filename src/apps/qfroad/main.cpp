@@ -19,6 +19,7 @@
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "fees/fee_windows.h"
+#include "norms/bind_norm_catalogue.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         calc::BindCalculationCommands(app);  // core cannot reach the engine itself
         sheet::BindSheetEditing(app);
         fees::BindFeeRates(app);
+        norms::BindNormCatalogue(app);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);
