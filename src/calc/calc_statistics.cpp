@@ -100,7 +100,7 @@ double GrandTotal(core::QfroadApp& app) {
 void WriteCostLines(core::QfroadApp& app, const CalculationRun& run, std::string& log) {
     const core::ProjectTotals& t = app.State().totals;
     const double site = t.TotalSiteCost;
-    const double otherDirect = run.totalOtherDirect;
+    const double otherDirect = t.TotalOtherDirect;
     struct Line {
         const char* text;
         double value;

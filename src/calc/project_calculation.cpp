@@ -201,7 +201,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app); });
             run_pass(CalculationPass::ZeroProjectTotals, true, [&] { ZeroProjectTotals(state, run); });
             run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run); });
-            run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app, run); });
+            run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app); });
             run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
             run_pass(CalculationPass::PriceUnitPriceFormulas, true,
                      [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas); });

@@ -123,7 +123,7 @@ void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run) {
     t.TotalEquipment = t.TotalProfit = t.TotalTax = 0;
     t.TotalNormInstallation = t.TotalInstallation = 0;
     t.CalcLog.clear();
-    run.totalOtherDirect = run.normInstallationCopy = 0;
+    t.TotalOtherDirect = t.NormInstallationCopy = 0;
     run.baseLabourSum = run.baseMaterialSum = run.baseMachineSum = 0;
     run.labourSum = run.materialSum = run.machineSum = 0;
     run.checkEntry = 1;
@@ -171,7 +171,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
     core::ProjectTotals& t = state.totals;
     const std::int16_t kind = state.identity.ProjectKind;
     if (run.chapters.empty()) run.ClearTables();
-    RowBaseAmounts base{};
+    const core::CheckedArray<double, 10>& base = rc.RowBaseAmounts;
 
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
@@ -189,12 +189,12 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
             TakeHeadingFactors(app, sheet, r);
 
         if (normNo > kNormCodeFloor) {
-            Gcjafjs(app, base);
+            Gcjafjs(app);
 
             t.TotalLabourCost += rc.LabourCost;
             t.TotalNormBase += rc.NormDirectCost;
             t.TotalResources += rc.DirectCost;
-            run.totalOtherDirect += rc.OtherDirectCost;
+            t.TotalOtherDirect += rc.OtherDirectCost;
             t.TotalSiteCost += rc.SiteCost;
             t.TotalNormDirectWorks += rc.NormDirectWorksCost;
             t.TotalDirectWorks += rc.DirectWorksCost;
@@ -202,9 +202,9 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
             t.TotalEquipment += rc.EquipmentCost;
             t.TotalProfit += rc.PlannedProfit;
             t.TotalTax += rc.TaxAmount;
-            run.baseLabourSum += base[1];
-            run.baseMaterialSum += base[2];
-            run.baseMachineSum += base[3];
+            run.baseLabourSum += base(1);
+            run.baseMaterialSum += base(2);
+            run.baseMachineSum += base(3);
             run.labourSum += rc.LabourCost;
             run.materialSum += rc.MaterialCost;
             run.machineSum += rc.MachineCost;
@@ -239,11 +239,11 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
     }
 }
 
-void SumProjectTotals(core::QfroadApp& app, CalculationRun& run) {
+void SumProjectTotals(core::QfroadApp& app) {
     app.Main().StatusBar1.Panel(2).SetText("分项汇总");
     core::ProjectTotals& t = app.State().totals;
     t.TotalNormInstallation = t.TotalIndirect + t.TotalNormDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
-    run.normInstallationCopy = t.TotalNormInstallation;
+    t.NormInstallationCopy = t.TotalNormInstallation;
     t.TotalInstallation = t.TotalIndirect + t.TotalDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
 }
 

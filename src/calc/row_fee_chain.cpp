@@ -130,7 +130,8 @@ void StandardChain(core::ModPubVar& state, bool charged, double d) {
 // custom-bases dialog offers them); a selector outside its line's list leaves the line at 0.
 void CustomChain(core::ModPubVar& state, bool charged, double d) {
     core::RowCostResults& r = state.rowCost;
-    const core::CheckedArray<std::int16_t, 15>& s = state.otherCosts.CustomFeeBases;
+    const core::OtherCostSettings& chain = state.otherCosts;
+    const auto s = [&chain](int k) { return chain.CustomFeeSelector(k); };
     r.DirectCost = d;
     const double n1 = r.NormDirectCost, n2 = r.DirectCost;
 
@@ -206,13 +207,13 @@ void ReportZeroUnit(core::QfroadApp& app, const ui::Grid& sheet, int row) {
                      " 行）");
 }
 
-void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides& overrides) {
+void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     core::ModPubVar& state = app.State();
     core::RowCostResults& r = state.rowCost;
+    core::CheckedArray<double, 10>& amounts = r.RowBaseAmounts;
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
+    amounts.Fill(1, 5, 0.0);
     if (row < 0 || row >= sheet.Rows()) throw base::Failure("RowFeeCursor " + std::to_string(row) + " outside the sheet");
-
-    for (int i = 1; i <= 5; ++i) base[i] = 0;
 
     r.RowRates(1) = LenientNumber(sheet.Text(row, core::OtherDirectRate));
     r.RowRates(2) = LenientNumber(sheet.Text(row, core::SiteRate));
@@ -256,17 +257,17 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
         if (c >= 1 && c <= 9) {
             r.LabourCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * L;
-            base[1] += a * catalogue.BasePrice(c);
+            amounts(1) += a * catalogue.BasePrice(c);
         } else if (c >= 10 && c <= 399) {
             if (c == 391 || c == 392) r.MaterialCost += a * prices.BudgetPrice(c) * priceRise;
             else r.MaterialCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * M;
-            base[2] += a * catalogue.BasePrice(c);
+            amounts(2) += a * catalogue.BasePrice(c);
         } else if (c >= 400 && c <= 998) {
             if (c == 400) r.MachineCost += a * prices.BudgetPrice(400) * priceRise * state.properties.MachineCostFactor;
             else r.MachineCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * K;
-            base[3] += a * catalogue.BasePrice(c);
+            amounts(3) += a * catalogue.BasePrice(c);
         } else if (c == 999) {
             // Equal factors scale the stored base price; unequal ones (or the recompute option)
             // take the recomputed sum, rounded to 0.01.
@@ -282,9 +283,9 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
     r.MaterialCost = r.MaterialCost * q * M / u;
     r.MachineCost = r.MachineCost * q * K / u;
     const double d = r.MaterialCost + r.LabourCost + r.MachineCost;
-    base[1] = q * base[1] * L / u;
-    base[2] = q * base[2] * M / u;
-    base[3] = q * base[3] * K / u;
+    amounts(1) = q * amounts(1) * L / u;
+    amounts(2) = q * amounts(2) * M / u;
+    amounts(3) = q * amounts(3) * K / u;
     r.NormDirectCost = q * B / u;
 
     const bool charged = ChargesEquipmentProfitTax(state, sheet, row);
@@ -295,17 +296,12 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
 }  // namespace
 
 void Gcjafjs(core::QfroadApp& app) {
-    RowBaseAmounts discarded{};
-    Gcjafjs(app, discarded);
-}
-
-void Gcjafjs(core::QfroadApp& app, RowBaseAmounts& baseAmounts) {
     core::ModPubVar& state = app.State();
     const int row = state.rowCost.RowFeeCursor;
     ClearResults(state.rowCost);
     PriceOverrides overrides(state.prices);
     try {
-        CostRow(app, baseAmounts, row, overrides);
+        CostRow(app, row, overrides);
     } catch (const std::exception& failure) {
         overrides.Restore();
         app.Ui().LogFailure("Gcjafjs", failure.what());
