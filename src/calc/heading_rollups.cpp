@@ -140,7 +140,8 @@ void ApplyInsuranceItems(core::QfroadApp& app) {
             const std::size_t sign = s.find(kTimesSign);
             if (s.empty() || sign == std::string::npos) continue;
             const double insured = FastLenientNumber(std::string_view(s).substr(0, sign));
-            const double rate = FastLenientNumber(std::string_view(s).substr(sign + std::string_view(kTimesSign).size()));
+            const double rate =
+                FastLenientNumber(std::string_view(s).substr(sign + std::string_view(kTimesSign).size()));
             SetNumber(sheet, r, core::ConstructionCost, insured * rate / 1000);
         }
     }

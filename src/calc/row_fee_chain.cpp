@@ -21,7 +21,6 @@ namespace calc {
 
 namespace {
 
-
 constexpr int kLastRecordField = 200;
 
 // The row's own budget prices apply only while the row is costed: whatever happens, the prices

@@ -65,7 +65,8 @@ protected:
     }
     void SetSelectors(const std::vector<std::int16_t>& selectors) {
         ASSERT_EQ(selectors.size(), std::size_t{core::kCustomFeeSelectorCount});
-        for (int s = 1; s <= core::kCustomFeeSelectorCount; ++s) state.otherCosts.CustomFeeSelector(s) = selectors[s - 1];
+        for (int s = 1; s <= core::kCustomFeeSelectorCount; ++s)
+            state.otherCosts.CustomFeeSelector(s) = selectors[s - 1];
     }
     void Run() {
         state.rowCost.RowFeeCursor = static_cast<std::int16_t>(row);
@@ -105,7 +106,8 @@ TEST_F(RowFeeChain, BudgetRowWithoutFactorsTakesTheStoredBasePrice) {
     EXPECT_NEAR(base(1), 500, kTolerance);
     EXPECT_NEAR(base(2), 145.41625, kTolerance);  // (250.8325 + 40) x 0.5: no price rise at base prices
     EXPECT_NEAR(base(3), 100, kTolerance);
-    EXPECT_EQ(std::vector<double>({base(0), base(4), base(5), base(6), base(10)}), std::vector<double>({9, 0, 0, 9, 9}));
+    EXPECT_EQ(std::vector<double>({base(0), base(4), base(5), base(6), base(10)}),
+              std::vector<double>({9, 0, 0, 9, 9}));
     const auto& rates = state.rowCost.RowRates;
     EXPECT_EQ(std::vector<double>({rates(1), rates(2), rates(3), rates(4), rates(5), rates(6)}),
               std::vector<double>({3, 5, 8, 2, 4, 3.41}));
