@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/fast_number.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -16,14 +17,13 @@ namespace calc {
 
 namespace {
 
-using base::LenientNumber;
 using base::RoundHalfUp;
 using base::text::Trim;
 
 constexpr const char* kCrLf = "\r\n";
 constexpr double kNormCodeFloor = 1000000;
 
-double Number(const ui::Grid& sheet, int row, int col) { return LenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
 
 bool IsEstimateKind(std::int16_t kind) {
     return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
@@ -100,7 +100,7 @@ double GrandTotal(core::QfroadApp& app) {
 void WriteCostLines(core::QfroadApp& app, const CalculationRun& run, std::string& log) {
     const core::ProjectTotals& t = app.State().totals;
     const double site = t.TotalSiteCost;
-    const double otherDirect = run.totalOtherDirect;
+    const double otherDirect = t.TotalOtherDirect;
     struct Line {
         const char* text;
         double value;

@@ -10,6 +10,7 @@
 #include "calc/bill_summary.h"
 #include "calc/calc_statistics.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/fast_number.h"
 #include "calc/fee_rows.h"
 #include "calc/heading_rollups.h"
 #include "calc/formula_refresh.h"
@@ -31,7 +32,6 @@ namespace calc {
 
 namespace {
 
-using base::LenientNumber;
 using base::text::Trim;
 
 constexpr const char* kCrLf = "\r\n";
@@ -140,7 +140,7 @@ SheetChecks GatherSheetChecks(core::QfroadApp& app) {
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     SheetChecks checks;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const auto number = [&](int col) { return LenientNumber(sheet.Text(r, col)); };
+        const auto number = [&](int col) { return FastLenientNumber(sheet.Text(r, col)); };
         if (number(core::RowId) > 40 && Trim(sheet.Text(r, core::Level1No)).empty() &&
             Trim(sheet.Text(r, core::Level2No)).empty() && Trim(sheet.Text(r, core::Level3No)).empty() &&
             number(core::NormNo) == 0) {
@@ -201,7 +201,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app); });
             run_pass(CalculationPass::ZeroProjectTotals, true, [&] { ZeroProjectTotals(state, run); });
             run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run); });
-            run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app, run); });
+            run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app); });
             run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
             run_pass(CalculationPass::PriceUnitPriceFormulas, true,
                      [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas); });

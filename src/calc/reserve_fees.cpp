@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "calc/fast_number.h"
 #include "calc/fee_formulas.h"
 #include "calc/fee_row_cells.h"
 #include "calc/row_costing.h"
@@ -17,7 +18,6 @@ namespace calc {
 
 namespace {
 
-using base::LenientNumber;
 using feerows::Amount;
 using feerows::WriteAmount;
 
@@ -47,7 +47,7 @@ RecordFields CutRecord(core::QfroadApp& app, const ui::Grid& sheet, int row) {
     state.split.SplitText[1] = sheet.Text(row, core::NormDataRecord);
     core::Split(core::Splitter::NormLine, state.split, app.Ui());
     const auto& f = state.split.SplitFields;
-    return {LenientNumber(f[1]), LenientNumber(f[2]), LenientNumber(f[3])};
+    return {FastLenientNumber(f[1]), FastLenientNumber(f[2]), FastLenientNumber(f[3])};
 }
 
 void WritePerKilometre(ui::Grid& sheet, int row, double total, double routeLength) {

@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/fast_number.h"
 #include "calc/row_fee_chain.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -22,7 +23,6 @@ namespace calc {
 
 namespace {
 
-using base::LenientNumber;
 using base::text::Trim;
 using core::SheetColumn;
 
@@ -32,7 +32,7 @@ constexpr int kStartSlots = 31;
 // The FactorMarker of the total-price adjustment's coefficient text in NormUnitSize.
 constexpr double kFactorMarker = 3322;
 
-double Number(const ui::Grid& sheet, int row, int col) { return LenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
 bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
@@ -90,11 +90,11 @@ void ResetResultColumns(core::QfroadApp& app) {
                 state.split.SplitText[1] = sheet.Text(r, core::SubstitutionRecord);
                 core::Split(core::Splitter::NormLine, state.split, app.Ui());
                 const auto& f = state.split.SplitFields;
-                const double e = LenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
-                const double p = LenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
-                const double t = LenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
+                const double e = FastLenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
+                const double p = FastLenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
+                const double t = FastLenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
                 SetNumber(sheet, r, core::NormLibrary,
-                          LenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
+                          FastLenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
             }
             SetNumber(sheet, r, core::ConstructionCost,
                       Number(sheet, r, core::Quantity) * Number(sheet, r, core::NormLibrary));
@@ -123,7 +123,7 @@ void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run) {
     t.TotalEquipment = t.TotalProfit = t.TotalTax = 0;
     t.TotalNormInstallation = t.TotalInstallation = 0;
     t.CalcLog.clear();
-    run.totalOtherDirect = run.normInstallationCopy = 0;
+    t.TotalOtherDirect = t.NormInstallationCopy = 0;
     run.baseLabourSum = run.baseMaterialSum = run.baseMachineSum = 0;
     run.labourSum = run.materialSum = run.machineSum = 0;
     run.checkEntry = 1;
@@ -147,7 +147,7 @@ void TakeHeadingFactors(core::QfroadApp& app, const ui::Grid& sheet, int r) {
     core::Split(core::Splitter::ResourceFactors, state.split, app.Ui());
     double* factors[] = {&rc.LabourFactor, &rc.MaterialFactor, &rc.MachineFactor};
     for (int k = 0; k < 3; ++k) {
-        const double f = LenientNumber(state.split.FactorFields[2 + k]);
+        const double f = FastLenientNumber(state.split.FactorFields[2 + k]);
         if (f != 0) *factors[k] = f;
     }
 }
@@ -171,7 +171,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
     core::ProjectTotals& t = state.totals;
     const std::int16_t kind = state.identity.ProjectKind;
     if (run.chapters.empty()) run.ClearTables();
-    RowBaseAmounts base{};
+    const core::CheckedArray<double, 10>& base = rc.RowBaseAmounts;
 
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
@@ -189,12 +189,12 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
             TakeHeadingFactors(app, sheet, r);
 
         if (normNo > kNormCodeFloor) {
-            Gcjafjs(app, base);
+            Gcjafjs(app);
 
             t.TotalLabourCost += rc.LabourCost;
             t.TotalNormBase += rc.NormDirectCost;
             t.TotalResources += rc.DirectCost;
-            run.totalOtherDirect += rc.OtherDirectCost;
+            t.TotalOtherDirect += rc.OtherDirectCost;
             t.TotalSiteCost += rc.SiteCost;
             t.TotalNormDirectWorks += rc.NormDirectWorksCost;
             t.TotalDirectWorks += rc.DirectWorksCost;
@@ -202,9 +202,9 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
             t.TotalEquipment += rc.EquipmentCost;
             t.TotalProfit += rc.PlannedProfit;
             t.TotalTax += rc.TaxAmount;
-            run.baseLabourSum += base[1];
-            run.baseMaterialSum += base[2];
-            run.baseMachineSum += base[3];
+            run.baseLabourSum += base(1);
+            run.baseMaterialSum += base(2);
+            run.baseMachineSum += base(3);
             run.labourSum += rc.LabourCost;
             run.materialSum += rc.MaterialCost;
             run.machineSum += rc.MachineCost;
@@ -239,11 +239,11 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
     }
 }
 
-void SumProjectTotals(core::QfroadApp& app, CalculationRun& run) {
+void SumProjectTotals(core::QfroadApp& app) {
     app.Main().StatusBar1.Panel(2).SetText("分项汇总");
     core::ProjectTotals& t = app.State().totals;
     t.TotalNormInstallation = t.TotalIndirect + t.TotalNormDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
-    run.normInstallationCopy = t.TotalNormInstallation;
+    t.NormInstallationCopy = t.TotalNormInstallation;
     t.TotalInstallation = t.TotalIndirect + t.TotalDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
 }
 
@@ -288,7 +288,7 @@ void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vec
         state.buffers.FormulaRow = static_cast<std::int16_t>(r);
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
         evaluator.Evaluate(state.split.SplitText[1], false);
-        const double v = LenientNumber(state.buffers.EvalResultText);
+        const double v = FastLenientNumber(state.buffers.EvalResultText);
         NoteFormulaOutcome(app, evaluator, r, formula, rowIndex, rejected);
         if (v != 0) {
             if (Number(sheet, r, core::Quantity) == 0) sheet.SetText(r, core::Quantity, "1");

@@ -42,9 +42,6 @@ struct CalculationRun {
     int chapterSlot = 0;
     double baseLabourSum = 0, baseMaterialSum = 0, baseMachineSum = 0;
     double labourSum = 0, materialSum = 0, machineSum = 0;
-    // Project totals kept beside those of the shared state.
-    double totalOtherDirect = 0;
-    double normInstallationCopy = 0;
     int checkEntry = 1;  // next entry number of check 一
     // The bill totals of the bill-of-quantities summary rows, slots 0..30.
     std::vector<double> billTotals;
@@ -64,8 +61,8 @@ void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run);
 // Every norm row through Gcjafjs with RowFeeCursor on it, from row 1; RowFeeCursor stands one past
 // the last row afterwards.
 void CostRows(core::QfroadApp& app, CalculationRun& run);
-// [06] and [07] from the other totals.
-void SumProjectTotals(core::QfroadApp& app, CalculationRun& run);
+// [06] (and its copy NormInstallationCopy) and [07] from the other totals.
+void SumProjectTotals(core::QfroadApp& app);
 // Every level-1 heading that is no unit-price row := the sum of the norm rows, unit-price rows and
 // insurance rows of its span (estimate amounts too, outside bills of quantities).
 void RollUpLevel1(core::QfroadApp& app);

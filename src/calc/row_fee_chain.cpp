@@ -8,6 +8,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/fast_number.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -19,8 +20,6 @@
 namespace calc {
 
 namespace {
-
-using base::LenientNumber;
 
 constexpr int kLastRecordField = 200;
 
@@ -57,12 +56,12 @@ void ClearResults(core::RowCostResults& r) {
 
 void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row) {
     const std::string& switches = sheet.CellData(row, core::CombinationRecord);
-    if (LenientNumber(switches) != 222) return;
+    if (FastLenientNumber(switches) != 222) return;
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = base::text::Trim(switches);
     core::SplitNormLineByBar(split);
     for (int i = 1; i <= 6; ++i)
-        if (LenientNumber(split.SplitFields[i + 1]) == 0) state.rowCost.RowRates(i) = 0;
+        if (FastLenientNumber(split.SplitFields[i + 1]) == 0) state.rowCost.RowRates(i) = 0;
 }
 
 void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOverrides& overrides) {
@@ -71,20 +70,20 @@ void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOv
     core::SplitFields200(split);
     bool taken = false;
     for (int i = 1; i < kLastRecordField; i += 2) {
-        const std::int16_t code = base::ToInt16(LenientNumber(split.SplitFields[i]));
+        const std::int16_t code = base::ToInt16(FastLenientNumber(split.SplitFields[i]));
         if (code == 0) {
             if (taken) return;
             continue;
         }
         if (code < 1 || code > core::kLastResourceCode)
             throw base::Failure("price record code " + std::to_string(code) + " outside 1..1100");
-        overrides.Set(code, LenientNumber(split.SplitFields[i + 1]));
+        overrides.Set(code, FastLenientNumber(split.SplitFields[i + 1]));
         taken = true;
     }
 }
 
 bool ChargesEquipmentProfitTax(const core::ModPubVar& state, const ui::Grid& sheet, int row) {
-    return LenientNumber(sheet.Text(row, core::FeeClassText)) > 0 || state.rates.ChargeUnclassedNorms == 1;
+    return FastLenientNumber(sheet.Text(row, core::FeeClassText)) > 0 || state.rates.ChargeUnclassedNorms == 1;
 }
 
 void StandardChain(core::ModPubVar& state, bool charged, double d) {
@@ -130,7 +129,8 @@ void StandardChain(core::ModPubVar& state, bool charged, double d) {
 // custom-bases dialog offers them); a selector outside its line's list leaves the line at 0.
 void CustomChain(core::ModPubVar& state, bool charged, double d) {
     core::RowCostResults& r = state.rowCost;
-    const core::CheckedArray<std::int16_t, 15>& s = state.otherCosts.CustomFeeBases;
+    const core::OtherCostSettings& chain = state.otherCosts;
+    const auto s = [&chain](int k) { return chain.CustomFeeSelector(k); };
     r.DirectCost = d;
     const double n1 = r.NormDirectCost, n2 = r.DirectCost;
 
@@ -206,17 +206,17 @@ void ReportZeroUnit(core::QfroadApp& app, const ui::Grid& sheet, int row) {
                      " 行）");
 }
 
-void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides& overrides) {
+void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     core::ModPubVar& state = app.State();
     core::RowCostResults& r = state.rowCost;
+    core::CheckedArray<double, 10>& amounts = r.RowBaseAmounts;
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
+    amounts.Fill(1, 5, 0.0);
     if (row < 0 || row >= sheet.Rows()) throw base::Failure("RowFeeCursor " + std::to_string(row) + " outside the sheet");
 
-    for (int i = 1; i <= 5; ++i) base[i] = 0;
-
-    r.RowRates(1) = LenientNumber(sheet.Text(row, core::OtherDirectRate));
-    r.RowRates(2) = LenientNumber(sheet.Text(row, core::SiteRate));
-    r.RowRates(3) = LenientNumber(sheet.Text(row, core::IndirectRate));
+    r.RowRates(1) = FastLenientNumber(sheet.Text(row, core::OtherDirectRate));
+    r.RowRates(2) = FastLenientNumber(sheet.Text(row, core::SiteRate));
+    r.RowRates(3) = FastLenientNumber(sheet.Text(row, core::IndirectRate));
     r.RowRates(4) = state.rates.EquipmentRate;
     r.RowRates(5) = state.rates.PlannedProfitRate;
     r.RowRates(6) = state.rates.CompositeTaxRate;
@@ -233,12 +233,12 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
     const double L = r.LabourFactor, M = r.MaterialFactor, K = r.MachineFactor;
     const bool recompute = state.otherCosts.RecomputeBasePrice == 1;
 
-    double u = LenientNumber(sheet.Text(row, core::NormUnitSize));
+    double u = FastLenientNumber(sheet.Text(row, core::NormUnitSize));
     if (u == 0) {
         ReportZeroUnit(app, sheet, row);
         u = 100;
     }
-    const double q = LenientNumber(sheet.Text(row, core::Quantity));
+    const double q = FastLenientNumber(sheet.Text(row, core::Quantity));
 
     const core::ProjectPrices& prices = state.prices;
     const core::ResourceCatalogue& catalogue = state.catalogue;
@@ -248,25 +248,25 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
     core::SplitFields200(split);
     const bool emptyRecord = split.SplitFields[1].empty() && split.SplitFields[2].empty() &&
                              split.SplitFields[3].empty() && split.SplitFields[4].empty();
-    const int first = LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
+    const int first = FastLenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
     for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-        const std::int32_t c = base::ToInt32(LenientNumber(split.SplitFields[i]));
+        const std::int32_t c = base::ToInt32(FastLenientNumber(split.SplitFields[i]));
         if (c < 0) break;
-        const double a = LenientNumber(split.SplitField(i + 1));
+        const double a = FastLenientNumber(split.SplitField(i + 1));
         if (c >= 1 && c <= 9) {
             r.LabourCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * L;
-            base[1] += a * catalogue.BasePrice(c);
+            amounts(1) += a * catalogue.BasePrice(c);
         } else if (c >= 10 && c <= 399) {
             if (c == 391 || c == 392) r.MaterialCost += a * prices.BudgetPrice(c) * priceRise;
             else r.MaterialCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * M;
-            base[2] += a * catalogue.BasePrice(c);
+            amounts(2) += a * catalogue.BasePrice(c);
         } else if (c >= 400 && c <= 998) {
             if (c == 400) r.MachineCost += a * prices.BudgetPrice(400) * priceRise * state.properties.MachineCostFactor;
             else r.MachineCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * K;
-            base[3] += a * catalogue.BasePrice(c);
+            amounts(3) += a * catalogue.BasePrice(c);
         } else if (c == 999) {
             // Equal factors scale the stored base price; unequal ones (or the recompute option)
             // take the recomputed sum, rounded to 0.01.
@@ -282,9 +282,9 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
     r.MaterialCost = r.MaterialCost * q * M / u;
     r.MachineCost = r.MachineCost * q * K / u;
     const double d = r.MaterialCost + r.LabourCost + r.MachineCost;
-    base[1] = q * base[1] * L / u;
-    base[2] = q * base[2] * M / u;
-    base[3] = q * base[3] * K / u;
+    amounts(1) = q * amounts(1) * L / u;
+    amounts(2) = q * amounts(2) * M / u;
+    amounts(3) = q * amounts(3) * K / u;
     r.NormDirectCost = q * B / u;
 
     const bool charged = ChargesEquipmentProfitTax(state, sheet, row);
@@ -295,17 +295,12 @@ void CostRow(core::QfroadApp& app, RowBaseAmounts& base, int row, PriceOverrides
 }  // namespace
 
 void Gcjafjs(core::QfroadApp& app) {
-    RowBaseAmounts discarded{};
-    Gcjafjs(app, discarded);
-}
-
-void Gcjafjs(core::QfroadApp& app, RowBaseAmounts& baseAmounts) {
     core::ModPubVar& state = app.State();
     const int row = state.rowCost.RowFeeCursor;
     ClearResults(state.rowCost);
     PriceOverrides overrides(state.prices);
     try {
-        CostRow(app, baseAmounts, row, overrides);
+        CostRow(app, row, overrides);
     } catch (const std::exception& failure) {
         overrides.Restore();
         app.Ui().LogFailure("Gcjafjs", failure.what());

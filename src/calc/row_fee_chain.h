@@ -4,15 +4,13 @@
 //
 // Hand-over through the shared state (ModPubVar::rowCost): the caller sets RowFeeCursor to the
 // sheet row (1 .. last row) and LabourFactor, MaterialFactor, MachineFactor (1 for none; a 0 is
-// taken as 1 and stored back), calls Gcjafjs and reads LabourCost .. InstallationCost and RowRates.
-// Every result but RowRates is set to 0 first; nothing is rounded but a recomputed norm base price
-// (to 0.01). BudgetPrice holds the same values afterwards, also after a failure: the row's own
-// prices (PriceRecord) apply only while the row is costed. The call overwrites the shared split
-// buffers. Failures are reported with a message box and the routine returns normally, the results
-// as far as computed.
+// taken as 1 and stored back), calls Gcjafjs and reads LabourCost .. InstallationCost, RowRates and
+// RowBaseAmounts. Every result but RowRates is set to 0 first (of RowBaseAmounts the elements 1..5);
+// nothing is rounded but a recomputed norm base price (to 0.01). BudgetPrice holds the same values
+// afterwards, also after a failure: the row's own prices (PriceRecord) apply only while the row is
+// costed. The call overwrites the shared split buffers. Failures are reported with a message box
+// and the routine returns normally, the results as far as computed.
 #pragma once
-
-#include <array>
 
 namespace core {
 class QfroadApp;
@@ -20,11 +18,6 @@ class QfroadApp;
 
 namespace calc {
 
-// The row's labour [1], material [2] and machine [3] amounts at base prices, scaled to the row;
-// [1..5] are cleared at each call, the other slots are left alone.
-using RowBaseAmounts = std::array<double, 11>;
-
 void Gcjafjs(core::QfroadApp& app);
-void Gcjafjs(core::QfroadApp& app, RowBaseAmounts& baseAmounts);
 
 }  // namespace calc

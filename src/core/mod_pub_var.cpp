@@ -9,6 +9,22 @@ void FailModuleIndex(const char* array, long long index, long long last) {
                         std::to_string(last));
 }
 
+namespace {
+
+// The element of CustomFeeBases that keeps selector s: line 三 is S1, line 十一 S9.
+int CustomFeeSelectorSlot(int s) {
+    if (s < 1 || s > kCustomFeeSelectorCount)
+        throw base::Failure("CustomFeeSelector(" + std::to_string(s) + "): index outside 1.." +
+                            std::to_string(kCustomFeeSelectorCount));
+    return s + 2;
+}
+
+}  // namespace
+
+std::int16_t& OtherCostSettings::CustomFeeSelector(int s) { return CustomFeeBases(CustomFeeSelectorSlot(s)); }
+
+std::int16_t OtherCostSettings::CustomFeeSelector(int s) const { return CustomFeeBases(CustomFeeSelectorSlot(s)); }
+
 // One-digit numbers are followed by two blanks, two-digit numbers by one, so the names line up.
 const char* const kStandardFeeClassNames[13] = {
     "0  不计综合费率", "1  人工土方", "2  机械土方", "3  汽车运土", "4  人工石方",

@@ -132,9 +132,17 @@ struct FeeRates {
     CheckedArray<double, 20> ProposalRates{"ProposalRates"};
 };
 
+// The user-defined fee chain has nine selectors S1..S9, one for each of the lines 三 其他直接费 to
+// 十一 建筑安装工程费; a selector is the 1-based number of the chosen item of its line's list.
+inline constexpr int kCustomFeeSelectorCount = 9;
+// The custom-bases dialog's "默认值", S1..S9: with no other works it gives the standard chain's lines.
+inline constexpr std::int16_t kDefaultCustomFeeSelectors[kCustomFeeSelectorCount] = {2, 2, 4, 4, 2, 2, 2, 5, 4};
+
 // Other costs, the custom fee chain and the total-price adjustment.
 struct OtherCostSettings {
     std::int16_t FeeChainMode = 0;  // 0 standard fee chain, 8 the custom one of CustomFeeBases
+    // Element k holds the selector of line k (三 .. 十一), so S1..S9 are elements 3..11; the other
+    // elements are never used. Read and write the selectors through CustomFeeSelector only.
     CheckedArray<std::int16_t, 15> CustomFeeBases{"CustomFeeBases"};
     std::int16_t RecomputeBasePrice = 0;  // 基价重算
     // The user bracket table, used 1..15.
@@ -149,6 +157,11 @@ struct OtherCostSettings {
     std::int16_t PriceAdjustState = 0;  // 1 not adjusted, 66 adjusted (earlier prices in SavedPrices)
     std::int16_t RateAdjustState = 0;   // 1 not adjusted, 66 adjusted (earlier rates in SavedRates)
     std::int16_t InsuranceConfirmed = 0;
+
+    // Selector S1..S9 of the user-defined fee chain (CustomFeeBases element s + 2): the one access
+    // of the project file, the row fee chain and the custom-bases dialog. Another s is a Failure.
+    std::int16_t& CustomFeeSelector(int s);
+    std::int16_t CustomFeeSelector(int s) const;
 };
 
 // The project properties.
@@ -230,6 +243,9 @@ struct RowCostResults {
     double TaxAmount = 0;            // 综合税金
     double NormInstallationCost = 0; // 定额建筑安装工程费
     double InstallationCost = 0;     // 建筑安装工程费
+    // [1] labour, [2] material, [3] machine amount of the row at base prices; [1..5] are cleared at
+    // each call, the other elements are left alone.
+    CheckedArray<double, 10> RowBaseAmounts{"RowBaseAmounts"};
 };
 
 // The totals of the whole-project calculation; the fee-formula codes [01]..[12] read them.
@@ -248,6 +264,8 @@ struct ProjectTotals {
     double TotalProfit = 0;            // [11]
     double TotalTax = 0;               // [12]
     double TotalSiteCost = 0;
+    double TotalOtherDirect = 0;      // sum of OtherDirectCost over the costed rows
+    double NormInstallationCopy = 0;  // [06] again, as the builders of tables 05 and 06 read it
     double PartOneAmountTotal = 0;   // EstimateAmount of the rows in [08]: part 1 without its fee items
     double SelectedAmountTotal = 0;  // the priced fee rows, then parts 1 to 3, then 费用合计
     double OtherCostBase = 0;

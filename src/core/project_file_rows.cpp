@@ -54,9 +54,9 @@ std::string HeaderLine(const ModPubVar& state, std::string_view passwordField) {
     line += kCurrentFormatMark;
     line += '|';
     line += std::to_string(state.otherCosts.FeeChainMode);
-    for (int i = 3; i <= 11; ++i) {
+    for (int s = 1; s <= kCustomFeeSelectorCount; ++s) {
         line += '|';
-        line += std::to_string(state.otherCosts.CustomFeeBases(i));
+        line += std::to_string(state.otherCosts.CustomFeeSelector(s));
     }
     return line;
 }
@@ -78,7 +78,9 @@ void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
 
 void ReadHeaderFeeChain(const LineFields& fields, ModPubVar& state) {
     state.otherCosts.FeeChainMode = base::ToInt16(fields.Value(4));
-    for (int i = 3; i <= 11; ++i) state.otherCosts.CustomFeeBases(i) = base::ToInt16(fields.Value(i + 2));
+    // Fields 5 to 13 hold S1..S9.
+    for (int s = 1; s <= kCustomFeeSelectorCount; ++s)
+        state.otherCosts.CustomFeeSelector(s) = base::ToInt16(fields.Value(s + 4));
 }
 
 void ApplyNormRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {

@@ -36,6 +36,7 @@ protected:
         t.TotalNormBase = 100.125;
         t.TotalResources = 800;
         t.TotalSiteCost = 20;
+        t.TotalOtherDirect = 10;
         t.TotalNormDirectWorks = 900;
         t.TotalDirectWorks = 830;
         t.TotalIndirect = 50;
@@ -49,7 +50,6 @@ protected:
         run.labourSum = 300;
         run.materialSum = 400;
         run.machineSum = 100;
-        run.totalOtherDirect = 10;
         run.chapters[1] = {" 一  临时工程 ", 200, 25.001, 1500.99};
         run.chapters[2] = {"二  路基", 0, 0, 50.7};
         run.chapters[3] = {"  ", 5, 1, 5};

@@ -101,7 +101,10 @@ TEST_F(ProjectCalculation, SmallBudgetComputesToTheHandCheckedTotals) {
                                Total{"[10]", t.TotalEquipment, 111.21242386},
                                Total{"[11]", t.TotalProfit, 444.84969544},
                                Total{"[12]", t.TotalTax, 401.100638977104},
-                               Total{"site", t.TotalSiteCost, 469.1592}}) {
+                               Total{"site", t.TotalSiteCost, 469.1592},
+                               // [03] less [01], the site cost and other works of 2 % on [02]
+                               Total{"other direct", t.TotalOtherDirect, 187.29495},
+                               Total{"[06] for tables 05 and 06", t.NormInstallationCopy, 12078.4051442771}}) {
         SCOPED_TRACE(total.code);
         EXPECT_NEAR(total.got, total.want, 1e-9);
     }

@@ -29,7 +29,7 @@ struct Expected {
 class RowFeeChain : public calctest::CalcApp {
 protected:
     int row = 0;
-    calc::RowBaseAmounts base{};
+    const core::CheckedArray<double, 10>& base = state.rowCost.RowBaseAmounts;
 
     void SetUp() override { Prepare(core::Budget); }
 
@@ -63,9 +63,14 @@ protected:
         state.rowCost.MaterialFactor = m;
         state.rowCost.MachineFactor = k;
     }
+    void SetSelectors(const std::vector<std::int16_t>& selectors) {
+        ASSERT_EQ(selectors.size(), std::size_t{core::kCustomFeeSelectorCount});
+        for (int s = 1; s <= core::kCustomFeeSelectorCount; ++s)
+            state.otherCosts.CustomFeeSelector(s) = selectors[s - 1];
+    }
     void Run() {
         state.rowCost.RowFeeCursor = static_cast<std::int16_t>(row);
-        calc::Gcjafjs(app, base);
+        calc::Gcjafjs(app);
     }
     void ExpectLines(const Expected& e) const {
         const core::RowCostResults& r = state.rowCost;
@@ -94,12 +99,15 @@ protected:
 //   indirect 1620 x 8% = 129.6, equipment 1749.6 x 2% = 34.992, profit 1749.6 x 4% = 69.984
 //   tax (129.6 + 1031 + 69.984) x 3.41% = 41.9629144
 TEST_F(RowFeeChain, BudgetRowWithoutFactorsTakesTheStoredBasePrice) {
+    state.rowCost.RowBaseAmounts.Fill(9);  // what an earlier caller left
     Run();
     ExpectLines({600, 186, 125, 1500, 0, 45, 75, 1620, 1031, 129.6, 34.992, 69.984, 41.9629144, 1896.5389144,
                  1307.5389144});
-    EXPECT_NEAR(base[1], 500, kTolerance);
-    EXPECT_NEAR(base[2], 145.41625, kTolerance);  // (250.8325 + 40) x 0.5: no price rise at base prices
-    EXPECT_NEAR(base[3], 100, kTolerance);
+    EXPECT_NEAR(base(1), 500, kTolerance);
+    EXPECT_NEAR(base(2), 145.41625, kTolerance);  // (250.8325 + 40) x 0.5: no price rise at base prices
+    EXPECT_NEAR(base(3), 100, kTolerance);
+    EXPECT_EQ(std::vector<double>({base(0), base(4), base(5), base(6), base(10)}),
+              std::vector<double>({9, 0, 0, 9, 9}));
     const auto& rates = state.rowCost.RowRates;
     EXPECT_EQ(std::vector<double>({rates(1), rates(2), rates(3), rates(4), rates(5), rates(6)}),
               std::vector<double>({3, 5, 8, 2, 4, 3.41}));
@@ -115,7 +123,7 @@ TEST_F(RowFeeChain, EqualFactorsScaleTheStoredBasePrice) {
     EXPECT_NEAR(state.rowCost.LabourCost, 660, kTolerance);
     EXPECT_NEAR(state.rowCost.MaterialCost, 204.6, kTolerance);
     EXPECT_NEAR(state.rowCost.MachineCost, 137.5, kTolerance);
-    EXPECT_NEAR(base[1], 550, kTolerance);
+    EXPECT_NEAR(base(1), 550, kTolerance);
 }
 
 // Unequal factors 1.2, 1, 1 take the recomputed base: 1200 + 250.8325 + 40 + 200 = 1690.8325,
@@ -175,8 +183,7 @@ TEST_F(RowFeeChain, UnclassedRowsGetNoEquipmentProfitOrTaxUnlessCharged) {
     for (const std::int16_t mode : {0, 8}) {
         SCOPED_TRACE("chain mode " + std::to_string(mode));
         state.otherCosts.FeeChainMode = mode;
-        const std::int16_t defaults[] = {2, 2, 4, 4, 2, 2, 2, 5, 4};
-        for (int i = 0; i < 9; ++i) state.otherCosts.CustomFeeBases(i + 1) = defaults[i];
+        SetSelectors({2, 2, 4, 4, 2, 2, 2, 5, 4});
         state.rates.ChargeUnclassedNorms = 0;
         Run();
         EXPECT_EQ(state.rowCost.EquipmentCost, 0);
@@ -189,12 +196,28 @@ TEST_F(RowFeeChain, UnclassedRowsGetNoEquipmentProfitOrTaxUnlessCharged) {
     }
 }
 
-// The user-defined chain. The dialog's defaults with other works 0 give the standard lines of
-// kind 1 except the norm installation cost, which stays 0; other works are never charged.
-//   S = 3,5,3,2,3,3,2,7,1: other direct on D: 911 x 3% = 27.33; site on D + (三): 938.33 x 5% =
-//   46.9165; NDWC (一)+(四) 1546.9165; DWC (二)+(三) 938.33; indirect on (六) 75.0664; equipment on
-//   (六)+(七) 20.267928; profit on (五)+(七) 64.879316; tax on (六)+(七)+(八)+(九) 1098.543644 x 3.41%
-//   = 37.4603382604; installation (五)+(七)+(九)+(十) 1724.3225542604
+// The user-defined chain, every choice of every line at least once. The row's (一) is 1500 and (二)
+// 911; the rates are 3, 5, 8 (the row's) and 2, 4, 3.41 (the project's). The dialog's defaults with
+// other works 0 give the standard lines of kind 1 except the norm installation cost, which stays 0;
+// other works are never charged in this chain.
+//   3,5,3,2,3,3,2,7,1: (三) on (二) 911 x 3% = 27.33; (四) on (二)+(三) 938.33 x 5% = 46.9165;
+//     (五) = (一)+(四) 1546.9165; (六) = (二)+(三) 938.33; (七) on (六) 75.0664; (八) on (六)+(七)
+//     20.267928; (九) on (五)+(七) 64.879316; (十) on (六)+(七)+(八)+(九) 1098.543644 x 3.41% =
+//     37.4603382604; (十一) = (五)+(七)+(九)+(十) 1724.3225542604
+//   2,3,2,3,2,2,3,2,2: (三) 45; (四) on (二) 45.55; (五) = (一)+(三) 1545; (六) = (二)+(四) 956.55;
+//     (七) on (五) 123.6; (八) on (五)+(七) 1668.6 x 2% = 33.372; (九) on (六)+(七) 1080.15 x 4% =
+//     43.206; (十) on (五)+(七)+(八) 1701.972 x 3.41% = 58.0372452; (十一) = (六)+(七)+(九)+(十)
+//     1181.3932452
+//   3,4,4,4,3,3,2,3,3: (三) 27.33; (四) on (一)+(三) 1527.33 x 5% = 76.3665; (五) 1603.6965;
+//     (六) 1014.6965; (七) on (六) 81.17572; (八) on (六)+(七) 21.9174444; (九) on (五)+(七)
+//     67.3948888; (十) on (六)+(七)+(八) 1117.7896644 x 3.41% = 38.11662755604; (十一) =
+//     (五)+(七)+(八)+(九)+(十) 1812.30118075604
+//   2,2,4,4,2,2,2,4,1: the standard lines up to (九); (十) on (五)+(七)+(九) 1819.584 x 3.41% =
+//     62.0478144; (十一) = (五)+(七)+(九)+(十) 1881.6318144
+//   2,2,4,4,2,2,2,6,2: (十) on (五)+(七)+(八)+(九) 1854.576 x 3.41% = 63.2410416; (十一) =
+//     (六)+(七)+(九)+(十) 1293.8250416
+//   1,1,4,4,2,2,2,5,4: no (三) or (四); (五) 1500, (六) 911, (七) 120, (八) 32.4, (九) 64.8, (十) on
+//     (六)+(七)+(九) 1095.8 x 3.41% = 37.36678; (十一) = (六)+(七)+(八)+(九)+(十) 1165.56678
 TEST_F(RowFeeChain, UserDefinedChainBySelectors) {
     struct Case {
         const char* name;
@@ -207,17 +230,42 @@ TEST_F(RowFeeChain, UserDefinedChainBySelectors) {
         {"other bases", {3, 5, 3, 2, 3, 3, 2, 7, 1},
          {600, 186, 125, 1500, 0, 27.33, 46.9165, 1546.9165, 938.33, 75.0664, 20.267928, 64.879316, 37.4603382604, 0,
           1724.3225542604}},
+        {"second bases", {2, 3, 2, 3, 2, 2, 3, 2, 2},
+         {600, 186, 125, 1500, 0, 45, 45.55, 1545, 956.55, 123.6, 33.372, 43.206, 58.0372452, 0, 1181.3932452}},
+        {"third bases", {3, 4, 4, 4, 3, 3, 2, 3, 3},
+         {600, 186, 125, 1500, 0, 27.33, 76.3665, 1603.6965, 1014.6965, 81.17572, 21.9174444, 67.3948888,
+          38.11662755604, 0, 1812.30118075604}},
+        {"tax on profit", {2, 2, 4, 4, 2, 2, 2, 4, 1},
+         {600, 186, 125, 1500, 0, 45, 75, 1620, 1031, 129.6, 34.992, 69.984, 62.0478144, 0, 1881.6318144}},
+        {"tax on equipment and profit", {2, 2, 4, 4, 2, 2, 2, 6, 2},
+         {600, 186, 125, 1500, 0, 45, 75, 1620, 1031, 129.6, 34.992, 69.984, 63.2410416, 0, 1293.8250416}},
+        {"no other direct or site cost", {1, 1, 4, 4, 2, 2, 2, 5, 4},
+         {600, 186, 125, 1500, 0, 0, 0, 1500, 911, 120, 32.4, 64.8, 37.36678, 0, 1165.56678}},
+        {"不计 everywhere", {1, 1, 1, 1, 1, 1, 1, 1, 1}, {600, 186, 125, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"none and outside the lists", {0, 9, 1, 0, 1, 1, 8, 0, 0},
+         {600, 186, 125, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"one past each list and negative", {-1, 6, 5, 5, 4, 4, 4, 8, 5},
          {600, 186, 125, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state.otherCosts.FeeChainMode = 8;
         state.rates.OtherWorksRate = 10;  // not part of this chain
-        for (int i = 0; i < 9; ++i) state.otherCosts.CustomFeeBases(i + 1) = c.selectors[i];
+        SetSelectors(c.selectors);
         Run();
         ExpectLines(c.e);
     }
+}
+
+// The engine reads the selectors where the project file and the dialog keep them, elements 3..11
+// of CustomFeeBases, and nothing else of the array.
+TEST_F(RowFeeChain, UserDefinedChainReadsElementsThreeToEleven) {
+    state.otherCosts.FeeChainMode = 8;
+    state.otherCosts.CustomFeeBases.Fill(7);
+    const std::int16_t selectors[] = {2, 2, 4, 4, 2, 2, 2, 5, 4};
+    for (int k = 0; k < 9; ++k) state.otherCosts.CustomFeeBases(3 + k) = selectors[k];
+    Run();
+    ExpectLines({600, 186, 125, 1500, 0, 45, 75, 1620, 1031, 129.6, 34.992, 69.984, 41.9629144, 0, 1307.5389144});
 }
 
 TEST_F(RowFeeChain, FeeSwitchesDropTheirRatesForThisRowOnly) {
@@ -300,7 +348,7 @@ TEST_F(RowFeeChain, MachineCode400TakesPriceRiseAndMachineCostFactors) {
     state.catalogue.BasePrice(400) = 4;
     Run();
     EXPECT_NEAR(state.rowCost.MachineCost, 2 * 3 * 1.5 * 2 * 0.5, kTolerance);
-    EXPECT_NEAR(base[3], 4, kTolerance);
+    EXPECT_NEAR(base(3), 4, kTolerance);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -52,12 +54,16 @@ protected:
         core::Drglj(state, app.ProgramFolder(), ui);  // as the main window's load does
     }
 
+    std::filesystem::path SamplePath(const char* file) const {
+        return folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(file);
+    }
+
     // As a click on the file in the file tree.
-    void Open(const char* file) {
+    void Open(const char* file) { OpenPath(SamplePath(file)); }
+    void OpenPath(const std::filesystem::path& path) {
         state.identity.ProjectKind = core::BillOfQuantities;
         sheet.SetRows(35);
         sheet.Clear();
-        const std::filesystem::path path = folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(file);
         state.identity.ProjectFilePath = base::NativePath(path);
         ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
         core::Qdsbgsz(app);
@@ -190,6 +196,52 @@ TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
         EXPECT_EQ(state.totals.CalcLog, text);
         ui.ClearMessages();
     }
+}
+
+// The sample budget with the user-defined chain in its header and the selectors of the dialog's
+// defaults, read from the file into the engine: the budget charges no other works, so every amount
+// is the standard chain's, row 1002001's 建筑安装工程费 of 157703.62 among them.
+TEST_F(SampleCalculation, DefaultUserDefinedChainFromTheFileGivesTheStandardAmounts) {
+    Open("示例预算.ggy");
+    calc::Gcxmjs(app);
+    ASSERT_EQ(state.otherCosts.FeeChainMode, 0);
+    ASSERT_EQ(state.rates.OtherWorksRate, 0);
+    const int row = [&] {
+        for (int r = 1; r < sheet.Rows(); ++r)
+            if (sheet.Text(r, core::NormNo) == "1002001") return r;
+        return 0;
+    }();
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(sheet.Text(row, core::ConstructionCost), "157703.62");
+    const std::string standard = AllTexts();
+    const double standardTotal = state.totals.TotalInstallation;
+
+    // The same file with the header's fee chain "8|2|2|4|4|2|2|2|5|4".
+    std::ifstream in(SamplePath("示例预算.ggy"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t chain = bytes.find("1.5|") + 4;
+    const std::size_t lineEnd = bytes.find("\r\n");
+    ASSERT_LT(chain, lineEnd);
+    ASSERT_EQ(bytes.substr(chain, lineEnd - chain), "0|0|0|0|0|0|0|0|0|0");
+    bytes.replace(chain, lineEnd - chain, "8|2|2|4|4|2|2|2|5|4");
+    const std::filesystem::path custom = folder.Path() / "custom.ggy";
+    std::ofstream(custom, std::ios::binary) << bytes;
+
+    OpenPath(custom);
+    EXPECT_EQ(state.otherCosts.FeeChainMode, 8);
+    for (int s = 1; s <= core::kCustomFeeSelectorCount; ++s)
+        EXPECT_EQ(state.otherCosts.CustomFeeSelector(s), core::kDefaultCustomFeeSelectors[s - 1]) << "S" << s;
+    calc::Gcxmjs(app);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(sheet.Text(row, core::ConstructionCost), "157703.62");
+    EXPECT_EQ(AllTexts(), standard);
+    EXPECT_EQ(state.totals.TotalInstallation, standardTotal);
+
+    // Line 三 not charged (S1 = 1): the row loses its 其他直接费 and what the later lines add on it.
+    state.otherCosts.CustomFeeSelector(1) = 1;
+    calc::Gcxmjs(app);
+    EXPECT_LT(LenientNumber(sheet.Text(row, core::ConstructionCost)), 157703.62);
+    EXPECT_EQ(state.totals.TotalOtherDirect, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -453,6 +454,31 @@ TEST_F(ModPubVarTest, CompositeRatesFlatEntriesAreColumnTimesSixteenPlusClass) {
     }
     s.rates.CompositeRates.Flat(32 + 12) = 5.5;
     EXPECT_EQ(s.rates.CompositeRates(12, 2), 5.5);
+}
+
+// S1..S9 of the user-defined fee chain are the lines 三 .. 十一, kept in the elements of the same number.
+TEST_F(ModPubVarTest, CustomFeeSelectorsAreElementsThreeToEleven) {
+    for (int i = 0; i <= 15; ++i) s.otherCosts.CustomFeeBases(i) = static_cast<std::int16_t>(100 + i);
+    for (int k = 1; k <= core::kCustomFeeSelectorCount; ++k) {
+        SCOPED_TRACE("S" + std::to_string(k));
+        EXPECT_EQ(s.otherCosts.CustomFeeSelector(k), 102 + k);
+        EXPECT_EQ(std::as_const(s.otherCosts).CustomFeeSelector(k), 102 + k);
+    }
+    s.otherCosts.CustomFeeSelector(1) = 3;
+    s.otherCosts.CustomFeeSelector(9) = 1;
+    EXPECT_EQ(s.otherCosts.CustomFeeBases(3), 3);
+    EXPECT_EQ(s.otherCosts.CustomFeeBases(11), 1);
+    EXPECT_EQ(s.otherCosts.CustomFeeBases(2), 102);
+    EXPECT_EQ(s.otherCosts.CustomFeeBases(12), 112);
+    for (int k : {0, 10, -1}) {
+        SCOPED_TRACE("S" + std::to_string(k));
+        try {
+            (void)s.otherCosts.CustomFeeSelector(k);
+            ADD_FAILURE() << "no failure";
+        } catch (const base::Failure& f) {
+            EXPECT_EQ(std::string(f.what()), "CustomFeeSelector(" + std::to_string(k) + "): index outside 1..9");
+        }
+    }
 }
 
 // The catalogue as the start-up load leaves it, then the supplementary lines of one project.

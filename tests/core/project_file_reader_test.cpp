@@ -269,7 +269,9 @@ TEST_F(ProjectFileReader, RowsAndTheLinesAroundThem) {
     EXPECT_EQ(Sheet().Text(2, core::RowName), "  挖土方");
     EXPECT_EQ(Sheet().RowHeight(1), 300);
     EXPECT_EQ(State().otherCosts.FeeChainMode, 8);
-    EXPECT_EQ(State().otherCosts.CustomFeeBases(11), 9);
+    // Fields 5 to 13 are S1..S9, elements 3 to 11; the others stay as the reset left them.
+    for (int i = 0; i <= 15; ++i)
+        EXPECT_EQ(State().otherCosts.CustomFeeBases(i), i >= 3 && i <= 11 ? i - 2 : 0) << "CustomFeeBases(" << i << ")";
     EXPECT_EQ(State().prices.FixedCostFactor, 1);
     EXPECT_EQ(State().identity.SheetBuilt, 1);
     EXPECT_EQ(State().identity.ProjectModified, 0);

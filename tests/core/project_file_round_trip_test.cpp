@@ -119,7 +119,8 @@ void FillProject(core::QfroadApp& app) {
     s.identity.ProjectPassword = "秘密abc";
     s.identity.CurrentRow = 4;
     s.otherCosts.FeeChainMode = 8;
-    for (int i = 3; i <= 11; ++i) s.otherCosts.CustomFeeBases(i) = static_cast<std::int16_t>(i * 3 - 20);
+    for (int k = 1; k <= core::kCustomFeeSelectorCount; ++k)
+        s.otherCosts.CustomFeeSelector(k) = static_cast<std::int16_t>(k * 3 - 14);  // S1..S9: -11 .. 13
     s.otherCosts.InsuranceConfirmed = 1;
 
     s.rates.OtherWorksRate = 1.5;
