@@ -24,6 +24,8 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
+#include "reports/bind_reports.h"
+#include "reports/report_table_registry.h"
 #include "sheet/bind_sheet_editing.h"
 
 namespace {
@@ -79,6 +81,9 @@ int main(int argc, char** argv) {
         app.SetCrypto(&passwordCrypto);
         calc::BindCalculationCommands(app);  // core cannot reach the engine itself
         sheet::BindSheetEditing(app);
+        // The report tables' routines; the parts that build them fill the registry here.
+        reports::ReportTableRegistry reportTables;
+        reports::BindReports(app, reportTables);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);
