@@ -258,7 +258,8 @@ private:
     const ReportTableRegistry& registry_;
     std::array<double, 151> offsiteLossRates_{};
     std::vector<std::int16_t> annex32Sheets_;
-    bool followingText_ = false;  // a spinner is set from its typed margin
+    bool followingText_ = false;     // a spinner is set from its typed margin
+    bool emptyingVariants_ = false;  // the chooser empties the variant list's text
 
     void BuildControls();
     void ConnectEvents();

@@ -184,17 +184,15 @@ void frmdywj::FillVariantList(const ReportTableRow* row) {
     // Emptying the list empties its text too, so writing the first entry again is a change of text
     // and re-applies the header texts, as after any change of the picker.
     Combo15.Clear();
-    {
-        const std::int16_t code = State().report.CurrentReportTable;
-        State().report.CurrentReportTable = kNoReportTable;
-        Combo15.SetText("");
-        State().report.CurrentReportTable = code;
-    }
+    emptyingVariants_ = true;
+    Combo15.SetText("");
+    emptyingVariants_ = false;
     for (std::string_view entry : row->variants) Combo15.AddItem(std::string(entry));
     Combo15.SetText(std::string(row->variants.front()));
 }
 
 void frmdywj::Combo15_Change() {
+    if (emptyingVariants_) return;
     ui::trapSilently(app_.Ui(), [&] {
         if (VariantChangeSetsHeaders(State().report.CurrentReportTable)) Subbtmcsz();
     });

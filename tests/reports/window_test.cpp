@@ -2,6 +2,7 @@
 // change, the layout on resizing, Esc, "关闭" and the reset.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,32 @@ TEST_F(ReportWindow, ResizingKeepsTheSmallestSizeAndPlacesTheButtons) {
     EXPECT_EQ(window->Frame19.Height(), 9000 - 900 - 840);
     EXPECT_EQ(window->List2.Height(), window->Frame19.Height() - 525);
     EXPECT_EQ(window->Label11.Left(), 11850 - window->Label11.Width() - 100);
+}
+
+}  // namespace
+}  // namespace rtest
+
+namespace rtest {
+namespace {
+
+TEST_F(ReportWindow, UnitPriceFactorsOpenTheirDialogOrSayWhyNot) {
+    int opened = 0;
+    bool fail = false;
+    registry.SetUnitPriceFactorDialog([&](reports::frmdywj& w) {
+        EXPECT_EQ(w.State().report.CurrentReportTable, 21);
+        ++opened;
+        if (fail) throw std::runtime_error("no dialog");
+    });
+    Open(core::BillOfQuantities);
+    Choose("附01  工程量清单");
+    window->SSTab1.UserSelectedTab(reports::TabData);
+    window->Command9.UserClicked();
+    EXPECT_EQ(opened, 1);
+    fail = true;
+    ui.ExpectExactMessage("在启动单价×系数窗体时出错，请再试试。");
+    window->Command9.UserClicked();
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
 }
 
 }  // namespace
