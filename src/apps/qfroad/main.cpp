@@ -16,6 +16,7 @@
 #include "apps/qfroad/frmqdct.h"
 #include "base/paths.h"
 #include "calc/project_calculation.h"
+#include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "fees/fee_windows.h"
@@ -26,6 +27,8 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
+#include "reports/bind_reports.h"
+#include "reports/report_table_registry.h"
 #include "sheet/bind_sheet_editing.h"
 
 namespace {
@@ -54,10 +57,33 @@ void UnloadOtherWindows(const ui::Form& main) {
 // QF_SCREENSHOT=file.png writes a picture of the main window once it is shown (and with
 // QF_SCREENSHOT_QUIT set, ends the program); QF_SCREENSHOT_SPLASH=file.png one of the splash
 // before its first tick: for looking at the screen without one.
-void ScheduleScreenshots(qtui::QtApplication& desktop, core::frmzhuct& main, qfroad::frmqdct& splash) {
+void ScheduleScreenshots(qtui::QtApplication& desktop, core::QfroadApp& app, core::frmzhuct& main,
+                         qfroad::frmqdct& splash) {
     if (const char* shot = std::getenv("QF_SCREENSHOT_SPLASH")) {
         const std::string file = shot;
         QTimer::singleShot(250, [&desktop, &splash, file] { desktop.SaveScreenshot(splash, file); });
+    }
+    // QF_SCREENSHOT_COMMAND=gcbb_Click with QF_SCREENSHOT_FORM=file.png runs the main window's
+    // command once it is shown and writes a picture of every window it opens; QF_SCREENSHOT_FORM_SIZE
+    // ("width,height" in twips) first sizes that window as a user dragging its border would.
+    if (const char* command = std::getenv("QF_SCREENSHOT_COMMAND")) {
+        const core::Command id = core::CommandNamed(command);
+        const std::string file = std::getenv("QF_SCREENSHOT_FORM") ? std::getenv("QF_SCREENSHOT_FORM") : "form.png";
+        const std::string size = std::getenv("QF_SCREENSHOT_FORM_SIZE") ? std::getenv("QF_SCREENSHOT_FORM_SIZE") : "";
+        QTimer::singleShot(1500, [&desktop, &app, &main, id, file, size] {
+            QTimer::singleShot(1500, [&desktop, &main, file, size] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    auto* window = dynamic_cast<qtui::FormWindow*>(widget);
+                    if (window == nullptr || window->Form() == nullptr || window->Form() == &main) continue;
+                    ui::Form& form = *window->Form();
+                    if (!form.Visible()) continue;
+                    if (const auto comma = size.find(','); comma != std::string::npos)
+                        form.Move(form.Left(), form.Top(), std::stoi(size.substr(0, comma)), std::stoi(size.substr(comma + 1)));
+                    QTimer::singleShot(500, [&desktop, &form, file] { desktop.SaveScreenshot(form, file); });
+                }
+            });
+            if (id != core::Command::None) app.Commands().Run(id);
+        });
     }
     if (const char* shot = std::getenv("QF_SCREENSHOT")) {
         const std::string file = shot;
@@ -83,6 +109,9 @@ int main(int argc, char** argv) {
         sheet::BindSheetEditing(app);
         fees::BindFeeRates(app);
         norms::BindNormCatalogue(app);
+        // The report tables' routines; the parts that build them fill the registry here.
+        reports::ReportTableRegistry reportTables;
+        reports::BindReports(app, reportTables);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);
@@ -93,7 +122,7 @@ int main(int argc, char** argv) {
 
         qfroad::frmqdct splash(app);
         desktop.Ui().Show(splash);
-        ScheduleScreenshots(desktop, main, splash);
+        ScheduleScreenshots(desktop, app, main, splash);
         return desktop.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "qfroad: %s\n", failure.what());

@@ -1,0 +1,285 @@
+// reports/frmdywj.h — the report window "打印报表": the table chooser and its option ticks, the report
+// grid, the page set-up, the header and footer texts and the output buttons, and the state its
+// start-up computes for the builders (off-site loss rates, the item lists, the sheets of 08). No Qt.
+//
+//   +- 打印报表      03表  建筑安装工程费计算表 -----------------------------------+
+//   | [报表][数据][纸张][字体][页边距][标题][汇总表][表头脚][分析表][连打]       |
+//   | +- 选择报表 ---------------------------------------------------------+   |
+//   | | 报表 [Combo11 ......................]  [Combo15 variant ......]     |   |
+//   | | [ ] option ticks of the table            结转至 [Text8]   共 1 页   |   |
+//   | +--------------------------------------------------------------------+   |
+//   |  (tab 数据: 第 1页  共 1页        title caption        selection sum)     |
+//   |  (          per-table bar, then the report grid VSFlexGrid1)             |
+//   +---------------------------------------------------------------------------+
+//   [打印][预览]     [到剪切板][到Excel][单价×系数]      [#]          [关闭]
+//
+// Every builder, option handler and picker handler of the report tables is a routine of this window
+// (it takes the window and reads and writes its controls); which routine serves which table is the
+// registry's (reports/report_table_registry.h). Control handlers run also when the program changes a
+// control: setting a combo's text runs its Change, a tick its Click, an option button its Click.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/tab_control.h"
+
+namespace core {
+class QfroadApp;
+class ModPubVar;
+}  // namespace core
+
+namespace reports {
+
+class ReportTableRegistry;
+struct ReportTableRow;
+enum class ReportOption : int;
+enum class ReportPicker : int;
+
+// The tabs of SSTab1.
+enum ReportTab : int {
+    TabReport = 0, TabData, TabPaper, TabFonts, TabMargins, TabTitles, TabSummary, TabHeaderFooter,
+    TabAnalysis, TabBatch, ReportTabCount
+};
+
+class frmdywj : public ui::Form {
+public:
+    frmdywj(core::QfroadApp& app, const ReportTableRegistry& registry);
+    ~frmdywj() override;
+
+    // ---- Tab 0 "报表" ----
+    ui::TabControl SSTab1{*this, "SSTab1"};
+    ui::Frame Frame1{SSTab1.Page(TabReport), "Frame1"};  // "选择报表"
+    ui::Label Label4{Frame1, "Label4"};                  // "报表"
+    ui::ComboBox Combo11{Frame1, "Combo11"};             // the chooser
+    ui::ComboBox Combo15{Frame1, "Combo15"};             // the variant list
+    ui::CheckBox Check5{Frame1, "Check5"};
+    ui::CheckBox Check6{Frame1, "Check6"};
+    ui::CheckBox Check7{Frame1, "Check7"};
+    ui::CheckBox Check8{Frame1, "Check8"};
+    ui::CheckBox Check9{Frame1, "Check9"};
+    ui::CheckBox Check10{Frame1, "Check10"};
+    ui::CheckBox Check11{Frame1, "Check11"};
+    ui::CheckBox Check12{Frame1, "Check12"};
+    ui::CheckBox Check13{Frame1, "Check13"};
+    ui::CheckBox Check17{Frame1, "Check17"};
+    ui::CheckBox Check18{Frame1, "Check18"};
+    ui::CheckBox Check20{Frame1, "Check20"};
+    ui::CheckBox Check23{Frame1, "Check23"};
+    ui::CheckBox Check26{Frame1, "Check26"};
+    ui::CheckBox Check27{Frame1, "Check27"};
+    ui::Label Label13{Frame1, "Label13"};  // "结转至"
+    ui::TextBox Text8{Frame1, "Text8"};
+    ui::Label Label3{Frame1, "Label3"};    // SheetCountCaption
+
+    // ---- Tab 1 "数据" ----
+    ui::Label Label1{SSTab1.Page(TabData), "Label1"};    // SheetCaption
+    ui::Label Label2{SSTab1.Page(TabData), "Label2"};    // the title caption
+    ui::Label Label11{SSTab1.Page(TabData), "Label11"};  // the selection sum
+    ui::Frame Frame2{SSTab1.Page(TabData), "Frame2"};    // 08, 附18, 附32
+    ui::Label Label5{Frame2, "Label5"};
+    ui::ComboBox Combo2{Frame2, "Combo2"};
+    ui::Label Label6{Frame2, "Label6"};
+    ui::ComboBox Combo1{Frame2, "Combo1"};
+    ui::Frame Frame3{SSTab1.Page(TabData), "Frame3"};    // 附01
+    ui::Label Label15{Frame3, "Label15"};
+    ui::Label Label16{Frame3, "Label16"};
+    ui::Frame Frame12{SSTab1.Page(TabData), "Frame12"};  // 附03
+    ui::Label Label7{Frame12, "Label7"};
+    ui::ComboBox Combo3{Frame12, "Combo3"};
+    ui::Frame Frame9{SSTab1.Page(TabData), "Frame9"};    // 附07
+    ui::Label Label8{Frame9, "Label8"};
+    ui::ComboBox Combo8{Frame9, "Combo8"};
+    ui::Frame Frame10{SSTab1.Page(TabData), "Frame10"};  // 附08, 附14 to 附17, 附22
+    ui::Label Label9{Frame10, "Label9"};
+    ui::ComboBox Combo9{Frame10, "Combo9"};
+    ui::Frame Frame17{SSTab1.Page(TabData), "Frame17"};  // 附28
+    ui::Label Label10{Frame17, "Label10"};
+    ui::ComboBox Combo13{Frame17, "Combo13"};
+    ui::Label Label12{Frame17, "Label12"};
+    ui::ComboBox Combo14{Frame17, "Combo14"};
+    ui::Grid VSFlexGrid1{SSTab1.Page(TabData), "VSFlexGrid1"};  // ReportGrid
+
+    // ---- Tab 2 "纸张" ----
+    ui::Frame Frame4{SSTab1.Page(TabPaper), "Frame4"};  // "表格形式"
+    ui::Label Label17{Frame4, "Label17"};               // "形式"
+    ui::ComboBox Combo5{Frame4, "Combo5"};              // GridLineStyle
+    ui::Frame Frame5{SSTab1.Page(TabPaper), "Frame5"};  // "纸张"
+    ui::OptionButton Option14{Frame5, "Option14"};
+    ui::OptionButton Option15{Frame5, "Option15"};
+
+    // ---- Tab 3 "字体" ----
+    ui::Frame Frame6{SSTab1.Page(TabFonts), "Frame6"};  // "表体字体"
+    ui::Label Label18{Frame6, "Label18"};               // "字号"
+    ui::ComboBox Combo6{Frame6, "Combo6"};
+    ui::Label Label19{Frame6, "Label19"};               // "字体"
+    ui::ComboBox Combo7{Frame6, "Combo7"};
+    ui::Frame Frame7{SSTab1.Page(TabFonts), "Frame7"};  // "标题字体"
+    ui::Label Label20{Frame7, "Label20"};               // "字体"
+    ui::ComboBox Combo4{Frame7, "Combo4"};
+    ui::CheckBox Check1{Frame7, "Check1"};
+    ui::CheckBox Check2{Frame7, "Check2"};
+
+    // ---- Tab 4 "页边距" ----
+    ui::Frame Frame8{SSTab1.Page(TabMargins), "Frame8"};  // "页边距（缇）"
+    ui::Label Label21{Frame8, "Label21"};
+    ui::TextBox Text3{Frame8, "Text3"};
+    ui::UpDown UpDown1{Frame8, "UpDown1"};
+    ui::Label Label22{Frame8, "Label22"};
+    ui::TextBox Text4{Frame8, "Text4"};
+    ui::Label Label23{Frame8, "Label23"};
+    ui::TextBox Text5{Frame8, "Text5"};
+    ui::UpDown UpDown2{Frame8, "UpDown2"};
+    ui::Label Label24{Frame8, "Label24"};
+    ui::TextBox Text6{Frame8, "Text6"};
+    ui::Label Label25{Frame8, "Label25"};  // "页边距单位：1厘米＝567缇"
+
+    // ---- Tab 5 "标题" ----
+    ui::Frame Frame11{SSTab1.Page(TabTitles), "Frame11"};  // "杂项"
+    ui::Label Label26{Frame11, "Label26"};                 // "时间"
+    ui::ComboBox Combo10{Frame11, "Combo10"};              // DateLineOption
+    ui::CheckBox Check4{Frame11, "Check4"};
+    ui::CheckBox Check19{Frame11, "Check19"};
+    ui::CheckBox Check3{Frame11, "Check3"};
+    ui::CheckBox Check21{Frame11, "Check21"};
+    ui::Frame Frame13{SSTab1.Page(TabTitles), "Frame13"};  // "标题"
+    ui::Label Label27{Frame13, "Label27"};
+    ui::TextBox Text11{Frame13, "Text11"};                 // ReportPreTitle
+    ui::Label Label28{Frame13, "Label28"};
+    ui::TextBox Text7{Frame13, "Text7"};                   // ReportTitle
+
+    // ---- Tab 6 "汇总表" ----
+    ui::Frame Frame14{SSTab1.Page(TabSummary), "Frame14"};  // "关联文件"
+    ui::TextBox Text1{Frame14, "Text1"};
+    ui::CommandButton Command7{Frame14, "Command7"};
+    ui::ComboBox Combo12{Frame14, "Combo12"};
+    ui::CommandButton Command8{Frame14, "Command8"};
+    ui::TextBox Text2{Frame14, "Text2"};
+    ui::Grid VSFlexGrid2{SSTab1.Page(TabSummary), "VSFlexGrid2"};
+
+    // ---- Tab 7 "表头脚" ----
+    ui::Frame Frame15{SSTab1.Page(TabHeaderFooter), "Frame15"};  // "表头"
+    ui::ControlArray<ui::TextBox> Text12{Frame15, "Text12", {0, 1, 2, 3, 4, 5}};  // HeaderCornerTexts
+    ui::CheckBox Check16{Frame15, "Check16"};
+    ui::Frame Frame16{SSTab1.Page(TabHeaderFooter), "Frame16"};  // "表脚"
+    ui::TextBox Text9{Frame16, "Text9"};                         // FooterSignOff
+    ui::TextBox Text10{Frame16, "Text10"};
+    ui::CheckBox Check15{Frame16, "Check15"};
+
+    // ---- Tab 8 "分析表" ----
+    ui::Frame Frame18{SSTab1.Page(TabAnalysis), "Frame18"};  // "选择分析表"
+    ui::ListBox List1{Frame18, "List1"};
+    ui::CommandButton Command10{Frame18, "Command10"};
+    ui::CommandButton Command15{Frame18, "Command15"};
+    ui::Label Label35{Frame18, "Label35"};
+
+    // ---- Tab 9 "连打" ----
+    ui::Frame Frame19{SSTab1.Page(TabBatch), "Frame19"};  // "选择报表"
+    ui::ListBox List2{Frame19, "List2"};
+    ui::CommandButton Command13{Frame19, "Command13"};
+    ui::CommandButton Command14{Frame19, "Command14"};
+    ui::Label Label29{Frame19, "Label29"};  // "份数"
+    ui::TextBox Text13{Frame19, "Text13"};
+    ui::CommandButton Command12{Frame19, "Command12"};
+
+    // ---- The buttons ----
+    ui::CommandButton Command2{*this, "Command2"};    // 打印
+    ui::CommandButton Command5{*this, "Command5"};    // 打印本页
+    ui::CommandButton Command3{*this, "Command3"};    // 预览
+    ui::CommandButton Command4{*this, "Command4"};    // 到剪切板
+    ui::CommandButton Command6{*this, "Command6"};    // 到Excel
+    ui::CommandButton Command9{*this, "Command9"};    // 单价×系数
+    ui::CommandButton Command11{*this, "Command11"};  // 报表设置为默认值
+    ui::CommandButton Command1{*this, "Command1"};    // 关闭
+
+    // ---- Handlers ----
+    void Form_Load();
+    void Form_Resize();
+    void Form_KeyPress(int& keyAscii);
+    void SSTab1_Click(int previousTab);
+    // The chooser: a pick from the list is the user's choice.
+    void Combo11_Click();
+    void Combo11_DropDown();
+    void Combo15_Click();
+    void Combo15_Change();
+    void Option14_Click();
+    void Option15_Click();
+    void Text3_Change();
+    void Text5_Change();
+    void UpDown1_Change();
+    void UpDown2_Change();
+    void Combo6_Click();
+    void Command1_Click();
+    void Command9_Click();
+    void Command11_Click();
+
+    // ---- Routines of the window ----
+    // The switch to the table of the chooser's text. usersChoice: a table whose builder is not
+    // provided says so in a message (start-up and batch printing stay quiet).
+    void SwitchTable(bool usersChoice);
+    // Stores the record of the table on show in its settings slot (1 to 99 only).
+    void Subbbsz();
+    // Puts the stored record of the table on show back into the controls.
+    void RestoreSettingsRecord();
+    // The header corner texts, the sign-off texts and "有页脚" of the table on show.
+    void Subbtmcsz();
+    // The item lists, NormSheetNo and ItemSheetNo from the project sheet.
+    void ScanItems();
+    // Re-applies the defaults of the selected paper.
+    void ApplySelectedPaper();
+
+    // ---- Values of the window ----
+    // The leading number of the variant picker's text.
+    int TableVariant() const;
+    // Off-site loss rates (%) of the resource codes 230 to 380; 0 outside.
+    double OffsiteLossRate(int resourceCode) const;
+    // The per-row sheets that the builder of 附32 fills, indexed 1 to the largest RowId.
+    std::vector<std::int16_t>& Annex32Sheets() { return annex32Sheets_; }
+    std::int16_t QuantityDecimals = 0;  // 附16 variants 4 to 7
+    std::int16_t Annex18ItemRow = 0;    // project-sheet row of the 附18 item on show
+    // The whole-project calculation that start-up runs first (the engine's; a test may replace it).
+    std::function<void(core::QfroadApp&)> Calculate;
+
+    core::QfroadApp& App() const { return app_; }
+    core::ModPubVar& State() const;
+    const ReportTableRegistry& Registry() const { return registry_; }
+    // The row of the table on show, nullptr for 1000.
+    const ReportTableRow* CurrentRow() const;
+    ui::CheckBox& OptionBox(ReportOption option);
+
+private:
+    core::QfroadApp& app_;
+    const ReportTableRegistry& registry_;
+    std::array<double, 151> offsiteLossRates_{};
+    std::vector<std::int16_t> annex32Sheets_;
+    bool followingText_ = false;     // a spinner is set from its typed margin
+    bool emptyingVariants_ = false;  // the chooser empties the variant list's text
+
+    void BuildControls();
+    void ConnectEvents();
+    void FillPageSetupLists();
+    void ApplyPaper(bool a3);
+    void DeriveMargin(ui::TextBox& typed, ui::TextBox& derived, int a4Allowance, int a3Allowance);
+    void WriteBoxNumber(ui::TextBox& box, double value);
+    void ApplyPaperRule(const ReportTableRow* row);
+    void ApplyPreTitle(const ReportTableRow* row);
+    void ShowOptionsOf(const ReportTableRow& row);
+    void PresetPicker(const ReportTableRow& row);
+    void RunBuilder(const ReportTableRow& row, bool usersChoice);
+    void FillVariantList(const ReportTableRow* row);
+    void ApplyVariant();
+    void RunOption(ReportOption option);
+    void RunPicker(ReportPicker picker);
+    void ShowBarOfCurrentTable();
+    void ResetPickerToFirst(ui::ComboBox& picker);
+    void StoreWindowFlags();
+    void SetOffsiteLossRates();
+};
+
+}  // namespace reports

@@ -1,0 +1,59 @@
+#include "reports/report_grid_handover.h"
+
+#include "base/number.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "reports/frmdywj.h"
+#include "ui/ui_services.h"
+
+namespace reports {
+
+std::string SheetCaptionText(int sheet, int sheetCount) {
+    return "第" + base::SpacedNumber(sheet) + "页  共" + base::SpacedNumber(sheetCount) + "页";
+}
+
+std::string SheetCountCaptionText(int sheetCount) { return "共" + base::SpacedNumber(sheetCount) + " 页"; }
+
+void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int fixedCols) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    grid.Clear();
+    grid.SetFixedRows(0);
+    grid.SetFixedCols(0);
+    grid.SetRows(rows);
+    grid.SetCols(cols);
+    grid.SetFixedRows(fixedRows);
+    grid.SetFixedCols(fixedCols);
+    grid.SetFontSize(9);
+}
+
+void SetTitleCaption(frmdywj& window, std::string_view caption) {
+    ui::Label& label = window.Label2;
+    label.SetCaption(std::string(caption));
+    const ui::TextExtent size = window.App().Ui().MeasureText(label.GetFont(), caption);
+    label.SetWidth(size.width);
+    const ui::Twips left = window.SSTab1.Width() / 2 - label.Width() / 2;
+    if (left > 0) label.SetLeft(left);
+}
+
+void SetReportTitle(frmdywj& window, std::string_view title) {
+    window.Text7.SetText(std::string(title));
+    SetTitleCaption(window, title);
+}
+
+int SetSheetCount(frmdywj& window, int sheetCount) {
+    const std::int16_t count = base::ToInt16(sheetCount < 1 ? 1 : sheetCount);
+    window.State().report.SheetCount = count;
+    window.Label3.SetCaption(SheetCountCaptionText(count));
+    return count;
+}
+
+void SetSheetCaption(frmdywj& window, int sheet, int sheetCount) {
+    window.Label1.SetCaption(SheetCaptionText(sheet, sheetCount));
+}
+
+void FinishTable(frmdywj& window, int sheetCount) {
+    const int count = SetSheetCount(window, sheetCount);
+    SetSheetCaption(window, 1, count);
+}
+
+}  // namespace reports
