@@ -24,6 +24,7 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
+#include "prices/bind_unit_prices.h"
 #include "sheet/bind_sheet_editing.h"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         app.SetCrypto(&passwordCrypto);
         calc::BindCalculationCommands(app);  // core cannot reach the engine itself
         sheet::BindSheetEditing(app);
+        prices::BindUnitPrices(app);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);
