@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "base/paths.h"
 #include "calc/project_calculation.h"
+#include "calc/resources_in_use.h"
 #include "core/commands.h"
 #include "core/project_file.h"
 #include "core/sheet_layout.h"
@@ -223,6 +224,43 @@ TEST_F(SampleBudget, APriceTypedInTheWindowReachesTheNextCalculation) {
     EXPECT_EQ(state.identity.ProjectModified, 1);
     calc::Gcxmjs(app);
     EXPECT_GT(MaterialCost(), before);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(SampleBudget, TheLabourRatesPassTheWindowTheFileAndTheEngineAsTyped) {
+    Open("示例预算.ggy");
+    Load();
+    window.Text3.SetText("21.35");
+    window.Text4.SetText("36.6");
+    window.bg2js();
+    window.UnloadForm();
+    const std::filesystem::path file = folder.Path() / "rates.ggy";
+    core::Subbcwjsj(app, file);
+    state.prices.ShipLabourRate = 0;
+    state.prices.DiverLabourRate = 0;
+    sheet.SetRows(35);
+    sheet.Clear();
+    state.identity.ProjectFilePath = base::NativePath(file);
+    ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+    core::Qdsbgsz(app);
+    ui.ClearMessages();
+    state.identity.ProjectModified = 0;
+    EXPECT_EQ(state.prices.ShipLabourRate, 21.35f);
+    EXPECT_EQ(state.prices.DiverLabourRate, 36.6f);
+
+    Load();
+    EXPECT_EQ(window.Text3.Text(), "21.35");
+    EXPECT_EQ(window.Text4.Text(), "36.6");
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+    window.UnloadForm();
+
+    // The engine prices a vessel (960,380.4,3,2 in jxtb.dpp) with the same single-precision rate.
+    state.totals.ResourcesCollected = 1;
+    state.catalogue.ResourceUsed(960) = 960;
+    calc::Ysdjsx(app);
+    const double expected =
+        base::RoundHalfUp(380.4 * state.prices.FixedCostFactor + 2 * static_cast<double>(21.35f), 3, 0.5);
+    EXPECT_DOUBLE_EQ(state.prices.BudgetPrice(960), expected);
     EXPECT_TRUE(ui.Messages().empty());
 }
 
