@@ -86,8 +86,13 @@ core::ModPubVar& frmysdj::State() const { return app_.State(); }
 ui::UiServices& frmysdj::Ui() const { return app_.Ui(); }
 
 void frmysdj::Place() {
+    menujxtb.SetVisible(false);  // a pop-up menu: the window has no menu bar
     SetCaption("预算单价");
+    // 7965 × 5970 is the inside of the window, as the controls are placed: taken as the outer size,
+    // the bottom row would stand below the window's edge and the resize would cut the tab control
+    // short of the buttons on its right.
     Move(0, 0, 7965, 5970);
+    Move(0, 0, 2 * 7965 - ScaleWidth(), 2 * 5970 - ScaleHeight());
     SetStartPosition(ui::StartUpPosition::CenterOwner);
     SetMinButton(false);
     SetKeyPreview(true);
@@ -176,7 +181,6 @@ void frmysdj::Place() {
     Text1.SetAlignment(ui::TextAlign::Center);
     Text1.SetToolTipText("一般本系数为：1");
 
-    menujxtb.SetVisible(false);
     for (ui::Grid* grid : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3}) CommonLooks(*grid);
 }
 

@@ -51,6 +51,10 @@ TEST_F(UnitPrices, TheLoadLaysOutTheGridsAndShowsTheFirstTab) {
     window.SSTab1.SetTab(2);
     Load();
     EXPECT_EQ(window.Caption(), "预算单价");
+    EXPECT_EQ(window.ScaleWidth(), 7965);
+    EXPECT_EQ(window.ScaleHeight(), 5970);
+    EXPECT_FALSE(window.MinButton());
+    EXPECT_TRUE(window.KeyPreview());
     EXPECT_EQ(window.SSTab1.Tab(), 0);
     EXPECT_EQ(window.Text2.Text(), "");
     EXPECT_EQ(window.Check3.Value(), ui::CheckBox::Checked);
