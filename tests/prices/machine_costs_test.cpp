@@ -45,7 +45,7 @@ TEST_F(MachineCosts, WorksOutARowFromItsCompositionAsListed) {
     EXPECT_EQ(g2.Text(0, 10), "3)人工:49.2");
     EXPECT_EQ(g2.Text(0, 13), "265)柴油:6.123");
     EXPECT_EQ(g2.Text(0, 15), "263)重油:0");
-    // Above the base price 657.9? No: below it, green.
+    // Below the base price 657.9: green.
     EXPECT_EQ(g2.CellForeColor(2, MachineBudget), kPriceGreen);
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -100,7 +100,7 @@ TEST_F(MachineCosts, TheTwoFormsRoundDifferently) {
     EXPECT_EQ(state.prices.BudgetPrice(402), 8);
 }
 
-TEST_F(MachineCosts, SubjsbgAfterAnEditOfTheNameOrCodeOnlyColours) {
+TEST_F(MachineCosts, SubjsbgTwoAfterAnEditOfTheNameOrCodeOnlyColours) {
     MachineRow(2, 401, {{MachineFixedCost, "100"}, {MachineBase, "200"}, {MachineBudget, "300"}});
     for (int col : {MachineName, MachineCode}) {
         SCOPED_TRACE(col);
