@@ -214,6 +214,15 @@ std::string FormatMask(double v, std::string_view mask) {
     return out;
 }
 
+double SingleAsDecimal(float v) {
+    if (!std::isfinite(v)) return static_cast<double>(v);
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    double decimal = 0;
+    std::from_chars(buffer, result.ptr, decimal);
+    return decimal;
+}
+
 std::int16_t ToInt16(double v) {
     return static_cast<std::int16_t>(CheckedRound(v, -32768.0, 32767.0, "16-bit integer"));
 }

@@ -33,6 +33,11 @@ inline std::string PlainNumber(double v) { return NumberText(v); }
 // with a digit; negative values keep the written form (-.5).
 std::string LeadingZeroNumber(double v);
 
+// A single-precision value as the double of its own shortest decimal text: 20.05f gives 20.05, not
+// 20.0499992370605, so that the number forms above write it as it was typed. Single-precision
+// state (the labour prices of vessels and divers) is written through this.
+double SingleAsDecimal(float v);
+
 // The report masks: "##0.00", "##0.000", "#,###,##0", "0.000#", "##.00", "###0" and the like.
 // '0' is a digit always written, '#' a digit written only when needed, ',' in the integer part turns
 // on thousands separators, '.' is the decimal point. After the point, the places up to the last '0'

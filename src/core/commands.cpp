@@ -38,7 +38,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::cdgczy_Click, "cdgczy_Click", CommandOwner::SheetViews, false},
     {Command::cdtjx_Click, "cdtjx_Click", CommandOwner::RowTools, false},
     {Command::cdtjxm_Click, "cdtjxm_Click", CommandOwner::RowTools, false},
-    {Command::ysdjh_Click, "ysdjh_Click", CommandOwner::SheetViews, false},
+    {Command::ysdjh_Click, "ysdjh_Click", CommandOwner::SheetViews, true},
     {Command::gcjs_Click, "gcjs_Click", CommandOwner::SheetViews, true},
     {Command::gcbb_Click, "gcbb_Click", CommandOwner::SheetViews, true},
     {Command::menutjxmj_Click, "menutjxmj_Click", CommandOwner::RowTools, false},
@@ -166,7 +166,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmFlexNote, "frmFlexNote", CommandOwner::SheetEditing, true},
     {Command::frmxdglq, "frmxdglq", CommandOwner::Options, false},
     {Command::frmbjjd, "frmbjjd", CommandOwner::RowTools, false},
-    {Command::frmysdj, "frmysdj", CommandOwner::UnitPrices, false},
+    {Command::frmysdj, "frmysdj", CommandOwner::UnitPrices, true},
     {Command::frmdywj, "frmdywj", CommandOwner::Reports, true},
     {Command::Subasxbh, "Subasxbh", CommandOwner::RowTools, false},
     {Command::frmbcde, "frmbcde", CommandOwner::Norms, false},
@@ -180,6 +180,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmzjtz, "frmzjtz", CommandOwner::OtherCosts, false},
     {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, false},
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
+    {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -193,6 +194,8 @@ const Command kMenuCommandWindows[16] = {
     Command::frmbglsx, Command::frmcdjsxx, Command::frmzdyjss, Command::frmzjtz, Command::frmzjbzx,
     Command::frmcolor,
 };
+
+const Command kWindowOpenedWindows[1] = {Command::frmfcxm};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

@@ -112,6 +112,8 @@ enum class Command : int {
     frmzjtz,     // total-price adjustment of a computed bill, modal, owned by the main window
     frmzjbzx,    // standard items under 第一部分 or a chapter, modal, owned by the main window
     frmcolor,    // display options, modal, owned by the main window
+    // Windows that only other windows open
+    frmfcxm,     // where-used rows of CurrentResource, modal, owned by the window that opens it
     Count
 };
 
@@ -136,6 +138,7 @@ enum class CommandOwner : int {
     UnitPrices,    // the unit-price window of labour, materials and machines
     Reports,       // the report window
     Norms,         // norm catalogue, norm modules, supplementary norms
+    MaterialPrices, // material price calculation and the where-used rows of a resource
 };
 
 struct CommandInfo {
@@ -152,6 +155,8 @@ extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
 extern const Command kSheetEventCommands[8];
 // The windows and routines that only the handlers of menu commands reach.
 extern const Command kMenuCommandWindows[16];
+// The windows that only other windows open (the unit-price window's double-click ...).
+extern const Command kWindowOpenedWindows[1];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

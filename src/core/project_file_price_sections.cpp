@@ -9,7 +9,6 @@
 //   自采材料| site rate   运输费用   原价计算    then their stored rows
 //   单元格批注   then 批r行|r,c,note|...
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -32,11 +31,7 @@ constexpr int kFeeColumns = 18;
 constexpr std::array<int, 3> kCompositeColumns = {8, 15, 18};
 
 // A single-precision value as the text of its own precision (20.05, not 20.0499992370605).
-std::string SpacedSingle(float value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return base::SpacedNumber(base::LenientNumber(std::string_view(buffer.data(), result.ptr - buffer.data())));
-}
+std::string SpacedSingle(float value) { return base::SpacedNumber(base::SingleAsDecimal(value)); }
 
 // Names and units inside field 1 of a price line are parts cut at "┊".
 std::string PricePartText(std::string_view text) { return base::text::Replace(FieldText(text), "┊", " "); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/failure.h"
 
@@ -174,6 +175,17 @@ TEST(NumberText, SpacedAndLeadingZeroForms) {
         EXPECT_EQ(base::PlainNumber(c.v), base::NumberText(c.v));
         EXPECT_EQ(base::LeadingZeroNumber(c.v), c.leadingZero);
     }
+}
+
+TEST(NumberText, SingleAsDecimalWritesWhatWasTyped) {
+    // The labour prices are kept in single precision: 20.05f is 20.0499992370605 as a double.
+    for (auto [single, text] : {std::pair{20.05f, "20.05"}, {35.0f, "35"}, {0.5f, ".5"}, {49.2f, "49.2"},
+                                {-1.1f, "-1.1"}, {0.0f, "0"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(base::NumberText(base::SingleAsDecimal(single)), text);
+        EXPECT_EQ(static_cast<float>(base::SingleAsDecimal(single)), single);
+    }
+    EXPECT_NE(base::NumberText(static_cast<double>(20.05f)), "20.05");
 }
 
 TEST(NumberText, ReadsBackToTheSameValue) {

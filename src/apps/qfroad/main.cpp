@@ -29,6 +29,7 @@
 #include "platform/settings/xdg_file_association.h"
 #include "reports/bind_reports.h"
 #include "reports/report_table_registry.h"
+#include "prices/bind_unit_prices.h"
 #include "sheet/bind_sheet_editing.h"
 
 namespace {
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         // The report tables' routines; the parts that build them fill the registry here.
         reports::ReportTableRegistry reportTables;
         reports::BindReports(app, reportTables);
+        prices::BindUnitPrices(app);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);

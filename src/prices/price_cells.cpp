@@ -1,0 +1,46 @@
+#include "prices/price_cells.h"
+
+#include "base/number.h"
+#include "ui/grid.h"
+
+namespace prices {
+
+std::string GridNumber(double v) {
+    std::string text = base::NumberText(v);
+    if (text.starts_with('.')) return "0" + text;
+    if (text.starts_with("-.")) return "-0" + text.substr(1);
+    return text;
+}
+
+void PriceDeviationColour(ui::Grid& grid, int row, int col, double basePrice, double budgetPrice) {
+    const ui::CellRange cell(row, col);
+    grid.SetCellFontBold(cell, false);
+    if (basePrice == 0) {
+        grid.SetCellForeColor(cell, kPriceBlack);
+    } else if (budgetPrice > 5 * basePrice || basePrice > 5 * budgetPrice) {
+        grid.SetCellForeColor(cell, kPriceBlue);
+        grid.SetCellFontBold(cell, true);
+    } else if (budgetPrice > basePrice) {
+        grid.SetCellForeColor(cell, kPriceDarkRed);
+    } else if (budgetPrice == basePrice) {
+        grid.SetCellForeColor(cell, kPriceBlack);
+    } else {
+        grid.SetCellForeColor(cell, kPriceGreen);
+    }
+}
+
+void PriceComparisonColour(ui::Grid& grid, int row, int col, double basePrice, double price) {
+    const ui::CellRange cell(row, col);
+    if (basePrice < price) {
+        grid.SetCellForeColor(cell, kPriceDarkRed);
+    } else if (basePrice > price) {
+        grid.SetCellForeColor(cell, kPriceGreen);
+    } else {
+        grid.SetCellForeColor(cell, kPriceBlack);
+    }
+}
+
+std::string SupplementaryMachineName(int code) { return "补充机械" + std::to_string(code); }
+std::string SupplementaryMaterialName(int code) { return "补充材料" + std::to_string(code); }
+
+}  // namespace prices

@@ -1,0 +1,147 @@
+// The unit-price window on the desktop binding, over the sample budget after 工程计算: the window
+// opens from the main window's command, its grids show the resources with their prices, a price
+// typed into 32.5级水泥's row is taken, Esc closes it and the next calculation follows the price.
+// With QF_SCREENSHOT_DIR set, the test leaves pictures of both price tabs there
+// (unit_prices_materials.png, unit_prices_machines.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/number.h"
+#include "base/paths.h"
+#include "calc/project_calculation.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "core/sheet_layout.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "prices/bind_unit_prices.h"
+#include "prices/frmysdj.h"
+#include "prices/price_cells.h"
+#include "sheet/bind_sheet_editing.h"
+#include "support/memory_settings.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int argc = 1;
+char programName[] = "qf_prices_qt_tests";
+char* argv[] = {programName, nullptr};
+std::unique_ptr<qtui::QtApplication> desktop;
+
+class QtEnvironment final : public ::testing::Environment {
+public:
+    void TearDown() override { desktop.reset(); }
+};
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+qtui::QtApplication& Desktop() {
+    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_prices_qt_tests");
+    return *desktop;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void SaveScreenshot(const char* file, QWidget* window) {
+    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
+    if (folder == nullptr || window == nullptr) return;
+    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
+}
+
+class UnitPricesOnScreen : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::frmzhuct& main = app.Main();
+    ui::Grid& sheet = main.VSFlexGrid1;
+    core::ModPubVar& state = app.State();
+
+    void SetUp() override {
+        calc::BindCalculationCommands(app);
+        sheet::BindSheetEditing(app);
+        core::Drglj(state, app.ProgramFolder(), qt);
+        sheet.SetCols(core::SheetColumnCount);
+        state.identity.ProjectKind = core::Budget;
+        const std::filesystem::path path =
+            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
+        state.identity.ProjectFilePath = base::NativePath(path);
+        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+        core::Qdsbgsz(app);
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, 12000, 8400);
+        qt.Show(main);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    }
+    void TearDown() override { main.Hide(); }
+
+    double SheetTotal() const {
+        double total = 0;
+        for (int r = 1; r < sheet.Rows(); ++r) total += base::LenientNumber(sheet.Text(r, core::ConstructionCost));
+        return total;
+    }
+};
+
+TEST_F(UnitPricesOnScreen, APriceTypedInTheWindowIsUsedByTheNextCalculation) {
+    prices::frmysdj& window = prices::BindUnitPrices(app);
+    calc::Gcxmjs(app);  // 工程计算: every price is there, nothing asks
+    const double before = SheetTotal();
+    const double oldPrice = state.prices.BudgetPrice(242);
+    bool looked = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* shown = qt.FindWindow(window);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("预算单价"));
+        EXPECT_GE(shown->findChildren<QTableView*>().size(), 3);  // each grid with its frozen parts
+        ui::Grid& grid = window.VSFlexGrid1;
+        const int row = grid.FindRow("242", 1, prices::PriceCode);
+        ASSERT_GT(row, 0);
+        grid.Select(row, prices::PriceBudget);
+        grid.UserStartEdit(base::NumberText(oldPrice + 100));
+        grid.UserCommitEdit();
+        QCoreApplication::processEvents();
+        SaveScreenshot("unit_prices_materials.png", shown);
+        window.SSTab1.SetTab(1);
+        WaitUntil([] { return false; }, 200);
+        SaveScreenshot("unit_prices_machines.png", shown);
+        window.SSTab1.SetTab(0);
+        looked = true;
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    app.Commands().Run(core::Command::ysdjh_Click);
+    ASSERT_TRUE(looked);
+    EXPECT_FALSE(window.Loaded());
+    EXPECT_EQ(state.prices.BudgetPrice(242), oldPrice + 100);
+    calc::Gcxmjs(app);  // F5
+    EXPECT_GT(SheetTotal(), before);
+}
+
+}  // namespace
