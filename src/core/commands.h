@@ -112,6 +112,8 @@ enum class Command : int {
     frmzjtz,     // total-price adjustment of a computed bill, modal, owned by the main window
     frmzjbzx,    // standard items under 第一部分 or a chapter, modal, owned by the main window
     frmcolor,    // display options, modal, owned by the main window
+    // Windows that only other windows open
+    frmdehm,  // norm-number picker of NormNumberTarget, modal, owned by the dialog that opens it
     Count
 };
 
@@ -152,6 +154,8 @@ extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
 extern const Command kSheetEventCommands[8];
 // The windows and routines that only the handlers of menu commands reach.
 extern const Command kMenuCommandWindows[16];
+// The windows that only other windows open.
+extern const Command kWindowOpenedCommands[1];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

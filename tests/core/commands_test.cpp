@@ -101,6 +101,7 @@ TEST(CommandTable, EveryCommandIsReachedFromSomeSurface) {
     for (const auto& entry : core::kTaskPaneEntries) reached.insert(entry.command);
     for (Command c : core::kSheetEventCommands) reached.insert(c);
     for (Command c : core::kMenuCommandWindows) reached.insert(c);
+    for (Command c : core::kWindowOpenedCommands) reached.insert(c);
     for (int i = 1; i < kCount; ++i) {
         SCOPED_TRACE(std::string(core::kCommands[i].name));
         EXPECT_EQ(reached.count(static_cast<Command>(i)), 1u);
