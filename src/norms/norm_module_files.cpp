@@ -97,6 +97,10 @@ std::filesystem::path WriteNormModule(const std::filesystem::path& folder, std::
 }
 
 NormModuleLine ReadNormModuleLine(std::string_view line) {
+    // The splitter leaves a separator that ends the line on the field before it: a line whose book
+    // is empty ("...,m2,") would read its unit as "m2,". The empty last field is no part of the unit.
+    if (line.ends_with(',')) line.remove_suffix(1);
+    else if (line.ends_with(kFullWidthComma)) line.remove_suffix(kFullWidthComma.size());
     core::SplitBuffers split;
     split.SplitText[1] = std::string(line);
     core::SplitNormLine(split);

@@ -80,7 +80,8 @@ void WriteNormModuleFile(const std::filesystem::path& file, const std::vector<No
 
 // One line as the grid readers take it: cut with SplitNormLine at "," and "，" (fields 6 and 7 not
 // used), field 1 as its plain numeric value ("1001001.0" gives "1001001", no number "0"), fields
-// 2 to 5 exactly as they stand.
+// 2 to 5 exactly as they stand. A separator that ends the line ends the last field ("...,m2," reads
+// the unit "m2" and an empty book), where the splitter alone would keep it on the unit.
 NormModuleLine ReadNormModuleLine(std::string_view text);
 
 enum class BlankModuleLines { Keep, Skip };
