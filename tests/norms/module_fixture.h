@@ -19,6 +19,7 @@
 #include "norms/norm_number_slots.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/app_fixture.h"
+#include "ui/controls.h"
 #include "ui/grid.h"
 
 namespace normstest {
@@ -52,6 +53,11 @@ public:
     static std::string Bytes(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static Lines Items(const ui::ListControl& list) {
+        Lines items;
+        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
+        return items;
     }
     // The data rows of a grid, columns 0..cols-1 joined by "|".
     static Lines Rows(const ui::Grid& grid, int cols) {
