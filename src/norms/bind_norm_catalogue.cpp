@@ -19,9 +19,9 @@ NormNumberSlots& BindNormCatalogue(core::QfroadApp& app) {
     commands.Bind(core::Command::frmgcxm, [&app, picker] { ShowNormPicker(app, *picker); });
     commands.Bind(core::Command::frmdkdemk, [&app] { ShowModuleInsertion(app); });
     commands.Bind(core::Command::frmbjdemk, [&app] { ShowModuleEditor(app); });
-    auto slots = std::make_shared<NormNumberSlots>();
-    commands.Bind(core::Command::frmdehm, [&app, slots] { ShowNormNumberPicker(app, *slots); });
-    return *slots;
+    auto numberSlots = std::make_shared<NormNumberSlots>();
+    commands.Bind(core::Command::frmdehm, [&app, numberSlots] { ShowNormNumberPicker(app, *numberSlots); });
+    return *numberSlots;
 }
 
 }  // namespace norms

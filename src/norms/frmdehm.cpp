@@ -34,7 +34,7 @@ void IfPositive(double value, const std::function<void(int)>& assign) {
 
 }  // namespace
 
-frmdehm::frmdehm(QfroadApp& app, const NormNumberSlots& slots) : ui::Form("frmdehm"), app_(app), slots_(slots) {
+frmdehm::frmdehm(QfroadApp& app, const NormNumberSlots& numberSlots) : ui::Form("frmdehm"), app_(app), numberSlots_(numberSlots) {
     SetCaption("定额号码");
     SetBorder(ui::BorderStyle::Sizable);
     SetMinButton(false);
@@ -169,9 +169,9 @@ void frmdehm::Confirm() {
         SplitResourceLine(split, app_.Ui());
         const std::string number = base::PlainNumber(base::LenientNumber(split.SplitFields[1]));
         const std::string description = "[" + split.SplitFields[3] + split.SplitFields[4] + "]  " + split.SplitFields[2];
-        const NormNumberOpener* opener = slots_.Find(app_.State().handOver.NormNumberTarget);
+        const NormNumberOpener* opener = numberSlots_.Find(app_.State().handOver.NormNumberTarget);
         if (opener == nullptr) return;
-        for (const NormNumberSlot& slot : opener->slots) {
+        for (const NormNumberSlot& slot : opener->boxes) {
             if (slot.number == nullptr || !slot.number->Text().empty()) continue;
             slot.number->SetText(number);
             if (slot.label != nullptr) slot.label->SetCaption(description);
@@ -213,9 +213,9 @@ void frmdehm::Form_Resize() {
     });
 }
 
-void ShowNormNumberPicker(QfroadApp& app, const NormNumberSlots& slots) {
-    auto form = std::make_unique<frmdehm>(app, slots);
-    const NormNumberOpener* opener = slots.Find(app.State().handOver.NormNumberTarget);
+void ShowNormNumberPicker(QfroadApp& app, const NormNumberSlots& numberSlots) {
+    auto form = std::make_unique<frmdehm>(app, numberSlots);
+    const NormNumberOpener* opener = numberSlots.Find(app.State().handOver.NormNumberTarget);
     app.Ui().ShowModal(*form, opener != nullptr && opener->form != nullptr ? opener->form : &app.Main());
 }
 

@@ -31,7 +31,7 @@ inline constexpr std::string_view kNumberPickerNormFailed = "在选定定额号�
 
 class frmdehm : public ui::Form {
 public:
-    frmdehm(core::QfroadApp& app, const NormNumberSlots& slots);
+    frmdehm(core::QfroadApp& app, const NormNumberSlots& numberSlots);
     ~frmdehm() override;
 
     ui::Frame Frame1{*this, "Frame1"};
@@ -53,7 +53,7 @@ public:
 
 private:
     core::QfroadApp& app_;
-    const NormNumberSlots& slots_;
+    const NormNumberSlots& numberSlots_;
 
     // The catalogue of the current row's book; empty for a tag without one here.
     std::filesystem::path RowCatalogue() const;
@@ -62,6 +62,6 @@ private:
 
 // Shows a fresh picker modally, owned by the registered opener of NormNumberTarget (bound to
 // Command::frmdehm).
-void ShowNormNumberPicker(core::QfroadApp& app, const NormNumberSlots& slots);
+void ShowNormNumberPicker(core::QfroadApp& app, const NormNumberSlots& numberSlots);
 
 }  // namespace norms

@@ -31,7 +31,7 @@ struct NormNumberSlot {
 
 struct NormNumberOpener {
     ui::Form* form = nullptr;              // the picker's owner
-    std::array<NormNumberSlot, 3> slots;   // in the order they are filled
+    std::array<NormNumberSlot, 3> boxes;  // in the order they are filled
 };
 
 class NormNumberSlots {

@@ -28,11 +28,11 @@ using Lines = std::vector<std::string>;
 
 class ModuleApp : public qftest::AppFixture {
 protected:
-    norms::NormNumberSlots* slots = nullptr;
+    norms::NormNumberSlots* numberSlots = nullptr;
 
     void SetUp() override {
         sheet::BindSheetEditing(app);
-        slots = &norms::BindNormCatalogue(app);
+        numberSlots = &norms::BindNormCatalogue(app);
         core::Drglj(state, app.ProgramFolder(), ui);
         ui.ClearMessages();
     }

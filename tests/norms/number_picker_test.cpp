@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         ModuleApp::SetUp();
-        slots->Register(norms::kCombinationTarget, opener.Slots());
+        numberSlots->Register(norms::kCombinationTarget, opener.Slots());
         NewProject(Budget);
     }
     // A norm row of the book under the first row, current in the sheet.
@@ -110,7 +110,7 @@ TEST_F(NumberPicker, ThePickGoesIntoTheFirstFreeSlotAndABlankIsTaken) {
 
 TEST_F(NumberPicker, EnterConfirmsEscCancelsAndTheAdjustmentDialogHasItsOwnSlots) {
     Opener adjustment;  // as frmdetz: Text2/Label12, Text4/Label13, Text6/Label14
-    slots->Register(norms::kAdjustmentTarget, adjustment.Slots());
+    numberSlots->Register(norms::kAdjustmentTarget, adjustment.Slots());
     NormRow("概算", "2001001");
     Open(norms::kAdjustmentTarget, [&](frmdehm& p) {
         int key = ui::key::Return;
@@ -126,7 +126,7 @@ TEST_F(NumberPicker, EnterConfirmsEscCancelsAndTheAdjustmentDialogHasItsOwnSlots
     });
     // Any other target, or one no dialog registered, writes nothing.
     for (std::int16_t target : {0, 2}) Open(target, [&](frmdehm& p) { p.Command1.UserClicked(); });
-    slots->Unregister(norms::kAdjustmentTarget);
+    numberSlots->Unregister(norms::kAdjustmentTarget);
     Open(norms::kAdjustmentTarget, [&](frmdehm& p) { p.Command1.UserClicked(); });
     EXPECT_EQ(adjustment.Boxes(), (Lines{"2001002", "", ""}));
     EXPECT_EQ(opener.Boxes(), (Lines{"", "", ""}));
