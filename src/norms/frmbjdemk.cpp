@@ -45,6 +45,10 @@ frmbjdemk::frmbjdemk(core::QfroadApp& app) : ui::Form("frmbjdemk"), app_(app) {
     ImageList1.Add("leaf-selected", ":norm-module");
     TreeView1.SetImages(&ImageList1);
     TreeView2.SetImages(&ImageList1);
+    TreeView1.SetStyle(ui::TreeStyle::LinesPlusMinusPictureText);
+    TreeView1.SetLineStyle(ui::TreeLineStyle::RootLines);
+    TreeView2.SetStyle(ui::TreeStyle::LinesPlusMinusPictureText);
+    TreeView2.SetLineStyle(ui::TreeLineStyle::RootLines);
 
     TreeView1.Move(120, 120, 3735, 2863);
     Label1.Move(3975, 150, 1215, 255);
@@ -139,6 +143,8 @@ void frmbjdemk::Form_Load() {
         grid.SetCellAlignment(ui::CellRange(0, EdName), ui::AlignCenterCenter);
         grid.SetRowHeight(0, 500);
         grid.SetWordWrap(true);
+        // Data rows tall enough for a name wrapped once in its column.
+        grid.SetRowHeightMin(480);
         // 2. The module tree, or the folder made for the first save.
         const std::filesystem::path folder = NormModuleFolder(app_.ProgramFolder());
         std::error_code error;
