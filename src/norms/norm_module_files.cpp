@@ -55,8 +55,7 @@ std::string_view NormModuleExtension(NormModuleKind kind) {
 std::vector<ListedNormModule> ListNormModules(ui::FileListBox& fileList, const std::filesystem::path& folder,
                                               std::string_view pattern) {
     fileList.SetPattern(std::string(pattern));
-    fileList.SetPath(folder);
-    fileList.Refresh();
+    fileList.SetPath(folder);  // lists the folder afresh, also when it is the same
     std::vector<ListedNormModule> modules;
     for (int i = 0; i < fileList.ListCount(); ++i)
         modules.push_back({fileList.List(i), NormModuleKindOf(fileList.List(i))});
