@@ -48,8 +48,8 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::qcxmtz_Click, "qcxmtz_Click", CommandOwner::RowTools, false},
     {Command::jshldyx_Click, "jshldyx_Click", CommandOwner::RowTools, false},
     {Command::pcde_Click, "pcde_Click", CommandOwner::SheetViews, false},
-    {Command::demk_Click, "demk_Click", CommandOwner::SheetViews, false},
-    {Command::bjdemk_Click, "bjdemk_Click", CommandOwner::SheetViews, false},
+    {Command::demk_Click, "demk_Click", CommandOwner::SheetViews, true},
+    {Command::bjdemk_Click, "bjdemk_Click", CommandOwner::SheetViews, true},
     {Command::dell_Click, "dell_Click", CommandOwner::SheetViews, true},
     {Command::cddech_Click, "cddech_Click", CommandOwner::SheetViews, false},
     {Command::cddezh_Click, "cddezh_Click", CommandOwner::SheetViews, false},
@@ -170,8 +170,8 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmdywj, "frmdywj", CommandOwner::Reports, true},
     {Command::Subasxbh, "Subasxbh", CommandOwner::RowTools, false},
     {Command::frmbcde, "frmbcde", CommandOwner::Norms, false},
-    {Command::frmdkdemk, "frmdkdemk", CommandOwner::Norms, false},
-    {Command::frmbjdemk, "frmbjdemk", CommandOwner::Norms, false},
+    {Command::frmdkdemk, "frmdkdemk", CommandOwner::Norms, true},
+    {Command::frmbjdemk, "frmbjdemk", CommandOwner::Norms, true},
     {Command::frmdesbffy, "frmdesbffy", CommandOwner::OtherCosts, false},
     {Command::frmfljs, "frmfljs", CommandOwner::FeeRates, true},
     {Command::frmbglsx, "frmbglsx", CommandOwner::Options, false},
@@ -181,6 +181,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, false},
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
+    {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -195,7 +196,7 @@ const Command kMenuCommandWindows[16] = {
     Command::frmcolor,
 };
 
-const Command kWindowOpenedWindows[1] = {Command::frmfcxm};
+const Command kWindowOpenedWindows[2] = {Command::frmfcxm, Command::frmdehm};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

@@ -30,6 +30,7 @@
 #include "support/memory_settings.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
+#include "desktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,21 +43,7 @@
 
 namespace {
 
-int argc = 1;
-char programName[] = "qf_norms_qt_tests";
-char* argv[] = {programName, nullptr};
-std::unique_ptr<qtui::QtApplication> desktop;
-
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void TearDown() override { desktop.reset(); }
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-qtui::QtApplication& Desktop() {
-    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_norms_qt_tests");
-    return *desktop;
-}
+using normsqt::Desktop;
 
 bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
     QElapsedTimer clock;
