@@ -8,7 +8,7 @@
 
 namespace base {
 
-// The leading-number reading of a text: leading blanks skipped, an optional sign, digits with at
+// The leading-number reading of a text: blanks skipped wherever they stand ("1 5" is 15), an optional sign, digits with at
 // most one decimal point, an optional exponent (E or e, optional sign, digits), stopping at the first
 // other character. An empty or non-numeric text reads 0: "12.5kg" is 12.5, "kg12" is 0. Only
 // U+0020 counts as a blank and only ASCII digits as digits; an "E" without exponent digits is not
