@@ -349,7 +349,8 @@ bool FormWindow::PlaceOnFirstShow() {
     if (form_ == nullptr || placed_) return false;
     placed_ = true;
     const ui::StartUpPosition position = form_->StartPosition();
-    if (position == ui::StartUpPosition::Manual) {
+    if (position == ui::StartUpPosition::Manual ||
+        (position == ui::StartUpPosition::WindowsDefault && form_->PlacedSinceLoad())) {
         move(PxX(form_->Left()), PxY(form_->Top()));
         return false;
     }
