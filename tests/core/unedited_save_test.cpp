@@ -126,36 +126,42 @@ protected:
 };
 
 TEST_F(UneditedSave, EveryWayOfOpeningGivesTheSameBytesBack) {
-    // The drag handle column fixed: the current row's handle cell is marked too.
-    Stored("Environment", "Filegdls", "1");
     std::vector<fs::path> files;
     for (const char* sample : {"示例预算.ggy", "示例清单.gqf", "示例自由表.gqf"}) {
         const fs::path copy = ProjectFolder() / base::PathFromUtf8(sample);
         fs::copy_file(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(sample), copy);
         files.push_back(copy);
     }
+    // Made with the drag handle column fixed, so the handle cell of the saved current row is marked.
+    Stored("Environment", "Filegdls", "1");
     files.push_back(FormattedBudget());
     std::string text;
     for (const std::string& line : base::ReadTextLines(files.back())) text += line + "\n";
     ASSERT_NE(text.find("格3行|3,0,0,1,0,65280|"), std::string::npos) << "the fixture's own formats:\n" << text;
     ui.ClearMessages();
 
-    for (const fs::path& file : files) {
-        const std::string original = Bytes(file);
-        for (Way way : {Way::FileTree, Way::CommandLine, Way::OpenDialog}) {
-            SCOPED_TRACE(base::NativePath(file.filename()) + " through the " + Name(way));
-            Open(way, file);
-            ASSERT_EQ(State().identity.ProjectFilePath, base::NativePath(file));
-            ui::Grid& sheet = Main().VSFlexGrid1;
-            ASSERT_EQ(sheet.FixedCols(), 1);
-            // The marks stand on screen while the file is written.
-            EXPECT_EQ(sheet.CellBackColor(sheet.Row(), 0), ui::Rgb(255, 192, 128));
-            EXPECT_EQ(sheet.CellBackColor(0, sheet.Col()), ui::Rgb(255, 192, 128));
-            EXPECT_EQ(State().identity.ProjectModified, 0);
-            Main().Menu("baoc").UserClicked();
-            ExpectNoMessages();
-            EXPECT_EQ(FirstDifference(Bytes(file), original), "");
-            ui.ClearMessages();
+    // Without the handle column (the default) only the head cell is marked; with it, the current
+    // row's handle cell too.
+    for (const int fixedCols : {0, 1}) {
+        Stored("Environment", "Filegdls", std::to_string(fixedCols));
+        for (const fs::path& file : files) {
+            const std::string original = Bytes(file);
+            for (Way way : {Way::FileTree, Way::CommandLine, Way::OpenDialog}) {
+                SCOPED_TRACE(base::NativePath(file.filename()) + " through the " + Name(way) + ", fixed columns " +
+                             std::to_string(fixedCols));
+                Open(way, file);
+                ASSERT_EQ(State().identity.ProjectFilePath, base::NativePath(file));
+                ui::Grid& sheet = Main().VSFlexGrid1;
+                ASSERT_EQ(sheet.FixedCols(), fixedCols);
+                // The marks stand on screen while the file is written.
+                if (fixedCols == 1) EXPECT_TRUE(sheet.CellMarked(sheet.Row(), 0));
+                EXPECT_EQ(sheet.CellBackColor(0, sheet.Col()), ui::Rgb(255, 192, 128));
+                EXPECT_EQ(State().identity.ProjectModified, 0);
+                Main().Menu("baoc").UserClicked();
+                ExpectNoMessages();
+                EXPECT_EQ(FirstDifference(Bytes(file), original), "");
+                ui.ClearMessages();
+            }
         }
     }
 }
