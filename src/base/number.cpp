@@ -70,28 +70,41 @@ double CheckedRound(double v, double lowest, double highest, const char* type) {
 }  // namespace
 
 double LenientNumber(std::string_view text) {
+    // The number's characters with the blanks among them dropped: "1 5" reads as "15". A blank
+    // after the first other character no longer matters, since the reading stops there.
+    std::string number;
     std::size_t i = 0;
     const std::size_t n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    bool anyDigit = false;
-    while (i < n && IsDigit(text[i])) { ++i; anyDigit = true; }
+    const auto skipBlanks = [&] {
+        while (i < n && text[i] == ' ') ++i;
+    };
+    const auto takeDigits = [&] {
+        bool any = false;
+        for (skipBlanks(); i < n && IsDigit(text[i]); skipBlanks()) {
+            number += text[i++];
+            any = true;
+        }
+        return any;
+    };
+    skipBlanks();
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        number += text[i++];
+    }
+    bool anyDigit = takeDigits();
     if (i < n && text[i] == '.') {
-        ++i;
-        while (i < n && IsDigit(text[i])) { ++i; anyDigit = true; }
+        number += text[i++];
+        anyDigit = takeDigits() || anyDigit;
     }
     if (!anyDigit) return 0;
-    std::size_t end = i;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < n && IsDigit(text[j])) {
-            while (j < n && IsDigit(text[j])) ++j;
-            end = j;  // an exponent without digits is not part of the number
-        }
+        const std::size_t beforeExponent = number.size();
+        number += 'e';
+        ++i;
+        skipBlanks();
+        if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
+        if (!takeDigits()) number.resize(beforeExponent);  // an exponent without digits is not part of the number
     }
-    return ParseCLocale(std::string(text.substr(start, end - start)));
+    return ParseCLocale(number);
 }
 
 double RoundHalfUp(double x, int n, double c) {

@@ -8,9 +8,10 @@
 
 namespace base {
 
-// The leading-number reading of a text: leading blanks skipped, an optional sign, digits with at
-// most one decimal point, an optional exponent (E or e, optional sign, digits), stopping at the first
-// other character. An empty or non-numeric text reads 0: "12.5kg" is 12.5, "kg12" is 0. Only
+// The leading-number reading of a text: an optional sign, digits with at most one decimal point, an
+// optional exponent (E or e, optional sign, digits), stopping at the first other character; blanks
+// are skipped wherever they stand before it ("1 5" is 15, "- 5" is -5). An empty or non-numeric
+// text reads 0: "12.5kg" is 12.5, "kg12" and "K12+300" are 0. Only
 // U+0020 counts as a blank and only ASCII digits as digits; an "E" without exponent digits is not
 // part of the number ("1e+" is 1). Never throws: a huge exponent gives inf, a tiny one 0.
 double LenientNumber(std::string_view text);

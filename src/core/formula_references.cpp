@@ -251,51 +251,6 @@ void ForEachReferencedCell(const ui::Grid& sheet, std::string_view formula, Mark
     }
 }
 
-// Takes the cell's own back colour away and keeps every other look it has. The grid clears looks
-// only all at once, so the others are read first and set again.
-void RemoveOwnBackColour(ui::Grid& sheet, int row, int col) {
-    using ui::CellProperty;
-    if (!sheet.CellHasOwn(CellProperty::BackColor, row, col)) return;
-    auto has = [&](CellProperty p) { return sheet.CellHasOwn(p, row, col); };
-    const bool alignment = has(CellProperty::Alignment), picture = has(CellProperty::Picture),
-               pictureAlignment = has(CellProperty::PictureAlignment), checked = has(CellProperty::Checked),
-               fore = has(CellProperty::ForeColor), fontName = has(CellProperty::FontName),
-               fontSize = has(CellProperty::FontSize), bold = has(CellProperty::FontBold),
-               italic = has(CellProperty::FontItalic), underline = has(CellProperty::FontUnderline),
-               strike = has(CellProperty::FontStrikethrough), comboList = has(CellProperty::ComboList),
-               border = has(CellProperty::Border);
-    const ui::Alignment alignmentValue = sheet.CellAlignment(row, col);
-    const ui::Picture pictureValue = sheet.CellPicture(row, col);
-    const ui::PictureAlign pictureAlignmentValue = sheet.CellPictureAlignment(row, col);
-    const ui::CellCheck checkedValue = sheet.CellChecked(row, col);
-    const ui::Colour foreValue = sheet.CellForeColor(row, col);
-    const std::string fontNameValue = sheet.CellFontName(row, col);
-    const double fontSizeValue = sheet.CellFontSize(row, col);
-    const bool boldValue = sheet.CellFontBold(row, col), italicValue = sheet.CellFontItalic(row, col),
-               underlineValue = sheet.CellFontUnderline(row, col),
-               strikeValue = sheet.CellFontStrikethrough(row, col);
-    const std::string comboListValue = sheet.CellComboList(row, col);
-    const ui::CellBorderLines borderValue = sheet.CellBorder(row, col);
-
-    const ui::CellRange cell(row, col);
-    sheet.ClearRange(cell, ui::ClearWhat::Formatting);  // text and data stay
-    if (alignment) sheet.SetCellAlignment(cell, alignmentValue);
-    if (picture) sheet.SetCellPicture(cell, pictureValue);
-    if (pictureAlignment) sheet.SetCellPictureAlignment(cell, pictureAlignmentValue);
-    if (checked) sheet.SetCellChecked(cell, checkedValue);
-    if (fore) sheet.SetCellForeColor(cell, foreValue);
-    if (fontName) sheet.SetCellFontName(cell, fontNameValue);
-    if (fontSize) sheet.SetCellFontSize(cell, fontSizeValue);
-    if (bold) sheet.SetCellFontBold(cell, boldValue);
-    if (italic) sheet.SetCellFontItalic(cell, italicValue);
-    if (underline) sheet.SetCellFontUnderline(cell, underlineValue);
-    if (strike) sheet.SetCellFontStrikethrough(cell, strikeValue);
-    if (comboList) sheet.SetCellComboList(cell, comboListValue);
-    if (border)
-        sheet.SetCellBorder(cell, borderValue.colour, borderValue.left, borderValue.top, borderValue.right,
-                            borderValue.bottom, 0, 0);
-}
-
 }  // namespace
 
 // ---- SheetRowIndex ----
@@ -332,32 +287,22 @@ void ResolveFormulaCodes(const ui::Grid& sheet, ModPubVar& state, ui::UiServices
     ResolveCodesTrapped(sheet, state, ui, RowFinder(sheet, &rows));
 }
 
-void MarkReferencedCells(ui::Grid& sheet, const ModPubVar& state, ReferenceMarks& marks) {
+void MarkReferencedCells(ui::Grid& sheet, const ModPubVar& state) {
     ui::trapSilently([&] {
-        ForEachReferencedCell(sheet, state.buffers.CalcFormulaText, [&](std::int16_t rowId, int row, int col) {
-            // A cell that shows the mark already (a reference written twice, a mark left from an
-            // earlier edit) keeps the colour saved when it was first marked.
-            const ui::Colour now = sheet.CellBackColor(row, col);
-            if (now != kReferenceMarkColour) {
-                marks.saved_[{rowId, col}] = sheet.CellHasOwn(ui::CellProperty::BackColor, row, col)
-                                                 ? ReferenceMarks::SavedColour(now)
-                                                 : std::nullopt;
-            }
-            sheet.SetCellBackColor({row, col}, kReferenceMarkColour);
+        ForEachReferencedCell(sheet, state.buffers.CalcFormulaText, [&](std::int16_t, int row, int col) {
+            sheet.SetCellMark({row, col}, kReferenceMarkColour);
         });
     });
 }
 
-void UnmarkReferencedCells(ui::Grid& sheet, const ModPubVar& state, ReferenceMarks& marks) {
+void UnmarkReferencedCells(ui::Grid& sheet, const ModPubVar& state) {
     ui::trapSilently([&] {
-        ForEachReferencedCell(sheet, state.buffers.CalcFormulaText, [&](std::int16_t rowId, int row, int col) {
-            const auto saved = marks.saved_.find({rowId, col});
-            if (sheet.CellBackColor(row, col) == kReferenceMarkColour) {
-                if (saved != marks.saved_.end() && saved->second) sheet.SetCellBackColor({row, col}, *saved->second);
-                else RemoveOwnBackColour(sheet, row, col);
-            }
-            // A cell recoloured since it was marked keeps its new colour; the saved one is dropped.
-            if (saved != marks.saved_.end()) marks.saved_.erase(saved);
+        ForEachReferencedCell(sheet, state.buffers.CalcFormulaText, [&](std::int16_t, int row, int col) {
+            sheet.ClearCellMark({row, col});
+            // A mark that an earlier save wrote into the file as the cell's own colour goes too.
+            if (sheet.CellHasOwn(ui::CellProperty::BackColor, row, col) &&
+                sheet.CellOwnBackColor(row, col) == kReferenceMarkColour)
+                sheet.ClearCellOwn({row, col}, ui::CellProperty::BackColor);
         });
     });
 }

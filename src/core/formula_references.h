@@ -14,8 +14,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -53,26 +51,6 @@ private:
     std::vector<int> first_;  // by rowId + 32768; 0 = no row
 };
 
-// The own back colours of the cells that MarkReferencedCells painted, so that UnmarkReferencedCells
-// gives a user's colour back instead of leaving the cell without one. Keyed by RowId and column, so
-// rows inserted or moved while a formula is edited do not mix the colours up. Whoever marks keeps
-// one of these for as long as marks may stand (it holds no more than the cells marked now), shared
-// by every editor that marks on the same sheet, and clears it when the sheet gets another project.
-class ReferenceMarks {
-public:
-    // nullopt: the cell had no colour of its own.
-    using SavedColour = std::optional<ui::Colour>;
-
-    bool Empty() const { return saved_.empty(); }
-    void Clear() { saved_.clear(); }
-
-private:
-    friend void MarkReferencedCells(ui::Grid& sheet, const ModPubVar& state, ReferenceMarks& marks);
-    friend void UnmarkReferencedCells(ui::Grid& sheet, const ModPubVar& state, ReferenceMarks& marks);
-
-    std::map<std::pair<std::int16_t, int>, SavedColour> saved_;
-};
-
 // Replaces the first 30 cell references of the formula in state.split.SplitText[1] by the values
 // they name and puts the result back there; the references found go to SplitFields 1 onwards (1..35
 // emptied first). ReferenceMissing becomes 1 when a reference names no row (the reference is then
@@ -90,12 +68,12 @@ void ResolveCellReferences(const ui::Grid& sheet, ModPubVar& state, const SheetR
 void ResolveFormulaCodes(const ui::Grid& sheet, ModPubVar& state, ui::UiServices& ui);
 void ResolveFormulaCodes(const ui::Grid& sheet, ModPubVar& state, ui::UiServices& ui, const SheetRowIndex& rows);
 
-// Paints the cells that the first 30 references of state.buffers.CalcFormulaText name with the mark
-// colour, keeping their own back colours in marks; a reference that names no row changes nothing.
-void MarkReferencedCells(ui::Grid& sheet, const ModPubVar& state, ReferenceMarks& marks);
-// Gives each such cell that still shows the mark colour its own colour back (or none, when it had
-// none); a cell of any other colour is left as it is. Both end silently on a failure, the cells done
-// before it staying so.
-void UnmarkReferencedCells(ui::Grid& sheet, const ModPubVar& state, ReferenceMarks& marks);
+// Marks the cells that the first 30 references of state.buffers.CalcFormulaText name with the mark
+// colour, a display mark over their own looks that no save writes; a reference that names no row
+// changes nothing.
+void MarkReferencedCells(ui::Grid& sheet, const ModPubVar& state);
+// Takes the mark from each such cell, which shows its own colour again (also one the user gave it
+// meanwhile). Both end silently on a failure, the cells done before it staying so.
+void UnmarkReferencedCells(ui::Grid& sheet, const ModPubVar& state);
 
 }  // namespace core

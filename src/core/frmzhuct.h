@@ -150,7 +150,6 @@ public:
         std::int16_t CursorRow = 0;        // the cell the keys of the sheet last left
         std::int16_t CursorCol = 0;
         std::string FormulaQuantityBefore;  // the quantity Text5's row held when the box opened
-        ReferenceMarks CellMarks;           // own colours of the cells the formula boxes marked
     } Editing;
     // The formula boxes of the dialogs that wait for a click on the sheet while their pick flag is 8
     // (CalcPickMode: Text1 of frmjsq; OtherCostPickMode: Text4 of frmqtfy; DialogPickFlags(1):

@@ -173,7 +173,8 @@ void Qdxjwj(QfroadApp& app) {
         sheet.SetRow(1);
         sheet.SetCol(1);
         sheet.SetTopRow(1);
-        sheet.SetLeftCol(1);
+        // The first scrolled column, so that 项号 or 章号 shows on a narrow window.
+        sheet.SetLeftCol(sheet.FixedCols());
     });
 }
 

@@ -189,7 +189,8 @@ void RestoreCurrentRow(QfroadApp& app, int savedRow) {
     sheet.SetRow(row);
     sheet.SetCol(RowName);  // the current column after a read: the item name
     sheet.SetTopRow(row);
-    sheet.SetLeftCol(1);
+    // The first scrolled column, so that 项号 or 章号 shows on a narrow window.
+    sheet.SetLeftCol(sheet.FixedCols());
     app.State().identity.CurrentRow = base::ToInt16(row);
 }
 

@@ -96,7 +96,7 @@ CellMarks CollectCellMarks(const ui::Grid& sheet) {
             looks.bold = sheet.CellHasOwn(ui::CellProperty::FontBold, r, c) && sheet.CellFontBold(r, c);
             looks.italic = sheet.CellHasOwn(ui::CellProperty::FontItalic, r, c) && sheet.CellFontItalic(r, c);
             looks.underline = sheet.CellHasOwn(ui::CellProperty::FontUnderline, r, c) && sheet.CellFontUnderline(r, c);
-            if (sheet.CellHasOwn(ui::CellProperty::BackColor, r, c)) looks.back = sheet.CellBackColor(r, c);
+            if (sheet.CellHasOwn(ui::CellProperty::BackColor, r, c)) looks.back = sheet.CellOwnBackColor(r, c);
             if (looks.bold || looks.italic || looks.underline || looks.back != 0) marks.looks.push_back(looks);
             if (sheet.CellChecked(r, c) == ui::CellCheck::Checked) marks.checks.push_back({r, c});
         }

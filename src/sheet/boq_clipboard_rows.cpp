@@ -13,6 +13,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/row_looks.h"
+#include "sheet/undo_ring.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
@@ -157,6 +158,9 @@ void Subqdhcr(QfroadApp& app) {
             sheet.SetText(row, RowId, base::NumberText(lastId));
         }
         for (int row : filled) FormatRowByLevel(sheet, row, state);
+        // The new rows took identifiers that a deleted row may have had: its undo would bring a
+        // second row of the same identifier back.
+        ForgetUndoRings(app);
         // The task pane marks the project before it runs the command; a paste that added rows
         // marks it again, whoever ran it.
         state.identity.ProjectModified = 1;

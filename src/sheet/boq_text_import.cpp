@@ -25,6 +25,7 @@
 #include "sheet/level_look.h"
 #include "sheet/outside_text.h"
 #include "sheet/row_insert_delete.h"
+#include "sheet/undo_ring.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -339,6 +340,8 @@ void menuqdgs2_Click(QfroadApp& app) {
         ui::Grid& grid = app.Main().VSFlexGrid1;
         grid.SetRows(1);
         grid.SetRows(11);
+        // The rows the rings recorded are gone, and the imported ones are numbered afresh.
+        ForgetUndoRings(app);
         ImportFormat2(app, *reader);
     });
 }

@@ -5,12 +5,14 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/new_project.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/row_looks.h"
+#include "sheet/undo_ring.h"
 #include "ui/toolbar.h"
 #include "ui/ui_services.h"
 #include "ui/grid.h"
@@ -94,8 +96,9 @@ void ConvertBudget(QfroadApp& app) {
     sheet.SetCellForeColor({1, 0, 1, SheetColumnCount - 1}, static_cast<ui::Colour>(state.display.Level1Color));
     DropTrailingRows(sheet, kBudgetTrailingRows);
     state.identity.ProjectKind = BillOfQuantities;
-    main.Menu("cdtjzxzdj").SetEnabled(true);
-    main.Menu("cdxjqjjh").SetEnabled(true);
+    // Offered only once their commands are built, as the sheet layout offers them.
+    main.Menu("cdtjzxzdj").SetEnabled(core::CommandTable::Available(core::Command::cdtjzxzdj_Click));
+    main.Menu("cdxjqjjh").SetEnabled(core::CommandTable::Available(core::Command::cdxjqjjh_Click));
     main.Menu("cdycbfe").SetEnabled(false);
     sheet.SetColWidth(EstimateAmount, 0);
 }
@@ -158,6 +161,8 @@ void ConvertToBill(QfroadApp& app) {
         sheet.SetRowHeight(row, state.identity.DataRowHeight);
     }
 
+    // Every row is renumbered: a recorded deletion no longer fits the sheet.
+    ForgetUndoRings(app);
     state.identity.ProjectFilePath.clear();
     main.SetCaption(std::string(kNewProjectCaption));
     state.identity.ProjectModified = 1;

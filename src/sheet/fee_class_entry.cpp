@@ -67,9 +67,12 @@ void EnterFeeClass(core::QfroadApp& app, int row, const std::string& typed) {
                 // A user class that has no name yet is no class: the row keeps none.
                 ClearClassAndRates(grid, row);
             }
+        } else if (v == 0) {
+            // 0 or a word takes the class away but leaves the rates the row was given, so its
+            // costs do not change.
+            grid.SetText(row, core::FeeClassText, "");
         } else {
-            // 0 ("不计综合费率"), a word, or a number naming no class: the row bears no class, and
-            // no rates of an earlier class either.
+            // A number naming no class: the row bears no class, and no rates of an earlier class.
             ClearClassAndRates(grid, row);
         }
     }

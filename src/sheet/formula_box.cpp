@@ -45,7 +45,7 @@ void FocusBoxAtEnd(ui::TextBox& box) {
 
 void UnmarkFormula(core::QfroadApp& app, const std::string& formula) {
     app.State().buffers.CalcFormulaText = formula;
-    core::UnmarkReferencedCells(app.Main().VSFlexGrid1, app.State(), app.Main().Editing.CellMarks);
+    core::UnmarkReferencedCells(app.Main().VSFlexGrid1, app.State());
 }
 
 // The state every way of opening sets: the row, the mode, and the quantity to put back when the
@@ -148,7 +148,7 @@ void Text5_Change(core::QfroadApp& app) {
         const std::string text = base::text::Trim(w.Text5.Text());
         if (!text.empty()) {
             buffers.CalcFormulaText = text;
-            core::MarkReferencedCells(w.VSFlexGrid1, app.State(), w.Editing.CellMarks);
+            core::MarkReferencedCells(w.VSFlexGrid1, app.State());
         }
         buffers.MarkedFormulaText = text;
     });

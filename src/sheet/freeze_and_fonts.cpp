@@ -46,7 +46,7 @@ void menudygzt_Click(core::QfroadApp& app, int index) {
             case 2:
                 // Colour 0 is no colour of the cell's own: the sheet's background shows.
                 if (sheet.CellHasOwn(ui::CellProperty::BackColor, row, col) &&
-                    sheet.CellBackColor(row, col) == kCellHighlight)
+                    sheet.CellOwnBackColor(row, col) == kCellHighlight)
                     sheet.ClearCellOwn(cell, ui::CellProperty::BackColor);
                 else
                     sheet.SetCellBackColor(cell, kCellHighlight);

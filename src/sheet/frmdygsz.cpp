@@ -20,7 +20,7 @@ namespace {
 // The cell's own colour, 0 when it has none (it shows the grid's).
 ui::Colour OwnColour(const ui::Grid& sheet, int row, int col, ui::CellProperty which) {
     if (!sheet.CellHasOwn(which, row, col)) return 0;
-    return which == ui::CellProperty::BackColor ? sheet.CellBackColor(row, col) : sheet.CellForeColor(row, col);
+    return which == ui::CellProperty::BackColor ? sheet.CellOwnBackColor(row, col) : sheet.CellForeColor(row, col);
 }
 
 // 0 takes the cell's own colour away, as the grid control reads a colour of 0.

@@ -375,8 +375,9 @@ void VSFlexGrid1_AfterRowColChange(QfroadApp& app, int /*oldRow*/, int /*oldCol*
     try {
         ui::Grid& sheet = app.Main().VSFlexGrid1;
         const ui::Colour mark = ui::Rgb(kRowMarkRed, kRowMarkGreen, kRowMarkBlue);
-        if (sheet.FixedCols() >= 1 && newRow >= 0 && newRow < sheet.Rows()) sheet.SetCellBackColor({newRow, 0}, mark);
-        if (sheet.Rows() > 0 && newCol >= 0 && newCol < sheet.Cols()) sheet.SetCellBackColor({0, newCol}, mark);
+        // Marks of the display, not formats of the cells: a save never sees them.
+        if (sheet.FixedCols() >= 1 && newRow >= 0 && newRow < sheet.Rows()) sheet.SetCellMark({newRow, 0}, mark);
+        if (sheet.Rows() > 0 && newCol >= 0 && newCol < sheet.Cols()) sheet.SetCellMark({0, newCol}, mark);
     } catch (const std::exception& failure) {
         app.Ui().LogFailure({}, failure.what());
     }

@@ -58,7 +58,7 @@ void PickIntoFormulaBox(QfroadApp& app) {
     const int row = app.State().identity.CurrentRow;
     InsertAtCaret(w.Text5, CellReferenceText(sheet, row, sheet.Col()));
     Silently(app, [&] { w.Text5.SetFocus(); });
-    sheet.SetCellBackColor({sheet.Row(), sheet.Col()}, kReferenceMark);
+    sheet.SetCellMark({sheet.Row(), sheet.Col()}, kReferenceMark);
 }
 
 void LinkModuleItem(QfroadApp& app) {

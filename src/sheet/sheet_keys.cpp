@@ -95,14 +95,11 @@ void VSFlexGrid1_BeforeRowColChange(QfroadApp& app, int oldRow, int oldCol, int 
                                     bool& /*cancel*/) {
     Silently(app, [&] {
         ui::Grid& sheet = app.Main().VSFlexGrid1;
-        // The handle cell goes back to the grid's colour for its kind of cell, as a cell without a
-        // colour of its own: an own colour would be saved with the project for every row visited.
-        // A column-0 cell that is not a handle keeps the colour the user gave it, unless it still
-        // shows the marker (the handle column was unfixed while the row was current).
-        const ui::Colour mark = ui::Rgb(kRowMarkRed, kRowMarkGreen, kRowMarkBlue);
-        if (sheet.IsFixedCell(oldRow, 0) || sheet.CellBackColor(oldRow, 0) == mark)
-            sheet.ClearCellOwn({oldRow, 0}, ui::CellProperty::BackColor);
-        sheet.SetCellBackColor({0, oldCol}, ui::colour::ButtonFace);
+        // The handle cell and the head cell lose the current cell's marks and show their own
+        // colours again (for the head cell, the button face of the fixed cells); a colour the user
+        // gave the cell was never touched by the mark.
+        sheet.ClearCellMark({oldRow, 0});
+        sheet.ClearCellMark({0, oldCol});
     });
 }
 

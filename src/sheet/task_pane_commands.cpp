@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -17,6 +18,7 @@
 #include "core/sheet_columns.h"
 #include "sheet/row_insert_delete.h"
 #include "sheet/sheet_double_click.h"
+#include "sheet/undo_ring.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
 
@@ -64,15 +66,46 @@ bool FindSupplementaryNorm(QfroadApp& app, double normNo) {
     return false;
 }
 
-// The price the user enters, asked until it reads as a number above 0.
-double AskUnitPrice(ui::UiServices& ui) {
+// The price the user enters, asked until it reads as a number above 0; nothing when the user
+// cancels the prompt.
+std::optional<double> AskUnitPrice(ui::UiServices& ui) {
     for (;;) {
         const std::optional<std::string> answer = ui.InputBox(kUnitPricePrompt, kUnitPricePromptTitle, "1");
-        if (!answer) continue;
+        if (!answer) return std::nullopt;
         const double price = LenientNumber(*answer);
         if (price > 0) return price;
     }
 }
+
+// What the resource row's cells held before the command wrote them, so that a cancelled price
+// can put them back: the texts, the text colours and the name's alignment, own or inherited.
+class RowSnapshot {
+public:
+    RowSnapshot(const ui::Grid& sheet, int row) : row_(row) {
+        for (int col = 0; col < sheet.Cols(); ++col) {
+            texts_.push_back(sheet.Text(row, col));
+            fore_.push_back(sheet.CellHasOwn(ui::CellProperty::ForeColor, row, col)
+                                ? std::optional<ui::Colour>(sheet.CellForeColor(row, col))
+                                : std::nullopt);
+        }
+        if (sheet.CellHasOwn(ui::CellProperty::Alignment, row, RowName)) nameAlign_ = sheet.CellAlignment(row, RowName);
+    }
+    void Restore(ui::Grid& sheet) const {
+        for (int col = 0; col < static_cast<int>(texts_.size()); ++col) {
+            sheet.SetText(row_, col, texts_[col]);
+            if (fore_[col]) sheet.SetCellForeColor({row_, col}, *fore_[col]);
+            else sheet.ClearCellOwn({row_, col}, ui::CellProperty::ForeColor);
+        }
+        if (nameAlign_) sheet.SetCellAlignment({row_, RowName}, *nameAlign_);
+        else sheet.ClearCellOwn({row_, RowName}, ui::CellProperty::Alignment);
+    }
+
+private:
+    int row_;
+    std::vector<std::string> texts_;
+    std::vector<std::optional<ui::Colour>> fore_;
+    std::optional<ui::Alignment> nameAlign_;
+};
 
 }  // namespace
 
@@ -100,9 +133,11 @@ void AddUnitPriceRow(QfroadApp& app) {
                             LenientNumber(sheet.Text(r, RowId))))
         return;
     if (!Chrh(app)) return;
+    const int inserted = r + 1;
     int t = r;  // CurrentRow, which Chrh left on the row it inserted after
     while (t < sheet.Rows() && !Trim(sheet.Text(t, RowName)).empty()) ++t;
     if (t >= sheet.Rows()) throw base::Failure("no empty row below the current row");
+    const RowSnapshot before(sheet, t);
     const std::string normNo = base::NumberText(kResourceRowNorm);
     sheet.SetText(t, NormNo, normNo);
     if (FindSupplementaryNorm(app, kResourceRowNorm)) {
@@ -125,7 +160,16 @@ void AddUnitPriceRow(QfroadApp& app) {
             state.totals.ResourcesCollected = 0;
         }
     }
-    const double price = AskUnitPrice(app.Ui());
+    const std::optional<double> answer = AskUnitPrice(app.Ui());
+    if (!answer) {
+        // Cancelled: the command is taken back, the inserted row with it.
+        if (t != inserted) before.Restore(sheet);
+        sheet.RemoveRows(inserted, 1);
+        for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, SerialNo, std::to_string(row));
+        sheet.SetRow(r);
+        return;
+    }
+    const double price = *answer;
     if (price != 1) {
         const std::string p = base::NumberText(price);
         const std::string resource = std::to_string(kPlaceholderResource);
@@ -146,6 +190,7 @@ void RepairRowIds(QfroadApp& app) {
     double m = 0;
     for (int row = 1; row < rows; ++row) m = std::max(m, LenientNumber(sheet.Text(row, RowId)));
     const double stop = state.identity.ProjectKind == BillOfQuantities ? kBillStopRowId : kOtherStopRowId;
+    bool gaveIds = false;
     for (int row = 1; row < rows; ++row) {
         const double id = LenientNumber(sheet.Text(row, RowId));
         if (id == stop) break;
@@ -155,7 +200,10 @@ void RepairRowIds(QfroadApp& app) {
         if (m + 1 > kLargestRowId) throw base::Failure("no row identifier left above " + base::NumberText(m));
         sheet.SetText(row, RowId, base::NumberText(m + 1));
         m += 1;
+        gaveIds = true;
     }
+    // A deleted row may have had an identifier given out here again.
+    if (gaveIds) ForgetUndoRings(app);
     state.identity.ProjectModified = 1;
 }
 

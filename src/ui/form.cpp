@@ -51,6 +51,7 @@ void Form::SetCaption(std::string caption) {
 
 void Form::SetRect(const Rect& rect, bool fromUser) {
     if (rect.width < 0 || rect.height < 0) throw base::Failure("form " + name_ + ": negative size");
+    if (!fromUser && loaded_ && (rect.left != rect_.left || rect.top != rect_.top)) placedSinceLoad_ = true;
     if (rect == rect_) return;
     bool resized = rect.width != rect_.width || rect.height != rect_.height;
     rect_ = rect;
@@ -150,6 +151,7 @@ void Form::LoadForm() {
     if (loaded_) return;
     loaded_ = true;
     shownOnce_ = false;
+    placedSinceLoad_ = false;
     Load.Fire();
 }
 

@@ -102,6 +102,10 @@ public:
     void SetState(WindowState state);  // fires Resize on a loaded form when the state changes
     StartUpPosition StartPosition() const { return startPosition_; }
     void SetStartPosition(StartUpPosition position) { startPosition_ = position; }
+    // Whether code placed the form (Move, SetLeft, SetTop) since its Load began: such a place wins
+    // over the window system's default place when the form is first shown, as a place set in Load
+    // does on the legacy platform.
+    bool PlacedSinceLoad() const { return placedSinceLoad_; }
     bool ControlBox() const { return controlBox_; }
     void SetControlBox(bool on);
     bool MinButton() const { return minButton_; }
@@ -210,6 +214,7 @@ private:
     BorderStyle border_ = BorderStyle::Sizable;
     WindowState state_ = WindowState::Normal;
     StartUpPosition startPosition_ = StartUpPosition::WindowsDefault;
+    bool placedSinceLoad_ = false;
     bool controlBox_ = true;
     bool minButton_ = true;
     bool maxButton_ = true;

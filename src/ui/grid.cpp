@@ -122,6 +122,7 @@ bool SameSettings(const GridCellFormat& a, const GridCellFormat& b) {
     if ((f & Bit(kPictureAlignment)) && a.pictureAlignment != b.pictureAlignment) return false;
     if ((f & Bit(kCheck)) && a.check != b.check) return false;
     if ((f & Bit(kBack)) && a.back != b.back) return false;
+    if ((f & Bit(kMark)) && a.mark != b.mark) return false;
     if ((f & Bit(kFore)) && a.fore != b.fore) return false;
     if ((f & Bit(kFontSize)) && a.fontSize != b.fontSize) return false;
     if ((f & Bit(kPicture)) && a.picture != b.picture) return false;
@@ -1030,6 +1031,14 @@ Colour Grid::CellBackColor(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
+    if (f != nullptr && (f->flags & Bit(kMark))) return f->mark;
+    return CellOwnBackColor(row, col);
+}
+
+Colour Grid::CellOwnBackColor(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
     if (f != nullptr && (f->flags & Bit(kBack))) return f->back;
     if (IsFixedCell(row, col)) return backColorFixed_;
     if (backColorFrozen_ != 0 && (row < FirstScrollableRow() || col < FirstScrollableCol())) return backColorFrozen_;
@@ -1043,6 +1052,28 @@ void Grid::SetCellBackColor(const CellRange& range, Colour colour) {
         f.flags |= Bit(kBack);
     });
     NoteCells(n);
+}
+
+void Grid::SetCellMark(const CellRange& range, Colour colour) {
+    CellRange n = CheckedRange(range);
+    ForEachCell(*impl_, n, [&](GridCellFormat& f) {
+        f.mark = colour;
+        f.flags |= Bit(kMark);
+    });
+    NoteCells(n);
+}
+
+void Grid::ClearCellMark(const CellRange& range) {
+    CellRange n = CheckedRange(range);
+    ClearBit(*impl_, n, kMark);
+    NoteCells(n);
+}
+
+bool Grid::CellMarked(int row, int col) const {
+    CheckRow(row);
+    CheckCol(col);
+    const GridCellFormat* f = impl_->FindFormat(row, col);
+    return f != nullptr && (f->flags & Bit(kMark)) != 0;
 }
 
 Colour Grid::CellForeColor(int row, int col) const {

@@ -316,8 +316,17 @@ public:
     void SetCellPictureAlignment(const CellRange& range, PictureAlign alignment);
     CellCheck CellChecked(int row, int col) const;
     void SetCellChecked(const CellRange& range, CellCheck check);
+    // The colour the cell shows: its display mark, else its own back colour, else the grid's.
     Colour CellBackColor(int row, int col) const;
+    // The back colour without the display mark: what the cell's format holds.
+    Colour CellOwnBackColor(int row, int col) const;
     void SetCellBackColor(const CellRange& range, Colour colour);
+    // A display mark (the current row's handle, a highlighted head cell): shown over the back
+    // colour, yet no setting of the cell: CellHasOwn, CellHasFormat and a formatting clear leave it
+    // out, so nothing that saves a cell's format sees it. It moves with its row.
+    void SetCellMark(const CellRange& range, Colour colour);
+    void ClearCellMark(const CellRange& range);
+    bool CellMarked(int row, int col) const;
     Colour CellForeColor(int row, int col) const;
     void SetCellForeColor(const CellRange& range, Colour colour);
     const std::string& CellFontName(int row, int col) const;
@@ -568,7 +577,9 @@ public:
     void UserMouseUpAfterDblClick(int button, int shift, double x, double y, int row, int col);
     // The user asked to edit the current cell (F2, Enter, a typed character in typed, a
     // double-click): refused when Editable is None or the cell is fixed; then BeforeEdit,
-    // StartEdit. The editor starts with typed, or with the cell's text. True when it opened.
+    // StartEdit. The editor starts with typed, or with the cell's text selected. True when it
+    // opened. F2 and Space (on a cell without a check box) open it on the cell's text with the
+    // caret after its end, so that what the user types next is added to the text.
     bool UserStartEdit(std::optional<std::string> typed = std::nullopt);
     // The editor's text changed: EditText, ChangeEdit.
     void UserChangeEdit(std::string text);
@@ -621,7 +632,9 @@ private:
     void NoteRowsRemoved(int row, int count);
     // Moves the current cell and selection with the cell-change events; false when cancelled.
     bool MoveCurrent(int row, int col, int rowSel, int colSel, bool listToggle = false);
-    bool BeginEdit(std::optional<std::string> typed, bool byCode);
+    // How the editor shows the cell's text when it opens without a typed character.
+    enum class EditCaret { SelectAll, AtEnd };
+    bool BeginEdit(std::optional<std::string> typed, bool byCode, EditCaret caret = EditCaret::SelectAll);
     void ClampCurrent();
     void ApplyOutline();
     Twips ShownRowHeight(int row) const;  // 0 for a row not shown

@@ -344,8 +344,9 @@ void Grid::DefaultKeyDown(int& keyCode, int shift) {
         return;
     }
     if ((keyCode == key::F2 || keyCode == key::Return) && shift == 0 && editable_ != GridEditable::None) {
+        const bool caretAtEnd = keyCode == key::F2;
         keyCode = 0;
-        UserStartEdit();
+        BeginEdit(std::nullopt, false, caretAtEnd ? EditCaret::AtEnd : EditCaret::SelectAll);
     }
 }
 
@@ -357,6 +358,12 @@ void Grid::DefaultKeyPress(int& character) {
         return;
     }
     if (editable_ == GridEditable::None || character < 32 || character == 127) return;
+    if (character == ' ') {
+        // Space edits the text the cell holds, as F2 does; it never replaces it with a blank.
+        character = 0;
+        BeginEdit(std::nullopt, false, EditCaret::AtEnd);
+        return;
+    }
     std::string typed = Utf8(character);
     character = 0;
     UserStartEdit(typed);
@@ -370,7 +377,7 @@ void Grid::UserLostFocus() {
 
 // ---- Editing ----
 
-bool Grid::BeginEdit(std::optional<std::string> typed, bool byCode) {
+bool Grid::BeginEdit(std::optional<std::string> typed, bool byCode, EditCaret caret) {
     if (editing_ || row_ < 0 || col_ < 0) return false;
     if (!byCode && (editable_ == GridEditable::None || !Enabled())) return false;
     if (IsFixedCell(row_, col_)) return false;
@@ -390,8 +397,9 @@ bool Grid::BeginEdit(std::optional<std::string> typed, bool byCode) {
         editSelLength_ = 0;
     } else {
         editText_ = TextMatrix(row, col);
-        editSelStart_ = 0;
-        editSelLength_ = base::text::Len(editText_);
+        const int length = base::text::Len(editText_);
+        editSelStart_ = caret == EditCaret::AtEnd ? length : 0;
+        editSelLength_ = caret == EditCaret::AtEnd ? 0 : length;
     }
     NoteEdit();
     return true;

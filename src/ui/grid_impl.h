@@ -41,12 +41,12 @@ private:
 
 enum FormatBit : int {
     kAlignment, kPictureAlignment, kCheck, kBack, kFore, kFontSize, kBold, kItalic, kUnderline,
-    kStrikethrough, kPicture, kFontName, kData, kComboList, kBorder,
+    kStrikethrough, kPicture, kFontName, kData, kComboList, kBorder, kMark,
 };
 
 constexpr std::uint32_t Bit(FormatBit b) { return 1u << b; }
-// The settings a "formatting" clear removes: all but the data value.
-constexpr std::uint32_t kLookBits = ~Bit(kData);
+// The settings a "formatting" clear removes: all but the data value and the display mark.
+constexpr std::uint32_t kLookBits = ~(Bit(kData) | Bit(kMark));
 // The settings kept in a row's GridCellTexts rather than in the cell itself.
 constexpr std::uint32_t kTextBits = Bit(kData) | Bit(kComboList) | Bit(kBorder);
 
@@ -57,6 +57,7 @@ struct GridCellFormat {
     int lastCol = 0;
     Colour back = 0;
     Colour fore = 0;
+    Colour mark = 0;  // the display mark's colour, shown over back
     std::uint32_t fontSize = 0;  // index in the grid's sizes
     std::uint32_t fontName = 0;  // index in the grid's names
     std::uint32_t picture = 0;   // index in the grid's names

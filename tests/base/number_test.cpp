@@ -38,9 +38,14 @@ TEST(LenientNumber, ReadsTheLeadingNumberAndStopsAtTheFirstOtherCharacter) {
         {".", 0},
         {"-.", 0},
         {"+-1", 0},
-        {"- 5", 0},
+        {"- 5", -5},
         {" 1 ", 1},
-        {"1 2", 1},
+        {"1 5", 15},
+        {"1 2 . 5 e 1 kg 3", 125},
+        {"1.5 e", 1.5},
+        {"K12+300", 0},
+        {"K 12", 0},
+        {"12 kg 5", 12},
         {"\t5", 0},                       // only U+0020 is a blank
         {"\xE3\x80\x80" "5", 0},          // nor is the full-width blank
         {"\xEF\xBC\x91\xEF\xBC\x92", 0},  // full-width digits are not digits

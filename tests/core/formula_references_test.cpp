@@ -256,15 +256,13 @@ TEST_F(FormulaReferencesTest, AFailingFeeFormulaNamesItsRow) {
 
 class ReferenceMarkingTest : public FormulaReferencesTest {
 protected:
-    core::ReferenceMarks marks;
-
     void Mark(const std::string& formula) {
         state->buffers.CalcFormulaText = formula;
-        core::MarkReferencedCells(sheet, *state, marks);
+        core::MarkReferencedCells(sheet, *state);
     }
     void Unmark(const std::string& formula) {
         state->buffers.CalcFormulaText = formula;
-        core::UnmarkReferencedCells(sheet, *state, marks);
+        core::UnmarkReferencedCells(sheet, *state);
     }
     // The cells that show the mark colour.
     std::vector<std::pair<int, int>> MarkedCells() const {
@@ -281,11 +279,12 @@ TEST_F(ReferenceMarkingTest, MarksOnlyCellsOfExistingRowsAndUnmarksThem) {
     const int row52 = RowOf("52");
     Mark("[52,6]+[999,1]");
     EXPECT_EQ(MarkedCells(), (Cells{{row52, kQuantity}}));
+    // A mark of the display: the cell has no format a save would write.
+    EXPECT_FALSE(sheet.CellHasFormat(row52, kQuantity));
 
     Unmark("[52,6]+[999,1]");
     EXPECT_TRUE(MarkedCells().empty());
     EXPECT_FALSE(sheet.CellHasOwn(ui::CellProperty::BackColor, row52, kQuantity));
-    EXPECT_TRUE(marks.Empty());
 }
 
 TEST_F(ReferenceMarkingTest, AUsersColourComesBackAndOtherLooksStay) {
@@ -303,7 +302,8 @@ TEST_F(ReferenceMarkingTest, AUsersColourComesBackAndOtherLooksStay) {
     const std::string formula = "[52,6]*[53,6]+[52,6]+[54,6]";  // 52 twice
     Mark(formula);
     EXPECT_EQ(MarkedCells(), (Cells{{row52, kQuantity}, {row53, kQuantity}, {row54, kQuantity}}));
-    // Marking again (the editor marks after every change) keeps the saved colours.
+    EXPECT_EQ(sheet.CellOwnBackColor(row52, kQuantity), ui::colour::Yellow);
+    // Marking again (the editor marks after every change) keeps the own colours.
     Mark(formula);
     // The user recolours one marked cell: that colour is the user's now.
     sheet.SetCellBackColor({row54, kQuantity}, ui::colour::Green);
@@ -320,7 +320,6 @@ TEST_F(ReferenceMarkingTest, AUsersColourComesBackAndOtherLooksStay) {
     EXPECT_EQ(sheet.CellData(row53, kQuantity), "复核");
     EXPECT_EQ(sheet.CellBorder(row53, kQuantity), (ui::CellBorderLines{ui::colour::Blue, 1, 0, 2, 0}));
     EXPECT_EQ(sheet.TextMatrix(row53, kQuantity), "0.25");
-    EXPECT_TRUE(marks.Empty());
 }
 
 TEST_F(ReferenceMarkingTest, ColoursFollowTheirRowsWhenRowsAreInsertedMeanwhile) {

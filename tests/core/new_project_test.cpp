@@ -183,7 +183,8 @@ protected:
         EXPECT_EQ(sheet.Row(), 1);
         EXPECT_EQ(sheet.Col(), 1);
         EXPECT_EQ(sheet.TopRow(), 1);
-        EXPECT_EQ(sheet.LeftCol(), 1);
+        // Scrolled to the first column that is not fixed, so that 项号 or 章号 shows.
+        EXPECT_EQ(sheet.LeftCol(), sheet.FixedCols());
         EXPECT_FALSE(w.Menu("cdchex").Enabled());
         for (int r = 1; r < sheet.Rows(); ++r) {
             EXPECT_EQ(sheet.RowHeight(r), 300) << "row " << r;
@@ -201,9 +202,14 @@ TEST_F(NewProject, EveryKindStartsWithExactlyItsReservedRows) {
         {"feasibility estimate", 5, 5, kFeasibilitySheet},
         {"project proposal", 6, 6, kProposalSheet},
     };
+    int fixedCols = 0;
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        // With and without the drag handle column fixed, as the user's setting has it.
+        sheet.SetFixedCols(fixedCols);
+        fixedCols = 1 - fixedCols;
+        sheet.SetLeftCol(3);
         core::Menuxjwj_Click(app, c.menuItem);
         EXPECT_TRUE(ui.Messages().empty());
         EXPECT_EQ(state.identity.NewProjectKind, c.kind);

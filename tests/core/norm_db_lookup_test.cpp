@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace nd = core::normdb;
 
 // A record file whose lines test the seven-character match: a six-digit code, a norm listed twice
-// and a code with a blank inside its first seven characters.
+// and a code with a blank inside its first seven characters, which the reading of numbers skips.
 const std::vector<std::string> kRecordLines = {
     "202800,1,1,999,49,-1",
     "2028003,1,2,999,98,-1",
@@ -43,7 +43,8 @@ const RecordCase kRecordCases[] = {
     {2028003, "2028003,1,2,999,98,-1"},  // the first of two lines wins
     {202800, "202800,1,1,999,49,-1"},     // "202800," reads 202800
     {2028004, "2028004，1，5，999，246，-1"},
-    {20, "20 2801,1,4,999,197,-1"},  // the leading number stops at the blank
+    {202801, "20 2801,1,4,999,197,-1"},  // the blank inside the number is skipped
+    {20, std::nullopt},
     {2028001, std::nullopt},
     {1, std::nullopt},
 };

@@ -520,18 +520,26 @@ TEST_F(ProjectFileCommands, SavedCurrentRowIsRestored) {
     ui::Grid& sheet = w.VSFlexGrid1;
     sheet.SetRows(300);  // data rows 1 to 299
     ASSERT_GT(sheet.MaxTopRow(), 70);
-    for (const Case& c : cases) {
-        SCOPED_TRACE("saved row " + std::to_string(c.saved));
-        sheet.SetRow(4);
-        sheet.SetCol(0);
-        sheet.SetTopRow(4);
-        core::RestoreCurrentRow(app, c.saved);
-        EXPECT_EQ(sheet.Row(), c.row);
-        EXPECT_EQ(sheet.Col(), c.col);
-        if (c.col == 3) {
-            EXPECT_EQ(sheet.TopRow(), std::min(c.row, sheet.MaxTopRow()));
-            EXPECT_EQ(sheet.LeftCol(), 1);
-            EXPECT_EQ(state.identity.CurrentRow, c.row);
+    for (int fixedCols : {0, 1}) {
+        sheet.SetFixedCols(fixedCols);
+        for (const Case& c : cases) {
+            SCOPED_TRACE("saved row " + std::to_string(c.saved) + ", fixed columns " + std::to_string(fixedCols));
+            sheet.SetRow(4);
+            sheet.SetCol(std::max(0, fixedCols));
+            sheet.SetTopRow(4);
+            sheet.SetLeftCol(2);
+            const int leftBefore = sheet.LeftCol();
+            core::RestoreCurrentRow(app, c.saved);
+            EXPECT_EQ(sheet.Row(), c.row);
+            EXPECT_EQ(sheet.Col(), c.col == 0 ? fixedCols : c.col);
+            if (c.col == 3) {
+                EXPECT_EQ(sheet.TopRow(), std::min(c.row, sheet.MaxTopRow()));
+                // The first column that is not fixed, so that 项号 shows.
+                EXPECT_EQ(sheet.LeftCol(), fixedCols);
+                EXPECT_EQ(state.identity.CurrentRow, c.row);
+            } else {
+                EXPECT_EQ(sheet.LeftCol(), leftBefore);
+            }
         }
     }
 }

@@ -88,8 +88,8 @@ TEST_F(BillRows, TabCommaAndFullWidthCommaLinesEndedByAnEmptyLine) {
     EXPECT_EQ(w.Text1.Text(), text);
     EXPECT_EQ(w.List4.ListCount(), 3);
     EXPECT_EQ(w.List4.List(1), "-a,路堤填方,m3,300");
-    // No undo entry is written or dropped.
-    EXPECT_EQ(state.handOver.UndoRing(1), "3|x");
+    // The new identifiers may be those of deleted rows: both rings are emptied.
+    EXPECT_EQ(state.handOver.UndoRing(1), "");
     EXPECT_EQ(state.identity.ProjectModified, 1);
     EXPECT_EQ(ui.Clipboard(), text);
 }

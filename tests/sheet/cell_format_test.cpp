@@ -143,7 +143,8 @@ TEST_F(FormatApp, FillInColumnZeroWarnsAndStillAppliesTheChosenColour) {
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
     EXPECT_EQ(ui.Messages()[0].title, "信息提示");
-    EXPECT_EQ(sheet.CellBackColor(heading, 0), green);
+    // The cell's own colour; the current row's mark may show over it while the row is current.
+    EXPECT_EQ(sheet.CellOwnBackColor(heading, 0), green);
     EXPECT_EQ(sheet.CellForeColor(heading, 0), orange);
 }
 

@@ -44,8 +44,8 @@ TEST_F(FeeClassEntry, ClassNumbersSetCaptionAndRatesOrClearThem) {
     const Case cases[] = {
         {"8", "8  构造物Ⅰ|2.5||4.25"}, {" 8|", "8  构造物Ⅰ|2.5||4.25"},
         {"13", "|||"},                   {"15", "|||"},
-        {"-1", "|||"},                   {"0", "|||"},
-        {"土方", "|||"},
+        {"-1", "|||"},                   {"0", "|9|9|9"},
+        {"土方", "|9|9|9"},              {"", "|9|9|9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

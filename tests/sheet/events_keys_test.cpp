@@ -82,16 +82,27 @@ TEST_F(SheetKeys, EditStartOfANormNumberRecordsTheNumberItHeld) {
 TEST_F(SheetKeys, LeavingACellResetsItsHandleAndHeadCells) {
     const ui::Colour marked = ui::Rgb(255, 192, 128);
     sheet.Select(3, RowName);
-    sheet.SetCellBackColor({3, 0}, marked);
-    sheet.SetCellBackColor({0, RowName}, marked);
+    sheet.SetCellMark({3, 0}, marked);
+    sheet.SetCellMark({0, RowName}, marked);
     sheet.Select(4, Quantity);
+    EXPECT_FALSE(sheet.CellMarked(3, 0));
     EXPECT_EQ(sheet.CellBackColor(3, 0), sheet.BackColor());
     EXPECT_EQ(sheet.CellBackColor(0, RowName), ui::colour::ButtonFace);
     // With the drag handle column fixed, its cell goes back to the fixed cells' colour.
     sheet.SetFixedCols(1);
-    sheet.SetCellBackColor({4, 0}, marked);
+    sheet.SetCellMark({4, 0}, marked);
     sheet.Select(5, Quantity);
     EXPECT_EQ(sheet.CellBackColor(4, 0), sheet.BackColorFixed());
+    // A colour the user gave a column-0 cell outlives the mark that stood over it.
+    const ui::Colour green = ui::Rgb(0, 255, 0);
+    sheet.SetFixedCols(0);
+    sheet.SetCellBackColor({6, 0}, green);
+    sheet.Select(6, Quantity);
+    sheet.SetCellMark({6, 0}, marked);
+    EXPECT_EQ(sheet.CellBackColor(6, 0), marked);
+    EXPECT_EQ(sheet.CellOwnBackColor(6, 0), green);
+    sheet.Select(7, Quantity);
+    EXPECT_EQ(sheet.CellBackColor(6, 0), green);
 }
 
 TEST_F(SheetKeys, MenuKeyOnAFeeClassShowsTheFeeClassesAndTheRateColumns) {

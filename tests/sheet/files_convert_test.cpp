@@ -116,8 +116,9 @@ TEST_F(ConvertToBill, ANewBudgetBecomesChapter100AndTheSummaryRows) {
     EXPECT_EQ(static_cast<std::int32_t>(sheet.CellForeColor(1, 25)), state.display.Level1Color);
     ExpectSummaryRows();
     ExpectNewUnsavedBill();
-    EXPECT_TRUE(w.Menu("cdtjzxzdj").Enabled());
-    EXPECT_TRUE(w.Menu("cdxjqjjh").Enabled());
+    // A bill offers them, as far as their commands are built.
+    EXPECT_EQ(w.Menu("cdtjzxzdj").Enabled(), core::CommandTable::Available(core::Command::cdtjzxzdj_Click));
+    EXPECT_EQ(w.Menu("cdxjqjjh").Enabled(), core::CommandTable::Available(core::Command::cdxjqjjh_Click));
     EXPECT_FALSE(w.Menu("cdycbfe").Enabled());
     EXPECT_EQ(sheet.ColWidth(core::EstimateAmount), 0);
 }

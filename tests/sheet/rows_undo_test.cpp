@@ -1,6 +1,15 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "base/text_file.h"
+#include "core/commands.h"
 #include "rows_fixture.h"
+#include "sheet/bind_sheet_editing.h"
+#include "sheet/convert_to_bill.h"
 #include "sheet/row_insert_delete.h"
 #include "sheet/undo_ring.h"
 #include "ui/menu.h"
@@ -181,6 +190,110 @@ TEST_F(UndoRings, UndoInTreeFormChangesNothing) {
     ui.VerifyAndClear();
     EXPECT_EQ(sheet.Rows(), rows);
     EXPECT_EQ(sheet::TopUndoSlot(state), 1);
+}
+
+// Every command that gives rows identifiers outside the row insertion empties both rings, so that
+// no undo brings back an identifier another row now carries: a deletion, the command, an undo.
+TEST_F(UndoRings, CommandsThatGiveOutRowIdsForgetTheDeletions) {
+    sheet::BindSheetEditing(app);  // the commands as the program runs them
+    const auto withUserRows = [this](std::int16_t kind, int count) {
+        NewProject(kind);
+        // Below the first part, or below the last chapter of a bill.
+        const int after = kind == core::BillOfQuantities ? 7 : 1;
+        for (int i = 0; i < count; ++i) {
+            sheet.SetRow(after + i);
+            ASSERT_TRUE(sheet::Chrh(app));
+        }
+    };
+    const auto deleteRowOf = [this](const std::string& id) {
+        for (int row = 1; row < sheet.Rows(); ++row) {
+            if (Id(row) != id) continue;
+            sheet.SetRow(row);
+            ASSERT_TRUE(sheet::Shchh(app));
+            return;
+        }
+        FAIL() << "no row of RowId " << id;
+    };
+    const auto queueList = [this](const std::vector<std::string>& lines) {
+        const std::filesystem::path file = folder.Path() / "清单.txt";
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& line : lines) out << base::EncodeCp936(line) << "\r\n";
+        ui.QueueOpenFile(file);
+    };
+    struct Case {
+        const char* command;
+        std::function<void()> prepare;  // a sheet with a deletion recorded
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"修复错误行",
+         [&] {
+             withUserRows(core::Budget, 12);  // 51 .. 62
+             deleteRowOf("62");
+             for (int row = 1; row < sheet.Rows(); ++row)
+                 if (Id(row) == "55") sheet.SetText(row, RowId, "");
+         },
+         [&] { app.Commands().Run(core::Command::RepairRowIds); }},
+        {"清单行粘贴",
+         [&] {
+             withUserRows(core::BillOfQuantities, 2);  // 51, 52
+             deleteRowOf("52");
+         },
+         [&] {
+             ui.SetClipboard("203-1\t挖土方\tm3\t1200\r\n");
+             sheet.Select(2, RowName);
+             app.Commands().Run(core::Command::Subqdhcr);
+         }},
+        {"转换为清单",
+         [&] {
+             withUserRows(core::Budget, 3);  // 51, 52, 53
+             deleteRowOf("53");
+         },
+         [&] {
+             ui.QueueAnswer(ui::MsgAnswer::Yes);
+             sheet::ConvertToBill(app);
+         }},
+        {"清单格式2",
+         [&] {
+             withUserRows(core::BillOfQuantities, 1);  // 51; two deletions leave 16 rows, so no new bill is made
+             deleteRowOf("51");
+             deleteRowOf("37");
+         },
+         [&] {
+             queueList({"203-1,挖土方,m3,1200", "203-2,填土方,m3,800"});
+             app.Commands().Run(core::Command::menuqdgs2_Click);
+         }},
+        {"清单格式1 (through the row insertion)",
+         [&] {
+             withUserRows(core::BillOfQuantities, 2);
+             deleteRowOf("52");
+         },
+         [&] {
+             queueList({"第200章", "203-1,挖土方,m3,1200"});
+             ui.QueueAnswer(ui::MsgAnswer::Yes);
+             app.Commands().Run(core::Command::menuqdgs1_Click);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        c.prepare();
+        ASSERT_TRUE(UndoOn());
+        ASSERT_NE(state.handOver.UndoRing(1), "");
+        c.run();
+        EXPECT_TRUE(ui.Messages().size() <= 1) << "only the command's own question";
+        EXPECT_FALSE(UndoOn());
+        EXPECT_FALSE(RedoOn());
+        EXPECT_EQ(state.handOver.UndoRing(1), "");
+        const int rows = sheet.Rows();
+        sheet::Subchex(app);
+        EXPECT_EQ(sheet.Rows(), rows) << "nothing to undo";
+        std::set<std::string> seen;
+        for (int row = 1; row < sheet.Rows(); ++row) {
+            if (Id(row).empty()) continue;
+            EXPECT_TRUE(seen.insert(Id(row)).second) << "RowId " << Id(row) << " twice, again at row " << row;
+        }
+        ui.ClearMessages();
+    }
 }
 
 }  // namespace

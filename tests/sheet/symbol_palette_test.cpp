@@ -2,6 +2,9 @@
 // name's indent in the name column only), and the menu item that shows and hides it.
 #include <string>
 
+#include "base/text.h"
+#include "ui/types.h"
+
 #include "cell_looks_fixture.h"
 #include "sheet/frmcrtsfh.h"
 
@@ -72,6 +75,43 @@ TEST_F(PaletteApp, OnANormRowOnlyTheNameTakesTheIndent) {
     // Clicked again, the name keeps one indent.
     Click(norm, RowName, 0);
     EXPECT_EQ(sheet.Text(norm, RowName), "  挖掘机挖装普通土℃Ⅰ");
+}
+
+// The space the palette sends after a symbol is the user's space: it opens the cell's editor on the
+// text with the symbol, the caret after it, so the text is kept, not replaced by a blank.
+TEST_F(PaletteApp, TheSpaceThatFollowsOpensTheEditorOnTheTextWithTheSymbol) {
+    const int plain = AddRowBelow(norm);
+    struct Case {
+        int col;
+        const char* text;
+        int button;
+        const char* want;
+        const char* hint;  // the editing hint of the status bar on the cell
+    };
+    const Case cases[] = {
+        {RowName, " 路基 ", 28, "路基㎡", "编辑按空格键"},
+        {core::RowUnit, "m", 28, "m㎡", "编辑按空格键"},
+        {core::Quantity, "12.5", 34, "12.5cm", nullptr},  // the quantity's panel is its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        sheet.SetText(plain, c.col, c.text);
+        Click(plain, c.col, c.button);
+        if (c.hint != nullptr) EXPECT_EQ(main.StatusBar1.Panel("stazt2").Text(), c.hint);
+        ASSERT_EQ(ui.SentKeys().back(), " ");
+        // The keystroke reaches the sheet, which has the focus again.
+        ASSERT_EQ(main.ActiveControl(), &sheet);
+        int key = ui::key::Space;
+        sheet.UserKeyDown(key, 0);
+        int character = ' ';
+        sheet.UserKeyPress(character);
+        ASSERT_TRUE(sheet.Editing());
+        EXPECT_EQ(sheet.EditText(), c.want);
+        EXPECT_EQ(sheet.EditSelStart(), base::text::Len(c.want));
+        EXPECT_EQ(sheet.EditSelLength(), 0);
+        EXPECT_TRUE(sheet.UserCommitEdit());
+        EXPECT_EQ(sheet.Text(plain, c.col), c.want);
+    }
 }
 
 TEST_F(PaletteApp, TheNormNumberColumnIsLeftAlone) {

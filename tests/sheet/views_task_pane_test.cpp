@@ -31,7 +31,7 @@ TEST_F(TaskPaneCommands, UnitPriceRowCarriesTheItemAndThePrice) {
     const Case cases[] = {
         {{"12.5"}, "12.5"},
         {{"0.5"}, ".5"},
-        {{"abc", "0", "", std::nullopt, "1"}, ""},
+        {{"abc", "0", "", "1"}, ""},
         {{"-3", "7元"}, "7"},
     };
     for (const Case& c : cases) {
@@ -68,6 +68,45 @@ TEST_F(TaskPaneCommands, UnitPriceRowCarriesTheItemAndThePrice) {
         EXPECT_EQ(sheet.Text(t, SubstitutionRecord), "0,0,0, 0, 0,0,0,9913,, 0,, 0, 0, 0, 0, 0,0,19994,390," + p);
         EXPECT_EQ(sheet.Text(t, NormDataRecord), "390," + p + ",999," + p);
         EXPECT_EQ(sheet.CellData(t, CombinationRecord), "222┊0┊0┊0┊0┊0┊0");
+    }
+}
+
+// Cancel at the price prompt ends the command: the inserted row goes again, and a row that was
+// made the resource row gets its texts and looks back.
+TEST_F(TaskPaneCommands, UnitPriceRowCancelledAtThePriceTakesTheRowBack) {
+    struct Case {
+        const char* name;  // of the current row; "" makes that row the resource row
+        std::vector<std::optional<std::string>> answers;
+    };
+    const Case cases[] = {
+        {"挖土方", {std::nullopt}},
+        {"挖土方", {"0", "abc", std::nullopt}},
+        {"", {std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " after " + std::to_string(c.answers.size()) + " prompts");
+        NewProject(Budget);
+        const int r = UserRowAfter(1, c.name, "m3", "10");
+        sheet.SetRow(r);
+        const int rows = sheet.Rows();
+        std::vector<std::string> texts;
+        for (int row = 1; row < rows; ++row)
+            for (int col = 0; col < SheetColumnCount; ++col) texts.push_back(sheet.Text(row, col));
+        const ui::Colour fore = sheet.CellForeColor(r, Quantity);
+        const ui::Alignment align = sheet.CellAlignment(r, RowName);
+        Answer(c.answers);
+        const std::size_t promptsBefore = ui.Prompts().size();
+        ClickPane("gzgnj26");
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(ui.Prompts().size() - promptsBefore, c.answers.size()) << "no prompt after the cancel";
+        ASSERT_EQ(sheet.Rows(), rows);
+        std::vector<std::string> after;
+        for (int row = 1; row < rows; ++row)
+            for (int col = 0; col < SheetColumnCount; ++col) after.push_back(sheet.Text(row, col));
+        EXPECT_EQ(after, texts);
+        EXPECT_EQ(sheet.CellForeColor(r, Quantity), fore);
+        EXPECT_EQ(sheet.CellAlignment(r, RowName), align);
+        EXPECT_EQ(sheet.Row(), r);
     }
 }
 

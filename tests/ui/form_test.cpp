@@ -92,6 +92,28 @@ TEST(Form, LoadShowHideUnloadAsTheLegacyForms) {
     EXPECT_EQ(Join(log), "Resize");
 }
 
+// A place set by code during Load is the form's own (its window goes there on the first show); one
+// set before Load, a size alone, or the user's moving the window is not.
+TEST(Form, APlaceSetDuringLoadCounts) {
+    ui::Form form("frmPlaced");
+    form.Move(600, 600, 4800, 3600);
+    bool placeInLoad = false;
+    form.Load = [&] {
+        if (placeInLoad) form.Move(900, 1200);
+        else form.Move(600, 600, 6000, 4000);
+    };
+    form.Show();
+    EXPECT_FALSE(form.PlacedSinceLoad());
+    form.UserResized({1500, 1500, 6000, 4000}, 5800, 3400);
+    EXPECT_FALSE(form.PlacedSinceLoad());
+    form.UnloadForm();
+    placeInLoad = true;
+    form.Show();
+    EXPECT_TRUE(form.PlacedSinceLoad());
+    EXPECT_EQ(form.Geometry(), (ui::Rect{900, 1200, 6000, 4000}));
+    form.UnloadForm();
+}
+
 TEST(Form, KeysReachTheFormFirstAndEnterEscPressTheDialogButtons) {
     Log log;
     frmdemo form(log);

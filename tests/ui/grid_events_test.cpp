@@ -219,6 +219,56 @@ TEST_F(GridEventsTest, EditStoresTheTextOnlyWhenCommitted) {
     EXPECT_TRUE(grid.EditCell());  // code may still open it
 }
 
+// What the editor holds and where its caret stands, by the key that opened it; a committed edit
+// that nobody typed into keeps the cell's text.
+TEST_F(GridEventsTest, TheKeyThatOpensTheEditorDecidesItsTextAndCaret) {
+    struct Case {
+        const char* what;
+        std::function<void(GridEventsTest&)> open;
+        std::string text;
+        int selStart, selLength;
+    };
+    const auto press = [](int character) {
+        return [character](GridEventsTest& t) {
+            int ch = character;
+            t.grid.UserKeyPress(ch);
+        };
+    };
+    const Case cases[] = {
+        {"F2", [](GridEventsTest& t) { t.Key(ui::key::F2); }, "路基", 2, 0},
+        {"Space", press(' '), "路基", 2, 0},
+        {"Enter", [](GridEventsTest& t) { t.Key(ui::key::Return); }, "路基", 0, 2},
+        {"a typed character", press('x'), "x", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.SetEditable(ui::GridEditable::Keyboard);
+        grid.SetTextMatrix(1, 1, "路基");
+        grid.Select(1, 1);
+        c.open(*this);
+        ASSERT_TRUE(grid.Editing());
+        EXPECT_EQ(grid.EditText(), c.text);
+        EXPECT_EQ(grid.EditSelStart(), c.selStart);
+        EXPECT_EQ(grid.EditSelLength(), c.selLength);
+        EXPECT_TRUE(grid.UserCommitEdit());
+        EXPECT_EQ(grid.TextMatrix(1, 1), c.text);
+    }
+    // Space on a check box toggles it and opens no editor; on a grid that is not editable it does nothing.
+    grid.SetTextMatrix(1, 1, "路基");
+    grid.SetCellChecked({1, 1}, ui::CellCheck::Unchecked);
+    int space = ' ';
+    grid.UserKeyPress(space);
+    EXPECT_FALSE(grid.Editing());
+    EXPECT_EQ(grid.CellChecked(1, 1), ui::CellCheck::Checked);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "路基");
+    grid.Select(2, 2);
+    grid.SetEditable(ui::GridEditable::None);
+    space = ' ';
+    grid.UserKeyPress(space);
+    EXPECT_FALSE(grid.Editing());
+    EXPECT_EQ(grid.TextMatrix(2, 2), "22");
+}
+
 TEST_F(GridEventsTest, ComboListOfTheCellComesBeforeGridAndColumn) {
     grid.SetColComboList(2, "c1|c2");
     EXPECT_EQ(grid.ComboListFor(1, 2), "c1|c2");

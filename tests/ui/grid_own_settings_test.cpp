@@ -22,6 +22,37 @@ protected:
     }
 };
 
+// A display mark shows over the cell's own back colour but is no setting of the cell: whatever
+// reads the cell's format does not see it, a formatting clear keeps it, and it moves with its row.
+TEST_F(OwnSettingsTest, ADisplayMarkShowsOverTheCellButIsNoSettingOfIt) {
+    const ui::Colour mark = ui::Rgb(255, 192, 128), yellow = ui::Rgb(255, 255, 0);
+    grid.SetCellMark({2, 1}, mark);
+    EXPECT_TRUE(grid.CellMarked(2, 1));
+    EXPECT_EQ(grid.CellBackColor(2, 1), mark);
+    EXPECT_EQ(grid.CellOwnBackColor(2, 1), grid.BackColor());
+    EXPECT_FALSE(grid.CellHasOwn(ui::CellProperty::BackColor, 2, 1));
+    EXPECT_FALSE(grid.CellHasFormat(2, 1));
+
+    grid.SetCellBackColor({2, 1}, yellow);
+    EXPECT_EQ(grid.CellBackColor(2, 1), mark);
+    EXPECT_EQ(grid.CellOwnBackColor(2, 1), yellow);
+    grid.ClearCellFormat({2, 1});
+    EXPECT_TRUE(grid.CellMarked(2, 1));
+    EXPECT_FALSE(grid.CellHasFormat(2, 1));
+
+    grid.InsertRows(1, 1);
+    EXPECT_TRUE(grid.CellMarked(3, 1));
+    EXPECT_FALSE(grid.CellMarked(2, 1));
+    grid.SetCellBackColor({3, 1}, yellow);
+    grid.ClearCellMark({3, 1});
+    EXPECT_FALSE(grid.CellMarked(3, 1));
+    EXPECT_EQ(grid.CellBackColor(3, 1), yellow);
+    // A whole clear takes marks too.
+    grid.SetCellMark({4, 2}, mark);
+    grid.Clear();
+    EXPECT_FALSE(grid.CellMarked(4, 2));
+}
+
 TEST_F(OwnSettingsTest, AnEmptyDataTextIsStillADataValueAndTravelsWithItsRow) {
     grid.SetCellDataText({2, 1}, "");
     EXPECT_TRUE(grid.CellHasData(2, 1));

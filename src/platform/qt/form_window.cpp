@@ -296,12 +296,14 @@ void FormWindow::ApplyFormLooks() {
     setFont(ToQFont(form_->GetFont()));
 }
 
-void FormWindow::ApplyFormGeometry() {
+void FormWindow::ApplyFormGeometry(bool withPosition) {
     if (form_ == nullptr) return;
     const QMargins frame = FrameMargins();
     const ui::Rect& outer = form_->Geometry();
     const int width = std::max(1, PxX(outer.width) - frame.left() - frame.right());
     const int height = std::max(1, PxY(outer.height) - frame.top() - frame.bottom());
+    appliedFrame_ = frame;
+    appliedClient_ = QSize(width, height);
     applying_ = true;
     if (FixedBorder(form_->Border())) {
         setFixedSize(width, height);
@@ -310,12 +312,14 @@ void FormWindow::ApplyFormGeometry() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (form_->State() == ui::WindowState::Normal) resize(width, height);
     }
-    if (placed_ || form_->StartPosition() == ui::StartUpPosition::Manual) move(PxX(outer.left), PxY(outer.top));
+    if (withPosition && (placed_ || form_->StartPosition() == ui::StartUpPosition::Manual))
+        move(PxX(outer.left), PxY(outer.top));
     applying_ = false;
 }
 
 void FormWindow::ReportGeometry() {
     if (form_ == nullptr || applying_) return;
+    FollowRealFrame();
     const QRect frame = frameGeometry();
     const ui::Rect& model = form_->Geometry();
     // Keep the model's own twips where they give the same pixels, so that a size set by code is
@@ -330,11 +334,23 @@ void FormWindow::ReportGeometry() {
     Guarded([&] { form_->UserResized(outer, clientWidth, clientHeight); });
 }
 
+void FormWindow::FollowRealFrame() {
+    // The frame was estimated when the model's size was applied and the window system has given
+    // another one since: still at the applied client size, the window has not been resized by the
+    // user, so it takes the model's outer size with the real frame instead of reporting a smaller
+    // (or larger) one, which the next start would shrink again.
+    if (form_->State() == ui::WindowState::Normal && !isMaximized() && !isMinimized() && size() == appliedClient_ &&
+        FrameMargins() != appliedFrame_) {
+        ApplyFormGeometry(/*withPosition=*/false);
+    }
+}
+
 bool FormWindow::PlaceOnFirstShow() {
     if (form_ == nullptr || placed_) return false;
     placed_ = true;
     const ui::StartUpPosition position = form_->StartPosition();
-    if (position == ui::StartUpPosition::Manual) {
+    if (position == ui::StartUpPosition::Manual ||
+        (position == ui::StartUpPosition::WindowsDefault && form_->PlacedSinceLoad())) {
         move(PxX(form_->Left()), PxY(form_->Top()));
         return false;
     }
@@ -503,6 +519,7 @@ void FormWindow::FormShown(ui::Form& form) {
     ApplyFormGeometry();
     const bool centred = PlaceOnFirstShow();
     ShowInState();
+    FollowRealFrame();
     // Centred with the frame estimated; the window system knows the real one now.
     if (centred && form_->State() == ui::WindowState::Normal) {
         applying_ = true;

@@ -62,8 +62,10 @@ public:
 
     // Called back when the form hides or unloads (ShowModal waits for it).
     void SetOnHidden(std::function<void()> callback) { onHidden_ = std::move(callback); }
-    // Makes the window follow the form's geometry, border and state (before the first show too).
-    void ApplyFormGeometry();
+    // Makes the window follow the form's geometry, border and state (before the first show too):
+    // the model's outer size, less the frame, as the client size, and its position unless only the
+    // size is to follow.
+    void ApplyFormGeometry(bool withPosition = true);
     void SetTopmost(bool on);
     // The window this one stays above (the owner of a dialog or a tool window).
     void SetOwnerWindow(FormWindow* owner);
@@ -92,6 +94,7 @@ private:
     void ApplyFlags();
     void ApplyFormLooks();
     void ReportGeometry();
+    void FollowRealFrame();
     QMargins FrameMargins() const;
     // Places a window shown for the first time since its load; true when it was centred.
     bool PlaceOnFirstShow();
@@ -111,6 +114,11 @@ private:
     bool applying_ = false;   // the window is following the model: resize events are not the user's
     bool closing_ = false;    // the model closed the window
     bool placed_ = false;     // placed by StartUpPosition since the last load
+    // The frame the model's outer size was last turned into a client size with, and that size:
+    // when the window system's real frame differs, the client is sized again so that the outer
+    // size stays the model's (FollowRealFrame).
+    QMargins appliedFrame_;
+    QSize appliedClient_;
     bool topmost_ = false;
     QPointer<FormWindow> owner_;
     std::function<void()> onHidden_;

@@ -374,3 +374,32 @@ TEST(FormTextBoxes, TheEditorShowsWhatTheModelKeeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window shown at a stored place and size reports that place and size back, whatever frame the
+// window system gives it: three starts, each from what the one before it stored, keep it.
+TEST(FormWindowStates, APlacedWindowKeepsItsStoredGeometryOverThreeStarts) {
+    qftest::QtTestApp();
+    const ui::Rect stored{1500, 1200, 9000, 6300};
+    ui::Rect geometry = stored;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        frmTest form;
+        form.SetStartPosition(ui::StartUpPosition::Manual);
+        form.SetState(ui::WindowState::Normal);
+        form.Move(geometry.left, geometry.top, geometry.width, geometry.height);
+        qftest::QtUi().Show(form, false, nullptr);
+        qftest::ProcessEvents(50);
+        qtui::FormWindow* window = qftest::WindowOf(form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(form.Geometry(), stored);
+        // The window's outer rectangle is the stored one, its frame included.
+        EXPECT_EQ(window->frameGeometry().size(), QSize(stored.width / 15, stored.height / 15));
+        geometry = form.Geometry();
+        form.UnloadForm();
+        qftest::ProcessEvents();
+    }
+}
+
+}  // namespace

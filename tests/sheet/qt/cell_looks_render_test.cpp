@@ -183,6 +183,58 @@ TEST_F(LooksOnScreen, SymbolPaletteStaysOnTopAndAppendsToTheSheetsCurrentCell) {
     EXPECT_FALSE(main.Menu("cdcrtsfh").Checked());
 }
 
+// The space the palette sends after its symbol reaches the sheet as a typed space: the cell's
+// editor opens on the text with the symbol, the caret after it; Enter keeps that text.
+TEST_F(LooksOnScreen, ThePalettesSpaceOpensTheCellEditorOnTheTextWithTheSymbol) {
+    sheet.Select(norm, 0);
+    ASSERT_TRUE(sheet::Chrh(app));
+    const int plain = norm + 1;
+    app.Commands().Run(core::Command::cdcrtsfh_Click);
+    qtui::FormWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* candidate = dynamic_cast<qtui::FormWindow*>(widget);
+        if (candidate != nullptr && candidate->Form() != nullptr && candidate->Form()->Name() == "frmcrtsfh") window = candidate;
+    }
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+    const auto button = [&](const QString& caption) -> QPushButton* {
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        return nullptr;
+    };
+    struct Case {
+        int col;
+        const char* text;
+        QString symbol;
+        const char* want;
+    };
+    const Case cases[] = {
+        {core::RowName, "路基", QStringLiteral("㎡"), "路基㎡"},
+        {core::RowUnit, "m", QStringLiteral("㎡"), "m㎡"},
+        {core::Quantity, "12.5", QStringLiteral("cm"), "12.5cm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        sheet.SetText(plain, c.col, c.text);
+        sheet.Select(plain, c.col);
+        sheet.SetEditable(ui::GridEditable::KeyboardMouse);
+        QPushButton* symbol = button(c.symbol);
+        ASSERT_NE(symbol, nullptr);
+        QTest::mouseClick(symbol, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return sheet.Editing(); }));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromStdString(c.want));
+        EXPECT_EQ(editor->cursorPosition(), editor->text().size());
+        EXPECT_FALSE(editor->hasSelectedText());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(sheet.Editing());
+        EXPECT_EQ(sheet.Text(plain, c.col), c.want);
+    }
+    window->Form()->UnloadForm();
+}
+
 TEST_F(LooksOnScreen, CellFormatDialogAppliesItsSettingsToTheCell) {
     sheet.Select(norm, core::Quantity);
     bool shot = false;
@@ -324,6 +376,34 @@ TEST_F(SheetOnScreen, BlockOfSelectedRowsIsDraggedByItsHandle) {
     EXPECT_EQ(Ids(1, 7), "1,52,54,51,53,55,2");
     EXPECT_EQ(app.State().identity.ProjectModified, 1);
     SaveScreenshot("block_drag.png", Window(main), {});
+}
+
+// Three runs of the program's main window on the desktop binding, each started from the place and
+// size the run before it stored at its exit: the stored geometry stays what it was.
+TEST(MainWindowOnScreen, ThreeStartsAndExitsKeepTheStoredGeometry) {
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    const char* const keys[] = {"MainTop", "MainHeight", "MainLeft", "MainWidth"};
+    const char* const stored[] = {"1200", "7200", "900", "10800"};
+    for (int i = 0; i < 4; ++i) settings.SaveSetting("qfroad", "Settings", keys[i], stored[i]);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+        sheet::BindSheetEditing(app);
+        core::frmzhuct& main = app.Main();
+        main.ConnectStartup();
+        main.UnloadOtherWindows = [] {};
+        main.EndProgram = [] {};
+        qt.Show(main);
+        ASSERT_TRUE(WaitUntil([&] { return main.StartupComplete == 1 && qt.FindWindow(main) != nullptr; }));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(main.Geometry(), (ui::Rect{900, 1200, 10800, 7200}));
+        main.UserClose();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(settings.Value("qfroad", "Settings", keys[i]).value_or("<absent>"), stored[i]) << keys[i];
+    }
 }
 
 }  // namespace
