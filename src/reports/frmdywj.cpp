@@ -12,6 +12,7 @@
 #include "core/sheet_columns.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
+#include "sheet/frmFlexNote.h"
 #include "ui/trap.h"
 
 namespace reports {
@@ -351,6 +352,9 @@ void frmdywj::BuildControls() {
     Command11.SetPicture(":undo");  // back to the defaults
     Command5.SetVisible(false);
     Command9.SetVisible(false);
+
+    // The grid's pop-up menu stands in no menu bar.
+    menugssz.SetVisible(false);
 }
 
 void frmdywj::ConnectEvents() {
@@ -372,6 +376,25 @@ void frmdywj::ConnectEvents() {
     Command1.Click = [this] { Command1_Click(); };
     Command9.Click = [this] { Command9_Click(); };
     Command11.Click = [this] { Command11_Click(); };
+    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
+    VSFlexGrid1.RowColChange = [this] { VSFlexGrid1_RowColChange(); };
+    VSFlexGrid1.DblClick = [this] { VSFlexGrid1_DblClick(); };
+    VSFlexGrid1.MouseMove = [this](int button, int shift, double x, double y) {
+        VSFlexGrid1_MouseMove(button, shift, x, y);
+    };
+    VSFlexGrid1.MouseUp = [this](int button, int shift, double x, double y) { VSFlexGrid1_MouseUp(button, shift, x, y); };
+    VSFlexGrid1.BeforeMoveRow = [this](int row, int& position) { VSFlexGrid1_BeforeMoveRow(row, position); };
+    menulzdq.Click = [this] { menulzdq_Click(); };
+    menuljz.Click = [this] { menuljz_Click(); };
+    menulydq.Click = [this] { menulydq_Click(); };
+    menugzdq.Click = [this] { menugzdq_Click(); };
+    menugjz.Click = [this] { menugjz_Click(); };
+    menugydq.Click = [this] { menugydq_Click(); };
+    menugjc.Click = [this] { menugjc_Click(); };
+    menugqx.Click = [this] { menugqx_Click(); };
+    menugxhx.Click = [this] { menugxhx_Click(); };
+    Check3.Click = [this] { Check3_Click(); };
+    Check9.Click = [this] { Check9_Click(); };
     for (int i = 0; i < static_cast<int>(ReportOption::Count); ++i) {
         const auto option = static_cast<ReportOption>(i);
         OptionBox(option).Click = [this, option] { RunOption(option); };
