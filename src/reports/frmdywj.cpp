@@ -133,6 +133,7 @@ void frmdywj::BuildControls() {
         Place(tick.box, tick.left, tick.top, 2295, 255);
         tick.box.SetCaption(tick.caption);
     }
+    Tick(Check13, true);  // every opening starts with a fixed tax rate
     Place(Label13, 240, 2400, 735, 255);
     Label13.SetCaption("结转至");
     Place(Text8, 1020, 2340, 975, 300);
