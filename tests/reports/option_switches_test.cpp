@@ -57,6 +57,7 @@ TEST_F(OptionSwitches, EnglishReportsTurnTheReportTitleButNotTheCaption) {
         EXPECT_EQ(window->Text7.Text(), c.english);
         EXPECT_EQ(window->Label2.Caption(), caption);
         EXPECT_EQ(sectionPicks, c.code == 58 ? 1 : 0) << "附28 builds its item again";
+        EXPECT_EQ(window->Text9.Text(), "Author：") << "the sign-off in English";
         if (c.code == 7) {
             EXPECT_EQ(window->VSFlexGrid1.TextMatrix(0, 1), "Desscription");
             EXPECT_EQ(window->VSFlexGrid1.TextMatrix(0, 10), "Budget UnitPrice (Yuan)");
@@ -65,6 +66,7 @@ TEST_F(OptionSwitches, EnglishReportsTurnTheReportTitleButNotTheCaption) {
         EXPECT_EQ(window->Text7.Text(), c.chinese);
         EXPECT_EQ(window->Label2.Caption(), caption);
         EXPECT_EQ(window->Text12(0).Text(), corner) << "the header texts back in Chinese";
+        EXPECT_EQ(window->Text9.Text(), "编制：");
         if (c.code == 7) {
             std::vector<std::string> heads;
             for (int col = 0; col < 12; ++col) heads.push_back(window->VSFlexGrid1.TextMatrix(0, col));
