@@ -361,6 +361,10 @@ void frmdywj::BuildControls() {
 void frmdywj::ConnectEvents() {
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
+    // A note still shown goes with the window.
+    Unload = [this](bool&) {
+        if (note_ && note_->Loaded()) note_->UnloadForm();
+    };
     KeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
     SSTab1.Click = [this](int previous) { SSTab1_Click(previous); };
     Combo11.Click = [this] { Combo11_Click(); };

@@ -266,6 +266,12 @@ TEST_F(ReportGrid, APointerRestingOnANoteShowsItBesideTheCellAndItIsWrittenBack)
     note->txtNote.UserTyped("核对数量,再核");
     note->UserDeactivated();
     EXPECT_EQ(grid.CellData(2, 3), "核对数量、再核");
+
+    grid.UserMouseMove(0, 0, 10, 10, 3, 1);
+    grid.UserMouseMove(0, 0, 10, 10, 2, 3);
+    EXPECT_TRUE(note->Loaded());
+    window->UnloadForm();
+    EXPECT_FALSE(note->Loaded()) << "the note goes with the window";
 }
 
 }  // namespace
