@@ -35,6 +35,8 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPixmap>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -134,8 +136,20 @@ TEST_F(ReportWindowOnScreen, TheRawDataCheckAndTheCoverAsAUserSeesThem) {
         EXPECT_EQ(grid.FixedCols(), 3);
         const int sheets = state.report.SheetCount;
         EXPECT_GE(sheets, 2);
+        // A real click on row 31 in the body pane (the largest of the grid's views).
         grid.ShowCell(31, 3);
-        grid.UserClickCell(31, 3);
+        Settle();
+        QTableView* body = nullptr;
+        for (QTableView* view : shown->findChildren<QTableView*>()) {
+            if (!view->isVisible()) continue;
+            if (body == nullptr || view->width() * view->height() > body->width() * body->height()) body = view;
+        }
+        ASSERT_NE(body, nullptr);
+        const QRect cell = body->visualRect(body->model()->index(31, 3));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
+        Settle();
+        EXPECT_EQ(grid.Row(), 31);
         EXPECT_EQ(w->Label1.Caption(), reports::SheetCaptionText(2, sheets));
         grid.UserMouseDown(ui::LeftButton, 0, 10, 10, 31, 6);
         grid.UserMouseMove(ui::LeftButton, 0, 10, 10, 36, 6);
