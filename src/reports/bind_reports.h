@@ -10,6 +10,10 @@ namespace reports {
 
 class ReportTableRegistry;
 
+// Puts the routines of the report window's own into the registry: the builders of 附04 (xd24bg) and
+// 附29 (xd59bg), and the handlers of "税率为定值", "英文报表" and "封面格式2".
+void RegisterReportWindowRoutines(ReportTableRegistry& registry);
+
 // Binds Command::frmdywj. The registry holds the routines of the report tables and must outlive
 // the app's command table.
 void BindReports(core::QfroadApp& app, const ReportTableRegistry& registry);

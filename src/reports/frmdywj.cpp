@@ -12,6 +12,7 @@
 #include "core/sheet_columns.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
+#include "sheet/frmFlexNote.h"
 #include "ui/trap.h"
 
 namespace reports {
@@ -132,6 +133,7 @@ void frmdywj::BuildControls() {
         Place(tick.box, tick.left, tick.top, 2295, 255);
         tick.box.SetCaption(tick.caption);
     }
+    Tick(Check13, true);  // every opening starts with a fixed tax rate
     Place(Label13, 240, 2400, 735, 255);
     Label13.SetCaption("结转至");
     Place(Text8, 1020, 2340, 975, 300);
@@ -351,11 +353,18 @@ void frmdywj::BuildControls() {
     Command11.SetPicture(":undo");  // back to the defaults
     Command5.SetVisible(false);
     Command9.SetVisible(false);
+
+    // The grid's pop-up menu stands in no menu bar.
+    menugssz.SetVisible(false);
 }
 
 void frmdywj::ConnectEvents() {
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
+    // A note still shown goes with the window.
+    Unload = [this](bool&) {
+        if (note_ && note_->Loaded()) note_->UnloadForm();
+    };
     KeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
     SSTab1.Click = [this](int previous) { SSTab1_Click(previous); };
     Combo11.Click = [this] { Combo11_Click(); };
@@ -372,6 +381,25 @@ void frmdywj::ConnectEvents() {
     Command1.Click = [this] { Command1_Click(); };
     Command9.Click = [this] { Command9_Click(); };
     Command11.Click = [this] { Command11_Click(); };
+    VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
+    VSFlexGrid1.RowColChange = [this] { VSFlexGrid1_RowColChange(); };
+    VSFlexGrid1.DblClick = [this] { VSFlexGrid1_DblClick(); };
+    VSFlexGrid1.MouseMove = [this](int button, int shift, double x, double y) {
+        VSFlexGrid1_MouseMove(button, shift, x, y);
+    };
+    VSFlexGrid1.MouseUp = [this](int button, int shift, double x, double y) { VSFlexGrid1_MouseUp(button, shift, x, y); };
+    VSFlexGrid1.BeforeMoveRow = [this](int row, int& position) { VSFlexGrid1_BeforeMoveRow(row, position); };
+    menulzdq.Click = [this] { menulzdq_Click(); };
+    menuljz.Click = [this] { menuljz_Click(); };
+    menulydq.Click = [this] { menulydq_Click(); };
+    menugzdq.Click = [this] { menugzdq_Click(); };
+    menugjz.Click = [this] { menugjz_Click(); };
+    menugydq.Click = [this] { menugydq_Click(); };
+    menugjc.Click = [this] { menugjc_Click(); };
+    menugqx.Click = [this] { menugqx_Click(); };
+    menugxhx.Click = [this] { menugxhx_Click(); };
+    Check3.Click = [this] { Check3_Click(); };
+    Check9.Click = [this] { Check9_Click(); };
     for (int i = 0; i < static_cast<int>(ReportOption::Count); ++i) {
         const auto option = static_cast<ReportOption>(i);
         OptionBox(option).Click = [this, option] { RunOption(option); };

@@ -22,18 +22,23 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/menu.h"
 #include "ui/tab_control.h"
 
 namespace core {
 class QfroadApp;
 class ModPubVar;
 }  // namespace core
+namespace sheet {
+class frmFlexNote;
+}
 
 namespace reports {
 
@@ -198,6 +203,20 @@ public:
     ui::CommandButton Command11{*this, "Command11"};  // 报表设置为默认值
     ui::CommandButton Command1{*this, "Command1"};    // 关闭
 
+    // ---- The report grid's pop-up menu "格式设置" (not in the menu bar) ----
+    ui::MenuItem menugssz{*this, "menugssz", "格式设置"};
+    ui::MenuItem menulzdq{menugssz, "menulzdq", "列左对齐"};
+    ui::MenuItem menuljz{menugssz, "menuljz", "列居中"};
+    ui::MenuItem menulydq{menugssz, "menulydq", "列右对齐"};
+    ui::MenuItem sy1{menugssz, "sy1", "-"};
+    ui::MenuItem menugzdq{menugssz, "menugzdq", "格左对齐"};
+    ui::MenuItem menugjz{menugssz, "menugjz", "格居中"};
+    ui::MenuItem menugydq{menugssz, "menugydq", "格右对齐"};
+    ui::MenuItem sy2{menugssz, "sy2", "-"};
+    ui::MenuItem menugjc{menugssz, "menugjc", "格加粗"};
+    ui::MenuItem menugqx{menugssz, "menugqx", "格倾斜"};
+    ui::MenuItem menugxhx{menugssz, "menugxhx", "格下划线"};
+
     // ---- Handlers ----
     void Form_Load();
     void Form_Resize();
@@ -218,6 +237,30 @@ public:
     void Command1_Click();
     void Command9_Click();
     void Command11_Click();
+    // The report grid (frmdywj_grid.cpp).
+    void VSFlexGrid1_Click();
+    void VSFlexGrid1_RowColChange();
+    void VSFlexGrid1_DblClick();
+    void VSFlexGrid1_MouseMove(int button, int shift, double x, double y);
+    void VSFlexGrid1_MouseUp(int button, int shift, double x, double y);
+    void VSFlexGrid1_BeforeMoveRow(int row, int& position);
+    // The menu "格式设置" (frmdywj_format_menu.cpp).
+    void menulzdq_Click();
+    void menuljz_Click();
+    void menulydq_Click();
+    void menugzdq_Click();
+    void menugjz_Click();
+    void menugydq_Click();
+    void menugjc_Click();
+    void menugqx_Click();
+    void menugxhx_Click();
+    // The option switches that act at once (frmdywj_options.cpp); the first three are the option
+    // handlers the registry holds (RegisterReportWindowRoutines).
+    void Check13_Click();  // 税率为定值
+    void Check18_Click();  // 英文报表
+    void Check26_Click();  // 封面格式2
+    void Check3_Click();   // 表头阴影
+    void Check9_Click();   // 预算表格名称改决算
 
     // ---- Routines of the window ----
     // The switch to the table of the chooser's text. usersChoice: a table whose builder is not
@@ -233,6 +276,16 @@ public:
     void ScanItems();
     // Re-applies the defaults of the selected paper.
     void ApplySelectedPaper();
+    // The corners of the grid's selection (top row, left column, bottom row, right column), and
+    // "求和=" with the sum of the selected cells in Label11.
+    void GetSelection2(std::int32_t& top, std::int32_t& left, std::int32_t& bottom, std::int32_t& right);
+    // The per-unit indicator of table 01: IndicatorText from IndicatorQuantityText and
+    // IndicatorAmount (indicator_text.cpp).
+    void Subssljs();
+    // The builders of the window's own tables: 附04, the raw-data check (raw_data_check_table.cpp),
+    // and 附29, the cover (cover_table.cpp).
+    void xd24bg();
+    void xd59bg();
 
     // ---- Values of the window ----
     // The leading number of the variant picker's text.
@@ -243,6 +296,13 @@ public:
     std::vector<std::int16_t>& Annex32Sheets() { return annex32Sheets_; }
     std::int16_t QuantityDecimals = 0;  // 附16 variants 4 to 7
     std::int16_t Annex18ItemRow = 0;    // project-sheet row of the 附18 item on show
+    // The hand-over of Subssljs: the caller sets the quantity text and the amount (yuan), runs it and
+    // reads the indicator.
+    std::string IndicatorQuantityText;
+    double IndicatorAmount = 0;
+    std::string IndicatorText;
+    // The note popup of the report grid, nullptr until the pointer first rests on a note.
+    sheet::frmFlexNote* NoteWindow() const { return note_.get(); }
     // The whole-project calculation that start-up runs first (the engine's; a test may replace it).
     std::function<void(core::QfroadApp&)> Calculate;
 
@@ -260,6 +320,16 @@ private:
     std::vector<std::int16_t> annex32Sheets_;
     bool followingText_ = false;     // a spinner is set from its typed margin
     bool emptyingVariants_ = false;  // the chooser empties the variant list's text
+    // The cell whose note is shown (-1, -1: none) and the cell under the pointer.
+    std::int32_t noteRow_ = -1;
+    std::int32_t noteCol_ = -1;
+    std::int32_t mouseRow_ = -1;
+    std::int32_t mouseCol_ = -1;
+    std::unique_ptr<sheet::frmFlexNote> note_;
+
+    void ApplySheetRule();
+    void AlignColumn(ui::Alignment alignment);
+    void AlignCell(ui::Alignment alignment);
 
     void BuildControls();
     void ConnectEvents();

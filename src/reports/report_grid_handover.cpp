@@ -19,6 +19,10 @@ void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int f
     grid.Clear();
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
+    // A new layout: no frozen head and no row heights of the table shown before.
+    grid.SetFrozenRows(0);
+    grid.SetFrozenCols(0);
+    grid.SetRows(0);
     grid.SetRows(rows);
     grid.SetCols(cols);
     grid.SetFixedRows(fixedRows);

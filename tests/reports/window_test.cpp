@@ -131,6 +131,7 @@ TEST_F(ReportWindow, CloseStoresTheFlagsAndTheRecordEscStoresNothing) {
     Open(core::Budget);
     EXPECT_EQ(window->Check4.Value(), 1) << "a new project trims the names of 03";
     window->Check19.SetValue(1);
+    ui.QueueColour(0xC0C0C0);  // ticking the shade asks its colour
     window->Check3.SetValue(1);
     window->Check21.SetValue(1);
     window->Check4.SetValue(0);

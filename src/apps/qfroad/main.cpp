@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         norms::BindNormCatalogue(app);
         // The report tables' routines; the parts that build them fill the registry here.
         reports::ReportTableRegistry reportTables;
+        reports::RegisterReportWindowRoutines(reportTables);
         reports::BindReports(app, reportTables);
         prices::BindUnitPrices(app);
 

@@ -1,0 +1,194 @@
+// The report window on the desktop binding, over the sample budget: "工程报表" opens it, 附04 on the
+// tab "数据" shows its three number columns frozen, a click on row 31 names sheet 2, a selection
+// shows its sum, a right click opens "格式设置"; the cover in both formats. With QF_SCREENSHOT_DIR
+// set, the test leaves pictures there (report_annex04.png, report_annex04_menu.png,
+// report_cover1.png, report_cover2.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calc/project_calculation.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "core/sheet_layout.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/report_grid_handover.h"
+#include "reports/report_table_registry.h"
+#include "support/memory_settings.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int argc = 1;
+char programName[] = "qf_reports_qt_tests";
+char* argv[] = {programName, nullptr};
+std::unique_ptr<qtui::QtApplication> desktop;
+
+class QtEnvironment final : public ::testing::Environment {
+public:
+    void TearDown() override { desktop.reset(); }
+};
+[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+qtui::QtApplication& Desktop() {
+    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_reports_qt_tests");
+    return *desktop;
+}
+
+void Settle(int milliseconds = 200) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void SaveScreenshot(const char* file, QWidget* window) {
+    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
+    if (folder == nullptr || window == nullptr) return;
+    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
+}
+
+class ReportWindowOnScreen : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::frmzhuct& main = app.Main();
+    ui::Grid& sheet = main.VSFlexGrid1;
+    core::ModPubVar& state = app.State();
+    reports::ReportTableRegistry registry;
+
+    void SetUp() override {
+        calc::BindCalculationCommands(app);
+        reports::RegisterReportWindowRoutines(registry);
+        reports::BindReports(app, registry);
+        core::Drglj(state, app.ProgramFolder(), qt);
+        sheet.SetCols(core::SheetColumnCount);
+        state.identity.ProjectKind = core::Budget;
+        const std::filesystem::path path =
+            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
+        state.identity.ProjectFilePath = base::NativePath(path);
+        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+        core::Qdsbgsz(app);
+        calc::Gcxmjs(app);  // every price is there: the window's calculation asks nothing
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, 12000, 8400);
+        qt.Show(main);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    }
+    void TearDown() override { main.Hide(); }
+
+    static reports::frmdywj* ShownReportWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<qtui::FormWindow*>(widget);
+            if (window != nullptr && window->isVisible() && window->Form() != nullptr &&
+                window->Form()->Name() == "frmdywj")
+                return static_cast<reports::frmdywj*>(window->Form());
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ReportWindowOnScreen, TheRawDataCheckAndTheCoverAsAUserSeesThem) {
+    bool looked = false;
+    QTimer::singleShot(500, [&] {
+        reports::frmdywj* w = ShownReportWindow();
+        ASSERT_NE(w, nullptr);
+        QWidget* shown = qt.FindWindow(*w);
+        w->Combo11.SetText("附04  原始数据核对表");
+        w->Combo11_Click();
+        w->SSTab1.SetTab(reports::TabData);
+        Settle();
+        ui::Grid& grid = w->VSFlexGrid1;
+        EXPECT_EQ(grid.FixedCols(), 3);
+        const int sheets = state.report.SheetCount;
+        EXPECT_GE(sheets, 2);
+        // A real click on row 31 in the body pane (the largest of the grid's views).
+        grid.ShowCell(31, 3);
+        Settle();
+        QTableView* body = nullptr;
+        for (QTableView* view : shown->findChildren<QTableView*>()) {
+            if (!view->isVisible()) continue;
+            if (body == nullptr || view->width() * view->height() > body->width() * body->height()) body = view;
+        }
+        ASSERT_NE(body, nullptr);
+        const QRect cell = body->visualRect(body->model()->index(31, 3));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
+        Settle();
+        EXPECT_EQ(grid.Row(), 31);
+        EXPECT_EQ(w->Label1.Caption(), reports::SheetCaptionText(2, sheets));
+        grid.UserMouseDown(ui::LeftButton, 0, 10, 10, 31, 6);
+        grid.UserMouseMove(ui::LeftButton, 0, 10, 10, 36, 6);
+        grid.UserMouseUp(ui::LeftButton, 0, 10, 10, 36, 6);
+        EXPECT_EQ(w->Label11.Caption().rfind("求和=", 0), 0u);
+        Settle();
+        SaveScreenshot("report_annex04.png", shown);
+
+        bool menuSeen = false;
+        QTimer::singleShot(300, [&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            auto* menu = qobject_cast<QMenu*>(popup);
+            menuSeen = menu != nullptr;
+            if (menu != nullptr) {
+                EXPECT_EQ(menu->actions().size(), 11);
+                SaveScreenshot("report_annex04_menu.png", menu);
+                menu->close();
+            }
+        });
+        grid.UserMouseDown(ui::RightButton, 0, 10, 10, 33, 3);
+        grid.UserMouseUp(ui::RightButton, 0, 10, 10, 33, 3);
+        EXPECT_TRUE(menuSeen);
+        EXPECT_EQ(grid.Row(), 33);
+
+        w->Combo11.SetText("附29  封面");
+        w->Combo11_Click();
+        Settle();
+        SaveScreenshot("report_cover1.png", shown);
+        w->SSTab1.SetTab(reports::TabReport);
+        w->Check26.SetValue(1);
+        w->SSTab1.SetTab(reports::TabData);
+        Settle();
+        EXPECT_EQ(grid.RowHeight(6), 1500);
+        SaveScreenshot("report_cover2.png", shown);
+        looked = true;
+        w->UnloadForm();
+    });
+    app.Commands().Run(core::Command::frmdywj);
+    EXPECT_TRUE(looked);
+}
+
+}  // namespace
