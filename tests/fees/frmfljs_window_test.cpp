@@ -293,7 +293,6 @@ TEST_F(FeeRateWindow, AnEditedRateLosesItsCommasAndAZeroIsEmptied) {
     EXPECT_EQ(Cell(13, 0), " 特殊, 构造物 ");
 
     // The next summation reads the cleaned cell, whose blank is skipped inside the number.
-    if (base::LenientNumber("1 5") != 15) GTEST_SKIP() << "reading a number across a blank comes with base";
     form->subflbgjs();
     EXPECT_EQ(Cell(2, 8), "15");
 }

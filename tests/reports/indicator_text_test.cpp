@@ -51,11 +51,9 @@ TEST_F(IndicatorText, TheAmountPerUnitOfEachQuantity) {
     }
 }
 
-// Quantities are read as every number of the system is read: a blank inside a number is the shared
-// reading's business.
+// Quantities are read as every number of the system is read: a blank inside a number is skipped.
 TEST_F(IndicatorText, QuantitiesAreReadByTheSharedNumberReading) {
-    const double quantity = base::LenientNumber("1 5");
-    EXPECT_EQ(Indicator("1 5", 300), base::NumberText(base::RoundHalfUp(300 / quantity, 2, 0.5)));
+    EXPECT_EQ(Indicator("1 5", 300), base::NumberText(20));
 }
 
 }  // namespace
