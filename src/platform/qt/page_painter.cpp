@@ -61,6 +61,9 @@ QFont PageFont(const ui::Font& font) {
     qfont.setUnderline(font.underline);
     qfont.setStrikeOut(font.strikethrough);
     qfont.setHintingPreference(QFont::PreferNoHinting);
+    // Glyphs straight from the font's character map: the PDF's text layer then maps every glyph
+    // back to its character (shaped alternates of digits after letters have no character).
+    qfont.setStyleStrategy(QFont::PreferNoShaping);
     return qfont;
 }
 

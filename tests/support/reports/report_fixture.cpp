@@ -111,7 +111,7 @@ void RenderSlicedSheet(preview::frmdyyl& preview) {
     frame.cells = [&](ui::PageTable& t) {
         const ui::Twips widths[10] = {600, 3000, 900, 1200, 1300, 1300, 1300, 1300, 1500, 1200};
         for (int c = 1; c <= 10; ++c) t.SetColWidth(c, c, static_cast<ui::Twips>(std::lround(widths[c - 1] * scale)));
-        t.SetRowHeight(1, t.Rows(), static_cast<ui::Twips>(std::lround(330 * scale)));
+        t.SetRowHeight(1, t.Rows(), static_cast<ui::Twips>(std::lround(300 * scale)));
         const auto& head = SlicedHeadTexts();
         const int headCols[] = {1, 2, 3, 4, 5};
         for (int i = 0; i < 5; ++i) t.SetText(1, headCols[i], head[i]);
