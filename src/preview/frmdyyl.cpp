@@ -134,7 +134,7 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
 
     Load = [this] { Form_Load(); };
     QueryUnload = [this](bool& cancel, ui::UnloadMode mode) { Form_QueryUnload(cancel, mode); };
-    KeyPress = [this](int& key) { Form_KeyDown(key, 0); };
+    KeyPress = [this](int& key) { Form_KeyPress(key); };
     Resize = [this] { Form_Resize(); };
     Command3.Click = [this] { Command3_Click(); };
     vp.MouseDown = [this](int button, int shift, double px, double py) { vp_MouseDown(button, shift, px, py); };
@@ -277,7 +277,7 @@ void frmdyyl::Form_QueryUnload(bool& cancel, ui::UnloadMode) {
 
 // ---- Keys, resizing, context menu ----
 
-void frmdyyl::Form_KeyDown(int& key, int) {
+void frmdyyl::Form_KeyPress(int& key) {
     ui::trapSilently(app_.Ui(), [&] {
         switch (key) {
             case 27: cdbggbyl_Click(); break;

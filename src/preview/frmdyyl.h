@@ -108,7 +108,7 @@ public:
     // The closing routine; false when it failed before the window went.
     bool cdbggbyl_Click();
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
-    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyPress(int& key);
     void Form_Resize();
     // Enables "下一页" and "上一页" by the sheet boxes and pops the menu up.
     void ShowContextMenu();

@@ -98,6 +98,9 @@ void PageTable::SetColAlign(int firstCol, int lastCol, Alignment align) {
 }
 
 void PageTable::SetText(int row, int col, std::string text) { At(row, col).text = std::move(text); }
+void PageTable::SetText(int r1, int c1, int r2, int c2, const std::string& text) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.text = text; });
+}
 void PageTable::SetAlign(int r1, int c1, int r2, int c2, Alignment align) {
     ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.align = align; });
 }
@@ -373,11 +376,27 @@ private:
         }
     }
 
+    // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
+    bool Owner(int row, int col) const { return covered_[(row - 1) * cols_ + (col - 1)] == 0; }
+
+    void FindCovered(const PageTable& t) {
+        cols_ = t.Cols();
+        covered_.assign(static_cast<std::size_t>(t.Rows()) * t.Cols(), 0);
+        for (int r = 1; r <= t.Rows(); ++r)
+            for (int c = 1; c <= t.Cols(); ++c) {
+                if (covered_[(r - 1) * cols_ + (c - 1)] != 0) continue;
+                const PageCell& cell = t.Cell(r, c);
+                for (int rr = r; rr < r + cell.rowSpan && rr <= t.Rows(); ++rr)
+                    for (int cc = c; cc < c + cell.colSpan && cc <= t.Cols(); ++cc)
+                        if (rr != r || cc != c) covered_[(rr - 1) * cols_ + (cc - 1)] = 1;
+            }
+    }
+
     Twips AutoRowHeight(const PageTable& t, int row) const {
         Twips h = LineHeight(t.BaseFont());
         for (int c = 1; c <= t.Cols(); ++c) {
             const PageCell& cell = t.Cell(row, c);
-            if (t.SpanOwner(row, c) != std::pair{row, c} || cell.rowSpan > 1) continue;
+            if (!Owner(row, c) || cell.rowSpan > 1) continue;
             const auto lines = static_cast<Twips>(SplitLines(cell.text).size());
             h = std::max(h, lines * LineHeight(t.CellFont(row, c)));
         }
@@ -386,6 +405,7 @@ private:
 
     void AddTable(const PageTable& t, TableBorder border) {
         if (t.Rows() == 0 || t.Cols() == 0) return;
+        FindCovered(t);
         std::vector<Twips> heights(t.Rows() + 1);
         for (int r = 1; r <= t.Rows(); ++r) heights[r] = t.RowHeight(r) > 0 ? t.RowHeight(r) : AutoRowHeight(t, r);
         std::vector<Twips> xs(t.Cols() + 2);
@@ -429,7 +449,7 @@ private:
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const int r = placed[i].first;
             for (int c = 1; c <= t.Cols(); ++c) {
-                if (t.SpanOwner(r, c) != std::pair{r, c}) continue;
+                if (!Owner(r, c)) continue;
                 const PageCell& cell = t.Cell(r, c);
                 // The rows of its span that follow it on this page.
                 Twips h = 0;
@@ -471,6 +491,8 @@ private:
     const TextWidthMeasure& measure_;
     Twips left_, right_, top_, bottom_;
     Twips y_ = 0;
+    int cols_ = 0;
+    std::vector<char> covered_;
     std::vector<Segment> line_;
     std::vector<LaidOutPage> pages_;
 };

@@ -81,6 +81,7 @@ public:
 
     const PageCell& Cell(int row, int col) const;
     void SetText(int row, int col, std::string text);
+    void SetText(int r1, int c1, int r2, int c2, const std::string& text);
     const std::string& Text(int row, int col) const { return Cell(row, col).text; }
     void SetAlign(int r1, int c1, int r2, int c2, Alignment align);
     void SetBackColor(int r1, int c1, int r2, int c2, Colour colour);

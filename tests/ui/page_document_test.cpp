@@ -66,7 +66,10 @@ TEST(PageDocumentTest, PagesOfPaperOrientationAndTables) {
         doc.SetFontSize(18);
         doc.Paragraph("标题\r\n");
         doc.SetFontSize(9);
-        Grid(doc, c.rows, 4);
+        PageTable& t = Grid(doc, c.rows, 4);
+        t.SetSpan(1, 1, 1, 2);  // the head's first cell over two columns
+        t.SetText(3, 1, 4, 1, "并");
+        t.SetSpan(3, 1, 2, 1);
         doc.EndTable();
         doc.EndDoc();
         const auto pages = Pages(doc);
@@ -77,13 +80,22 @@ TEST(PageDocumentTest, PagesOfPaperOrientationAndTables) {
         // Every body row stands exactly once; later pages start under the head row again.
         int bodyRows = 0;
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            ASSERT_NE(FindText(pages[p], "1,1"), nullptr) << "head row on page " << p + 1;
+            const ui::PlacedText* head = FindText(pages[p], "1,1");
+            ASSERT_NE(head, nullptr) << "head row on page " << p + 1;
+            EXPECT_EQ(head->box.width, 3000 - 2 * ui::kCellPadding);
+            EXPECT_EQ(head->box.left, 1440 + ui::kCellPadding);
+            EXPECT_EQ(FindText(pages[p], "1,2"), nullptr);
             for (int r = 2; r <= c.rows; ++r) bodyRows += FindText(pages[p], std::to_string(r) + ",4") != nullptr;
             const ui::Twips bottom = c.height - 200;
             for (const ui::PlacedText& t : pages[p].texts) EXPECT_LE(t.box.top + t.box.height, bottom) << t.text;
         }
         EXPECT_EQ(bodyRows, c.rows - 1);
         EXPECT_EQ(FindText(pages[0], "标题")->box.top, 600);
+        // Rows 3 and 4 share one cell of two rows' height.
+        const ui::PlacedText* joined = FindText(pages[0], "并");
+        ASSERT_NE(joined, nullptr);
+        EXPECT_EQ(joined->box.height, 600);
+        EXPECT_EQ(FindText(pages[0], "3,2")->box.top, joined->box.top);
         if (pages.size() > 1) EXPECT_EQ(FindText(pages[1], "1,1")->box.top, 600);
     }
 }
