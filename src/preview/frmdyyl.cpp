@@ -330,4 +330,10 @@ void frmdyyl::StatusBar1_PanelClick(ui::StatusPanel& panel) {
     });
 }
 
+void ShowPreview(core::QfroadApp& app, ReportWindowLink& report, const SheetRendererTable& renderers) {
+    frmdyyl preview(app, report, renderers);
+    app.Ui().ShowModal(preview, &report.Window());
+    if (preview.Loaded()) preview.UnloadForm();
+}
+
 }  // namespace preview

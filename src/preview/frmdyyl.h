@@ -141,4 +141,8 @@ private:
     bool closing_ = false;
 };
 
+// The report window's "预览": a fresh preview, shown modally with the report window as its owner;
+// returns when it is closed.
+void ShowPreview(core::QfroadApp& app, ReportWindowLink& report, const SheetRendererTable& renderers);
+
 }  // namespace preview

@@ -55,6 +55,10 @@ public:
     virtual FooterSignOff SignOff() const = 0;
     // Check18 "英文报表".
     virtual bool EnglishReport() const = 0;
+    // Check3 "表头阴影" and Check21 "表头加粗": the head rows of a table shaded in HeaderShadeColor,
+    // and bold.
+    virtual bool HeaderShade() const = 0;
+    virtual bool HeaderBold() const = 0;
     // Combo15, the variant picker; TableVariant is its leading number.
     virtual std::string VariantText() const = 0;
     // Label3, "共", the sheet count with its leading blank, " 页".

@@ -126,9 +126,9 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         // 8.
         if (frame.headRows > 0) {
             table.SetHeadRows(frame.headRows);
-            if (report.HeaderShade != 0)
+            if (preview.Report().HeaderShade())
                 table.SetBackColor(1, 1, frame.headRows, frame.cols, static_cast<ui::Colour>(report.HeaderShadeColor));
-            if (report.HeaderBold != 0) table.SetBold(1, 1, frame.headRows, frame.cols, true);
+            if (preview.Report().HeaderBold()) table.SetBold(1, 1, frame.headRows, frame.cols, true);
         }
         // 9 and 10.
         if (frame.cells) frame.cells(table);

@@ -189,6 +189,22 @@ TEST_F(PreviewWindowTest, ClosingPutsThePickerBackOnItsFirstItem) {
     EXPECT_TRUE(window.picksFirst.empty());
 }
 
+TEST_F(PreviewWindowTest, ThePreviewShowsModallyAndClosesWithItsMenu) {
+    BuildItemTable(app, window);
+    window.Combo9.SetText(window.Combo9.List(1));
+    std::string shown;
+    ui.OnModal("frmdyyl", [&](ui::Form& form) {
+        auto& w = static_cast<preview::frmdyyl&>(form);
+        shown = w.Text1.Text() + "/" + w.Text2.Text();
+        w.cdbggbyl.UserClicked();
+    });
+    preview::ShowPreview(app, window, renderers);
+    EXPECT_EQ(shown, "2/3");
+    EXPECT_EQ(ui.ModalForms(), (std::vector<std::string>{"frmdyyl"}));
+    EXPECT_EQ(window.Combo9.Text(), "1  光圆钢筋");
+    EXPECT_EQ(state.report.CurrentSheet, 1);
+}
+
 TEST_F(PreviewWindowTest, KeysResizingAndTheContextMenu) {
     BuildSlicedTable(app, window);
     state.report.CurrentSheet = 2;

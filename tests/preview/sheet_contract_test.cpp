@@ -112,9 +112,9 @@ TEST_F(SheetContractTest, RendererTableByCodeAndVariant) {
 
 TEST_F(SheetContractTest, FrameOrderHeadRowTicksAndDrawingTwice) {
     BuildSlicedTable(app, window);
-    state.report.HeaderShade = 1;
+    window.headerShade = true;
     state.report.HeaderShadeColor = static_cast<std::int32_t>(ui::Rgb(200, 220, 240));
-    state.report.HeaderBold = 1;
+    window.headerBold = true;
     state.report.CurrentSheet = 3;
     Open();
     const std::string first = qftest::LinesText(preview->Document());
@@ -125,6 +125,7 @@ TEST_F(SheetContractTest, FrameOrderHeadRowTicksAndDrawingTwice) {
     EXPECT_EQ(t.Cell(2, 10).backColor, ui::Rgb(200, 220, 240));
     EXPECT_EQ(t.CellFont(1, 1), (ui::Font{"宋体", 9, true}));
     EXPECT_EQ(t.CellFont(3, 1), (ui::Font{"宋体", 9}));
+    EXPECT_FALSE(t.Cell(3, 1).backColor.has_value());
     EXPECT_EQ(t.Text(3, 2), qftest::SlicedCell(61, 1));
     EXPECT_EQ(t.Text(12, 2), qftest::SlicedCell(70, 1));
     EXPECT_EQ(t.Cell(1, 5).colSpan, 4);

@@ -36,6 +36,8 @@ public:
     preview::HeaderCornerTexts corners;
     preview::FooterSignOff signOff{"编制：张三", "复核：李四"};
     bool english = false;
+    bool headerShade = false;
+    bool headerBold = false;
     std::string variant;
     std::string sheetCountCaption = "共 1 页";
     std::string chooser;
@@ -56,6 +58,8 @@ public:
     preview::HeaderCornerTexts CornerTexts() const override { return corners; }
     preview::FooterSignOff SignOff() const override { return signOff; }
     bool EnglishReport() const override { return english; }
+    bool HeaderShade() const override { return headerShade; }
+    bool HeaderBold() const override { return headerBold; }
     std::string VariantText() const override { return variant; }
     std::string SheetCountCaption() const override { return sheetCountCaption; }
     std::string ChooserText() const override { return chooser; }
