@@ -195,9 +195,7 @@ void frmdyyl::Form_Load() {
             doc.SetMarginTop(static_cast<ui::Twips>(base::LenientNumber(setup.topMargin)));
             doc.SetMarginFooter(0);
             doc.SetMarginBottom(200);
-            const double size = WholeNumber(setup.bodySize);
-            if (!(size > 0)) throw base::Failure("font size " + setup.bodySize);
-            doc.SetFontSize(size);
+            doc.SetFontSize(WholeNumber(setup.bodySize));
             PaperScale = scale;
         };
         if (setup.a4) margins(ui::PaperSize::A4, 1.0);
