@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-// The program's own headers come before Qt's, whose keyword macros ("slots") they must not see.
 #include "preview/frmdyyl.h"
 #include "support/app_fixture.h"
 #include "support/reports/report_fixture.h"
