@@ -344,22 +344,57 @@ private:
     }
 
     // Ends the line: its height is that of its tallest font (of the breaking run when it is empty).
+    // A line wider than the room between the margins goes on over as many lines as it needs; where
+    // it breaks is judged by the estimated widths, so that every output breaks it alike.
     void FlushLine(const Font* breakFont) {
         if (line_.empty() && breakFont == nullptr) return;
-        Twips h = breakFont != nullptr ? LineHeight(*breakFont) : 0;
-        for (const Segment& s : line_) h = std::max(h, LineHeight(s.font));
-        Room(h);
-        PlaceAligned(ParagraphAlign::Left, h);
-        PlaceAligned(ParagraphAlign::Center, h);
-        PlaceAligned(ParagraphAlign::Right, h);
-        y_ += h;
+        std::vector<std::vector<Segment>> rows = Wrapped(line_);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Twips h = breakFont != nullptr && i + 1 == rows.size() ? LineHeight(*breakFont) : 0;
+            for (const Segment& s : rows[i]) h = std::max(h, LineHeight(s.font));
+            Room(h);
+            PlaceAligned(rows[i], ParagraphAlign::Left, h);
+            PlaceAligned(rows[i], ParagraphAlign::Center, h);
+            PlaceAligned(rows[i], ParagraphAlign::Right, h);
+            y_ += h;
+        }
         line_.clear();
     }
 
-    void PlaceAligned(ParagraphAlign align, Twips h) {
+    std::vector<std::vector<Segment>> Wrapped(const std::vector<Segment>& line) const {
+        const TextWidthMeasure estimate = EstimatedTextWidth();
+        const Twips room = right_ - left_;
+        Twips total = 0;
+        for (const Segment& s : line) total += estimate(s.font, s.text);
+        if (total <= room) return {line};
+        std::vector<std::vector<Segment>> rows(1);
+        Twips used = 0;
+        for (const Segment& s : line) {
+            Segment part{std::string(), s.font, s.align};
+            for (std::size_t i = 0; i < s.text.size();) {
+                const auto lead = static_cast<unsigned char>(s.text[i]);
+                const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                const std::string character = s.text.substr(i, length);
+                const Twips w = estimate(s.font, character);
+                if (used + w > room && (used > 0 || !part.text.empty())) {
+                    if (!part.text.empty()) rows.back().push_back(part);
+                    rows.emplace_back();
+                    part.text.clear();
+                    used = 0;
+                }
+                part.text += character;
+                used += w;
+                i += length;
+            }
+            if (!part.text.empty()) rows.back().push_back(part);
+        }
+        return rows;
+    }
+
+    void PlaceAligned(const std::vector<Segment>& line, ParagraphAlign align, Twips h) {
         Twips total = 0;
         std::vector<Twips> widths;
-        for (const Segment& s : line_) {
+        for (const Segment& s : line) {
             if (s.align != align) continue;
             widths.push_back(measure_(s.font, s.text));
             total += widths.back();
@@ -369,7 +404,7 @@ private:
                   : align == ParagraphAlign::Center ? left_ + (right_ - left_ - total) / 2
                                                     : right_ - total;
         std::size_t k = 0;
-        for (const Segment& s : line_) {
+        for (const Segment& s : line) {
             if (s.align != align) continue;
             Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false});
             x += widths[k++];

@@ -139,6 +139,24 @@ TEST(PageDocumentTest, ThreeAlignmentsShareOneLineAndBreaksEndIt) {
     EXPECT_EQ(FindText(pages[0], "第四行")->box.top, 1800);
 }
 
+TEST(PageDocumentTest, ALineWiderThanTheRoomGoesOnOverTheNextLines) {
+    PageDocument doc;
+    doc.SetMarginLeft(1000);
+    doc.SetMarginRight(906);  // room for 50 characters of 10 points (200 twips)
+    doc.SetMarginTop(1000);
+    doc.StartDoc();
+    doc.SetFontSize(10);
+    std::string text;
+    for (int i = 0; i < 120; ++i) text += "字";
+    doc.Paragraph(text + "\r\n");
+    doc.Paragraph("下");
+    doc.EndDoc();
+    const auto pages = Pages(doc);
+    std::vector<std::pair<ui::Twips, int>> lines;  // top and characters
+    for (const ui::PlacedText& t : pages[0].texts) lines.push_back({t.box.top, static_cast<int>(t.text.size() / 3)});
+    EXPECT_EQ(lines, (std::vector<std::pair<ui::Twips, int>>{{1000, 50}, {1250, 50}, {1500, 20}, {1750, 1}}));
+}
+
 TEST(PageDocumentTest, RunningFontAndAlignmentStayIntoTheNextDocument) {
     PageDocument doc;
     doc.StartDoc();
