@@ -11,6 +11,7 @@ packages=(
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk
+  poppler-utils python3-openpyxl
 )
 
 missing=()

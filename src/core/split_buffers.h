@@ -59,14 +59,14 @@ private:
     [[noreturn]] static void FailSlotIndex(const char* array, int index, int last);
 
     template <std::size_t N>
-    static std::string& Slot(std::array<std::string, N>& slots, int n, const char* name) {
+    static std::string& Slot(std::array<std::string, N>& fields, int n, const char* name) {
         if (n < 0 || n >= static_cast<int>(N)) FailSlotIndex(name, n, static_cast<int>(N) - 1);
-        return slots[static_cast<std::size_t>(n)];
+        return fields[static_cast<std::size_t>(n)];
     }
     template <std::size_t N>
-    static const std::string& Slot(const std::array<std::string, N>& slots, int n, const char* name) {
+    static const std::string& Slot(const std::array<std::string, N>& fields, int n, const char* name) {
         if (n < 0 || n >= static_cast<int>(N)) FailSlotIndex(name, n, static_cast<int>(N) - 1);
-        return slots[static_cast<std::size_t>(n)];
+        return fields[static_cast<std::size_t>(n)];
     }
 };
 

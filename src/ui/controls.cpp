@@ -970,6 +970,23 @@ void UpDown::UserDown() {
 
 // ---- PageView ----
 
-PageView::PageView(Container container, std::string name, int index) : Control(container, std::move(name), index) {}
+PageView::PageView(Container container, std::string name, int index)
+    : Control(container, std::move(name), index), document_(std::make_unique<PageDocument>()) {
+    document_->ContentChanged.Connect([this] { Notify(Property::Repaint); });
+    document_->ViewChanged.Connect([this] { Notify(Property::Appearance); });
+}
+
+PageView::~PageView() = default;
+
+void PageView::SetFirstPage(int page) {
+    firstPage_ = std::max(1, page);
+    Notify(Property::Selection);
+}
+
+void PageView::UserDblClicked() {
+    DblClick.Fire();
+    PageDocument& doc = Document();
+    doc.SetZoom(doc.Zoom() + doc.ZoomStep());
+}
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/page_document.h"
 
 namespace ui {
 
@@ -531,12 +532,30 @@ private:
 };
 
 // ---- PageView ----
-// The surface that shows a page document (preview); the document model comes with the report
-// windows. For now the control carries its name and geometry only.
+// The surface that shows one page document (the preview's pages): the document is the control's
+// own, and the view follows its content and its zoom and fit mode. Mouse presses come as the
+// control's MouseDown; a double-click on the pages zooms them in by the document's step.
 class PageView : public Control {
 public:
     PageView(Container container, std::string name, int index = -1);
+    ~PageView() override;
     ComponentKind Kind() const override { return ComponentKind::PageView; }
+
+    PageDocument& Document() { return *document_; }
+    const PageDocument& Document() const { return *document_; }
+    // The page shown at the top of the view (1-based); the binding reports the user's scrolling.
+    int FirstPage() const { return firstPage_; }
+    void SetFirstPage(int page);
+
+    Event<> DblClick;
+
+    // A double-click on the pages: DblClick, then the zoom goes up by the zoom step.
+    void UserDblClicked();
+    void UserScrolledTo(int page) { firstPage_ = page; }
+
+private:
+    std::unique_ptr<PageDocument> document_;
+    int firstPage_ = 1;
 };
 
 }  // namespace ui

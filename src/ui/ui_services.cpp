@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "base/failure.h"
 
 namespace ui {
 
-TextExtent UiServices::MeasureText(const Font& font, std::string_view text) {
+TextExtent UiServices::MeasureText(const Font& font, std::string_view text) { return EstimateTextExtent(font, text); }
+
+TextExtent EstimateTextExtent(const Font& font, std::string_view text) {
     const double em = font.size * 20;  // twips per point
     double lineWidth = 0;
     double widest = 0;
@@ -27,6 +32,20 @@ TextExtent UiServices::MeasureText(const Font& font, std::string_view text) {
     }
     widest = std::max(widest, lineWidth);
     return {static_cast<Twips>(std::lround(widest)), static_cast<Twips>(std::lround(lines * em * 1.25))};
+}
+
+void UiServices::WritePdf(const PageDocument&, const std::filesystem::path& path) {
+    throw base::Failure("no PDF writer for " + path.string());
+}
+
+std::string ShortDateText(const DateTime& when) {
+    return std::to_string(when.year) + "-" + std::to_string(when.month) + "-" + std::to_string(when.day);
+}
+
+std::string TimeText(const DateTime& when) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", when.hour, when.minute, when.second);
+    return text;
 }
 
 std::vector<FileFilter> ParseFileFilter(std::string_view filter) {

@@ -70,6 +70,11 @@ struct DateTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
+// The system's short date text: year, month and day joined by "-" without leading zeros
+// ("2025-3-7"); and its time text "HH:MM:SS" ("09:05:00"). The footers of the printed and exported
+// reports write the clock with these.
+std::string ShortDateText(const DateTime& when);
+std::string TimeText(const DateTime& when);
 
 // The size a text takes on the screen, in twips.
 struct TextExtent {
@@ -77,6 +82,11 @@ struct TextExtent {
     Twips height = 0;
     friend bool operator==(const TextExtent&, const TextExtent&) = default;
 };
+
+// The size of a text estimated from the font size alone, as MeasureText gives it without a screen.
+TextExtent EstimateTextExtent(const Font& font, std::string_view text);
+
+class PageDocument;
 
 class UiServices {
 public:
@@ -158,6 +168,11 @@ public:
     // Lets the screen repaint and handles pending user input during a long loop.
     virtual void DoEvents() = 0;
     virtual void SetWaitCursor(bool on) = 0;
+
+    // ---- Pages ----
+    // Writes the pages of the document into a PDF file, laid out with the desktop's text metrics.
+    // Without a desktop there is nothing to write with: a Failure.
+    virtual void WritePdf(const PageDocument& document, const std::filesystem::path& path);
 
     // ---- Printers ----
     virtual std::string DefaultPrinterName() = 0;  // "" when there is none

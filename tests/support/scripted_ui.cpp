@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/page_document.h"
 
 namespace qftest {
 
@@ -221,6 +222,10 @@ void ScriptedUi::Show(ui::Form& form, bool topmost, ui::Form* owner) {
 
 void ScriptedUi::OnPopup(std::string menuName, MenuScript script) {
     popupScripts_.push_back({std::move(menuName), std::move(script)});
+}
+
+void ScriptedUi::WritePdf(const ui::PageDocument& document, const std::filesystem::path& path) {
+    pdfs_.push_back({path, document.PageCount()});
 }
 
 void ScriptedUi::PopupMenu(ui::MenuItem& menu) {

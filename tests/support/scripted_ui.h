@@ -112,6 +112,12 @@ public:
     void SetPrinters(std::string defaultPrinter, std::vector<std::string> printers);
     void SetScreenSize(ui::Twips width, ui::Twips height);
     const std::vector<TrappedFailure>& Failures() const { return failures_; }
+    // The PDF files asked for, with the page count of the document at that moment.
+    struct PdfWritten {
+        std::filesystem::path path;
+        int pages = 0;
+    };
+    const std::vector<PdfWritten>& PdfFiles() const { return pdfs_; }
 
     // Fails the test for what is left unused now, and forgets it.
     void VerifyAndClear();
@@ -145,8 +151,10 @@ public:
     std::string DefaultPrinterName() override { return defaultPrinter_; }
     std::vector<std::string> PrinterNames() override { return printers_; }
     void LogFailure(std::string_view message, std::string_view what) override;
+    void WritePdf(const ui::PageDocument& document, const std::filesystem::path& path) override;
 
 private:
+    std::vector<PdfWritten> pdfs_;
     struct Expectation {
         enum class Kind { Fragment, Exact, Any } kind;
         std::string text;

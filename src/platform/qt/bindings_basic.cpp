@@ -695,7 +695,7 @@ private:
     QListWidget* view_ = nullptr;
 };
 
-// ---- PictureBox, Image, PageView ----
+// ---- PictureBox, Image ----
 
 // A surface that shows a picture at its top left (stretched for a stretching image) over its
 // back colour; the picture box holds controls too.
@@ -728,7 +728,6 @@ class PictureBinding final : public LooksBinding {
 public:
     PictureBinding(FormWindow& window, ui::PictureBox& model) : LooksBinding(window, model), picture_(&model) { Build(); }
     PictureBinding(FormWindow& window, ui::Image& model) : LooksBinding(window, model), image_(&model) { Build(); }
-    PictureBinding(FormWindow& window, ui::PageView& model) : LooksBinding(window, model), page_(&model) { Build(); }
 
     QWidget* ChildHost(int) override { return surface_; }
     // Controls in a picture box are placed from the inside of its border.
@@ -747,8 +746,7 @@ protected:
 private:
     void Build() {
         ui::Control& control = picture_ != nullptr ? static_cast<ui::Control&>(*picture_)
-                               : image_ != nullptr  ? static_cast<ui::Control&>(*image_)
-                                                    : static_cast<ui::Control&>(*page_);
+                                                   : static_cast<ui::Control&>(*image_);
         surface_ = new PictureSurface(Window().HostFor(control));
         SetWidget(surface_);
     }
@@ -764,8 +762,6 @@ private:
             surface_->stretch = image_->Stretch();
             border = image_->Border();
             surface_->back = QColor();
-        } else {
-            surface_->back = QColor(Qt::white);
         }
         surface_->setFrameStyle(border == ui::BorderKind::FixedSingle ? (QFrame::StyledPanel | QFrame::Sunken)
                                                                       : QFrame::NoFrame);
@@ -785,7 +781,6 @@ private:
 
     ui::PictureBox* picture_ = nullptr;
     ui::Image* image_ = nullptr;
-    ui::PageView* page_ = nullptr;
     PictureSurface* surface_ = nullptr;
 };
 
@@ -926,7 +921,7 @@ std::unique_ptr<ControlBinding> MakeBinding(FormWindow& window, ui::Component& c
         case ui::ComponentKind::PictureBox:
             return std::make_unique<PictureBinding>(window, static_cast<ui::PictureBox&>(component));
         case ui::ComponentKind::Image: return std::make_unique<PictureBinding>(window, static_cast<ui::Image&>(component));
-        case ui::ComponentKind::PageView: return std::make_unique<PictureBinding>(window, static_cast<ui::PageView&>(component));
+        case ui::ComponentKind::PageView: return MakePageViewBinding(window, static_cast<ui::PageView&>(component));
         case ui::ComponentKind::Timer: return std::make_unique<TimerBinding>(window, static_cast<ui::Timer&>(component));
         case ui::ComponentKind::ProgressBar:
             return std::make_unique<ProgressBinding>(window, static_cast<ui::ProgressBar&>(component));

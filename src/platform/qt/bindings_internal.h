@@ -6,6 +6,7 @@
 
 namespace ui {
 class Grid;
+class PageView;
 class Rebar;
 class StatusBar;
 class TabControl;
@@ -24,5 +25,6 @@ std::unique_ptr<ControlBinding> MakeToolbarBinding(FormWindow& window, ui::Toolb
 std::unique_ptr<ControlBinding> MakeRebarBinding(FormWindow& window, ui::Rebar& model);
 std::unique_ptr<ControlBinding> MakeStatusBarBinding(FormWindow& window, ui::StatusBar& model);
 std::unique_ptr<ControlBinding> MakeGridBinding(FormWindow& window, ui::Grid& model);
+std::unique_ptr<ControlBinding> MakePageViewBinding(FormWindow& window, ui::PageView& model);
 
 }  // namespace qtui

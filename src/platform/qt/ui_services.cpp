@@ -27,6 +27,7 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/menus.h"
+#include "platform/qt/page_painter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/send_keys.h"
 #include "ui/form.h"
@@ -369,6 +370,10 @@ ui::TextExtent QtUiServices::MeasureText(const ui::Font& font, std::string_view 
 }
 
 // ---- Time and waiting ----
+
+void QtUiServices::WritePdf(const ui::PageDocument& document, const std::filesystem::path& path) {
+    WritePagesToPdf(document, path);
+}
 
 ui::DateTime QtUiServices::Now() {
     const QDateTime now = QDateTime::currentDateTime();

@@ -68,6 +68,7 @@ public:
     std::vector<std::string> PrinterNames() override;
 
     void LogFailure(std::string_view message, std::string_view what) override;
+    void WritePdf(const ui::PageDocument& document, const std::filesystem::path& path) override;
 
 private:
     // The window dialogs belong to: the active window of the program, else the main window.

@@ -1,0 +1,133 @@
+// platform/qt/page_painter.cpp — painting laid-out pages and writing them to PDF.
+#include "platform/qt/page_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+
+#include <cmath>
+
+#include "base/failure.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/qt_convert.h"
+
+namespace qtui {
+
+namespace {
+
+QStringList CellLines(const std::string& text) {
+    QString all = Q(text);
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    all.replace(QChar('\r'), QChar('\n'));
+    return all.split(QChar('\n'));
+}
+
+Qt::Alignment HorizontalOf(ui::Alignment align) {
+    switch (align) {
+        case ui::AlignCenterTop:
+        case ui::AlignCenterCenter:
+        case ui::AlignCenterBottom: return Qt::AlignHCenter;
+        case ui::AlignRightTop:
+        case ui::AlignRightCenter:
+        case ui::AlignRightBottom: return Qt::AlignRight;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// 0 top, 1 centre, 2 bottom.
+int VerticalOf(ui::Alignment align) {
+    switch (align) {
+        case ui::AlignLeftTop:
+        case ui::AlignCenterTop:
+        case ui::AlignRightTop: return 0;
+        case ui::AlignLeftBottom:
+        case ui::AlignCenterBottom:
+        case ui::AlignRightBottom: return 2;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+QFont PageFont(const ui::Font& font) {
+    QFont qfont(InstalledFontFamily(font.name));
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20))));
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setStrikeOut(font.strikethrough);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    // Glyphs straight from the font's character map: the PDF's text layer then maps every glyph
+    // back to its character (shaped alternates of digits after letters have no character).
+    qfont.setStyleStrategy(QFont::PreferNoShaping);
+    return qfont;
+}
+
+ui::TextWidthMeasure QtTextWidth() {
+    return [](const ui::Font& font, std::string_view text) {
+        const QFontMetricsF metrics(PageFont(font));
+        return static_cast<ui::Twips>(std::lround(metrics.horizontalAdvance(Q(text))));
+    };
+}
+
+void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
+    painter.save();
+    for (const ui::PlacedFill& fill : page.fills)
+        painter.fillRect(QRect(fill.box.left, fill.box.top, fill.box.width, fill.box.height), ToQColor(fill.colour));
+    QPen pen(Qt::black);
+    pen.setWidth(10);  // half a point
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    for (const ui::PlacedLine& line : page.lines) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    painter.setPen(Qt::black);
+    for (const ui::PlacedText& text : page.texts) {
+        const QRect box(text.box.left, text.box.top, text.box.width, text.box.height);
+        painter.setFont(PageFont(text.font));
+        if (!text.clip) {
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, Q(text.text));
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(box);
+        const QStringList lines = CellLines(text.text);
+        const int lineHeight = ui::LineHeight(text.font);
+        const int total = lineHeight * static_cast<int>(lines.size());
+        const int vertical = VerticalOf(text.align);
+        int y = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
+        for (const QString& line : lines) {
+            painter.drawText(QRect(box.left(), y, box.width(), lineHeight),
+                             HorizontalOf(text.align) | Qt::AlignVCenter | Qt::TextDontClip, line);
+            y += lineHeight;
+        }
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path) {
+    const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(document, QtTextWidth());
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    constexpr int kDpi = 1200;
+    writer.setResolution(kDpi);
+    writer.setCreator(QStringLiteral("青枫公路造价"));
+    const QPageSize size(document.Paper() == ui::PaperSize::A3 ? QPageSize::A3 : QPageSize::A4);
+    const auto orientation =
+        document.Orientation() == ui::PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    writer.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw base::Failure("cannot write the PDF file " + path.string());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        painter.resetTransform();
+        painter.scale(kDpi / 1440.0, kDpi / 1440.0);
+        painter.fillRect(QRect(0, 0, pages[i].width, pages[i].height), Qt::white);
+        PaintPage(painter, pages[i]);
+    }
+    if (!painter.end()) throw base::Failure("cannot finish the PDF file " + path.string());
+}
+
+}  // namespace qtui

@@ -1,0 +1,80 @@
+// preview/report_window_link.h — what the preview reads of the report window frmdywj, live at the
+// moment it draws or steps, and the one thing it does there (putting a table's picker back on its
+// first entry). The report window implements it over its own controls; the names say which control
+// each value comes from.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ui {
+class Form;
+class Grid;
+}  // namespace ui
+
+namespace preview {
+
+// The report window's page set-up, read as the controls stand.
+struct ReportPageSetup {
+    bool a4 = true;              // Option14 "A4（210mm×297mm）"
+    bool a3 = false;             // Option15 "A3（297mm×420mm）"
+    std::string topMargin;       // Text3
+    std::string bottomMargin;    // Text4 (not used by the preview)
+    std::string leftMargin;      // Text5
+    std::string rightMargin;     // Text6
+    std::string titleFont;       // Combo4
+    bool titleBold = false;      // Check1 "加粗"
+    bool titleItalic = false;    // Check2 "斜体"
+    int gridLineStyle = -1;      // Combo5 list index (GridLineStyle), -1 without a selection
+    std::string bodySize;        // Combo6 text
+    std::string bodyFont;        // Combo7 text
+    std::string dateLineOption;  // Combo10 text (DateLineOption)
+    bool footer = true;          // Check15 "有页脚"
+    bool pageNumbers = true;     // Check16 "有页号"
+};
+
+// The six header corner texts Text12(0) to Text12(5): upper-left label and value, lower-left label
+// and value, lower-right label and value.
+using HeaderCornerTexts = std::array<std::string, 6>;
+
+// The two sign-off texts of the footer: Text9 (left) and Text10 (centre).
+struct FooterSignOff {
+    std::string left;
+    std::string centre;
+};
+
+class ReportWindowLink {
+public:
+    virtual ~ReportWindowLink() = default;
+
+    // The window itself: the preview's owner.
+    virtual ui::Form& Window() = 0;
+    virtual ReportPageSetup PageSetup() const = 0;
+    virtual HeaderCornerTexts CornerTexts() const = 0;
+    virtual FooterSignOff SignOff() const = 0;
+    // Check18 "英文报表".
+    virtual bool EnglishReport() const = 0;
+    // Check3 "表头阴影" and Check21 "表头加粗": the head rows of a table shaded in HeaderShadeColor,
+    // and bold.
+    virtual bool HeaderShade() const = 0;
+    virtual bool HeaderBold() const = 0;
+    // Combo15, the variant picker; TableVariant is its leading number.
+    virtual std::string VariantText() const = 0;
+    // Label3, "共", the sheet count with its leading blank, " 页".
+    virtual std::string SheetCountCaption() const = 0;
+    // Combo11, the table chooser.
+    virtual std::string ChooserText() const = 0;
+    // Text7 and Text11.
+    virtual std::string ReportTitle() const = 0;
+    virtual std::string ReportPreTitle() const = 0;
+    // The text of a picker by its name: "Combo2", "Combo3", "Combo8", "Combo9" or "Combo13".
+    virtual std::string PickerText(std::string_view picker) const = 0;
+    // Sets the picker's text to its first list entry, which runs its change handler (the report grid
+    // is built again for that item); nothing when the picker already shows it or has no entries.
+    virtual void PickFirstEntry(std::string_view picker) = 0;
+    // The report grid as the table's builder left it.
+    virtual ui::Grid& ReportGrid() = 0;
+};
+
+}  // namespace preview

@@ -1,0 +1,143 @@
+// preview/sheet_renderers.cpp — the renderer table, the paging of the per-item tables, their entry
+// and the frame of one sheet.
+#include "preview/sheet_renderers.h"
+
+#include <cmath>
+
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "preview/frmdyyl.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace preview {
+
+void SheetRendererTable::Register(std::int16_t code, RendererEntry entry, int firstVariant, int lastVariant) {
+    rows_.push_back({code, firstVariant, lastVariant, std::move(entry)});
+}
+
+const RendererEntry* SheetRendererTable::Find(std::int16_t code, int variant) const {
+    const RendererEntry* any = nullptr;
+    for (const Row& row : rows_) {
+        if (row.code != code) continue;
+        if (row.firstVariant < 0) {
+            if (any == nullptr) any = &row.entry;
+        } else if (variant >= row.firstVariant && variant <= row.lastVariant) {
+            return &row.entry;
+        }
+    }
+    return any;
+}
+
+bool IsMultiPageTable(std::int16_t code) {
+    switch (code) {
+        case 8: case 23: case 28: case 41: case 42: case 43: case 47: case 48: case 52: case 58: case 62: return true;
+        default: return false;
+    }
+}
+
+const ItemPaging* ItemPagingOf(std::int16_t code, int variant) {
+    //                              k   n  first  pair2  cut   columns
+    static const ItemPaging k08{8, 30, 6, false, false};
+    static const ItemPaging kAnnex03{7, 34, 6, false, false};
+    static const ItemPaging kAnnex08{3, 32, 2, true, true};
+    static const ItemPaging kAnnex16Own{3, 27, 2, true, true};
+    static const ItemPaging kAnnex17{3, 30, 2, true, true};
+    static const ItemPaging kAnnex18{7, 31, 6, false, true};
+    static const ItemPaging kAnnex22{2, 34, 1, true, true};
+    static const ItemPaging kAnnex28{8, 30, 6, false, false, 4, 15};
+    switch (code) {
+        case 8: return &k08;
+        case 23: return &kAnnex03;
+        case 28:
+        case 41:
+        case 42: return &kAnnex08;
+        case 43: return variant >= 4 && variant <= 7 ? &kAnnex16Own : &kAnnex08;
+        case 47: return &kAnnex17;
+        case 48:
+        case 62: return &kAnnex18;
+        case 52: return &kAnnex22;
+        case 58: return &kAnnex28;
+        default: return nullptr;
+    }
+}
+
+int ItemPageCount(const ItemPaging& paging, int rows) {
+    const int pages = static_cast<int>(std::floor(static_cast<double>(rows - paging.k) / paging.n)) + 1;
+    return pages < 1 ? 1 : pages;
+}
+
+void EnterItemSheet(frmdyyl& preview) {
+    core::ModPubVar& state = preview.App().State();
+    const std::int16_t code = state.report.CurrentReportTable;
+    const ItemPaging* paging = ItemPagingOf(code, preview.TableVariant());
+    if (paging == nullptr) return;
+    const int rows = preview.Report().ReportGrid().Rows();
+    SheetPageRange& range = preview.Range;
+    // 1 and 2.
+    range.PageCount = static_cast<std::int16_t>(ItemPageCount(*paging, rows));
+    preview.Label1.SetCaption("1");
+    preview.Command2.SetEnabled(false);
+    preview.Command1.SetEnabled(range.PageCount > 1);
+    // 3.
+    range.CurrentPage = 1;
+    int last = paging->firstRow + paging->n - 1;
+    if (paging->cutLastRow && last > rows - 1) last = rows - 1;
+    if (paging->secondPair) {
+        range.PageFirstRow2 = static_cast<std::int16_t>(paging->firstRow);
+        range.PageLastRow2 = static_cast<std::int16_t>(last);
+    } else {
+        range.PageFirstRow = static_cast<std::int16_t>(paging->firstRow);
+        range.PageLastRow = static_cast<std::int16_t>(last);
+    }
+    if (paging->firstColumn > 0) {
+        range.PageFirstColumn = static_cast<std::int16_t>(paging->firstColumn);
+        range.PageLastColumn = static_cast<std::int16_t>(paging->lastColumn);
+    }
+    // 4.
+    const RendererEntry* entry = preview.Renderers().Find(code, preview.TableVariant());
+    if (entry != nullptr && entry->itemPage) entry->itemPage(preview);
+}
+
+void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
+    core::QfroadApp& app = preview.App();
+    ui::trap(app.Ui(), frame.failureMessage, ui::MsgIcon::Information, frame.failureTitle, [&] {
+        ui::PageDocument& doc = preview.Document();
+        const core::ReportState& report = app.State().report;
+        // 1 and 2.
+        doc.Discard();
+        doc.SetOrientation(frame.orientation);
+        if (frame.writesText1) preview.Text1.SetText(std::to_string(report.CurrentSheet));
+        // 3 to 5.
+        doc.StartDoc();
+        preview.btztsz();
+        std::string title = frame.preTitle + preview.Report().ReportTitle();
+        for (int i = 0; i < frame.titleBreaks; ++i) title += "\r\n";
+        doc.Paragraph(title);
+        // 6.
+        if (frame.headerLines) preview.btwbzt();
+        if (frame.ownHeader) frame.ownHeader();
+        // 7.
+        ui::PageTable& table = doc.StartTable();
+        table.SetRows(frame.rows);
+        table.SetCols(frame.cols);
+        preview.bttisz();
+        // 8.
+        if (frame.headRows > 0) {
+            table.SetHeadRows(frame.headRows);
+            if (preview.Report().HeaderShade())
+                table.SetBackColor(1, 1, frame.headRows, frame.cols, static_cast<ui::Colour>(report.HeaderShadeColor));
+            if (preview.Report().HeaderBold()) table.SetBold(1, 1, frame.headRows, frame.cols, true);
+        }
+        // 9 and 10.
+        if (frame.cells) frame.cells(table);
+        // 11.
+        doc.EndTable();
+        if (frame.footer) preview.bjztsz();
+        if (frame.ownFooter) frame.ownFooter();
+        doc.EndDoc();
+    });
+}
+
+}  // namespace preview

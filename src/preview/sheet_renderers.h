@@ -1,0 +1,98 @@
+// preview/sheet_renderers.h — the sheet renderer contract: the renderer of each report table by its
+// code (the table layouts register theirs), the multi-page tables and their k and n table, the
+// entry of a per-item table, and the frame every sheet is drawn in (discard, orientation, sheet box,
+// document, title font, title line, header lines, table with body font and head rows, footer).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/page_document.h"
+
+namespace preview {
+
+class frmdyyl;
+
+// A SheetRenderer draws sheet CurrentSheet of the current table; an ItemPageRenderer draws page
+// CurrentPage of the sheet on show. Both report their own failures and return normally.
+using SheetRenderer = std::function<void(frmdyyl&)>;
+
+struct RendererEntry {
+    SheetRenderer sheet;     // for a per-item table: its entry
+    SheetRenderer itemPage;  // empty for a table of one page a sheet
+};
+
+class SheetRendererTable {
+public:
+    // The renderers of a code; variants first..last of TableVariant only when given (附01, 附16).
+    void Register(std::int16_t code, RendererEntry entry, int firstVariant = -1, int lastVariant = -1);
+    // The entry for the code and variant: one registered for the variant, else one for every variant;
+    // nullptr when none.
+    const RendererEntry* Find(std::int16_t code, int variant) const;
+
+private:
+    struct Row {
+        std::int16_t code;
+        int firstVariant, lastVariant;
+        RendererEntry entry;
+    };
+    std::vector<Row> rows_;
+};
+
+// The tables whose sheets run over several pages: 08, 附03, 附08, 附14, 附15, 附16, 附17, 附18,
+// 附22, 附28 and 附32.
+bool IsMultiPageTable(std::int16_t code);
+
+// How a per-item table pages its sheet: PageCount = Int((rows − k) / n) + 1; the first page holds
+// the rows firstRow to firstRow + n − 1, cut to rows − 1 where cutLastRow says so. secondPair: the
+// rows go to PageFirstRow2/PageLastRow2 instead of PageFirstRow/PageLastRow.
+struct ItemPaging {
+    int k = 0;
+    int n = 0;
+    int firstRow = 0;
+    bool secondPair = false;
+    bool cutLastRow = false;
+    int firstColumn = 0;  // 附28's column block, 0 for the others
+    int lastColumn = 0;
+};
+// nullptr for a table that is not a per-item one.
+const ItemPaging* ItemPagingOf(std::int16_t code, int variant);
+
+// The pages of a per-item sheet of `rows` report-grid rows; a sheet of fewer than k rows counts one
+// page, so that the print walks print every sheet the preview shows.
+int ItemPageCount(const ItemPaging& paging, int rows);
+
+// Sets the page controls and SheetPageRange to page 1 of the per-item sheet and calls the table's
+// ItemPageRenderer (the entry of every per-item table).
+void EnterItemSheet(frmdyyl& preview);
+
+// One sheet or page of a table: what the frame needs of its renderer.
+struct SheetFrame {
+    ui::PageOrientation orientation = ui::PageOrientation::Landscape;
+    bool writesText1 = true;        // 04, 附02, 附11 and 附12 leave the sheet box to their callers
+    std::string preTitle;           // 附19 and 附24 put ReportPreTitle before the title
+    int titleBreaks = 1;            // 附02 ends its title line with two line breaks
+    bool headerLines = true;        // btwbzt; 附16 in variants 4 to 7 draws its own
+    std::function<void()> ownHeader;
+    bool footer = true;             // bjztsz; 附16 in variants 4 to 7 draws its own
+    std::function<void()> ownFooter;
+    int rows = 0;
+    int cols = 0;
+    int headRows = 0;               // shaded and bold by the report window's ticks, repeated per page
+    // Widths, heights, head texts, spans, alignments, body cells (steps 8 to 10), after bttisz and
+    // the head-row ticks.
+    std::function<void(ui::PageTable&)> cells;
+    // The renderer's failure message and its title.
+    std::string failureMessage;
+    std::string failureTitle = "问题提示";
+};
+
+// Draws one sheet in the order of the contract: discard and orientation, the sheet box, start the
+// document, btztsz, the title line, btwbzt, the table with bttisz, its head rows and cells, end the
+// table, bjztsz, end the document. A failure shows the frame's message and returns; nothing drawn
+// before it is undone.
+void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame);
+
+}  // namespace preview

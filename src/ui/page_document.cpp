@@ -1,0 +1,547 @@
+// ui/page_document.cpp — the page document model and its layout into pages.
+#include "ui/page_document.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/failure.h"
+#include "ui/ui_services.h"
+
+namespace ui {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw base::Failure("page document: " + what); }
+
+}  // namespace
+
+// ---- PageTable ----
+
+void PageTable::SetRows(int rows) {
+    if (rows < 0) Fail("negative row count");
+    std::vector<PageCell> cells(static_cast<std::size_t>(rows) * cols_);
+    for (int r = 0; r < std::min(rows, rows_); ++r)
+        for (int c = 0; c < cols_; ++c) cells[r * cols_ + c] = std::move(cells_[r * cols_ + c]);
+    cells_ = std::move(cells);
+    heights_.resize(rows, 0);
+    noLineAbove_.resize(rows, 0);
+    rows_ = rows;
+}
+
+void PageTable::SetCols(int cols) {
+    if (cols < 0) Fail("negative column count");
+    std::vector<PageCell> cells(static_cast<std::size_t>(rows_) * cols);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < std::min(cols, cols_); ++c) cells[r * cols + c] = std::move(cells_[r * cols_ + c]);
+    cells_ = std::move(cells);
+    widths_.resize(cols, 1440);
+    colAligns_.resize(cols, AlignLeftCenter);
+    cols_ = cols;
+}
+
+void PageTable::SetHeadRows(int rows) {
+    if (rows < 0 || rows > rows_) Fail("head rows outside the table");
+    headRows_ = rows;
+}
+
+void PageTable::CheckBlock(int r1, int c1, int r2, int c2) const {
+    if (r1 < 1 || c1 < 1 || r2 > rows_ || c2 > cols_ || r1 > r2 || c1 > c2)
+        Fail("cell block " + std::to_string(r1) + "," + std::to_string(c1) + " to " + std::to_string(r2) + "," +
+             std::to_string(c2) + " outside " + std::to_string(rows_) + " x " + std::to_string(cols_));
+}
+
+PageCell& PageTable::At(int row, int col) {
+    CheckBlock(row, col, row, col);
+    return cells_[(row - 1) * cols_ + (col - 1)];
+}
+
+const PageCell& PageTable::Cell(int row, int col) const {
+    CheckBlock(row, col, row, col);
+    return cells_[(row - 1) * cols_ + (col - 1)];
+}
+
+template <class F>
+void PageTable::ForBlock(int r1, int c1, int r2, int c2, F f) {
+    CheckBlock(r1, c1, r2, c2);
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) f(cells_[(r - 1) * cols_ + (c - 1)]);
+}
+
+Twips PageTable::ColWidth(int col) const {
+    CheckBlock(1, col, std::max(rows_, 1), col);
+    return widths_[col - 1];
+}
+
+void PageTable::SetColWidth(int firstCol, int lastCol, Twips width) {
+    if (firstCol < 1 || lastCol > cols_ || firstCol > lastCol) Fail("column outside the table");
+    for (int c = firstCol; c <= lastCol; ++c) widths_[c - 1] = std::max(0, width);
+}
+
+Twips PageTable::RowHeight(int row) const {
+    if (row < 1 || row > rows_) Fail("row outside the table");
+    return heights_[row - 1];
+}
+
+void PageTable::SetRowHeight(int firstRow, int lastRow, Twips height) {
+    if (firstRow < 1 || lastRow > rows_ || firstRow > lastRow) Fail("row outside the table");
+    for (int r = firstRow; r <= lastRow; ++r) heights_[r - 1] = std::max(0, height);
+}
+
+Alignment PageTable::ColAlign(int col) const {
+    if (col < 1 || col > cols_) Fail("column outside the table");
+    return colAligns_[col - 1];
+}
+
+void PageTable::SetColAlign(int firstCol, int lastCol, Alignment align) {
+    if (firstCol < 1 || lastCol > cols_ || firstCol > lastCol) Fail("column outside the table");
+    for (int c = firstCol; c <= lastCol; ++c) colAligns_[c - 1] = align;
+}
+
+void PageTable::SetText(int row, int col, std::string text) { At(row, col).text = std::move(text); }
+void PageTable::SetText(int r1, int c1, int r2, int c2, const std::string& text) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.text = text; });
+}
+void PageTable::SetAlign(int r1, int c1, int r2, int c2, Alignment align) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.align = align; });
+}
+void PageTable::SetBackColor(int r1, int c1, int r2, int c2, Colour colour) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.backColor = colour; });
+}
+void PageTable::SetFontName(int r1, int c1, int r2, int c2, const std::string& name) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.fontName = name; });
+}
+void PageTable::SetFontSize(int r1, int c1, int r2, int c2, double size) {
+    if (!(size > 0)) Fail("font size " + std::to_string(size));
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.fontSize = size; });
+}
+void PageTable::SetBold(int r1, int c1, int r2, int c2, bool on) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.bold = on; });
+}
+void PageTable::SetItalic(int r1, int c1, int r2, int c2, bool on) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.italic = on; });
+}
+void PageTable::SetUnderline(int r1, int c1, int r2, int c2, bool on) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) { cell.underline = on; });
+}
+
+void PageTable::SetSpan(int row, int col, int rows, int cols) {
+    if (rows < 1 || cols < 1) Fail("span below one cell");
+    CheckBlock(row, col, row + rows - 1, col + cols - 1);
+    PageCell& cell = At(row, col);
+    cell.rowSpan = rows;
+    cell.colSpan = cols;
+}
+
+void PageTable::SetEdges(int r1, int c1, int r2, int c2, CellEdges edges) {
+    ForBlock(r1, c1, r2, c2, [&](PageCell& cell) {
+        cell.edges.left |= edges.left;
+        cell.edges.top |= edges.top;
+        cell.edges.right |= edges.right;
+        cell.edges.bottom |= edges.bottom;
+    });
+}
+
+void PageTable::SetNoLineAbove(int firstRow, int lastRow) {
+    if (firstRow < 1 || lastRow > rows_ || firstRow > lastRow) Fail("row outside the table");
+    for (int r = firstRow; r <= lastRow; ++r) noLineAbove_[r - 1] = 1;
+}
+
+bool PageTable::NoLineAbove(int row) const { return row >= 1 && row <= rows_ && noLineAbove_[row - 1] != 0; }
+
+Font PageTable::CellFont(int row, int col) const {
+    const PageCell& cell = Cell(row, col);
+    Font font = font_;
+    if (cell.fontName) font.name = *cell.fontName;
+    if (cell.fontSize) font.size = *cell.fontSize;
+    if (cell.bold) font.bold = *cell.bold;
+    if (cell.italic) font.italic = *cell.italic;
+    if (cell.underline) font.underline = *cell.underline;
+    return font;
+}
+
+Alignment PageTable::CellAlign(int row, int col) const {
+    const PageCell& cell = Cell(row, col);
+    return cell.align ? *cell.align : colAligns_[col - 1];
+}
+
+std::pair<int, int> PageTable::SpanOwner(int row, int col) const {
+    // The nearest span start above and to the left that reaches this cell; later spans win.
+    for (int r = row; r >= 1; --r) {
+        for (int c = col; c >= 1; --c) {
+            const PageCell& cell = cells_[(r - 1) * cols_ + (c - 1)];
+            if ((r != row || c != col) && (cell.rowSpan > 1 || cell.colSpan > 1) && r + cell.rowSpan > row &&
+                c + cell.colSpan > col)
+                return {r, c};
+        }
+    }
+    return {row, col};
+}
+
+// ---- PageDocument ----
+
+Twips PageDocument::PageWidth() const {
+    const Twips w = paper_ == PaperSize::A3 ? kA3Width : kA4Width;
+    const Twips h = paper_ == PaperSize::A3 ? kA3Height : kA4Height;
+    return orientation_ == PageOrientation::Landscape ? h : w;
+}
+
+Twips PageDocument::PageHeight() const {
+    const Twips w = paper_ == PaperSize::A3 ? kA3Width : kA4Width;
+    const Twips h = paper_ == PaperSize::A3 ? kA3Height : kA4Height;
+    return orientation_ == PageOrientation::Landscape ? w : h;
+}
+
+void PageDocument::Discard() {
+    blocks_.clear();
+    tableBorders_.clear();
+    docOpen_ = false;
+    hasDoc_ = false;
+    tableOpen_ = false;
+    ContentChanged.Fire();
+}
+
+void PageDocument::StartDoc() {
+    blocks_.clear();
+    tableBorders_.clear();
+    docOpen_ = true;
+    hasDoc_ = true;
+    tableOpen_ = false;
+}
+
+void PageDocument::EndDoc() {
+    if (!docOpen_) Fail("no document open");
+    tableOpen_ = false;
+    docOpen_ = false;
+    ContentChanged.Fire();
+    DocumentEnded.Fire();
+}
+
+void PageDocument::Paragraph(std::string_view text) {
+    if (!docOpen_) Fail("text outside a document");
+    if (tableOpen_) Fail("text inside a table");
+    blocks_.push_back(PageBlock{TextRun{std::string(text), font_, align_}, nullptr});
+}
+
+PageTable& PageDocument::StartTable() {
+    if (!docOpen_) Fail("table outside a document");
+    if (tableOpen_) Fail("a table is open");
+    blocks_.push_back(PageBlock{std::nullopt, std::make_shared<PageTable>(font_)});
+    tableBorders_.push_back(border_);
+    tableOpen_ = true;
+    return *blocks_.back().table;
+}
+
+void PageDocument::EndTable() {
+    if (!tableOpen_) Fail("no table open");
+    tableOpen_ = false;
+}
+
+PageTable& PageDocument::CurrentTable() {
+    if (!tableOpen_) Fail("no table open");
+    return *blocks_.back().table;
+}
+
+std::optional<TableBorder> PageDocument::TableBorderOf(const PageTable& table) const {
+    std::size_t index = 0;
+    for (const PageBlock& block : blocks_) {
+        if (!block.table) continue;
+        if (block.table.get() == &table) return index < tableBorders_.size() ? tableBorders_[index] : std::nullopt;
+        ++index;
+    }
+    return std::nullopt;
+}
+
+int PageDocument::PageCount() const {
+    if (!hasDoc_) return 0;
+    return static_cast<int>(LayOutPages(*this, EstimatedTextWidth()).size());
+}
+
+void PageDocument::SetZoom(double percent) {
+    if (!(percent > 0)) Fail("zoom " + std::to_string(percent));
+    zoom_ = percent;
+    mode_ = ZoomMode::Percentage;
+    ViewChanged.Fire();
+}
+
+void PageDocument::SetMode(ZoomMode mode) {
+    const int value = static_cast<int>(mode);
+    if (value < 0 || value > 5) Fail("zoom mode " + std::to_string(value));
+    mode_ = mode;
+    ViewChanged.Fire();
+}
+
+void PageDocument::SetZoomStep(int step) {
+    if (step < 1) Fail("zoom step " + std::to_string(step));
+    zoomStep_ = step;
+}
+
+// ---- Layout ----
+
+namespace {
+
+// The lines of a text broken at "\r\n", "\n" or a lone "\r".
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+class Layout {
+public:
+    Layout(const PageDocument& document, const TextWidthMeasure& measure)
+        : doc_(document), measure_(measure), left_(document.MarginLeft()),
+          right_(document.PageWidth() - document.MarginRight()), top_(document.MarginTop()),
+          bottom_(document.PageHeight() - document.MarginBottom()) {}
+
+    std::vector<LaidOutPage> Run() {
+        NewPage();
+        for (const PageBlock& block : doc_.Blocks()) {
+            if (block.run) AddRun(*block.run);
+            if (block.table) {
+                FlushLine(nullptr);
+                AddTable(*block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
+            }
+        }
+        if (!line_.empty()) FlushLine(nullptr);
+        return std::move(pages_);
+    }
+
+private:
+    struct Segment {
+        std::string text;
+        Font font;
+        ParagraphAlign align;
+    };
+
+    LaidOutPage& Page() { return pages_.back(); }
+
+    void NewPage() {
+        LaidOutPage page;
+        page.width = doc_.PageWidth();
+        page.height = doc_.PageHeight();
+        pages_.push_back(std::move(page));
+        y_ = top_;
+    }
+
+    // Room for h more twips on this page; a new page when not, unless the page is still empty.
+    void Room(Twips h) {
+        if (y_ + h > bottom_ && y_ > top_) NewPage();
+    }
+
+    void AddRun(const TextRun& run) {
+        std::vector<std::string> parts = SplitLines(run.text);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) FlushLine(&run.font);
+            if (!parts[i].empty()) line_.push_back({parts[i], run.font, run.align});
+        }
+    }
+
+    // Ends the line: its height is that of its tallest font (of the breaking run when it is empty).
+    // A line wider than the room between the margins goes on over as many lines as it needs; where
+    // it breaks is judged by the estimated widths, so that every output breaks it alike.
+    void FlushLine(const Font* breakFont) {
+        if (line_.empty() && breakFont == nullptr) return;
+        std::vector<std::vector<Segment>> rows = Wrapped(line_);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Twips h = breakFont != nullptr && i + 1 == rows.size() ? LineHeight(*breakFont) : 0;
+            for (const Segment& s : rows[i]) h = std::max(h, LineHeight(s.font));
+            Room(h);
+            PlaceAligned(rows[i], ParagraphAlign::Left, h);
+            PlaceAligned(rows[i], ParagraphAlign::Center, h);
+            PlaceAligned(rows[i], ParagraphAlign::Right, h);
+            y_ += h;
+        }
+        line_.clear();
+    }
+
+    std::vector<std::vector<Segment>> Wrapped(const std::vector<Segment>& line) const {
+        const TextWidthMeasure estimate = EstimatedTextWidth();
+        const Twips room = right_ - left_;
+        Twips total = 0;
+        for (const Segment& s : line) total += estimate(s.font, s.text);
+        if (total <= room) return {line};
+        std::vector<std::vector<Segment>> rows(1);
+        Twips used = 0;
+        for (const Segment& s : line) {
+            Segment part{std::string(), s.font, s.align};
+            for (std::size_t i = 0; i < s.text.size();) {
+                const auto lead = static_cast<unsigned char>(s.text[i]);
+                const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                const std::string character = s.text.substr(i, length);
+                const Twips w = estimate(s.font, character);
+                if (used + w > room && (used > 0 || !part.text.empty())) {
+                    if (!part.text.empty()) rows.back().push_back(part);
+                    rows.emplace_back();
+                    part.text.clear();
+                    used = 0;
+                }
+                part.text += character;
+                used += w;
+                i += length;
+            }
+            if (!part.text.empty()) rows.back().push_back(part);
+        }
+        return rows;
+    }
+
+    void PlaceAligned(const std::vector<Segment>& line, ParagraphAlign align, Twips h) {
+        Twips total = 0;
+        std::vector<Twips> widths;
+        for (const Segment& s : line) {
+            if (s.align != align) continue;
+            widths.push_back(measure_(s.font, s.text));
+            total += widths.back();
+        }
+        if (widths.empty()) return;
+        Twips x = align == ParagraphAlign::Left     ? left_
+                  : align == ParagraphAlign::Center ? left_ + (right_ - left_ - total) / 2
+                                                    : right_ - total;
+        std::size_t k = 0;
+        for (const Segment& s : line) {
+            if (s.align != align) continue;
+            Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false});
+            x += widths[k++];
+        }
+    }
+
+    // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
+    bool Owner(int row, int col) const { return covered_[(row - 1) * cols_ + (col - 1)] == 0; }
+
+    void FindCovered(const PageTable& t) {
+        cols_ = t.Cols();
+        covered_.assign(static_cast<std::size_t>(t.Rows()) * t.Cols(), 0);
+        for (int r = 1; r <= t.Rows(); ++r)
+            for (int c = 1; c <= t.Cols(); ++c) {
+                if (covered_[(r - 1) * cols_ + (c - 1)] != 0) continue;
+                const PageCell& cell = t.Cell(r, c);
+                for (int rr = r; rr < r + cell.rowSpan && rr <= t.Rows(); ++rr)
+                    for (int cc = c; cc < c + cell.colSpan && cc <= t.Cols(); ++cc)
+                        if (rr != r || cc != c) covered_[(rr - 1) * cols_ + (cc - 1)] = 1;
+            }
+    }
+
+    Twips AutoRowHeight(const PageTable& t, int row) const {
+        Twips h = LineHeight(t.BaseFont());
+        for (int c = 1; c <= t.Cols(); ++c) {
+            const PageCell& cell = t.Cell(row, c);
+            if (!Owner(row, c) || cell.rowSpan > 1) continue;
+            const auto lines = static_cast<Twips>(SplitLines(cell.text).size());
+            h = std::max(h, lines * LineHeight(t.CellFont(row, c)));
+        }
+        return h + 2 * 15;
+    }
+
+    void AddTable(const PageTable& t, TableBorder border) {
+        if (t.Rows() == 0 || t.Cols() == 0) return;
+        FindCovered(t);
+        std::vector<Twips> heights(t.Rows() + 1);
+        for (int r = 1; r <= t.Rows(); ++r) heights[r] = t.RowHeight(r) > 0 ? t.RowHeight(r) : AutoRowHeight(t, r);
+        std::vector<Twips> xs(t.Cols() + 2);
+        xs[1] = left_;
+        for (int c = 1; c <= t.Cols(); ++c) xs[c + 1] = xs[c] + t.ColWidth(c);
+
+        // Rows placed on the page now: (row, top).
+        std::vector<std::pair<int, Twips>> placed;
+        for (int r = 1; r <= t.Rows(); ++r) {
+            if (y_ + heights[r] > bottom_ && (y_ > top_ || !placed.empty())) {
+                DrawFragment(t, border, placed, heights, xs);
+                placed.clear();
+                NewPage();
+                if (r > t.HeadRows()) {
+                    for (int h = 1; h <= t.HeadRows(); ++h) {
+                        placed.push_back({h, y_});
+                        y_ += heights[h];
+                    }
+                }
+            }
+            placed.push_back({r, y_});
+            y_ += heights[r];
+        }
+        DrawFragment(t, border, placed, heights, xs);
+    }
+
+    void DrawFragment(const PageTable& t, TableBorder border, const std::vector<std::pair<int, Twips>>& placed,
+                      const std::vector<Twips>& heights, const std::vector<Twips>& xs) {
+        if (placed.empty()) return;
+        const Twips fragTop = placed.front().second;
+        const Twips fragBottom = placed.back().second + heights[placed.back().first];
+        const Twips x0 = xs[1];
+        const Twips x1 = xs[t.Cols() + 1];
+        LaidOutPage& page = Page();
+        auto hline = [&](Twips xa, Twips xb, Twips y) { page.lines.push_back({xa, y, xb, y}); };
+        auto vline = [&](Twips x, Twips ya, Twips yb) { page.lines.push_back({x, ya, x, yb}); };
+
+        const bool innerRows = border == TableBorder::All || border == TableBorder::BoxRows;
+        const bool innerCols = border == TableBorder::All || border == TableBorder::BoxColumns ||
+                               border == TableBorder::Columns || border == TableBorder::ColumnsTopBottom;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const int r = placed[i].first;
+            for (int c = 1; c <= t.Cols(); ++c) {
+                if (!Owner(r, c)) continue;
+                const PageCell& cell = t.Cell(r, c);
+                // The rows of its span that follow it on this page.
+                Twips h = 0;
+                for (std::size_t k = i; k < placed.size() && placed[k].first < r + cell.rowSpan; ++k) {
+                    if (k > i && placed[k].first != placed[k - 1].first + 1) break;
+                    h += heights[placed[k].first];
+                }
+                const int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
+                const Rect box{xs[c], placed[i].second, xs[lastCol + 1] - xs[c], h};
+                if (cell.backColor) page.fills.push_back({box, *cell.backColor});
+                if (!cell.text.empty())
+                    page.texts.push_back({Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
+                                          cell.text, t.CellFont(r, c), t.CellAlign(r, c), true});
+                const bool atTop = box.top == fragTop;
+                const bool atRight = box.left + box.width == x1;
+                if (innerRows && !atTop && !t.NoLineAbove(r)) hline(box.left, box.left + box.width, box.top);
+                if (innerCols && !atRight) vline(box.left + box.width, box.top, box.top + box.height);
+                if (cell.edges.left) vline(box.left, box.top, box.top + box.height);
+                if (cell.edges.right) vline(box.left + box.width, box.top, box.top + box.height);
+                if (cell.edges.top) hline(box.left, box.left + box.width, box.top);
+                if (cell.edges.bottom) hline(box.left, box.left + box.width, box.top + box.height);
+            }
+        }
+        const bool top = border == TableBorder::Top || border == TableBorder::TopBottom || border == TableBorder::Box ||
+                         border == TableBorder::ColumnsTopBottom || border == TableBorder::All ||
+                         border == TableBorder::BoxRows || border == TableBorder::BoxColumns;
+        const bool bottom = border == TableBorder::Bottom || (top && border != TableBorder::Top);
+        const bool sides = border == TableBorder::Box || border == TableBorder::All || border == TableBorder::BoxRows ||
+                           border == TableBorder::BoxColumns;
+        if (top) hline(x0, x1, fragTop);
+        if (bottom) hline(x0, x1, fragBottom);
+        if (sides) {
+            vline(x0, fragTop, fragBottom);
+            vline(x1, fragTop, fragBottom);
+        }
+    }
+
+    const PageDocument& doc_;
+    const TextWidthMeasure& measure_;
+    Twips left_, right_, top_, bottom_;
+    Twips y_ = 0;
+    int cols_ = 0;
+    std::vector<char> covered_;
+    std::vector<Segment> line_;
+    std::vector<LaidOutPage> pages_;
+};
+
+}  // namespace
+
+TextWidthMeasure EstimatedTextWidth() {
+    return [](const Font& font, std::string_view text) { return EstimateTextExtent(font, text).width; };
+}
+
+Twips LineHeight(const Font& font) { return static_cast<Twips>(std::lround(font.size * 20 * 1.25)); }
+
+std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure) {
+    return Layout(document, measure).Run();
+}
+
+}  // namespace ui

@@ -1,0 +1,292 @@
+// ui/page_document.h — the page document of the preview: paper, orientation, margins, a running
+// text font and alignment, paragraphs whose runs of different alignment share a line, tables with
+// cell settings over blocks of cells, and the view settings (zoom, fit mode, step). One model serves
+// the screen, the printer, PDF and RTF: LayOutPages turns it into pages of placed texts, fills and
+// lines in twips, which every output paints as they are.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/event.h"
+#include "ui/types.h"
+
+namespace ui {
+
+enum class PaperSize : int { A4 = 9, A3 = 8 };  // the printer's paper numbers
+enum class PageOrientation : int { Portrait = 1, Landscape = 2 };
+// Alignment of the paragraph text that follows.
+enum class ParagraphAlign : int { Left = 0, Right = 1, Center = 2 };
+// The fit modes of the view; Percentage shows the pages at Zoom().
+enum class ZoomMode : int { Percentage = 0, Thumbnail = 1, TwoPages = 2, WholePage = 3, PageWidth = 4, Stretch = 5 };
+enum class ExportFormat : int { None = 0, Rtf = 1 };
+
+// The ten table border styles, numbered as the report window's grid-line list numbers its first ten
+// entries: none, a line under the table, a line over it, both, a box, lines between the columns,
+// column lines with top and bottom, all lines, box and row lines, box and column lines.
+enum class TableBorder : int {
+    None = 0, Bottom = 1, Top = 2, TopBottom = 3, Box = 4, Columns = 5, ColumnsTopBottom = 6, All = 7,
+    BoxRows = 8, BoxColumns = 9,
+};
+inline constexpr int kTableBorderCount = 10;
+
+// A4 and A3 in twips, portrait.
+inline constexpr Twips kA4Width = 11906, kA4Height = 16838;
+inline constexpr Twips kA3Width = 16838, kA3Height = 23811;
+
+// The lines of one cell that a cell setting asks for besides the table's border style.
+struct CellEdges {
+    bool left = false, top = false, right = false, bottom = false;
+    friend bool operator==(const CellEdges&, const CellEdges&) = default;
+};
+
+// One cell of a table. Settings not made fall back to the table's column alignment and font.
+struct PageCell {
+    std::string text;
+    std::optional<Alignment> align;
+    std::optional<Colour> backColor;
+    std::optional<std::string> fontName;
+    std::optional<double> fontSize;
+    std::optional<bool> bold, italic, underline;
+    int rowSpan = 1;  // on the cell that starts the span
+    int colSpan = 1;
+    CellEdges edges;
+};
+
+// A table of the document. Rows and columns count from 1; a block is first row, first column, last
+// row, last column, and a block outside the counts is a Failure.
+class PageTable {
+public:
+    explicit PageTable(const Font& font) : font_(font) {}
+
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    void SetRows(int rows);
+    void SetCols(int cols);
+    // Head rows repeat at the top of every page the table runs on to.
+    int HeadRows() const { return headRows_; }
+    void SetHeadRows(int rows);
+
+    Twips ColWidth(int col) const;
+    void SetColWidth(int firstCol, int lastCol, Twips width);
+    // 0: as high as the row's texts need.
+    Twips RowHeight(int row) const;
+    void SetRowHeight(int firstRow, int lastRow, Twips height);
+    Alignment ColAlign(int col) const;
+    void SetColAlign(int firstCol, int lastCol, Alignment align);
+
+    const PageCell& Cell(int row, int col) const;
+    void SetText(int row, int col, std::string text);
+    void SetText(int r1, int c1, int r2, int c2, const std::string& text);
+    const std::string& Text(int row, int col) const { return Cell(row, col).text; }
+    void SetAlign(int r1, int c1, int r2, int c2, Alignment align);
+    void SetBackColor(int r1, int c1, int r2, int c2, Colour colour);
+    void SetFontName(int r1, int c1, int r2, int c2, const std::string& name);
+    void SetFontSize(int r1, int c1, int r2, int c2, double size);
+    void SetBold(int r1, int c1, int r2, int c2, bool on);
+    void SetItalic(int r1, int c1, int r2, int c2, bool on);
+    void SetUnderline(int r1, int c1, int r2, int c2, bool on);
+    // The cell at (row, col) covers rows × cols cells (1 × 1 undoes it).
+    void SetSpan(int row, int col, int rows, int cols);
+    // Adds the edges to every cell of the block (the lines stand on the cells' own sides).
+    void SetEdges(int r1, int c1, int r2, int c2, CellEdges edges);
+    // The rows of the block get no line over them (the table's border style would draw one).
+    void SetNoLineAbove(int firstRow, int lastRow);
+    bool NoLineAbove(int row) const;
+
+    // The font of a cell with the table's font under its own settings.
+    Font CellFont(int row, int col) const;
+    Alignment CellAlign(int row, int col) const;
+    // The font the table started with (the running font at its start).
+    const Font& BaseFont() const { return font_; }
+    // The cell that covers (row, col): itself, or the start of a span over it.
+    std::pair<int, int> SpanOwner(int row, int col) const;
+
+private:
+    void CheckBlock(int r1, int c1, int r2, int c2) const;
+    PageCell& At(int row, int col);
+    template <class F>
+    void ForBlock(int r1, int c1, int r2, int c2, F f);
+
+    Font font_;
+    int rows_ = 0;
+    int cols_ = 0;
+    int headRows_ = 0;
+    std::vector<PageCell> cells_;  // row-major, rows_ × cols_
+    std::vector<Twips> widths_;
+    std::vector<Twips> heights_;
+    std::vector<Alignment> colAligns_;
+    std::vector<char> noLineAbove_;
+};
+
+// A run of paragraph text with the font and alignment it was appended under.
+struct TextRun {
+    std::string text;
+    Font font;
+    ParagraphAlign align = ParagraphAlign::Left;
+};
+
+// What a document holds, in order: text runs and tables.
+struct PageBlock {
+    std::optional<TextRun> run;
+    std::shared_ptr<PageTable> table;
+};
+
+class PageDocument {
+public:
+    PageDocument() = default;
+    PageDocument(const PageDocument&) = delete;
+    PageDocument& operator=(const PageDocument&) = delete;
+
+    // ---- The page ----
+    PaperSize Paper() const { return paper_; }
+    void SetPaper(PaperSize paper) { paper_ = paper; }
+    PageOrientation Orientation() const { return orientation_; }
+    void SetOrientation(PageOrientation orientation) { orientation_ = orientation; }
+    // The page's size in twips for the paper and orientation.
+    Twips PageWidth() const;
+    Twips PageHeight() const;
+    Twips MarginLeft() const { return marginLeft_; }
+    Twips MarginTop() const { return marginTop_; }
+    Twips MarginRight() const { return marginRight_; }
+    Twips MarginBottom() const { return marginBottom_; }
+    Twips MarginHeader() const { return marginHeader_; }
+    Twips MarginFooter() const { return marginFooter_; }
+    void SetMarginLeft(Twips t) { marginLeft_ = t; }
+    void SetMarginTop(Twips t) { marginTop_ = t; }
+    void SetMarginRight(Twips t) { marginRight_ = t; }
+    void SetMarginBottom(Twips t) { marginBottom_ = t; }
+    void SetMarginHeader(Twips t) { marginHeader_ = t; }
+    void SetMarginFooter(Twips t) { marginFooter_ = t; }
+
+    // ---- The running font and alignment: they apply to what is appended after them and stay from
+    // one document to the next ----
+    const Font& RunningFont() const { return font_; }
+    void SetFontName(std::string name) { font_.name = std::move(name); }
+    void SetFontSize(double points) { font_.size = points; }
+    void SetFontBold(bool on) { font_.bold = on; }
+    void SetFontItalic(bool on) { font_.italic = on; }
+    ParagraphAlign TextAlign() const { return align_; }
+    void SetTextAlign(ParagraphAlign align) { align_ = align; }
+    // The border style of the tables that follow; nullopt when never set.
+    std::optional<TableBorder> BorderStyle() const { return border_; }
+    void SetBorderStyle(TableBorder border) { border_ = border; }
+
+    // ---- Documents ----
+    // Empties the document (the settings above stay).
+    void Discard();
+    // Opens a document: what follows builds it. Its content replaces the previous one.
+    void StartDoc();
+    // Closes it: the pages are complete and the views show them; DocumentEnded fires.
+    void EndDoc();
+    bool DocOpen() const { return docOpen_; }
+    // Appends text without a line break of its own; "\r\n" inside the text breaks the line. Runs
+    // appended one after another share a line: left runs stand at the left margin, centred ones in
+    // the middle, right ones against the right margin.
+    void Paragraph(std::string_view text);
+    // Opens a table in the running font and border style; its settings go to CurrentTable().
+    PageTable& StartTable();
+    void EndTable();
+    // The open table; a Failure when none is open.
+    PageTable& CurrentTable();
+    bool TableOpen() const { return tableOpen_; }
+    const std::vector<PageBlock>& Blocks() const { return blocks_; }
+    // The table border style each table was drawn with, by its place among the tables.
+    std::optional<TableBorder> TableBorderOf(const PageTable& table) const;
+
+    // Pages the document lays out into (the same for every output).
+    int PageCount() const;
+
+    // ---- Printer and export ----
+    const std::string& Device() const { return device_; }
+    void SetDevice(std::string printer) { device_ = std::move(printer); }  // "" the current printer
+    const std::string& ExportFile() const { return exportFile_; }
+    void SetExportFile(std::string path) { exportFile_ = std::move(path); }
+    ExportFormat Export() const { return exportFormat_; }
+    void SetExportFormat(ExportFormat format) { exportFormat_ = format; }
+
+    // ---- The view ----
+    double Zoom() const { return zoom_; }
+    // Setting the zoom shows the pages at that percentage.
+    void SetZoom(double percent);
+    ZoomMode Mode() const { return mode_; }
+    void SetMode(ZoomMode mode);
+    int ZoomStep() const { return zoomStep_; }
+    void SetZoomStep(int step);
+    // The view reports the zoom a fit mode gives (no notice goes back).
+    void ViewZoomed(double percent) { zoom_ = percent; }
+
+    // A document was completed (EndDoc) or discarded: the views lay it out again.
+    Event<> ContentChanged;
+    Event<> ViewChanged;
+    Event<> DocumentEnded;
+
+private:
+    void AppendRun(std::string text);
+
+    PaperSize paper_ = PaperSize::A4;
+    PageOrientation orientation_ = PageOrientation::Portrait;
+    Twips marginLeft_ = 1440, marginTop_ = 1440, marginRight_ = 1440, marginBottom_ = 1440;
+    Twips marginHeader_ = 0, marginFooter_ = 0;
+    Font font_{"宋体", 10};
+    ParagraphAlign align_ = ParagraphAlign::Left;
+    std::optional<TableBorder> border_;
+    bool docOpen_ = false;
+    bool hasDoc_ = false;  // a document was started since the last discard
+    bool tableOpen_ = false;
+    std::vector<PageBlock> blocks_;
+    std::vector<std::optional<TableBorder>> tableBorders_;
+    std::string device_;
+    std::string exportFile_;
+    ExportFormat exportFormat_ = ExportFormat::None;
+    double zoom_ = 100;
+    ZoomMode mode_ = ZoomMode::WholePage;
+    int zoomStep_ = 10;
+};
+
+// ---- Layout ----
+
+// A text placed on a page: the box it stands in and how it sits there. A cell's text is clipped to
+// its box and keeps its line breaks; a paragraph run's box is as wide as the run.
+struct PlacedText {
+    Rect box;
+    std::string text;
+    Font font;
+    Alignment align = AlignLeftBottom;
+    bool clip = false;
+};
+struct PlacedFill {
+    Rect box;
+    Colour colour = colour::White;
+};
+struct PlacedLine {
+    Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct LaidOutPage {
+    Twips width = 0;
+    Twips height = 0;
+    std::vector<PlacedFill> fills;
+    std::vector<PlacedLine> lines;
+    std::vector<PlacedText> texts;
+};
+
+// The width of a text in a font, in twips.
+using TextWidthMeasure = std::function<Twips(const Font&, std::string_view)>;
+// The estimate without a screen, as UiServices::MeasureText makes it.
+TextWidthMeasure EstimatedTextWidth();
+
+// The height of a line of text in a font: line heights, row heights and page breaks come from the
+// font sizes alone, so that every output breaks the pages at the same places.
+Twips LineHeight(const Font& font);
+// Space between a cell's text and its left and right sides.
+inline constexpr Twips kCellPadding = 45;
+
+// The pages of the document: paragraph lines and table rows placed from the top margin down, a line
+// or row that does not fit going on to a new page, where a table starts again under its head rows.
+std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure);
+
+}  // namespace ui

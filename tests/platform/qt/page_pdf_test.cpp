@@ -1,0 +1,216 @@
+// Pages in PDF by the Qt painter: the fixture's sheets drawn by the preview, written through
+// UiServices::WritePdf and read back with poppler's pdftotext and pdfinfo.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "preview/frmdyyl.h"
+#include "support/app_fixture.h"
+#include "support/reports/report_fixture.h"
+#include "ui/page_document.h"
+
+#include <QRawFont>
+#include <QString>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "platform/qt/page_painter.h"
+#include "platform/qt/ui_services.h"
+#include "qt_test_app.h"
+
+namespace {
+
+// The standard output of a command; nullopt when it could not run or failed.
+std::optional<std::string> Shell(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
+    if (!pipe) return std::nullopt;
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+    if (pclose(pipe.release()) != 0) return std::nullopt;
+    return out;
+}
+
+// The PDF's text layer names each glyph by the first character of the font's map drawn with it, so
+// that 工 comes back as the Kangxi radical ⼯ and ～ as 〜: the text read back with each such
+// character put back as the ideograph or full-width form that shares its glyph.
+std::string Readable(const std::string& extracted) {
+    static const std::map<char16_t, char16_t> back = [] {
+        std::map<char16_t, char16_t> result;
+        for (const char* family : {"宋体", "黑体"}) {
+            const QRawFont raw = QRawFont::fromFont(qtui::PageFont(ui::Font{family, 9}));
+            std::map<quint32, char16_t> first;
+            for (char32_t uc = 0x2E80; uc <= 0xFFEF; ++uc) {
+                if (uc >= 0xD800 && uc <= 0xDFFF) continue;
+                const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(uc))));
+                if (glyphs.isEmpty() || glyphs[0] == 0) continue;
+                auto [at, added] = first.emplace(glyphs[0], static_cast<char16_t>(uc));
+                if (!added && at->second < 0x3040 && uc >= 0x3040) result.emplace(at->second, static_cast<char16_t>(uc));
+            }
+        }
+        return result;
+    }();
+    QString text = QString::fromStdString(extracted);
+    for (QChar& ch : text) {
+        auto found = back.find(ch.unicode());
+        if (found != back.end()) ch = QChar(found->second);
+    }
+    return text.toStdString();
+}
+
+// The text without its blanks: pdftotext puts its own number of blanks between runs.
+std::string Squeezed(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// pdfinfo's page size of the document's paper and orientation.
+std::string PaperSize(const ui::PageDocument& doc) {
+    return std::to_string(std::lround(doc.PageWidth() / 20.0)) + " x " + std::to_string(std::lround(doc.PageHeight() / 20.0)) +
+           " pts (" + (doc.Paper() == ui::PaperSize::A3 ? "A3" : "A4") + ")";
+}
+
+bool PopplerInstalled() { return Shell("pdftotext -v").has_value() || Shell("which pdftotext").has_value(); }
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// The text of a line of pdfinfo's report ("Pages:", "Page size:").
+std::string InfoField(const std::string& info, const std::string& field) {
+    const std::size_t at = info.find(field);
+    if (at == std::string::npos) return {};
+    std::size_t start = at + field.size();
+    while (start < info.size() && info[start] == ' ') ++start;
+    return info.substr(start, info.find('\n', start) - start);
+}
+
+class PagePdfTest : public qftest::AppFixture {
+protected:
+    PagePdfTest() {
+        qftest::QtTestApp();
+        qftest::RegisterFixtureRenderers(renderers);
+        ui.SetNow({2025, 3, 7, 9, 5, 0});
+    }
+    void SetUp() override {
+        if (!PopplerInstalled()) GTEST_SKIP() << "poppler-utils is not installed";
+    }
+
+    // The sheet drawn by a freshly opened preview, written to a PDF; pdftotext's layout text.
+    std::string SheetPdf(const std::string& name) {
+        preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+        preview->LoadForm();
+        pdf = output.Path() / (name + ".pdf");
+        qftest::QtUi().WritePdf(preview->Document(), pdf);
+        Keep();
+        return Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
+    }
+    // QF_PDF_OUT names a folder to keep the files in, to look at them.
+    void Keep() const {
+        if (const char* keep = std::getenv("QF_PDF_OUT"))
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    std::string Info() { return Shell("pdfinfo " + Quoted(pdf)).value_or(""); }
+
+    qftest::TempFolder output;
+    qftest::FakeReportWindow window;
+    preview::SheetRendererTable renderers;
+    std::unique_ptr<preview::frmdyyl> preview;
+    std::filesystem::path pdf;
+};
+
+TEST_F(PagePdfTest, SlicedSheetOnA4LandscapeAndA3) {
+    qftest::BuildSlicedTable(app, window);
+    state.report.CurrentSheet = 1;
+    struct Case {
+        const char* name;
+        bool a3;
+        const char* size;
+    };
+    for (const Case& c : {Case{"a4", false, "842 x 595 pts (A4)"}, Case{"a3", true, "1191 x 842 pts (A3)"}}) {
+        SCOPED_TRACE(c.name);
+        window.setup.a4 = !c.a3;
+        window.setup.a3 = c.a3;
+        const std::string text = SheetPdf(std::string("sliced-") + c.name);
+        EXPECT_NE(text.find("建筑安装工程费计算表"), std::string::npos) << text;
+        EXPECT_NE(text.find("建设项目名称：青枫至白石公路"), std::string::npos);
+        EXPECT_NE(text.find("编制范围：K0+000～K12+500"), std::string::npos);
+        EXPECT_NE(Squeezed(text).find("第1页共3页第一合同段"), std::string::npos);
+        for (const std::string& head : qftest::SlicedHeadTexts()) EXPECT_NE(text.find(head), std::string::npos) << head;
+        for (int r = 1; r <= qftest::kSlicedRowsPerSheet; ++r)
+            for (int col = 0; col < 10; ++col) {
+                const std::string cell = qftest::SlicedCell(r, col);
+                if (!cell.empty()) EXPECT_NE(text.find(cell), std::string::npos) << r << "," << col << " " << cell;
+            }
+        EXPECT_EQ(text.find(qftest::SlicedCell(31, 1)), std::string::npos);  // the next sheet's rows
+        // The footer on one line: sign-offs at the left and in the middle, the date at the right.
+        const std::size_t footer = text.find("编制：张三");
+        ASSERT_NE(footer, std::string::npos);
+        const std::string line = text.substr(footer, text.find('\n', footer) - footer);
+        EXPECT_NE(line.find("复核：李四"), std::string::npos) << line;
+        EXPECT_NE(line.find("日期：2025-3-7"), std::string::npos) << line;
+        const std::string info = Info();
+        EXPECT_EQ(InfoField(info, "Pages:"), std::to_string(preview->Document().PageCount()));
+        EXPECT_EQ(InfoField(info, "Pages:"), "1");
+        EXPECT_EQ(InfoField(info, "Page size:"), c.size);
+        EXPECT_EQ(InfoField(info, "Page size:"), PaperSize(preview->Document()));
+    }
+}
+
+TEST_F(PagePdfTest, ItemPagePortraitAndATableOverSeveralPages) {
+    qftest::BuildItemTable(app, window);
+    window.Combo9.SetText(window.Combo9.List(2));
+    const std::string text = SheetPdf("item");
+    EXPECT_NE(text.find("工程单价分析表"), std::string::npos) << text;
+    EXPECT_NE(text.find("工料机名称"), std::string::npos);
+    EXPECT_NE(text.find(qftest::ItemCell(2, 2, 1)), std::string::npos);
+    EXPECT_NE(text.find(qftest::ItemCell(2, 33, 1)), std::string::npos);
+    EXPECT_EQ(text.find(qftest::ItemCell(2, 34, 1)), std::string::npos);
+    EXPECT_EQ(InfoField(Info(), "Page size:"), "595 x 842 pts (A4)");
+
+    // A table taller than a page goes on under its head row; the PDF has the model's pages.
+    ui::PageDocument doc;
+    doc.SetMarginTop(1000);
+    doc.SetMarginBottom(1000);
+    doc.StartDoc();
+    doc.SetFontSize(9);
+    doc.Paragraph("多页表格\r\n");
+    ui::PageTable& t = doc.StartTable();
+    t.SetRows(121);
+    t.SetCols(3);
+    t.SetHeadRows(1);
+    t.SetColWidth(1, 3, 2500);
+    t.SetText(1, 1, "表头甲");
+    for (int r = 2; r <= 121; ++r) t.SetText(r, 2, "第" + std::to_string(r - 1) + "行");
+    doc.EndTable();
+    doc.EndDoc();
+    pdf = output.Path() / "long.pdf";
+    qftest::QtUi().WritePdf(doc, pdf);
+    Keep();
+    ASSERT_GT(doc.PageCount(), 1);
+    EXPECT_EQ(InfoField(Info(), "Pages:"), std::to_string(doc.PageCount()));
+    for (int page = 1; page <= doc.PageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const std::string pageText = Readable(Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                         " " + Quoted(pdf) + " -")
+                                         .value_or(""));
+        EXPECT_NE(pageText.find("表头甲"), std::string::npos);
+    }
+    const std::string all = Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
+    for (int r = 1; r <= 120; ++r) EXPECT_NE(all.find("第" + std::to_string(r) + "行"), std::string::npos) << r;
+}
+
+TEST_F(PagePdfTest, AFileThatCannotBeWrittenFails) {
+    ui::PageDocument doc;
+    doc.StartDoc();
+    doc.EndDoc();
+    EXPECT_THROW(qftest::QtUi().WritePdf(doc, output.Path() / "no-such-folder" / "a.pdf"), std::exception);
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The page document: its settings, its tables and the layout into pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/failure.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/page_document.h"
+
+namespace {
+
+using ui::LaidOutPage;
+using ui::PageDocument;
+using ui::PageTable;
+using ui::ParagraphAlign;
+
+std::vector<LaidOutPage> Pages(const PageDocument& doc) { return ui::LayOutPages(doc, ui::EstimatedTextWidth()); }
+
+const ui::PlacedText* FindText(const LaidOutPage& page, const std::string& text) {
+    for (const ui::PlacedText& t : page.texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+// A table of rows × cols cells "r,c" with a head row, every row 300 twips high.
+PageTable& Grid(PageDocument& doc, int rows, int cols) {
+    PageTable& t = doc.StartTable();
+    t.SetRows(rows);
+    t.SetCols(cols);
+    t.SetHeadRows(1);
+    t.SetColWidth(1, cols, 1500);
+    t.SetRowHeight(1, rows, 300);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) t.SetText(r, c, std::to_string(r) + "," + std::to_string(c));
+    return t;
+}
+
+TEST(PageDocumentTest, PagesOfPaperOrientationAndTables) {
+    struct Case {
+        const char* name;
+        ui::PaperSize paper;
+        ui::PageOrientation orientation;
+        int rows;
+        int expectedPages;
+        ui::Twips width, height;
+    };
+    // Room for rows: the page height less the margins 600 and 200, less the title line of 18
+    // points (450 twips), in rows of 300 twips.
+    const Case cases[] = {
+        {"A4 portrait, fits", ui::PaperSize::A4, ui::PageOrientation::Portrait, 40, 1, 11906, 16838},
+        {"A4 portrait, runs over", ui::PaperSize::A4, ui::PageOrientation::Portrait, 60, 2, 11906, 16838},
+        {"A4 landscape", ui::PaperSize::A4, ui::PageOrientation::Landscape, 80, 3, 16838, 11906},
+        {"A3 portrait", ui::PaperSize::A3, ui::PageOrientation::Portrait, 60, 1, 16838, 23811},
+        {"A3 landscape", ui::PaperSize::A3, ui::PageOrientation::Landscape, 60, 2, 23811, 16838},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageDocument doc;
+        doc.SetPaper(c.paper);
+        doc.SetOrientation(c.orientation);
+        doc.SetMarginTop(600);
+        doc.SetMarginBottom(200);
+        doc.StartDoc();
+        doc.SetFontSize(18);
+        doc.Paragraph("标题\r\n");
+        doc.SetFontSize(9);
+        PageTable& t = Grid(doc, c.rows, 4);
+        t.SetSpan(1, 1, 1, 2);  // the head's first cell over two columns
+        t.SetText(3, 1, 4, 1, "并");
+        t.SetSpan(3, 1, 2, 1);
+        doc.EndTable();
+        doc.EndDoc();
+        const auto pages = Pages(doc);
+        ASSERT_EQ(static_cast<int>(pages.size()), c.expectedPages);
+        EXPECT_EQ(doc.PageCount(), c.expectedPages);
+        EXPECT_EQ(pages[0].width, c.width);
+        EXPECT_EQ(pages[0].height, c.height);
+        // Every body row stands exactly once; later pages start under the head row again.
+        int bodyRows = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const ui::PlacedText* head = FindText(pages[p], "1,1");
+            ASSERT_NE(head, nullptr) << "head row on page " << p + 1;
+            EXPECT_EQ(head->box.width, 3000 - 2 * ui::kCellPadding);
+            EXPECT_EQ(head->box.left, 1440 + ui::kCellPadding);
+            EXPECT_EQ(FindText(pages[p], "1,2"), nullptr);
+            for (int r = 2; r <= c.rows; ++r) bodyRows += FindText(pages[p], std::to_string(r) + ",4") != nullptr;
+            const ui::Twips bottom = c.height - 200;
+            for (const ui::PlacedText& t : pages[p].texts) EXPECT_LE(t.box.top + t.box.height, bottom) << t.text;
+        }
+        EXPECT_EQ(bodyRows, c.rows - 1);
+        EXPECT_EQ(FindText(pages[0], "标题")->box.top, 600);
+        // Rows 3 and 4 share one cell of two rows' height.
+        const ui::PlacedText* joined = FindText(pages[0], "并");
+        ASSERT_NE(joined, nullptr);
+        EXPECT_EQ(joined->box.height, 600);
+        EXPECT_EQ(FindText(pages[0], "3,2")->box.top, joined->box.top);
+        if (pages.size() > 1) EXPECT_EQ(FindText(pages[1], "1,1")->box.top, 600);
+    }
+}
+
+TEST(PageDocumentTest, ThreeAlignmentsShareOneLineAndBreaksEndIt) {
+    PageDocument doc;
+    doc.SetMarginLeft(1000);
+    doc.SetMarginRight(740);
+    doc.SetMarginTop(1200);
+    doc.StartDoc();
+    doc.SetFontSize(8);
+    doc.SetTextAlign(ParagraphAlign::Left);
+    doc.Paragraph("编制：张三");
+    doc.SetTextAlign(ParagraphAlign::Center);
+    doc.Paragraph("复核：李四");
+    doc.SetTextAlign(ParagraphAlign::Right);
+    doc.Paragraph("日期：2025-3-7");
+    doc.Paragraph("  ");
+    doc.SetTextAlign(ParagraphAlign::Left);
+    doc.Paragraph("\r\n第二行\r\n\r\n第四行");
+    doc.EndDoc();
+    const auto pages = Pages(doc);
+    ASSERT_EQ(pages.size(), 1u);
+    const auto* left = FindText(pages[0], "编制：张三");
+    const auto* centre = FindText(pages[0], "复核：李四");
+    const auto* right = FindText(pages[0], "日期：2025-3-7");
+    const auto* blanks = FindText(pages[0], "  ");
+    ASSERT_TRUE(left && centre && right && blanks);
+    EXPECT_EQ(left->box.top, 1200);
+    EXPECT_EQ(centre->box.top, 1200);
+    EXPECT_EQ(right->box.top, 1200);
+    EXPECT_EQ(left->box.left, 1000);
+    // Five characters of 160 twips in the middle of 11906 - 1000 - 740.
+    EXPECT_EQ(centre->box.width, 800);
+    EXPECT_EQ(centre->box.left, 1000 + (11906 - 1000 - 740 - 800) / 2);
+    // The right runs end against the right margin, in the order appended.
+    EXPECT_EQ(blanks->box.left + blanks->box.width, 11906 - 740);
+    EXPECT_EQ(right->box.left + right->box.width, blanks->box.left);
+    // A line of 8 points is 200 twips; the empty third line keeps its height.
+    EXPECT_EQ(FindText(pages[0], "第二行")->box.top, 1400);
+    EXPECT_EQ(FindText(pages[0], "第四行")->box.top, 1800);
+}
+
+TEST(PageDocumentTest, ALineWiderThanTheRoomGoesOnOverTheNextLines) {
+    PageDocument doc;
+    doc.SetMarginLeft(1000);
+    doc.SetMarginRight(906);  // room for 50 characters of 10 points (200 twips)
+    doc.SetMarginTop(1000);
+    doc.StartDoc();
+    doc.SetFontSize(10);
+    std::string text;
+    for (int i = 0; i < 120; ++i) text += "字";
+    doc.Paragraph(text + "\r\n");
+    doc.Paragraph("下");
+    doc.EndDoc();
+    const auto pages = Pages(doc);
+    std::vector<std::pair<ui::Twips, int>> lines;  // top and characters
+    for (const ui::PlacedText& t : pages[0].texts) lines.push_back({t.box.top, static_cast<int>(t.text.size() / 3)});
+    EXPECT_EQ(lines, (std::vector<std::pair<ui::Twips, int>>{{1000, 50}, {1250, 50}, {1500, 20}, {1750, 1}}));
+}
+
+TEST(PageDocumentTest, RunningFontAndAlignmentStayIntoTheNextDocument) {
+    PageDocument doc;
+    doc.StartDoc();
+    doc.SetFontName("黑体");
+    doc.SetFontSize(2.25);
+    doc.SetFontBold(true);
+    doc.SetFontItalic(true);
+    doc.SetTextAlign(ParagraphAlign::Right);
+    doc.Paragraph("\r\n");
+    doc.EndDoc();
+    doc.Discard();
+    doc.StartDoc();
+    doc.Paragraph("续");
+    PageTable& t = doc.StartTable();
+    t.SetRows(1);
+    t.SetCols(1);
+    t.SetText(1, 1, "格");
+    doc.EndTable();
+    doc.EndDoc();
+    ASSERT_EQ(doc.Blocks().size(), 2u);  // the discarded document is gone
+    const ui::TextRun& run = *doc.Blocks()[0].run;
+    EXPECT_EQ(run.font, (ui::Font{"黑体", 2.25, true, true}));
+    EXPECT_EQ(run.align, ParagraphAlign::Right);
+    EXPECT_EQ(doc.Blocks()[1].table->CellFont(1, 1), (ui::Font{"黑体", 2.25, true, true}));
+    // The spacer line of 2.25 points is 56 twips high.
+    EXPECT_EQ(ui::LineHeight(ui::Font{"宋体", 2.25}), 56);
+}
+
+TEST(PageDocumentTest, CellSettingsSpansAndBlocks) {
+    PageDocument doc;
+    doc.StartDoc();
+    doc.SetFontName("宋体");
+    doc.SetFontSize(9);
+    PageTable& t = doc.StartTable();
+    t.SetRows(3);
+    t.SetCols(4);
+    EXPECT_EQ(t.Rows(), 3);
+    EXPECT_EQ(t.Cols(), 4);
+    t.SetColWidth(1, 4, 1000);
+    t.SetColWidth(2, 2, 2000);
+    t.SetText(1, 1, "工程\r\n名称");
+    t.SetSpan(1, 1, 2, 1);
+    t.SetText(1, 2, "金额");
+    t.SetSpan(1, 2, 1, 3);
+    t.SetFontSize(1, 1, 3, 4, 7);
+    t.SetBold(1, 1, 1, 4, true);
+    t.SetBackColor(1, 1, 1, 4, ui::Rgb(230, 230, 230));
+    t.SetAlign(1, 1, 2, 4, ui::AlignCenterCenter);
+    t.SetUnderline(3, 4, 3, 4, true);
+    t.SetText(3, 4, "12.50");
+    EXPECT_EQ(t.SpanOwner(2, 1), (std::pair{1, 1}));
+    EXPECT_EQ(t.SpanOwner(1, 4), (std::pair{1, 2}));
+    EXPECT_EQ(t.SpanOwner(3, 4), (std::pair{3, 4}));
+    EXPECT_EQ(t.CellFont(1, 3), (ui::Font{"宋体", 7, true}));
+    EXPECT_EQ(t.CellFont(3, 4), (ui::Font{"宋体", 7, false, false, true}));
+    EXPECT_EQ(t.CellAlign(3, 4), ui::AlignLeftCenter);
+    EXPECT_THROW(t.SetBold(1, 1, 4, 4, true), base::Failure);
+    EXPECT_THROW(t.SetSpan(3, 3, 1, 3), base::Failure);
+    doc.EndTable();
+    doc.EndDoc();
+
+    const auto pages = Pages(doc);
+    const auto* name = FindText(pages[0], "工程\r\n名称");
+    const auto* amount = FindText(pages[0], "金额");
+    ASSERT_TRUE(name && amount);
+    EXPECT_TRUE(name->clip);
+    // Two rows as high as a line of the table's 9 points (225) and the space of 30.
+    EXPECT_EQ(name->box.height, 2 * 255);
+    EXPECT_EQ(amount->box.left, 1440 + 1000 + ui::kCellPadding);
+    EXPECT_EQ(amount->box.width, 2000 + 1000 + 1000 - 2 * ui::kCellPadding);
+    EXPECT_EQ(pages[0].fills.size(), 2u);  // the two span owners of row 1
+}
+
+// The lines a border style draws around a table of 3 rows and 2 columns, with no line above row 3.
+TEST(PageDocumentTest, BorderStyles) {
+    struct Case {
+        ui::TableBorder border;
+        int horizontal, vertical;
+    };
+    // 3 rows × 2 columns: inner row lines 2 per column (row 3 has none: 1), inner column line per row.
+    const Case cases[] = {
+        {ui::TableBorder::None, 0, 0},         {ui::TableBorder::Bottom, 1, 0},
+        {ui::TableBorder::Top, 1, 0},          {ui::TableBorder::TopBottom, 2, 0},
+        {ui::TableBorder::Box, 2, 2},          {ui::TableBorder::Columns, 0, 3},
+        {ui::TableBorder::ColumnsTopBottom, 2, 3}, {ui::TableBorder::All, 4, 5},
+        {ui::TableBorder::BoxRows, 4, 2},      {ui::TableBorder::BoxColumns, 2, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.border));
+        PageDocument doc;
+        doc.SetBorderStyle(c.border);
+        doc.StartDoc();
+        PageTable& t = doc.StartTable();
+        t.SetRows(3);
+        t.SetCols(2);
+        t.SetNoLineAbove(3, 3);
+        doc.EndTable();
+        doc.EndDoc();
+        const auto pages = Pages(doc);
+        int h = 0, v = 0;
+        for (const ui::PlacedLine& line : pages[0].lines) (line.y1 == line.y2 ? h : v)++;
+        EXPECT_EQ(h, c.horizontal);
+        EXPECT_EQ(v, c.vertical);
+    }
+    // Edges of a cell block stand on the cells' own sides.
+    PageDocument doc;
+    doc.StartDoc();
+    PageTable& t = doc.StartTable();
+    t.SetRows(2);
+    t.SetCols(2);
+    t.SetEdges(1, 1, 1, 2, ui::CellEdges{false, false, false, true});
+    doc.EndTable();
+    doc.EndDoc();
+    EXPECT_EQ(Pages(doc)[0].lines.size(), 2u);
+    EXPECT_FALSE(doc.TableBorderOf(*doc.Blocks()[0].table).has_value());
+}
+
+TEST(PageDocumentTest, ViewSettingsAndThePageView) {
+    ui::Form form("frmdyyl");
+    ui::PageView vp(form, "vp");
+    PageDocument& doc = vp.Document();
+    EXPECT_EQ(doc.Mode(), ui::ZoomMode::WholePage);
+    EXPECT_EQ(doc.ZoomStep(), 10);
+    EXPECT_EQ(doc.PageCount(), 0);
+    doc.SetZoom(100);
+    EXPECT_EQ(doc.Mode(), ui::ZoomMode::Percentage);
+    int clicks = 0;
+    vp.DblClick = [&] { ++clicks; };
+    vp.UserDblClicked();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doc.Zoom(), 110);
+    doc.SetMode(ui::ZoomMode::TwoPages);
+    EXPECT_EQ(doc.Zoom(), 110);
+    EXPECT_THROW(doc.SetZoom(0), base::Failure);
+    EXPECT_THROW(doc.Paragraph("x"), base::Failure);  // no document open
+    doc.StartDoc();
+    doc.EndDoc();
+    EXPECT_EQ(doc.PageCount(), 1);
+    doc.SetDevice("");
+    doc.SetExportFile("/tmp/a.rtf");
+    doc.SetExportFormat(ui::ExportFormat::Rtf);
+    EXPECT_EQ(doc.Export(), ui::ExportFormat::Rtf);
+}
+
+}  // namespace
