@@ -18,6 +18,8 @@ namespace {
 constexpr ui::Colour kFrozenColour = ui::Rgb(192, 255, 192);
 constexpr ui::Colour kMileageColour = ui::Rgb(224, 224, 224);
 constexpr int kDistanceRow = 10;  // 主副食运距, the row of the calculator
+constexpr ui::Twips kClientWidth = 4530;
+constexpr ui::Twips kClientHeight = 5715;
 
 }  // namespace
 
@@ -48,7 +50,10 @@ void frmflszj::LayOut() {
     SetShowInTaskbar(false);
     SetKeyPreview(true);
     SetStartPosition(ui::StartUpPosition::Manual);
-    Move(0, 0, 4530, 5715);
+    // 4530 × 5715 is the inner area the controls are placed in (the buttons reach down to 5655):
+    // the window is that much larger by its frame and caption.
+    Move(0, 0, kClientWidth, kClientHeight);
+    Move(0, 0, kClientWidth + Width() - ScaleWidth(), kClientHeight + Height() - ScaleHeight());
 
     gong.Move(120, 160, 1575, 255);
     gong.SetCaption("工程所在地");

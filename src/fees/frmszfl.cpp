@@ -196,6 +196,8 @@ void frmszfl::Form_Load() {
             grid.SetColWidth(0, 1600);
             grid.SetColWidth(1, 900);
             grid.SetRowHeight(0, 280);
+            // The twelve classes fit the grid's height without a scroll bar over the rates.
+            for (int r = 1; r <= kStandardClassCount; ++r) grid.SetRowHeight(r, 225);
             grid.SetText(0, 0, "工程类别");
             grid.SetText(0, 1, "费率");
             grid.SetCellAlignment({0, 0, 0, 1}, ui::AlignCenterCenter);

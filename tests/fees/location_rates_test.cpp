@@ -121,8 +121,12 @@ TEST_F(LocationRates, DialogControlsAndAFreshLoadWithoutStoredSettings) {
     form->Move(1200, 900, 9060, 6060);
     frmflszj& d = Dialog();
     EXPECT_EQ(d.Caption(), "费率设置");
-    EXPECT_EQ(d.Width(), 4530);
-    EXPECT_EQ(d.Height(), 5715);
+    EXPECT_EQ(d.ScaleWidth(), 4530);
+    EXPECT_EQ(d.ScaleHeight(), 5715);
+    EXPECT_GE(d.ScaleHeight(), d.Command1.Top() + d.Command1.Height()) << "the buttons lie inside the window";
+    EXPECT_EQ(d.Border(), ui::BorderStyle::FixedDialog);
+    EXPECT_FALSE(d.ShowInTaskbar());
+    EXPECT_TRUE(d.KeyPreview());
     EXPECT_EQ(d.Left(), 1200);
     EXPECT_EQ(d.Top(), 1260);
     EXPECT_EQ(d.gong.Caption(), "工程所在地");

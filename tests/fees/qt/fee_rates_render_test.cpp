@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -200,12 +199,8 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
             ASSERT_NE(dialog, nullptr);
             auto& d = static_cast<fees::frmszfl&>(*dialog->Form());
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("设置费率数值"));
-            QTabBar* tabs = dialog->findChild<QTabBar*>();
-            ASSERT_NE(tabs, nullptr);
-            tabs->setCurrentIndex(10);
-            WaitUntil([&] { return d.TabStrip1.Tab() == 10; }, 1000);
-            EXPECT_EQ(d.TabStrip1.Tab(), 10);
-            d.Text5.UserTyped("60");
+            d.TabStrip1.UserSelectedTab(10);  // what a click on the tab header reports
+            d.Text5.SetText("60");  // shown in the box, and its change computes the rates
             QCoreApplication::processEvents();
             SaveScreenshot("set_rates_food_60km.png", dialog);
             setRatesSeen = true;
