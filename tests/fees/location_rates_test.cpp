@@ -356,6 +356,19 @@ TEST_F(LocationRates, SettingsOutliveTheFeeRateWindowThroughTheProjectFile) {
     fresh.VSFlexGrid1.UserClickCell(1, 1);
     EXPECT_FALSE(fresh.Text1.Visible());
 
+    // A restored location that is a list entry shows its notes once it is chosen again.
+    state.rates.LocationRateOptions = "3)  浙江,2)  冬一区";
+    frmflszj restored(app);
+    restored.LoadForm();
+    EXPECT_EQ(restored.Combo1.Text(), "3)  浙江");
+    EXPECT_EQ(restored.VSFlexGrid1.Text(2, 1), "") << "a field the text lacks";
+    restored.VSFlexGrid1.UserClickCell(1, 1);
+    EXPECT_FALSE(restored.Text1.Visible());
+    restored.Combo1.UserSelected(2);
+    restored.VSFlexGrid1.UserClickCell(1, 1);
+    EXPECT_TRUE(restored.Text1.Visible());
+    EXPECT_EQ(restored.Text1.Text(), restored.WinterZoneNotes);
+
     // Fewer stored coefficients leave the other rows empty.
     state.rates.LocationRateFactors = "2,3";
     frmflszj shorter(app);
