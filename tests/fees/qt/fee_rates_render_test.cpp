@@ -28,6 +28,7 @@
 #include "fees/frmszfl.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
@@ -199,7 +200,12 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
             ASSERT_NE(dialog, nullptr);
             auto& d = static_cast<fees::frmszfl&>(*dialog->Form());
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("设置费率数值"));
-            d.TabStrip1.UserSelectedTab(10);  // what a click on the tab header reports
+            // A click on the tab 主副食 of the header, as the header reports it.
+            auto* header = dialog->findChild<qtui::TabHeader*>("tabHeader");
+            ASSERT_NE(header, nullptr);
+            header->chosen(10);
+            EXPECT_EQ(d.TabStrip1.Tab(), 10);
+            EXPECT_EQ(header->Current(), 10);
             d.Text5.SetText("60");  // shown in the box, and its change computes the rates
             QCoreApplication::processEvents();
             SaveScreenshot("set_rates_food_60km.png", dialog);
