@@ -8,6 +8,7 @@
 #include "core/qfroad_app.h"
 #include "fees/distance_bracket_rule.h"
 #include "fees/frmfljs.h"
+#include "fees/mileage_frame.h"
 #include "fees/location_rates.h"
 #include "ui/trap.h"
 
@@ -16,7 +17,6 @@ namespace fees {
 namespace {
 
 constexpr ui::Colour kFrozenColour = ui::Rgb(192, 255, 192);
-constexpr ui::Colour kMileageColour = ui::Rgb(224, 224, 224);
 constexpr int kDistanceRow = 10;  // 主副食运距, the row of the calculator
 constexpr ui::Twips kClientWidth = 4530;
 constexpr ui::Twips kClientHeight = 5715;
@@ -71,43 +71,9 @@ void frmflszj::LayOut() {
     Command2.Move(3480, 5280, 975, 375);
     Command2.SetCaption("取消");
 
-    Frame1.Move(1440, 480, 3015, 2415);
-    Frame1.SetCaption("主副食综合里程");
-    struct Row {
-        ui::Label& label;
-        ui::TextBox& box;
-        ui::Label& weight;
-        const char* caption;
-        const char* factor;
-    };
-    const Row rows[] = {
-        {Label1, Text6, Label5, "粮食运距", "×0.06"},
-        {Label2, Text7, Label6, "燃料运距", "×0.09"},
-        {Label3, Text8, Label7, "蔬菜运距", "×0.15"},
-        {Label4, Text9, Label8, "水运距 ", "×0.70"},
-    };
-    int top = 360;
-    for (const Row& row : rows) {
-        row.label.Move(120, top + 30, 840, 255);
-        row.label.SetCaption(row.caption);
-        row.box.Move(960, top, 1095, 270);
-        row.weight.Move(2160, top + 30, 795, 255);
-        row.weight.SetCaption(row.factor);
-        top += 360;
-    }
-    Label9.Move(120, 2030, 840, 255);
-    Label9.SetCaption("综合里程");
-    Text10.Move(960, 2000, 1095, 270);
-    Text10.SetLocked(true);
-    Text10.SetBackColor(kMileageColour);
-    Command8.Move(2160, 1920, 375, 375);
-    Command8.SetGraphical(true);
-    Command8.SetCaption("√");
-    Command8.SetToolTipText("确定");
-    Command9.Move(2520, 1920, 375, 375);
-    Command9.SetGraphical(true);
-    Command9.SetCaption("×");
-    Command9.SetToolTipText("取消");
+    LayOutMileageFrame({Frame1, {&Label1, &Label2, &Label3, &Label4}, {&Text6, &Text7, &Text8, &Text9},
+                        {&Label5, &Label6, &Label7, &Label8}, Label9, Text10, Command8, Command9},
+                       1440, 480);
 }
 
 void frmflszj::Form_Load() {

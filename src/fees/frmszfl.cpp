@@ -12,6 +12,7 @@
 #include "fees/fee_columns.h"
 #include "fees/fee_windows.h"
 #include "fees/frmfljs.h"
+#include "fees/mileage_frame.h"
 #include "fees/frmsuom.h"
 #include "fees/rate_model.h"
 #include "fees/standard_rate_table.h"
@@ -22,28 +23,27 @@ namespace fees {
 namespace {
 
 constexpr SetRateTab kTabs[kSetRateTabCount] = {
-    {"冬季", "dongj", "冬季施工增加费", WinterWork},
-    {"雨季", "yuji", "雨季施工增加费", RainyWork},
-    {"夜间", "yejian", "夜间施工增加费", NightWork},
-    {"高原", "gaoy", "高原地区施工增加费", HighlandWork},
-    {"沿海", "yanh", "沿海地区工程施工增加费", CoastalArea},
-    {"行车", "xingc", "行车干扰工程施工增加费", TrafficInterference},
-    {"辅助", "fuzh", "施工辅助费", AuxiliaryWork},
-    {"其他直接费", "qtzjh", "其他直接费合计", OtherDirect},
-    {"临设", "linsh", "临时设施费", TemporaryFacilities},
-    {"现场", "xianch", "现场管理费", SiteManagement},
-    {"主副食", "zhfs", "主副食运费补贴", FoodTransport},
-    {"探亲", "tanq", "职工探亲路费", HomeLeave},
-    {"取暖", "qunan", "职工取暖补贴", Heating},
-    {"转移", "zhuny", "工地转移费", SiteTransfer},
-    {"现场综合", "xczhhj", "现场经费合计", SiteCosts},
-    {"企管", "qigan", "企业管理费", EnterpriseManagement},
-    {"财务", "cwu", "财务费用", Financing},
-    {"间接费", "jjfei", "间接费合计", Indirect},
+    {"冬季", "冬季施工增加费", WinterWork},
+    {"雨季", "雨季施工增加费", RainyWork},
+    {"夜间", "夜间施工增加费", NightWork},
+    {"高原", "高原地区施工增加费", HighlandWork},
+    {"沿海", "沿海地区工程施工增加费", CoastalArea},
+    {"行车", "行车干扰工程施工增加费", TrafficInterference},
+    {"辅助", "施工辅助费", AuxiliaryWork},
+    {"其他直接费", "其他直接费合计", OtherDirect},
+    {"临设", "临时设施费", TemporaryFacilities},
+    {"现场", "现场管理费", SiteManagement},
+    {"主副食", "主副食运费补贴", FoodTransport},
+    {"探亲", "职工探亲路费", HomeLeave},
+    {"取暖", "职工取暖补贴", Heating},
+    {"转移", "工地转移费", SiteTransfer},
+    {"现场综合", "现场经费合计", SiteCosts},
+    {"企管", "企业管理费", EnterpriseManagement},
+    {"财务", "财务费用", Financing},
+    {"间接费", "间接费合计", Indirect},
 };
 
 constexpr ui::Colour kFrozenColour = ui::Rgb(192, 255, 192);
-constexpr ui::Colour kMileageColour = ui::Rgb(224, 224, 224);
 constexpr const char* kOptionsLabel = "部颁选项:";
 
 bool IsDistance(int column) { return column == FoodTransport || column == SiteTransfer; }
@@ -115,7 +115,8 @@ void frmszfl::LayOut() {
     TabStrip1.Move(2580, 0, 3255, 3015);
     TabStrip1.SetTabsPerRow(6);
     for (const SetRateTab& tab : kTabs) {
-        const int index = TabStrip1.AddTab(std::string(tab.caption), std::string(tab.key));
+        // The keys are the fee columns' own (fee_columns).
+        const int index = TabStrip1.AddTab(std::string(tab.caption), std::string(InfoOf(tab.column).key));
         TabStrip1.SetTabToolTip(index, std::string(tab.toolTip));
     }
 
@@ -145,43 +146,9 @@ void frmszfl::LayOut() {
     Command3.SetCaption("传送");
     Command3.SetVisible(false);
 
-    Frame1.Move(2640, 120, 3015, 2415);
-    Frame1.SetCaption("主副食综合里程");
-    struct Row {
-        ui::Label& label;
-        ui::TextBox& box;
-        ui::Label& weight;
-        const char* caption;
-        const char* factor;
-    };
-    const Row rows[] = {
-        {Label1, Text6, Label5, "粮食运距", "×0.06"},
-        {Label2, Text7, Label6, "燃料运距", "×0.09"},
-        {Label3, Text8, Label7, "蔬菜运距", "×0.15"},
-        {Label4, Text9, Label8, "水运距 ", "×0.70"},
-    };
-    int top = 360;
-    for (const Row& row : rows) {
-        row.label.Move(120, top + 30, 840, 255);
-        row.label.SetCaption(row.caption);
-        row.box.Move(960, top, 1095, 270);
-        row.weight.Move(2160, top + 30, 795, 255);
-        row.weight.SetCaption(row.factor);
-        top += 360;
-    }
-    Label9.Move(120, 2030, 840, 255);
-    Label9.SetCaption("综合里程");
-    Text10.Move(960, 2000, 1095, 270);
-    Text10.SetLocked(true);
-    Text10.SetBackColor(kMileageColour);
-    Command8.Move(2160, 1920, 375, 375);
-    Command8.SetGraphical(true);
-    Command8.SetCaption("√");
-    Command8.SetToolTipText("确定");
-    Command9.Move(2520, 1920, 375, 375);
-    Command9.SetGraphical(true);
-    Command9.SetCaption("×");
-    Command9.SetToolTipText("取消");
+    LayOutMileageFrame({Frame1, {&Label1, &Label2, &Label3, &Label4}, {&Text6, &Text7, &Text8, &Text9},
+                        {&Label5, &Label6, &Label7, &Label8}, Label9, Text10, Command8, Command9},
+                       2640, 120);
 }
 
 const SetRateTab& frmszfl::SelectedTab() const { return SetRateTabOf(TabStrip1.Tab()); }

@@ -35,10 +35,10 @@ class FeeWindows;
 inline constexpr const char* kSetRatesCaption = "设置费率数值";
 inline constexpr const char* kDistanceRatesFailed = "在计算主副食运费或工地转移费时出错，请再试试。";
 
-// A tab of the dialog: caption, key, tool tip and the rate grid's fee column it edits.
+// A tab of the dialog: caption, tool tip and the rate grid's fee column it edits (whose key is the
+// tab's key).
 struct SetRateTab {
     std::string_view caption;
-    std::string_view key;
     std::string_view toolTip;
     int column;
 };
