@@ -200,8 +200,8 @@ void ModPubVar::ResetProjectValues() {
 
     // Step 11.
     prices.SelfMaterialSiteRate = 15;
-    rates.RateSettingNames.clear();
-    rates.RateSettingValues.clear();
+    rates.LocationRateOptions.clear();
+    rates.LocationRateFactors.clear();
     handOver.TreeBatchActive = 0;
     report.TrimTable03Names = 1;
     report.HeaderShade = 0;

@@ -125,8 +125,11 @@ struct FeeRates {
     std::string RateSchemeName;
     CheckedArray<std::string, 20> FeeClassNames{"FeeClassNames"};  // used 0..14
     std::int16_t ChargeUnclassedNorms = 0;
-    std::string RateSettingNames;   // project location and indicator names, joined by ","
-    std::string RateSettingValues;  // the chosen values, joined by ","
+    // The rate settings by project location, kept with the project: the location, then the option
+    // (or distance) of each of the 16 setting rows, 17 fields joined by ","; and the 16 rows'
+    // coefficients joined by ",".
+    std::string LocationRateOptions;
+    std::string LocationRateFactors;
     // Used 1..9: 综合利税率, 综合费率, 设备购置费率, 永久占地, 临时占地, 拆迁赔偿费率, 研究试验费率,
     // 勘察设计费率, 供电贴费费率.
     CheckedArray<double, 20> ProposalRates{"ProposalRates"};

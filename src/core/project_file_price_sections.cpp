@@ -129,9 +129,9 @@ void WriteResourcePriceSection(const ModPubVar& state, LineSink& sink) {
 void WriteRateSection(const ModPubVar& state, LineSink& sink) {
     const FeeRates& rates = state.rates;
     std::string line = "费率文件|";
-    AppendFieldText(line, rates.RateSettingNames);
+    AppendFieldText(line, rates.LocationRateOptions);
     line += '|';
-    AppendFieldText(line, rates.RateSettingValues);
+    AppendFieldText(line, rates.LocationRateFactors);
     line += '|';
     AppendFieldText(line, rates.RateSchemeName);
     sink.WriteLine(line);
@@ -283,8 +283,8 @@ void ReadPriceLine(const LineFields& fields, ModPubVar& state) {
 }
 
 void ReadRateMarker(const LineFields& fields, ModPubVar& state) {
-    state.rates.RateSettingNames = fields.Trimmed(2);
-    state.rates.RateSettingValues = fields.Trimmed(3);
+    state.rates.LocationRateOptions = fields.Trimmed(2);
+    state.rates.LocationRateFactors = fields.Trimmed(3);
     state.rates.RateSchemeName = fields.Trimmed(4);
 }
 

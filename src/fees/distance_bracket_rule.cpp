@@ -56,4 +56,8 @@ std::optional<DistanceBracketRule::Rates> DistanceBracketRule::RatesFor(double d
     return rates;
 }
 
+double CompositeHaulDistance(double grain, double fuel, double vegetables, double water) {
+    return grain * 0.06 + fuel * 0.09 + vegetables * 0.15 + water * 0.7;
+}
+
 }  // namespace fees

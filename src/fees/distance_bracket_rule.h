@@ -48,4 +48,8 @@ private:
     const DistanceTable& table_;
 };
 
+// The composite food haul distance of the four hauls in km, unrounded:
+// 0.06 × grain + 0.09 × fuel + 0.15 × vegetables + 0.70 × water.
+double CompositeHaulDistance(double grain, double fuel, double vegetables, double water);
+
 }  // namespace fees

@@ -3,6 +3,10 @@
 #include "core/commands.h"
 #include "core/qfroad_app.h"
 #include "fees/frmfljs.h"
+#include "fees/frmflszj.h"
+#include "fees/frmgclbhf.h"
+#include "fees/frmsuom.h"
+#include "fees/frmszfl.h"
 #include "fees/frmzfszyj.h"
 #include "ui/ui_services.h"
 
@@ -26,6 +30,38 @@ void FeeWindows::ShowHaulDistance(frmfljs& feeRates) {
     } scope{dialog};
     dialog.SetTarget(&feeRates);
     app_.Ui().ShowModal(dialog, &feeRates);
+}
+
+void FeeWindows::ShowSetRates(frmfljs& feeRates) {
+    frmszfl dialog(app_, *this, feeRates);
+    app_.Ui().ShowModal(dialog, &feeRates);
+}
+
+frmflszj& FeeWindows::LocationSettings() {
+    if (!locationSettings_) locationSettings_ = std::make_unique<frmflszj>(app_);
+    return *locationSettings_;
+}
+
+void FeeWindows::ShowLocationSettings(frmfljs& feeRates) {
+    frmflszj& dialog = LocationSettings();
+    struct TargetScope {
+        frmflszj& dialog;
+        ~TargetScope() { dialog.SetTarget(nullptr); }
+    } scope{dialog};
+    dialog.SetTarget(&feeRates);
+    app_.Ui().ShowModal(dialog, &feeRates);
+}
+
+void FeeWindows::ShowExplanation(ExplanationText text, ui::Form& owner) { fees::ShowExplanation(app_, text, owner); }
+
+frmgclbhf& FeeWindows::ClassDefinitions() {
+    if (!classDefinitions_) classDefinitions_ = std::make_unique<frmgclbhf>(app_);
+    return *classDefinitions_;
+}
+
+void FeeWindows::ShowClassDefinitions() {
+    frmgclbhf& window = ClassDefinitions();
+    app_.Ui().Show(window);
 }
 
 void BindFeeRates(core::QfroadApp& app) {

@@ -9,11 +9,17 @@
 namespace core {
 class QfroadApp;
 }
+namespace ui {
+class Form;
+}
 
 namespace fees {
 
 class frmfljs;
+class frmflszj;
+class frmgclbhf;
 class frmzfszyj;
+enum class ExplanationText;
 
 class FeeWindows {
 public:
@@ -28,9 +34,28 @@ public:
     // writes.
     void ShowHaulDistance(frmfljs& feeRates);
 
+    // The set-rate-values dialog, loaded afresh at every opening, modal over the fee-rate window.
+    void ShowSetRates(frmfljs& feeRates);
+
+    // The rate settings dialog, built on first use; hidden by "确定", it keeps its contents for
+    // the rest of the run, across projects. Each opening shows it modally over the fee-rate window
+    // open now, whose rate grid its "确定" writes.
+    frmflszj& LocationSettings();
+    void ShowLocationSettings(frmfljs& feeRates);
+
+    // The explanation window "说明" with one of its texts, modal over owner.
+    void ShowExplanation(ExplanationText text, ui::Form& owner);
+
+    // The fee class definitions "工程类别划分", modeless without owner; asked again while open, the
+    // open window is shown again.
+    frmgclbhf& ClassDefinitions();
+    void ShowClassDefinitions();
+
 private:
     core::QfroadApp& app_;
     std::unique_ptr<frmzfszyj> haulDistance_;
+    std::unique_ptr<frmflszj> locationSettings_;
+    std::unique_ptr<frmgclbhf> classDefinitions_;
 };
 
 // Connects the fee-rate window to its command: every opening loads a new window, modal over the

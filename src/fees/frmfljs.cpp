@@ -11,6 +11,7 @@
 #include "core/sheet_columns.h"
 #include "fees/fee_columns.h"
 #include "fees/fee_windows.h"
+#include "fees/frmsuom.h"
 #include "fees/rate_model.h"
 #include "fees/rate_scheme_file.h"
 #include "ui/trap.h"
@@ -47,6 +48,9 @@ frmfljs::frmfljs(core::QfroadApp& app, FeeWindows& windows) : ui::Form("frmfljs"
     Command9.Click = [this] { Command9_Click(); };
     Command10.Click = [this] { Command10_Click(); };
     Command11.Click = [this] { Command11_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command13.Click = [this] { Command13_Click(); };
+    Command14.Click = [this] { Command14_Click(); };
     Text8.Change = [this] { Text8_Change(); };
     Text9.Change = [this] { Text9_Change(); };
     VSFlexGrid1.Click = [this] { flbg1yd(); };
@@ -329,6 +333,16 @@ void frmfljs::Command2_Click() {
 
 void frmfljs::Command11_Click() {
     ui::trapSilently(app_.Ui(), [&] { windows_.ShowHaulDistance(*this); });
+}
+
+void frmfljs::Command4_Click() {
+    ui::trapSilently(app_.Ui(), [&] { windows_.ShowSetRates(*this); });
+}
+
+void frmfljs::Command13_Click() { windows_.ShowExplanation(ExplanationText::FeeRates, *this); }
+
+void frmfljs::Command14_Click() {
+    ui::trapSilently(app_.Ui(), [&] { windows_.ShowLocationSettings(*this); });
 }
 
 void frmfljs::subflbgjs() {

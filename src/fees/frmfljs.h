@@ -122,6 +122,9 @@ public:
     void Command1_Click();  // 确定: the commit
     void Command2_Click();  // 取消
     void Command11_Click();  // 设置: the composite haul distance
+    void Command4_Click();   // 设置费率属性: the set-rate-values dialog
+    void Command13_Click();  // 说明
+    void Command14_Click();  // 费率设置: the rate settings by location
     void VSFlexGrid1_KeyPress(int& keyAscii);
     void VSFlexGrid1_KeyDownEdit(int row, int col, int& keyCode, int shift);
     void VSFlexGrid1_AfterEdit(int row, int col);

@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/qfroad_app.h"
+#include "fees/distance_bracket_rule.h"
 #include "fees/frmfljs.h"
 #include "ui/trap.h"
 
@@ -64,8 +65,9 @@ frmzfszyj::frmzfszyj(core::QfroadApp& app) : ui::Form("frmzfszyj"), app_(app) {
 
 void frmzfszyj::Distance_Change() {
     ui::trapSilently(app_.Ui(), [&] {
-        const double sum = base::LenientNumber(Text6.Text()) * 0.06 + base::LenientNumber(Text7.Text()) * 0.09 +
-                           base::LenientNumber(Text8.Text()) * 0.15 + base::LenientNumber(Text9.Text()) * 0.7;
+        const double sum =
+            CompositeHaulDistance(base::LenientNumber(Text6.Text()), base::LenientNumber(Text7.Text()),
+                                  base::LenientNumber(Text8.Text()), base::LenientNumber(Text9.Text()));
         Text10.SetText(ShortText(sum));
     });
 }

@@ -473,6 +473,12 @@ void ComboBox::SetLocked(bool on) {
 
 void ComboBox::UserSelected(int index) {
     if (locked_ || !Enabled()) return;
+    // A pick from the list is a click even of the entry the box shows already (its text may have
+    // been set by code, which selects the entry of that text without a click).
+    if (index >= 0 && index == listIndex_) {
+        Click.Fire();
+        return;
+    }
     SetListIndex(index);
 }
 

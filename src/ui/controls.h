@@ -284,7 +284,7 @@ public:
     Event<> DropDown;
     Event<> DblClick;
 
-    void UserSelected(int index);      // picked from the list: SetListIndex
+    void UserSelected(int index);      // picked from the list: SetListIndex; Click even when unchanged
     void UserTyped(std::string text);  // typed into the edit part: Text, ListIndex, Change
     void UserDroppedDown();            // fires DropDown
 

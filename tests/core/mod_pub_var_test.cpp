@@ -161,8 +161,8 @@ protected:
             Reset("RateSchemeName", ra.RateSchemeName, empty),
             ResetSlots("FeeClassNames", ra.FeeClassNames, 13, 20, empty),
             Reset("ChargeUnclassedNorms", ra.ChargeUnclassedNorms, std::int16_t{1}),
-            Reset("RateSettingNames", ra.RateSettingNames, empty),
-            Reset("RateSettingValues", ra.RateSettingValues, empty),
+            Reset("LocationRateOptions", ra.LocationRateOptions, empty),
+            Reset("LocationRateFactors", ra.LocationRateFactors, empty),
             ResetSlots("ProposalRates", ra.ProposalRates, 1, 20, 0.0),
 
             Reset("FeeChainMode", oc.FeeChainMode, std::int16_t{0}),

@@ -180,8 +180,8 @@ void FillProject(core::QfroadApp& app) {
         s.rates.CompositeRates(c, 2) = s.rates.RateTable((c - 1) * 18 + 15);
         s.rates.CompositeRates(c, 3) = s.rates.RateTable((c - 1) * 18 + 18);
     }
-    s.rates.RateSettingNames = "北京,平原,一类";
-    s.rates.RateSettingValues = "1,1.2,1";
+    s.rates.LocationRateOptions = "北京,平原,一类";
+    s.rates.LocationRateFactors = "1,1.2,1";
     s.rates.RateSchemeName = "部颁标准";
     s.rates.RatesSet = 1;
     s.rates.FeeClassNames(13) = "钢结构";
@@ -259,8 +259,8 @@ std::vector<std::pair<std::string, std::string>> Snapshot(const ModPubVar& s) {
     for (int i = 0; i <= 300; ++i) add("RateTable" + std::to_string(i), s.rates.RateTable(i));
     for (int c = 0; c <= 15; ++c)
         for (int k = 0; k <= 3; ++k) add("CompositeRates" + std::to_string(c) + "," + std::to_string(k), s.rates.CompositeRates(c, k));
-    add("RateSettingNames", s.rates.RateSettingNames);
-    add("RateSettingValues", s.rates.RateSettingValues);
+    add("LocationRateOptions", s.rates.LocationRateOptions);
+    add("LocationRateFactors", s.rates.LocationRateFactors);
     add("RateSchemeName", s.rates.RateSchemeName);
     add("RatesSet", s.rates.RatesSet);
     for (int i = 0; i <= 20; ++i) add("FeeClassNames" + std::to_string(i), s.rates.FeeClassNames(i));

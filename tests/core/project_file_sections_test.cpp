@@ -152,7 +152,7 @@ TEST_F(ProjectFileSections, RateNamesLine) {
     EXPECT_FALSE(app_.Main().Menu("fl13", 0).Visible());
     EXPECT_EQ(s.rates.RateTable(18 * 13 + 8), 8);
     EXPECT_EQ(s.rates.CompositeRates(14, 2), 15);
-    EXPECT_EQ(s.rates.RateSettingNames, "地点,属性");
+    EXPECT_EQ(s.rates.LocationRateOptions, "地点,属性");
 
     section.push_back(" 1,,, 1");
     ReadSection(section);

@@ -1,6 +1,7 @@
 // K25 and the plan of sjwjb/feilvbz: the twelve standard rate tables (a line per option, none for
-// option 1, 13 fields of at most 3 decimals, harsher options and longer distances dearer) and the
-// rate scheme file with its blocks of 15 lines, read as the programs read them.
+// option 1, 13 fields of at most 3 decimals, harsher options and longer distances dearer), the
+// rate scheme file with its blocks of 15 lines and the climate-zone notes with a block per project
+// location, read as the programs read them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -167,6 +168,38 @@ TEST(SampleFeeRates, TheSchemeFileHoldsBlocksOfFifteenLines) {
         }
     }
     EXPECT_EQ(lines[1], ".28,.1, 0, 0, 0, 0,2.76,1.785,1.521,.51,.1, 0,.12,3.028,.207");
+}
+
+// qgdyq.dpp: the blocks of locations 1 to 35 in ascending order, each opened by the line whose
+// leading number is the location's, each holding a winter ("【") and a rainy-season ("〖") note.
+TEST(SampleFeeRates, TheClimateZoneFileHoldsABlockPerLocation) {
+    const auto lines = base::ReadTextLines(Db().PathOf("feilvbz/qgdyq.dpp"));
+    int location = 0;
+    int winter = 0;
+    int rainy = 0;
+    auto closeBlock = [&] {
+        if (location == 0) return;
+        SCOPED_TRACE("location " + std::to_string(location));
+        EXPECT_GE(winter, 1);
+        EXPECT_GE(rainy, 1);
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const double lead = base::LenientNumber(line);
+        if (lead != 0) {
+            closeBlock();
+            EXPECT_EQ(lead, location + 1) << "blocks ascend one by one";
+            location = static_cast<int>(lead);
+            winter = rainy = 0;
+            continue;
+        }
+        ASSERT_GT(location, 0) << "nothing before the first block";
+        if (line.starts_with("【")) ++winter;
+        else if (line.starts_with("〖")) ++rainy;
+        else ADD_FAILURE() << "a block holds only note lines";
+    }
+    closeBlock();
+    EXPECT_EQ(location, 35);
 }
 
 }  // namespace

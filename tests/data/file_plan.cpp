@@ -91,7 +91,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"feilvbz/qyglf.dpp", C, S},
     {"feilvbz/cwfy.dpp", C, S},
     {"feilvbz/bzfl.dpp", LineForm::PaddedFields, S},
-    {"feilvbz/qgdyq.dpp", T, L},
+    {"feilvbz/qgdyq.dpp", T, S},
     // schemes kept with the vehicle fees
     {"车船养路费/运输费用方案.txt", C, L},
     {"车船养路费/原价计算方案.txt", C, L},

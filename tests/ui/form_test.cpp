@@ -263,6 +263,24 @@ TEST(Controls, ComboBoxListStyleOnlyTakesItsItems) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(Controls, AComboBoxPickIsAClickEvenOfTheEntryShownAlready) {
+    ui::Form form("frm");
+    ui::ComboBox combo(form, "Combo1");
+    combo.AddItem("不计");
+    combo.AddItem("一类地区");
+    int clicks = 0;
+    combo.Click = [&] { ++clicks; };
+    combo.SetText("不计");  // by code: the entry of that text, no click
+    EXPECT_EQ(combo.ListIndex(), 0);
+    EXPECT_EQ(clicks, 0);
+    combo.UserSelected(0);
+    EXPECT_EQ(clicks, 1);
+    combo.SetListIndex(0);  // by code, unchanged: no click
+    EXPECT_EQ(clicks, 1);
+    combo.UserSelected(1);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(Controls, FileListBoxListsMatchingFilesInNameOrder) {
     qftest::TempFolder folder;
     for (const char* name : {"b.ggy", "A.GQF", "c.txt", "d.dpp", ".hidden.ggy"}) std::ofstream(folder / name) << "x";

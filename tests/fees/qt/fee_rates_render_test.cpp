@@ -1,7 +1,10 @@
 // The fee-rate window on the desktop binding (offscreen): opened from the main window's command
 // over a budget with one norm row, its widgets, the user's picks and "确定" reaching the sheet, and
-// F5 computing the row with the committed rates. With QF_SCREENSHOT_DIR set, the test leaves
-// pictures of the window (fee_rates.png) and of the computed row (fee_rates_row.png) there.
+// F5 computing the row with the committed rates; and the window's dialogs used as a user would: the
+// set-rate-values dialog with 主副食 at 60 km, the rate settings by location with location 19 and
+// its winter notes, and the explanation window "说明". With QF_SCREENSHOT_DIR set, the tests leave
+// pictures there: fee_rates.png, fee_rates_row.png, set_rates_food_60km.png, location_19_notes.png
+// and fee_rate_notes.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,8 +23,12 @@
 #include "core/sheet_columns.h"
 #include "fees/fee_windows.h"
 #include "fees/frmfljs.h"
+#include "fees/frmflszj.h"
+#include "fees/frmsuom.h"
+#include "fees/frmszfl.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
@@ -170,6 +177,92 @@ TEST_F(FeeRatesOnScreen, PicksAndConfirmReachTheSheetAndTheCalculation) {
     ASSERT_TRUE(WaitUntil([&] { return !sheet.Text(norm, core::ConstructionCost).empty(); }));
     SaveScreenshot("fee_rates_row.png", qt.FindWindow(main));
     EXPECT_NEAR(app.State().rowCost.OtherDirectCost, 8910 * 0.0304, 1e-6);
+}
+
+QPushButton* ButtonNamed(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == text && button->isVisible()) return button;
+    return nullptr;
+}
+
+TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
+    bool setRatesSeen = false;
+    bool locationSeen = false;
+    bool notesSeen = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* window = WindowNamed("frmfljs");
+        ASSERT_NE(window, nullptr);
+        auto& feeRates = static_cast<fees::frmfljs&>(*window->Form());
+
+        // 设置费率属性: the 主副食 tab, 60 km typed into the distance box.
+        QTimer::singleShot(300, [&] {
+            qtui::FormWindow* dialog = WindowNamed("frmszfl");
+            ASSERT_NE(dialog, nullptr);
+            auto& d = static_cast<fees::frmszfl&>(*dialog->Form());
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("设置费率数值"));
+            // A click on the tab 主副食 of the header, as the header reports it.
+            auto* header = dialog->findChild<qtui::TabHeader*>("tabHeader");
+            ASSERT_NE(header, nullptr);
+            header->chosen(10);
+            EXPECT_EQ(d.TabStrip1.Tab(), 10);
+            EXPECT_EQ(header->Current(), 10);
+            d.Text5.SetText("60");  // shown in the box, and its change computes the rates
+            QCoreApplication::processEvents();
+            SaveScreenshot("set_rates_food_60km.png", dialog);
+            setRatesSeen = true;
+            QPushButton* confirm = ButtonNamed(dialog, QStringLiteral("确定"));
+            ASSERT_NE(confirm, nullptr);
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        });
+        feeRates.Command4.UserClicked();
+        EXPECT_EQ(feeRates.VSFlexGrid1.Text(1, 11), "4.5");
+
+        // 费率设置: location 19, the winter notes shown on row 1.
+        QTimer::singleShot(300, [&] {
+            qtui::FormWindow* dialog = WindowNamed("frmflszj");
+            ASSERT_NE(dialog, nullptr);
+            auto& d = static_cast<fees::frmflszj&>(*dialog->Form());
+            d.Combo1.UserSelected(18);
+            d.VSFlexGrid1.UserClickCell(1, 1);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(d.Text1.Visible());
+            SaveScreenshot("location_19_notes.png", dialog);
+            locationSeen = true;
+            QPushButton* confirm = ButtonNamed(dialog, QStringLiteral("确定"));
+            ASSERT_NE(confirm, nullptr);
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        });
+        feeRates.Command14.UserClicked();
+        EXPECT_EQ(feeRates.VSFlexGrid1.Text(1, 9), "2.1");
+        EXPECT_EQ(app.State().rates.LocationRateFactors, "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+
+        // 说明.
+        QTimer::singleShot(300, [&] {
+            qtui::FormWindow* notes = WindowNamed("frmsuom");
+            ASSERT_NE(notes, nullptr);
+            EXPECT_EQ(notes->windowTitle(), QStringLiteral("公路基本建设工程有关说明"));
+            SaveScreenshot("fee_rate_notes.png", notes);
+            notesSeen = true;
+            QPushButton* close = ButtonNamed(notes, QStringLiteral("关闭"));
+            ASSERT_NE(close, nullptr);
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        QPushButton* explain = ButtonNamed(window, QStringLiteral("说明"));
+        ASSERT_NE(explain, nullptr);
+        QTest::mouseClick(explain, Qt::LeftButton);
+
+        QPushButton* cancel = ButtonNamed(window, QStringLiteral("取消"));
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    app.Commands().Run(core::Command::fljs_Click);
+    EXPECT_TRUE(setRatesSeen);
+    EXPECT_TRUE(locationSeen);
+    EXPECT_TRUE(notesSeen);
+    EXPECT_EQ(WindowNamed("frmfljs"), nullptr);
+    // Cancelled: the rates are dropped, the settings by location stay with the project.
+    EXPECT_EQ(app.State().rates.RateTable(9), 0);
+    EXPECT_EQ(app.State().rates.LocationRateOptions.substr(0, 22), "19) 上海二类地区");
 }
 
 }  // namespace
