@@ -181,6 +181,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, false},
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
+    {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, false},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -195,7 +196,7 @@ const Command kMenuCommandWindows[16] = {
     Command::frmcolor,
 };
 
-const Command kWindowOpenedWindows[1] = {Command::frmfcxm};
+const Command kWindowOpenedWindows[2] = {Command::frmfcxm, Command::frmphbzc};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

@@ -114,6 +114,7 @@ enum class Command : int {
     frmcolor,    // display options, modal, owned by the main window
     // Windows that only other windows open
     frmfcxm,     // where-used rows of CurrentResource, modal, owned by the window that opens it
+    frmphbzc,    // mix or machine-shift composition of CurrentResource, modal, owned by its opener
     Count
 };
 
@@ -156,7 +157,7 @@ extern const Command kSheetEventCommands[8];
 // The windows and routines that only the handlers of menu commands reach.
 extern const Command kMenuCommandWindows[16];
 // The windows that only other windows open (the unit-price window's double-click ...).
-extern const Command kWindowOpenedWindows[1];
+extern const Command kWindowOpenedWindows[2];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

@@ -146,15 +146,20 @@ TEST_F(UnitPrices, ResizingFollowsTheWindowsSize) {
     EXPECT_EQ(window.Command1.Top(), 6100);
 }
 
-TEST_F(UnitPrices, EscClosesTheWindowAndEnterWaitsForConfirming) {
+TEST_F(UnitPrices, EscClosesTheWindowAndEnterConfirms) {
+    Load();
+    int esc = ui::key::Escape;
+    window.VSFlexGrid1.SetFocus();
+    window.VSFlexGrid1.UserKeyDown(esc, 0);
+    EXPECT_FALSE(window.Loaded());
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+
     Load();
     int enter = ui::key::Return;
     window.VSFlexGrid1.SetFocus();
     window.VSFlexGrid1.UserKeyDown(enter, 0);
-    EXPECT_TRUE(window.Loaded());  // "确定" is not there yet
-    int esc = ui::key::Escape;
-    window.VSFlexGrid1.UserKeyDown(esc, 0);
-    EXPECT_FALSE(window.Loaded());
+    EXPECT_FALSE(window.Loaded());  // "确定" stored the (empty) grids and closed
+    EXPECT_EQ(state.identity.ProjectModified, 1);
     EXPECT_TRUE(ui.Messages().empty());
 }
 
