@@ -26,8 +26,9 @@ protected:
     // Labour, diesel, two materials and machine 401 (263.15 fixed, 2 工日, 60.48 kg diesel), a
     // material typed at 5, another without a price, a tax of 12 on the machine and its fee record.
     void LoadPricedProject() {
-        Use({1, 3, 17, 242, 265, 401, 400, 998, 999});
+        Use({1, 3, 17, 240, 242, 265, 401, 400, 998, 999});
         state.prices.BudgetPrice(17) = 5;
+        state.prices.BudgetPrice(240) = 5;  // a supplementary code of base price 0
         state.prices.VehicleTaxRecord(401 - 400) = "401,12,0,0,0,0,0,0";
         state.prices.VehicleTax(401 - 400) = 12;
         state.prices.FixedCostFactor = 1.2;
@@ -51,6 +52,8 @@ TEST_F(Adjusting, SameAsBaseKeepsTypedPricesAndTaxesWhileTheBoxIsTicked) {
     SameAsBase(ui::MsgAnswer::Yes);
     EXPECT_EQ(Price1(17), "5");
     EXPECT_EQ(g1.CellForeColor(Row1Of(17), PriceBudget), kPriceGreen);
+    EXPECT_EQ(Price1(240), "5");
+    EXPECT_EQ(g1.CellForeColor(Row1Of(240), PriceBudget), kPriceDarkRed);  // no zero-base case
     EXPECT_EQ(Price1(242), "320");
     EXPECT_EQ(g1.CellForeColor(Row1Of(242), PriceBudget), kPriceBlack);
     EXPECT_FALSE(g1.CellFontBold(Row1Of(242), PriceBudget));
@@ -77,6 +80,8 @@ TEST_F(Adjusting, SameAsBaseWithoutTheBoxTakesEveryBasePriceAndDropsTheTaxes) {
     SameAsBase(ui::MsgAnswer::Yes);
     EXPECT_EQ(Price1(17), "3400");
     EXPECT_EQ(state.prices.BudgetPrice(17), 3400);
+    EXPECT_EQ(Price1(240), "0");
+    EXPECT_EQ(g1.CellForeColor(Row1Of(240), PriceBudget), kPriceBlack);
     const int row = Row2Of(401);
     EXPECT_EQ(M(row, MachineTax), "");
     EXPECT_EQ(M(row, MachineBudget), "657.902");
@@ -86,6 +91,18 @@ TEST_F(Adjusting, SameAsBaseWithoutTheBoxTakesEveryBasePriceAndDropsTheTaxes) {
         EXPECT_EQ(state.prices.BudgetPrice(code), 1);
         EXPECT_EQ(g2.CellForeColor(Row2Of(code), MachineBudget), kPriceBlack);
     }
+}
+
+TEST_F(Adjusting, SameAsBaseStopsAtAFailureWithItsMessage) {
+    LoadPricedProject();
+    MachineRow(g2.Rows() - 1, 2000, {});  // no such resource
+    ui.ExpectExactMessage(kSameAsBaseQuestion, ui::MsgAnswer::Yes);
+    ui.ExpectExactMessage("所有预算单价同基价时出错，请再试试。");
+    window.Command5.UserClicked();
+    EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_EQ(Price1(242), "320");  // what was done before the failure stays
+    EXPECT_EQ(state.prices.BudgetPrice(401), 669.902);
 }
 
 TEST_F(Adjusting, SameAsBaseAnsweredNoChangesNothing) {

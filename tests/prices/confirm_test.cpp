@@ -147,6 +147,19 @@ TEST_F(Confirming, CancelOnZeroMachinesOnlyShowsTheMachineTab) {
     EXPECT_EQ(g2.TopRow(), 4);
 }
 
+TEST_F(Confirming, AFailureKeepsTheWindowOpenWithItsMessage) {
+    Use({1});
+    state.prices.BudgetPrice(1) = 100;
+    Load();
+    MachineRow(2, 2000, {{MachineBudget, "5"}});  // no such resource
+    ui.ExpectExactMessage("在保存工料机预算单价时出错，请再试试。");
+    Confirm();
+    EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_TRUE(window.Loaded());
+    EXPECT_EQ(state.prices.BudgetPrice(1), 100);  // stored before the failure
+}
+
 TEST_F(Confirming, OkKeepsTheZeroPricesAndCloses) {
     Use({1, 17, 242});
     state.prices.BudgetPrice(1) = 100;
