@@ -3,7 +3,8 @@
 // typed into 32.5级水泥's row is taken, Esc closes it and the next calculation follows the price.
 // With QF_SCREENSHOT_DIR set, the test leaves pictures of both price tabs there
 // (unit_prices_materials.png, unit_prices_machines.png). A second case lists all resources, edits a
-// machine's diesel quantity, confirms with Enter, saves and reopens (unit_prices_all_machines.png).
+// machine's diesel quantity, confirms with Enter, saves and reopens (unit_prices_all_machines.png,
+// unit_prices_machine_menu.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +38,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTableView>
@@ -164,6 +167,21 @@ TEST_F(UnitPricesOnScreen, AllMachinesAnEditedQuantityConfirmedSavedAndReopened)
         ASSERT_GT(row, 0);
         EXPECT_EQ(grid.Text(row, prices::MachineFixedCost), "263.15");
         EXPECT_EQ(grid.Text(row, 13), "60.48");
+        // The right button pops the row menu; it is looked at and dismissed.
+        QStringList items;
+        auto* menuPoll = new QTimer(qApp);
+        QObject::connect(menuPoll, &QTimer::timeout, [menuPoll, &items] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            menuPoll->stop();
+            menuPoll->deleteLater();
+            for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
+            SaveScreenshot("unit_prices_machine_menu.png", menu);
+            menu->close();
+        });
+        menuPoll->start(10);
+        grid.UserMouseUp(ui::RightButton, 0, 0, 0, row, prices::MachineName);
+        EXPECT_EQ(items, QStringList({"反查机械台班", "-", "机械台班组成", "还原机械台班"}));
         grid.Select(row, 13);
         ASSERT_TRUE(grid.UserStartEdit("70"));
         ASSERT_TRUE(grid.UserCommitEdit());
