@@ -182,6 +182,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
+    {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, false},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -196,7 +197,7 @@ const Command kMenuCommandWindows[16] = {
     Command::frmcolor,
 };
 
-const Command kWindowOpenedWindows[2] = {Command::frmfcxm, Command::frmdehm};
+const Command kWindowOpenedWindows[3] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

@@ -115,6 +115,7 @@ enum class Command : int {
     // Windows that only other windows open
     frmfcxm,     // where-used rows of CurrentResource, modal, owned by the window that opens it
     frmdehm,     // norm-number picker of NormNumberTarget, modal, owned by the dialog that opens it
+    frmphbzc,    // mix or machine-shift composition of CurrentResource, modal, owned by its opener
     Count
 };
 
@@ -156,9 +157,9 @@ extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
 extern const Command kSheetEventCommands[8];
 // The windows and routines that only the handlers of menu commands reach.
 extern const Command kMenuCommandWindows[16];
-// The windows that only other windows open (the unit-price window's double-click, the norm-number
-// picker of the adjustment and combination dialogs).
-extern const Command kWindowOpenedWindows[2];
+// The windows that only other windows open (the unit-price window's double-click and row menu,
+// the norm-number picker of the adjustment and combination dialogs).
+extern const Command kWindowOpenedWindows[3];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

@@ -149,8 +149,8 @@ void frmysdj::Place() {
         b.button.Move(b.left, b.top, b.width, b.height);
         b.button.SetCaption(b.caption);
         if (*b.tip != '\0') b.button.SetToolTipText(b.tip);
-        // The buttons' commands (confirming and adjusting, the linked windows, the price files)
-        // are not built yet: they stay disabled until their handlers are bound.
+        // The linked windows and the price files are not built yet: their buttons stay disabled;
+        // ConnectEvents enables the buttons it binds.
         b.button.SetEnabled(false);
     }
     Command7.SetPicture(":open-folder");
@@ -203,6 +203,31 @@ void frmysdj::ConnectEvents() {
     };
     VSFlexGrid1.AfterEdit = [this](int row, int col) { VSFlexGrid1_AfterEdit(row, col); };
     VSFlexGrid1.DblClick = [this] { VSFlexGrid1_DblClick(); };
+
+    struct Bound {
+        ui::CommandButton& button;
+        void (frmysdj::*handler)();
+    };
+    for (const Bound& b : {Bound{Command3, &frmysdj::Command3_Click}, Bound{Command5, &frmysdj::Command5_Click},
+                           Bound{Command12, &frmysdj::Command12_Click}, Bound{Command4, &frmysdj::Command4_Click},
+                           Bound{Command11, &frmysdj::Command11_Click}, Bound{Command1, &frmysdj::Command1_Click},
+                           Bound{Command2, &frmysdj::Command2_Click}}) {
+        b.button.Click = [this, handler = b.handler] { (this->*handler)(); };
+        b.button.SetEnabled(true);
+    }
+
+    VSFlexGrid2.BeforeRowColChange = [this](int oldRow, int oldCol, int, int, bool&) {
+        VSFlexGrid2_BeforeRowColChange(oldRow, oldCol);
+    };
+    VSFlexGrid2.AfterRowColChange = [this](int, int, int newRow, int newCol) {
+        VSFlexGrid2_AfterRowColChange(newRow, newCol);
+    };
+    VSFlexGrid2.AfterEdit = [this](int row, int col) { VSFlexGrid2_AfterEdit(row, col); };
+    VSFlexGrid2.DblClick = [this] { VSFlexGrid2_DblClick(); };
+    VSFlexGrid2.MouseUp = [this](int button, int shift, double x, double y) { VSFlexGrid2_MouseUp(button, shift, x, y); };
+    menufcjxtb.Click = [this] { menufcjxtb_Click(); };
+    menujxtbzc.Click = [this] { menujxtbzc_Click(); };
+    menuhyjxtb.Click = [this] { menuhyjxtb_Click(); };
 
     VSFlexGrid3.BeforeRowColChange = [this](int oldRow, int oldCol, int, int, bool&) {
         VSFlexGrid3_BeforeRowColChange(oldRow, oldCol);
@@ -355,7 +380,6 @@ void frmysdj::Form_Resize() {
 
 void frmysdj::Form_KeyDown(int& keyCode, int /*shift*/) {
     if (keyCode == ui::key::Return) {
-        // "确定" when its handler is there; until then Enter goes on to the control.
         if (Command3.Enabled() && Command3.Visible()) {
             keyCode = 0;
             Command3.UserClicked();

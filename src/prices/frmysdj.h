@@ -106,6 +106,45 @@ public:
     // edit (afterEdit) only when the current column lies beyond the code column.
     void Subjsbg2(bool afterEdit);
 
+    // ---- Confirming and adjusting (the bottom row and the tabs' buttons) ----
+    // "确定": every price shown, the main-material and main-machine lists, the machines' taxes and
+    // compositions and the three factors into the module state; asks before keeping zero prices;
+    // marks the project modified and closes the window.
+    void Command3_Click();
+    // "同基价": budget prices equal to base prices (typed ones kept while 输后预算 is ticked).
+    void Command5_Click();
+    // "调整" on 人工材料: the ticked material prices times the coefficient of Text2.
+    void Command12_Click();
+    // "调整" on 机械台班 and "计算台班": the machine-shift costs anew (bg2js).
+    void Command4_Click();
+    void Command11_Click();
+    // "用到项": the resources the project uses; "所有项": every defined resource.
+    void Command1_Click();
+    void Command2_Click();
+
+    // ---- Machine grid ----
+    // Lists every defined machine of codes 400 to 999 with the compositions of the machine-shift
+    // tables (the supplementary table's cells over the standard one's); the project's compositions
+    // are not read.
+    void Qdbg2();
+    void VSFlexGrid2_BeforeRowColChange(int oldRow, int oldCol);
+    void VSFlexGrid2_AfterRowColChange(int newRow, int newCol);
+    void VSFlexGrid2_AfterEdit(int row, int col);
+    void VSFlexGrid2_DblClick();
+    void VSFlexGrid2_MouseUp(int button, int shift, double x, double y);
+    // The current machine row's composition through the composition window frmphbzc and back.
+    void Subjxtbzc();
+    // Its two halves around the window. The first writes the row's entry into MachineComposition
+    // and sets CurrentResource; false (nothing changed) when the row's machine takes no composition.
+    // The second rewrites the current row from the machine's name and MachineComposition and
+    // recomputes it.
+    bool HandOverComposition();
+    void TakeBackComposition();
+    // The row menu menujxtb.
+    void menufcjxtb_Click();  // 反查机械台班
+    void menujxtbzc_Click();  // 机械台班组成
+    void menuhyjxtb_Click();  // 还原机械台班: the row from the machine-shift tables, grid only
+
     // ---- Labour and material grid ----
     void VSFlexGrid1_BeforeRowColChange(int oldRow, int oldCol);
     void VSFlexGrid1_AfterRowColChange(int newRow, int newCol);

@@ -7,11 +7,9 @@
 //
 // The labour price is BudgetPrice(3), ShipLabourRate for the vessels 951 to 974 and DiverLabourRate
 // for the diving equipment 985, in single precision as the module keeps them.
-#include <cfloat>
 #include <cmath>
 #include <string>
 
-#include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
@@ -47,11 +45,6 @@ void SetAmount(ui::Grid& grid, int row, int col, double value) {
     std::string text = GridNumber(value);
     if (LenientNumber(text) == 0) text.clear();
     grid.SetText(row, col, text);
-}
-
-float SingleOf(double v) {
-    if (std::isfinite(v) && std::fabs(v) > FLT_MAX) throw base::Failure("single-precision overflow");
-    return static_cast<float>(v);
 }
 
 double LabourPrice(const core::ModPubVar& state, int machine) {
@@ -96,8 +89,8 @@ void frmysdj::bg2js() {
         core::ProjectPrices& prices = state.prices;
         ui::Grid& grid = VSFlexGrid2;
         // 1
-        const float ship = SingleOf(LenientNumber(Text3.Text()));
-        const float diver = SingleOf(LenientNumber(Text4.Text()));
+        const float ship = SinglePrecision(LenientNumber(Text3.Text()));
+        const float diver = SinglePrecision(LenientNumber(Text4.Text()));
         const double factor = LenientNumber(Text1.Text());
         // The factors are used by every calculation and saved with the project.
         if (ship != prices.ShipLabourRate || diver != prices.DiverLabourRate || factor != prices.FixedCostFactor)

@@ -1,5 +1,9 @@
 #include "prices/price_cells.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "base/failure.h"
 #include "base/number.h"
 #include "ui/grid.h"
 
@@ -10,6 +14,17 @@ std::string GridNumber(double v) {
     if (text.starts_with('.')) return "0" + text;
     if (text.starts_with("-.")) return "-0" + text.substr(1);
     return text;
+}
+
+float SinglePrecision(double v) {
+    if (std::isfinite(v) && std::fabs(v) > FLT_MAX) throw base::Failure("single-precision overflow");
+    return static_cast<float>(v);
+}
+
+int QuantityColumnOf(const ui::Grid& grid, double code) {
+    for (const MachineResourceColumn& pair : kMachineResourceColumns)
+        if (base::LenientNumber(grid.Text(0, pair.quantityCol)) == code) return pair.quantityCol;
+    return -1;
 }
 
 void PriceDeviationColour(ui::Grid& grid, int row, int col, double basePrice, double budgetPrice) {

@@ -82,6 +82,12 @@ inline constexpr std::array<MachineResourceColumn, 8> kMachineResourceColumns = 
     {23, 24, 269, "269)木柴:"},
 }};
 
+// A rate box's number as the single-precision module value; beyond its range a Failure.
+float SinglePrecision(double v);
+
+// The quantity column of the machine grid whose head (row 0) reads as code, -1 when no pair has it.
+int QuantityColumnOf(const ui::Grid& grid, double code);
+
 // Colours of the price cells and of the current-cell marks.
 inline constexpr ui::Colour kPriceBlack = ui::Rgb(0, 0, 0);
 inline constexpr ui::Colour kPriceBlue = ui::Rgb(0, 0, 255);

@@ -59,6 +59,13 @@ TEST_F(UnitPrices, TheLoadLaysOutTheGridsAndShowsTheFirstTab) {
     EXPECT_EQ(window.Text2.Text(), "");
     EXPECT_EQ(window.Check3.Value(), ui::CheckBox::Checked);
     EXPECT_FALSE(window.Command15.Enabled());
+    // The buttons of the commands built so far; the linked windows and price files are to come.
+    for (ui::CommandButton* b : {&window.Command1, &window.Command2, &window.Command3, &window.Command4,
+                                 &window.Command5, &window.Command11, &window.Command12})
+        EXPECT_TRUE(b->Enabled()) << b->Name();
+    for (ui::CommandButton* b : {&window.Command6, &window.Command7, &window.Command8, &window.Command9,
+                                 &window.Command10, &window.Command13, &window.Command14})
+        EXPECT_FALSE(b->Enabled()) << b->Name();
 
     const char* heads1[] = {"序号", "人工材料名称", "代号", "单位", "基价(元)", "预算价(元)", "参与", "主材"};
     ASSERT_EQ(g1.Cols(), 8);
@@ -146,15 +153,20 @@ TEST_F(UnitPrices, ResizingFollowsTheWindowsSize) {
     EXPECT_EQ(window.Command1.Top(), 6100);
 }
 
-TEST_F(UnitPrices, EscClosesTheWindowAndEnterWaitsForConfirming) {
+TEST_F(UnitPrices, EscClosesTheWindowAndEnterConfirms) {
+    Load();
+    int esc = ui::key::Escape;
+    window.VSFlexGrid1.SetFocus();
+    window.VSFlexGrid1.UserKeyDown(esc, 0);
+    EXPECT_FALSE(window.Loaded());
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+
     Load();
     int enter = ui::key::Return;
     window.VSFlexGrid1.SetFocus();
     window.VSFlexGrid1.UserKeyDown(enter, 0);
-    EXPECT_TRUE(window.Loaded());  // "确定" is not there yet
-    int esc = ui::key::Escape;
-    window.VSFlexGrid1.UserKeyDown(esc, 0);
-    EXPECT_FALSE(window.Loaded());
+    EXPECT_FALSE(window.Loaded());  // "确定" stored the (empty) grids and closed
+    EXPECT_EQ(state.identity.ProjectModified, 1);
     EXPECT_TRUE(ui.Messages().empty());
 }
 

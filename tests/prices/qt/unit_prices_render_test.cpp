@@ -2,7 +2,9 @@
 // opens from the main window's command, its grids show the resources with their prices, a price
 // typed into 32.5级水泥's row is taken, Esc closes it and the next calculation follows the price.
 // With QF_SCREENSHOT_DIR set, the test leaves pictures of both price tabs there
-// (unit_prices_materials.png, unit_prices_machines.png).
+// (unit_prices_materials.png, unit_prices_machines.png). A second case lists all resources, edits a
+// machine's diesel quantity, confirms with Enter, saves and reopens (unit_prices_all_machines.png,
+// unit_prices_machine_menu.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "base/number.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "calc/project_calculation.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
@@ -33,8 +36,12 @@
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTableView>
 #include <QTest>
@@ -142,6 +149,83 @@ TEST_F(UnitPricesOnScreen, APriceTypedInTheWindowIsUsedByTheNextCalculation) {
     EXPECT_EQ(state.prices.BudgetPrice(242), oldPrice + 100);
     calc::Gcxmjs(app);  // F5
     EXPECT_GT(SheetTotal(), before);
+}
+
+TEST_F(UnitPricesOnScreen, AllMachinesAnEditedQuantityConfirmedSavedAndReopened) {
+    prices::frmysdj& window = prices::BindUnitPrices(app);
+    calc::Gcxmjs(app);
+    ui::Grid& grid = window.VSFlexGrid2;
+    std::string price401;
+    std::string question;
+    bool looked = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* shown = qt.FindWindow(window);
+        ASSERT_NE(shown, nullptr);
+        window.SSTab1.SetTab(1);
+        window.Command2.UserClicked();  // 所有项
+        const int row = grid.FindRow("401", prices::kFirstMachineRow, prices::MachineCode);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(grid.Text(row, prices::MachineFixedCost), "263.15");
+        EXPECT_EQ(grid.Text(row, 13), "60.48");
+        // The right button pops the row menu; it is looked at and dismissed.
+        QStringList items;
+        auto* menuPoll = new QTimer(qApp);
+        QObject::connect(menuPoll, &QTimer::timeout, [menuPoll, &items] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            menuPoll->stop();
+            menuPoll->deleteLater();
+            for (QAction* action : menu->actions()) items << (action->isSeparator() ? "-" : action->text());
+            SaveScreenshot("unit_prices_machine_menu.png", menu);
+            menu->close();
+        });
+        menuPoll->start(10);
+        grid.UserMouseUp(ui::RightButton, 0, 0, 0, row, prices::MachineName);
+        EXPECT_EQ(items, QStringList({"反查机械台班", "-", "机械台班组成", "还原机械台班"}));
+        grid.Select(row, 13);
+        ASSERT_TRUE(grid.UserStartEdit("70"));
+        ASSERT_TRUE(grid.UserCommitEdit());
+        // The row follows the typed quantity at once.
+        const double diesel = state.prices.BudgetPrice(265);
+        EXPECT_EQ(grid.Text(row, 14), prices::GridNumber(70 * diesel));
+        price401 = grid.Text(row, prices::MachineBudget);
+        grid.SetLeftCol(prices::MachineFixedCost);  // the fixed cost and the diesel pair in sight
+        QCoreApplication::processEvents();
+        WaitUntil([] { return false; }, 200);
+        SaveScreenshot("unit_prices_all_machines.png", shown);
+        looked = true;
+        // Most catalogue resources have no price: 确定 asks whether to keep the zeros; OK.
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [poll, &question] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            poll->stop();
+            poll->deleteLater();
+            question = box->text().toStdString();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("确定")) button->click();
+        });
+        poll->start(10);
+        QTest::keyClick(shown, Qt::Key_Return);  // 确定
+    });
+    app.Commands().Run(core::Command::ysdjh_Click);
+    ASSERT_TRUE(looked);
+    EXPECT_TRUE(question.starts_with("共有 ")) << question;
+    EXPECT_TRUE(question.ends_with("个机械单价为零，是否保持这样？")) << question;
+    EXPECT_FALSE(window.Loaded());
+    EXPECT_EQ(state.identity.ProjectModified, 1);
+    EXPECT_EQ(base::text::Trim(state.prices.MachineComposition(401 - 400)), "401,263.15,3,2,265,70");
+    EXPECT_EQ(state.prices.BudgetPrice(401), base::LenientNumber(price401));
+
+    const std::filesystem::path file = folder.Path() / "all_machines.ggy";
+    core::Subbcwjsj(app, file);
+    state.prices.MachineComposition(401 - 400).clear();
+    sheet.SetRows(35);
+    sheet.Clear();
+    state.identity.ProjectFilePath = base::NativePath(file);
+    ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.prices.MachineComposition(401 - 400), " 401,263.15,3,2,265,70");
+    EXPECT_EQ(state.prices.BudgetPrice(401), base::LenientNumber(price401));
 }
 
 }  // namespace
