@@ -14,23 +14,18 @@
 #include <vector>
 
 #include "apps/qfroad/frmqdct.h"
+#include "apps/qfroad/program_bindings.h"
 #include "base/paths.h"
-#include "calc/project_calculation.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
-#include "fees/fee_windows.h"
-#include "norms/bind_norm_catalogue.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
-#include "reports/bind_reports.h"
 #include "reports/report_table_registry.h"
-#include "prices/bind_unit_prices.h"
-#include "sheet/bind_sheet_editing.h"
 
 namespace {
 
@@ -106,15 +101,8 @@ int main(int argc, char** argv) {
         core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui());
         crypto::OpenSslPasswordCrypto passwordCrypto;  // the project password's verifier
         app.SetCrypto(&passwordCrypto);
-        calc::BindCalculationCommands(app);  // core cannot reach the engine itself
-        sheet::BindSheetEditing(app);
-        fees::BindFeeRates(app);
-        norms::BindNormCatalogue(app);
-        // The report tables' routines; the parts that build them fill the registry here.
         reports::ReportTableRegistry reportTables;
-        reports::RegisterReportWindowRoutines(reportTables);
-        reports::BindReports(app, reportTables);
-        prices::BindUnitPrices(app);
+        qfroad::BindProgram(app, reportTables);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);
