@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 
@@ -69,7 +70,53 @@ double CheckedRound(double v, double lowest, double highest, const char* type) {
 
 }  // namespace
 
+namespace {
+
+// Up to 15 significant digits, an integer below 10^15 < 2^53, and up to 22 decimals, a power of ten
+// up to 10^22: both exactly doubles, so one division rounds as the C library's parser does.
+constexpr int kQuickMostDigits = 15;
+constexpr int kQuickMostDecimals = 22;
+constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25"): an optional sign, digits
+// and at most one point, nothing else. The calculation reads every amount, rate and record field of
+// every row several times, and the full parser costs more than all the rest of a sweep.
+bool QuickPlainDecimal(std::string_view text, double& value) {
+    const std::size_t n = text.size();
+    if (n == 0) return false;
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative || text[0] == '+') ++i;
+    std::uint64_t digits = 0;
+    bool anyDigit = false;
+    int significant = 0;  // from the first digit that is not 0
+    int decimals = 0;
+    const auto take = [&](char c) {
+        anyDigit = true;
+        if (significant == 0 && c == '0') return;
+        if (++significant <= kQuickMostDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    };
+    for (; i < n && IsDigit(text[i]); ++i) take(text[i]);
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals) take(text[i]);
+    }
+    if (i != n || !anyDigit || significant > kQuickMostDigits || decimals > kQuickMostDecimals) return false;
+    value = static_cast<double>(digits);
+    if (decimals > 0) value /= kPowersOfTen[decimals];
+    if (negative) value = -value;
+    return true;
+}
+
+}  // namespace
+
 double LenientNumber(std::string_view text) {
+    double value = 0;
+    return QuickPlainDecimal(text, value) ? value : detail::LenientNumberByFullRule(text);
+}
+
+double detail::LenientNumberByFullRule(std::string_view text) {
     // The number's characters with the blanks among them dropped: "1 5" reads as "15". A blank
     // after the first other character no longer matters, since the reading stops there.
     std::string number;

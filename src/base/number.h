@@ -16,6 +16,12 @@ namespace base {
 // part of the number ("1e+" is 1). Never throws: a huge exponent gives inf, a tiny one 0.
 double LenientNumber(std::string_view text);
 
+namespace detail {
+// The rule above by the C library's parser for every text; LenientNumber takes a quicker exact path
+// for plain decimal texts. Declared for the test that the two agree bit for bit.
+double LenientNumberByFullRule(std::string_view text);
+}  // namespace detail
+
 // floor(x * 10^n + c) / 10^n; each caller passes its own constant (0.5, 0.50001, 0.5001, 0.501 ...).
 double RoundHalfUp(double x, int n, double c = 0.5);
 

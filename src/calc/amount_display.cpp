@@ -5,7 +5,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/amount_text.h"
-#include "calc/fast_number.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -23,7 +22,7 @@ constexpr double kNormCodeFloor = 1000000;
 constexpr int kAmountDecimalsLast = 5;
 constexpr int kPriceDecimalsLast = 7;
 
-double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
 bool IsEstimateKind(std::int16_t kind) {
@@ -46,7 +45,7 @@ void FormatCell(ui::Grid& sheet, int row, int col, std::int16_t decimals, int la
     if (decimals < 0 || decimals > lastDecimals) return;
     const std::string& text = sheet.Text(row, col);
     if (text.empty()) return;
-    sheet.SetText(row, col, base::FormatMask(FastLenientNumber(text), AmountMask(decimals)));
+    sheet.SetText(row, col, base::FormatMask(base::LenientNumber(text), AmountMask(decimals)));
 }
 
 // Bookkeeping columns that every row of a free table carries, so they do not make a row hold

@@ -5,7 +5,6 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "calc/fast_number.h"
 #include "calc/fee_formulas.h"
 #include "calc/amount_text.h"
 #include "calc/row_costing.h"
@@ -30,7 +29,7 @@ constexpr int kLastTotalId = 20;
 constexpr const char* kProvisionalOutsideBill = "不包括在清单中";
 constexpr const char* kItemListTotal = "合计";
 
-double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 double Amount(const ui::Grid& sheet, int row) { return Number(sheet, row, core::ConstructionCost); }
 // Writes the amount and gives it back as the sheet now holds it (15 significant digits).
 double SetAmount(ui::Grid& sheet, int row, double v) {
@@ -50,8 +49,8 @@ void SplitRecord(core::QfroadApp& app, const std::string& record, double& f1, do
     core::SplitBuffers& split = app.State().split;
     split.SplitText[1] = record;
     core::Split(core::Splitter::NormLine, split, app.Ui());
-    f1 = FastLenientNumber(split.SplitFields[1]);
-    f2 = FastLenientNumber(split.SplitFields[2]);
+    f1 = base::LenientNumber(split.SplitFields[1]);
+    f2 = base::LenientNumber(split.SplitFields[2]);
 }
 
 void BillTotalStep(core::QfroadApp& app) {
@@ -87,7 +86,7 @@ void BillFeeRowStep(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& 
             core::Split(core::Splitter::Fields200, split, app.Ui());
             for (int k = 1; k + 2 <= core::SplitBuffers::kSplitFieldsLast; ++k) {
                 if (split.SplitFields[k] != kItemListTotal) continue;
-                SetAmount(sheet, r, FastLenientNumber(split.SplitFields[k + 2]));
+                SetAmount(sheet, r, base::LenientNumber(split.SplitFields[k + 2]));
                 break;
             }
         }

@@ -5,7 +5,6 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "calc/fast_number.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -23,7 +22,7 @@ using base::text::Trim;
 constexpr const char* kCrLf = "\r\n";
 constexpr double kNormCodeFloor = 1000000;
 
-double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 
 bool IsEstimateKind(std::int16_t kind) {
     return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||

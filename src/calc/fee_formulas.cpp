@@ -8,7 +8,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
-#include "calc/fast_number.h"
 #include "calc/row_costing.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -56,7 +55,7 @@ bool NamesMissingRow(const std::string& formula, const core::SheetRowIndex& rows
         ++found;
         if (base::text::Len(reference) < kShortestCellReference) continue;
         const std::size_t comma = reference.find(',');
-        const double id = comma == std::string_view::npos ? 0 : FastLenientNumber(reference.substr(1, comma - 1));
+        const double id = comma == std::string_view::npos ? 0 : base::LenientNumber(reference.substr(1, comma - 1));
         try {
             if (rows.Find(base::ToInt16(id)) == 0) return true;
         } catch (const base::Failure&) {
@@ -101,7 +100,7 @@ void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, i
     evaluator.Evaluate(state.split.SplitText[1], false);
     // An error text reads 0 like a value of 0: either leaves the cell empty, never "0" and never
     // the value of an earlier evaluation.
-    const double v = FastLenientNumber(state.buffers.EvalResultText);
+    const double v = base::LenientNumber(state.buffers.EvalResultText);
     sheet.SetText(row, column, v != 0 ? GeneralNumberText(v) : std::string());
     NoteFormulaOutcome(app, evaluator, row, formula, rejected);
 }

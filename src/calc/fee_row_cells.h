@@ -8,13 +8,12 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/amount_text.h"
-#include "calc/fast_number.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
 namespace calc::feerows {
 
-inline double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
+inline double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 inline double RowIdOf(const ui::Grid& sheet, int row) { return Number(sheet, row, core::RowId); }
 inline double Amount(const ui::Grid& sheet, int row) { return Number(sheet, row, core::EstimateAmount); }
 inline bool IsUnitPriceRow(const ui::Grid& sheet, int row) {

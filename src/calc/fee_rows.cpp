@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/number.h"
-#include "calc/fast_number.h"
 #include "calc/fee_formulas.h"
 #include "calc/fee_row_cells.h"
 #include "calc/management_fee.h"
@@ -46,7 +45,7 @@ void PriceByRecord(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& r
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     state.split.SplitText[1] = sheet.Text(row, core::NormDataRecord);
     core::Split(core::Splitter::NormLine, state.split, app.Ui());
-    const double method = FastLenientNumber(state.split.SplitFields[1]);
+    const double method = base::LenientNumber(state.split.SplitFields[1]);
     const std::string parameter = state.split.SplitFields[2];
 
     if (method == kRateMethod) {
@@ -55,10 +54,10 @@ void PriceByRecord(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& r
             if (amount) WriteAmount(sheet, row, *amount);
             else sheet.SetText(row, core::EstimateAmount, "");
         } else {
-            WriteAmount(sheet, row, FastLenientNumber(parameter) * RateBase(state, rowId) / 100);
+            WriteAmount(sheet, row, base::LenientNumber(parameter) * RateBase(state, rowId) / 100);
         }
     } else if (method == kAmountMethod) {
-        WriteAmount(sheet, row, FastLenientNumber(parameter));
+        WriteAmount(sheet, row, base::LenientNumber(parameter));
     } else if (method == kFormulaMethod) {
         FeeFormulaEvaluation(app, evaluator, row, core::EstimateAmount, run.rejectedFormulas);
     }
@@ -72,7 +71,7 @@ void PriceByItemList(core::QfroadApp& app, int row) {
     core::Split(core::Splitter::Fields200, state.split, app.Ui());
     for (int k = 1; k <= kItemListTotalFallback; ++k) {
         if (state.split.SplitFields[k] == "合计" || k == kItemListTotalFallback) {
-            WriteAmount(sheet, row, FastLenientNumber(state.split.SplitField(k + 2)));
+            WriteAmount(sheet, row, base::LenientNumber(state.split.SplitField(k + 2)));
             return;
         }
     }

@@ -6,7 +6,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
-#include "calc/fast_number.h"
 #include "calc/row_costing.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -25,7 +24,7 @@ constexpr const char* kRefreshFailed = "在刷新计算式时出错，请再试�
 // The rounding factor of a decimals text ("2位" gives 100); false when the text names no whole
 // number of decimals from 0 up, and the caller keeps the factor it had.
 bool RoundingFactorOf(const std::string& decimals, double& factor) {
-    const double n = FastLenientNumber(decimals);
+    const double n = base::LenientNumber(decimals);
     if (n < 0 || n != std::floor(n)) return false;
     static constexpr double kFactors[] = {1, 10, 100, 1000, 10000, 100000};
     factor = kFactors[n >= 5 ? 5 : static_cast<int>(n)];
@@ -62,7 +61,7 @@ void Subsxjss(core::QfroadApp& app) {
             state.split.SplitText[1] = expression;
             core::ResolveCellReferences(sheet, state, rowIndex);
             evaluator.Evaluate(state.split.SplitText[1], false);
-            const double v = FastLenientNumber(state.buffers.EvalResultText);
+            const double v = base::LenientNumber(state.buffers.EvalResultText);
 
             std::string quantity;
             if (v == 0)
@@ -71,7 +70,7 @@ void Subsxjss(core::QfroadApp& app) {
                 quantity = GeneralNumberText(v);
             else
                 quantity = GeneralNumberText(std::floor(v * factor + 0.50000001) / factor);
-            if (FastLenientNumber(quantity) == 0) quantity.clear();
+            if (base::LenientNumber(quantity) == 0) quantity.clear();
             sheet.SetText(i, core::Quantity, quantity);
 
             const ui::CellRange cell(i, core::Quantity);

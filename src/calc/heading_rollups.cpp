@@ -6,7 +6,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/amount_text.h"
-#include "calc/fast_number.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -24,7 +23,7 @@ constexpr double kNormCodeFloor = 1000000;
 // The multiplication sign between the insured amount and the rate of the liability insurance.
 constexpr const char* kTimesSign = "×";
 
-double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 // A level cell counts as soon as it holds any text, a lone blank included.
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
@@ -139,9 +138,9 @@ void ApplyInsuranceItems(core::QfroadApp& app) {
             const std::string& s = sheet.Text(r, core::Quantity);
             const std::size_t sign = s.find(kTimesSign);
             if (s.empty() || sign == std::string::npos) continue;
-            const double insured = FastLenientNumber(std::string_view(s).substr(0, sign));
+            const double insured = base::LenientNumber(std::string_view(s).substr(0, sign));
             const double rate =
-                FastLenientNumber(std::string_view(s).substr(sign + std::string_view(kTimesSign).size()));
+                base::LenientNumber(std::string_view(s).substr(sign + std::string_view(kTimesSign).size()));
             SetNumber(sheet, r, core::ConstructionCost, insured * rate / 1000);
         }
     }

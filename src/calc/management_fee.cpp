@@ -5,7 +5,6 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "calc/fast_number.h"
 #include "calc/fee_row_cells.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -103,7 +102,7 @@ std::optional<double> ManagementFeeScale(core::ModPubVar& state, const std::stri
     const core::ProjectTotals& t = state.totals;
     if (key == kDomesticTenderKey) return Apply(state, DomesticTenderScale(t.TotalNormInstallation / 10000));
     if (key == kInternationalTenderKey) return Apply(state, InternationalTenderScale(t.TotalNormInstallation / 10000));
-    if (FastLenientNumber(key) != kUserBracketKey) return std::nullopt;
+    if (base::LenientNumber(key) != kUserBracketKey) return std::nullopt;
     const std::string name = Trim(state.otherCosts.BracketName);
     if (IsNormInstallationBase(name))
         return Apply(state, UserBracketScale(state.otherCosts, t.TotalNormInstallation / 10000));
@@ -126,7 +125,7 @@ void PriceManagementFeeOnPartsTotal(core::QfroadApp& app) {
         // Only the first such row counts, whatever its brackets say.
         state.split.SplitText[1] = sheet.Text(r, core::NormDataRecord);
         core::Split(core::Splitter::ResourceLine, state.split, app.Ui());
-        if (FastLenientNumber(state.split.SplitFields[2]) == kUserBracketKey &&
+        if (base::LenientNumber(state.split.SplitFields[2]) == kUserBracketKey &&
             IsPartsOneToThreeBase(Trim(state.otherCosts.BracketName))) {
             const ScaleCharge charge = UserBracketScale(state.otherCosts, partsTotal / 10000);
             state.totals.OtherCostRate = charge.rate;

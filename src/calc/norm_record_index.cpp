@@ -9,7 +9,6 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
-#include "calc/fast_number.h"
 
 namespace calc {
 
@@ -20,8 +19,8 @@ constexpr const char* kStandardMachineTable = "sjwjb/dhsjz/jxtb.dpp";
 
 // The key of a line: the leading number of its first keyChars characters (0: of the whole line).
 double LineKey(const std::string& line, int keyChars) {
-    if (keyChars <= 0) return FastLenientNumber(line);
-    return FastLenientNumber(base::text::Left(line, keyChars));
+    if (keyChars <= 0) return base::LenientNumber(line);
+    return base::LenientNumber(base::text::Left(line, keyChars));
 }
 
 }  // namespace

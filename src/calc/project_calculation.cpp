@@ -10,7 +10,6 @@
 #include "calc/bill_summary.h"
 #include "calc/calc_statistics.h"
 #include "calc/evaluator/evaluator.h"
-#include "calc/fast_number.h"
 #include "calc/fee_rows.h"
 #include "calc/heading_rollups.h"
 #include "calc/formula_refresh.h"
@@ -140,7 +139,7 @@ SheetChecks GatherSheetChecks(core::QfroadApp& app) {
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     SheetChecks checks;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const auto number = [&](int col) { return FastLenientNumber(sheet.Text(r, col)); };
+        const auto number = [&](int col) { return base::LenientNumber(sheet.Text(r, col)); };
         if (number(core::RowId) > 40 && Trim(sheet.Text(r, core::Level1No)).empty() &&
             Trim(sheet.Text(r, core::Level2No)).empty() && Trim(sheet.Text(r, core::Level3No)).empty() &&
             number(core::NormNo) == 0) {

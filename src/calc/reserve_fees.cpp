@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/number.h"
-#include "calc/fast_number.h"
 #include "calc/fee_formulas.h"
 #include "calc/fee_row_cells.h"
 #include "calc/row_costing.h"
@@ -47,7 +46,7 @@ RecordFields CutRecord(core::QfroadApp& app, const ui::Grid& sheet, int row) {
     state.split.SplitText[1] = sheet.Text(row, core::NormDataRecord);
     core::Split(core::Splitter::NormLine, state.split, app.Ui());
     const auto& f = state.split.SplitFields;
-    return {FastLenientNumber(f[1]), FastLenientNumber(f[2]), FastLenientNumber(f[3])};
+    return {base::LenientNumber(f[1]), base::LenientNumber(f[2]), base::LenientNumber(f[3])};
 }
 
 void WritePerKilometre(ui::Grid& sheet, int row, double total, double routeLength) {

@@ -8,7 +8,6 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
-#include "calc/fast_number.h"
 #include "calc/norm_record_index.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -53,7 +52,7 @@ void MarkUsed(core::ModPubVar& state, int code) {
 
 // The composite rates of the row's fee class into columns 12 to 14; class 0 keeps its own.
 void RefreshCompositeRates(core::ModPubVar& state, ui::Grid& sheet, int row) {
-    const double classValue = FastLenientNumber(sheet.Text(row, core::FeeClassText));
+    const double classValue = base::LenientNumber(sheet.Text(row, core::FeeClassText));
     if (!(classValue > 0)) return;
     const int feeClass = base::ToInt16(classValue);
     if (feeClass < 0 || feeClass > core::CompositeRateTable::kLastClass) throw TableIndexFailure();
@@ -70,25 +69,25 @@ void MarkRecordResources(core::ModPubVar& state, const std::string& record, int 
     split.SplitText[1] = record;
     core::SplitFields200(split);
     for (int k = first; k <= kLastRecordField; k += 2) {
-        const double code = FastLenientNumber(split.SplitFields[k]);
+        const double code = base::LenientNumber(split.SplitFields[k]);
         if (code < 0) return;
         // A record whose pairs run past its 200 fields is broken.
         if (k + 1 > kLastRecordField) throw TableIndexFailure();
         const int index = ResourceIndex(code);
-        if (FastLenientNumber(split.SplitFields[k + 1]) != 0) MarkUsed(state, index);
+        if (base::LenientNumber(split.SplitFields[k + 1]) != 0) MarkUsed(state, index);
         if (index == 999) return;
     }
 }
 
 void ScanRow(core::ModPubVar& state, ui::Grid& sheet, NormRecordIndex& index, int row) {
-    if (FastLenientNumber(sheet.Text(row, core::NormNo)) < kFirstNormNumber) return;
+    if (base::LenientNumber(sheet.Text(row, core::NormNo)) < kFirstNormNumber) return;
     RefreshCompositeRates(state, sheet, row);
-    const double adjust = FastLenientNumber(sheet.Text(row, core::AdjustState));
+    const double adjust = base::LenientNumber(sheet.Text(row, core::AdjustState));
     if (adjust == 0 && sheet.Text(row, core::NormDataRecord).empty()) {
         const std::string& library = sheet.Text(row, core::NormLibrary);
         if (!NormRecordIndex::NormDataFile(library).empty()) {
             if (std::optional<std::string> line =
-                    index.FindNormRecord(library, FastLenientNumber(sheet.Text(row, core::NormNo))))
+                    index.FindNormRecord(library, base::LenientNumber(sheet.Text(row, core::NormNo))))
                 sheet.SetText(row, core::NormDataRecord, *line);
         }
     }
@@ -106,7 +105,7 @@ void MarkSelfMaterialResources(core::ModPubVar& state) {
         split.SplitText[1] = row;
         core::SplitFields200(split);
         for (int k = 11; k <= kLastRecordField; k += 2) {
-            const int code = ResourceIndex(FastLenientNumber(split.SplitFields[k]));
+            const int code = ResourceIndex(base::LenientNumber(split.SplitFields[k]));
             MarkUsed(state, code);
             if (code == 0) break;
         }
@@ -125,10 +124,10 @@ void LoadVehicleTax(core::QfroadApp& app) {
     for (const std::string& line : lines) {
         split.SplitText[1] = line;
         core::SplitFields20(split);
-        const double code = FastLenientNumber(split.SplitFields[1]);
+        const double code = base::LenientNumber(split.SplitFields[1]);
         if (!(code > core::kMachineCodeBase && code < 999)) continue;
         const int slot = base::ToInt16(code) - core::kMachineCodeBase;
-        if (state.prices.VehicleTax(slot) == 0) state.prices.VehicleTax(slot) = FastLenientNumber(split.SplitFields[2]);
+        if (state.prices.VehicleTax(slot) == 0) state.prices.VehicleTax(slot) = base::LenientNumber(split.SplitFields[2]);
         if (Trim(state.prices.VehicleTaxRecord(slot)).empty()) state.prices.VehicleTaxRecord(slot) = line;
     }
 }
@@ -145,19 +144,19 @@ void PriceMachines(core::ModPubVar& state, NormRecordIndex& index) {
         std::optional<std::string> line;
         if (!state.prices.MachineComposition(slot).empty()) line = state.prices.MachineComposition(slot);
         else line = index.FindMachineLine(machineId);
-        if (!line || FastLenientNumber(*line) != machineId) {
+        if (!line || base::LenientNumber(*line) != machineId) {
             state.prices.BudgetPrice(c) = 0;
             continue;
         }
         if (state.prices.MachineComposition(slot).empty()) state.prices.MachineComposition(slot) = *line;
         split.SplitText[1] = *line;
         core::SplitFields50(split);
-        double sum = FastLenientNumber(split.SplitFields[2]) * state.prices.FixedCostFactor;
+        double sum = base::LenientNumber(split.SplitFields[2]) * state.prices.FixedCostFactor;
         for (int k = 3; k + 1 <= 50; k += 2) {
-            const double codeValue = FastLenientNumber(split.SplitFields[k]);
+            const double codeValue = base::LenientNumber(split.SplitFields[k]);
             if (!(codeValue > 0)) break;
             const int d = base::ToInt32(codeValue);
-            const double quantity = FastLenientNumber(split.SplitFields[k + 1]);
+            const double quantity = base::LenientNumber(split.SplitFields[k + 1]);
             if (d == 3 && c >= 951 && c <= 974) sum += static_cast<double>(state.prices.ShipLabourRate) * quantity;
             else if (d == 3 && c == 985) sum += static_cast<double>(state.prices.DiverLabourRate) * quantity;
             else sum += state.prices.BudgetPrice(d) * quantity;

@@ -9,7 +9,6 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
-#include "calc/fast_number.h"
 #include "calc/row_fee_chain.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -32,7 +31,7 @@ constexpr int kStartSlots = 31;
 // The FactorMarker of the total-price adjustment's coefficient text in NormUnitSize.
 constexpr double kFactorMarker = 3322;
 
-double Number(const ui::Grid& sheet, int row, int col) { return FastLenientNumber(sheet.Text(row, col)); }
+double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
@@ -90,11 +89,11 @@ void ResetResultColumns(core::QfroadApp& app) {
                 state.split.SplitText[1] = sheet.Text(r, core::SubstitutionRecord);
                 core::Split(core::Splitter::NormLine, state.split, app.Ui());
                 const auto& f = state.split.SplitFields;
-                const double e = FastLenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
-                const double p = FastLenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
-                const double t = FastLenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
+                const double e = base::LenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
+                const double p = base::LenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
+                const double t = base::LenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
                 SetNumber(sheet, r, core::NormLibrary,
-                          FastLenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
+                          base::LenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
             }
             SetNumber(sheet, r, core::ConstructionCost,
                       Number(sheet, r, core::Quantity) * Number(sheet, r, core::NormLibrary));
@@ -147,7 +146,7 @@ void TakeHeadingFactors(core::QfroadApp& app, const ui::Grid& sheet, int r) {
     core::Split(core::Splitter::ResourceFactors, state.split, app.Ui());
     double* factors[] = {&rc.LabourFactor, &rc.MaterialFactor, &rc.MachineFactor};
     for (int k = 0; k < 3; ++k) {
-        const double f = FastLenientNumber(state.split.FactorFields[2 + k]);
+        const double f = base::LenientNumber(state.split.FactorFields[2 + k]);
         if (f != 0) *factors[k] = f;
     }
 }
@@ -288,7 +287,7 @@ void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vec
         state.buffers.FormulaRow = static_cast<std::int16_t>(r);
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
         evaluator.Evaluate(state.split.SplitText[1], false);
-        const double v = FastLenientNumber(state.buffers.EvalResultText);
+        const double v = base::LenientNumber(state.buffers.EvalResultText);
         NoteFormulaOutcome(app, evaluator, r, formula, rowIndex, rejected);
         if (v != 0) {
             if (Number(sheet, r, core::Quantity) == 0) sheet.SetText(r, core::Quantity, "1");

@@ -8,7 +8,6 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
-#include "calc/fast_number.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -56,12 +55,12 @@ void ClearResults(core::RowCostResults& r) {
 
 void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row) {
     const std::string& switches = sheet.CellData(row, core::CombinationRecord);
-    if (FastLenientNumber(switches) != 222) return;
+    if (base::LenientNumber(switches) != 222) return;
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = base::text::Trim(switches);
     core::SplitNormLineByBar(split);
     for (int i = 1; i <= 6; ++i)
-        if (FastLenientNumber(split.SplitFields[i + 1]) == 0) state.rowCost.RowRates(i) = 0;
+        if (base::LenientNumber(split.SplitFields[i + 1]) == 0) state.rowCost.RowRates(i) = 0;
 }
 
 void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOverrides& overrides) {
@@ -70,20 +69,20 @@ void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOv
     core::SplitFields200(split);
     bool taken = false;
     for (int i = 1; i < kLastRecordField; i += 2) {
-        const std::int16_t code = base::ToInt16(FastLenientNumber(split.SplitFields[i]));
+        const std::int16_t code = base::ToInt16(base::LenientNumber(split.SplitFields[i]));
         if (code == 0) {
             if (taken) return;
             continue;
         }
         if (code < 1 || code > core::kLastResourceCode)
             throw base::Failure("price record code " + std::to_string(code) + " outside 1..1100");
-        overrides.Set(code, FastLenientNumber(split.SplitFields[i + 1]));
+        overrides.Set(code, base::LenientNumber(split.SplitFields[i + 1]));
         taken = true;
     }
 }
 
 bool ChargesEquipmentProfitTax(const core::ModPubVar& state, const ui::Grid& sheet, int row) {
-    return FastLenientNumber(sheet.Text(row, core::FeeClassText)) > 0 || state.rates.ChargeUnclassedNorms == 1;
+    return base::LenientNumber(sheet.Text(row, core::FeeClassText)) > 0 || state.rates.ChargeUnclassedNorms == 1;
 }
 
 void StandardChain(core::ModPubVar& state, bool charged, double d) {
@@ -214,9 +213,9 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     amounts.Fill(1, 5, 0.0);
     if (row < 0 || row >= sheet.Rows()) throw base::Failure("RowFeeCursor " + std::to_string(row) + " outside the sheet");
 
-    r.RowRates(1) = FastLenientNumber(sheet.Text(row, core::OtherDirectRate));
-    r.RowRates(2) = FastLenientNumber(sheet.Text(row, core::SiteRate));
-    r.RowRates(3) = FastLenientNumber(sheet.Text(row, core::IndirectRate));
+    r.RowRates(1) = base::LenientNumber(sheet.Text(row, core::OtherDirectRate));
+    r.RowRates(2) = base::LenientNumber(sheet.Text(row, core::SiteRate));
+    r.RowRates(3) = base::LenientNumber(sheet.Text(row, core::IndirectRate));
     r.RowRates(4) = state.rates.EquipmentRate;
     r.RowRates(5) = state.rates.PlannedProfitRate;
     r.RowRates(6) = state.rates.CompositeTaxRate;
@@ -233,12 +232,12 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     const double L = r.LabourFactor, M = r.MaterialFactor, K = r.MachineFactor;
     const bool recompute = state.otherCosts.RecomputeBasePrice == 1;
 
-    double u = FastLenientNumber(sheet.Text(row, core::NormUnitSize));
+    double u = base::LenientNumber(sheet.Text(row, core::NormUnitSize));
     if (u == 0) {
         ReportZeroUnit(app, sheet, row);
         u = 100;
     }
-    const double q = FastLenientNumber(sheet.Text(row, core::Quantity));
+    const double q = base::LenientNumber(sheet.Text(row, core::Quantity));
 
     const core::ProjectPrices& prices = state.prices;
     const core::ResourceCatalogue& catalogue = state.catalogue;
@@ -248,11 +247,11 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     core::SplitFields200(split);
     const bool emptyRecord = split.SplitFields[1].empty() && split.SplitFields[2].empty() &&
                              split.SplitFields[3].empty() && split.SplitFields[4].empty();
-    const int first = FastLenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
+    const int first = base::LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
     for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-        const std::int32_t c = base::ToInt32(FastLenientNumber(split.SplitFields[i]));
+        const std::int32_t c = base::ToInt32(base::LenientNumber(split.SplitFields[i]));
         if (c < 0) break;
-        const double a = FastLenientNumber(split.SplitField(i + 1));
+        const double a = base::LenientNumber(split.SplitField(i + 1));
         if (c >= 1 && c <= 9) {
             r.LabourCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * L;

@@ -5,25 +5,31 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
 
 #include "base/number.h"
-#include "calc/fast_number.h"
-#include "calc/row_costing.h"
 
 namespace {
 
-::testing::AssertionResult SameAsFullRule(const std::string& text) {
-    const double quick = calc::FastLenientNumber(text);
-    const double full = base::LenientNumber(text);
-    if (std::bit_cast<std::uint64_t>(quick) == std::bit_cast<std::uint64_t>(full)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\": quick " << calc::GeneralNumberText(quick) << ", full "
-                                         << calc::GeneralNumberText(full);
+// An amount as the calculation writes it: up to 15 significant digits.
+std::string AmountText(double v) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15g", v);
+    return buffer;
 }
 
-TEST(FastLenientNumber, ReadsEveryTextAsTheFullRule) {
+::testing::AssertionResult SameAsFullRule(const std::string& text) {
+    const double quick = base::LenientNumber(text);
+    const double full = base::detail::LenientNumberByFullRule(text);
+    if (std::bit_cast<std::uint64_t>(quick) == std::bit_cast<std::uint64_t>(full)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text << "\": quick " << AmountText(quick) << ", full "
+                                         << AmountText(full);
+}
+
+TEST(LenientNumberQuickPath, ReadsEveryTextAsTheFullRule) {
     const char* const texts[] = {
         // Cells of a budget.
         "", "0", "1", "1002001", "42000", "1.37", "3.47", "157703.62", "-0.25", "0.25", "-0", "-0.0", "+5", "5.",
@@ -39,7 +45,7 @@ TEST(FastLenientNumber, ReadsEveryTextAsTheFullRule) {
 }
 
 // Texts as the calculation writes its amounts, and plain decimals of every length and scale.
-TEST(FastLenientNumber, ReadsGeneratedNumbersAsTheFullRule) {
+TEST(LenientNumberQuickPath, ReadsGeneratedNumbersAsTheFullRule) {
     std::mt19937_64 random(20251217);
     int failures = 0;
     for (int k = 0; k < 200000 && failures < 10; ++k) {
@@ -54,7 +60,7 @@ TEST(FastLenientNumber, ReadsGeneratedNumbersAsTheFullRule) {
 
         const double scale = std::pow(10.0, static_cast<double>(random() % 24) - 12);
         const double v = (static_cast<double>(random() % 2000000001) - 1e9) / 997 * scale;
-        const std::string amount = calc::GeneralNumberText(v);
+        const std::string amount = AmountText(v);
         if (!SameAsFullRule(amount)) ++failures, ADD_FAILURE() << SameAsFullRule(amount).message();
     }
     EXPECT_EQ(failures, 0);
