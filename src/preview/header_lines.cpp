@@ -193,7 +193,10 @@ void frmdyyl::btwbzt() {
             case HeaderLayout::H: {
                 append(t[0] + t[1]);
                 append("\r\n");
-                const std::int32_t c = base::ToInt32(base::LenientNumber(report_.PickerText("Combo9")));
+                // The code stands before the first blank: a name that starts with digits ("32.5级水泥")
+                // would be joined to the code by a reading that skips blanks inside a number.
+                const std::string picked = report_.PickerText("Combo9");
+                const std::int32_t c = base::ToInt32(base::LenientNumber(picked.substr(0, picked.find(' '))));
                 append(t[2] + state.catalogue.ResourceName(c));
                 align(ParagraphAlign::Right);
                 append(t[4] + state.catalogue.ResourceUnit(c) + "    ");
