@@ -213,7 +213,7 @@ void frmysdj::ConnectEvents() {
                            Bound{Command11, &frmysdj::Command11_Click}, Bound{Command1, &frmysdj::Command1_Click},
                            Bound{Command2, &frmysdj::Command2_Click}, Bound{Command13, &frmysdj::Command13_Click},
                            Bound{Command7, &frmysdj::Command7_Click}, Bound{Command8, &frmysdj::Command8_Click},
-                           Bound{Command6, &frmysdj::Command6_Click}}) {
+                           Bound{Command6, &frmysdj::Command6_Click}, Bound{Command14, &frmysdj::Command14_Click}}) {
         b.button.Click = [this, handler = b.handler] { (this->*handler)(); };
         b.button.SetEnabled(true);
     }

@@ -138,6 +138,8 @@ public:
     void Command8_Click();
     // "？": the explanation of the machine-shift costs.
     void Command6_Click();
+    // "养路车船": the machine tab, then the road-fee window frmylccsy over this one.
+    void Command14_Click();
 
     // ---- Machine grid ----
     // Lists every defined machine of codes 400 to 999 with the compositions of the machine-shift

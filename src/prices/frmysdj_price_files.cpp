@@ -20,6 +20,7 @@
 #include "core/qfroad_app.h"
 #include "core/split_buffers.h"
 #include "fees/frmsuom.h"
+#include "prices/frmylccsy.h"
 #include "prices/frmysdj.h"
 #include "prices/price_cells.h"
 #include "prices/unit_price_file.h"
@@ -41,6 +42,7 @@ constexpr char kSaveFilter[] = "青枫单价文件(*.gdj)|*.gdj|all files(*.*)|*
 constexpr char kOpenFilter[] =
     "单价文件(*.gdj;*.ggy;*.gqf;*.txt)|*.gdj;*.ggy;*.gqf;*.txt|青枫单价文件(*.gdj)|*.gdj|"
     "青枫公路造价(*.ggy;*.gqf)|*.ggy;*.gqf|信息价文件(*.txt)|*.txt|all files(*.*)|*.*";
+constexpr char kRoadFeesFailed[] = "在启动养路费及车船使用税时出错，请再试试。";
 constexpr int kSourceRowsBeforeRead = 11;
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
@@ -190,6 +192,15 @@ void frmysdj::Command8_Click() {
 
 void frmysdj::Command6_Click() {
     ui::trapSilently([&] { fees::ShowExplanation(app_, fees::ExplanationText::MachineShifts, *this); });
+}
+
+void frmysdj::Command14_Click() {
+    ui::trap(Ui(), kRoadFeesFailed, [&] {
+        SSTab1.SetTab(1);
+        frmylccsy roadFees(app_, *this);
+        Ui().ShowModal(roadFees, this);
+        roadFees.UnloadForm();
+    });
 }
 
 }  // namespace prices
