@@ -189,3 +189,29 @@ TEST_F(RoadFees, AdoptClearAllAndTheStandardFiles) {
 
 }  // namespace
 }  // namespace pricestest
+
+namespace pricestest {
+namespace {
+
+TEST_F(RoadFees, TheButtonShowsTheMachineTabAndConfirmingKeepsTheFee) {
+    int tabWhileOpen = -1;
+    ui.OnModal("frmylccsy", [&](ui::Form& form) {
+        auto& fees = static_cast<frmylccsy&>(form);
+        tabWhileOpen = window.SSTab1.Tab();
+        ui::Grid& t = fees.VSFlexGrid1;
+        t.SetText(1, prices::FeePerShift, "4.5");
+        fees.AfterEdit(t, 1, prices::FeePerShift);
+        int key = ui::key::Return;
+        fees.Form_KeyDown(key, 0);
+    });
+    window.Command14_Click();
+    EXPECT_EQ(tabWhileOpen, 1);
+    EXPECT_EQ(window.SSTab1.Tab(), 0);
+    EXPECT_EQ(g2.Text(3, prices::MachineTax), "4.5");
+    ui.QueueAnswer(ui::MsgAnswer::Yes);
+    window.Command3_Click();
+    EXPECT_EQ(prices.VehicleTax(1), 4.5);
+}
+
+}  // namespace
+}  // namespace pricestest
