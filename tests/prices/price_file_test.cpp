@@ -269,3 +269,29 @@ TEST_F(PriceFiles, APriceInformationFileTakesCodeAndPrice) {
 
 }  // namespace
 }  // namespace pricestest
+
+namespace pricestest {
+namespace {
+
+// The shipped exchange samples: the unit-price file is in the writer's own form, so opening it and
+// saving it again gives its bytes back; the price-information file lists four prices.
+TEST_F(PriceFiles, TheSampleFilesOpenAndTheUnitPriceFileSavesBackUnchanged) {
+    Load();
+    const fs::path sample = app.ProgramFolder().SampleFolder() / base::PathFromUtf8("示例单价.gdj");
+    Open(sample);
+    ASSERT_EQ(g3.Rows(), 7);
+    ExpectSourceRow(5, "5", 267, "0.6");
+    EXPECT_EQ(prices.SelfMaterialSiteRate, 5.5);
+    const fs::path copy = work.Path() / "copy.gdj";
+    ui.QueueSaveFile(copy);
+    window.Command15_Click();
+    EXPECT_EQ(Bytes(copy), Bytes(sample));
+
+    Open(app.ProgramFolder().SampleFolder() / base::PathFromUtf8("示例信息价.txt"));
+    ASSERT_EQ(g3.Rows(), 6);
+    ExpectSourceRow(4, "4", 182, "7.2");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+}  // namespace
+}  // namespace pricestest
