@@ -215,3 +215,22 @@ TEST_F(RoadFees, TheButtonShowsTheMachineTabAndConfirmingKeepsTheFee) {
 
 }  // namespace
 }  // namespace pricestest
+
+namespace pricestest {
+namespace {
+
+TEST_F(RoadFees, AFailedSaveSaysSoAndListsNothing) {
+    auto fees = Open();
+    const int listed = fees->Combo2.ListCount();
+    ui.QueueSaveFile(standards / "missing" / "x.qfvt");
+    ui.ExpectExactMessage("在保存养路费标准时出错，请再试试。");
+    fees->Command2_Click();
+    EXPECT_EQ(fees->Combo2.ListCount(), listed);
+
+    ui.QueueSaveFile(standards / "missing" / "x.gdj");
+    ui.ExpectExactMessage("在保存为单价文件时出错，请再试试。");
+    window.Command13_Click();
+}
+
+}  // namespace
+}  // namespace pricestest

@@ -240,7 +240,7 @@ void AnswerFileDialog(const std::filesystem::path& path) {
         poll->stop();
         poll->deleteLater();
         dialog->selectFile(QString::fromStdString(path.string()));
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept takes the typed name
     });
     poll->start(10);
 }
