@@ -295,3 +295,18 @@ TEST_F(PriceFiles, TheSampleFilesOpenAndTheUnitPriceFileSavesBackUnchanged) {
 
 }  // namespace
 }  // namespace pricestest
+
+namespace pricestest {
+namespace {
+
+TEST_F(PriceFiles, AProjectFileWithoutHeaderIsReadWithoutAQuestion) {
+    Load();
+    const fs::path file = work.Path() / "old.dat";
+    WriteFile(file, {"工料机单价| 1", " 242┊水泥┊t┊320| 390"});
+    Open(file);
+    EXPECT_TRUE(ui.Messages().empty());
+    ExpectSourceRow(1, "1", 242, "390");
+}
+
+}  // namespace
+}  // namespace pricestest
