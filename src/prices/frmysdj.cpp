@@ -211,10 +211,15 @@ void frmysdj::ConnectEvents() {
     for (const Bound& b : {Bound{Command3, &frmysdj::Command3_Click}, Bound{Command5, &frmysdj::Command5_Click},
                            Bound{Command12, &frmysdj::Command12_Click}, Bound{Command4, &frmysdj::Command4_Click},
                            Bound{Command11, &frmysdj::Command11_Click}, Bound{Command1, &frmysdj::Command1_Click},
-                           Bound{Command2, &frmysdj::Command2_Click}}) {
+                           Bound{Command2, &frmysdj::Command2_Click}, Bound{Command13, &frmysdj::Command13_Click},
+                           Bound{Command7, &frmysdj::Command7_Click}, Bound{Command8, &frmysdj::Command8_Click},
+                           Bound{Command6, &frmysdj::Command6_Click}, Bound{Command14, &frmysdj::Command14_Click}}) {
         b.button.Click = [this, handler = b.handler] { (this->*handler)(); };
         b.button.SetEnabled(true);
     }
+
+    // "保存" waits for the first opening (Form_Load and Command7_Click).
+    Command15.Click = [this] { Command15_Click(); };
 
     VSFlexGrid2.BeforeRowColChange = [this](int oldRow, int oldCol, int, int, bool&) {
         VSFlexGrid2_BeforeRowColChange(oldRow, oldCol);

@@ -22,6 +22,9 @@
 // FixedCostFactor, ShipLabourRate and DiverLabourRate whenever it runs.
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -38,6 +41,8 @@ class UiServices;
 }
 
 namespace prices {
+
+struct SourcePriceRow;
 
 class frmysdj : public ui::Form {
 public:
@@ -122,6 +127,20 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    // ---- Price files and the linked windows ----
+    // "保存单价" and "保存": a unit-price file from VSFlexGrid1 or VSFlexGrid3.
+    void Command13_Click();
+    void Command15_Click();
+    // "打开": a unit-price, project or price-information file into VSFlexGrid3. The source is read
+    // into a copy of the state it touches; a failed read shows its message and changes nothing.
+    void Command7_Click();
+    // "采用": the ticked rows of VSFlexGrid3 become budget prices; then bg2js.
+    void Command8_Click();
+    // "？": the explanation of the machine-shift costs.
+    void Command6_Click();
+    // "养路车船": the machine tab, then the road-fee window frmylccsy over this one.
+    void Command14_Click();
+
     // ---- Machine grid ----
     // Lists every defined machine of codes 400 to 999 with the compositions of the machine-shift
     // tables (the supplementary table's cells over the standard one's); the project's compositions
@@ -175,6 +194,11 @@ private:
     void FillMaterialRows();
     void SetMainMaterialBoxes();
     void SetMainMachineBoxes();
+    std::filesystem::path PriceFileFolder() const;
+    void WriteUnitPriceFile(const ui::Grid& grid);
+    // Asks for the password of a protected project file; false when it was not given correctly.
+    bool MayReadProjectSource(const std::filesystem::path& path);
+    void ShowSourceRows(const std::vector<SourcePriceRow>& rows);
 };
 
 }  // namespace prices

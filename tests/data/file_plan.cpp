@@ -33,7 +33,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"dhsjz/dwmcwj.dpp", T, L},
     {"dhsjz/wjlb.dtp", T, Presence::Never},
     {"dhsjz/ysclbzsh.dpp", C, L},
-    {"dhsjz/ysylccf.dpp", C, L},
+    {"dhsjz/ysylccf.dpp", C, S},
     {"dhsjz/jrgmc.dpp", C, L},
     // 概算定额
     {"gsdesj/gsdemc.dpp", C, S},

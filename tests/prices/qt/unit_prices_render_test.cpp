@@ -4,7 +4,8 @@
 // With QF_SCREENSHOT_DIR set, the test leaves pictures of both price tabs there
 // (unit_prices_materials.png, unit_prices_machines.png). A second case lists all resources, edits a
 // machine's diesel quantity, confirms with Enter, saves and reopens (unit_prices_all_machines.png,
-// unit_prices_machine_menu.png).
+// unit_prices_machine_menu.png). A third applies a road fee in 养路车船 (unit_prices_road_fees.png),
+// saves the prices with 保存单价 and opens the file on the 单价文件 tab (unit_prices_price_file.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "prices/bind_unit_prices.h"
+#include "prices/frmylccsy.h"
 #include "prices/frmysdj.h"
 #include "prices/price_cells.h"
 #include "sheet/bind_sheet_editing.h"
@@ -40,6 +42,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -226,6 +229,78 @@ TEST_F(UnitPricesOnScreen, AllMachinesAnEditedQuantityConfirmedSavedAndReopened)
     ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
     EXPECT_EQ(state.prices.MachineComposition(401 - 400), " 401,263.15,3,2,265,70");
     EXPECT_EQ(state.prices.BudgetPrice(401), base::LenientNumber(price401));
+}
+
+// Answers the next file dialog with path.
+void AnswerFileDialog(const std::filesystem::path& path) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->selectFile(QString::fromStdString(path.string()));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept takes the typed name
+    });
+    poll->start(10);
+}
+
+TEST_F(UnitPricesOnScreen, ARoadFeeAppliedShowsOnTheMachineTabAndThePricesTravelThroughAFile) {
+    prices::frmysdj& window = prices::BindUnitPrices(app);
+    calc::Gcxmjs(app);
+    const std::filesystem::path file = folder.Path() / "prices.gdj";
+    ui::Grid& machines = window.VSFlexGrid2;
+    std::string firstMachine;
+    bool looked = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* shown = qt.FindWindow(window);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_GT(machines.Rows(), prices::kFirstMachineRow + 1);
+        firstMachine = machines.Text(prices::kFirstMachineRow, prices::MachineCode);
+        QTimer::singleShot(300, [&] {
+            auto* feeWindow = dynamic_cast<qtui::FormWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(feeWindow, nullptr);
+            auto* fees = dynamic_cast<prices::frmylccsy*>(feeWindow->Form());
+            ASSERT_NE(fees, nullptr);
+            ui::Grid& table = fees->VSFlexGrid1;
+            ASSERT_GT(table.Rows(), 1);
+            for (int col = prices::FeeRoadRate; col <= prices::FeeShifts; ++col) {
+                const char* typed[] = {"3", "60", "10", "10", "10", "200"};
+                table.Select(1, col);
+                ASSERT_TRUE(table.UserStartEdit(typed[col - prices::FeeRoadRate]));
+                ASSERT_TRUE(table.UserCommitEdit());
+            }
+            EXPECT_EQ(table.Text(1, prices::FeePerShift), "4.5");
+            QCoreApplication::processEvents();
+            WaitUntil([] { return false; }, 200);
+            SaveScreenshot("unit_prices_road_fees.png", feeWindow);
+            fees->Command1.UserClicked();
+        });
+        window.Command14.UserClicked();
+        EXPECT_EQ(machines.Text(prices::kFirstMachineRow, prices::MachineTax), "4.5");
+        window.SSTab1.SetTab(1);
+        WaitUntil([] { return false; }, 200);
+        SaveScreenshot("unit_prices_machines_with_fee.png", shown);
+        window.SSTab1.SetTab(0);
+        AnswerFileDialog(file);
+        window.Command13.UserClicked();
+        window.SSTab1.SetTab(2);
+        AnswerFileDialog(file);
+        window.Command7.UserClicked();
+        EXPECT_TRUE(window.Command15.Enabled());
+        WaitUntil([] { return false; }, 200);
+        SaveScreenshot("unit_prices_price_file.png", shown);
+        looked = true;
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    app.Commands().Run(core::Command::ysdjh_Click);
+    ASSERT_TRUE(looked);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(window.VSFlexGrid3.Rows(), 2);
+    EXPECT_EQ(window.VSFlexGrid3.Text(1, prices::SourceCode), window.VSFlexGrid1.Text(1, prices::PriceCode));
+    const int slot = static_cast<int>(base::LenientNumber(firstMachine)) - 400;
+    EXPECT_TRUE(state.prices.VehicleTaxRecord(slot).starts_with(firstMachine + ",4.5,3,60,10,10,10,200"))
+        << state.prices.VehicleTaxRecord(slot);
 }
 
 }  // namespace
