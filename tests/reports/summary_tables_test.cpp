@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number.h"
 #include "base/paths.h"
 #include "calc/project_calculation.h"
 #include "core/norm_tables_load.h"
@@ -512,6 +513,103 @@ TEST_F(Table06, TheBasesOfBracketsContingencyAndProposals) {
     EXPECT_EQ(Row(1, 1, 3), (Texts{"工程质量监督费", "500.13×1%", "5"}));
     EXPECT_EQ(Row(2, 1, 3), (Texts{"研究试验费", "1000×2%", "20"}));
     EXPECT_EQ(Row(9, 1, 3), (Texts{"预备费", "(50000-1-2-3)×10%", "9"}));
+}
+
+}  // namespace
+}  // namespace rtest
+
+namespace rtest {
+namespace {
+
+class SummaryTablesOfTheSample : public SummaryTables {
+protected:
+    // The sample budget as the file tree opens it, computed as F5 computes it.
+    void OpenSampleBudget() {
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        state.identity.ProjectKind = core::Budget;
+        sheet.SetRows(35);
+        sheet.Clear();
+        state.identity.ProjectFilePath = base::NativePath(folder.Path() / base::PathFromUtf8("示例文件夹") /
+                                                          base::PathFromUtf8("示例预算.ggy"));
+        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+        core::Qdsbgsz(app);
+        OpenWindow();
+        calc::Gcxmjs(app);
+        ui.ClearMessages();
+    }
+};
+
+// The sample budget computes to 公路基本造价 4 060 362.83 on 定额建筑安装工程费 3 896 624.73 (389.66
+// 万元, the first tier of the domestic table, 1.67 %); the lines below follow from its sheet by the
+// tables' rules: indicator amount / 3.2 公路公里, share amount / total, remarks from the records.
+TEST_F(SummaryTablesOfTheSample, Tables01And06OfTheSampleBudget) {
+    OpenSampleBudget();
+    ASSERT_EQ(sheet.Text(sheet.Rows() - 1, EstimateAmount), "4060362.83");
+
+    reports::xd01bg(*window);
+    EXPECT_TRUE(ui.Messages().empty());
+    const ui::Grid& grid = window->VSFlexGrid1;
+    ASSERT_EQ(grid.Rows(), 36);
+    EXPECT_EQ(Captions(), (Texts{"第 1页  共 2页", "共 2 页"}));
+    const std::map<int, Texts> lines01 = {
+        {1, {"", "", "", "公路基本造价", "元", "", "4060362.83", "", " 100", ""}},
+        {2, {"", "", "", "第一部分  建筑安装工程费", "公路公里", "3.2", "3808835.27", "1190261.02", " 93.81", ""}},
+        {3, {"一", "", "", "  临时工程", "公路公里", "3.2", "19140.00", "5981.25", "0.47", ""}},
+        {6, {"", "1", "", "    路基挖方", "m3", "42000", "34761.69", "0.83", "0.86", ""}},
+        {28, {"", "1", "", "    建设单位管理费", "公路公里", "3.2", "65073.63", "20335.51", " 1.6", " 1.67"}},
+        {29, {"", "2", "", "    工程质量监督费", "公路公里", "3.2", "5844.94", "1826.54", "0.14", ".15"}},
+        {30, {"", "3", "", "    工程监理费", "公路公里", "3.2", "62346.00", "19483.13", " 1.54", "1.6"}},
+        {33, {"", "2", "", "    预备费", "元", "", "118263.00", "", " 2.91", "3"}},
+        {34, {"", "", "", "概（预）算总金额", "元", "", "4060362.83", "", " 100", ""}},
+        {35, {"", "", "", "公路基本造价", "元", "", "4060362.83", "", " 100", ""}},
+    };
+    for (const auto& [row, want] : lines01) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Row(row), want);
+    }
+    Tick(window->Check19, true);
+    reports::xd01bg(*window);
+    EXPECT_EQ(Row(2, 6, 8), (Texts{"3,808,835", "1190261.02", "93.81"}));
+    EXPECT_EQ(Row(3, 6, 8), (Texts{"19,140", "5981.25", "0.47"}));
+    Tick(window->Check19, false);
+
+    reports::xd06bg(*window);
+    EXPECT_TRUE(ui.Messages().empty());
+    const std::vector<Texts> lines06 = {
+        {"", "第三部分  工程建设其他费用", "", "133264.57", ""},
+        {"二", "建设单位管理费", "", "133264.57", ""},
+        {"1", "建设单位管理费", "3896624.73×[1.67%]", "65073.63", "部颁累进办法计算"},
+        {"2", "工程质量监督费", "3896624.73×.15%", "5844.94", ""},
+        {"3", "工程监理费", "3896624.73×1.6%", "62346", ""},
+        {"", "第一、二、三部分  费用合计", "", "3942099.84", ""},
+        {"", "预留费用", "", "118263", ""},
+        {"2", "预备费", "(3942099.84-0-0-0)×3%", "118263.00",
+         "第一、二、三部分费用之和（扣除大型设备购置费、固定资产调节税和建设期利息）乘费率"},
+        {"", "概（预）算总金额", "", "4060362.83", ""},
+    };
+    ASSERT_EQ(grid.Rows(), static_cast<int>(lines06.size()) + 1);
+    for (std::size_t i = 0; i < lines06.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(Row(static_cast<int>(i) + 1, 0, 4), lines06[i]);
+    }
+}
+
+TEST_F(SummaryTablesOfTheSample, Table04OfTheSampleBudget) {
+    OpenSampleBudget();
+    // As stored: class 1's 其他直接费 composite 0.89 is not the sum of its parts in the sample.
+    const Texts plain = {"1", "人工土方", "", "0.2", "", "", "", "0.74", "0.89", "1.83", "1.57",
+                         "3.06", "0.32", "0.1", "", "0.23", "5.28", "3.36", "0.23", "3.59"};
+    const Texts masked = {"1", "人工土方", "", "0.200", "", "", "", "0.740", "0.890", "1.830", "1.570",
+                          "3.060", "0.320", "0.100", "", "0.230", "5.280", "3.360", "0.230", "3.590"};
+    for (const bool formatted : {false, true}) {
+        SCOPED_TRACE(formatted);
+        Tick(window->Check19, formatted);
+        reports::xd04bg(*window);
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(Row(1, 0, 19), formatted ? masked : plain);
+        EXPECT_EQ(Row(8, 0, 1), (Texts{"8", "构造物Ⅰ"}));
+    }
 }
 
 }  // namespace
