@@ -597,7 +597,7 @@ TEST_F(SummaryTablesOfTheSample, Tables01And06OfTheSampleBudget) {
 
 TEST_F(SummaryTablesOfTheSample, Table04OfTheSampleBudget) {
     OpenSampleBudget();
-    // As stored: class 1's 其他直接费 composite 0.89 is not the sum of its parts in the sample.
+    // Class 1 of the sample: 雨季 0.2, 行车干扰 0.74, 施工辅助 0.89, their composite 1.83, ...
     const Texts plain = {"1", "人工土方", "", "0.2", "", "", "", "0.74", "0.89", "1.83", "1.57",
                          "3.06", "0.32", "0.1", "", "0.23", "5.28", "3.36", "0.23", "3.59"};
     const Texts masked = {"1", "人工土方", "", "0.200", "", "", "", "0.740", "0.890", "1.830", "1.570",
