@@ -18,6 +18,7 @@ namespace reports {
 
 namespace {
 
+// 02's message is the start of its text: its builder adds the running row index and that row's name.
 const std::vector<SummaryTableFrame> kFrames = {
     {"xd01bg", 1, "12356", 10, 1, 0, 2, 30, "表1发生错误，请点击计算按钮后再预览或打印"},
     {"xd02bg", 2, "12356", 15, 1, 1, 0, 32, "表02发生错误，请点击计算按钮后再预览或打印  "},

@@ -492,6 +492,17 @@ TEST_F(Table06, TheBasesOfBracketsContingencyAndProposals) {
     reports::xd06bg(*window);
     EXPECT_EQ(Row(1, 2, 2), (Texts{"500.13×[1.67%]"}));
 
+    // A feasibility estimate lists from its row 9 and names its column 1 without 回收金额.
+    Project(core::FeasibilityEstimate, {Reserved("9", "", "", "第三部分  工程建设其他费用", "70"),
+                                        Reserved("11", "", "1", "土地、青苗等补偿", "70", "8", "2,70"),
+                                        Reserved("30", "", "", "投资估算总金额", "70")});
+    Totals();
+    reports::xd06bg(*window);
+    EXPECT_EQ(window->Text7.Text(), "可行性研究报告工程建设其他费用计算表");
+    EXPECT_EQ(window->VSFlexGrid1.Rows(), 3);
+    EXPECT_EQ(Row(0, 1, 1), (Texts{"费用名称项目"}));
+    EXPECT_EQ(Row(2, 0, 4), (Texts{"1", "土地、青苗等补偿", "", "70", ""}));
+
     // A proposal prices its rows 10 to 13 on [06] and the others on [07]; its contingency deducts
     // the rows 7, 6 and 5 above it, not 新增加费用项目.
     Project(core::ProjectProposal, {
