@@ -5,6 +5,7 @@
 #include "core/qfroad_app.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
+#include "reports/summary_table_frame.h"
 #include "ui/ui_services.h"
 
 namespace reports {
@@ -12,6 +13,7 @@ namespace reports {
 void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     registry.SetRoutine("xd24bg", [](frmdywj& w) { w.xd24bg(); });
     registry.SetRoutine("xd59bg", [](frmdywj& w) { w.xd59bg(); });
+    RegisterSummaryTables(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });

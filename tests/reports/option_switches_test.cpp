@@ -175,8 +175,8 @@ TEST_F(OptionSwitches, BudgetNamesTurnIntoFinalAccountsInABudgetOnly) {
     EXPECT_FALSE(window->Check9.Enabled());
     Choose(TitleOf(1));
     window->Check9.SetValue(1);
-    EXPECT_EQ(window->Text7.Text(), "xd01bg");
-    EXPECT_EQ(window->Label2.Caption(), "xd01bg");
+    EXPECT_EQ(window->Text7.Text(), "总    概    算    表");
+    EXPECT_EQ(window->Label2.Caption(), "总    概    算    表");
 }
 
 }  // namespace

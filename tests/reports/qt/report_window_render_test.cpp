@@ -2,7 +2,8 @@
 // tab "数据" shows its three number columns frozen, a click on row 31 names sheet 2, a selection
 // shows its sum, a right click opens "格式设置"; the cover in both formats. With QF_SCREENSHOT_DIR
 // set, the test leaves pictures there (report_annex04.png, report_annex04_menu.png,
-// report_cover1.png, report_cover2.png).
+// report_cover1.png, report_cover2.png; report_table01.png, report_table04.png, report_table06.png
+// of the summary tables).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -184,6 +185,54 @@ TEST_F(ReportWindowOnScreen, TheRawDataCheckAndTheCoverAsAUserSeesThem) {
         Settle();
         EXPECT_EQ(grid.RowHeight(6), 1500);
         SaveScreenshot("report_cover2.png", shown);
+        looked = true;
+        w->UnloadForm();
+    });
+    app.Commands().Run(core::Command::frmdywj);
+    EXPECT_TRUE(looked);
+}
+
+// The summary tables 01, 04 and 06 of the computed sample budget, chosen in the report chooser and
+// read off the grid's view on the tab "数据".
+TEST_F(ReportWindowOnScreen, TheSummaryTablesOfTheSampleBudgetAsAUserSeesThem) {
+    bool looked = false;
+    QTimer::singleShot(500, [&] {
+        reports::frmdywj* w = ShownReportWindow();
+        ASSERT_NE(w, nullptr);
+        QWidget* shown = qt.FindWindow(*w);
+        const auto shownText = [&](int row, int col) {
+            QTableView* body = nullptr;
+            for (QTableView* view : shown->findChildren<QTableView*>()) {
+                if (!view->isVisible()) continue;
+                if (body == nullptr || view->width() * view->height() > body->width() * body->height()) body = view;
+            }
+            if (body == nullptr) return std::string();
+            return body->model()->index(row, col).data(Qt::DisplayRole).toString().toStdString();
+        };
+        struct Look {
+            const char* choice;
+            const char* title;
+            int row, col;
+            const char* text;
+            const char* picture;
+        };
+        for (const Look& look : {Look{"01表  总概（预）算表", "总    预    算    表", 2, 3, "第一部分  建筑安装工程费",
+                                      "report_table01.png"},
+                                 Look{"04表  其他直接费、现场经费及间接费综合费率计算表",
+                                      "其他直接费、现场经费及间接费综合费率计算表", 1, 1, "人工土方", "report_table04.png"},
+                                 Look{"06表  工程建设其他费用及回收金额计算表", "工程建设其他费用及回收金额计算表", 3, 2,
+                                      "3922023.97×[1.67%]", "report_table06.png"}}) {
+            SCOPED_TRACE(look.choice);
+            w->Combo11.SetText(look.choice);
+            w->Combo11_Click();
+            w->SSTab1.SetTab(reports::TabData);
+            Settle();
+            EXPECT_EQ(w->Label2.Caption(), look.title);
+            EXPECT_EQ(w->VSFlexGrid1.TextMatrix(look.row, look.col), look.text);
+            EXPECT_EQ(shownText(look.row, look.col), look.text);
+            SaveScreenshot(look.picture, shown);
+        }
+        EXPECT_EQ(w->Label3.Caption(), "共 1 页");
         looked = true;
         w->UnloadForm();
     });

@@ -1,0 +1,204 @@
+#include "reports/summary_table_frame.h"
+
+#include <cmath>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "reports/frmdywj.h"
+#include "reports/report_grid_handover.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+
+namespace reports {
+
+namespace {
+
+// 02's message is the start of its text: its builder adds the running row index and that row's name.
+const std::vector<SummaryTableFrame> kFrames = {
+    {"xd01bg", 1, "12356", 10, 1, 0, 2, 30, "表1发生错误，请点击计算按钮后再预览或打印"},
+    {"xd02bg", 2, "12356", 15, 1, 1, 0, 32, "表02发生错误，请点击计算按钮后再预览或打印  "},
+    {"xd03bg", 3, "12356", 20, 1, 1, 2, 32, "表03发生错误，请点击计算按钮后再预览或打印"},
+    {"xd04bg", 4, "1235", 20, 1, 1, 0, 0, "表04发生错误，请点击计算按钮后再预览或打印"},
+    {"xd05bg", 5, "125", 7, 1, 1, 0, 27, "表05发生错误，请点击计算按钮后再预览或打印"},
+    {"xd06bg", 6, "1256", 5, 1, 1, 0, 27, "表06发生错误，请点击计算按钮后再预览或打印"},
+    {"xd31bg", 31, "1235", 21, 1, 1, 0, 32, "附11发生错误，请点击计算按钮后再预览或打印"},
+    {"xd35bg", 35, "12356", 13, 2, 1, 3, 29, "01-1表发生错误，请点击计算按钮后再预览或打印"},
+    {"xd36bg", 36, "12356", 14, 2, 0, 3, 29, "02-1表发生错误，请点击计算按钮后再预览或打印"},
+};
+
+// The titles by kind 1, 2, 3, 5, 6; the second column is kind 1's with 预算表格名称改决算 ticked.
+struct TitleRow {
+    std::string_view builder;
+    std::string_view kind1, kind1Final, kind2, kind3, kind5, kind6;
+};
+const TitleRow kTitles[] = {
+    {"xd01bg", "总    预    算    表", "总    决    算    表", "总    概    算    表", "总    预    算    表",
+     "可行性研究报告总估算表", "项 目 建 议 书 总 估 算 表"},
+    {"xd02bg", "人工、主要材料、机械台班数量汇总表", "人工、主要材料、机械台班数量汇总表",
+     "人工、主要材料、机械台班数量汇总表", "人工、主要材料、机械台班数量汇总表",
+     "可行性研究报告人工、主要材料数量汇总表", "项目建议书人工、主要材料数量汇总表"},
+    {"xd03bg", "建 筑 安 装 工 程 费 计 算 表", "建 筑 安 装 工 程 费 计 算 表", "建 筑 安 装 工 程 费 计 算 表",
+     "建 筑 安 装 工 程 费 计 算 表", "建 筑 安 装 工 程 费 计 算 表", "建 筑 安 装 工 程 费 计 算 表"},
+    {"xd04bg", "其他直接费、现场经费及间接费综合费率计算表", "其他直接费、现场经费及间接费综合费率计算表",
+     "其他直接费、现场经费及间接费综合费率计算表", "其他直接费、现场经费及间接费综合费率计算表",
+     "可行性研究报告其他直接费及间接费综合费率计算表", ""},
+    {"xd05bg", "设备、工具、器具购置费计算表", "设备、工具、器具购置费计算表", "设备、工具、器具购置费计算表", "",
+     "可行性研究报告设备、工具、器具购置费计算表", ""},
+    {"xd06bg", "工程建设其他费用及回收金额计算表", "工程建设其他费用及回收金额计算表", "工程建设其他费用及回收金额计算表",
+     "", "可行性研究报告工程建设其他费用计算表", "项目建议书设备、工具、器具与工程建设其他费用计算表"},
+    {"xd31bg", "综  合  费  率  计  算  表", "综  合  费  率  计  算  表", "综  合  费  率  计  算  表",
+     "综  合  费  率  计  算  表", "综  合  费  率  计  算  表", ""},
+    {"xd35bg", "总  预  算  汇  总  表", "总  决  算  汇  总  表", "总  概  算  汇  总  表", "各合同段工程量清单汇总表",
+     "可行性研究报告总估算汇总表", "项目建议书总估算汇总表"},
+    {"xd36bg", "总预算人工、主要材料、机械台班数量汇总表", "总决算人工、主要材料、机械台班数量汇总表",
+     "总概算人工、主要材料、机械台班数量汇总表", "各合同段人工、主要材料、机械台班数量汇总表",
+     "可行性研究报告人工、主要材料数量汇总表", "项目建议书人工、主要材料数量汇总表"},
+};
+
+constexpr ui::Twips kMinRowHeight = 300;
+
+}  // namespace
+
+const std::vector<SummaryTableFrame>& SummaryTableFrames() { return kFrames; }
+
+const SummaryTableFrame& SummaryFrameOf(std::string_view builder) {
+    for (const SummaryTableFrame& frame : kFrames)
+        if (frame.builder == builder) return frame;
+    throw base::Failure("no summary table builder " + std::string(builder));
+}
+
+std::string SummaryTableTitle(std::string_view builder, std::int16_t kind, bool finalAccounts) {
+    for (const TitleRow& row : kTitles) {
+        if (row.builder != builder) continue;
+        switch (kind) {
+            case core::Budget: return std::string(finalAccounts ? row.kind1Final : row.kind1);
+            case core::Estimate: return std::string(row.kind2);
+            case core::BillOfQuantities: return std::string(row.kind3);
+            case core::FeasibilityEstimate: return std::string(row.kind5);
+            case core::ProjectProposal: return std::string(row.kind6);
+            default: return {};
+        }
+    }
+    return {};
+}
+
+int SummarySheetCount(const SummaryTableFrame& frame, int rows) {
+    if (frame.bodyRowsASheet == 0) return 1;
+    const int count =
+        static_cast<int>(std::floor(static_cast<double>(rows - frame.fixedRows - 1) / frame.bodyRowsASheet)) + 1;
+    return count < 1 ? 1 : count;
+}
+
+SummaryEngineValues ReadSummaryEngineValues(const core::ModPubVar& state) {
+    SummaryEngineValues values;
+    values.TieredFeeRate = state.totals.OtherCostRate;
+    values.TotalPartsOneToThree = state.totals.SelectedAmountTotal;
+    values.TotalDirectAndIndirect = state.totals.PartOneAmountTotal;
+    values.TotalNormInstallation = state.totals.NormInstallationCopy;
+    values.TotalInstallation = state.totals.TotalInstallation;
+    values.TotalPartOne = state.totals.TotalPartOne;
+    const std::string bracket = base::text::Trim(state.otherCosts.BracketName);
+    if (bracket == "定额建安费国内" || bracket == "定额建安费国际") {
+        values.UserBracketBase = values.TotalNormInstallation;
+    } else if (bracket == "第一二三部分合计" || bracket == "四川交函[2005]180号") {
+        values.UserBracketBase = values.TotalPartsOneToThree;
+    } else {
+        values.UserBracketBase = values.TotalPartOne;
+    }
+    return values;
+}
+
+namespace {
+
+// A text the masks format: blanks, a sign, digits with one point and an exponent, and nothing else.
+// Any other text ("12.5/3.2", "1,234", a name) is left as it is by a mask.
+bool IsNumberText(std::string_view raw) {
+    const std::string text = base::text::Trim(raw);
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        bool exponent = false;
+        for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) exponent = true;
+        if (!exponent) return false;
+    }
+    return i == n;
+}
+
+}  // namespace
+
+void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, bool formatted) {
+    const std::string text = grid.TextMatrix(row, col);
+    if (!formatted || mask.empty()) {
+        const double v = base::LenientNumber(text);
+        // The whole cell is replaced: ".5/3.2" becomes 0.5.
+        if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::NumberText(v));
+    } else if (IsNumberText(text)) {
+        grid.SetTextMatrix(row, col, base::FormatMask(base::LenientNumber(text), mask));
+    }
+}
+
+void NumberCellPass(ui::Grid& grid, int firstRow, int lastRow, const std::vector<NumberColumn>& columns,
+                    bool formatted) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (const NumberColumn& column : columns) {
+            FormatNumberCell(grid, row, column.col, column.mask, formatted);
+            const std::string text = grid.TextMatrix(row, column.col);
+            const bool perSecond = column.indicator && base::text::Left(base::text::Trim(text), 1) == "/";
+            const double v = base::LenientNumber(perSecond ? base::text::Mid(base::text::Trim(text), 2) : text);
+            if (v == 0) grid.SetTextMatrix(row, column.col, "");
+        }
+    }
+}
+
+void BeginSummaryTable(frmdywj& window, const SummaryTableFrame& frame, std::string_view title, int rows,
+                       std::string_view caption) {
+    if (caption.empty()) {
+        SetReportTitle(window, title);
+    } else {
+        window.Text7.SetText(std::string(title));
+        SetTitleCaption(window, caption);
+    }
+    PrepareReportGrid(window, rows, frame.cols, frame.fixedRows, frame.fixedCols);
+    ui::Grid& grid = window.VSFlexGrid1;
+    grid.SetRowHeight(0, frame.fixedRows == 1 ? 600 : 300);
+    grid.SetRowHeightMin(kMinRowHeight);
+    grid.SetWordWrap(true);
+}
+
+void FinishSummaryTable(frmdywj& window, const SummaryTableFrame& frame) {
+    FinishTable(window, SummarySheetCount(frame, window.VSFlexGrid1.Rows()));
+}
+
+bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std::function<void()>& body) {
+    return ui::trap(window.App().Ui(), frame.failure, body);
+}
+
+void RegisterSummaryTables(ReportTableRegistry& registry) {
+    registry.SetRoutine("xd01bg", [](frmdywj& w) { xd01bg(w); });
+    registry.SetRoutine("xd04bg", [](frmdywj& w) { xd04bg(w); });
+    registry.SetRoutine("xd05bg", [](frmdywj& w) { xd05bg(w); });
+    registry.SetRoutine("xd06bg", [](frmdywj& w) { xd06bg(w); });
+}
+
+}  // namespace reports
