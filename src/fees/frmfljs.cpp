@@ -42,6 +42,9 @@ frmfljs::frmfljs(core::QfroadApp& app, FeeWindows& windows) : ui::Form("frmfljs"
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     Combo1.Click = [this] { Combo1_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -264,16 +267,6 @@ void frmfljs::LayOutGrid() {
     for (int r = 1; r <= kFeeClassCount; ++r) VSFlexGrid1.SetText(r, 0, ClassLabel(rates, r));
     VSFlexGrid1.SetFrozenCols(1);
     VSFlexGrid1.SetBackColorFrozen(kFrozenColour);
-}
-
-void frmfljs::ListSchemes() {
-    const std::filesystem::path file = RateSchemeFilePath(app_.ProgramFolder());
-    if (!std::filesystem::exists(file)) {
-        app_.Ui().MsgBox("文件：" + base::NativePath(file) + "  不存在，请重新安装本软件。", ui::Warning,
-                         ui::MsgButtons::OK, ui::kTitleProblem);
-        return;
-    }
-    for (const std::string& name : ReadRateSchemeNames(file, kListedSchemes)) Combo2.AddItem(name);
 }
 
 void frmfljs::Form_Resize() {
