@@ -45,6 +45,8 @@ frmfljs::frmfljs(core::QfroadApp& app, FeeWindows& windows) : ui::Form("frmfljs"
     Combo2.Click = [this] { Combo2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command6.Click = [this] { Command6_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };
