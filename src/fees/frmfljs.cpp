@@ -11,6 +11,7 @@
 #include "core/sheet_columns.h"
 #include "fees/fee_columns.h"
 #include "fees/fee_windows.h"
+#include "fees/frmqtgcfl.h"
 #include "fees/frmsuom.h"
 #include "fees/rate_model.h"
 #include "fees/rate_scheme_file.h"
@@ -46,6 +47,7 @@ frmfljs::frmfljs(core::QfroadApp& app, FeeWindows& windows) : ui::Form("frmfljs"
     Command3.Click = [this] { Command3_Click(); };
     Command6.Click = [this] { Command6_Click(); };
     Command12.Click = [this] { Command12_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -332,6 +334,14 @@ void frmfljs::Command11_Click() {
 
 void frmfljs::Command4_Click() {
     ui::trapSilently(app_.Ui(), [&] { windows_.ShowSetRates(*this); });
+}
+
+void frmfljs::Command8_Click() {
+    ui::trapSilently(app_.Ui(), [&] {
+        IndicatorDestination destination;
+        destination.otherWorksRate = &Text7;
+        ShowIndicatorPicker(app_, kRatesIndicators, destination, *this);
+    });
 }
 
 void frmfljs::Command13_Click() { windows_.ShowExplanation(ExplanationText::FeeRates, *this); }

@@ -151,6 +151,7 @@ public:
     // The rate files.
     void Command12_Click();  // 费率保存为独立文件
     void Command5_Click();   // 打开其他项目的费率方案
+    void Command8_Click();   // …: the other-works indicator picker
     // The distance-driven columns.
     void Text8_Change();
     void Text9_Change();
