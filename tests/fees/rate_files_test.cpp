@@ -256,4 +256,15 @@ TEST_F(RateFiles, TheRatesOfASavedProjectReachTheGrid) {
     EXPECT_EQ(state.identity.ProjectFilePath, "");
 }
 
+TEST_F(RateFiles, TheSampleRateFileIsTheFirstShippedSchemeAsTheWriterWritesIt) {
+    OpenOn(core::Budget);
+    form->Combo2.UserSelected(0);
+    const fs::path file = Temp("written.flv");
+    Save(file);
+    const fs::path sample = app.ProgramFolder().SampleFolder() / "示例费率.flv";
+    ASSERT_TRUE(fs::exists(sample));
+    EXPECT_EQ(base::ReadTextLines(file), base::ReadTextLines(sample));
+    EXPECT_EQ(fs::file_size(file), fs::file_size(sample));
+}
+
 }  // namespace
