@@ -45,7 +45,7 @@ void frmfljs::Combo2_Click() {
     ui::trap(app_.Ui(), kSchemeLoadFailed, [&] {
         EmptyRates(VSFlexGrid1);
         LoadRateScheme(RateSchemeFilePath(app_.ProgramFolder()), Combo2.Text(), VSFlexGrid1, app_.State().split);
-        SumCompositeColumns(VSFlexGrid1);
+        subflbgjs();
     });
 }
 
