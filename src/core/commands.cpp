@@ -138,7 +138,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::Qdxjwj, "Qdxjwj", CommandOwner::NewProject, true},
     {Command::Qdsbgsz, "Qdsbgsz", CommandOwner::SheetLayout, true},
     {Command::frmgczy, "frmgczy", CommandOwner::ProjectSetup, false},
-    {Command::frmfxqf, "frmfxqf", CommandOwner::FeeRates, false},
+    {Command::frmfxqf, "frmfxqf", CommandOwner::FeeRates, true},
     {Command::frmjsq, "frmjsq", CommandOwner::Options, false},
     {Command::frmfenxq, "frmfenxq", CommandOwner::RowTools, false},
     {Command::frmbxf, "frmbxf", CommandOwner::RowTools, false},

@@ -2,7 +2,10 @@
 
 #include "core/frmsrkl.h"
 #include "core/frmzhuct.h"
+#include "base/failure.h"
+#include "base/text.h"
 #include "core/mod_pub_var.h"
+#include "core/project_password.h"
 #include "core/qfroad_app.h"
 #include "ui/ui_services.h"
 
@@ -19,6 +22,36 @@ std::optional<std::string> AskProjectPassword(QfroadApp& app) {
     }
     if (buffers.PromptAnswer.empty()) return std::nullopt;
     return buffers.PromptAnswer;
+}
+
+namespace {
+
+// Stands in when the program has set no cryptography: the older digit form needs none.
+class NoCrypto final : public PasswordCrypto {
+public:
+    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
+    Bytes RandomBytes(std::size_t) override { Fail(); }
+
+private:
+    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
+};
+
+}  // namespace
+
+bool OtherProjectPasswordPasses(QfroadApp& app, std::string_view field, std::string_view refusal) {
+    if (base::text::Trim(field).empty()) return true;
+    WorkBuffers& buffers = app.State().buffers;
+    struct ForgetAnswer {
+        WorkBuffers& buffers;
+        ~ForgetAnswer() { buffers.PromptAnswer.clear(); }
+    } forget{buffers};
+    const std::optional<std::string> answer = AskProjectPassword(app);
+    if (!answer) return false;
+    NoCrypto none;
+    PasswordCrypto* crypto = app.Crypto();
+    if (PasswordMatches(*answer, field, crypto != nullptr ? *crypto : none)) return true;
+    app.Ui().MsgBox(refusal, ui::Warning, ui::MsgButtons::OK, "密码错误");
+    return false;
 }
 
 }  // namespace core

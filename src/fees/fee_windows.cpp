@@ -4,6 +4,7 @@
 #include "core/qfroad_app.h"
 #include "fees/frmfljs.h"
 #include "fees/frmflszj.h"
+#include "fees/frmfxqf.h"
 #include "fees/frmgclbhf.h"
 #include "fees/frmsuom.h"
 #include "fees/frmszfl.h"
@@ -64,9 +65,17 @@ void FeeWindows::ShowClassDefinitions() {
     app_.Ui().Show(window);
 }
 
+frmfxqf& FeeWindows::FeeClassPopup() {
+    if (!feeClassPopup_) feeClassPopup_ = std::make_unique<frmfxqf>(app_, *this);
+    return *feeClassPopup_;
+}
+
+void FeeWindows::ShowFeeClassPopup() { app_.Ui().Show(FeeClassPopup(), true, nullptr); }
+
 void BindFeeRates(core::QfroadApp& app) {
     auto windows = std::make_shared<FeeWindows>(app);
     app.Commands().Bind(core::Command::frmfljs, [&app, windows] { ShowFeeRates(app, *windows); });
+    app.Commands().Bind(core::Command::frmfxqf, [windows] { windows->ShowFeeClassPopup(); });
 }
 
 }  // namespace fees

@@ -17,6 +17,7 @@ namespace fees {
 
 class frmfljs;
 class frmflszj;
+class frmfxqf;
 class frmgclbhf;
 class frmzfszyj;
 enum class ExplanationText;
@@ -51,15 +52,22 @@ public:
     frmgclbhf& ClassDefinitions();
     void ShowClassDefinitions();
 
+    // The fee-class popup "分项取费", modeless and topmost without owner beside the sheet. Asked
+    // again while open, the open popup is shown again; once closed, the next opening lists the
+    // fee classes afresh.
+    frmfxqf& FeeClassPopup();
+    void ShowFeeClassPopup();
+
 private:
     core::QfroadApp& app_;
+    std::unique_ptr<frmfxqf> feeClassPopup_;
     std::unique_ptr<frmzfszyj> haulDistance_;
     std::unique_ptr<frmflszj> locationSettings_;
     std::unique_ptr<frmgclbhf> classDefinitions_;
 };
 
-// Connects the fee-rate window to its command: every opening loads a new window, modal over the
-// main window.
+// Connects the fee-rate window to its command (every opening loads a new window, modal over the
+// main window) and the fee-class popup to its own.
 void BindFeeRates(core::QfroadApp& app);
 
 }  // namespace fees

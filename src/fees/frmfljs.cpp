@@ -11,6 +11,7 @@
 #include "core/sheet_columns.h"
 #include "fees/fee_columns.h"
 #include "fees/fee_windows.h"
+#include "fees/frmqtgcfl.h"
 #include "fees/frmsuom.h"
 #include "fees/rate_model.h"
 #include "fees/rate_scheme_file.h"
@@ -42,6 +43,12 @@ frmfljs::frmfljs(core::QfroadApp& app, FeeWindows& windows) : ui::Form("frmfljs"
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
     Combo1.Click = [this] { Combo1_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -266,16 +273,6 @@ void frmfljs::LayOutGrid() {
     VSFlexGrid1.SetBackColorFrozen(kFrozenColour);
 }
 
-void frmfljs::ListSchemes() {
-    const std::filesystem::path file = RateSchemeFilePath(app_.ProgramFolder());
-    if (!std::filesystem::exists(file)) {
-        app_.Ui().MsgBox("文件：" + base::NativePath(file) + "  不存在，请重新安装本软件。", ui::Warning,
-                         ui::MsgButtons::OK, ui::kTitleProblem);
-        return;
-    }
-    for (const std::string& name : ReadRateSchemeNames(file, kListedSchemes)) Combo2.AddItem(name);
-}
-
 void frmfljs::Form_Resize() {
     const ui::Twips w = Width();
     const ui::Twips h = Height();
@@ -337,6 +334,14 @@ void frmfljs::Command11_Click() {
 
 void frmfljs::Command4_Click() {
     ui::trapSilently(app_.Ui(), [&] { windows_.ShowSetRates(*this); });
+}
+
+void frmfljs::Command8_Click() {
+    ui::trapSilently(app_.Ui(), [&] {
+        IndicatorDestination destination;
+        destination.otherWorksRate = &Text7;
+        ShowIndicatorPicker(app_, kRatesIndicators, destination, *this);
+    });
 }
 
 void frmfljs::Command13_Click() { windows_.ShowExplanation(ExplanationText::FeeRates, *this); }

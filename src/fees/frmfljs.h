@@ -21,6 +21,7 @@
 //   +-------------------------------------------------------------------------------+
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "ui/controls.h"
@@ -47,6 +48,16 @@ inline constexpr const char* kDeductionFailed = "在扣除上级管理费时出�
 inline constexpr const char* kFoodTransportFailed = "在计算主副食运费率时出错，请再试试。";
 inline constexpr const char* kSiteTransferFailed = "在计算工地转移费率时出错，请再试试。";
 inline constexpr const char* kAllColumnsQuestion = "表格中所有数据都乘本系数，且是不可恢复的。\r\n你确认吗？";
+inline constexpr const char* kSchemeLoadFailed = "在读取标准费率时出错，请再试试。";
+inline constexpr const char* kSchemeSaveFailed = "在保存为费率模板文件时出错";
+inline constexpr const char* kSchemeDeleteFailed = "在删除费率方案时出错。";
+inline constexpr const char* kSchemeNameMissing = "请在费率名称中输入方案名称，然后再保存。";
+inline constexpr const char* kSchemeNameTaken = "该费率名称在费率方案中已经存在，请另换名称。";
+inline constexpr const char* kLastSchemeKept = "最后一个费率方案是不能删除的。";
+inline constexpr const char* kSchemeDeleteQuestion = "要永久地删除本费率方案，确定吗？";
+inline constexpr const char* kRateFileSaveFailed = "在保存为独立费率文件时出错，请再试试。";
+inline constexpr const char* kRateFileReadFailed = "在打开其他费率方案时出错，请与编者联系";
+inline constexpr const char* kRatesPasswordWrong = "密码不正确，不能读取该项目的费率。";
 // The commit names the sheet rows whose fee class the rate table does not have: "第 5、9 行".
 inline constexpr const char* kClassesOutOfRangeLead = "以下行的取费类别超出范围，未写入费率：";
 
@@ -133,6 +144,14 @@ public:
     void Command9_Click();   // 本列乘系数
     void Command7_Click();   // 所有列乘系数
     void Command10_Click();  // 扣上级管理费
+    // The rate schemes.
+    void Combo2_Click();    // a scheme picked: its rates into the grid
+    void Command3_Click();  // 保存为标准费率
+    void Command6_Click();  // 删除费率方案
+    // The rate files.
+    void Command12_Click();  // 费率保存为独立文件
+    void Command5_Click();   // 打开其他项目的费率方案
+    void Command8_Click();   // …: the other-works indicator picker
     // The distance-driven columns.
     void Text8_Change();
     void Text9_Change();
@@ -148,6 +167,13 @@ private:
     void LayOutGrid();
     void ListSchemes();
     void Commit();
+    // The file name the window's file dialog proposes: the one last chosen in it.
+    std::string dialogFileName_;
+    std::filesystem::path RateFileFolder() const;
+    void ReadRateFile(const std::filesystem::path& file);
+    // False when the file's password was not given or is wrong; reading becomes true once the
+    // password has passed.
+    bool ReadProjectRates(const std::filesystem::path& file, bool& reading);
     void FillDistanceColumn(const DistanceTable& table, const std::string& text);
 };
 

@@ -49,14 +49,14 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"fzdesj/fzdezh.dpp", C, L},
     {"fzdesj/fzlxgc.dpp", C, L},
     {"fzdesj/fzdldq.dpp", C, L},
-    {"fzdesj/gsgcfsj.dpp", C, L},
+    {"fzdesj/gsgcfsj.dpp", C, S},
     // 综合指标
     {"zzdesj/zzdemc.dpp", C, S},
     {"zzdesj/zzdesj.dpp", C, S},
     {"zzdesj/zzzsm.dpp", T, S},
     {"zzdesj/zzlxgc.dpp", C, L},
     {"zzdesj/zzqlgc.dpp", C, L},
-    {"zzdesj/zzmjfl.dpp", C, L},
+    {"zzdesj/zzmjfl.dpp", C, S},
     // 补充定额
     {"bchde/bcdecl.dpp", C, S},
     {"bchde/bcdejx.dpp", C, S},

@@ -4,7 +4,8 @@
 // set-rate-values dialog with 主副食 at 60 km, the rate settings by location with location 19 and
 // its winter notes, and the explanation window "说明". With QF_SCREENSHOT_DIR set, the tests leave
 // pictures there: fee_rates.png, fee_rates_row.png, set_rates_food_60km.png, location_19_notes.png
-// and fee_rate_notes.png.
+// and fee_rate_notes.png; the fee-class popup beside the sheet with a class clicked on the norm row,
+// fee_class_popup.png, and a scheme saved and picked again, rate_scheme_saved.png.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "base/paths.h"
+#include "base/text_file.h"
 #include "calc/project_calculation.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
@@ -24,6 +26,7 @@
 #include "fees/fee_windows.h"
 #include "fees/frmfljs.h"
 #include "fees/frmflszj.h"
+#include "fees/frmfxqf.h"
 #include "fees/frmsuom.h"
 #include "fees/frmszfl.h"
 #include "platform/qt/application.h"
@@ -37,7 +40,9 @@
 #include "ui/types.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -263,6 +268,71 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
     // Cancelled: the rates are dropped, the settings by location stay with the project.
     EXPECT_EQ(app.State().rates.RateTable(9), 0);
     EXPECT_EQ(app.State().rates.LocationRateOptions.substr(0, 22), "19) 上海二类地区");
+}
+
+
+TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) {
+    app.State().rates.CompositeRates(5, 1) = 0.45;
+    app.State().rates.CompositeRates(5, 3) = 3.5;
+    app.State().identity.CurrentRow = static_cast<std::int16_t>(norm);
+    app.Commands().Run(core::Command::frmfxqf);
+    qtui::FormWindow* window = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (window = WindowNamed("frmfxqf")) != nullptr; }));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("分项取费"));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    auto* list = window->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 15);
+    QListWidgetItem* item = list->item(5);
+    ASSERT_EQ(item->text(), QStringLiteral("5  机械石方"));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(norm, core::FeeClassText) == "5  机械石方"; }));
+    EXPECT_EQ(sheet.Text(norm, core::OtherDirectRate), "0.45");
+    EXPECT_EQ(sheet.Text(norm, core::SiteRate), "0");
+    EXPECT_EQ(sheet.Text(norm, core::IndirectRate), "3.5");
+    EXPECT_EQ(app.State().identity.ProjectModified, 1);
+    window->move(qt.FindWindow(main)->geometry().right() - 160, qt.FindWindow(main)->geometry().top() + 80);
+    QCoreApplication::processEvents();
+    SaveScreenshot("fee_class_popup.png", window);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return WindowNamed("frmfxqf") == nullptr; }));
+}
+
+TEST_F(FeeRatesOnScreen, ASchemeSavedUnderANameIsPickedAgain) {
+    const std::filesystem::path file = folder.Path() / "sjwjb" / "feilvbz" / "bzfl.dpp";
+    bool seen = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* window = WindowNamed("frmfljs");
+        ASSERT_NE(window, nullptr);
+        auto& form = static_cast<fees::frmfljs&>(*window->Form());
+        Pick(form, 1, "冬一区 Ⅰ [-1℃以上]");
+        form.Text1.UserTyped("我的方案");
+        QPushButton* save = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->toolTip() == QStringLiteral("保存为标准费率")) save = button;
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return form.Combo2.ListCount() == 3; }));
+        const std::string winter = form.VSFlexGrid1.Text(1, 1);
+        form.VSFlexGrid1.SetText(1, 1, "");
+        auto* combo = window->findChild<QComboBox*>();
+        for (QComboBox* box : window->findChildren<QComboBox*>())
+            if (box->count() == 3) combo = box;
+        ASSERT_NE(combo, nullptr);
+        form.Combo2.UserSelected(2);
+        EXPECT_EQ(form.VSFlexGrid1.Text(1, 1), winter);
+        EXPECT_EQ(combo->currentText(), QStringLiteral("我的方案"));
+        QCoreApplication::processEvents();
+        SaveScreenshot("rate_scheme_saved.png", window);
+        seen = true;
+        form.Command2.UserClicked();
+    });
+    app.Commands().Run(core::Command::fljs_Click);
+    ASSERT_TRUE(seen);
+    const std::vector<std::string> lines = base::ReadTextLines(file);
+    ASSERT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines[30], "我的方案");
 }
 
 }  // namespace
