@@ -65,13 +65,6 @@ ScaleCharge FixedScale(const Tier (&tiers)[N], double x) {
 // The brackets that take part in the scale; entries 13 to 15 do not.
 constexpr int kLastScaleBracket = 12;
 
-// The names of the bracket grid's head cell, by the base they choose.
-bool IsNormInstallationBase(std::string_view name) { return name == "定额建安费国内" || name == "定额建安费国际"; }
-bool IsPartOneBase(std::string_view name) { return name == "建筑安装工程费" || name == "交公路发[2005]230号"; }
-bool IsPartsOneToThreeBase(std::string_view name) {
-    return name == "第一二三部分合计" || name == "四川交函[2005]180号";
-}
-
 std::optional<double> Apply(core::ModPubVar& state, const ScaleCharge& charge) {
     state.totals.OtherCostRate = charge.rate;
     return charge.amount;
@@ -98,15 +91,22 @@ ScaleCharge UserBracketScale(const core::OtherCostSettings& brackets, double x) 
     return charge;
 }
 
+UserBracketBase UserBracketBaseOf(std::string_view name) {
+    if (name == "定额建安费国内" || name == "定额建安费国际") return UserBracketBase::NormInstallation;
+    if (name == "建筑安装工程费" || name == "交公路发[2005]230号") return UserBracketBase::PartOne;
+    if (name == "第一二三部分合计" || name == "四川交函[2005]180号") return UserBracketBase::PartsOneToThree;
+    return UserBracketBase::None;
+}
+
 std::optional<double> ManagementFeeScale(core::ModPubVar& state, const std::string& key) {
     const core::ProjectTotals& t = state.totals;
     if (key == kDomesticTenderKey) return Apply(state, DomesticTenderScale(t.TotalNormInstallation / 10000));
     if (key == kInternationalTenderKey) return Apply(state, InternationalTenderScale(t.TotalNormInstallation / 10000));
     if (base::LenientNumber(key) != kUserBracketKey) return std::nullopt;
-    const std::string name = Trim(state.otherCosts.BracketName);
-    if (IsNormInstallationBase(name))
+    const UserBracketBase bracketBase = UserBracketBaseOf(Trim(state.otherCosts.BracketName));
+    if (bracketBase == UserBracketBase::NormInstallation)
         return Apply(state, UserBracketScale(state.otherCosts, t.TotalNormInstallation / 10000));
-    if (IsPartOneBase(name)) return Apply(state, UserBracketScale(state.otherCosts, t.TotalPartOne / 10000));
+    if (bracketBase == UserBracketBase::PartOne) return Apply(state, UserBracketScale(state.otherCosts, t.TotalPartOne / 10000));
     return std::nullopt;
 }
 
@@ -126,7 +126,7 @@ void PriceManagementFeeOnPartsTotal(core::QfroadApp& app) {
         state.split.SplitText[1] = sheet.Text(r, core::NormDataRecord);
         core::Split(core::Splitter::ResourceLine, state.split, app.Ui());
         if (base::LenientNumber(state.split.SplitFields[2]) == kUserBracketKey &&
-            IsPartsOneToThreeBase(Trim(state.otherCosts.BracketName))) {
+            UserBracketBaseOf(Trim(state.otherCosts.BracketName)) == UserBracketBase::PartsOneToThree) {
             const ScaleCharge charge = UserBracketScale(state.otherCosts, partsTotal / 10000);
             state.totals.OtherCostRate = charge.rate;
             feerows::WriteAmount(sheet, r, charge.amount);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 class ModPubVar;
@@ -48,6 +49,12 @@ ScaleCharge InternationalTenderScale(double x);
 // part and ends the scale, every other bracket adds itself whole; the rate is that of the last
 // bracket looked at.
 ScaleCharge UserBracketScale(const core::OtherCostSettings& brackets, double x);
+
+// The base that the bracket grid's head cell names (BracketName, trimmed): 定额建安费国内/国际 [06],
+// 建筑安装工程费 or 交公路发[2005]230号 TotalPartOne, 第一二三部分合计 or 四川交函[2005]180号 the sum of
+// parts 1 to 3; any other name none.
+enum class UserBracketBase { NormInstallation, PartOne, PartsOneToThree, None };
+UserBracketBase UserBracketBaseOf(std::string_view bracketName);
 
 // The amount of the management-fee row while the fee rows are priced, for the key of its record:
 // the fixed scales on [06]; the user brackets on [06] or on TotalPartOne as summed so far, by

@@ -5,6 +5,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/management_fee.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
@@ -102,13 +103,12 @@ SummaryEngineValues ReadSummaryEngineValues(const core::ModPubVar& state) {
     values.TotalNormInstallation = state.totals.NormInstallationCopy;
     values.TotalInstallation = state.totals.TotalInstallation;
     values.TotalPartOne = state.totals.TotalPartOne;
-    const std::string bracket = base::text::Trim(state.otherCosts.BracketName);
-    if (bracket == "定额建安费国内" || bracket == "定额建安费国际") {
-        values.UserBracketBase = values.TotalNormInstallation;
-    } else if (bracket == "第一二三部分合计" || bracket == "四川交函[2005]180号") {
-        values.UserBracketBase = values.TotalPartsOneToThree;
-    } else {
-        values.UserBracketBase = values.TotalPartOne;
+    // The table explains any other name on [08], as the engine's other bases would.
+    switch (calc::UserBracketBaseOf(base::text::Trim(state.otherCosts.BracketName))) {
+        case calc::UserBracketBase::NormInstallation: values.UserBracketBase = values.TotalNormInstallation; break;
+        case calc::UserBracketBase::PartsOneToThree: values.UserBracketBase = values.TotalPartsOneToThree; break;
+        case calc::UserBracketBase::PartOne:
+        case calc::UserBracketBase::None: values.UserBracketBase = values.TotalPartOne; break;
     }
     return values;
 }
