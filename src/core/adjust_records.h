@@ -58,6 +58,7 @@ struct PriceRow {                    // price grid: 代号, 调整后单价
 };
 struct AuxSlot {
     std::string norm, factor;
+    bool operator==(const AuxSlot&) const = default;
 };
 
 struct Adjustment {
