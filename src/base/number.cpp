@@ -291,4 +291,11 @@ std::int32_t ToInt32(double v) {
     return static_cast<std::int32_t>(CheckedRound(v, -2147483648.0, 2147483647.0, "32-bit integer"));
 }
 
+std::string GeneralNumberText(double v) {
+    std::string text = NumberText(v);
+    if (!text.empty() && text[0] == '.') return "0" + text;
+    if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
+    return text;
+}
+
 }  // namespace base

@@ -39,6 +39,9 @@ inline std::string PlainNumber(double v) { return NumberText(v); }
 // NumberText with a "0" put in front when 0 < v < 1 (0.5, never .5), for texts that must start
 // with a digit; negative values keep the written form (-.5).
 std::string LeadingZeroNumber(double v);
+// The default number-to-text form of the sheet's computed cells: NumberText with a zero before the
+// decimal point of every fraction (0.35, -0.25, never .35 or -.25).
+std::string GeneralNumberText(double v);
 
 // A single-precision value as the double of its own shortest decimal text: 20.05f gives 20.05, not
 // 20.0499992370605, so that the number forms above write it as it was typed. Single-precision

@@ -57,12 +57,7 @@ void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row,
 
 }  // namespace
 
-std::string GeneralNumberText(double v) {
-    std::string text = base::NumberText(v);
-    if (!text.empty() && text[0] == '.') return "0" + text;
-    if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
-    return text;
-}
+std::string GeneralNumberText(double v) { return base::GeneralNumberText(v); }
 
 Evaluator SheetEvaluator(core::ModPubVar& state) {
     return Evaluator([&state](const std::string& text) { state.buffers.EvalResultText = text; });

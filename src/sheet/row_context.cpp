@@ -7,6 +7,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/adjust_records.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -146,24 +147,15 @@ std::string NormStateText(double state) {
 
 // The combined norms of the row's CombinationRecord: "+", number, "×", factor for each pair whose
 // factor is not 0.
-std::string CombinationText(QfroadApp& app, const ui::Grid& sheet, int row) {
-    SplitBuffers& split = app.State().split;
-    split.SplitText[1] = sheet.Text(row, CombinationRecord);
-    SplitFields20(split, app.Ui());
-    std::string text;
-    for (int first : {1, 3, 5}) {
-        const double factor = LenientNumber(split.SplitField(first + 1));
-        if (factor == 0) continue;
-        text += "+" + TrimmedNumber(LenientNumber(split.SplitField(first))) + "×" + TrimmedNumber(factor);
-    }
-    return text;
+std::string CombinationText(const ui::Grid& sheet, int row) {
+    return adjust::CombinationPanelText(sheet.Text(row, CombinationRecord));
 }
 
 void NormRowTexts(QfroadApp& app, const ui::Grid& sheet, const RowFacts& f) {
     frmzhuct& w = app.Main();
     app.State().handOver.CurrentRowId = base::ToInt16(f.id);
     std::string text = NormStateText(f.state);
-    if (f.state > 0) text += CombinationText(app, sheet, f.row);
+    if (f.state > 0) text += CombinationText(sheet, f.row);
     const std::string library = Trim(sheet.Text(f.row, NormLibrary));
     SetPanel3(w, text + " [" + (library == "各省" ? ProvinceOfNorm(f.normNo) : library) + "]");
     const int col = f.col;

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "calc/row_fee_chain.h"
+#include "core/adjust_records.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -76,13 +77,10 @@ void FillResourceRow(ui::Grid& grid, int r, const std::array<std::string, 6>& ce
 std::string FeeSwitchText(QfroadApp& app, int row) {
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     if (LenientNumber(sheet.Text(row, NormNo)) < 1000000) return {};
-    const std::string data = Trim(sheet.CellData(row, CombinationRecord));
-    if (LenientNumber(data) != 222) return std::string("其他费√ 现场经费√ 间接费√") + kLineBreak + "施技装√ 计划利润√ 税金√";
-    SplitBuffers& split = app.State().split;
-    split.SplitText[1] = data;
-    SplitNormLineByBar(split, app.Ui());
+    const std::optional<std::array<bool, 6>> fees = adjust::ReadFeeSwitches(sheet.CellData(row, CombinationRecord));
+    if (!fees) return std::string("其他费√ 现场经费√ 间接费√") + kLineBreak + "施技装√ 计划利润√ 税金√";
     auto mark = [&](int field, const char* word, const char* after) {
-        return std::string(word) + (LenientNumber(split.SplitField(field)) != 0 ? "√" : "×") + after;
+        return std::string(word) + ((*fees)[static_cast<std::size_t>(field - 2)] ? "√" : "×") + after;
     };
     return mark(2, "其他费", " ") + mark(3, "现场经费", " ") + mark(4, "间接费", "") + kLineBreak + mark(5, "施技装", " ") +
            mark(6, "计划利润", " ") + mark(7, "税金", "");

@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/adjust_records.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -23,8 +24,6 @@ using namespace core;
 namespace {
 
 constexpr std::string_view kPickerCaptionHead = "定额编号名称  ";
-constexpr double kNewStyleMarker = 9913;
-constexpr int kNewStyleFieldsExamined = 50;
 constexpr ui::Colour kEditingBorder = ui::Rgb(255, 128, 0);
 
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
@@ -163,17 +162,8 @@ void OpenTool(core::QfroadApp& app, DblClickTool tool, int row, int col) {
 
 }  // namespace
 
-bool IsNewStyleAdjustment(core::QfroadApp& app, const std::string& substitutionRecord) {
-    SplitBuffers& split = app.State().split;
-    split.SplitText[1] = base::text::Trim(substitutionRecord);
-    SplitFields200(split, app.Ui());
-    for (int field = 1; field <= kNewStyleFieldsExamined; ++field) {
-        if (base::LenientNumber(split.SplitField(field)) == kNewStyleMarker) return true;
-        if (split.SplitField(field).empty() && split.SplitField(field + 1).empty() &&
-            split.SplitField(field + 2).empty())
-            return false;
-    }
-    return false;
+bool IsNewStyleAdjustment(core::QfroadApp&, const std::string& substitutionRecord) {
+    return adjust::IsNewStyleRecord(substitutionRecord);
 }
 
 std::string HeadingPickerCaption(const ui::Grid& sheet, int row) {

@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "core/adjust_records.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -37,7 +38,6 @@ constexpr double kRepairedIdFloor = 60;
 constexpr double kBillStopRowId = 9;
 constexpr double kOtherStopRowId = 2;
 constexpr double kLargestRowId = 32767;
-constexpr std::string_view kNoFeesSwitches = "222┊0┊0┊0┊0┊0┊0";
 
 // The reserved rows below the items, after which no resource row goes.
 bool RefusesUnitPriceRow(std::int16_t kind, std::int16_t style, double rowId) {
@@ -171,14 +171,12 @@ void AddUnitPriceRow(QfroadApp& app) {
     }
     const double price = *answer;
     if (price != 1) {
-        const std::string p = base::NumberText(price);
-        const std::string resource = std::to_string(kPlaceholderResource);
-        sheet.SetText(t, AdjustState, "2");
-        sheet.SetText(t, AdjustNote, "量[" + resource + ":1.000→" + p + "]");
-        sheet.SetText(t, SubstitutionRecord,
-                      "0,0,0, 0, 0,0,0,9913,, 0,, 0, 0, 0, 0, 0,0,19994," + resource + "," + p);
-        sheet.SetText(t, NormDataRecord, resource + "," + p + ",999," + p);
-        sheet.SetCellDataText(ui::CellRange(t, CombinationRecord), std::string(kNoFeesSwitches));
+        const adjust::AdjustTexts fixed = adjust::UnitPriceTimesQuantity(price);
+        sheet.SetText(t, AdjustState, fixed.state);
+        sheet.SetText(t, AdjustNote, fixed.note);
+        sheet.SetText(t, SubstitutionRecord, fixed.substitution);
+        sheet.SetText(t, NormDataRecord, fixed.normData);
+        sheet.SetCellDataText(ui::CellRange(t, CombinationRecord), fixed.feeSwitches);
     }
     sheet.SetRow(r + 1);
 }
