@@ -45,6 +45,15 @@ Decimal ToDecimal(double v) {
     if (v == 0) return d;
     const double a = std::fabs(v);
     char buffer[40];
+    // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
+    if (a < 1e15 && a == std::floor(a)) {
+        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(a));
+        d.exponent = static_cast<int>(whole.ptr - buffer) - 1;
+        const char* end = whole.ptr;
+        while (end[-1] == '0') --end;  // a >= 1, so its first digit is not 0
+        d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
+        return d;
+    }
     // The shortest text that reads back as a lies within half an ulp of it, far less than half a
     // step of 15 significant digits; so when that text has at most 15 digits, as the amounts, rates
     // and quantities of a sheet mostly do, they are the 15-digit rounding of a, found several times
