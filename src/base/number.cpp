@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 #include "base/failure.h"
@@ -29,19 +30,41 @@ struct Decimal {
     int exponent = 0;
 };
 
+// Reads "d.ddde+xx" (or "de+xx") as to_chars writes it in scientific form, trailing zeros dropped.
+void ReadScientific(const char* p, const char* end, Decimal& d) {
+    const char* e = p;
+    while (e != end && *e != 'e') ++e;
+    d.digits.assign(p, 1);
+    if (e - p > 2) d.digits.append(p + 2, static_cast<std::size_t>(e - p - 2));
+    if (e != end) std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+}
+
 Decimal ToDecimal(double v) {
     Decimal d;
     if (v == 0) return d;
+    const double a = std::fabs(v);
     char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific, 14);
-    // d.ddddddddddddddde[+-]xx
-    const char* p = buffer;
-    const char* end = result.ptr;
-    for (; p != end && *p != 'e'; ++p) {
-        if (IsDigit(*p)) d.digits += *p;
+    // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
+    if (a < 1e15 && a == std::floor(a)) {
+        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(a));
+        d.exponent = static_cast<int>(whole.ptr - buffer) - 1;
+        const char* end = whole.ptr;
+        while (end[-1] == '0') --end;  // a >= 1, so its first digit is not 0
+        d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
+        return d;
     }
-    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, d.exponent);
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    // The shortest text that reads back as a lies within half an ulp of it, far less than half a
+    // step of 15 significant digits; so when that text has at most 15 digits, as the amounts, rates
+    // and quantities of a sheet mostly do, they are the 15-digit rounding of a, found several times
+    // faster than by the conversion to a fixed count of digits. (Not so below the normal doubles,
+    // whose ulp is no longer small beside the number.)
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
+    const char* e = buffer;
+    while (e != result.ptr && *e != 'e') ++e;
+    const std::ptrdiff_t shortestDigits = e - buffer > 1 ? e - buffer - 1 : 1;
+    if (shortestDigits > 15 || a < std::numeric_limits<double>::min()) result = std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 14);
+    ReadScientific(buffer, result.ptr, d);
     return d;
 }
 

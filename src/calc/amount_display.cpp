@@ -1,6 +1,8 @@
 #include "calc/amount_display.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -40,12 +42,20 @@ void EmptyZeroAmounts(ui::Grid& sheet, int row) {
         if (Number(sheet, row, col) == 0) sheet.SetText(row, col, "");
 }
 
-// A setting outside the column's range leaves the text as the calculation wrote it.
-void FormatCell(ui::Grid& sheet, int row, int col, std::int16_t decimals, int lastDecimals) {
-    if (decimals < 0 || decimals > lastDecimals) return;
+// The mask of an amount column; none for a setting outside the column's range, which leaves the
+// text as the calculation wrote it.
+std::optional<std::string> ColumnMask(std::int16_t decimals, int lastDecimals) {
+    if (decimals < 0 || decimals > lastDecimals) return std::nullopt;
+    return AmountMask(decimals);
+}
+
+// An amount cell as shown: a zero emptied as by EmptyZeroAmounts, any other number written with
+// the column's mask. The cell is read once for both.
+void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::string>& mask) {
     const std::string& text = sheet.Text(row, col);
-    if (text.empty()) return;
-    sheet.SetText(row, col, base::FormatMask(base::LenientNumber(text), AmountMask(decimals)));
+    const double v = base::LenientNumber(text);
+    if (v == 0) sheet.SetText(row, col, "");
+    else if (mask) sheet.SetText(row, col, base::FormatMask(v, *mask));
 }
 
 // Bookkeeping columns that every row of a free table carries, so they do not make a row hold
@@ -102,6 +112,10 @@ void FinishAmountDisplay(core::QfroadApp& app) {
     const bool bill = kind == core::BillOfQuantities;
     const core::ProjectOptions& options = state.options;
 
+    const std::optional<std::string> costMask = ColumnMask(options.InstallDecimals, kAmountDecimalsLast);
+    const std::optional<std::string> priceMask = ColumnMask(options.PriceDecimals, kPriceDecimalsLast);
+    const std::optional<std::string> estimateMask = ColumnMask(options.TotalDecimals, kAmountDecimalsLast);
+
     double itemTotal = 0;
     state.totals.TotalBillItems = 0;
     bool afterReserved = false;
@@ -116,10 +130,9 @@ void FinishAmountDisplay(core::QfroadApp& app) {
         if (Number(sheet, i, core::RowId) == 2) afterReserved = true;
         if (estimate && afterReserved && q != 0)
             SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
-        EmptyZeroAmounts(sheet, i);
-        FormatCell(sheet, i, core::ConstructionCost, options.InstallDecimals, kAmountDecimalsLast);
-        FormatCell(sheet, i, core::UnitPrice, options.PriceDecimals, kPriceDecimalsLast);
-        FormatCell(sheet, i, core::EstimateAmount, options.TotalDecimals, kAmountDecimalsLast);
+        ShowAmount(sheet, i, core::ConstructionCost, costMask);
+        ShowAmount(sheet, i, core::UnitPrice, priceMask);
+        ShowAmount(sheet, i, core::EstimateAmount, estimateMask);
 
         if (bill && i <= rows - 2) {
             const bool next = Number(sheet, i + 1, core::NormNo) >= kNormCodeFloor;

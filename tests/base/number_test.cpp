@@ -144,6 +144,11 @@ TEST(NumberText, WritesUpTo15SignificantDigitsWithoutLeadingZero) {
         {-1.5e-5, "-1.5E-05"},
         {1e-100, "1E-100"},
         {5e-324, "4.94065645841247E-324"},
+        // Below the normal doubles the shortest text that reads back ("1e-310") is not the rounding.
+        {1e-310, "9.99999999999997E-311"},
+        // 16 and 17 significant digits in the shortest text, rounded to 15.
+        {0.1234567890123456, ".123456789012346"},
+        {123456.78901234567, "123456.789012346"},
         {kNaN, "NaN"},
         {kInf, "Inf"},
         {-kInf, "-Inf"},
