@@ -35,6 +35,7 @@
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 #include "ui/types.h"
@@ -50,46 +51,10 @@
 
 namespace {
 
-int argc = 1;
-char programName[] = "qf_fees_qt_tests";
-char* argv[] = {programName, nullptr};
-std::unique_ptr<qtui::QtApplication> desktop;
-
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void TearDown() override { desktop.reset(); }
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-qtui::QtApplication& Desktop() {
-    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_fees_qt_tests");
-    return *desktop;
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void SaveScreenshot(const char* file, QWidget* window) {
-    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
-    if (folder == nullptr || window == nullptr) return;
-    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
-}
-
-qtui::FormWindow* WindowNamed(const std::string& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<qtui::FormWindow*>(widget);
-        if (window != nullptr && window->Form() != nullptr && window->Form()->Name() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
+using qftest::Desktop;
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
+using qftest::WindowNamed;
 
 class FeeRatesOnScreen : public ::testing::Test {
 protected:

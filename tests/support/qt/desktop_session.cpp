@@ -1,0 +1,70 @@
+#include "support/qt/desktop_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+
+namespace qftest {
+
+namespace {
+
+std::unique_ptr<qtui::QtApplication>& DesktopInstance() {
+    static std::unique_ptr<qtui::QtApplication> desktop;
+    return desktop;
+}
+
+// Ends the application after the last test, before the statics of the program go.
+class DesktopEnvironment final : public ::testing::Environment {
+public:
+    void TearDown() override { DesktopInstance().reset(); }
+};
+::testing::Environment* const kDesktopEnvironment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+}  // namespace
+
+qtui::QtApplication& Desktop() {
+    static int argc = 1;
+    static char programName[] = "qf_screen_tests";
+    static char* argv[] = {programName, nullptr};
+    std::unique_ptr<qtui::QtApplication>& desktop = DesktopInstance();
+    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_screen_tests");
+    return *desktop;
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+qtui::FormWindow* WindowNamed(const std::string& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<qtui::FormWindow*>(widget);
+        if (window != nullptr && window->Form() != nullptr && window->Form()->Name() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+void SaveScreenshot(const char* file, QWidget* window) {
+    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
+    if (folder == nullptr || window == nullptr) return;
+    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
+}
+
+}  // namespace qftest
