@@ -29,9 +29,9 @@
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
-#include "desktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,32 +42,11 @@
 
 namespace {
 
-using normsqt::Desktop;
+using qftest::Desktop;
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
+using qftest::WindowNamed;
 
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void SaveScreenshot(const char* file, QWidget* window) {
-    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
-    if (folder == nullptr) return;
-    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
-}
-
-qtui::FormWindow* WindowOf(const char* formName) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = dynamic_cast<qtui::FormWindow*>(widget);
-        if (window != nullptr && window->isVisible() && window->Form() != nullptr && window->Form()->Name() == formName)
-            return window;
-    }
-    return nullptr;
-}
 
 void ClickButton(QWidget* window, const QString& text) {
     for (QPushButton* button : window->findChildren<QPushButton*>())
@@ -119,7 +98,7 @@ TEST(ModulesOnScreen, AModuleComposedInTheEditorIsInsertedUnderAHeading) {
     bool edited = false;
     QString saved;
     QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowOf("frmbjdemk");
+        qtui::FormWindow* window = WindowNamed("frmbjdemk");
         if (window == nullptr) return;
         auto& e = static_cast<norms::frmbjdemk&>(*window->Form());
         e.TreeView2.Node("2_").SetExpanded(true);
@@ -149,7 +128,7 @@ TEST(ModulesOnScreen, AModuleComposedInTheEditorIsInsertedUnderAHeading) {
     sheet.Select(heading, core::RowName);
     bool inserted = false;
     QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowOf("frmdkdemk");
+        qtui::FormWindow* window = WindowNamed("frmdkdemk");
         if (window == nullptr) return;
         auto& d = static_cast<norms::frmdkdemk&>(*window->Form());
         d.Combo1.UserSelected(d.Combo1.FindItem("路面常用.txt"));

@@ -28,9 +28,9 @@
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
-#include "desktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,23 +43,10 @@
 
 namespace {
 
-using normsqt::Desktop;
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void SaveScreenshot(const char* file, QWidget* window) {
-    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
-    if (folder == nullptr) return;
-    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
-}
+using qftest::Desktop;
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
+using qftest::WindowNamed;
 
 TEST(PickerOnScreen, HeadingDoubleClickedPickerFilledAndTwoNormsAdded) {
     qftest::ProgramFolderCopy folder;

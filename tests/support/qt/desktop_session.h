@@ -18,7 +18,7 @@ namespace qftest {
 qtui::QtApplication& Desktop();
 
 // Runs the event loop until done() holds or the time is up; false when it never held.
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000);
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 5000);
 
 // The visible window of the form named name, or nullptr.
 qtui::FormWindow* WindowNamed(const std::string& name);
