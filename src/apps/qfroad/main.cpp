@@ -27,6 +27,8 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
+#include "preview/report_window_adapter.h"
+#include "preview/sheet_renderers.h"
 #include "reports/bind_reports.h"
 #include "reports/report_table_registry.h"
 #include "prices/bind_unit_prices.h"
@@ -113,6 +115,10 @@ int main(int argc, char** argv) {
         // The report tables' routines; the parts that build them fill the registry here.
         reports::ReportTableRegistry reportTables;
         reports::RegisterReportWindowRoutines(reportTables);
+        // The preview above the report window: its sheet renderers, filled by the table layouts.
+        preview::SheetRendererTable sheetRenderers;
+        preview::ReportPreviewOpener previewOpener(sheetRenderers);
+        reportTables.SetPreviewOpener(&previewOpener);
         reports::BindReports(app, reportTables);
         prices::BindUnitPrices(app);
 

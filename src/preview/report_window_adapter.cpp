@@ -1,0 +1,80 @@
+// preview/report_window_adapter.cpp — the report window's controls as the preview reads them.
+#include "preview/report_window_adapter.h"
+
+#include <string>
+
+#include "base/failure.h"
+#include "preview/frmdyyl.h"
+#include "reports/frmdywj.h"
+
+namespace preview {
+
+namespace {
+
+ui::ComboBox& PickerOf(reports::frmdywj& window, std::string_view picker) {
+    if (picker == "Combo2") return window.Combo2;
+    if (picker == "Combo3") return window.Combo3;
+    if (picker == "Combo8") return window.Combo8;
+    if (picker == "Combo9") return window.Combo9;
+    if (picker == "Combo13") return window.Combo13;
+    throw base::Failure("the report window has no picker " + std::string(picker));
+}
+
+}  // namespace
+
+ui::Form& ReportWindowAdapter::Window() { return window_; }
+
+ReportPageSetup ReportWindowAdapter::PageSetup() const {
+    const reports::frmdywj& w = window_;
+    ReportPageSetup setup;
+    setup.a4 = w.Option14.Value();
+    setup.a3 = w.Option15.Value();
+    setup.topMargin = w.Text3.Text();
+    setup.bottomMargin = w.Text4.Text();
+    setup.leftMargin = w.Text5.Text();
+    setup.rightMargin = w.Text6.Text();
+    setup.titleFont = w.Combo4.Text();
+    setup.titleBold = w.Check1.Value() == 1;
+    setup.titleItalic = w.Check2.Value() == 1;
+    setup.gridLineStyle = w.Combo5.ListIndex();
+    setup.bodySize = w.Combo6.Text();
+    setup.bodyFont = w.Combo7.Text();
+    setup.dateLineOption = w.Combo10.Text();
+    setup.footer = w.Check15.Value() == 1;
+    setup.pageNumbers = w.Check16.Value() == 1;
+    return setup;
+}
+
+HeaderCornerTexts ReportWindowAdapter::CornerTexts() const {
+    HeaderCornerTexts texts;
+    for (int i = 0; i < 6; ++i) texts[static_cast<std::size_t>(i)] = window_.Text12(i).Text();
+    return texts;
+}
+
+FooterSignOff ReportWindowAdapter::SignOff() const { return {window_.Text9.Text(), window_.Text10.Text()}; }
+bool ReportWindowAdapter::EnglishReport() const { return window_.Check18.Value() == 1; }
+bool ReportWindowAdapter::HeaderShade() const { return window_.Check3.Value() == 1; }
+bool ReportWindowAdapter::HeaderBold() const { return window_.Check21.Value() == 1; }
+std::string ReportWindowAdapter::VariantText() const { return window_.Combo15.Text(); }
+std::string ReportWindowAdapter::SheetCountCaption() const { return window_.Label3.Caption(); }
+std::string ReportWindowAdapter::ChooserText() const { return window_.Combo11.Text(); }
+std::string ReportWindowAdapter::ReportTitle() const { return window_.Text7.Text(); }
+std::string ReportWindowAdapter::ReportPreTitle() const { return window_.Text11.Text(); }
+
+std::string ReportWindowAdapter::PickerText(std::string_view picker) const {
+    return PickerOf(window_, picker).Text();
+}
+
+void ReportWindowAdapter::PickFirstEntry(std::string_view picker) {
+    ui::ComboBox& box = PickerOf(window_, picker);
+    if (box.ListCount() > 0) box.SetText(box.List(0));
+}
+
+ui::Grid& ReportWindowAdapter::ReportGrid() { return window_.VSFlexGrid1; }
+
+void ReportPreviewOpener::ShowPreview(reports::frmdywj& window) const {
+    ReportWindowAdapter link(window);
+    preview::ShowPreview(window.App(), link, renderers_);
+}
+
+}  // namespace preview

@@ -1,0 +1,45 @@
+// reports/frmdywj_outputs.cpp — the report window's outputs: "预览" through the preview opener and
+// "到剪切板", the report grid as backslash-separated text under its title line.
+#include <string>
+
+#include "base/failure.h"
+#include "core/qfroad_app.h"
+#include "reports/frmdywj.h"
+#include "reports/preview_opener.h"
+#include "reports/report_table_registry.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace reports {
+
+void frmdywj::Command3_Click() {
+    ui::trap(app_.Ui(), "在打印预览时发生错误，请重新试试。", [&] {
+        const PreviewOpener* opener = registry_.Opener();
+        if (opener == nullptr) throw base::Failure("the print preview is not bound");
+        opener->ShowPreview(*this);
+    });
+}
+
+void frmdywj::Command4_Click() {
+    ui::trap(app_.Ui(), "在复制数据到剪切板时出错", [&] {
+        const ReportTableRow* row = CurrentRow();
+        const int leftOut = row != nullptr ? row->clipboardColumnsLeftOut : 0;
+        const ui::Grid& grid = VSFlexGrid1;
+        const int lastCol = grid.Cols() - 1 - leftOut;
+        std::string text = Label2.Caption() + "\r\n";
+        for (int r = 0; r < grid.Rows(); ++r) {
+            for (int c = 0; c <= lastCol; ++c) {
+                text += grid.TextMatrix(r, c);
+                // The backslash after the line's last cell is not written.
+                if (c < lastCol) text += '\\';
+            }
+            text += "\r\n";
+        }
+        app_.Ui().SetClipboardText("");
+        app_.Ui().SetClipboardText(text);
+        app_.Ui().MsgBox("表格中数据已复制到剪切板，您可粘贴到其他程序中。", ui::MsgIcon::Information, ui::MsgButtons::OK,
+                         ui::kTitleProblem);
+    });
+}
+
+}  // namespace reports
