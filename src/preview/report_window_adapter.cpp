@@ -12,6 +12,7 @@ namespace preview {
 namespace {
 
 ui::ComboBox& PickerOf(reports::frmdywj& window, std::string_view picker) {
+    if (picker == "Combo1") return window.Combo1;
     if (picker == "Combo2") return window.Combo2;
     if (picker == "Combo3") return window.Combo3;
     if (picker == "Combo8") return window.Combo8;
@@ -63,6 +64,22 @@ std::string ReportWindowAdapter::ReportPreTitle() const { return window_.Text11.
 
 std::string ReportWindowAdapter::PickerText(std::string_view picker) const {
     return PickerOf(window_, picker).Text();
+}
+
+int ReportWindowAdapter::PickerCount(std::string_view picker) const { return PickerOf(window_, picker).ListCount(); }
+
+int ReportWindowAdapter::PickerPosition(std::string_view picker) const {
+    const ui::ComboBox& box = PickerOf(window_, picker);
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == box.Text()) return i;
+    return -1;
+}
+
+void ReportWindowAdapter::PickEntry(std::string_view picker, int index) {
+    ui::ComboBox& box = PickerOf(window_, picker);
+    if (index < 0 || index >= box.ListCount())
+        throw base::Failure("entry " + std::to_string(index) + " outside the list of " + std::string(picker));
+    box.SetText(box.List(index));
 }
 
 void ReportWindowAdapter::PickFirstEntry(std::string_view picker) {

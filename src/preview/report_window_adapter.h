@@ -31,6 +31,9 @@ public:
     std::string ReportTitle() const override;
     std::string ReportPreTitle() const override;
     std::string PickerText(std::string_view picker) const override;
+    int PickerCount(std::string_view picker) const override;
+    int PickerPosition(std::string_view picker) const override;
+    void PickEntry(std::string_view picker, int index) override;
     void PickFirstEntry(std::string_view picker) override;
     ui::Grid& ReportGrid() override;
 

@@ -139,7 +139,7 @@ TEST_F(PreviewOfReportWindow, TheAdapterReadsTheWindowsControls) {
     window->Combo9.SetText("乙  /6");
     link.PickFirstEntry("Combo9");
     EXPECT_EQ(link.PickerText("Combo9"), "甲  /5");
-    EXPECT_THROW(link.PickerText("Combo1"), std::exception);
+    EXPECT_THROW(link.PickerText("Combo14"), std::exception);
 }
 
 }  // namespace
