@@ -381,6 +381,7 @@ void frmdywj::ConnectEvents() {
     Command1.Click = [this] { Command1_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
     Command9.Click = [this] { Command9_Click(); };
     Command11.Click = [this] { Command11_Click(); };
     VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };

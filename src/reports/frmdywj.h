@@ -238,6 +238,7 @@ public:
     // The output commands (frmdywj_outputs.cpp).
     void Command3_Click();  // 预览
     void Command4_Click();  // 到剪切板
+    void Command6_Click();  // 到Excel
     void Command9_Click();
     void Command11_Click();
     // The report grid (frmdywj_grid.cpp).

@@ -1,8 +1,11 @@
-// reports/frmdywj_outputs.cpp — the report window's outputs: "预览" through the preview opener and
-// "到剪切板", the report grid as backslash-separated text under its title line.
+// reports/frmdywj_outputs.cpp — the report window's outputs: "预览" through the preview opener,
+// "到剪切板", the report grid as backslash-separated text under its title line, and "到Excel"
+// through the table's exporter.
 #include <string>
 
 #include "base/failure.h"
+#include "base/text.h"
+#include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "reports/frmdywj.h"
 #include "reports/preview_opener.h"
@@ -39,6 +42,22 @@ void frmdywj::Command4_Click() {
         app_.Ui().SetClipboardText(text);
         app_.Ui().MsgBox("表格中数据已复制到剪切板，您可粘贴到其他程序中。", ui::MsgIcon::Information, ui::MsgButtons::OK,
                          ui::kTitleProblem);
+    });
+}
+
+// The exporter of the table on show by its code and variant; 附16 in a variant outside 0 to 7 has none.
+void frmdywj::Command6_Click() {
+    ui::trap(app_.Ui(), "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。", [&] {
+        const std::int16_t code = State().report.CurrentReportTable;
+        const int variant = TableVariant();
+        if (code == 43 && RoutineFor(ReportTableRowOf(code)->exporters, variant).empty()) return;
+        const ReportTableRegistry::WindowRoutine* exporter = registry_.Routine(ExporterOf(code, variant));
+        if (exporter == nullptr) {
+            app_.Ui().MsgBox("报表“" + base::text::Trim(Combo11.Text()) + "”的电子表格输出尚未提供。",
+                             ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+            return;
+        }
+        (*exporter)(*this);
     });
 }
 

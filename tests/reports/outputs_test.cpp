@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "report_fixture.h"
 #include "reports/report_table_registry.h"
@@ -61,6 +62,39 @@ TEST_F(ReportOutputs, PreviewWithoutItsBindingFails) {
     Open(core::Budget);
     ui.ExpectExactMessage("在打印预览时发生错误，请重新试试。");
     window->Command3.Click.Fire();
+}
+
+TEST_F(ReportOutputs, ExcelGoesToTheExporterOfTheCodeAndVariant) {
+    std::vector<std::string> exported;
+    for (const char* name : {"dexcel20", "dexcel43", "Dexcel431", "dexcel432", "dexcel50", "dexcel80"})
+        registry.SetRoutine(name, [&exported, name](reports::frmdywj&) { exported.push_back(name); });
+    Open(core::BillOfQuantities);
+    const struct {
+        std::int16_t code;
+        const char* variant;
+        const char* exporter;  // "" for none
+    } cases[] = {{43, "3", "Dexcel431"}, {43, "4", "dexcel432"}, {43, "7", "dexcel432"}, {43, "8", ""},
+                 {43, "0", "dexcel43"},  {55, "", "dexcel50"},   {59, "", "dexcel80"},  {44, "", "dexcel80"},
+                 {5, "", "dexcel20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " V" + c.variant);
+        const reports::ReportTableRow* row = reports::ReportTableRowOf(c.code);
+        Choose(std::string(row->titles.back().text));
+        ASSERT_EQ(state.report.CurrentReportTable, c.code);
+        if (*c.variant != '\0') window->Combo15.SetText(c.variant);
+        exported.clear();
+        window->Command6.Click.Fire();
+        EXPECT_EQ(exported, *c.exporter ? std::vector<std::string>{c.exporter} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text;
+}
+
+TEST_F(ReportOutputs, ExcelRefusesATableWithoutItsExporter) {
+    Open(core::Budget);
+    Show(3);
+    ui.ExpectExactMessage("报表“03表  建筑安装工程费计算表”的电子表格输出尚未提供。");
+    window->Command6.Click.Fire();
+    EXPECT_EQ(ui.LastMessage()->title, "信息提示");
 }
 
 TEST(ReportTableRows, ClipboardColumnsLeftOut) {
