@@ -138,6 +138,11 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
     Resize = [this] { Form_Resize(); };
     Command3.Click = [this] { Command3_Click(); };
     Command10.Click = [this] { Command10_Click(); };
+    Command13.Click = [this] { Command13_Click(); };
+    Command15.Click = [this] { Command15_Click(); };
+    cdbgdysz.Click = [this] { cdbgdysz_Click(); };
+    Text3.Change = [this] { Text3_Change(); };
+    Text4.Change = [this] { Text4_Change(); };
     Command9.Click = [this] { Command9_Click(); };
     Command12.Click = [this] { Command12_Click(); };
     Command11.Click = [this] { Command11_Click(); };

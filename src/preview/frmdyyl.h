@@ -126,6 +126,17 @@ public:
     void Command1_Click();   // next page
     void Command2_Click();   // previous page
 
+    // ---- Printing (frmdyyl_printing.cpp) ----
+    void Command13_Click();  // 打印本页
+    void Command15_Click();  // 全部打印
+    void cdbgdysz_Click();   // 打印设置
+    // Every sheet of the table from sheet 1, every page of a multi-page sheet; the sheets Text3 to
+    // Text4.
+    void qbdy();
+    void subfbdy();
+    void Text3_Change();
+    void Text4_Change();
+
     // ---- Page furniture: the four routines every renderer calls ----
     void btztsz();
     void btwbzt();
@@ -149,6 +160,8 @@ private:
     void MoveAnnex28Block(bool next, std::int16_t n);
     void ResetAnnex28Page();
     void ShowPageRows(int page);
+    void PrintDocumentOnce();
+    void PrintSheetAndStep();
 
     core::QfroadApp& app_;
     ReportWindowLink& report_;
