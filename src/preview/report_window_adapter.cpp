@@ -4,6 +4,12 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/text.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "preview/sheet_renderers.h"
+#include "ui/page_document.h"
+#include "ui/ui_services.h"
 #include "preview/frmdyyl.h"
 #include "reports/frmdywj.h"
 
@@ -92,6 +98,44 @@ ui::Grid& ReportWindowAdapter::ReportGrid() { return window_.VSFlexGrid1; }
 void ReportPreviewOpener::ShowPreview(reports::frmdywj& window) const {
     ReportWindowAdapter link(window);
     preview::ShowPreview(window.App(), link, renderers_);
+}
+
+namespace {
+
+// The refusal of a table whose renderer is not provided yet; true when it refused.
+bool RefusedWithoutRenderer(reports::frmdywj& window, const SheetRendererTable& renderers) {
+    const RendererEntry* entry =
+        renderers.Find(window.App().State().report.CurrentReportTable, window.TableVariant());
+    if (entry != nullptr && entry->sheet) return false;
+    window.App().Ui().MsgBox("报表“" + base::text::Trim(window.Combo11.Text()) + "”的打印格式尚未提供。",
+                             ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+    return true;
+}
+
+}  // namespace
+
+void ReportPreviewOpener::PrintAll(reports::frmdywj& window) const {
+    if (RefusedWithoutRenderer(window, renderers_)) return;
+    ReportWindowAdapter link(window);
+    frmdyyl preview(window.App(), link, renderers_);
+    preview.LoadForm();
+    preview.qbdy();
+    preview.cdbggbyl_Click();
+}
+
+void ReportPreviewOpener::PrintCurrentSheet(reports::frmdywj& window) const {
+    if (RefusedWithoutRenderer(window, renderers_)) return;
+    ReportWindowAdapter link(window);
+    frmdyyl preview(window.App(), link, renderers_);
+    preview.LoadForm();
+    const RendererEntry* entry = renderers_.Find(window.App().State().report.CurrentReportTable, window.TableVariant());
+    entry->sheet(preview);
+    // A renderer reports its own failure; what the document holds is printed all the same.
+    struct Closing {
+        frmdyyl& preview;
+        ~Closing() { preview.cdbggbyl_Click(); }
+    } closing{preview};
+    window.App().Ui().PrintDocument(preview.Document(), ui::PrintSettings{});
 }
 
 }  // namespace preview

@@ -46,6 +46,8 @@ class ReportPreviewOpener : public reports::PreviewOpener {
 public:
     explicit ReportPreviewOpener(const SheetRendererTable& renderers) : renderers_(renderers) {}
     void ShowPreview(reports::frmdywj& window) const override;
+    void PrintAll(reports::frmdywj& window) const override;
+    void PrintCurrentSheet(reports::frmdywj& window) const override;
 
 private:
     const SheetRendererTable& renderers_;

@@ -379,6 +379,8 @@ void frmdywj::ConnectEvents() {
     UpDown2.Change = [this] { UpDown2_Change(); };
     Combo6.Click = [this] { Combo6_Click(); };
     Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command6.Click = [this] { Command6_Click(); };

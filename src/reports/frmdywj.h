@@ -236,6 +236,8 @@ public:
     void Combo6_Click();
     void Command1_Click();
     // The output commands (frmdywj_outputs.cpp).
+    void Command2_Click();  // 打印
+    void Command5_Click();  // 打印本页
     void Command3_Click();  // 预览
     void Command4_Click();  // 到剪切板
     void Command6_Click();  // 到Excel

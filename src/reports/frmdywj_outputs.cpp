@@ -23,6 +23,22 @@ void frmdywj::Command3_Click() {
     });
 }
 
+void frmdywj::Command2_Click() {
+    ui::trap(app_.Ui(), "在打印报表时出错，请再试试。", [&] {
+        const PreviewOpener* opener = registry_.Opener();
+        if (opener == nullptr) throw base::Failure("the print preview is not bound");
+        opener->PrintAll(*this);
+    });
+}
+
+void frmdywj::Command5_Click() {
+    ui::trap(app_.Ui(), "在打印报表时出错，请再试试。", [&] {
+        const PreviewOpener* opener = registry_.Opener();
+        if (opener == nullptr) throw base::Failure("the print preview is not bound");
+        opener->PrintCurrentSheet(*this);
+    });
+}
+
 void frmdywj::Command4_Click() {
     ui::trap(app_.Ui(), "在复制数据到剪切板时出错", [&] {
         const ReportTableRow* row = CurrentRow();

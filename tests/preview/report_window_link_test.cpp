@@ -108,6 +108,45 @@ TEST_F(PreviewOfReportWindow, PreviewWithoutItsBindingFailsWithItsMessage) {
     EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
 }
 
+TEST_F(PreviewOfReportWindow, PrintAndPrintThisSheetGoThroughTheHiddenPreview) {
+    OpenSampleBudget();
+    std::vector<int> sheets;
+    ui.OnPrint = [&](const ui::PageDocument&) { sheets.push_back(state.report.CurrentSheet); };
+    window->Command2.Click.Fire();  // 打印
+    EXPECT_EQ(sheets, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(state.report.CurrentSheet, 1) << "the preview's closing";
+    EXPECT_TRUE(ui.ModalForms().empty()) << "the preview is not shown";
+    sheets.clear();
+    state.report.CurrentSheet = 2;
+    window->Command5.Click.Fire();  // 打印本页
+    EXPECT_EQ(sheets, (std::vector<int>{2}));
+    EXPECT_EQ(state.report.CurrentSheet, 1);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(PreviewOfReportWindow, PrintingATableWithoutItsRendererRefuses) {
+    OpenSampleBudget();
+    window->Combo11.SetText("01表  总概（预）算表");
+    window->Combo11_Click();
+    ASSERT_EQ(state.report.CurrentReportTable, 1);
+    for (ui::CommandButton* button : {&window->Command2, &window->Command5}) {
+        SCOPED_TRACE(button->Name());
+        ui.ExpectExactMessage("报表“01表  总概（预）算表”的打印格式尚未提供。");
+        button->Click.Fire();
+        EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    }
+    EXPECT_TRUE(ui.Prints().empty());
+}
+
+TEST_F(PreviewOfReportWindow, AFailingPrintOfThisSheetShowsItsMessage) {
+    OpenSampleBudget();
+    ui.FailNextPrint();
+    ui.ExpectExactMessage("在打印报表时出错，请再试试。");
+    window->Command5.Click.Fire();
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_EQ(state.report.CurrentSheet, 1);
+}
+
 TEST_F(PreviewOfReportWindow, TheAdapterReadsTheWindowsControls) {
     OpenSampleBudget();
     preview::ReportWindowAdapter link(*window);
