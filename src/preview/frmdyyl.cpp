@@ -137,6 +137,17 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
     KeyPress = [this](int& key) { Form_KeyPress(key); };
     Resize = [this] { Form_Resize(); };
     Command3.Click = [this] { Command3_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command13.Click = [this] { Command13_Click(); };
+    Command15.Click = [this] { Command15_Click(); };
+    cdbgdysz.Click = [this] { cdbgdysz_Click(); };
+    Text3.Change = [this] { Text3_Change(); };
+    Text4.Change = [this] { Text4_Change(); };
+    Command9.Click = [this] { Command9_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command11.Click = [this] { Command11_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
     vp.MouseDown = [this](int button, int shift, double px, double py) { vp_MouseDown(button, shift, px, py); };
     StatusBar1.PanelClick = [this](ui::StatusPanel& panel) { StatusBar1_PanelClick(panel); };
     cdbggbyl.Click = [this] { cdbggbyl_Click(); };

@@ -118,6 +118,25 @@ public:
     // sheet steps): the sheet box and the page controls first, then the renderer.
     void DrawCurrentSheet();
 
+    // ---- Sheet and page steps (frmdyyl_navigation.cpp) ----
+    void Command10_Click();  // 下一张
+    void Command9_Click();   // 上一张
+    void Command12_Click();  // 第一张 (08)
+    void Command11_Click();  // 最后一张 (08)
+    void Command1_Click();   // next page
+    void Command2_Click();   // previous page
+
+    // ---- Printing (frmdyyl_printing.cpp) ----
+    void Command13_Click();  // 打印本页
+    void Command15_Click();  // 全部打印
+    void cdbgdysz_Click();   // 打印设置
+    // Every sheet of the table from sheet 1, every page of a multi-page sheet; the sheets Text3 to
+    // Text4.
+    void qbdy();
+    void subfbdy();
+    void Text3_Change();
+    void Text4_Change();
+
     // ---- Page furniture: the four routines every renderer calls ----
     void btztsz();
     void btwbzt();
@@ -134,6 +153,15 @@ private:
     void vp_MouseDown(int button, int shift, double x, double y);
     void SetZoom(double percent);
     void SetMode(ui::ZoomMode mode);
+    void DrawSheetRenderer();
+    void DrawPageRenderer();
+    void SheetAction(bool next);
+    void MoveGroup(bool next);
+    void MoveAnnex28Block(bool next, std::int16_t n);
+    void ResetAnnex28Page();
+    void ShowPageRows(int page);
+    void PrintDocumentOnce();
+    void PrintSheetAndStep();
 
     core::QfroadApp& app_;
     ReportWindowLink& report_;

@@ -10,6 +10,7 @@
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
 #include "preview/page_furniture.h"
+#include "reports/report_table_registry.h"
 #include "ui/page_document.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -37,8 +38,14 @@ bool FooterPageText(int code) {
 }  // namespace
 
 TitleSize TitleSizeOf(std::int16_t code) {
-    if (Between(code, 1, 12) || In(code, {24, 26, 27, 31, 32, 35, 36, 48, 58, 62})) return TitleSize::Size16Or22;
-    if (Between(code, 21, 23) || code == 25 || Between(code, 28, 30) || Between(code, 40, 57)) return TitleSize::Size18;
+    // The report table registry holds each table's title size in its row.
+    const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+    if (row == nullptr) return TitleSize::Unchanged;
+    switch (row->titleSize) {
+        case reports::TitleSize::Size16Or22: return TitleSize::Size16Or22;
+        case reports::TitleSize::Size18: return TitleSize::Size18;
+        case reports::TitleSize::None: return TitleSize::Unchanged;
+    }
     return TitleSize::Unchanged;
 }
 

@@ -68,8 +68,14 @@ public:
     // Text7 and Text11.
     virtual std::string ReportTitle() const = 0;
     virtual std::string ReportPreTitle() const = 0;
-    // The text of a picker by its name: "Combo2", "Combo3", "Combo8", "Combo9" or "Combo13".
+    // The text of a picker by its name: "Combo1", "Combo2", "Combo3", "Combo8", "Combo9" or "Combo13".
     virtual std::string PickerText(std::string_view picker) const = 0;
+    // The picker's entry count, and the position of its text in its list (from 0; -1 when absent).
+    virtual int PickerCount(std::string_view picker) const = 0;
+    virtual int PickerPosition(std::string_view picker) const = 0;
+    // Sets the picker's text to its entry index, which runs its change handler when the text changes;
+    // an index outside the list is a failure.
+    virtual void PickEntry(std::string_view picker, int index) = 0;
     // Sets the picker's text to its first list entry, which runs its change handler (the report grid
     // is built again for that item); nothing when the picker already shows it or has no entries.
     virtual void PickFirstEntry(std::string_view picker) = 0;

@@ -379,6 +379,11 @@ void frmdywj::ConnectEvents() {
     UpDown2.Change = [this] { UpDown2_Change(); };
     Combo6.Click = [this] { Combo6_Click(); };
     Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
     Command9.Click = [this] { Command9_Click(); };
     Command11.Click = [this] { Command11_Click(); };
     VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };

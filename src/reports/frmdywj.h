@@ -235,6 +235,12 @@ public:
     void UpDown2_Change();
     void Combo6_Click();
     void Command1_Click();
+    // The output commands (frmdywj_outputs.cpp).
+    void Command2_Click();  // 打印
+    void Command5_Click();  // 打印本页
+    void Command3_Click();  // 预览
+    void Command4_Click();  // 到剪切板
+    void Command6_Click();  // 到Excel
     void Command9_Click();
     void Command11_Click();
     // The report grid (frmdywj_grid.cpp).

@@ -225,6 +225,13 @@ std::vector<ReportTableRow> BuildRows() {
                             r.preset = PickerPreset::CodeThenItemPicker;
                             r.itemPageRenderers = {V{"ylbg621"}};
                         }));
+    for (ReportTableRow& row : rows) {
+        switch (row.code) {
+            case 3: case 26: case 31: case 35: case 51: case 52: case 53: row.clipboardColumnsLeftOut = 1; break;
+            case 21: case 50: row.clipboardColumnsLeftOut = 2; break;
+            default: break;
+        }
+    }
     return rows;
 }
 

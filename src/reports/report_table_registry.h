@@ -25,6 +25,7 @@ class frmdyyl;
 namespace reports {
 
 class frmdywj;
+class PreviewOpener;
 
 // Codes of the report tables (1 to 12 tables 01 to 12, 21 to 32 附01 to 附12 with 附10-1 to
 // 附10-3 at 44 to 46, 35 and 36 01-1 and 02-1, 40 to 43 附13 to 附16, 47 to 58 附17 to 附28, 59 the
@@ -117,6 +118,8 @@ struct ReportTableRow {
     std::vector<VariantRoutine> renderers;
     std::vector<VariantRoutine> itemPageRenderers;  // per-item tables
     std::vector<VariantRoutine> exporters;
+    // "到剪切板": the columns left out at the right end of every line.
+    int clipboardColumnsLeftOut = 0;
 };
 
 // The fixed rows, in the order of the codes.
@@ -156,6 +159,10 @@ public:
     void SetUnitPriceFactorDialog(WindowRoutine routine) { unitPriceFactors_ = std::move(routine); }
     const WindowRoutine* UnitPriceFactorDialog() const { return unitPriceFactors_ ? &unitPriceFactors_ : nullptr; }
 
+    // The preview of the report window (the program's binding sets it); nullptr when none is set.
+    void SetPreviewOpener(const PreviewOpener* opener) { previewOpener_ = opener; }
+    const PreviewOpener* Opener() const { return previewOpener_; }
+
     // The builder of a row, nullptr when it is not provided.
     const WindowRoutine* BuilderOf(const ReportTableRow& row) const { return Routine(row.builder); }
 
@@ -165,6 +172,7 @@ private:
     std::map<int, WindowRoutine> options_;
     std::map<int, WindowRoutine> pickers_;
     WindowRoutine unitPriceFactors_;
+    const PreviewOpener* previewOpener_ = nullptr;
 };
 
 }  // namespace reports

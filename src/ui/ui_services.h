@@ -63,6 +63,7 @@ struct PrintSettings {
     int fromPage = 0;     // 0: all pages
     int toPage = 0;
     bool landscape = false;
+    std::string outputFile;  // the dialog's print to file: a PDF of that name; empty: the printer
 };
 
 // Date and time of the clock, as the legacy Now() gives them.
@@ -175,6 +176,11 @@ public:
     virtual void WritePdf(const PageDocument& document, const std::filesystem::path& path);
 
     // ---- Printers ----
+    // Prints the laid-out pages of the document, each in its paper and orientation, once (copies are
+    // the caller's): to printer.outputFile when it names one, else on printer.printer, else on the
+    // program's current printer (the one last chosen in a printer dialog, before any choice the
+    // system default). A failure is a base::Failure.
+    virtual void PrintDocument(const PageDocument& document, const PrintSettings& printer) = 0;
     virtual std::string DefaultPrinterName() = 0;  // "" when there is none
     virtual std::vector<std::string> PrinterNames() = 0;
 

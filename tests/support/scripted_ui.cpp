@@ -6,6 +6,7 @@
 
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "base/failure.h"
 #include "ui/page_document.h"
 
 namespace qftest {
@@ -167,6 +168,15 @@ std::optional<ui::Colour> ScriptedUi::PickColour(ui::Colour initial) {
 std::optional<ui::FontChoice> ScriptedUi::PickFont(const ui::FontChoice& initial) {
     (void)initial;
     return Next(fonts_, "font dialog", "");
+}
+
+void ScriptedUi::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) {
+    if (failNextPrint_) {
+        failNextPrint_ = false;
+        throw base::Failure("the printer failed");
+    }
+    if (OnPrint) OnPrint(document);
+    prints_.push_back({document.PageCount(), printer.printer, printer.copies, printer.outputFile});
 }
 
 std::optional<ui::PrintSettings> ScriptedUi::PrinterDialog(const ui::PrintSettings& initial) {

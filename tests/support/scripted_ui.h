@@ -36,6 +36,14 @@ struct RecordedMessage {
     ui::MsgAnswer answer = ui::MsgAnswer::OK;
 };
 
+// One print of a page document.
+struct RecordedPrint {
+    int pages = 0;
+    std::string printer;  // the settings' printer name ("" the current printer)
+    int copies = 1;
+    std::string outputFile;
+};
+
 struct TrappedFailure {
     std::string message;  // what the user saw ("" for a silent trap)
     std::string what;     // the failure's own text
@@ -78,6 +86,11 @@ public:
     void QueueColour(std::optional<ui::Colour> colour);
     void QueueFont(std::optional<ui::FontChoice> font);
     void QueuePrinter(std::optional<ui::PrintSettings> settings);
+    // Every print, in order; OnPrint runs at each (for example to note the sheet on show); the next
+    // print after FailNextPrint fails with a base::Failure (and is not recorded).
+    const std::vector<RecordedPrint>& Prints() const { return prints_; }
+    std::function<void(const ui::PageDocument&)> OnPrint;
+    void FailNextPrint() { failNextPrint_ = true; }
     const std::vector<std::string>& Prompts() const { return prompts_; }
     // The options of every open and save dialog, in order.
     const std::vector<ui::FileDialogOptions>& FileDialogs() const { return fileDialogs_; }
@@ -148,6 +161,7 @@ public:
     ui::DateTime Now() override { return now_; }
     void DoEvents() override { ++doEvents_; }
     void SetWaitCursor(bool on) override { waitCursor_ = on; }
+    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
     std::string DefaultPrinterName() override { return defaultPrinter_; }
     std::vector<std::string> PrinterNames() override { return printers_; }
     void LogFailure(std::string_view message, std::string_view what) override;
@@ -180,6 +194,8 @@ private:
     std::deque<std::optional<ui::Colour>> colours_;
     std::deque<std::optional<ui::FontChoice>> fonts_;
     std::deque<std::optional<ui::PrintSettings>> printerChoices_;
+    std::vector<RecordedPrint> prints_;
+    bool failNextPrint_ = false;
     std::vector<std::string> prompts_;
     std::vector<ui::FileDialogOptions> fileDialogs_;
     std::vector<ModalScript> modalScripts_;

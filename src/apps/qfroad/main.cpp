@@ -25,7 +25,6 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
-#include "reports/report_table_registry.h"
 
 namespace {
 
@@ -101,8 +100,8 @@ int main(int argc, char** argv) {
         core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui());
         crypto::OpenSslPasswordCrypto passwordCrypto;  // the project password's verifier
         app.SetCrypto(&passwordCrypto);
-        reports::ReportTableRegistry reportTables;
-        qfroad::BindProgram(app, reportTables);
+        qfroad::ProgramTables tables;
+        qfroad::BindProgram(app, tables);
 
         core::frmzhuct& main = app.Main();
         main.CommandLine = CommandLineOf(argc, argv);

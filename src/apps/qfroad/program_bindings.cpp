@@ -6,19 +6,20 @@
 #include "norms/bind_norm_catalogue.h"
 #include "prices/bind_unit_prices.h"
 #include "reports/bind_reports.h"
-#include "reports/report_table_registry.h"
 #include "sheet/bind_sheet_editing.h"
 
 namespace qfroad {
 
-void BindProgram(core::QfroadApp& app, reports::ReportTableRegistry& reportTables) {
+void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     calc::BindCalculationCommands(app);  // core cannot reach the engine itself
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
     norms::BindNormCatalogue(app);
-    // The parts that build tables fill the registry before the report window reads it.
-    reports::RegisterReportWindowRoutines(reportTables);
-    reports::BindReports(app, reportTables);
+    // The parts that build tables fill the registry before the report window reads it; the preview
+    // above the report window is reached through the registry's opener.
+    reports::RegisterReportWindowRoutines(tables.reportTables);
+    tables.reportTables.SetPreviewOpener(&tables.previewOpener);
+    reports::BindReports(app, tables.reportTables);
     prices::BindUnitPrices(app);
 }
 

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QStringList>
 
 #include <cmath>
@@ -128,6 +129,31 @@ void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::pa
         PaintPage(painter, pages[i]);
     }
     if (!painter.end()) throw base::Failure("cannot finish the PDF file " + path.string());
+}
+
+void PrintPages(const ui::PageDocument& document, QPrinter& printer) {
+    const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(document, QtTextWidth());
+    const QPageSize size(document.Paper() == ui::PaperSize::A3 ? QPageSize::A3 : QPageSize::A4);
+    auto layoutOf = [&](const ui::LaidOutPage& page) {
+        return QPageLayout(size, page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0));
+    };
+    if (!pages.empty()) printer.setPageLayout(layoutOf(pages.front()));
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw base::Failure("cannot start the printer " + printer.printerName().toStdString());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.setPageLayout(layoutOf(pages[i]));
+            printer.newPage();
+        }
+        const double scale = printer.resolution() / 1440.0;
+        painter.resetTransform();
+        painter.scale(scale, scale);
+        painter.fillRect(QRect(0, 0, pages[i].width, pages[i].height), Qt::white);
+        PaintPage(painter, pages[i]);
+    }
+    if (!painter.end()) throw base::Failure("cannot finish printing on " + printer.printerName().toStdString());
 }
 
 }  // namespace qtui

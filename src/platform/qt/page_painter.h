@@ -8,6 +8,7 @@
 
 class QFont;
 class QPainter;
+class QPrinter;
 
 namespace qtui {
 
@@ -24,5 +25,9 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page);
 // Writes every page of the document into a PDF file of the document's paper and orientation; a
 // Failure when the file cannot be written.
 void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path);
+
+// Prints every page of the document on the printer, each page in its own paper and orientation; a
+// Failure when the printer cannot be started.
+void PrintPages(const ui::PageDocument& document, QPrinter& printer);
 
 }  // namespace qtui

@@ -250,6 +250,8 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     ui::PrintSettings result;
     result.printer = S(printer.printerName());
+    currentPrinter_ = result.printer;  // the program's current printer from now on
+    if (printer.outputFormat() == QPrinter::PdfFormat) result.outputFile = S(printer.outputFileName());
     result.copies = printer.copyCount();
     if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
         result.fromPage = printer.fromPage();
@@ -257,6 +259,20 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
     }
     result.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
     return result;
+}
+
+void QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!settings.outputFile.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Q(settings.outputFile));
+    } else if (!settings.printer.empty()) {
+        printer.setPrinterName(Q(settings.printer));
+    } else if (!currentPrinter_.empty()) {
+        printer.setPrinterName(Q(currentPrinter_));
+    }
+    printer.setCopyCount(1);
+    qtui::PrintPages(document, printer);
 }
 
 // ---- Clipboard ----

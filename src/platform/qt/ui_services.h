@@ -64,6 +64,7 @@ public:
     void DoEvents() override;
     void SetWaitCursor(bool on) override;
 
+    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
     std::string DefaultPrinterName() override;
     std::vector<std::string> PrinterNames() override;
 
@@ -71,6 +72,7 @@ public:
     void WritePdf(const ui::PageDocument& document, const std::filesystem::path& path) override;
 
 private:
+    std::string currentPrinter_;  // the printer last chosen in a printer dialog
     // The window dialogs belong to: the active window of the program, else the main window.
     QWidget* DialogParent() const;
     void SetOwner(FormWindow& window, ui::Form* owner);

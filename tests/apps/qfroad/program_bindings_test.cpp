@@ -9,7 +9,6 @@
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
-#include "reports/report_table_registry.h"
 #include "support/app_fixture.h"
 #include "support/scripted_ui.h"
 #include "ui/menu.h"
@@ -23,8 +22,8 @@ using core::CommandTable;
 // while their window is not built yet are offered with their refusals.
 class AssembledProgram : public qftest::AppFixture {
 protected:
-    reports::ReportTableRegistry reportTables;
-    AssembledProgram() { qfroad::BindProgram(app, reportTables); }
+    qfroad::ProgramTables tables;
+    AssembledProgram() { qfroad::BindProgram(app, tables); }
 };
 
 TEST_F(AssembledProgram, NoAvailableCommandLacksAHandler) {

@@ -17,13 +17,38 @@ FakeReportWindow::FakeReportWindow() : ui::Form("frmdywj"), setup(DefaultPageSet
 }
 
 ui::ComboBox* FakeReportWindow::Picker(std::string_view name) {
-    for (ui::ComboBox* box : {&Combo2, &Combo3, &Combo8, &Combo9, &Combo13})
+    for (ui::ComboBox* box : {&Combo1, &Combo2, &Combo3, &Combo8, &Combo9, &Combo13})
         if (box->Name() == name) return box;
     return nullptr;
 }
 
+namespace {
+ui::ComboBox& Existing(ui::ComboBox* box) {
+    if (box == nullptr) throw base::Failure("no such picker");
+    return *box;
+}
+}  // namespace
+
 std::string FakeReportWindow::PickerText(std::string_view picker) const {
-    return const_cast<FakeReportWindow*>(this)->Picker(picker)->Text();
+    return Existing(const_cast<FakeReportWindow*>(this)->Picker(picker)).Text();
+}
+
+int FakeReportWindow::PickerCount(std::string_view picker) const {
+    return Existing(const_cast<FakeReportWindow*>(this)->Picker(picker)).ListCount();
+}
+
+int FakeReportWindow::PickerPosition(std::string_view picker) const {
+    const ui::ComboBox& box = Existing(const_cast<FakeReportWindow*>(this)->Picker(picker));
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == box.Text()) return i;
+    return -1;
+}
+
+void FakeReportWindow::PickEntry(std::string_view picker, int index) {
+    ui::ComboBox* box = Picker(picker);
+    if (box == nullptr) throw base::Failure("no picker " + std::string(picker));
+    if (index < 0 || index >= box->ListCount()) throw base::Failure("entry outside the list");
+    box->SetText(box->List(index));
 }
 
 void FakeReportWindow::PickFirstEntry(std::string_view picker) {

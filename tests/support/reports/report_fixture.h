@@ -47,6 +47,7 @@ public:
     std::vector<std::string> picksFirst;
 
     ui::Grid ReportGrid1{*this, "ReportGrid"};
+    ui::ComboBox Combo1{*this, "Combo1"};
     ui::ComboBox Combo2{*this, "Combo2"};
     ui::ComboBox Combo3{*this, "Combo3"};
     ui::ComboBox Combo8{*this, "Combo8"};
@@ -66,6 +67,9 @@ public:
     std::string ReportTitle() const override { return title; }
     std::string ReportPreTitle() const override { return preTitle; }
     std::string PickerText(std::string_view picker) const override;
+    int PickerCount(std::string_view picker) const override;
+    int PickerPosition(std::string_view picker) const override;
+    void PickEntry(std::string_view picker, int index) override;
     void PickFirstEntry(std::string_view picker) override;
     ui::Grid& ReportGrid() override { return ReportGrid1; }
 

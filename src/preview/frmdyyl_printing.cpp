@@ -1,0 +1,140 @@
+// preview/frmdyyl_printing.cpp — printing from the preview: "打印本页" prints what the page document
+// holds, "全部打印" walks the sheets of the range through qbdy or subfbdy (every page of a multi-page
+// sheet), "打印设置" prints the page on show once per copy on the printer chosen, and the checks of
+// the range boxes.
+#include <cmath>
+#include <string>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "preview/frmdyyl.h"
+#include "preview/sheet_renderers.h"
+#include "ui/page_document.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace preview {
+
+namespace {
+
+constexpr const char* kWalkFailure = "在打印全部文件时出错，请您检查后再试";
+
+std::string WholeText(double value) { return base::text::Trim(std::to_string(static_cast<long long>(value))); }
+
+// The picker qbdy puts back on its first entry before the first sheet, by table.
+const char* FirstPickerOf(std::int16_t code) {
+    switch (code) {
+        case 23: return "Combo3";
+        case 27: return "Combo8";
+        case 28: case 41: case 42: case 43: case 47: case 52: return "Combo9";
+        case 58: return "Combo13";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void frmdyyl::PrintDocumentOnce() { app_.Ui().PrintDocument(Document(), ui::PrintSettings{}); }
+
+void frmdyyl::Command13_Click() {
+    ui::trap(app_.Ui(), "分页打印时出现错误，可能是您操作系统有问题。", [&] { PrintDocumentOnce(); });
+}
+
+void frmdyyl::Command15_Click() {
+    ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        if (BoxNumber(Text1) == 1 && BoxNumber(Text3) == 1 && BoxNumber(Text4) == BoxNumber(Text2))
+            qbdy();
+        else
+            subfbdy();
+    });
+}
+
+void frmdyyl::cdbgdysz_Click() {
+    std::optional<ui::PrintSettings> chosen;
+    if (!ui::trapSilently(app_.Ui(), [&] { chosen = app_.Ui().PrinterDialog(ui::PrintSettings{}); })) return;
+    if (!chosen) return;
+    // The printer name stays empty: the print goes to the program's current printer, which the
+    // dialog has just set; a print to file goes to the dialog's file.
+    ui::PrintSettings settings;
+    settings.outputFile = chosen->outputFile;
+    Document().SetDevice("");
+    for (int copy = 0; copy < chosen->copies; ++copy)
+        ui::trap(app_.Ui(), "分页打印时出现错误，可能是您操作系统有问题。",
+                 [&] { app_.Ui().PrintDocument(Document(), settings); });
+}
+
+// Prints the sheet on show, every page of a multi-page sheet, then steps to the next sheet.
+void frmdyyl::PrintSheetAndStep() {
+    if (IsMultiPageTable(app_.State().report.CurrentReportTable)) {
+        const int pages = Range.PageCount;
+        for (int page = 1; page <= pages; ++page) {
+            PrintDocumentOnce();
+            Command1.Click.Fire();
+        }
+    } else {
+        PrintDocumentOnce();
+    }
+    Command10.Click.Fire();
+}
+
+void frmdyyl::qbdy() {
+    ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        core::ReportState& report = app_.State().report;
+        const std::int16_t code = report.CurrentReportTable;
+        report.CurrentSheet = 1;
+        if (code == 8) {
+            Command12.Click.Fire();
+        } else {
+            if (code == 48 || code == 62) {
+                report_.PickFirstEntry("Combo2");
+                report_.PickFirstEntry("Combo1");
+            } else if (const char* picker = FirstPickerOf(code)) {
+                report_.PickFirstEntry(picker);
+            }
+            if (code != 59) DrawCurrentSheet();
+        }
+        const int first = static_cast<int>(BoxNumber(Text1));
+        const int last = static_cast<int>(BoxNumber(Text2));
+        for (int sheet = first; sheet <= last; ++sheet) PrintSheetAndStep();
+    });
+}
+
+void frmdyyl::subfbdy() {
+    ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        app_.State().report.CurrentSheet = 1;
+        const int start = static_cast<int>(BoxNumber(Text3));
+        const int back = static_cast<int>(BoxNumber(Text1)) - start;
+        if (back > 0) {
+            if (app_.State().report.CurrentReportTable == 8) {
+                Command12.Click.Fire();
+            } else {
+                for (int i = 0; i < back; ++i) Command9.Click.Fire();
+            }
+        }
+        const int forward = start - static_cast<int>(BoxNumber(Text1));
+        for (int i = 0; i < forward; ++i) Command10.Click.Fire();
+        const int end = static_cast<int>(BoxNumber(Text4));
+        for (int sheet = start; sheet <= end; ++sheet) PrintSheetAndStep();
+    });
+}
+
+void frmdyyl::Text3_Change() {
+    ui::trapSilently(app_.Ui(), [&] {
+        Text3.SetText(WholeText(std::trunc(BoxNumber(Text3))));
+        if (BoxNumber(Text3) < 1) Text3.SetText("1");
+        if (BoxNumber(Text3) > BoxNumber(Text2)) Text3.SetText(base::text::Trim(Text2.Text()));
+    });
+}
+
+void frmdyyl::Text4_Change() {
+    ui::trapSilently(app_.Ui(), [&] {
+        Text4.SetText(WholeText(std::trunc(BoxNumber(Text4))));
+        if (BoxNumber(Text4) < 1) Text4.SetText("1");
+        if (BoxNumber(Text4) < BoxNumber(Text3)) Text4.SetText(base::text::Trim(Text3.Text()));
+        if (BoxNumber(Text4) > BoxNumber(Text2)) Text4.SetText(base::text::Trim(Text2.Text()));
+    });
+}
+
+}  // namespace preview

@@ -1,0 +1,184 @@
+// The preview on the real report window: the sample budget opened, table 03 built by a fixture
+// builder into frmdywj's report grid, "预览" pressed; the preview reads the window's controls and
+// draws its pages. 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "core/mod_pub_var.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_layout.h"
+#include "core/qfroad_app.h"
+#include "preview/frmdyyl.h"
+#include "preview/report_window_adapter.h"
+#include "preview/sheet_renderers.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/report_grid_handover.h"
+#include "reports/report_table_registry.h"
+#include "support/app_fixture.h"
+#include "support/reports/report_fixture.h"
+#include "ui/page_document.h"
+
+namespace {
+
+using qftest::kSlicedRows;
+using qftest::SlicedCell;
+
+class PreviewOfReportWindow : public qftest::AppFixture {
+protected:
+    PreviewOfReportWindow() {
+        reports::RegisterReportWindowRoutines(registry);
+        for (const reports::ReportTableRow& row : reports::ReportTableRows())
+            if (row.code != 59 && row.code != 24) registry.SetRoutine(row.builder, [](reports::frmdywj&) {});
+        // Table 03: the sliced fixture, 70 body rows under two head rows, 30 a sheet.
+        registry.SetRoutine("xd03bg", [](reports::frmdywj& w) {
+            reports::PrepareReportGrid(w, kSlicedRows + 1, 10, 1, 0);
+            for (int r = 1; r <= kSlicedRows; ++r)
+                for (int c = 0; c < 10; ++c) w.VSFlexGrid1.SetTextMatrix(r, c, SlicedCell(r, c));
+            reports::SetReportTitle(w, "建筑安装工程费计算表");
+            reports::FinishTable(w, 3);
+        });
+        qftest::RegisterFixtureRenderers(renderers);
+        registry.SetPreviewOpener(&opener);
+        ui.SetNow({2025, 3, 7, 9, 5, 0});
+    }
+
+    void OpenSampleBudget() {
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        sheet.SetRows(35);
+        sheet.Clear();
+        state.identity.ProjectFilePath =
+            base::NativePath(folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy"));
+        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+        core::Qdsbgsz(app);
+        ui.ClearMessages();
+        window = std::make_unique<reports::frmdywj>(app, registry);
+        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        window->LoadForm();
+    }
+
+    reports::ReportTableRegistry registry;
+    preview::SheetRendererTable renderers;
+    preview::ReportPreviewOpener opener{renderers};
+    std::unique_ptr<reports::frmdywj> window;
+};
+
+TEST_F(PreviewOfReportWindow, PreviewShowsTheSheetsOfTheTableOnShow) {
+    OpenSampleBudget();
+    ASSERT_EQ(state.report.CurrentReportTable, 3);
+    window->Text9.SetText("编制：王五");
+    window->Text12(1).SetText("青枫一级公路");
+    window->Option15.SetValue(true);  // A3
+    std::vector<std::string> seen;
+    ui.OnModal("frmdyyl", [&](ui::Form& form) {
+        auto& preview = dynamic_cast<preview::frmdyyl&>(form);
+        EXPECT_EQ(&preview.Report().Window(), window.get());
+        EXPECT_EQ(preview.Text1.Text(), "1");
+        EXPECT_EQ(preview.Text2.Text(), "3");
+        EXPECT_DOUBLE_EQ(preview.PaperScale, 1.4142);
+        const ui::PageDocument& doc = preview.Document();
+        EXPECT_GE(doc.PageCount(), 1);
+        const std::string text = qftest::LinesText(doc);
+        for (const char* expected : {"建筑安装工程费计算表", "青枫一级公路", "编制：王五"}) {
+            SCOPED_TRACE(expected);
+            EXPECT_NE(text.find(expected), std::string::npos) << text;
+        }
+        seen.push_back(text);
+        preview.cdbggbyl_Click();
+    });
+    window->Command3.Click.Fire();
+    EXPECT_EQ(ui.ModalForms().back(), "frmdyyl");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text;
+    EXPECT_EQ(state.report.CurrentSheet, 1);
+}
+
+TEST_F(PreviewOfReportWindow, PreviewWithoutItsBindingFailsWithItsMessage) {
+    OpenSampleBudget();
+    registry.SetPreviewOpener(nullptr);
+    ui.ExpectExactMessage("在打印预览时发生错误，请重新试试。");
+    window->Command3.Click.Fire();
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
+}
+
+TEST_F(PreviewOfReportWindow, PrintAndPrintThisSheetGoThroughTheHiddenPreview) {
+    OpenSampleBudget();
+    std::vector<int> sheets;
+    ui.OnPrint = [&](const ui::PageDocument&) { sheets.push_back(state.report.CurrentSheet); };
+    window->Command2.Click.Fire();  // 打印
+    EXPECT_EQ(sheets, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(state.report.CurrentSheet, 1) << "the preview's closing";
+    EXPECT_TRUE(ui.ModalForms().empty()) << "the preview is not shown";
+    sheets.clear();
+    state.report.CurrentSheet = 2;
+    window->Command5.Click.Fire();  // 打印本页
+    EXPECT_EQ(sheets, (std::vector<int>{2}));
+    EXPECT_EQ(state.report.CurrentSheet, 1);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(PreviewOfReportWindow, PrintingATableWithoutItsRendererRefuses) {
+    OpenSampleBudget();
+    window->Combo11.SetText("01表  总概（预）算表");
+    window->Combo11_Click();
+    ASSERT_EQ(state.report.CurrentReportTable, 1);
+    for (ui::CommandButton* button : {&window->Command2, &window->Command5}) {
+        SCOPED_TRACE(button->Name());
+        ui.ExpectExactMessage("报表“01表  总概（预）算表”的打印格式尚未提供。");
+        button->Click.Fire();
+        EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    }
+    EXPECT_TRUE(ui.Prints().empty());
+}
+
+TEST_F(PreviewOfReportWindow, AFailingPrintOfThisSheetShowsItsMessage) {
+    OpenSampleBudget();
+    ui.FailNextPrint();
+    ui.ExpectExactMessage("在打印报表时出错，请再试试。");
+    window->Command5.Click.Fire();
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_EQ(state.report.CurrentSheet, 1);
+}
+
+TEST_F(PreviewOfReportWindow, TheAdapterReadsTheWindowsControls) {
+    OpenSampleBudget();
+    preview::ReportWindowAdapter link(*window);
+    window->Option14.SetValue(true);
+    window->Text3.SetText("1300");
+    window->Check1.SetValue(1);
+    window->Check15.SetValue(0);
+    window->Combo10.SetText("不打印日期");
+    window->Check21.SetValue(1);
+    window->Text10.SetText("复核：赵六");
+    const preview::ReportPageSetup setup = link.PageSetup();
+    EXPECT_TRUE(setup.a4);
+    EXPECT_FALSE(setup.a3);
+    EXPECT_EQ(setup.topMargin, "1300");
+    EXPECT_EQ(setup.bottomMargin, window->Text4.Text());
+    EXPECT_TRUE(setup.titleBold);
+    EXPECT_FALSE(setup.footer);
+    EXPECT_EQ(setup.dateLineOption, "不打印日期");
+    EXPECT_EQ(setup.gridLineStyle, window->Combo5.ListIndex());
+    EXPECT_EQ(setup.bodySize, window->Combo6.Text());
+    EXPECT_TRUE(link.HeaderBold());
+    EXPECT_FALSE(link.HeaderShade());
+    EXPECT_EQ(link.SignOff().centre, "复核：赵六");
+    EXPECT_EQ(link.SheetCountCaption(), window->Label3.Caption());
+    EXPECT_EQ(link.ChooserText(), window->Combo11.Text());
+    EXPECT_EQ(&link.ReportGrid(), &window->VSFlexGrid1);
+    window->Combo9.AddItem("甲  /5");
+    window->Combo9.AddItem("乙  /6");
+    window->Combo9.SetText("乙  /6");
+    link.PickFirstEntry("Combo9");
+    EXPECT_EQ(link.PickerText("Combo9"), "甲  /5");
+    EXPECT_THROW(link.PickerText("Combo14"), std::exception);
+}
+
+}  // namespace
