@@ -29,6 +29,7 @@
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
@@ -42,42 +43,14 @@
 
 namespace {
 
-int argc = 1;
-char programName[] = "qf_reports_qt_tests";
-char* argv[] = {programName, nullptr};
-std::unique_ptr<qtui::QtApplication> desktop;
-
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void TearDown() override { desktop.reset(); }
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-qtui::QtApplication& Desktop() {
-    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_reports_qt_tests");
-    return *desktop;
-}
+using qftest::Desktop;
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
 
 void Settle(int milliseconds = 200) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void SaveScreenshot(const char* file, QWidget* window) {
-    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
-    if (folder == nullptr || window == nullptr) return;
-    window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
 }
 
 class ReportWindowOnScreen : public ::testing::Test {
