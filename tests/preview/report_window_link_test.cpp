@@ -51,12 +51,8 @@ protected:
     void OpenSampleBudget() {
         sheet.SetCols(core::SheetColumnCount);
         core::Drglj(state, app.ProgramFolder(), ui);
-        sheet.SetRows(35);
-        sheet.Clear();
-        state.identity.ProjectFilePath =
-            base::NativePath(folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy"));
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
+                  core::ReadOutcome::Completed);
         ui.ClearMessages();
         window = std::make_unique<reports::frmdywj>(app, registry);
         window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };

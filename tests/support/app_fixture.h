@@ -6,19 +6,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "base/paths.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/new_project.h"
+#include "core/project_file.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "core/sheet_layout.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
 namespace qftest {
+
+// Opens the file as the file tree opens a project: the sheet emptied to the reader's starting size,
+// the reader, then the sheet's layout. The state's kind and tables are the caller's.
+inline core::ReadOutcome OpenProjectFile(core::QfroadApp& app, const std::filesystem::path& file) {
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    sheet.SetRows(35);
+    sheet.Clear();
+    app.State().identity.ProjectFilePath = base::NativePath(file);
+    const core::ReadOutcome outcome = core::Qddkwj(app);
+    if (outcome == core::ReadOutcome::Completed) core::Qdsbgsz(app);
+    return outcome;
+}
+
+// A sample project of the copied program folder's 示例文件夹 ("示例预算.ggy").
+inline std::filesystem::path SampleProject(const ProgramFolderCopy& folder, const char* name) {
+    return folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(name);
+}
 
 class AppFixture : public ::testing::Test {
 protected:

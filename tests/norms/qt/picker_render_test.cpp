@@ -27,6 +27,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
+#include "support/app_fixture.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -64,12 +65,7 @@ TEST(PickerOnScreen, HeadingDoubleClickedPickerFilledAndTwoNormsAdded) {
     // The sample budget, opened as the file tree opens it.
     state.identity.ProjectKind = core::Budget;
     sheet.SetCols(core::SheetColumnCount);
-    sheet.SetRows(35);
-    sheet.Clear();
-    state.identity.ProjectFilePath =
-        base::NativePath(folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy"));
-    ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-    core::Qdsbgsz(app);
+    ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
     int heading = 0;
     for (int r = 1; r < sheet.Rows() && heading == 0; ++r)
         if (sheet.Text(r, core::RowName) == "路基挖方") heading = r;
