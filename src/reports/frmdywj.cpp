@@ -53,7 +53,7 @@ void Tick(ui::CheckBox& box, bool on) { box.SetValue(on ? ui::CheckBox::Checked 
 }  // namespace
 
 frmdywj::frmdywj(core::QfroadApp& app, const ReportTableRegistry& registry)
-    : ui::Form("frmdywj"), app_(app), registry_(registry), Calculate([](core::QfroadApp& a) { calc::Gcxmjs(a); }) {
+    : ui::Form("frmdywj"), Calculate([](core::QfroadApp& a) { calc::Gcxmjs(a); }), app_(app), registry_(registry) {
     BuildControls();
     ConnectEvents();
 }

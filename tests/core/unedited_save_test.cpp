@@ -154,7 +154,9 @@ TEST_F(UneditedSave, EveryWayOfOpeningGivesTheSameBytesBack) {
                 ui::Grid& sheet = Main().VSFlexGrid1;
                 ASSERT_EQ(sheet.FixedCols(), fixedCols);
                 // The marks stand on screen while the file is written.
-                if (fixedCols == 1) EXPECT_TRUE(sheet.CellMarked(sheet.Row(), 0));
+                if (fixedCols == 1) {
+                    EXPECT_TRUE(sheet.CellMarked(sheet.Row(), 0));
+                }
                 EXPECT_EQ(sheet.CellBackColor(0, sheet.Col()), ui::Rgb(255, 192, 128));
                 EXPECT_EQ(State().identity.ProjectModified, 0);
                 Main().Menu("baoc").UserClicked();

@@ -97,7 +97,9 @@ TEST_F(PaletteApp, TheSpaceThatFollowsOpensTheEditorOnTheTextWithTheSymbol) {
         SCOPED_TRACE(c.want);
         sheet.SetText(plain, c.col, c.text);
         Click(plain, c.col, c.button);
-        if (c.hint != nullptr) EXPECT_EQ(main.StatusBar1.Panel("stazt2").Text(), c.hint);
+        if (c.hint != nullptr) {
+            EXPECT_EQ(main.StatusBar1.Panel("stazt2").Text(), c.hint);
+        }
         ASSERT_EQ(ui.SentKeys().back(), " ");
         // The keystroke reaches the sheet, which has the focus again.
         ASSERT_EQ(main.ActiveControl(), &sheet);

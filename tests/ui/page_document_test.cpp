@@ -96,7 +96,9 @@ TEST(PageDocumentTest, PagesOfPaperOrientationAndTables) {
         ASSERT_NE(joined, nullptr);
         EXPECT_EQ(joined->box.height, 600);
         EXPECT_EQ(FindText(pages[0], "3,2")->box.top, joined->box.top);
-        if (pages.size() > 1) EXPECT_EQ(FindText(pages[1], "1,1")->box.top, 600);
+        if (pages.size() > 1) {
+            EXPECT_EQ(FindText(pages[1], "1,1")->box.top, 600);
+        }
     }
 }
 

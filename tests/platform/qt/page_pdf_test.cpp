@@ -146,7 +146,9 @@ TEST_F(PagePdfTest, SlicedSheetOnA4LandscapeAndA3) {
         for (int r = 1; r <= qftest::kSlicedRowsPerSheet; ++r)
             for (int col = 0; col < 10; ++col) {
                 const std::string cell = qftest::SlicedCell(r, col);
-                if (!cell.empty()) EXPECT_NE(text.find(cell), std::string::npos) << r << "," << col << " " << cell;
+                if (!cell.empty()) {
+                    EXPECT_NE(text.find(cell), std::string::npos) << r << "," << col << " " << cell;
+                }
             }
         EXPECT_EQ(text.find(qftest::SlicedCell(31, 1)), std::string::npos);  // the next sheet's rows
         // The footer on one line: sign-offs at the left and in the middle, the date at the right.
