@@ -32,6 +32,7 @@
 #include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
+#include "sample_budget_on_screen.h"
 #include "ui/grid.h"
 
 #include <QApplication>
@@ -64,32 +65,9 @@ void AnswerNextMessage(QString& text) {
     });
 }
 
-TEST(ModulesOnScreen, AModuleComposedInTheEditorIsInsertedUnderAHeading) {
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-    sheet::BindSheetEditing(app);
-    norms::BindNormCatalogue(app);
-    core::Drglj(state, app.ProgramFolder(), qt);
+class ModulesOnScreen : public normsqt::SampleBudgetOnScreen {};
 
-    state.identity.ProjectKind = core::Budget;
-    sheet.SetCols(core::SheetColumnCount);
-    ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
-    int heading = 0;
-    for (int r = 1; r < sheet.Rows() && heading == 0; ++r)
-        if (sheet.Text(r, core::RowName) == "路基挖方") heading = r;
-    ASSERT_GT(heading, 0);
-    const int rowsBefore = sheet.Rows();
-    main.SetStartPosition(ui::StartUpPosition::Manual);
-    main.Move(0, 0, 15000, 9600);
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-
+TEST_F(ModulesOnScreen, AModuleComposedInTheEditorIsInsertedUnderAHeading) {
     // 编辑模块: two norms of section 2028 and a third typed, saved as 路面常用.
     bool edited = false;
     QString saved;
