@@ -4,6 +4,7 @@
 #include "core/qfroad_app.h"
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
+#include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
 #include "reports/bind_reports.h"
 #include "sheet/bind_sheet_editing.h"
@@ -19,6 +20,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
+    preview::RegisterBudgetTableRenderers(tables.sheetRenderers);
     reports::BindReports(app, tables.reportTables);
     prices::BindUnitPrices(app);
 }
