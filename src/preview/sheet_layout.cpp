@@ -112,9 +112,15 @@ void DrawSheetLayout(frmdyyl& preview, const SheetLayout& layout) {
                 SetBodyAlignments(table, layout, bodyFrom);
                 break;
         }
-        // GridLineStyle 10 ("有表头和列网格线").
-        if (layout.noLineFrom > 0 && setup.gridLineStyle == 10 && layout.noLineFrom <= nr)
+        // GridLineStyle 10 ("有表头和列网格线"): the preview leaves the border as it was, so the table
+        // draws its head and column lines and its outer border itself, and no line above the body
+        // rows but the first.
+        if (layout.noLineFrom > 0 && setup.gridLineStyle == 10 && layout.noLineFrom <= nr) {
+            table.SetEdges(1, 1, nr, nc, ui::CellEdges{true, false, true, false});
+            table.SetEdges(1, 1, layout.noLineFrom - 1, nc, ui::CellEdges{false, true, false, false});
+            table.SetEdges(nr, 1, nr, nc, ui::CellEdges{false, false, false, true});
             table.SetNoLineAbove(layout.noLineFrom, nr);
+        }
         // The body.
         const int first = layout.firstGridRow;
         const int last = std::min(layout.lastGridRow, grid.Rows() - 1);

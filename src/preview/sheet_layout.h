@@ -79,8 +79,9 @@ struct SheetLayout {
     std::vector<ui::Alignment> bodyAlign;  // one a column
     AlignmentOrder alignment = AlignmentOrder::HeadThenCentring;
     int bodyAlignFrom = 0;  // the first row given the body alignments; 0: H + 1
-    // GridLineStyle 10: the rows from this one to the last lose the line above them; 0 when the table
-    // does not draw it.
+    // GridLineStyle 10: the table draws its outer border, its column lines and the row lines of its
+    // head down to the line under it, and the rows from this one to the last lose the line above
+    // them; 0 when the table does not draw it.
     int noLineFrom = 0;
     // The report-grid rows of the sheet (the last one capped at the grid's last row when drawn) and
     // the grid column of each table column (-1: none).

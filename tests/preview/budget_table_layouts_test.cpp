@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -294,6 +295,45 @@ TEST_F(BudgetTableLayouts, OtherGridLinesLeaveTheRowLinesToTheBorder) {
         const ui::PageTable& t = Open(s.code);
         for (int r = 1; r <= t.Rows(); ++r) EXPECT_FALSE(t.NoLineAbove(r)) << r;
         EXPECT_EQ(preview->Document().TableBorderOf(t), ui::TableBorder::All);
+    }
+}
+
+// The lines of the laid-out page: the distinct heights of the horizontal ones, the distinct places
+// of the vertical ones.
+std::pair<std::set<ui::Twips>, std::set<ui::Twips>> Lines(const ui::PageDocument& doc) {
+    std::set<ui::Twips> ys, xs;
+    const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
+    for (const ui::PlacedLine& line : pages.at(0).lines)
+        (line.y1 == line.y2 ? ys : xs).insert(line.y1 == line.y2 ? line.y1 : line.x1);
+    return {ys, xs};
+}
+
+TEST_F(BudgetTableLayouts, GridLineStyle10DrawsTheBorderTheColumnsAndTheHeadLinesOnly) {
+    struct Case {
+        std::int16_t code;
+        std::function<void(ui::Grid&)> grid;
+        int style;
+        std::size_t rowLines, columnLines;
+    };
+    const Case cases[] = {
+        // 01: the top, the line under the head row and the bottom; 11 column lines.
+        {1, [](ui::Grid& g) { FillGrid(g, 3, 10, kHead01); }, 10, 3, 11},
+        {1, [](ui::Grid& g) { FillGrid(g, 3, 10, kHead01); }, 7, 32, 11},
+        // 02: its two head rows.
+        {2, [](ui::Grid& g) { FillGrid(g, 3, 15, Head02(15)); }, 10, 4, 16},
+        // 03: the tops of head rows 1, 2, 3, 5 (no cell starts in row 4), of row 6, and the bottom.
+        {3, [](ui::Grid& g) { FillGrid(g, 3, 20, kHead03); }, 10, 6, 20},
+        // 附11 keeps the border the preview left: none for entry 10.
+        {31, [](ui::Grid& g) { FillGrid(g, 3, 21, Head31()); }, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " style " + std::to_string(c.style));
+        c.grid(grid());
+        window.setup.gridLineStyle = c.style;
+        Open(c.code);
+        const auto [ys, xs] = Lines(preview->Document());
+        EXPECT_EQ(ys.size(), c.rowLines);
+        EXPECT_EQ(xs.size(), c.columnLines);
     }
 }
 
