@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace reports {
+class ReportTableRegistry;
+}
+
 namespace preview {
 
 class frmdyyl;
@@ -22,8 +26,10 @@ void ylbg31(frmdyyl& preview);  // 附11 综合费率计算表
 void ylbg35(frmdyyl& preview);  // 01-1 总概（预）算汇总表
 void ylbg36(frmdyyl& preview);  // 02-1 人工、主要材料、机械台班数量汇总表 of the linked projects
 
-// Registers the renderers above under the codes 1 to 6, 31, 35 and 36.
+// Registers the renderers above under the codes 1 to 6, 31, 35 and 36, and in the report table
+// registry under their names.
 void RegisterBudgetTableRenderers(SheetRendererTable& table);
+void RegisterBudgetTableRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry);
 
 // An amount in whole yuan as 03 and 附11 print it: a text whose value is 0 (empty, zeros, not a
 // number) unchanged; else Int(v + 0.5) in plain digits, and an empty text when that is 0.

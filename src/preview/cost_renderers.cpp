@@ -13,6 +13,7 @@
 #include "preview/frmdyyl.h"
 #include "preview/sheet_layout.h"
 #include "preview/sheet_renderers.h"
+#include "reports/report_table_registry.h"
 #include "ui/grid.h"
 
 namespace preview {
@@ -255,11 +256,27 @@ void ylbg36(frmdyyl& preview) {
     DrawSheetLayout(preview, layout);
 }
 
+namespace {
+
+struct NamedRenderer {
+    std::int16_t code;
+    const char* name;
+    void (*renderer)(frmdyyl&);
+};
+constexpr NamedRenderer kRenderers[] = {
+    {1, "ylb1", ylb1}, {2, "ylb2", ylb2}, {3, "ylb3", ylb3},       {4, "ylb4", ylb4},       {5, "ylb5", ylb5},
+    {6, "ylb6", ylb6}, {31, "ylbg31", ylbg31}, {35, "ylbg35", ylbg35}, {36, "ylbg36", ylbg36},
+};
+
+}  // namespace
+
 void RegisterBudgetTableRenderers(SheetRendererTable& table) {
-    const std::pair<std::int16_t, SheetRenderer> renderers[] = {
-        {1, ylb1}, {2, ylb2}, {3, ylb3}, {4, ylb4}, {5, ylb5}, {6, ylb6}, {31, ylbg31}, {35, ylbg35}, {36, ylbg36},
-    };
-    for (const auto& [code, renderer] : renderers) table.Register(code, {renderer, {}});
+    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, {}});
+}
+
+void RegisterBudgetTableRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
+    RegisterBudgetTableRenderers(table);
+    for (const NamedRenderer& r : kRenderers) registry.SetRenderer(r.name, r.renderer);
 }
 
 }  // namespace preview

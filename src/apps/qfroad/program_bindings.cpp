@@ -20,7 +20,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
-    preview::RegisterBudgetTableRenderers(tables.sheetRenderers);
+    preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
     prices::BindUnitPrices(app);
 }
