@@ -74,7 +74,7 @@ frmbxf::frmbxf(core::QfroadApp& app) : ui::Form("frmbxf"), app_(app) {
     Command2.SetToolTipText("清除费用设置");
     Command1.Move(3600, 3960, 975, 375);
     Command1.SetCaption("确定");
-    for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) box->SetAlignment(ui::TextAlign::Center);
+    Text1.SetAlignment(ui::TextAlign::Center);
 
     Load = [this] { Form_Load(); };
     KeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };

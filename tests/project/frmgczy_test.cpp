@@ -422,3 +422,45 @@ TEST_F(PropertiesDialog, FailureDuringOkIsReportedAndMarksTheProject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The properties go through the dialog, the project file and the engine: the length rows written
+// by OK feed a quantity formula at once, and a reopened file gives the same properties and factors.
+TEST_F(PropertiesDialog, PropertiesReachTheRefreshAndTheProjectFile) {
+    NewProject(core::FeasibilityEstimate);
+    sheet.InsertRows(2, 1);
+    sheet.SetText(2, core::RowName, "  某定额");
+    sheet.SetText(2, core::NormNo, "1001001");
+    sheet.SetText(2, core::RowId, "51");
+    sheet.SetText(2, core::QuantityFormula, "[1,6]*1000");
+    Open();
+    dialog->VSFlexGrid1.SetText(0, 1, "某高速公路");
+    dialog->VSFlexGrid1.SetText(3, 1, "2.5");
+    dialog->VSFlexGrid2.SetText(3, 1, "路线工程");
+    dialog->VSFlexGrid3.SetText(0, 1, "5");
+    dialog->VSFlexGrid3.SetText(1, 1, "2007");
+    dialog->VSFlexGrid3.SetText(2, 1, "西藏");
+    dialog->Command1_Click();
+    EXPECT_EQ(sheet.Text(1, core::Quantity), "2.5");
+    EXPECT_EQ(sheet.Text(2, core::Quantity), "2500");
+    const double priceRise = state.properties.PriceRiseFactor;
+
+    const std::filesystem::path saved = folder.Path() / "saved.ggy";
+    state.identity.ProjectFilePath = base::NativePath(saved);
+    core::Subbcwjsj(app, saved);
+    state.properties = core::ProjectProperties{};
+    ASSERT_EQ(qftest::OpenProjectFile(app, saved), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.properties.ProjectName, "某高速公路");
+    EXPECT_EQ(state.properties.RouteLength, 2.5);
+    EXPECT_EQ(state.properties.WorksType, "路线工程");
+    EXPECT_EQ(state.properties.MachineCostRiseRegion, "西藏");
+    EXPECT_EQ(state.properties.PriceRiseFactor, priceRise);
+    EXPECT_EQ(state.properties.MachineCostFactor, 1.15);
+    Open();
+    EXPECT_EQ(dialog->VSFlexGrid1.Text(3, 1), "2.5");
+    EXPECT_EQ(dialog->VSFlexGrid3.Text(1, 1), "2007");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+}  // namespace
