@@ -71,10 +71,9 @@ TEST_F(KindChange, ChoicesAgainstFiveSheetShapes) {
             }
             ui.ClearMessages();
             dialog->Command1_Click();
-            const std::int16_t applied = back.empty() ? (choice == kEstimate   ? core::Estimate
-                                                         : choice == kBudget   ? core::Budget
-                                                                               : shape.kind)
-                                                      : shape.kind;
+            std::int16_t applied = shape.kind;
+            if (back.empty() && choice == kEstimate) applied = core::Estimate;
+            if (back.empty() && choice == kBudget) applied = core::Budget;
             EXPECT_EQ(state.identity.ProjectKind, applied);
         }
     }

@@ -156,7 +156,9 @@ TEST_F(PropertiesOnScreen, InsuranceSettingsFromTheAllRiskRowOfABill) {
     EXPECT_EQ(WindowNamed("frmbxf"), nullptr);
     EXPECT_EQ(sheet.Text(allRisk, core::Quantity), "3");
     for (int r = 1; r < sheet.Rows(); ++r)
-        if (sheet.Text(r, core::RowId) == "15") EXPECT_EQ(sheet.Text(r, core::AdjustState), "3,5");
+        if (sheet.Text(r, core::RowId) == "15") {
+            EXPECT_EQ(sheet.Text(r, core::AdjustState), "3,5");
+        }
 }
 
 }  // namespace
