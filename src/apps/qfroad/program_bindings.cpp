@@ -5,6 +5,7 @@
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
 #include "prices/bind_unit_prices.h"
+#include "project/frmgczy.h"
 #include "reports/bind_reports.h"
 #include "sheet/bind_sheet_editing.h"
 
@@ -15,6 +16,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
     norms::BindNormCatalogue(app);
+    project::BindProjectSetup(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
