@@ -126,7 +126,7 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     // The bottom row.
     Command1.Move(40, 4440, 975, 375);
     Command1.SetCaption("定额号");
-    Label4.Move(1080, 4440, 2880, 375);
+    Label4.Move(1080, 4400, 2880, 480);
     Label4.SetCaption(std::string(kCombinationHint));
     Label4.SetWordWrap(true);
     Command8.Move(3960, 4440, 975, 375);
