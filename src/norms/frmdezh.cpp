@@ -168,7 +168,9 @@ NormNumberOpener frmdezh::PickerSlots() {
 
 void frmdezh::Form_Load() {
     numberSlots_.Register(kCombinationTarget, PickerSlots());
+    // Nothing is combined or confirmed without the main norm's record (a load that stops early has none).
     mainNormFound_ = false;
+    Command8.SetEnabled(false);
     Command7.SetEnabled(false);
     ui::trap(app_.Ui(), kCombinationLoadFailed, [&] {
         // 1.

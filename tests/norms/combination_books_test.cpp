@@ -152,6 +152,7 @@ TEST_F(CombinationBooks, AMissingCombinationTableStopsTheLoadWithItsMessage) {
     ui.ExpectExactMessage("在启动定额组合窗体时出错");
     Open([&](frmdezh& w) {
         EXPECT_EQ(w.Caption(), "组合定额");
+        EXPECT_FALSE(w.Command8.Enabled()) << "the main norm was never read";
         EXPECT_FALSE(w.Command7.Enabled());
     });
     ASSERT_EQ(ui.Messages().size(), 1u);

@@ -152,6 +152,9 @@ TEST_F(CombinationWindow, CombinedConfirmedCostedSavedReopenedThenCleared) {
     row = sheet.FindRow("2028003", 1, NormNo);
     ASSERT_GT(row, 0);
     EXPECT_EQ(RowCells(), combined);
+    state.rowCost.RowFeeCursor = static_cast<std::int16_t>(row);
+    calc::Gcjafjs(app);
+    EXPECT_DOUBLE_EQ(state.rowCost.NormDirectCost, 97408) << "priced from the reopened record";
 
     // Opened again: the stored slots, their columns, the stored result; 清空 and 确定 give the plain norm back.
     sheet.Select(row, RowName);
