@@ -30,7 +30,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"dhsjz/luxan.dpp", C, L},
     {"dhsjz/qiaolang.dpp", C, L},
     {"dhsjz/gdsgysxm.dpp", C, L},
-    {"dhsjz/dwmcwj.dpp", T, L},
+    {"dhsjz/dwmcwj.dpp", T, S},
     {"dhsjz/wjlb.dtp", T, Presence::Never},
     {"dhsjz/ysclbzsh.dpp", C, L},
     {"dhsjz/ysylccf.dpp", C, S},
