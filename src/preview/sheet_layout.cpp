@@ -2,6 +2,7 @@
 // renderers of these tables share.
 #include "preview/sheet_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
