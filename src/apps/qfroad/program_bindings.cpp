@@ -5,6 +5,7 @@
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdezh.h"
+#include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
 #include "reports/bind_reports.h"
@@ -22,6 +23,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
+    preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
     prices::BindUnitPrices(app);
 }
