@@ -53,8 +53,11 @@ TEST(SampleStandardItemLists, EveryListLoadsAsATree) {
             EXPECT_EQ(fields[2].find("，"), std::string::npos);
             const project::SectionLevels levels = project::LevelsOfCode(fields[0]);
             EXPECT_FALSE(levels.subItem == 0 && levels.section != 0) << "a 节 without 目";
-            if (levels.subItem == 0) EXPECT_TRUE(items.insert(levels.item).second) << "项 twice";
-            else if (levels.section == 0) EXPECT_TRUE(subItems.insert(100 * levels.item + levels.subItem).second);
+            if (levels.subItem == 0) {
+                EXPECT_TRUE(items.insert(levels.item).second) << "项 twice";
+            } else if (levels.section == 0) {
+                EXPECT_TRUE(subItems.insert(100 * levels.item + levels.subItem).second) << "目 twice";
+            }
         }
         qftest::ScriptedUi ui;
         ui::Form form("frmxmjm");
