@@ -89,12 +89,8 @@ TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
         ASSERT_NE(window, nullptr);
         auto& form = static_cast<project::frmxmjm&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("工程概、预算项目表"));
-        // The boxes ticked as a click on them leaves them, shown on the screen too.
-        for (const char* code : {"1010101", "1080000"}) {
-            ui::TreeNode& node = *NodeOf(form.TreeView1, code);
-            form.TreeView1.UserCheckNode(node, true);
-            node.SetChecked(true);
-        }
+        // The boxes ticked through the model, so that the binding shows them.
+        for (const char* code : {"1010101", "1080000"}) NodeOf(form.TreeView1, code)->SetChecked(true);
         NodeOf(form.TreeView1, "1010000")->SetExpanded(true);
         NodeOf(form.TreeView1, "1010100")->SetExpanded(true);
         form.Command3.UserClicked();
