@@ -4,11 +4,14 @@
 // unit-price notice and the refusal below a reserved row.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "core/commands.h"
+#include "core/project_file.h"
 #include "project/frmxmjm.h"
 #include "project_fixture.h"
 #include "sheet/tree_form.h"
@@ -333,6 +336,25 @@ TEST_F(SectionPicker, EscAndCancelCloseWithoutChange) {
     }
     EXPECT_EQ(sheet.Rows(), rows);
     EXPECT_EQ(state.identity.ProjectModified, 0);
+}
+
+TEST_F(SectionPicker, WorksAndLengthReachThePickerThroughTheProjectFile) {
+    NewProject(Estimate);
+    state.properties.WorksType = "独立桥梁工程";
+    state.properties.RouteLength = 120;
+    const std::filesystem::path saved = folder.Path() / "bridge.ggy";
+    state.identity.ProjectFilePath = base::NativePath(saved);
+    core::Subbcwjsj(app, saved);
+    state.properties = core::ProjectProperties{};
+    ASSERT_EQ(qftest::OpenProjectFile(app, saved), core::ReadOutcome::Completed);
+    sheet.SetRow(1);
+    project::frmxmjm& d = OpenPicker();
+    EXPECT_EQ(d.Combo1.Text(), "2) 概预算     独立桥梁工程");
+    d.TreeView1.UserDblClickNode(&NodeOf(d.TreeView1, "1010000"));
+    d.Command1.UserClicked();
+    EXPECT_EQ(sheet.Text(2, RowName), "临时工程");
+    EXPECT_EQ(sheet.Text(2, RowUnit), "桥长米");
+    EXPECT_EQ(sheet.Text(2, Quantity), "120");
 }
 
 TEST_F(SectionPicker, LayoutFollowsTheWindowSize) {
