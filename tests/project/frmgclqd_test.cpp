@@ -111,6 +111,24 @@ TEST_F(BillPicker, AMissingTemplateWarnsAndTheOpeningFails) {
     EXPECT_EQ(d.List1.ListCount(), 0);
 }
 
+TEST_F(BillPicker, ATemplateOfMoreThan2000LinesFailsTheOpening) {
+    NewProject(BillOfQuantities);
+    sheet.SetRow(RowOfId(32));
+    std::vector<std::string> lines = {"第100章  总则"};
+    while (lines.size() < 2001) lines.push_back("101-1 保险费 总额");
+    base::WriteTextLines(folder.Path() / "sjwjb" / "dhsjz" / "gnbfb3.dpp", lines);
+    ui.ExpectExactMessage("在加载工程量清单项目时出错\r\n请先试试其他按钮");
+    project::frmgclqd& d = OpenPicker();
+    EXPECT_EQ(d.Caption(), "国内招标文件分项项目范本");
+    EXPECT_EQ(d.List1.ListCount(), 0);
+    lines.pop_back();
+    base::WriteTextLines(folder.Path() / "sjwjb" / "dhsjz" / "gnbfb3.dpp", lines);
+    ui.ExpectExactMessage("在加载工程量清单项目时出错\r\n请先试试其他按钮");
+    project::frmgclqd& e = OpenPicker();
+    EXPECT_EQ(e.TemplateLines.size(), 2000u);
+    EXPECT_EQ(e.Combo1.Text(), "第200章  路基");  // no line of chapter 2: the opening fails after the chapter
+}
+
 TEST_F(BillPicker, AChapterChoiceListsItsItems) {
     NewProject(BillOfQuantities);
     sheet.SetRow(1);
