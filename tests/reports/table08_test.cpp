@@ -151,5 +151,312 @@ TEST_F(Table08OfTheSample, TheFifthNormOfTheBridgeStandsAloneOnTheLastSheet) {
     EXPECT_EQ(state.report.ItemNormRowIds(2), 0);
 }
 
+
+// ---- Case tables on small projects ----
+
+using RowCells = std::map<int, std::string>;  // sheet column -> text
+
+using core::AdjustState;
+using core::CombinationRecord;
+using core::IndirectRate;
+using core::Level1No;
+using core::Level2No;
+using core::NormDataRecord;
+using core::NormLibrary;
+using core::NormNo;
+using core::NormUnitSize;
+using core::OtherDirectRate;
+using core::Quantity;
+using core::RowId;
+using core::RowName;
+using core::RowUnit;
+using core::SiteRate;
+
+// An item head and a norm row of the budget book.
+RowCells Item(const char* name, const char* rowId, const char* factors = "") {
+    return {{Level2No, "1"}, {RowName, name}, {RowId, rowId}, {NormUnitSize, factors}};
+}
+RowCells Norm(const char* normNo, const char* name, const char* rowId, const char* record, const char* quantity = "2",
+           const char* unitSize = "1") {
+    return {{NormNo, normNo},        {RowName, name}, {RowId, rowId},          {RowUnit, "m3"},
+            {Quantity, quantity},    {NormLibrary, "预算"}, {NormUnitSize, unitSize}, {NormDataRecord, record},
+            {OtherDirectRate, "1"}, {SiteRate, "2"},  {IndirectRate, "3"}};
+}
+RowCells With(RowCells cells, const RowCells& more) {
+    for (const auto& [col, text] : more) cells[col] = text;
+    return cells;
+}
+
+class Table08Cases : public Table08 {
+protected:
+    // A new project of the kind with the rows (and a closing row, which never starts a group), the
+    // norm tables loaded, labour at 50, material 10 at 2, machine 402 at 100; the window loaded.
+    void Project(std::int16_t kind, const std::vector<RowCells>& rows) {
+        NewProject(kind);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        sheet.SetRows(static_cast<int>(rows.size()) + 2);
+        sheet.ClearRange(ui::CellRange(1, 0, sheet.Rows() - 1, sheet.Cols() - 1));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for (const auto& [col, text] : rows[i]) sheet.SetText(static_cast<int>(i) + 1, col, text);
+        sheet.SetText(sheet.Rows() - 1, RowName, "合计");
+        sheet.SetText(sheet.Rows() - 1, RowId, "9999");
+        state.prices.BudgetPrice(1) = 50;
+        state.prices.BudgetPrice(10) = 2;
+        state.prices.BudgetPrice(402) = 100;
+        state.prices.BudgetPrice(999) = 1;
+        OpenWindow();
+        ui.ClearMessages();
+    }
+    void Show08() { Choose(state.identity.ProjectKind >= 5 ? kChooser08Estimate : kChooser08); }
+    // The lines of the sheet: name | 定额 | 数量 | 金额 of a group, rows 6 up to the first empty one.
+    std::vector<Texts> Lines(int group = 1) const {
+        std::vector<Texts> lines;
+        for (int row = 6; row < Grid().Rows() && !Grid().TextMatrix(row, 0).empty(); ++row)
+            lines.push_back({Grid().TextMatrix(row, 1), Grid().TextMatrix(row, 3 * group + 1),
+                             Grid().TextMatrix(row, 3 * group + 2), Grid().TextMatrix(row, 3 * group + 3)});
+        return lines;
+    }
+    int N() const { return Grid().Rows(); }
+};
+
+constexpr const char* kRecord = "1001001,1,2,10,3,402,.5,999,100,-1";
+
+TEST_F(Table08Cases, TitlesByKindAndOption) {
+    struct Case {
+        std::int16_t kind;
+        bool finalAccounts, renamed;
+        const char* caption;
+        const char* title;
+    };
+    const Case cases[] = {
+        {core::Budget, false, false, "分 项 工 程 预 算 表", "分 项 工 程 预 算 表"},
+        {core::Budget, true, false, "分 项 工 程 决 算 表", "分 项 工 程 决 算 表"},
+        {core::Budget, false, true, "分 项 工 程 预 算 表", "分 项 工 程 预 算 表"},
+        {core::Estimate, true, true, "分 项 工 程 概 算 表", "分 项 工 程 概 算 表"},
+        {core::BillOfQuantities, false, false, "分 项 工 程 预 算 表", "分 项 工 程 预 算 表"},
+        {core::BillOfQuantities, true, true, "单   价   分   析   表", "单  价  分  析  表"},
+        {core::FeasibilityEstimate, false, false, "分 项 工 程 估 算 表", "分 项 工 程 估 算 表"},
+        {core::ProjectProposal, false, false, "项 目 建 议 书 工 程 估 算 表", "项 目 建 议 书 工 程 估 算 表"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.finalAccounts ? " 决算" : "") + (c.renamed ? " 换名称" : ""));
+        Project(c.kind, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord)});
+        Tick(window->Check9, c.finalAccounts);
+        Tick(window->Check6, c.renamed);
+        Show08();
+        EXPECT_EQ(window->Label2.Caption(), c.caption);
+        EXPECT_EQ(window->Text7.Text(), c.title);
+    }
+}
+
+// "换名称" retitles a bill's table 08 and changes nothing else; "预算表格名称改决算" retitles a budget's.
+TEST_F(Table08Cases, TheTitleOptionsRetitleOnly) {
+    Project(core::BillOfQuantities, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord)});
+    Show08();
+    const Texts lines = Cells(6, 0, 17);
+    window->Check6.SetValue(ui::CheckBox::Checked);
+    EXPECT_EQ(window->Label2.Caption(), "单   价   分   析   表");
+    EXPECT_EQ(window->Text7.Text(), "单  价  分  析  表");
+    EXPECT_EQ(Cells(6, 0, 17), lines);
+    window->Check6.SetValue(ui::CheckBox::Unchecked);
+    EXPECT_EQ(window->Label2.Caption(), "分 项 工 程 预 算 表");
+    EXPECT_EQ(window->Text7.Text(), "分 项 工 程 预 算 表");
+
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord)});
+    Show08();
+    window->Check9.SetValue(ui::CheckBox::Checked);
+    EXPECT_EQ(window->Label2.Caption(), "08表  分 项 工 程 决 算 表");
+    EXPECT_EQ(window->Text7.Text(), "分 项 工 程 决 算 表");
+    window->Check6.SetValue(ui::CheckBox::Checked);  // not a bill: nothing
+    EXPECT_EQ(window->Text7.Text(), "分 项 工 程 决 算 表");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The chooser's chain: 项 set to its first entry while the code reads 1000 lists the 细目 and
+// builds nothing; then xd08bg builds once. Setting a picker from code builds before it returns.
+TEST_F(Table08Cases, ThePickerChainBuildsOnceAndAtOnce) {
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord), Item("路面", "60"),
+                           Norm("2001001", "垫层", "61", "2001001,1,1,999,50,-1")});
+    std::vector<std::int16_t> pickerCodes;
+    int builds = 0;
+    registry.SetPickerHandler(reports::ReportPicker::Combo1, [&](reports::frmdywj& w) {
+        pickerCodes.push_back(state.report.CurrentReportTable);
+        const std::string marker = w.VSFlexGrid1.Rows() > 0 && w.VSFlexGrid1.Cols() > 0 ? w.VSFlexGrid1.TextMatrix(0, 0) : "";
+        reports::Combo1_Change(w);
+        if (state.report.CurrentReportTable == reports::kNoReportTable && w.VSFlexGrid1.Rows() > 0 && w.VSFlexGrid1.Cols() > 0)
+            EXPECT_EQ(w.VSFlexGrid1.TextMatrix(0, 0), marker);
+    });
+    registry.SetRoutine("xd08bg", [&](reports::frmdywj& w) {
+        ++builds;
+        reports::xd08bg(w);
+    });
+    Show08();
+    EXPECT_EQ(pickerCodes, (std::vector<std::int16_t>{reports::kNoReportTable}));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(ComboItems(window->Combo1), (Texts{"1001001 挖土方  /58"}));
+    EXPECT_EQ(Head()[1], "挖土方");
+
+    window->Combo2.SetText("路面  /60");
+    EXPECT_EQ(ComboItems(window->Combo1), (Texts{"2001001 垫层  /61"}));
+    EXPECT_EQ(window->Combo1.Text(), "2001001 垫层  /61");
+    EXPECT_EQ(Head()[1], "垫层");
+    EXPECT_EQ(state.report.CurrentSheet, 2);
+    EXPECT_EQ(Captions(), (Texts{"第 2页  共 2页", "共 2 页"}));
+    EXPECT_EQ(pickerCodes.size(), 2u);
+}
+
+// Five 细目: the third shows the first four again, the fifth stands alone on the item's second sheet;
+// a typed 项 that matches no row empties the 细目 list and shows an empty sheet 0.
+TEST_F(Table08Cases, TheGroupOfTheChosenNorm) {
+    std::vector<RowCells> rows = {Item("桥梁", "57")};
+    const char* names[] = {"一", "二", "三", "四", "五"};
+    for (int k = 0; k < 5; ++k)
+        rows.push_back(Norm("1001001", names[k], std::to_string(60 + k).c_str(), kRecord));
+    Project(core::Budget, rows);
+    Show08();
+    ASSERT_EQ(window->Combo1.ListCount(), 5);
+    EXPECT_EQ(state.report.ItemSheetNo, 2);
+    struct Case {
+        int entry;
+        std::int16_t sheet;
+        Texts names;
+    };
+    for (const Case& c : {Case{2, 1, {"一", "二", "三", "四"}}, Case{4, 2, {"五", "  ", "   ", "    "}},
+                          Case{0, 1, {"一", "二", "三", "四"}}}) {
+        SCOPED_TRACE(c.entry);
+        window->Combo1.SetText(window->Combo1.List(c.entry));
+        EXPECT_EQ(state.report.CurrentSheet, c.sheet);
+        Texts shown;
+        for (int group = 1; group <= 4; ++group) shown.push_back(Grid().TextMatrix(1, 3 * group + 1));
+        EXPECT_EQ(shown, c.names);
+        EXPECT_EQ(window->Label1.Caption(), "第 " + std::to_string(c.sheet) + "页  共 2页");
+    }
+    window->Combo2.SetText("没有的项  /1");
+    EXPECT_EQ(window->Combo1.ListCount(), 0);
+    EXPECT_EQ(state.report.CurrentSheet, 0);
+    EXPECT_EQ(window->Label1.Caption(), "第 0页  共 2页");
+    EXPECT_EQ(Head(), (Texts{" ", " ", " ", " ", " "}));
+    EXPECT_EQ(N(), 37);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The 项 list: a unit-price row hides what lies below it down to the next row of its level (one
+// jump, the landing row examined, a unit-price row included); an interruption ends a group.
+TEST_F(Table08Cases, ItemHeadsAroundUnitPriceRowsAndInterruptions) {
+    Project(core::Budget,
+            {Item("甲", "51"), Norm("1001001", "甲1", "52", kRecord), Norm("1001001", "甲2", "53", kRecord),
+             {{RowName, "插入行"}, {RowId, "54"}}, Norm("1001001", "插1", "55", kRecord),
+             {{Level1No, "二"}, {RowName, "单价项"}, {RowId, "56"}, {AdjustState, "DJ"}},
+             Item("藏", "57"), Norm("1001001", "藏1", "58", kRecord),
+             {{Level1No, "三"}, {RowName, "单价项2"}, {RowId, "59"}, {AdjustState, "DJ"}},
+             Norm("1001001", "藏2", "60", kRecord),
+             {{Level1No, "四"}, {RowName, "乙"}, {RowId, "61"}}, Norm("1001001", "乙1", "62", kRecord)});
+    EXPECT_EQ(ComboItems(window->Combo2), (Texts{"甲  /51", "插入行  /54", "乙  /61"}));
+    EXPECT_EQ(state.report.ItemSheetNo, 3);
+    Show08();
+    EXPECT_EQ(ComboItems(window->Combo1), (Texts{"1001001 甲1  /52", "1001001 甲2  /53"}));
+}
+
+// No item head: empty pickers, the head block with the fee rows and the summary, one sheet.
+TEST_F(Table08Cases, AProjectWithoutItems) {
+    Project(core::Budget, {{{RowName, "说明"}, {RowId, "51"}}});
+    Show08();
+    EXPECT_EQ(window->Combo2.ListCount(), 0);
+    EXPECT_EQ(window->Combo1.ListCount(), 0);
+    EXPECT_EQ(Captions(), (Texts{"第 1页  共 1页", "共 1 页"}));
+    ASSERT_EQ(N(), 37);
+    EXPECT_EQ(Grid().TextMatrix(6, 0), "");
+    EXPECT_EQ(Cells(31, 1, 2), (Texts{"直      接      费", "元"}));
+    EXPECT_EQ(Cells(36, 3, 3), Texts{"人工费： 0元"});
+    EXPECT_EQ(Head(4), (Texts{"    ", "    ", "    ", "    ", "    "}));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The head block's fixed texts, sizes and merge flags.
+TEST_F(Table08Cases, TheHeadBlock) {
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord)});
+    Show08();
+    const ui::Grid& grid = Grid();
+    EXPECT_EQ(grid.Cols(), 18);
+    EXPECT_EQ(grid.FixedRows(), 6);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.MergeCells(), ui::MergeMode::Free);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "序\r\n\r\n\r\n号");
+    EXPECT_EQ(Cells(5, 1, 7), (Texts{"工 料 机 名 称", "单位", "单价(元)", "定 额", "数 量", "金额(元)", "定 额"}));
+    EXPECT_EQ(Cells(5, 16, 17), (Texts{"数 量", "金额(元)"}));
+    EXPECT_EQ(Cells(3, 1, 3), Texts(3, "工  程  数  量"));
+    EXPECT_EQ(Cells(2, 16, 17), (Texts{"合", "计"}));
+    for (int row = 0; row <= 4; ++row) EXPECT_TRUE(grid.MergeRow(row)) << row;
+    for (int col : {0, 16, 17}) EXPECT_TRUE(grid.MergeCol(col)) << col;
+    EXPECT_EQ(grid.ColWidth(1), 2600);
+    EXPECT_EQ(grid.ColWidth(17), 1100);
+    EXPECT_EQ(grid.ColAlignment(1), ui::AlignLeftCenter);
+    EXPECT_EQ(grid.ColAlignment(2), ui::AlignCenterCenter);
+    // Empty groups keep their distinct placeholders, so they do not merge.
+    EXPECT_EQ(grid.MergedRange(0, 7).col2, 9);
+    EXPECT_EQ(grid.MergedRange(0, 10).col1, 10);
+}
+
+// The lines of one norm: the item's factors, the recomputed base price, the 10 m3 unit, negative
+// and zero quantities, a resource the catalogue does not name, NormUnitSize 0.
+TEST_F(Table08Cases, TheLinesOfANorm) {
+    struct Case {
+        const char* name;
+        const char* factors;
+        const char* record;
+        const char* quantity;
+        const char* unitSize;
+        Texts head;  // 定额单位, 工程数量
+        std::vector<Texts> lines;
+    };
+    const std::string labour = "人工";
+    const Case cases[] = {
+        {"plain", "", kRecord, "2", "1", {"1m3", "2"},
+         {{labour, "2", "4", "200"}, {"", "3", "6", "12"}, {"", "0.5", "1", "100"}, {"定额基价", "100", "200", "200"}}},
+        {"3322,1.1,1,1", "3322,1.1,1,1", kRecord, "2", "1", {"1m3", "2"},
+         {{labour, "2.2", "4.4", "220"}, {"", "3", "6", "12"}, {"", "0.5", "1", "100"}, {"定额基价", "", "", ""}}},
+        {"1.05", "1.05", kRecord, "2", "1", {"1m3", "2"},
+         {{labour, "2.1", "4.2", "210"}, {"", "3.15", "6.3", "12.6"}, {"", "0.525", "1.05", "105"}, {"定额基价", "", "", ""}}},
+        {"10 m3", "", kRecord, "25", "10", {"10m3", "2.5"},
+         {{labour, "2", "5", "250"}, {"", "3", "7.5", "15"}, {"", "0.5", "1.25", "125"}, {"定额基价", "100", "250", "250"}}},
+        {"negative and zero", "", "1001001,1,-2,10,0,999,100,-1", "2", "1", {"1m3", "2"},
+         {{labour, "", "", ""}, {"定额基价", "100", "200", "200"}}},
+        {"unnamed", "", "1001001,1099,4,999,100,-1", "2", "1", {"1m3", "2"},
+         {{"定额基价", "100", "200", "200"}, {"补充工料机1099", "4", "8", ""}}},
+        {"unit size 0", "", kRecord, "2", "0", {"0m3", ""},
+         {{labour, "2", "", ""}, {"", "3", "", ""}, {"", "0.5", "", ""}, {"定额基价", "100", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project(core::Budget, {Item("路基土方", "57", c.factors),
+                               Norm("1001001", "挖土方", "58", c.record, c.quantity, c.unitSize)});
+        state.catalogue.ResourceName(1099) = "";
+        // The engine costs a norm of unit size 0 per 100 units and says so, for the sheet and the item.
+        if (std::string(c.unitSize) == "0")
+            for (int k = 0; k < 2; ++k) ui.ExpectMessage("的单位为零，现按100计算。");
+        Show08();
+        EXPECT_EQ((Texts{Head()[2], Head()[3]}), c.head);
+        std::vector<Texts> want = c.lines;
+        // The material and the machine by their catalogue names.
+        if (want.size() == 4) {
+            want[1][0] = state.catalogue.ResourceName(10);
+            want[2][0] = state.catalogue.ResourceName(402);
+        }
+        if (std::string(c.factors).size() > 0) {
+            // The base price recomputed from the catalogue's base prices with the factors.
+            const core::ResourceCatalogue& cat = state.catalogue;
+            const double factor = std::string(c.factors) == "1.05" ? 1.05 : 1;
+            const double labourFactor = std::string(c.factors) == "1.05" ? 1.05 : 1.1;
+            const double base = 2 * labourFactor * cat.BasePrice(1) + 3 * factor * cat.BasePrice(10) +
+                                .5 * factor * cat.BasePrice(402);
+            const double quota = base::RoundHalfUp(base, 2, 0.50001);
+            Texts& last = want.back();
+            last[1] = reports::PlainNumberText(base::RoundHalfUp(quota, 3, 0.500001));
+            last[2] = reports::PlainNumberText(base::RoundHalfUp(quota * 2, 3, 0.50001));
+            last[3] = reports::PlainNumberText(base::RoundHalfUp(quota * 2, 2, 0.50001));
+        }
+        EXPECT_EQ(Lines(), want);
+    }
+}
 }  // namespace
 }  // namespace rtest
