@@ -175,7 +175,14 @@ void Sub08bg2(frmdywj& window) {
                 norms.AddItem(sheet.Text(row, core::NormNo) + " " + sheet.Text(row, core::RowName) + "  /" +
                               sheet.Text(row, core::RowId));
         }
-        norms.SetText(FirstEntry(norms));
+        // Showing the first entry builds its sheet; a picker that shows that text already would hear
+        // no change, so its handler runs as the change would have run it.
+        const std::string first = FirstEntry(norms);
+        if (norms.Text() != first) {
+            norms.SetText(first);
+        } else if (const auto* handler = window.Registry().PickerHandler(ReportPicker::Combo1)) {
+            (*handler)(window);
+        }
     });
 }
 

@@ -14,7 +14,9 @@
 #include "reports/norm_number_text.h"
 #include "reports/price_table_frame.h"
 #include "reports/table08.h"
+#include "core/split_buffers.h"
 #include "report_fixture.h"
+#include "support/scripted_ui.h"
 
 namespace rtest {
 namespace {
@@ -457,6 +459,235 @@ TEST_F(Table08Cases, TheLinesOfANorm) {
         }
         EXPECT_EQ(Lines(), want);
     }
+}
+
+TEST(NormNumberText, PrefixesStylesTermsAndMark) {
+    struct Case {
+        const char* tag;
+        const char* normNo;
+        const char* adjust;
+        const char* combination;
+        std::int16_t style;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"预算", "1001002", "", "", 0, "预1001002"},
+        {" 预算 ", " 1001002 ", "", "", 1, "预1-1-2"},
+        {"概算", "2010030", "0", "", 1, "概2-10-30"},
+        {"补充", "9020001", "", "", 0, "补9020001"},
+        {"各省", "4007001", "", "", 0, "云南4007001"},
+        {"各省", "4030001", "", "", 1, "各省4-30-1"},
+        {"", "1001002", "", "", 0, "1001002"},
+        {"预算", "1001002", "1", "1001004,2,1001005,.5,,", 0, "预1001002+预1001004×2+预1001005×.5"},
+        {"预算", "1001002", "4", "1001004,2,1001005,.5,1001006,3", 1, "预1-1-2+预1-1-4×2+预1-1-5×.5+预1-1-6×3[抽]"},
+        {"预算", "1001002", "4", "1001004,2, , ,", 0, "预1001002+预1001004×2[抽]"},
+        {"预算", "1001002", "2", "1001004,2", 0, "预1001002[抽]"},
+    };
+    qftest::ScriptedUi ui;
+    core::SplitBuffers split;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.normNo + " " + c.adjust);
+        const std::string prefix = reports::NormNumberPrefixOf(c.tag, base::LenientNumber(c.normNo));
+        EXPECT_EQ(reports::NormNumberText({c.normNo, c.adjust, c.combination}, prefix, c.style, split, ui), c.want);
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// The section name comes from the book's catalogue; other books and sections the catalogue lacks
+// show the item's name.
+TEST_F(Table08Cases, SectionNamesByBook) {
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord),
+                           With(Norm("9020001", "补充定额", "59", kRecord), {{NormLibrary, "补充"}}),
+                           With(Norm("4030001", "省定额", "60", kRecord), {{NormLibrary, "各省"}}),
+                           Norm("1999001", "无此节", "61", kRecord)});
+    Show08();
+    EXPECT_EQ(Head(1)[0], "人工挖运土方");
+    EXPECT_EQ((Texts{Head(2)[0], Head(2)[4]}), (Texts{"路基土方", "补9020001"}));
+    EXPECT_EQ((Texts{Head(3)[0], Head(3)[4]}), (Texts{"路基土方", "各省4030001"}));
+    EXPECT_EQ(Head(4)[0], "路基土方");
+}
+
+// The fee rows by kind: the norm's own rates (shown to three decimals, empty for 0), the amounts of
+// the engine's fee chain, kind 5's bracketed other-works values and kind 6's own W, C and B. One norm
+// of 2 m3: labour 2 × 50, material 3 × 2, machine .5 × 100 a unit, so 直接费 312 on a norm direct
+// cost of 200.
+TEST_F(Table08Cases, TheFeeRowsByKind) {
+    struct Case {
+        const char* name;
+        std::int16_t kind;
+        double otherWorksRate;
+        const char* rates[3];
+        std::vector<Texts> rows;  // N-6 .. N-2: column 1, 定额, 数量, 金额, 金额合计
+    };
+    const Case cases[] = {
+        {"budget", core::Budget, 0, {"1", "2", "3"},
+         {{"直      接      费", "", "", "312", "312"},
+          {"其  他  直  接  费(%)", "1", "", "2", "2"},
+          {"现   场    经   费(%)", "2", "", "4", "4"},
+          {"间      接      费(%)", "3", "", "6.18", "6.18"},
+          {"直接费与间接费合计", "", "", "324.18", "324.18"}}},
+        {"rates 0 and 2.34567", core::Budget, 0, {"2.34567", "0", ""},
+         {{"直      接      费", "", "", "312", "312"},
+          {"其  他  直  接  费(%)", "2.346", "", "4.69", "4.69"},
+          {"现   场    经   费(%)", "", "", "", ""},
+          {"间      接      费(%)", "", "", "", ""},
+          {"直接费与间接费合计", "", "", "316.69", "316.69"}}},
+        {"kind 5", core::FeasibilityEstimate, 10, {"1", "2", "3"},
+         {{"直      接      费", "", "", "312", "312"},
+          {"其 他 直 接[工程]费(%)", "1", "[31.2]", "2.2", "2.2"},
+          {"现   场    经   费(%)", "2", "", "4.4", "4.4"},
+          {"间      接      费(%)", "3", "", "6.8", "6.8"},
+          {"直接费与间接费合计", "", "", "356.6", "356.6"}}},
+        {"kind 6", core::ProjectProposal, 10, {"1", "2", "3"},
+         {{"直      接      费", "", "", "312", "312"},
+          {"其  他  工  程  费(%)", "10", "", "31.2", "31.2"},
+          {"综   合    费   用(%)", "5", "", "11", "11"},
+          {"定额直接工程费", "", "", "220", "220"},
+          {"直接费与间接费合计", "", "", "354.2", "354.2"}}},
+        {"kind 6 without other works", core::ProjectProposal, 0, {"1", "2", "3"},
+         {{"直      接      费", "", "", "312", "312"},
+          {"其  他  工  程  费(%)", "", "", "", ""},
+          {"综   合    费   用(%)", "5", "", "10", "10"},
+          {"定额直接工程费", "", "", "200", "200"},
+          {"直接费与间接费合计", "", "", "322", "322"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project(c.kind, {Item("路基土方", "57"),
+                         With(Norm("1001001", "挖土方", "58", kRecord),
+                              {{OtherDirectRate, c.rates[0]}, {SiteRate, c.rates[1]}, {IndirectRate, c.rates[2]}})});
+        state.rates.OtherWorksRate = c.otherWorksRate;
+        state.rates.ProposalRates(2) = 5;
+        state.properties.PriceRiseFactor = 1;
+        state.properties.MachineCostFactor = 1;
+        Show08();
+        ASSERT_EQ(N(), 37);
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(k);
+            const int row = 31 + k;
+            EXPECT_EQ((Texts{Grid().TextMatrix(row, 1), Grid().TextMatrix(row, 4), Grid().TextMatrix(row, 5),
+                             Grid().TextMatrix(row, 6), Grid().TextMatrix(row, 17)}),
+                      c.rows[static_cast<std::size_t>(k)]);
+        }
+        EXPECT_EQ(Grid().TextMatrix(32, 3), c.kind == core::FeasibilityEstimate ? "[10]" : "");
+        EXPECT_TRUE(ui.Messages().empty());
+    }
+}
+
+// In an estimate the resources 391, 392 and 400 take the price-rise factor on the record's quantity,
+// not the item's factor, which their 定额 still shows.
+TEST_F(Table08Cases, PriceRiseResourcesOfAnEstimate) {
+    Project(core::FeasibilityEstimate,
+            {Item("路基土方", "57", "1.2"), Norm("1001001", "挖土方", "58", "1001001,391,2,400,1,999,50,-1", "10")});
+    state.properties.PriceRiseFactor = 1.1;
+    state.properties.MachineCostFactor = 1.15;
+    state.prices.BudgetPrice(391) = 3;
+    state.prices.BudgetPrice(400) = 10;
+    Show08();
+    const int row391 = RowNamed(state.catalogue.ResourceName(391));
+    const int row400 = RowNamed(state.catalogue.ResourceName(400));
+    ASSERT_GT(row391, 0);
+    ASSERT_GT(row400, 0);
+    EXPECT_EQ(Cells(row391, 4, 6), (Texts{"2.4", "22", "66"}));
+    EXPECT_EQ(Cells(row400, 4, 6), (Texts{"1.2", "12.65", "126.5"}));
+}
+
+// 25 lines fill rows 6 to 30 and the fee rows follow at once; 26 lines give 38 rows; 3 lines leave
+// rows 9 to 30 empty.
+TEST_F(Table08Cases, TheSheetSizeByLines) {
+    for (const int lines : {25, 26, 3}) {
+        SCOPED_TRACE(lines);
+        std::string record = "1001001";
+        for (int code = 10; code < 10 + lines - 1; ++code) record += "," + std::to_string(code) + ",1";
+        record += ",999,100,-1";
+        Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", record.c_str())});
+        Show08();
+        EXPECT_EQ(N(), lines <= 25 ? 37 : lines + 12);
+        EXPECT_EQ(Grid().TextMatrix(5 + lines, 0), std::to_string(lines));
+        EXPECT_EQ(Grid().TextMatrix(5 + lines, 1), "定额基价");
+        EXPECT_EQ(Grid().TextMatrix(6 + lines, 0), "");
+        EXPECT_EQ(Grid().TextMatrix(N() - 6, 1), "直      接      费");
+        if (lines == 3) EXPECT_EQ(Cells(9, 0, 17), Texts(18, ""));
+    }
+}
+
+// Lines of one resource join: a resource of norms 1 and 3 stands on one line with both groups, and a
+// record listing a resource twice adds both pairs to its line, as the engine costs both.
+TEST_F(Table08Cases, LinesOfOneResourceJoin) {
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "一", "58", "1001001,1,2,10,3,999,100,-1"),
+                           Norm("1001001", "二", "59", "1001001,402,1,999,100,-1"),
+                           Norm("1001001", "三", "60", "1001001,1,4,1,1,999,100,-1")});
+    Show08();
+    const std::vector<Texts> labour = {Texts{Cells(6, 4, 6)}, Texts{Cells(6, 10, 12)}};
+    EXPECT_EQ(Grid().TextMatrix(6, 1), "人工");
+    EXPECT_EQ(labour, (std::vector<Texts>{{"2", "4", "200"}, {"5", "10", "500"}}));
+    EXPECT_EQ(Cells(6, 16, 17), (Texts{"14", "700"}));
+    EXPECT_EQ(Grid().TextMatrix(31, 12), "500");  // 直接费 of norm 3: both pairs
+    // labour, material 10, machine 402 and one base-price line, numbered 1 to 4.
+    EXPECT_EQ(Cells(9, 0, 1), (Texts{"4", "定额基价"}));
+    EXPECT_EQ(Cells(9, 4, 12), (Texts{"100", "200", "200", "100", "200", "200", "100", "200", "200"}));
+    EXPECT_EQ(Grid().TextMatrix(10, 0), "");
+}
+
+// 附18 and 附32 on the matrix: Sub08bg1 lays out 08's head (附18, column 0 by the variant) or 附32's,
+// adds the norms of the group (four, or three on 附32) and hands over to the annex's fee block.
+TEST_F(Table08Cases, TheAnnexesOnTheMatrix) {
+    std::vector<RowCells> rows = {Item("桥梁", "57")};
+    for (int k = 0; k < 4; ++k) rows.push_back(Norm("1001001", "细目", std::to_string(60 + k).c_str(), kRecord));
+    Project(core::BillOfQuantities, rows);
+    std::vector<std::string> blocks;
+    Texts seen;
+    registry.SetRoutine("xd48bg1", [&](reports::frmdywj& w) {
+        blocks.push_back("xd48bg1");
+        seen = {w.VSFlexGrid1.TextMatrix(0, 0), w.VSFlexGrid1.TextMatrix(1, 13), std::to_string(state.report.ItemNormRowIds(4))};
+    });
+    registry.SetRoutine("Xd62bgjb", [&](reports::frmdywj& w) {
+        blocks.push_back("Xd62bgjb");
+        reports::PrepareReportGrid(w, 37, 15, 6, 1);
+        for (int group = 1; group <= 3; ++group)
+            for (int row = 0; row <= 4; ++row)
+                for (int col = 3 * group + 1; col <= 3 * group + 3; ++col)
+                    w.VSFlexGrid1.SetTextMatrix(row, col, std::string(static_cast<std::size_t>(group), ' '));
+    });
+    registry.SetRoutine("Xd62bg1", [&](reports::frmdywj& w) {
+        blocks.push_back("Xd62bg1");
+        seen = {w.VSFlexGrid1.TextMatrix(1, 10), std::to_string(w.Annex32NormRowIds(3)),
+                std::to_string(w.Annex32NormRowIds(4)), w.Label1.Caption()};
+    });
+
+    Choose("附18  单价分析表（云南）");
+    EXPECT_EQ(blocks, (std::vector<std::string>{"xd48bg1"}));
+    EXPECT_EQ(seen, (Texts{"代\r\n\r\n\r\n号", "细目", "63"}));
+    window->Combo15.SetText("3   变体单价分析表（安徽1）");
+    window->Combo1.SetText("");
+    EXPECT_EQ(seen[0], "序\r\n\r\n\r\n号");
+
+    blocks.clear();
+    window->Annex32Sheets().at(60) = 1;
+    state.report.Annex32SheetNo = 2;
+    Choose("附32  单价分析表（云南2）");
+    EXPECT_EQ(blocks, (std::vector<std::string>{"Xd62bgjb", "Xd62bg1"}));
+    EXPECT_EQ(seen, (Texts{"细目", "62", "0", "第 1页  共 2页"}));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Failures: the entry builder's and the item-sheet builder's own messages, once each.
+TEST_F(Table08Cases, TheBuildersMessages) {
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord)});
+    Show08();
+    window->Combo1.AddItem("1001001 坏  /40000");
+    ui.ExpectExactMessage("表08发生错误，请点击计算按钮后再预览或打印");
+    reports::xd08bg(*window);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "表08发生错误，请点击计算按钮后再预览或打印");
+    EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
+    EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+    ui.ClearMessages();
+    ui.ExpectExactMessage("改变工程细目时发生错误，请重新试试。");
+    window->Combo1.SetText("1001001 坏  /30000");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "改变工程细目时发生错误，请重新试试。");
+    EXPECT_EQ(ui.Messages()[0].title, "问题提示");
 }
 }  // namespace
 }  // namespace rtest
