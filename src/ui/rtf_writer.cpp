@@ -54,11 +54,17 @@ void AppendUnicode(std::string& out, char32_t unit) {
 
 // A text as RTF: printable ASCII as it is (with "\", "{" and "}" escaped), a line break as \line,
 // everything else as Unicode escapes (a character beyond the basic plane as its surrogate pair).
+// Plain text right after an escape's fallback "?" is set off by an empty group: some readers take
+// the letters and digits that follow the "?" for part of the escape and drop them.
 std::string Escaped(std::string_view text) {
     std::string out;
     const std::vector<char32_t> points = CodePoints(text);
+    bool afterEscape = false;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const char32_t cp = points[i];
+        const bool plain = cp >= 0x20 && cp < 0x7F;
+        if (plain && afterEscape) out += "{}";
+        afterEscape = cp > 0x7F;
         if (cp == '\r') {
             if (i + 1 < points.size() && points[i + 1] == '\n') ++i;
             out += "\\line ";

@@ -3,7 +3,10 @@
 // first page, nothing exported after the command, a cancel, and a file that cannot be written.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -15,6 +18,57 @@
 namespace {
 
 using qftest::ReadRtf;
+
+// The standard output of a command; nullopt when it could not run or failed.
+std::optional<std::string> Shell(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+    if (pclose(pipe.release()) != 0) return std::nullopt;
+    return out;
+}
+
+// HTML text with its character references ("&#26631;", "&amp;") put back as UTF-8.
+std::string Unescaped(const std::string& html) {
+    std::string out;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] != '&') {
+            out += html[i];
+            continue;
+        }
+        const std::size_t end = html.find(';', i);
+        if (end == std::string::npos) {
+            out += html[i];
+            continue;
+        }
+        const std::string name = html.substr(i + 1, end - i - 1);
+        if (!name.empty() && name[0] == '#') {
+            const auto cp = static_cast<char32_t>(std::stoul(name.substr(1)));
+            if (cp < 0x80) {
+                out += static_cast<char>(cp);
+            } else if (cp < 0x800) {
+                out += static_cast<char>(0xC0 | (cp >> 6));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                out += static_cast<char>(0xE0 | (cp >> 12));
+                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        } else {
+            out += name == "amp" ? "&" : name == "lt" ? "<" : name == "gt" ? ">" : name == "nbsp" ? " " : "?";
+        }
+        i = end;
+    }
+    return out;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
 
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -94,6 +148,35 @@ TEST_F(RtfExportTest, TheFileHoldsTheSheetWithItsTitleHeaderTableAndFooter) {
     EXPECT_EQ(w.Text1.Text(), "3");
     EXPECT_EQ(FileText(file), exported);
     EXPECT_EQ(state.report.CurrentSheet, 3);
+}
+
+// Read by another program (unrtf, a converter of RTF to HTML): every text of the sheet, "\{}" as
+// characters, the title centred and the table's rows.
+TEST_F(RtfExportTest, AnotherReaderFindsTheWholeSheet) {
+    if (!Shell("unrtf --version")) {
+        if (!Shell("which unrtf")) GTEST_SKIP() << "unrtf is not installed";
+    }
+    BuildSlicedTable(app, window);
+    window.title = "建筑安装工程费计算表\\{}";
+    preview::frmdyyl& w = Open();
+    w.Command10.Click.Fire();
+    const std::filesystem::path file = Export(w, "3表 2.rtf");
+    const std::optional<std::string> html = Shell("unrtf --html '" + file.string() + "'");
+    ASSERT_TRUE(html.has_value());
+    const std::string text = Unescaped(*html);
+    EXPECT_NE(text.find("<center>"), std::string::npos);
+    for (const char* expected : {"建筑安装工程费计算表\\{}", "建设项目名称：青枫至白石公路", "编制范围：K0+000～K12+500",
+                                 "第一合同段", "编制：张三", "复核：李四", "日期：2025-3-7"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_NE(text.find(expected), std::string::npos) << text;
+    }
+    for (const std::string& head : qftest::SlicedHeadTexts()) EXPECT_NE(text.find(head), std::string::npos) << head;
+    for (int r = 31; r <= 60; ++r)
+        for (int c = 0; c < 10; ++c) {
+            const std::string cell = qftest::SlicedCell(r, c);
+            if (!cell.empty()) EXPECT_NE(text.find(">" + cell + "<"), std::string::npos) << r << "," << c << " " << cell;
+        }
+    EXPECT_EQ(Occurrences(text, "<tr>"), 2 + 30);
 }
 
 TEST_F(RtfExportTest, AMultiPageSheetIsExportedFromItsFirstPage) {
