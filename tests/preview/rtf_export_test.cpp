@@ -174,7 +174,9 @@ TEST_F(RtfExportTest, AnotherReaderFindsTheWholeSheet) {
     for (int r = 31; r <= 60; ++r)
         for (int c = 0; c < 10; ++c) {
             const std::string cell = qftest::SlicedCell(r, c);
-            if (!cell.empty()) EXPECT_NE(text.find(">" + cell + "<"), std::string::npos) << r << "," << c << " " << cell;
+            if (!cell.empty()) {
+                EXPECT_NE(text.find(">" + cell + "<"), std::string::npos) << r << "," << c << " " << cell;
+            }
         }
     EXPECT_EQ(Occurrences(text, "<tr>"), 2 + 30);
 }

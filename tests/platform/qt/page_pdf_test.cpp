@@ -236,7 +236,9 @@ TEST_F(PagePdfTest, ThePrintWalkThroughTheQtPrinter) {
         const int first = qftest::kSlicedRowsPerSheet * (sheet - 1) + 1;
         const int last = std::min(first + qftest::kSlicedRowsPerSheet - 1, qftest::kSlicedRows);
         for (int r = first; r <= last; ++r) EXPECT_NE(text.find(qftest::SlicedCell(r, 1)), std::string::npos) << r;
-        if (first > 1) EXPECT_EQ(text.find(qftest::SlicedCell(first - 1, 1)), std::string::npos);
+        if (first > 1) {
+            EXPECT_EQ(text.find(qftest::SlicedCell(first - 1, 1)), std::string::npos);
+        }
         EXPECT_NE(text.find("日期：2025-3-7"), std::string::npos);
         const std::string info = Info();
         EXPECT_EQ(InfoField(info, "Pages:"), "1");
