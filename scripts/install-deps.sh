@@ -11,7 +11,7 @@ packages=(
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk
-  poppler-utils python3-openpyxl
+  poppler-utils python3-openpyxl unrtf
 )
 
 missing=()
