@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/adjust_records.h"
@@ -336,8 +337,9 @@ void frmdetz::Form_Load() {
         const double s = adjust::Code(sheet.Text(row, core::AdjustState));
         bool hasBasePrice = false;
         for (const auto& [code, quantity] : restored.results) hasBasePrice = hasBasePrice || code == adjust::kBasePriceCode;
+        if (s < 0) throw base::Failure("a negative adjustment state builds no grid");
         if (s >= 1 && hasBasePrice) found = RestorePath(restored, mixVolumesStored);
-        else if (s >= 0) found = FreshPath();
+        else found = FreshPath();
         if (!found) return;
         // 12-14.
         FillMixPickers();

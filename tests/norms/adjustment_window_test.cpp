@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "base/text_file.h"
+#include "calc/project_calculation.h"
 #include "calc/row_fee_chain.h"
 #include "core/commands.h"
 #include "core/norm_db/norm_books.h"
 #include "core/project_file.h"
 #include "module_fixture.h"
+#include "norms/frmdehm.h"
 #include "norms/frmdetz.h"
 #include "support/app_fixture.h"
 
@@ -456,6 +458,27 @@ TEST_F(AdjustmentWindow, ClearingAndRestoredStatesKeepTheirCells) {
     }));
     EXPECT_EQ(Cells(row), committed);
 
+    // After a save and an opening of the project file the same, and the engine costs the row from its
+    // records: labour at the norm's own price 55, no 间接费.
+    const std::filesystem::path file = folder.Path() / "项目文件夹" / "调整状态.ggy";
+    state.identity.ProjectFilePath = file.string();
+    core::Subbcwjsj(app, file);
+    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    row = FindNorm("2001001");
+    EXPECT_EQ(Cells(row), committed);
+    ASSERT_TRUE(Open([&](frmdetz& w) { w.Command1.UserClicked(); }));
+    EXPECT_EQ(Cells(row), committed);
+    ui.ExpectMessage("未输入预算单价", ui::MsgAnswer::Yes);  // 245 and 302, which the sample does not price
+    calc::Gcxmjs(app);
+    ui.VerifyAndClear();
+    sheet.Select(row, RowName);
+    state.rowCost.RowFeeCursor = static_cast<std::int16_t>(row);
+    state.rowCost.LabourFactor = state.rowCost.MaterialFactor = state.rowCost.MachineFactor = 1;
+    calc::Gcjafjs(app);
+    EXPECT_NEAR(state.rowCost.LabourCost, (28.4 + 1.2) * 0.9 * 55 * 28.8, 1e-6);
+    EXPECT_EQ(state.rowCost.IndirectCost, 0);
+    EXPECT_GT(state.rowCost.OtherDirectCost, 0);
+
     // 清空调整: Cancel keeps everything and the dialog; OK empties the records and closes.
     ASSERT_TRUE(Open([&](frmdetz& w) {
         ui.ExpectExactMessage(std::string(norms::kAdjustmentClearQuestion), ui::MsgAnswer::Cancel);
@@ -473,6 +496,28 @@ TEST_F(AdjustmentWindow, ClearingAndRestoredStatesKeepTheirCells) {
         EXPECT_EQ(sheet.Text(row, c), "") << c;
     EXPECT_EQ(sheet.CellData(row, CombinationRecord), "");
     EXPECT_EQ(sheet.Text(row, RowName), committed[0]);
+    // The next calculation puts the book's record back.
+    calc::Gcxmjs(app);
+    EXPECT_EQ(sheet.Text(row, NormDataRecord), "2001001,1,28.4,268,26,322,255,446,.88,450,.35,468,.41,670,.52,999,15913,-1");
+}
+
+TEST_F(AdjustmentWindow, ARestoredEstimateAsBudgetKeepsItsStoredCoefficients) {
+    state.identity.ProjectKind = Estimate;
+    state.properties.WorksType = "路线工程";
+    sheet.SetText(row, Level1No, "三");
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        w.Check13.UserClicked();
+        w.Text9.UserTyped("1.2");
+        w.Command1.UserClicked();
+    }));
+    EXPECT_EQ(sheet.Text(row, AdjustNote), "量,工×1.2,料×1.02,机×1.05,套");
+    const Lines committed = Cells(row);
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        EXPECT_EQ(w.Check13.Value(), 1);
+        EXPECT_EQ((Lines{w.Text9.Text(), w.Text10.Text(), w.Text11.Text()}), (Lines{"1.2", "1.02", "1.05"}));
+        w.Command1.UserClicked();
+    }));
+    EXPECT_EQ(Cells(row), committed);
 }
 
 TEST_F(AdjustmentWindow, EscapeAndTheOpenersAndANormNotFound) {
@@ -487,6 +532,30 @@ TEST_F(AdjustmentWindow, EscapeAndTheOpenersAndANormNotFound) {
     EXPECT_EQ(state.display.AdjustDialogTab, norms::kTabResults);
     EXPECT_EQ(Cells(row), before);
     EXPECT_EQ(state.identity.ProjectModified, 0);
+    // Remembered tab 5 opens tab 5; Enter anywhere commits.
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        EXPECT_EQ(w.SSTab1.Tab(), norms::kTabResults);
+        w.Text9.UserTyped("1.1");
+        int key = ui::key::Return;
+        w.Text9.UserKeyPress(key);
+        EXPECT_FALSE(w.Visible());
+    }));
+    EXPECT_EQ(sheet.Text(row, AdjustState), "2");
+    EXPECT_EQ(state.identity.ProjectModified, 1);
+    sheet.SetText(row, AdjustState, "");
+    sheet.SetText(row, SubstitutionRecord, "");
+    // The norm-number picker fills the first free slot and its label.
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        w.Text2.UserTyped("2001002");
+        ui.OnModal("frmdehm", [&](ui::Form& form) {
+            EXPECT_EQ(state.handOver.NormNumberTarget, norms::kAdjustmentTarget);
+            static_cast<norms::frmdehm&>(form).Command1.UserClicked();
+        });
+        w.Command3.UserClicked();
+        EXPECT_FALSE(w.Text4.Text().empty());
+        EXPECT_FALSE(w.Label13.Caption().empty());
+    }));
+    EXPECT_EQ(numberSlots->Find(norms::kAdjustmentTarget), nullptr) << "the slots go with the dialog";
     // 定额组合 on an unchanged row opens this dialog.
     bool shown = false;
     ui.OnModal("frmdetz", [&](ui::Form& form) {
