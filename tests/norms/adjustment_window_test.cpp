@@ -501,6 +501,22 @@ TEST_F(AdjustmentWindow, ClearingAndRestoredStatesKeepTheirCells) {
     EXPECT_EQ(sheet.Text(row, NormDataRecord), "2001001,1,28.4,268,26,322,255,446,.88,450,.35,468,.41,670,.52,999,15913,-1");
 }
 
+TEST_F(AdjustmentWindow, ASupplementaryNormTakesItsOwnRecordsQuantities) {
+    sheet.SetText(row, NormNo, "4001001");
+    sheet.SetText(row, NormLibrary, "补充");
+    sheet.SetText(row, NormDataRecord, "4001001,1,5,260,.035,375,112,391,35.6,183,2,999,4015,-1");
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        EXPECT_EQ(Column(w.VSFlexGrid5, 4), (Lines{"1:4.2", "183:", "260:0.035", "375:112", "391:35.6", "999:4015"}));
+        EXPECT_EQ(Column(w.VSFlexGrid5, 5), (Lines{"1:5", "183:2", "260:", "375:", "391:", "999:"}));
+        EXPECT_EQ(Column(w.VSFlexGrid5, 6), (Lines{"1:5", "183:2", "260:0.035", "375:112", "391:35.6", "999:4015"}));
+        EXPECT_EQ(Column(w.VSFlexGrid1, 0), (Lines{"1:1", "183:183", "260:260", "375:375", "391:391", "999:999"}));
+        EXPECT_EQ(w.VSFlexGrid1.CellBackColor(2, 0), norms::kAddedResourceColour);
+        EXPECT_EQ(Column(w.VSFlexGrid4, 0), (Lines{"1:1", "260:260", "375:375", "391:391", "999:999"}))
+            << "the price grid keeps the book's rows";
+        EXPECT_TRUE(w.Text23.Locked());
+    }));
+}
+
 TEST_F(AdjustmentWindow, ARestoredEstimateAsBudgetKeepsItsStoredCoefficients) {
     state.identity.ProjectKind = Estimate;
     state.properties.WorksType = "路线工程";
