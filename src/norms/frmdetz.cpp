@@ -43,7 +43,6 @@ frmdetz::frmdetz(core::QfroadApp& app, NormNumberSlots& numberSlots)
     : ui::Form("frmdetz"), app_(app), numberSlots_(numberSlots) {
     SetCaption(std::string(kAdjustmentCaption));
     MakeDialog();
-    SetStartPosition(ui::StartUpPosition::Manual);
     Move(0, 0, 7560, 5970);
 
     SSTab1.Move(45, 0, 7440, 5040);
@@ -276,7 +275,8 @@ void frmdetz::Form_Load() {
         const double normNo = LenientNumber(sheet.Text(row, core::NormNo));
         // 1-2.
         const ui::Twips top = (app_.Main().Height() - Height()) / 2;
-        SetTop(top > 0 ? top : 0);
+        const ui::Twips left = app_.Main().Left() + (app_.Main().Width() - Width()) / 2;
+        Move(left > 0 ? left : 0, top > 0 ? top : 0);
         SetCaption(std::string(kAdjustmentCaption) + "  " + base::NumberText(normNo) + sheet.Text(row, core::RowName) +
                    "  [" + text::Trim(sheet.Text(row, core::NormUnitSize)) + text::Trim(sheet.Text(row, core::RowUnit)) +
                    "]");

@@ -71,7 +71,10 @@ void frmdetz::Command13_Click() {
         for (int item = 1; item <= 6; ++item) FeeCheck(item).SetValue(ui::CheckBox::Checked);
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         Combo5.SetText(sheet.Text(sheet.Row(), core::FeeClassText));
-        for (int item = 1; item <= 6; ++item) FeeRateBox(item).SetText(RateOf(item));
+        for (int item = 1; item <= 6; ++item) {
+            const std::string rate = RateOf(item);
+            if (!rate.empty()) FeeRateBox(item).SetText(rate);
+        }
     });
 }
 

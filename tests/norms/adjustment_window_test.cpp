@@ -536,6 +536,43 @@ TEST_F(AdjustmentWindow, ARestoredEstimateAsBudgetKeepsItsStoredCoefficients) {
     EXPECT_EQ(Cells(row), committed);
 }
 
+TEST_F(AdjustmentWindow, RefusalsKeepTheDialogOpenAndTheRowAsItWas) {
+    const Lines before = Cells(row);
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        // An auxiliary number below 1000000: the computation refuses, 确定 writes nothing.
+        w.Text2.UserTyped("123");
+        w.SSTab1.UserSelectedTab(norms::kTabFees);
+        ui.ExpectExactMessage("不能进行定额组合，辅助定额号1应该大于1000000");
+        w.Command1.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_TRUE(w.Visible());
+        EXPECT_EQ(w.SSTab1.Tab(), norms::kTabCombination);
+        EXPECT_EQ(w.ActiveControl(), &w.Text2);
+        // A norm its book lacks.
+        w.Text2.UserTyped("2099999");
+        ui.ExpectExactMessage("没有此定额号2099999的编号，请检查后重新输入！");
+        w.Command1.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_EQ(ui.Messages().back().title, "青枫公路造价");
+        EXPECT_TRUE(w.Visible());
+        // More than the 199 fields its readers take.
+        w.Text2.UserTyped("");
+        ui::Grid& g = w.VSFlexGrid5;
+        const int first = g.Rows();
+        g.SetRows(first + 100);
+        for (int i = 0; i < 100; ++i) {
+            g.SetText(first + i, 0, std::to_string(10 + i));
+            g.SetText(first + i, 5, "1");
+        }
+        ui.ExpectExactMessage(std::string(norms::kAdjustmentTooLong));
+        w.Command1.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_TRUE(w.Visible());
+    }));
+    EXPECT_EQ(Cells(row), before);
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+}
+
 TEST_F(AdjustmentWindow, EscapeAndTheOpenersAndANormNotFound) {
     EXPECT_TRUE(CommandTable::Available(Command::frmdetz));
     const Lines before = Cells(row);
