@@ -233,6 +233,7 @@ frmdetz::frmdetz(core::QfroadApp& app, NormNumberSlots& numberSlots)
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command7.Click = [this] { Command7_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
     Command9.Click = [this] { Command9_Click(); };
     Command13.Click = [this] { Command13_Click(); };
     Command14.Click = [this] { Command14_Click(); };

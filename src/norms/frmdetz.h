@@ -246,6 +246,7 @@ public:
     void Command3_Click();   // 定额号
     void Command7_Click();   // 计算
     void Command9_Click();   // 清空组合
+    void Command12_Click();  // 综合调整
     void Command13_Click();  // 恢复 (fees)
     void Command14_Click();  // 查找
     void Command15_Click();  // 清空调整

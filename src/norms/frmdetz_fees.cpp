@@ -93,6 +93,14 @@ void frmdetz::Command7_Click() {
     });
 }
 
+void frmdetz::Command12_Click() {
+    ui::trapSilently(app_.Ui(), [&] {
+        Subhdtz();
+        Subzhtzjs();
+        Subgljjs();
+    });
+}
+
 double frmdetz::PriceOf(int code) const {
     // The price for this norm alone where the price grid holds one, as the calculation will take it.
     if (code >= 1 && code <= 998 && code != adjust::kNoPriceCode)

@@ -319,6 +319,27 @@ TEST_F(AdjustmentWindow, TheCombinedComputationCaseByCase) {
              w.VSFlexGrid3.SetText(1, 3, "6");
          },
          {{"241", "12"}}},
+        {"no mixes from an auxiliary norm of 2007001 to 2012050",
+         {{"1", "工日", "1"}},
+         [](frmdetz& w) {
+             w.Text2.UserTyped("2007002");
+             w.Text3.UserTyped("1");
+         },
+         {{"1", "1.8"}, {"242", "0.95"}, {"10242", "(none)"}}},
+        {"mixes from an auxiliary norm outside that range",
+         {{"1", "工日", "1"}},
+         [](frmdetz& w) {
+             w.Text2.UserTyped("2028004");
+             w.Text3.UserTyped("0.5");
+         },
+         {{"1", "3.1"}, {"10130", "5.1"}}},
+        {"prior quantities kept while the row is not fully restored",
+         {{"246", "t", ""}, {"240", "t", ""}, {"268", "m3", ""}},
+         [](frmdetz& w) {
+             w.FullyRestored = 0;
+             for (int r = 1; r <= 3; ++r) w.VSFlexGrid5.SetText(r, 6, "5");
+         },
+         {{"246", "5"}, {"240", "0"}, {"268", "0"}}},
         {"an auxiliary norm number below 1000000 is refused",
          {{"1", "工日", "10"}},
          [&](frmdetz& w) {
@@ -344,6 +365,34 @@ TEST_F(AdjustmentWindow, TheCombinedComputationCaseByCase) {
             ui.VerifyAndClear();
         }));
     }
+}
+
+TEST_F(AdjustmentWindow, TheTabShownFirst) {
+    struct Case {
+        const char* norm;
+        std::int16_t last, kind, shown;
+    };
+    for (const Case& c : {Case{"2001001", 2, Budget, 1}, Case{"2001001", 3, Budget, 1}, Case{"2001001", 6, Budget, 6},
+                          Case{"2001001", 6, FeasibilityEstimate, 1}, Case{"2001001", 6, ProjectProposal, 1},
+                          Case{"4104006", 4, Budget, 2}, Case{"2001001", 4, Budget, 4}}) {
+        SCOPED_TRACE(std::string(c.norm) + " " + std::to_string(c.last) + " " + std::to_string(c.kind));
+        row = FindNorm(c.norm);
+        state.display.AdjustDialogTab = c.last;
+        state.identity.ProjectKind = c.kind;
+        ASSERT_TRUE(Open([&](frmdetz& w) { EXPECT_EQ(w.SSTab1.Tab(), c.shown); }));
+    }
+}
+
+TEST_F(AdjustmentWindow, AQuantityInBracketsStandsAsWrittenAndReadsZero) {
+    sheet.SetText(row, NormNo, "2099999");
+    sheet.SetText(row, NormDataRecord, "2099999,1,(2.5),268,1,999,100,-1");
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        EXPECT_EQ(Column(w.VSFlexGrid5, 4), (Lines{"1:(2.5)", "268:1", "999:100"}));
+        EXPECT_EQ(Column(w.VSFlexGrid5, 6), (Lines{"1:0", "268:1", "999:100"}));
+        EXPECT_EQ(w.VSFlexGrid5.CellBackColor(1, 1), norms::kAddedResourceColour);
+        EXPECT_EQ(w.VSFlexGrid1.CellBackColor(1, 0), norms::kAddedResourceColour);
+        EXPECT_NE(w.VSFlexGrid5.CellBackColor(2, 1), norms::kAddedResourceColour);
+    }));
 }
 
 TEST_F(AdjustmentWindow, TheOptionBoxesAndTheLayersOfAnEstimateBook) {
