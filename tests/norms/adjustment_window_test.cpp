@@ -12,6 +12,7 @@
 #include "base/text_file.h"
 #include "calc/project_calculation.h"
 #include "calc/row_fee_chain.h"
+#include "core/adjust_records.h"
 #include "core/commands.h"
 #include "core/norm_db/norm_books.h"
 #include "core/project_file.h"
@@ -566,6 +567,33 @@ TEST_F(AdjustmentWindow, ASupplementaryNormTakesItsOwnRecordsQuantities) {
     }));
 }
 
+TEST_F(AdjustmentWindow, ARowOfTheCombinationWindowOpensWithItsSlotsAndResults) {
+    row = FindNorm("2028003");
+    sheet.SetText(row, AdjustState, "1");
+    sheet.SetText(row, CombinationRecord, "2028004,2,2028006,-2,,");
+    sheet.SetText(row, NormDataRecord,
+                  "1,104.8,32,0.05,183,4.2,243,85.272,260,0.11,268,63.8,285,80.784,321,184.008,391,179.994,540,0.58,"
+                  "655,-7.04,998,46.2,999,48704,130,130,224.4");
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        EXPECT_EQ(w.FullyRestored, 0);
+        EXPECT_EQ((Lines{w.Text2.Text(), w.Text3.Text(), w.Text4.Text(), w.Text5.Text()}),
+                  (Lines{"2028004", "2", "2028006", "-2"}));
+        EXPECT_EQ(ResultOf(w, "1"), "104.8");
+        EXPECT_EQ(ResultOf(w, "10130"), "224.4");
+        EXPECT_EQ(Column(w.VSFlexGrid2, 2)[0], "130:224.4");
+        w.Command7.UserClicked();
+        EXPECT_EQ(w.VSFlexGrid5.Cols(), norms::kResPrior + 1);
+        EXPECT_EQ(w.VSFlexGrid5.ColWidth(norms::kResPrior), 0);
+        EXPECT_EQ(ResultOf(w, "1"), "104.8");
+        EXPECT_EQ(ResultOf(w, "655"), "0") << "the adjusted quantities are never negative";
+        EXPECT_EQ(ResultOf(w, "10130"), "224.4");
+        w.Command1.UserClicked();
+    }));
+    EXPECT_EQ(sheet.Text(row, AdjustState), "4");
+    EXPECT_EQ(sheet.Text(row, AdjustNote), "组[+2028004×2 2028006×-2],量");
+    EXPECT_TRUE(core::adjust::IsNewStyleRecord(sheet.Text(row, SubstitutionRecord)));
+}
+
 TEST_F(AdjustmentWindow, ARestoredEstimateAsBudgetKeepsItsStoredCoefficients) {
     state.identity.ProjectKind = Estimate;
     state.properties.WorksType = "路线工程";
@@ -666,11 +694,21 @@ TEST_F(AdjustmentWindow, EscapeAndTheOpenersAndANormNotFound) {
     });
     app.Commands().Run(Command::cddezh_Click);
     EXPECT_TRUE(shown);
+    // A negative state builds no grid: the opening's message, and no dialog.
+    sheet.SetText(row, AdjustState, "-1");
+    ui.ExpectExactMessage(std::string(norms::kAdjustmentLoadFailed));
+    std::size_t modals = ui.ModalForms().size();
+    app.Commands().Run(Command::frmdetz);
+    EXPECT_EQ(ui.ModalForms().size(), modals);
+    ui.VerifyAndClear();
+    EXPECT_EQ(ui.Messages().back().title, "信息提示");
+    EXPECT_EQ(numberSlots->Find(norms::kAdjustmentTarget), nullptr);
+    sheet.SetText(row, AdjustState, "");
     // A norm that neither the book nor the row holds: the message, and no dialog.
     sheet.SetText(row, NormNo, "2099999");
     sheet.SetText(row, NormDataRecord, "");
     ui.ExpectExactMessage("没有该定额号，请补充定额后再试试。");
-    const std::size_t modals = ui.ModalForms().size();
+    modals = ui.ModalForms().size();
     app.Commands().Run(Command::frmdetz);
     EXPECT_EQ(ui.ModalForms().size(), modals);
     ui.VerifyAndClear();
