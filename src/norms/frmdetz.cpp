@@ -128,25 +128,25 @@ frmdetz::frmdetz(core::QfroadApp& app, NormNumberSlots& numberSlots)
         factorBoxes[i]->Move(840, 300 + i * 330, 1180, 300);
         factorBoxes[i]->SetAlignment(ui::TextAlign::Center);
     }
-    Frame9.Move(5220, 2160, 2160, 600);
+    Frame9.Move(5220, 2160, 2160, 720);
     Frame9.SetCaption("钢筋");
-    Check11.Move(120, 260, 900, 255);
+    Check11.Move(120, 330, 900, 255);
     Check11.SetCaption("Ⅰ级");
-    Check12.Move(1100, 260, 900, 255);
+    Check12.Move(1100, 330, 900, 255);
     Check12.SetCaption("Ⅱ级");
-    Check1.Move(5220, 2880, 2160, 300);
+    Check1.Move(5220, 3000, 2160, 300);
     Check1.SetCaption("洞内套洞外");
-    Check3.Move(5220, 3260, 1640, 300);
+    Check3.Move(5220, 3380, 1640, 300);
     Check3.SetCaption("隧道超长系数(%)");
-    Text13.Move(6880, 3260, 500, 300);
-    Check2.Move(5220, 3640, 1640, 300);
+    Text13.Move(6880, 3380, 500, 300);
+    Check2.Move(5220, 3760, 1640, 300);
     Check2.SetCaption("分层拌和碾压");
-    Text12.Move(6880, 3640, 500, 300);
+    Text12.Move(6880, 3760, 500, 300);
     for (ui::TextBox* box : {&Text12, &Text13}) {
         box->SetLocked(true);
         box->SetAlignment(ui::TextAlign::Center);
     }
-    Check10.Move(5220, 4020, 2160, 300);
+    Check10.Move(5220, 4140, 2160, 300);
     Check10.SetCaption("碎石改砾石");
     VSFlexGrid6.Move(2900, 420, 4480, 4500);
     VSFlexGrid6.SetToolTipText("基价必须输入");

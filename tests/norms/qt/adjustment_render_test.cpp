@@ -3,7 +3,9 @@
 // box, 计算 and 确定 are pressed on the real buttons. With QF_SCREENSHOT_DIR set it leaves
 // norm_adjustment_fees.png (tab 其他信息 after 计算), norm_adjustment_results.png (tab 调整结果),
 // norm_adjustment_combination.png (tab 定额组合 with the increment norm) and
-// norm_adjustment_sheet.png (the sheet with the adjusted row).
+// norm_adjustment_sheet.png (the sheet with the adjusted row); by 定额调整 on the culvert norm
+// 4104006, norm_adjustment_mixes.png (tab 砼、砂浆配合比, shown first for a budget norm with mixes) and
+// norm_adjustment_quantities.png (tab 工料机调整).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +99,32 @@ TEST_F(AdjustmentOnSampleBudget, AThicknessTypedComputedAndConfirmed) {
     EXPECT_EQ(state.identity.ProjectModified, 1);
     QCoreApplication::processEvents();
     SaveScreenshot("norm_adjustment_sheet.png", qt.FindWindow(main));
+    main.Hide();
+}
+
+TEST_F(AdjustmentOnSampleBudget, TheMenuOpensAMixNormOnItsMixes) {
+    norms::BindNormAdjustment(app, norms::BindNormCatalogue(app));
+    const int row = sheet.FindRow("4104006", 1, core::NormNo);
+    ASSERT_GT(row, 0);
+    sheet.Select(row, core::RowName);
+    bool shot = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* window = qftest::WindowNamed("frmdetz");
+        ASSERT_NE(window, nullptr);
+        auto& w = static_cast<norms::frmdetz&>(*window->Form());
+        EXPECT_EQ(w.SSTab1.Tab(), norms::kTabMixes);
+        SaveScreenshot("norm_adjustment_mixes.png", window);
+        ShowTab(window, norms::kTabQuantities);
+        EXPECT_EQ(w.SSTab1.Tab(), norms::kTabQuantities);
+        SaveScreenshot("norm_adjustment_quantities.png", window);
+        shot = true;
+        QTest::mouseClick(Button(window, QStringLiteral("取消")), Qt::LeftButton);
+        if (w.Visible()) w.Command2.UserClicked();
+    });
+    app.Commands().Run(core::Command::cddetz_Click);
+    ASSERT_TRUE(WaitUntil([&] { return shot && qftest::WindowNamed("frmdetz") == nullptr; }));
+    EXPECT_EQ(state.display.AdjustDialogTab, norms::kTabQuantities);
+    EXPECT_EQ(sheet.Text(row, core::AdjustState), "");
     main.Hide();
 }
 
