@@ -159,7 +159,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmxmjm, "frmxmjm", CommandOwner::ProjectSetup, true},
     {Command::frmgclqd, "frmgclqd", CommandOwner::ProjectSetup, true},
     {Command::frmgcxm, "frmgcxm", CommandOwner::SheetViews, true},
-    {Command::frmdetz, "frmdetz", CommandOwner::SheetViews, false},
+    {Command::frmdetz, "frmdetz", CommandOwner::Norms, true},
     {Command::frmdechh, "frmdechh", CommandOwner::SheetViews, false},
     {Command::frmdezh, "frmdezh", CommandOwner::Norms, true},
     {Command::frmdjcsl, "frmdjcsl", CommandOwner::RowTools, false},
