@@ -3,6 +3,7 @@
 #include "sheet/bind_cell_looks.h"
 #include "sheet/bind_clipboard_imports.h"
 #include "sheet/bind_row_editing.h"
+#include "sheet/bind_row_tools.h"
 #include "sheet/bind_sheet_blocks.h"
 #include "sheet/bind_sheet_files.h"
 #include "sheet/bind_sheet_find_views.h"
@@ -26,6 +27,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindCellEntry(app);
     BindSheetBlocks(app);
     BindRowEditing(app);
+    BindRowTools(app);
     BindFormulaBoxClipboardAndImports(app);
     BindCellLooks(app);
     BindSheetKeys(app);
