@@ -57,6 +57,7 @@ frmfenxq::frmfenxq(core::QfroadApp& app) : ui::Form("frmfenxq"), app_(app) {
 
     SSTab1.Move(0, 0, 7575, 4335);
     SSTab1.SetTabs(4);
+    SSTab1.SetTabsPerRow(4);
     const char* tabs[] = {"摘要", "建安费", "工料费", "机械费"};
     for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, tabs[t]);
     Frame1.Move(120, 480, 7335, 1455);
