@@ -11,6 +11,7 @@
 #include "calc/evaluator/evaluator.h"
 #include "calc/heading_factors.h"
 #include "calc/row_fee_chain.h"
+#include "calc/unit_price_fees.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -83,11 +84,9 @@ void ResetResultColumns(core::QfroadApp& app) {
                 state.split.SplitText[1] = sheet.Text(r, core::SubstitutionRecord);
                 core::Split(core::Splitter::NormLine, state.split, app.Ui());
                 const auto& f = state.split.SplitFields;
-                const double e = base::LenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
-                const double p = base::LenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
-                const double t = base::LenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
                 SetNumber(sheet, r, core::NormLibrary,
-                          base::LenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
+                          FeeInclusivePrice(state.rates, base::LenientNumber(f[5]), base::LenientNumber(f[2]) == 1,
+                                            base::LenientNumber(f[3]) == 1, base::LenientNumber(f[4]) == 1));
             }
             SetNumber(sheet, r, core::ConstructionCost,
                       Number(sheet, r, core::Quantity) * Number(sheet, r, core::NormLibrary));

@@ -8,6 +8,7 @@
 #include "sheet/bind_sheet_files.h"
 #include "sheet/bind_sheet_find_views.h"
 #include "sheet/bind_sheet_views.h"
+#include "sheet/bind_unit_price_rows.h"
 #include "sheet/cell_entry.h"
 #include "sheet/frmbxf.h"
 #include "sheet/outline_form.h"
@@ -37,6 +38,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindRowContext(app);
     BindSheetFindAndViews(app);
     BindSheetViews(app);
+    BindUnitPriceRows(app);
     BindSheetFiles(app);
     BindTreeForm(app);
     BindOutlineForm(app);

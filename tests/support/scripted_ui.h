@@ -104,6 +104,8 @@ public:
     const std::vector<std::string>& ModalForms() const { return modalForms_; }
     const std::vector<std::string>& ShownForms() const { return shownForms_; }
     const std::vector<std::string>& TopmostForms() const { return topmostForms_; }
+    // The form shown modeless last (nullptr before any), for tests of a window a command opens.
+    ui::Form* LastShownForm() const { return lastShown_; }
 
     // ---- Pop-up menus ----
     // The next pop-up of the menu named menuName runs script (for example clicks an item). A
@@ -201,6 +203,7 @@ private:
     std::vector<ModalScript> modalScripts_;
     std::vector<std::string> modalForms_;
     std::vector<std::string> shownForms_;
+    ui::Form* lastShown_ = nullptr;
     std::vector<std::string> topmostForms_;
     std::vector<PopupScript> popupScripts_;
     std::vector<std::string> popups_;
