@@ -33,7 +33,7 @@ struct Frame {
 
     // The rectangle between two cells, corners in either order; a cell before row or column 1 is a
     // Failure.
-    static ui::CellRange Rect(int r1, int c1, int r2, int c2);
+    static ui::SheetRange Rect(int r1, int c1, int r2, int c2);
     void Merge(int r1, int c1, int r2, int c2) { ws.Merge(Rect(r1, c1, r2, c2)); }
     void Merge(std::string_view address) { ws.Merge(address); }
     // A grid cell's text into a worksheet cell, through the cell writer.

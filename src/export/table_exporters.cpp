@@ -25,7 +25,7 @@ namespace exports {
 
 // ---- The frame's shared steps ----
 
-ui::CellRange Frame::Rect(int r1, int c1, int r2, int c2) {
+ui::SheetRange Frame::Rect(int r1, int c1, int r2, int c2) {
     if (r1 < 1 || c1 < 1 || r2 < 1 || c2 < 1)
         throw base::Failure("a cell before the first row or column: (" + std::to_string(r1) + ", " + std::to_string(c1) +
                             ")-(" + std::to_string(r2) + ", " + std::to_string(c2) + ")");
@@ -37,7 +37,7 @@ void Frame::GridText(int row, int col, int gridRow, int gridCol) {
 }
 
 void Frame::Label(std::string_view address, std::string_view text) {
-    const ui::CellRange cell = ui::RangeAt(address);
+    const ui::SheetRange cell = ui::RangeAt(address);
     ws.SetText(cell.firstRow, cell.firstCol, text);
 }
 

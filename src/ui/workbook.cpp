@@ -22,7 +22,7 @@ void CheckCell(int row, int col) {
         throw base::Failure("cell outside the worksheet: row " + std::to_string(row) + ", column " + std::to_string(col));
 }
 
-void CheckRange(const CellRange& r) {
+void CheckRange(const SheetRange& r) {
     CheckCell(r.firstRow, r.firstCol);
     CheckCell(r.lastRow, r.lastCol);
     if (r.firstRow > r.lastRow || r.firstCol > r.lastCol) throw base::Failure("range with its corners reversed");
@@ -85,10 +85,10 @@ std::string ColumnLetters(int col) {
     return letters;
 }
 
-CellRange RangeAt(std::string_view address) {
+SheetRange RangeAt(std::string_view address) {
     std::size_t pos = 0;
     const auto [r1, c1] = ParseCell(address, pos);
-    CellRange range{r1, c1, r1, c1};
+    SheetRange range{r1, c1, r1, c1};
     if (pos < address.size()) {
         if (address[pos] != ':') throw base::Failure("not a range address: " + std::string(address));
         ++pos;
@@ -119,7 +119,7 @@ std::pair<int, int> RowSpanAt(std::string_view address) {
     return {first, last};
 }
 
-std::string RangeAddress(const CellRange& range) {
+std::string RangeAddress(const SheetRange& range) {
     std::string text = ColumnLetters(range.firstCol) + std::to_string(range.firstRow);
     if (range.lastRow != range.firstRow || range.lastCol != range.firstCol)
         text += ":" + ColumnLetters(range.lastCol) + std::to_string(range.lastRow);
@@ -291,13 +291,13 @@ int Worksheet::LastCol() const {
     return last;
 }
 
-void Worksheet::Merge(const CellRange& range) {
+void Worksheet::Merge(const SheetRange& range) {
     CheckRange(range);
     // One cell is no merge.
     if (range.firstRow == range.lastRow && range.firstCol == range.lastCol) return;
-    for (const CellRange& m : merges_)
+    for (const SheetRange& m : merges_)
         if (m.Contains(range)) return;
-    CellRange joined = range;
+    SheetRange joined = range;
     for (bool grown = true; grown;) {
         grown = false;
         for (auto it = merges_.begin(); it != merges_.end(); ++it) {
@@ -326,7 +326,7 @@ void Worksheet::Restyle(const StyleArea& area, Change change) {
         memo.emplace(id, changed);
         return changed;
     };
-    const CellRange& r = area.range;
+    const SheetRange& r = area.range;
     switch (area.kind) {
         case StyleArea::Kind::Cells:
             CheckRange(r);

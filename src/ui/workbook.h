@@ -49,33 +49,33 @@ struct CellView {
 };
 
 // A rectangle of cells, inclusive.
-struct CellRange {
+struct SheetRange {
     int firstRow = 1, firstCol = 1, lastRow = 1, lastCol = 1;
-    bool Contains(const CellRange& other) const {
+    bool Contains(const SheetRange& other) const {
         return other.firstRow >= firstRow && other.lastRow <= lastRow && other.firstCol >= firstCol &&
                other.lastCol <= lastCol;
     }
-    bool Overlaps(const CellRange& other) const {
+    bool Overlaps(const SheetRange& other) const {
         return other.firstRow <= lastRow && other.lastRow >= firstRow && other.firstCol <= lastCol &&
                other.lastCol >= firstCol;
     }
-    friend bool operator==(const CellRange&, const CellRange&) = default;
+    friend bool operator==(const SheetRange&, const SheetRange&) = default;
 };
 
 // Column letters and addresses: 1 "A", 27 "AA"; "A1:F1" and "B4" to ranges; "$1:$4" to its rows.
 // A malformed address is a base::Failure.
 std::string ColumnLetters(int col);
-CellRange RangeAt(std::string_view address);
+SheetRange RangeAt(std::string_view address);
 std::pair<int, int> RowSpanAt(std::string_view address);
-std::string RangeAddress(const CellRange& range);  // "A1:F1", "B4" for one cell
+std::string RangeAddress(const SheetRange& range);  // "A1:F1", "B4" for one cell
 
 // What a style setting reaches: a rectangle of cells, or whole rows or columns (their cells and the
 // row's or column's default for cells made later).
 struct StyleArea {
     enum class Kind : std::uint8_t { Cells, Rows, Columns };
     Kind kind = Kind::Cells;
-    CellRange range;  // Rows: firstRow..lastRow; Columns: firstCol..lastCol
-    static StyleArea Cells(const CellRange& range) { return {Kind::Cells, range}; }
+    SheetRange range;  // Rows: firstRow..lastRow; Columns: firstCol..lastCol
+    static StyleArea Cells(const SheetRange& range) { return {Kind::Cells, range}; }
     static StyleArea Cells(std::string_view address) { return {Kind::Cells, RangeAt(address)}; }
     static StyleArea Rows(int first, int last) { return {Kind::Rows, {first, 1, last, 1}}; }
     static StyleArea Columns(int first, int last) { return {Kind::Columns, {1, first, 1, last}}; }
@@ -129,9 +129,9 @@ public:
     // Joins the range. A range inside an existing merge changes nothing; merges it overlaps are
     // joined into one with it (the rectangle round them all), so no two merges overlap. The values
     // of covered cells stay.
-    void Merge(const CellRange& range);
+    void Merge(const SheetRange& range);
     void Merge(std::string_view address) { Merge(RangeAt(address)); }
-    const std::vector<CellRange>& Merges() const { return merges_; }
+    const std::vector<SheetRange>& Merges() const { return merges_; }
 
     // ---- Styles, property by property ----
     void SetFontName(const StyleArea& area, std::string_view name);
@@ -180,7 +180,7 @@ private:
 
     std::string name_;
     std::vector<std::vector<Entry>> rows_;  // rows_[row - 1][col - 1]
-    std::vector<CellRange> merges_;
+    std::vector<SheetRange> merges_;
     std::vector<CellStyle> styles_;
     std::unique_ptr<StyleIndex> index_;
     std::vector<std::string> formats_;

@@ -8,7 +8,7 @@
 namespace {
 
 using ui::BorderLine;
-using ui::CellRange;
+using ui::SheetRange;
 using ui::HAlign;
 using ui::StyleArea;
 using ui::VAlign;
@@ -18,9 +18,9 @@ TEST(WorkbookAddresses, LettersRangesAndRowSpans) {
         SCOPED_TRACE(letters);
         EXPECT_EQ(ui::ColumnLetters(col), letters);
     }
-    EXPECT_EQ(ui::RangeAt("A1:F1"), (CellRange{1, 1, 1, 6}));
-    EXPECT_EQ(ui::RangeAt("B4"), (CellRange{4, 2, 4, 2}));
-    EXPECT_EQ(ui::RangeAt("$A$4:$T$31"), (CellRange{4, 1, 31, 20}));
+    EXPECT_EQ(ui::RangeAt("A1:F1"), (SheetRange{1, 1, 1, 6}));
+    EXPECT_EQ(ui::RangeAt("B4"), (SheetRange{4, 2, 4, 2}));
+    EXPECT_EQ(ui::RangeAt("$A$4:$T$31"), (SheetRange{4, 1, 31, 20}));
     EXPECT_EQ(ui::RowSpanAt("$1:$4"), (std::pair{1, 4}));
     EXPECT_EQ(ui::RangeAddress({4, 1, 31, 20}), "A4:T31");
     EXPECT_EQ(ui::RangeAddress({3, 10, 3, 10}), "J3");
@@ -73,9 +73,9 @@ TEST(WorkbookMerges, InsideChangesNothingOverlapsJoinAndValuesStay) {
     sheet.SetText(5, 2, "盖住的");
     sheet.Merge("A4:D5");
     sheet.Merge("B4:C5");  // inside: nothing
-    EXPECT_EQ(sheet.Merges(), (std::vector<CellRange>{ui::RangeAt("A4:D5")}));
+    EXPECT_EQ(sheet.Merges(), (std::vector<SheetRange>{ui::RangeAt("A4:D5")}));
     sheet.Merge("D5:F5");  // overlaps: one merge round both
-    EXPECT_EQ(sheet.Merges(), (std::vector<CellRange>{ui::RangeAt("A4:F5")}));
+    EXPECT_EQ(sheet.Merges(), (std::vector<SheetRange>{ui::RangeAt("A4:F5")}));
     sheet.Merge("A1:A1");  // one cell is no merge
     EXPECT_EQ(sheet.Merges().size(), 1u);
     EXPECT_EQ(sheet.Cell(5, 2).text, "盖住的");

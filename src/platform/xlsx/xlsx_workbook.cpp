@@ -163,7 +163,7 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
               "row");
     }
     // Merges first: the cells written afterwards keep their own values and styles.
-    for (const ui::CellRange& m : sheet.Merges())
+    for (const ui::SheetRange& m : sheet.Merges())
         Check(worksheet_merge_range(ws, static_cast<lxw_row_t>(m.firstRow - 1), static_cast<lxw_col_t>(m.firstCol - 1),
                                     static_cast<lxw_row_t>(m.lastRow - 1), static_cast<lxw_col_t>(m.lastCol - 1), "",
                                     nullptr),
