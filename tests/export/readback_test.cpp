@@ -1,15 +1,24 @@
 // The written workbooks read back by a spreadsheet reader (openpyxl): every cell that shows, with its
 // kind, value, number format, font, alignment and borders, the merges, widths, heights and the page
-// set-up are those of the model, for tables 01 to 07, 09 to 12, 01-1 and 02-1. Covered cells of
-// merges are checked on the model only (a reader does not see them).
+// set-up are those of the model, for tables 01 to 07, 09 to 12, 01-1 and 02-1 of fixture grids and
+// tables 01, 04, 05 and 06 of the computed sample budget through the report window's "到Excel".
+// Covered cells of merges are checked on the model only (a reader does not see them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "calc/project_calculation.h"
 #include "core/mod_pub_var.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_columns.h"
 #include "export_fixture.h"
 #include "platform/xlsx/xlsx_workbook.h"
+#include "preview/report_window_adapter.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/report_table_registry.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
 
@@ -191,6 +200,72 @@ TEST_F(ReadBack, Table01AsAUserSeesIt) {
     EXPECT_EQ(At(d, "Sheet1!merges"), "A1:J1 A2:D2 A3:D3");
     EXPECT_EQ(At(d, "Sheet1!orientation"), "landscape");
     EXPECT_EQ(At(d, "Sheet1!titles"), "$1:$4");
+}
+
+// The sample budget computed, its report window with the program's builders and exporters.
+class SampleBudget : public ReadBack {
+protected:
+    SampleBudget() {
+        reports::RegisterReportWindowRoutines(registry);
+        exports::RegisterTableExporters(registry);
+    }
+    void Open() {
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        state.identity.ProjectKind = core::Budget;
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
+                  core::ReadOutcome::Completed);
+        calc::Gcxmjs(app);
+        report = std::make_unique<reports::frmdywj>(app, registry);
+        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        report->LoadForm();
+        ui.ClearMessages();
+    }
+    // The user picks the table of the code and presses "到Excel".
+    qftest::XlsxDump Press(std::int16_t code) {
+        const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+        for (const reports::ChooserTitle& title : row->titles)
+            if (title.kinds.find('1') != std::string_view::npos) report->Combo11.SetText(std::string(title.text));
+        report->Combo11_Click();
+        EXPECT_EQ(state.report.CurrentReportTable, code);
+        const std::size_t opened = ui.OpenedDocuments().size();
+        report->Command6_Click();
+        EXPECT_TRUE(ui.Messages().empty());
+        if (ui.OpenedDocuments().size() != opened + 1) {
+            ADD_FAILURE() << "no workbook opened";
+            return {};
+        }
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        preview::ReportWindowAdapter link(*report);
+        ui::Workbook model;
+        exports::BuildTableWorkbook(exports::TableExporter::Dexcel20, app, link, model);
+        ExpectFileIsTheModel(model.Sheet(0), d);
+        return d;
+    }
+
+    reports::ReportTableRegistry registry;
+    std::unique_ptr<reports::frmdywj> report;
+};
+
+TEST_F(SampleBudget, Table01AndTheOtherSummaryTablesInTheWorkbook) {
+    Open();
+    const qftest::XlsxDump d = Press(1);
+    struct Cell {
+        const char* key;
+        const char* value;
+    };
+    for (const Cell& c : {Cell{"D5.value", "公路基本造价"}, Cell{"G5.value", "4854609.62"}, Cell{"G5.format", "0.00"},
+                          Cell{"I5.value", "100"}, Cell{"I5.format", "General"}, Cell{"D6.value", "第一部分  建筑安装工程费"},
+                          Cell{"F6.value", "3.2"}, Cell{"F6.format", "0.0"}, Cell{"H6.value", "1430962.5"},
+                          Cell{"H6.format", "0.0"}, Cell{"A7.value", "一"}, Cell{"A7.type", "s"}, Cell{"J3.value", "01表"},
+                          Cell{"G5.border", "thin|thin|thin|thin"}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(At(d, std::string("Sheet1!") + c.key), c.value);
+    }
+    for (const std::int16_t code : {4, 5, 6}) {
+        SCOPED_TRACE(code);
+        Press(code);
+    }
 }
 
 }  // namespace
