@@ -107,9 +107,25 @@ std::optional<GridNumber> NumberOfGridText(std::string_view text) {
     return number;
 }
 
+std::string CellLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 void WriteGridText(ui::Worksheet& sheet, int row, int col, std::string_view text) {
     if (const std::optional<GridNumber> number = NumberOfGridText(text)) {
         sheet.SetNumber(row, col, number->value, number->format);
+    } else if (text.find('\r') != std::string_view::npos) {
+        sheet.SetText(row, col, CellLineBreaks(text));
     } else {
         sheet.SetText(row, col, text);
     }

@@ -27,7 +27,11 @@ struct GridNumber {
 // any other text ("+5", "=1+1", "1-2", "001", "3/4", "-0", "1,23").
 std::optional<GridNumber> NumberOfGridText(std::string_view text);
 
-// Writes the grid text into the cell: a number with its format, or the text unchanged.
+// A grid text's line breaks (CR LF, or a lone CR) as a cell's line breaks (LF); the rest unchanged.
+std::string CellLineBreaks(std::string_view text);
+
+// Writes the grid text into the cell: a number with its format, or the text with the cell's line
+// breaks.
 void WriteGridText(ui::Worksheet& sheet, int row, int col, std::string_view text);
 
 }  // namespace exports

@@ -52,4 +52,14 @@ TEST(CellWriter, NumbersAsTheGridShowsThemEverythingElseText) {
     }
 }
 
+TEST(CellWriter, GridLineBreaksBecomeTheCellsLineBreaks) {
+    for (auto [grid, cell] : {std::pair{"技 术 经\r\n济 指 标", "技 术 经\n济 指 标"}, {"a\rb", "a\nb"}, {"a\nb", "a\nb"},
+                              {"a\r\n\r\nb", "a\n\nb"}}) {
+        SCOPED_TRACE(grid);
+        ui::Worksheet sheet("Sheet1");
+        exports::WriteGridText(sheet, 1, 1, grid);
+        EXPECT_EQ(sheet.Cell(1, 1).text, cell);
+    }
+}
+
 }  // namespace

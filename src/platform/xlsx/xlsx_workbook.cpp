@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -67,6 +69,21 @@ std::string FileText(std::string_view text) {
         out += text[i];
     }
     return out;
+}
+
+// The height a row takes for the largest font of its cells when that font is larger than the
+// default of 11 points and none of its cells wraps: 1.3125 times the size, in whole pixels of 0.75
+// point; 0 when the default height serves.
+double FittedRowHeight(const ui::Worksheet& sheet, int row, int lastCol) {
+    double largest = 0;
+    for (int c = 1; c <= lastCol; ++c) {
+        if (!sheet.HasCell(row, c)) continue;
+        const ui::CellStyle& style = *sheet.Cell(row, c).style;
+        if (style.wrap) return 0;
+        largest = std::max(largest, style.fontSize);
+    }
+    if (largest <= 11) return 0;
+    return std::ceil(largest * 1.3125 / 0.75) * 0.75;
 }
 
 // One lxw_format per distinct style and number format of the whole workbook.
@@ -149,12 +166,24 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
                                        &options),
               "column");
     }
-    // Rows: heights and default styles.
+    // Rows: heights and default styles; a row of a larger font than the default gets the height the
+    // spreadsheet's automation gives it when the font is set.
     std::set<int> rows;
+    std::map<int, double> fitted;
     for (const auto& [r, h] : sheet.RowHeights()) rows.insert(r);
     for (const auto& [r, s] : sheet.StyledRows()) rows.insert(r);
+    const int lastRow = sheet.LastRow();
+    const int lastCol = sheet.LastCol();
+    for (int r = 1; r <= lastRow; ++r) {
+        if (sheet.RowHeight(r)) continue;
+        if (const double height = FittedRowHeight(sheet, r, lastCol); height > 0) {
+            fitted[r] = height;
+            rows.insert(r);
+        }
+    }
     for (int r : rows) {
-        const std::optional<double> height = sheet.RowHeight(r);
+        std::optional<double> height = sheet.RowHeight(r);
+        if (!height && fitted.count(r) != 0) height = fitted[r];
         const auto style = sheet.StyledRows().find(r);
         lxw_row_col_options options{};
         options.hidden = height && *height == 0 ? 1 : 0;
@@ -168,8 +197,6 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
                                     static_cast<lxw_row_t>(m.lastRow - 1), static_cast<lxw_col_t>(m.lastCol - 1), "",
                                     nullptr),
               "merge");
-    const int lastRow = sheet.LastRow();
-    const int lastCol = sheet.LastCol();
     for (int r = 1; r <= lastRow; ++r) {
         for (int c = 1; c <= lastCol; ++c) {
             if (!sheet.HasCell(r, c)) continue;

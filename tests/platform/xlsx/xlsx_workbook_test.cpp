@@ -72,6 +72,8 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     EXPECT_EQ(At(d, "Sheet1!width.D"), "30.42578125");
     EXPECT_EQ(At(d, "Sheet1!hidden.J"), "1");
     EXPECT_EQ(At(d, "Sheet1!height.6"), "28.0");
+    EXPECT_EQ(At(d, "Sheet1!height.1"), "26.25") << "the title's 20 points";
+    EXPECT_EQ(At(d, "Sheet1!height.5"), "");
     EXPECT_EQ(At(d, "Sheet1!orientation"), "landscape");
     EXPECT_EQ(At(d, "Sheet1!paper"), "9");
     EXPECT_EQ(At(d, "Sheet1!titles"), "$1:$4");
