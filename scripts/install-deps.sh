@@ -10,7 +10,7 @@ packages=(
   mdbtools-dev
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk
+  xvfb xauth fonts-noto-cjk xdg-utils
   poppler-utils python3-openpyxl unrtf
 )
 

@@ -117,6 +117,8 @@ public:
     const std::string& Clipboard() const { return clipboard_; }
     void SetClipboard(std::string text) { clipboard_ = std::move(text); }
     const std::vector<std::filesystem::path>& OpenedDocuments() const { return documents_; }
+    // What OpenDocument answers: whether the desktop took the file (true unless set).
+    void SetDesktopOpens(bool opens) { desktopOpens_ = opens; }
     const std::vector<std::string>& OpenedUrls() const { return urls_; }
     const std::vector<std::string>& MailForms() const { return mails_; }
     const std::vector<std::string>& SentKeys() const { return keys_; }
@@ -153,7 +155,10 @@ public:
     void ShowModal(ui::Form& form, ui::Form* owner = nullptr) override;
     void Show(ui::Form& form, bool topmost = false, ui::Form* owner = nullptr) override;
     void PopupMenu(ui::MenuItem& menu) override;
-    void OpenDocument(const std::filesystem::path& path) override { documents_.push_back(path); }
+    bool OpenDocument(const std::filesystem::path& path) override {
+        documents_.push_back(path);
+        return desktopOpens_;
+    }
     void OpenUrl(std::string_view url) override { urls_.emplace_back(url); }
     void OpenMailForm(std::string_view address) override { mails_.emplace_back(address); }
     void SendKeys(std::string_view keys) override { keys_.emplace_back(keys); }
@@ -209,6 +214,7 @@ private:
     std::vector<std::string> popups_;
     std::string clipboard_;
     std::vector<std::filesystem::path> documents_;
+    bool desktopOpens_ = true;
     std::vector<std::string> urls_;
     std::vector<std::string> mails_;
     std::vector<std::string> keys_;

@@ -2,6 +2,7 @@
 
 #include "calc/project_calculation.h"
 #include "core/qfroad_app.h"
+#include "export/table_exporters.h"
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdetz.h"
@@ -25,6 +26,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
+    exports::RegisterTableExporters(tables.reportTables);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
