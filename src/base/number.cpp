@@ -1,5 +1,6 @@
 #include "base/number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,20 +41,12 @@ void ReadScientific(const char* p, const char* end, Decimal& d) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
 }
 
-Decimal ToDecimal(double v) {
+// The 15-digit rounding by the library's conversions, for every a > 0; the quick paths of
+// ToDecimal give the same digits for the values they take.
+Decimal ToDecimalByLibrary(double a) {
     Decimal d;
-    if (v == 0) return d;
-    const double a = std::fabs(v);
+    if (a == 0) return d;
     char buffer[40];
-    // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
-    if (a < 1e15 && a == std::floor(a)) {
-        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(a));
-        d.exponent = static_cast<int>(whole.ptr - buffer) - 1;
-        const char* end = whole.ptr;
-        while (end[-1] == '0') --end;  // a >= 1, so its first digit is not 0
-        d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
-        return d;
-    }
     // The shortest text that reads back as a lies within half an ulp of it, far less than half a
     // step of 15 significant digits; so when that text has at most 15 digits, as the amounts, rates
     // and quantities of a sheet mostly do, they are the 15-digit rounding of a, found several times
@@ -67,6 +60,85 @@ Decimal ToDecimal(double v) {
     ReadScientific(buffer, result.ptr, d);
     return d;
 }
+
+// Keeps the digits of a whole number up to its last digit that is not 0.
+void TakeDigits(std::uint64_t whole, Decimal& d) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
+    const char* end = result.ptr;
+    while (end[-1] == '0') --end;  // whole >= 1, so its first digit is not 0
+    d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+// The range the exact integer rounding below covers: up to 22 scaling digits and a shift of at
+// most 80 bits (10^22 < 2^74 times a 53-bit mantissa fits 128 bits).
+constexpr double kExactRoundingLowest = 1e-7;
+constexpr double kExactRoundingHighest = 1e15;
+constexpr std::uint64_t kFifteenDigitsLowest = 100000000000000;  // 10^14
+constexpr std::uint64_t kFifteenDigitsEnd = 1000000000000000;    // 10^15
+__extension__ typedef unsigned __int128 Wide;
+constexpr int kWidePowersLast = 22;
+constexpr auto kWidePowersOfTen = [] {
+    std::array<Wide, kWidePowersLast + 1> powers{};
+    powers[0] = 1;
+    for (int k = 1; k <= kWidePowersLast; ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
+
+// The 15-digit rounding of a (kExactRoundingLowest <= a < kExactRoundingHighest) by integers: with
+// a = m * 2^-s exactly, N = m * 10^k / 2^s with its remainder, k chosen so that N has 15 digits,
+// rounded half to even on the exact remainder, which is how the conversion to 15 significant
+// digits rounds. The amounts of a sheet mostly need 16 or 17 digits to be written exactly, and this
+// is several times quicker than the library's conversion to a fixed count of digits.
+void RoundTo15DigitsExactly(double a, Decimal& d) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(a, &binaryExponent);  // a = fraction * 2^binaryExponent
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;  // a = m * 2^-shift; a < 2^50, so shift > 0
+    // The decimal exponent of a is floor(log10 a) for a in [2^(e-1), 2^e): this or the next one.
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    Wide scaled = 0, whole = 0;
+    const auto scale = [&] {
+        scaled = static_cast<Wide>(m) * kWidePowersOfTen[14 - exponent];
+        whole = scaled >> shift;
+    };
+    scale();
+    if (whole >= kFifteenDigitsEnd) {
+        ++exponent;
+        scale();
+    }
+    const Wide remainder = scaled - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    auto digits = static_cast<std::uint64_t>(whole);
+    if (remainder > half || (remainder == half && digits % 2 == 1)) ++digits;
+    if (digits == kFifteenDigitsEnd) {
+        digits = kFifteenDigitsLowest;
+        ++exponent;
+    }
+    d.exponent = exponent;
+    TakeDigits(digits, d);
+}
+
+Decimal ToDecimal(double v) {
+    Decimal d;
+    if (v == 0) return d;
+    const double a = std::fabs(v);
+    // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
+    if (a < 1e15 && a == std::floor(a)) {
+        const auto whole = static_cast<std::uint64_t>(a);
+        int count = 1;
+        for (std::uint64_t rest = whole; rest >= 10; rest /= 10) ++count;
+        d.exponent = count - 1;
+        TakeDigits(whole, d);
+        return d;
+    }
+    if (a >= kExactRoundingLowest && a < kExactRoundingHighest) {
+        RoundTo15DigitsExactly(a, d);
+        return d;
+    }
+    return ToDecimalByLibrary(a);
+}
+
 
 std::string NonFiniteText(double v) {
     if (std::isnan(v)) return "NaN";
@@ -182,9 +254,10 @@ double RoundHalfUp(double x, int n, double c) {
     return std::floor(x * scale + c) / scale;
 }
 
-std::string NumberText(double v) {
-    if (!std::isfinite(v)) return NonFiniteText(v);
-    const Decimal d = ToDecimal(v);
+namespace {
+
+// The general number form of v from its 15-digit rounding d.
+std::string NumberTextOf(double v, const Decimal& d) {
     if (d.digits.empty()) return "0";
     std::string out = v < 0 ? "-" : "";
     const int count = static_cast<int>(d.digits.size());
@@ -214,6 +287,18 @@ std::string NumberText(double v) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string NumberText(double v) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    return NumberTextOf(v, ToDecimal(v));
+}
+
+std::string detail::NumberTextByLibrary(double v) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    return NumberTextOf(v, ToDecimalByLibrary(std::fabs(v)));
 }
 
 std::string SpacedNumber(double v) {
