@@ -61,13 +61,19 @@ Decimal ToDecimalByLibrary(double a) {
     return d;
 }
 
-// Keeps the digits of a whole number up to its last digit that is not 0.
-void TakeDigits(std::uint64_t whole, Decimal& d) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
-    const char* end = result.ptr;
-    while (end[-1] == '0') --end;  // whole >= 1, so its first digit is not 0
-    d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
+// The digits of a whole number (>= 1) up to its last digit that is not 0, and their count with the
+// zeros dropped.
+int TakeDigits(std::uint64_t whole, Decimal& d) {
+    int count = 0;
+    while (whole % 10 == 0) {
+        whole /= 10;
+        ++count;
+    }
+    char buffer[20];
+    char* p = buffer + sizeof buffer;
+    for (; whole != 0; whole /= 10, ++count) *--p = static_cast<char>('0' + whole % 10);
+    d.digits.assign(p, static_cast<std::size_t>(buffer + sizeof buffer - p));
+    return count;
 }
 
 // The range the exact integer rounding below covers: up to 22 scaling digits and a shift of at
@@ -125,11 +131,7 @@ Decimal ToDecimal(double v) {
     const double a = std::fabs(v);
     // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
     if (a < 1e15 && a == std::floor(a)) {
-        const auto whole = static_cast<std::uint64_t>(a);
-        int count = 1;
-        for (std::uint64_t rest = whole; rest >= 10; rest /= 10) ++count;
-        d.exponent = count - 1;
-        TakeDigits(whole, d);
+        d.exponent = TakeDigits(static_cast<std::uint64_t>(a), d) - 1;
         return d;
     }
     if (a >= kExactRoundingLowest && a < kExactRoundingHighest) {
@@ -169,7 +171,7 @@ namespace {
 
 // Up to 15 significant digits, an integer below 10^15 < 2^53, and up to 22 decimals, a power of ten
 // up to 10^22: both exactly doubles, so one division rounds as the C library's parser does.
-constexpr int kQuickMostDigits = 15;
+constexpr std::uint64_t kQuickDigitsEnd = 1000000000000000;  // 10^15: sixteen digits
 constexpr int kQuickMostDecimals = 22;
 constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -179,25 +181,34 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
 // and at most one point, nothing else. The calculation reads every amount, rate and record field of
 // every row several times, and the full parser costs more than all the rest of a sweep.
 bool QuickPlainDecimal(std::string_view text, double& value) {
-    const std::size_t n = text.size();
-    if (n == 0) return false;
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+') ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end) return false;
+    const bool negative = *p == '-';
+    if (negative || *p == '+') ++p;
+    // The digits as one integer: leading zeros add nothing to it, and it reaches 10^15 exactly when
+    // the sixteenth significant digit comes, where the quick path ends.
     std::uint64_t digits = 0;
-    bool anyDigit = false;
-    int significant = 0;  // from the first digit that is not 0
-    int decimals = 0;
-    const auto take = [&](char c) {
-        anyDigit = true;
-        if (significant == 0 && c == '0') return;
-        if (++significant <= kQuickMostDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    const char* const first = p;
+    const auto takeDigits = [&] {
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned>(*p) - '0';
+            if (digit > 9) return true;
+            digits = digits * 10 + digit;
+            if (digits >= kQuickDigitsEnd) return false;
+        }
+        return true;
     };
-    for (; i < n && IsDigit(text[i]); ++i) take(text[i]);
-    if (i < n && text[i] == '.') {
-        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals) take(text[i]);
+    if (!takeDigits()) return false;
+    std::ptrdiff_t decimals = 0;
+    bool anyDigit = p != first;
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        if (!takeDigits()) return false;
+        decimals = p - point;
+        anyDigit = anyDigit || decimals > 0;
     }
-    if (i != n || !anyDigit || significant > kQuickMostDigits || decimals > kQuickMostDecimals) return false;
+    if (p != end || !anyDigit || decimals > kQuickMostDecimals) return false;
     value = static_cast<double>(digits);
     if (decimals > 0) value /= kPowersOfTen[decimals];
     if (negative) value = -value;

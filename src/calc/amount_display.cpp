@@ -1,12 +1,15 @@
 #include "calc/amount_display.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/amount_text.h"
+#include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -56,6 +59,21 @@ void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::stri
     const double v = base::LenientNumber(text);
     if (v == 0) sheet.SetText(row, col, "");
     else if (mask) sheet.SetText(row, col, base::FormatMask(v, *mask));
+}
+
+// An amount computed for the cell, shown as ShowAmount shows it after WriteAmount, without the
+// general form in between: that form keeps the value's 15-digit rounding, which is all the mask and
+// the zero test look at. (A value below the normal doubles reads back less exactly and takes the
+// way through the cell.)
+void ShowComputedAmount(ui::Grid& sheet, int row, int col, double v, const std::optional<std::string>& mask) {
+    if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) {
+        WriteAmount(sheet, row, col, v);
+        ShowAmount(sheet, row, col, mask);
+    } else if (v == 0) {
+        sheet.SetText(row, col, "");
+    } else {
+        sheet.SetText(row, col, mask ? base::FormatMask(v, *mask) : GeneralNumberText(v));
+    }
 }
 
 // Bookkeeping columns that every row of a free table carries, so they do not make a row hold
@@ -124,14 +142,19 @@ void FinishAmountDisplay(core::QfroadApp& app) {
         const double q = Number(sheet, i, core::Quantity);
         const double adjust = Number(sheet, i, core::AdjustState);
         // The insurance items keep their unit price: their Quantity is a rate or "amount×rate".
+        std::optional<double> unitPrice;
         if (adjust != 8001 && adjust != 8002 && q != 0)
-            SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::ConstructionCost) / q);
+            unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::ConstructionCost) / q);
         // From the first reserved fee row after part one down, the unit price is per estimate amount.
         if (Number(sheet, i, core::RowId) == 2) afterReserved = true;
-        if (estimate && afterReserved && q != 0)
-            SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
+        if (estimate && afterReserved && q != 0) {
+            // Written first, so that an estimate amount that overflows leaves the cell as it was.
+            if (unitPrice) SetNumber(sheet, i, core::UnitPrice, *unitPrice);
+            unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
+        }
         ShowAmount(sheet, i, core::ConstructionCost, costMask);
-        ShowAmount(sheet, i, core::UnitPrice, priceMask);
+        if (unitPrice) ShowComputedAmount(sheet, i, core::UnitPrice, *unitPrice, priceMask);
+        else ShowAmount(sheet, i, core::UnitPrice, priceMask);
         ShowAmount(sheet, i, core::EstimateAmount, estimateMask);
 
         if (bill && i <= rows - 2) {
