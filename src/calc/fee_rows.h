@@ -23,9 +23,13 @@ class QfroadApp;
 namespace calc {
 
 class Evaluator;
+class SheetRowFacts;
 struct CalculationRun;
 
 // Formulas that give no amount are noted in run.rejectedFormulas.
 void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run);
+// The same with the rows' RowIds, norm numbers and adjustment states from the run's table
+// (calc/row_facts.h).
+void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts);
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/row_facts.h"
 #include "calc/row_fee_chain.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -33,7 +34,6 @@ constexpr double kFactorMarker = 3322;
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
-bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
 bool IsEstimateKind(std::int16_t kind) {
     return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
@@ -41,11 +41,6 @@ bool IsEstimateKind(std::int16_t kind) {
 }
 
 bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
-
-bool IsInsurance(const ui::Grid& sheet, int row) {
-    const double state = Number(sheet, row, core::AdjustState);
-    return state == 8001 || state == 8002;
-}
 
 bool IsLibraryTag(std::string_view text) {
     for (std::string_view tag : {"预算", "概算", "分指", "综指", "补充", "各省"})
@@ -158,7 +153,9 @@ double RoundedUnitPrice(double x, std::int16_t d) {
 
 }  // namespace
 
-void CostRows(core::QfroadApp& app, CalculationRun& run) {
+void CostRows(core::QfroadApp& app, CalculationRun& run) { CostRows(app, run, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     core::RowCostResults& rc = state.rowCost;
@@ -170,17 +167,16 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
         const int r = rc.RowFeeCursor;
-        const double normNo = Number(sheet, r, core::NormNo);
-        const bool level1 = !Blank(sheet, r, core::Level1No);
+        const RowFacts& row = facts[r];
+        const double normNo = row.normNo;
+        const bool level1 = row.written[0];
         if (level1) {
             ++run.chapterSlot;
             if (run.chapterSlot >= static_cast<int>(run.chapters.size())) run.chapters.resize(run.chapterSlot + 1);
             run.chapters[run.chapterSlot].title =
                 Trim(sheet.Text(r, core::Level1No)) + "  " + Trim(sheet.Text(r, core::RowName));
         }
-        if (normNo < kNormCodeFloor &&
-            (level1 || !Blank(sheet, r, core::Level2No) || !Blank(sheet, r, core::Level3No)))
-            TakeHeadingFactors(app, sheet, r);
+        if (normNo < kNormCodeFloor && row.AnyLevelWritten()) TakeHeadingFactors(app, sheet, r);
 
         if (normNo > kNormCodeFloor) {
             Gcjafjs(app);
@@ -241,22 +237,24 @@ void SumProjectTotals(core::QfroadApp& app) {
     t.TotalInstallation = t.TotalIndirect + t.TotalDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
 }
 
-void RollUpLevel1(core::QfroadApp& app) {
+void RollUpLevel1(core::QfroadApp& app) { RollUpLevel1(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool estimate = IsEstimateKind(app.State().identity.ProjectKind);
     const int last = sheet.Rows() - 1;
     int i = 1;
     while (i <= last) {
-        if (!Filled(sheet, i, core::Level1No) || IsUnitPrice(sheet, i) || i == last) {
+        if (!facts[i].filled[0] || facts[i].unitPrice || i == last) {
             ++i;
             continue;
         }
         double cost = 0, amount = 0;
         int j = i + 1;
         for (;; ++j) {
-            const bool ends = Filled(sheet, j, core::Level1No);
-            if (!ends && (Number(sheet, j, core::NormNo) >= kNormCodeFloor || IsUnitPrice(sheet, j) ||
-                          IsInsurance(sheet, j))) {
+            const RowFacts& row = facts[j];
+            const bool ends = row.filled[0];
+            if (!ends && (row.IsNormRow() || row.unitPrice || row.IsInsurance())) {
                 cost += Number(sheet, j, core::ConstructionCost);
                 amount += Number(sheet, j, core::EstimateAmount);
             }
@@ -266,16 +264,21 @@ void RollUpLevel1(core::QfroadApp& app) {
         if (estimate) SetNumber(sheet, i, core::EstimateAmount, amount);
         // The row that ended the span is the next one examined; a span that ran to the last row
         // leaves nothing to examine.
-        i = Filled(sheet, j, core::Level1No) ? j : j + 1;
+        i = facts[j].filled[0] ? j : j + 1;
     }
 }
 
 void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected) {
+    PriceUnitPriceFormulas(app, evaluator, rejected, SheetRowFacts(app.Main().VSFlexGrid1));
+}
+
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected,
+                            const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const core::SheetRowIndex rowIndex(sheet);
     for (int r = 1; r < sheet.Rows(); ++r) {
-        if (!IsUnitPrice(sheet, r)) continue;
+        if (!facts[r].unitPrice) continue;
         const std::string formula = Trim(sheet.Text(r, core::CombinationRecord));
         if (formula.empty()) continue;
         state.split.SplitText[1] = formula;
