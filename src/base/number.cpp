@@ -1,10 +1,12 @@
 #include "base/number.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -61,19 +63,36 @@ Decimal ToDecimalByLibrary(double a) {
     return d;
 }
 
-// The digits of a whole number (>= 1) up to its last digit that is not 0, and their count with the
-// zeros dropped.
-int TakeDigits(std::uint64_t whole, Decimal& d) {
-    int count = 0;
-    while (whole % 10 == 0) {
-        whole /= 10;
-        ++count;
+// "00" "01" .. "99": a whole number is written two digits at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[2 * k] = static_cast<char>('0' + k / 10);
+        pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
     }
+    return pairs;
+}();
+
+// The digits of a whole number (>= 1) up to its last digit that is not 0; returns the count of all
+// its digits.
+int TakeDigits(std::uint64_t whole, Decimal& d) {
     char buffer[20];
-    char* p = buffer + sizeof buffer;
-    for (; whole != 0; whole /= 10, ++count) *--p = static_cast<char>('0' + whole % 10);
-    d.digits.assign(p, static_cast<std::size_t>(buffer + sizeof buffer - p));
-    return count;
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    for (; whole >= 100; whole /= 100) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * (whole % 100)], 2);
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * whole], 2);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    const char* last = end;
+    while (last[-1] == '0') --last;  // the first digit is not 0
+    d.digits.assign(p, static_cast<std::size_t>(last - p));
+    return static_cast<int>(end - p);
 }
 
 // The range the exact integer rounding below covers: up to 22 scaling digits and a shift of at
@@ -97,12 +116,15 @@ constexpr auto kWidePowersOfTen = [] {
 // digits rounds. The amounts of a sheet mostly need 16 or 17 digits to be written exactly, and this
 // is several times quicker than the library's conversion to a fixed count of digits.
 void RoundTo15DigitsExactly(double a, Decimal& d) {
-    int binaryExponent = 0;
-    const double fraction = std::frexp(a, &binaryExponent);  // a = fraction * 2^binaryExponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - binaryExponent;  // a = m * 2^-shift; a < 2^50, so shift > 0
-    // The decimal exponent of a is floor(log10 a) for a in [2^(e-1), 2^e): this or the next one.
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // a is a normal double: its bits are the biased binary exponent and the mantissa without its
+    // leading 1, so a = m * 2^(biased - 1075) = m * 2^-shift.
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // a < 2^50, so shift > 0
+    // The decimal exponent of a in [2^p, 2^(p+1)) is floor(p log10 2) or the next one;
+    // (p * 1233) >> 12 is floor(p log10 2) for every |p| < 680.
+    int exponent = ((biased - 1023) * 1233) >> 12;
     Wide scaled = 0, whole = 0;
     const auto scale = [&] {
         scaled = static_cast<Wide>(m) * kWidePowersOfTen[14 - exponent];
