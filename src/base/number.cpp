@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -369,48 +370,56 @@ std::string FormatMask(double v, std::string_view mask) {
     const std::size_t decimals = fractionMask.size();
 
     // The value as the decimal text users see (15 significant digits), cut into whole and fraction
-    // digits, then rounded on that text so 2.675 goes to 2.68.
+    // digits, then rounded on that text so 2.675 goes to 2.68. The digits of the whole part and the
+    // first `decimals` digits of the fraction stand in one buffer, the point after wholeCount.
     const Decimal d = ToDecimal(v);
-    std::string whole;
-    std::string fraction;
-    if (!d.digits.empty()) {
-        if (d.exponent >= 0) {
-            const std::size_t wholeCount = static_cast<std::size_t>(d.exponent) + 1;
-            whole = d.digits.substr(0, wholeCount);
-            if (whole.size() < wholeCount) whole.append(wholeCount - whole.size(), '0');
-            if (d.digits.size() > wholeCount) fraction = d.digits.substr(wholeCount);
-        } else {
-            fraction.assign(static_cast<std::size_t>(-d.exponent - 1), '0');
-            fraction += d.digits;
-        }
-    }
-    const bool roundUp = fraction.size() > decimals && fraction[decimals] >= '5';
-    fraction.resize(decimals, '0');
-    if (roundUp) {
-        std::string digits = whole + fraction;
+    const std::size_t count = d.digits.size();
+    const std::size_t wholeCount = count != 0 && d.exponent >= 0 ? static_cast<std::size_t>(d.exponent) + 1 : 0;
+    // The fraction's digits: the leading zeros of a value below 1, then the digits not in the whole.
+    const std::size_t leadingZeros = count != 0 && d.exponent < 0 ? static_cast<std::size_t>(-d.exponent - 1) : 0;
+    const std::size_t fractionCount = leadingZeros + (count > wholeCount ? count - wholeCount : 0);
+    const auto fractionDigit = [&](std::size_t k) {
+        return k < leadingZeros ? '0' : d.digits[wholeCount + k - leadingZeros];
+    };
+    std::string digits;
+    digits.reserve(wholeCount + decimals + 1);
+    digits.append(d.digits, 0, std::min(wholeCount, count));
+    digits.append(wholeCount - std::min(wholeCount, count), '0');
+    for (std::size_t k = 0; k < decimals; ++k) digits += k < fractionCount ? fractionDigit(k) : '0';
+    std::size_t wholeDigits = wholeCount;
+    if (fractionCount > decimals && fractionDigit(decimals) >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(digits.begin(), '1');
-        else ++digits[i - 1];
-        whole = digits.substr(0, digits.size() - decimals);
-        fraction = digits.substr(digits.size() - decimals);
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            ++wholeDigits;
+        } else {
+            ++digits[i - 1];
+        }
     }
 
-    while (fraction.size() > fractionZeros && fraction.back() == '0') fraction.pop_back();
-    const std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole.erase(0, firstNonZero == std::string::npos ? whole.size() : firstNonZero);
-    if (whole.size() < integerZeros) whole.insert(0, integerZeros - whole.size(), '0');
-    if (grouping) {
-        for (std::size_t i = whole.size(); i > 3; i -= 3) whole.insert(i - 3, 1, ',');
-    }
+    // The whole part without its leading zeros but as many as the mask's '0's ask for, the
+    // fraction without the trailing zeros the mask's '#'s leave out.
+    std::size_t wholeFrom = 0;
+    while (wholeFrom < wholeDigits && digits[wholeFrom] == '0') ++wholeFrom;
+    const std::size_t wholeShown = wholeDigits - wholeFrom;
+    std::size_t fractionShown = decimals;
+    while (fractionShown > fractionZeros && digits[wholeDigits + fractionShown - 1] == '0') --fractionShown;
+    bool nonZero = false;
+    for (std::size_t i = wholeFrom; i < wholeDigits + fractionShown && !nonZero; ++i) nonZero = digits[i] != '0';
 
-    const bool nonZero = whole.find_first_of("123456789") != std::string::npos ||
-                         fraction.find_first_not_of('0') != std::string::npos;
-    std::string out = v < 0 && nonZero ? "-" : "";
-    out += whole;
-    if (!fraction.empty()) {
+    std::string out;
+    out.reserve(wholeShown + integerZeros + wholeShown / 3 + fractionShown + 3);
+    if (v < 0 && nonZero) out += '-';
+    const std::size_t padding = integerZeros > wholeShown ? integerZeros - wholeShown : 0;
+    const std::size_t integerLength = padding + wholeShown;
+    for (std::size_t i = 0; i < integerLength; ++i) {
+        if (grouping && i > 0 && (integerLength - i) % 3 == 0) out += ',';
+        out += i < padding ? '0' : digits[wholeFrom + i - padding];
+    }
+    if (fractionShown > 0) {
         out += '.';
-        out += fraction;
+        out.append(digits, wholeDigits, fractionShown);
     }
     return out;
 }
