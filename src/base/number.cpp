@@ -30,18 +30,28 @@ double ParseCLocale(const std::string& text) {
 // The decimal digits of |v| rounded to 15 significant digits, trailing zeros removed, and the
 // decimal exponent of the first digit: 2.675 gives "2675" and 0; 0.001 gives "1" and -3.
 struct Decimal {
-    std::string digits;  // empty for zero
+    char digits[16] = {};  // the first `count` of them; none for zero
+    int count = 0;
     int exponent = 0;
+
+    void Assign(const char* first, std::size_t n) {
+        count = static_cast<int>(std::min(n, sizeof digits));
+        std::memcpy(digits, first, static_cast<std::size_t>(count));
+    }
 };
 
 // Reads "d.ddde+xx" (or "de+xx") as to_chars writes it in scientific form, trailing zeros dropped.
 void ReadScientific(const char* p, const char* end, Decimal& d) {
     const char* e = p;
     while (e != end && *e != 'e') ++e;
-    d.digits.assign(p, 1);
-    if (e - p > 2) d.digits.append(p + 2, static_cast<std::size_t>(e - p - 2));
+    // At most 15 digits: the shortest text is taken only when it is no longer.
+    char digits[24];
+    std::size_t n = 0;
+    digits[n++] = *p;
+    for (const char* q = p + 2; q < e && n < sizeof digits; ++q) digits[n++] = *q;
     if (e != end) std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (n > 0 && digits[n - 1] == '0') --n;
+    d.Assign(digits, n);
 }
 
 // The 15-digit rounding by the library's conversions, for every a > 0; the quick paths of
@@ -92,7 +102,7 @@ int TakeDigits(std::uint64_t whole, Decimal& d) {
     }
     const char* last = end;
     while (last[-1] == '0') --last;  // the first digit is not 0
-    d.digits.assign(p, static_cast<std::size_t>(last - p));
+    d.Assign(p, static_cast<std::size_t>(last - p));
     return static_cast<int>(end - p);
 }
 
@@ -290,37 +300,49 @@ double RoundHalfUp(double x, int n, double c) {
 
 namespace {
 
-// The general number form of v from its 15-digit rounding d.
-std::string NumberTextOf(double v, const Decimal& d) {
-    if (d.digits.empty()) return "0";
-    std::string out = v < 0 ? "-" : "";
-    const int count = static_cast<int>(d.digits.size());
+// The general number form of v from its 15-digit rounding d; with zeroBeforePoint a fraction
+// gets its "0" before the point (0.5, -0.5).
+std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = false) {
+    if (d.count == 0) return "0";
+    char buffer[40];  // at most a sign, "0.", three zeros and 15 digits, or "d.", 14 digits and "E+308"
+    char* p = buffer;
+    const auto put = [&p](const char* from, int n) {
+        std::memcpy(p, from, static_cast<std::size_t>(n));
+        p += n;
+    };
+    const auto zeros = [&p](int n) {
+        std::memset(p, '0', static_cast<std::size_t>(n));
+        p += n;
+    };
+    if (v < 0) *p++ = '-';
     if (d.exponent >= 15 || d.exponent < -4) {
-        out += d.digits[0];
-        if (count > 1) {
-            out += '.';
-            out.append(d.digits, 1);
+        *p++ = d.digits[0];
+        if (d.count > 1) {
+            *p++ = '.';
+            put(d.digits + 1, d.count - 1);
         }
         const int magnitude = std::abs(d.exponent);
-        out += d.exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) out += '0';
-        out += std::to_string(magnitude);
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        if (magnitude < 10) *p++ = '0';
+        p = std::to_chars(p, buffer + sizeof buffer, magnitude).ptr;
     } else if (d.exponent < 0) {
-        out += '.';
-        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        out += d.digits;
+        if (zeroBeforePoint) *p++ = '0';
+        *p++ = '.';
+        zeros(-d.exponent - 1);
+        put(d.digits, d.count);
     } else {
         const int integerDigits = d.exponent + 1;
-        if (count <= integerDigits) {
-            out += d.digits;
-            out.append(static_cast<std::size_t>(integerDigits - count), '0');
+        if (d.count <= integerDigits) {
+            put(d.digits, d.count);
+            zeros(integerDigits - d.count);
         } else {
-            out.append(d.digits, 0, static_cast<std::size_t>(integerDigits));
-            out += '.';
-            out.append(d.digits, static_cast<std::size_t>(integerDigits));
+            put(d.digits, integerDigits);
+            *p++ = '.';
+            put(d.digits + integerDigits, d.count - integerDigits);
         }
     }
-    return out;
+    return std::string(buffer, p);
 }
 
 }  // namespace
@@ -373,7 +395,7 @@ std::string FormatMask(double v, std::string_view mask) {
     // digits, then rounded on that text so 2.675 goes to 2.68. The digits of the whole part and the
     // first `decimals` digits of the fraction stand in one buffer, the point after wholeCount.
     const Decimal d = ToDecimal(v);
-    const std::size_t count = d.digits.size();
+    const auto count = static_cast<std::size_t>(d.count);
     const std::size_t wholeCount = count != 0 && d.exponent >= 0 ? static_cast<std::size_t>(d.exponent) + 1 : 0;
     // The fraction's digits: the leading zeros of a value below 1, then the digits not in the whole.
     const std::size_t leadingZeros = count != 0 && d.exponent < 0 ? static_cast<std::size_t>(-d.exponent - 1) : 0;
@@ -383,7 +405,7 @@ std::string FormatMask(double v, std::string_view mask) {
     };
     std::string digits;
     digits.reserve(wholeCount + decimals + 1);
-    digits.append(d.digits, 0, std::min(wholeCount, count));
+    digits.append(d.digits, std::min(wholeCount, count));
     digits.append(wholeCount - std::min(wholeCount, count), '0');
     for (std::size_t k = 0; k < decimals; ++k) digits += k < fractionCount ? fractionDigit(k) : '0';
     std::size_t wholeDigits = wholeCount;
@@ -442,10 +464,8 @@ std::int32_t ToInt32(double v) {
 }
 
 std::string GeneralNumberText(double v) {
-    std::string text = NumberText(v);
-    if (!text.empty() && text[0] == '.') return "0" + text;
-    if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
-    return text;
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    return NumberTextOf(v, ToDecimal(v), true);
 }
 
 }  // namespace base
