@@ -190,6 +190,8 @@ double RoundHalfEven(double v) {
 }
 
 double CheckedRound(double v, double lowest, double highest, const char* type) {
+    // Codes and counts are whole numbers already: nothing to round.
+    if (v >= lowest && v <= highest && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
     if (std::isnan(v)) throw Failure(std::string("NaN does not convert to a ") + type);
     const double rounded = std::isfinite(v) ? RoundHalfEven(v) : v;
     if (!(rounded >= lowest && rounded <= highest)) {

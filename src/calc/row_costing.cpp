@@ -212,8 +212,8 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
 
             if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
                 if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
-                t.CalcLog += "\r\n    " + std::to_string(run.checkEntry) + "、" + Trim(sheet.Text(r, core::RowName)) +
-                             "  第" + std::to_string(r) + "行";
+                t.CalcLog.append("\r\n    ").append(std::to_string(run.checkEntry)).append("、");
+                t.CalcLog.append(Trim(sheet.Text(r, core::RowName))).append("  第").append(std::to_string(r)).append("行");
                 ++run.checkEntry;
             }
 
