@@ -48,12 +48,13 @@ std::optional<std::string> ColumnMask(std::int16_t decimals, int lastDecimals) {
 }
 
 // An amount cell as shown: a zero emptied as by EmptyZeroAmounts, any other number written with
-// the column's mask. The cell is read once for both.
-void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::string>& mask) {
-    const std::string& text = sheet.Text(row, col);
-    const double v = base::LenientNumber(text);
+// the column's mask. The cell is read once for both (ShowAmountRead: v is what the cell reads).
+void ShowAmountRead(ui::Grid& sheet, int row, int col, double v, const std::optional<std::string>& mask) {
     if (v == 0) sheet.SetText(row, col, "");
     else if (mask) sheet.SetText(row, col, base::FormatMask(v, *mask));
+}
+void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::string>& mask) {
+    ShowAmountRead(sheet, row, col, Number(sheet, row, col), mask);
 }
 
 // An amount computed for the cell, shown as ShowAmount shows it after WriteAmount, without the
@@ -137,11 +138,12 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
     const int rows = sheet.Rows();
     for (int i = 1; i < rows; ++i) {
         const double q = Number(sheet, i, core::Quantity);
+        const double cost = Number(sheet, i, core::ConstructionCost);
         const double adjust = facts[i].adjust;
         // The insurance items keep their unit price: their Quantity is a rate or "amount×rate".
         std::optional<double> unitPrice;
         if (adjust != 8001 && adjust != 8002 && q != 0)
-            unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::ConstructionCost) / q);
+            unitPrice = CheckedAmount(i, core::UnitPrice, cost / q);
         // From the first reserved fee row after part one down, the unit price is per estimate amount.
         if (facts[i].rowId == 2) afterReserved = true;
         if (estimate && afterReserved && q != 0) {
@@ -149,7 +151,7 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
             if (unitPrice) SetNumber(sheet, i, core::UnitPrice, *unitPrice);
             unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
         }
-        ShowAmount(sheet, i, core::ConstructionCost, costMask);
+        ShowAmountRead(sheet, i, core::ConstructionCost, cost, costMask);
         if (unitPrice) ShowComputedAmount(sheet, i, core::UnitPrice, *unitPrice, priceMask);
         else ShowAmount(sheet, i, core::UnitPrice, priceMask);
         ShowAmount(sheet, i, core::EstimateAmount, estimateMask);
