@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "calc/amount_text.h"
 #include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -37,13 +38,12 @@ bool EndsSpanOfLevel(const RowFacts& row, int level) {
 // The roll-ups of levels 1 and 2 count only rows that carry an amount of their own.
 bool CarriesOwnAmount(const RowFacts& row) { return row.IsNormRow() || row.unitPrice || row.IsInsurance(); }
 
-void SetNumber(ui::Grid& sheet, int row, int col, double v) { WriteAmount(sheet, row, col, v); }
-
 // One roll-up: every heading the test picks gets the sum of the rows of its span that `counts`
 // takes, the span ending at a row that `ends` takes or at the last row. A heading on the last row
 // has nothing to walk and keeps its cells.
 template <typename IsHeading, typename Counts, typename Ends>
-void RollUp(core::QfroadApp& app, const SheetRowFacts& facts, IsHeading isHeading, Counts counts, Ends ends) {
+void RollUp(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts, IsHeading isHeading,
+            Counts counts, Ends ends) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool estimate = IsEstimateKind(app.State().identity.ProjectKind);
     const int last = sheet.Rows() - 1;
@@ -58,13 +58,13 @@ void RollUp(core::QfroadApp& app, const SheetRowFacts& facts, IsHeading isHeadin
         for (;; ++j) {
             const bool stop = ends(facts[j]);
             if (!stop && counts(facts[j])) {
-                cost += Number(sheet, j, core::ConstructionCost);
-                if (estimate) amount += Number(sheet, j, core::EstimateAmount);
+                cost += amounts.Number(j, core::ConstructionCost);
+                if (estimate) amount += amounts.Number(j, core::EstimateAmount);
             }
             if (stop || j == last) break;
         }
-        SetNumber(sheet, i, core::ConstructionCost, cost);
-        if (estimate) SetNumber(sheet, i, core::EstimateAmount, amount);
+        amounts.Write(i, core::ConstructionCost, cost);
+        if (estimate) amounts.Write(i, core::EstimateAmount, amount);
         // The rows in between are no headings; the row that ended the span is examined next.
         i = j;
         if (!ends(facts[j])) ++i;
@@ -73,54 +73,63 @@ void RollUp(core::QfroadApp& app, const SheetRowFacts& facts, IsHeading isHeadin
 
 }  // namespace
 
-void ApplyUnitPriceHeadings(core::QfroadApp& app) { ApplyUnitPriceHeadings(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+void ApplyUnitPriceHeadings(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    ApplyUnitPriceHeadings(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
 
-void ApplyUnitPriceHeadings(core::QfroadApp& app, const SheetRowFacts& facts) {
+void ApplyUnitPriceHeadings(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool estimate = IsEstimateKind(app.State().identity.ProjectKind);
     const int last = sheet.Rows() - 1;
     for (int level = 3; level >= 1; --level) {
         for (int i = 1; i <= last; ++i) {
             if (!facts[i].filled[level - 1] || !facts[i].unitPrice) continue;
-            SetNumber(sheet, i, core::ConstructionCost,
-                      Number(sheet, i, core::Quantity) * Number(sheet, i, core::NormLibrary));
+            amounts.Write(i, core::ConstructionCost,
+                          Number(sheet, i, core::Quantity) * Number(sheet, i, core::NormLibrary));
             sheet.SetText(i, core::UnitPrice, std::string(sheet.Text(i, core::NormLibrary)));
-            if (estimate) sheet.SetText(i, core::EstimateAmount, std::string(sheet.Text(i, core::ConstructionCost)));
+            if (estimate) amounts.SetText(i, core::EstimateAmount, std::string(sheet.Text(i, core::ConstructionCost)));
             for (int j = i + 1; j <= last && !EndsSpanOfLevel(facts[j], level); ++j) {
-                sheet.SetText(j, core::ConstructionCost, "");
+                amounts.SetText(j, core::ConstructionCost, "");
                 sheet.SetText(j, core::UnitPrice, "");
-                sheet.SetText(j, core::EstimateAmount, "");
+                amounts.SetText(j, core::EstimateAmount, "");
             }
         }
     }
 }
 
-void RollUpLevel3(core::QfroadApp& app) { RollUpLevel3(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+void RollUpLevel3(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    RollUpLevel3(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
 
-void RollUpLevel3(core::QfroadApp& app, const SheetRowFacts& facts) {
+void RollUpLevel3(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
     const bool bill = app.State().identity.ProjectKind == core::BillOfQuantities;
     RollUp(
-        app, facts,
+        app, facts, amounts,
         [&](const RowFacts& row) { return row.filled[2] && !row.unitPrice && !(bill && row.IsInsurance()); },
         [](const RowFacts& row) { return !row.AnyLevelFilled(); },
         [](const RowFacts& row) { return row.AnyLevelFilled(); });
 }
 
-void ApplyInsuranceItems(core::QfroadApp& app) { ApplyInsuranceItems(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+void ApplyInsuranceItems(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    ApplyInsuranceItems(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
 
-void ApplyInsuranceItems(core::QfroadApp& app, const SheetRowFacts& facts) {
+void ApplyInsuranceItems(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const int last = sheet.Rows() - 1;
     double itemSum = 0;
     for (int r = 1; r <= last; ++r)
-        if (facts[r].IsNormRow() || facts[r].unitPrice) itemSum += Number(sheet, r, core::ConstructionCost);
+        if (facts[r].IsNormRow() || facts[r].unitPrice) itemSum += amounts.Number(r, core::ConstructionCost);
     if (app.State().identity.ProjectKind != core::BillOfQuantities) return;
 
     for (int r = 1; r <= last; ++r) {
         const double state = facts[r].adjust;
         if (state == 8001) {
             // Quantity holds the rate in per mille.
-            SetNumber(sheet, r, core::ConstructionCost, itemSum * Number(sheet, r, core::Quantity) / 1000);
+            amounts.Write(r, core::ConstructionCost, itemSum * Number(sheet, r, core::Quantity) / 1000);
         } else if (state == 8002) {
             const std::string& s = sheet.Text(r, core::Quantity);
             const std::size_t sign = s.find(kTimesSign);
@@ -128,27 +137,33 @@ void ApplyInsuranceItems(core::QfroadApp& app, const SheetRowFacts& facts) {
             const double insured = base::LenientNumber(std::string_view(s).substr(0, sign));
             const double rate =
                 base::LenientNumber(std::string_view(s).substr(sign + std::string_view(kTimesSign).size()));
-            SetNumber(sheet, r, core::ConstructionCost, insured * rate / 1000);
+            amounts.Write(r, core::ConstructionCost, insured * rate / 1000);
         }
     }
 }
 
-void RollUpLevel2(core::QfroadApp& app) { RollUpLevel2(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+void RollUpLevel2(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    RollUpLevel2(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
 
-void RollUpLevel2(core::QfroadApp& app, const SheetRowFacts& facts) {
+void RollUpLevel2(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
     RollUp(
-        app, facts, [](const RowFacts& row) { return row.filled[1] && !row.unitPrice; },
+        app, facts, amounts, [](const RowFacts& row) { return row.filled[1] && !row.unitPrice; },
         [](const RowFacts& row) { return CarriesOwnAmount(row); },
         [](const RowFacts& row) { return EndsSpanOfLevel(row, 2); });
 }
 
-void RollUpLevels(core::QfroadApp& app) { RollUpLevels(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+void RollUpLevels(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    RollUpLevels(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
 
-void RollUpLevels(core::QfroadApp& app, const SheetRowFacts& facts) {
-    RollUpLevel3(app, facts);
-    ApplyInsuranceItems(app, facts);
-    RollUpLevel2(app, facts);
-    RollUpLevel1(app, facts);
+void RollUpLevels(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
+    RollUpLevel3(app, facts, amounts);
+    ApplyInsuranceItems(app, facts, amounts);
+    RollUpLevel2(app, facts, amounts);
+    RollUpLevel1(app, facts, amounts);
 }
 
 }  // namespace calc

@@ -21,6 +21,7 @@
 #include "calc/resources_in_use.h"
 #include "calc/row_costing.h"
 #include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -206,11 +207,17 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::ZeroProjectTotals, true, [&] { ZeroProjectTotals(state, run); });
             run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run, *facts); });
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app); });
-            run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts); });
-            run_pass(CalculationPass::PriceUnitPriceFormulas, true,
-                     [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas, *facts); });
-            run_pass(CalculationPass::ApplyUnitPriceHeadings, true, [&] { ApplyUnitPriceHeadings(app, *facts); });
-            run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts); });
+            {
+                // The costed rows' amounts for the roll-ups, which write theirs through it; the
+                // unit-price formulas between them write no amount.
+                SheetAmounts amounts(w.VSFlexGrid1);
+                run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts, amounts); });
+                run_pass(CalculationPass::PriceUnitPriceFormulas, true,
+                         [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas, *facts); });
+                run_pass(CalculationPass::ApplyUnitPriceHeadings, true,
+                         [&] { ApplyUnitPriceHeadings(app, *facts, amounts); });
+                run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts, amounts); });
+            }
             run_pass(CalculationPass::FinishFreeTable, freeTable, [&] {
                 FinishFreeTable(app);
                 facts.emplace(w.VSFlexGrid1);  // rows added or cut at the end

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "calc/row_fee_chain.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -237,9 +238,12 @@ void SumProjectTotals(core::QfroadApp& app) {
     t.TotalInstallation = t.TotalIndirect + t.TotalDirectWorks + t.TotalEquipment + t.TotalProfit + t.TotalTax;
 }
 
-void RollUpLevel1(core::QfroadApp& app) { RollUpLevel1(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+void RollUpLevel1(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    RollUpLevel1(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
 
-void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts) {
+void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool estimate = IsEstimateKind(app.State().identity.ProjectKind);
     const int last = sheet.Rows() - 1;
@@ -255,13 +259,14 @@ void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts) {
             const RowFacts& row = facts[j];
             const bool ends = row.filled[0];
             if (!ends && (row.IsNormRow() || row.unitPrice || row.IsInsurance())) {
-                cost += Number(sheet, j, core::ConstructionCost);
-                amount += Number(sheet, j, core::EstimateAmount);
+                cost += amounts.Number(j, core::ConstructionCost);
+                amount += amounts.Number(j, core::EstimateAmount);
             }
             if (ends || j == last) break;
         }
-        SetNumber(sheet, i, core::ConstructionCost, cost);
-        if (estimate) SetNumber(sheet, i, core::EstimateAmount, amount);
+        // The general form as SetNumber writes it (no failure for an overflow here).
+        amounts.SetText(i, core::ConstructionCost, GeneralNumberText(cost));
+        if (estimate) amounts.SetText(i, core::EstimateAmount, GeneralNumberText(amount));
         // The row that ended the span is the next one examined; a span that ran to the last row
         // leaves nothing to examine.
         i = facts[j].filled[0] ? j : j + 1;

@@ -19,6 +19,7 @@ class QfroadApp;
 namespace calc {
 
 class Evaluator;
+class SheetAmounts;
 class SheetRowFacts;
 
 // The number text of amounts written by the calculation: 15 significant digits, a zero before the
@@ -69,7 +70,9 @@ void SumProjectTotals(core::QfroadApp& app);
 // Every level-1 heading that is no unit-price row := the sum of the norm rows, unit-price rows and
 // insurance rows of its span (estimate amounts too, outside bills of quantities).
 void RollUpLevel1(core::QfroadApp& app);
-void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts);
+// The same with the rows' facts and amounts from the run's tables (calc/row_facts.h,
+// calc/sheet_amounts.h), writing its amounts through the amount table.
+void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts);
 // Unit-price rows with a price formula: the formula's value over Quantity into NormLibrary. Formulas
 // that give no price are noted in `rejected`.
 void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected);
