@@ -224,11 +224,11 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             });
             run_pass(CalculationPass::PriceFeeRows, feeKinds, [&] { PriceFeeRows(app, evaluator, run, *facts); });
             run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds,
-                     [&] { PriceManagementFeeOnPartsTotal(app); });
-            run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app); });
+                     [&] { PriceManagementFeeOnPartsTotal(app, *facts); });
+            run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app, *facts); });
             run_pass(CalculationPass::ReserveFees, feeKinds, [&] {
-                ReserveFeePass(app, evaluator, run);
-                FinalSumPass(app);
+                ReserveFeePass(app, evaluator, run, *facts);
+                FinalSumPass(app, *facts);
             });
             // Every kind: the bill's totals read by the statistics start at 0; the summary rows
             // themselves are priced only in the layouts of a bill.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -281,11 +282,14 @@ void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vec
                             const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
-    const core::SheetRowIndex rowIndex(sheet);
+    // Made at the first formula: the pass writes no RowId, so it indexes the same rows.
+    std::optional<core::SheetRowIndex> index;
     for (int r = 1; r < sheet.Rows(); ++r) {
         if (!facts[r].unitPrice) continue;
         const std::string formula = Trim(sheet.Text(r, core::CombinationRecord));
         if (formula.empty()) continue;
+        if (!index) index.emplace(sheet);
+        const core::SheetRowIndex& rowIndex = *index;
         state.split.SplitText[1] = formula;
         state.buffers.FormulaRow = static_cast<std::int16_t>(r);
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
