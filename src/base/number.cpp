@@ -90,10 +90,18 @@ int TakeDigits(std::uint64_t whole, Decimal& d) {
     char buffer[20];
     char* const end = buffer + sizeof buffer;
     char* p = end;
-    for (; whole >= 100; whole /= 100) {
+    const auto putPair = [&p](std::uint32_t pair) {
         p -= 2;
-        std::memcpy(p, &kDigitPairs[2 * (whole % 100)], 2);
+        std::memcpy(p, &kDigitPairs[2 * pair], 2);
+    };
+    // Eight digits at a time in 32 bits, where dividing is quicker, then the rest.
+    for (; whole >= 100000000; whole /= 100000000) {
+        auto eight = static_cast<std::uint32_t>(whole % 100000000);
+        for (int k = 0; k < 4; ++k, eight /= 100) putPair(eight % 100);
     }
+    auto rest = static_cast<std::uint32_t>(whole);
+    for (; rest >= 100; rest /= 100) putPair(rest % 100);
+    whole = rest;
     if (whole >= 10) {
         p -= 2;
         std::memcpy(p, &kDigitPairs[2 * whole], 2);

@@ -9,6 +9,7 @@
 #include "calc/management_fee.h"
 #include "calc/row_costing.h"
 #include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -81,10 +82,12 @@ void PriceByItemList(core::QfroadApp& app, int row) {
 }  // namespace
 
 void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run) {
-    PriceFeeRows(app, evaluator, run, SheetRowFacts(app.Main().VSFlexGrid1));
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    PriceFeeRows(app, evaluator, run, SheetRowFacts(sheet), SheetAmounts(sheet));
 }
 
-void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts) {
+void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts,
+                  const SheetAmounts& amounts) {
     core::ModPubVar& state = app.State();
     core::ProjectTotals& t = state.totals;
     ui::Grid& sheet = app.Main().VSFlexGrid1;
@@ -98,8 +101,8 @@ void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& ru
     for (int i = 1; i < sheet.Rows(); ++i) {
         const double rowId = facts[i].rowId;
         if (facts[i].normNo > 0 || facts[i].unitPrice) {
-            t.TotalPartOne += Number(sheet, i, core::ConstructionCost);
-            partOneItems += Number(sheet, i, core::EstimateAmount);
+            t.TotalPartOne += amounts.Number(i, core::ConstructionCost);
+            partOneItems += amounts.Number(i, core::EstimateAmount);
         }
 
         if (proposal) {

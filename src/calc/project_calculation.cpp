@@ -209,20 +209,24 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app); });
             {
                 // The costed rows' amounts for the roll-ups, which write theirs through it; the
-                // unit-price formulas between them write no amount.
-                SheetAmounts amounts(w.VSFlexGrid1);
-                run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts, amounts); });
+                // unit-price formulas between them write no amount. The fee-row pass reads the
+                // amounts the roll-ups left; no later pass uses the table.
+                std::optional<SheetAmounts> amounts(std::in_place, w.VSFlexGrid1);
+                run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts, *amounts); });
                 run_pass(CalculationPass::PriceUnitPriceFormulas, true,
                          [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas, *facts); });
                 run_pass(CalculationPass::ApplyUnitPriceHeadings, true,
-                         [&] { ApplyUnitPriceHeadings(app, *facts, amounts); });
-                run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts, amounts); });
+                         [&] { ApplyUnitPriceHeadings(app, *facts, *amounts); });
+                run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts, *amounts); });
+                run_pass(CalculationPass::FinishFreeTable, freeTable, [&] {
+                    FinishFreeTable(app);
+                    // Rows added or cut at the end, amounts emptied.
+                    facts.emplace(w.VSFlexGrid1);
+                    amounts.emplace(w.VSFlexGrid1);
+                });
+                run_pass(CalculationPass::PriceFeeRows, feeKinds,
+                         [&] { PriceFeeRows(app, evaluator, run, *facts, *amounts); });
             }
-            run_pass(CalculationPass::FinishFreeTable, freeTable, [&] {
-                FinishFreeTable(app);
-                facts.emplace(w.VSFlexGrid1);  // rows added or cut at the end
-            });
-            run_pass(CalculationPass::PriceFeeRows, feeKinds, [&] { PriceFeeRows(app, evaluator, run, *facts); });
             run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds,
                      [&] { PriceManagementFeeOnPartsTotal(app, *facts); });
             run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app, *facts); });
