@@ -239,7 +239,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             run_pass(CalculationPass::BillSummaryRows, true, [&] { BillSummaryRows(app, evaluator, run); });
             run_pass(CalculationPass::FinishAmountDisplay, true, [&] { FinishAmountDisplay(app, *facts); });
             run_pass(CalculationPass::Statistics, true, [&] {
-                WriteCalculationStatistics(app, run);
+                WriteCalculationStatistics(app, run, *facts);
                 checks = GatherSheetChecks(app, *facts);
             });
         }
