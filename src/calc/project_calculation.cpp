@@ -154,8 +154,9 @@ SheetChecks GatherSheetChecks(core::QfroadApp& app, const SheetRowFacts& facts) 
             else if (checks.emptyRows == 6)
                 checks.emptyRowPreview += std::string(kCrLf) + "  ......";
         }
+        if (row.normNo >= 1000000) continue;  // check 六 asks about the coefficients of the other rows
         const double size = base::LenientNumber(sheet.Text(r, core::NormUnitSize));
-        if (row.normNo < 1000000 && size >= 10 && size != 3322) {
+        if (size >= 10 && size != 3322) {
             if (!checks.largeFactorList.empty()) checks.largeFactorList += kCrLf;
             checks.largeFactorList += " 第" + std::to_string(r) + "行  " + Trim(sheet.Text(r, core::RowName));
         }
