@@ -21,7 +21,6 @@ namespace calc {
 
 namespace {
 
-
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 
 bool IsEstimateKind(std::int16_t kind) {
