@@ -89,7 +89,7 @@ void ylb81(frmdyyl& preview) {
     layout.lastGridRow = range.PageLastRow;
     layout.bodyFirstRow = range.PageFirstRow - 30 * (range.CurrentPage - 1) + 1;
     layout.lastGridRow = std::min<int>(layout.lastGridRow, range.PageFirstRow + (36 - layout.bodyFirstRow));
-    layout.columnMap = OneToOne(std::min(18, preview.Report().ReportGrid().Cols()));
+    layout.columnMap = OneToOne(18);
     const ui::Grid& grid = preview.Report().ReportGrid();
     layout.afterBody = [&grid, cutNames, a3](ui::PageTable& table) {
         // The total row keeps the default centring and its own height on either paper.
@@ -98,8 +98,7 @@ void ylb81(frmdyyl& preview) {
         // The work-item heads.
         for (int g = 0; g < 4; ++g) {
             const int gridCol = 4 + 3 * g;
-            if (gridCol >= grid.Cols()) break;
-            for (int r = 0; r <= 4 && r < grid.Rows(); ++r) {
+            for (int r = 0; r <= 4; ++r) {
                 const int col = 5 + 3 * g;
                 const std::string& text = grid.TextMatrix(r, gridCol);
                 if (r == 1 && base::text::Len(text) > 17) {
@@ -116,9 +115,7 @@ void ylb81(frmdyyl& preview) {
         }
         // The group's total row: each span shows the last grid row's text of its group.
         const int last = grid.Rows() - 1;
-        if (last < 0) return;
-        for (int k = 0; k < 6; ++k)
-            if (3 * k + 1 < grid.Cols()) table.SetText(37, 3 * k + 1, grid.TextMatrix(last, 3 * k + 1));
+        for (int k = 0; k < 6; ++k) table.SetText(37, 3 * k + 1, grid.TextMatrix(last, 3 * k + 1));
     };
     layout.failureMessage = kFailure08;
     DrawSheetLayout(preview, layout);
@@ -160,13 +157,13 @@ void ylbg231(frmdyyl& preview) {
     layout.firstGridRow = range.PageFirstRow;
     layout.bodyFirstRow = range.PageFirstRow - 34 * (range.CurrentPage - 1) + 1;
     layout.lastGridRow = std::min<int>(range.PageLastRow, range.PageFirstRow + (40 - layout.bodyFirstRow));
-    layout.columnMap = OneToOne(std::min(10, preview.Report().ReportGrid().Cols()));
+    layout.columnMap = OneToOne(10);
     const ui::Grid& grid = preview.Report().ReportGrid();
     // Both sub-items' head values, on every page.
     layout.afterBody = [&grid](ui::PageTable& table) {
-        for (int r = 0; r <= 4 && r < grid.Rows(); ++r) {
-            if (grid.Cols() > 4) table.SetText(r + 1, 5, grid.TextMatrix(r, 4));
-            if (grid.Cols() > 7) table.SetText(r + 1, 8, grid.TextMatrix(r, 7));
+        for (int r = 0; r <= 4; ++r) {
+            table.SetText(r + 1, 5, grid.TextMatrix(r, 4));
+            table.SetText(r + 1, 8, grid.TextMatrix(r, 7));
         }
     };
     layout.failureMessage = kFailureAnnex03;

@@ -20,11 +20,10 @@ namespace {
 
 std::int16_t Sheet(const frmdyyl& preview) { return preview.App().State().report.CurrentSheet; }
 
-// Table column c + 1 takes grid column c, for the grid's columns up to the table's.
-std::vector<int> GridColumns(frmdyyl& preview, int cols) {
-    std::vector<int> map(static_cast<std::size_t>(cols), -1);
-    const int gridCols = preview.Report().ReportGrid().Cols();
-    for (int c = 0; c < cols && c < gridCols; ++c) map[static_cast<std::size_t>(c)] = c;
+// Table column c + 1 takes grid column c.
+std::vector<int> GridColumns(int cols) {
+    std::vector<int> map(static_cast<std::size_t>(cols));
+    for (int c = 0; c < cols; ++c) map[static_cast<std::size_t>(c)] = c;
     return map;
 }
 
@@ -61,9 +60,8 @@ void ylb7(frmdyyl& preview) {
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
     // Grid columns 0 to 5 left of the gap, 6 and above right of it; the gap takes no grid text.
-    const int gridCols = preview.Report().ReportGrid().Cols();
     layout.columnMap.assign(13, -1);
-    for (int c = 0; c < gridCols && c < 12; ++c) layout.columnMap[static_cast<std::size_t>(c < 6 ? c : c + 1)] = c;
+    for (int c = 0; c < 12; ++c) layout.columnMap[static_cast<std::size_t>(c < 6 ? c : c + 1)] = c;
     layout.failureMessage = "预览表格07表时发生错误,请稍后试试";
     DrawSheetLayout(preview, layout);
 }
@@ -141,7 +139,7 @@ void ylb9(frmdyyl& preview) {
     const RowSpan rows = SheetRows(Sheet(preview), 27, 2);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
-    layout.columnMap = GridColumns(preview, 16);
+    layout.columnMap = GridColumns(16);
     layout.failureMessage = "预览表格09表时发生错误,请稍后试试";
     DrawSheetLayout(preview, layout);
 }
@@ -219,7 +217,7 @@ void ylb11(frmdyyl& preview) {
     const RowSpan rows = SheetRows(Sheet(preview), 31, 2);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
-    layout.columnMap = GridColumns(preview, 24);
+    layout.columnMap = GridColumns(24);
     // The budget prices over their pairs, the same on every sheet.
     layout.afterBody = [&state, english](ui::PageTable& table) {
         for (const PriceLabelCell& cell : kPriceLabelCells) {
