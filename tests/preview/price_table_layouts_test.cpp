@@ -491,6 +491,12 @@ TEST_F(PriceTableLayouts, Table10NormNumberAlignmentAndAGroupBeyondTheGrid) {
     EXPECT_EQ(beyond.Text(1, 5), "");
     EXPECT_EQ(beyond.Text(1, 21), "");
     for (int r = 3; r <= 33; ++r) EXPECT_EQ(RowTexts(beyond, r, 1, 22), Texts(22)) << r;
+    // A sheet count that names a later group: sheet 1 is not of the last group and heads the two last
+    // columns from the grid.
+    state.report.SheetCount = 2;
+    const ui::PageTable& notLast = Sheet(1);
+    EXPECT_EQ(notLast.Text(1, 21), "高原施工增加费(元)");
+    EXPECT_EQ(RowTexts(notLast, 2, 21, 22), (Texts{"高原施工增加费(元)", "原价及其他费用(元)"}));  // grid row 1
     EXPECT_TRUE(ui.Messages().empty());
 }
 
