@@ -172,7 +172,7 @@ void Fixture10(reports::frmdywj& w) {
             if (c < 5) return fixed[static_cast<std::size_t>(c)];
             if (c == 7) return "现场经费(元)(占人工费15%)";
             if (c >= 38) return c == 38 ? "高原施工增加费(元)" : "原价及其他费用(元)";
-            if (r == 1) return c % 2 == 1 ? "定额" : "金额";
+            if (r == 1) return c == 5 || (c >= 8 && c % 2 == 0) ? "定额" : "金额";
             if (c <= 6) return "人工  49.2元/工日";
             return "料" + std::to_string((c - 8) / 2 + 1) + "  10元/t";
         }
