@@ -30,7 +30,7 @@ void ylb10(frmdyyl& preview);   // 10 自采材料价格计算表
 void ylb11(frmdyyl& preview);   // 11 机械台班单价计算表
 void ylb12(frmdyyl& preview);   // 12 辅助生产工、料、机械台班单位数量表
 void ylbg23(frmdyyl& preview);  // 附03 分项工程预算表（分项）: the entry of a pair of sub-items
-void ylbg231(frmdyyl& preview); // 附03: the page of the pair that SheetPageRange names
+void ylbg231(frmdyyl& preview);  // 附03: the page of the pair that SheetPageRange names
 void ylbg31(frmdyyl& preview);  // 附11 综合费率计算表
 void ylbg35(frmdyyl& preview);  // 01-1 总概（预）算汇总表
 void ylbg36(frmdyyl& preview);  // 02-1 人工、主要材料、机械台班数量汇总表 of the linked projects
