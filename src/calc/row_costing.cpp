@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
+#include "calc/heading_factors.h"
 #include "calc/row_fee_chain.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
@@ -28,8 +29,6 @@ using core::SheetColumn;
 constexpr double kNormCodeFloor = 1000000;
 // The slots of the chapter and bill tables a calculation starts with.
 constexpr int kStartSlots = 31;
-// The FactorMarker of the total-price adjustment's coefficient text in NormUnitSize.
-constexpr double kFactorMarker = 3322;
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
@@ -126,25 +125,6 @@ void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run) {
 }
 
 namespace {
-
-// A heading row sets the coefficients of the norm rows below it, up to the next heading.
-void TakeHeadingFactors(core::QfroadApp& app, const ui::Grid& sheet, int r) {
-    core::ModPubVar& state = app.State();
-    core::RowCostResults& rc = state.rowCost;
-    rc.LabourFactor = rc.MaterialFactor = rc.MachineFactor = 1;
-    const double v = Number(sheet, r, core::NormUnitSize);
-    if (v != kFactorMarker) {
-        if (v != 0 && v != 1) rc.LabourFactor = rc.MaterialFactor = rc.MachineFactor = v;
-        return;
-    }
-    state.split.FactorText = Trim(sheet.Text(r, core::NormUnitSize));
-    core::Split(core::Splitter::ResourceFactors, state.split, app.Ui());
-    double* factors[] = {&rc.LabourFactor, &rc.MaterialFactor, &rc.MachineFactor};
-    for (int k = 0; k < 3; ++k) {
-        const double f = base::LenientNumber(state.split.FactorFields[2 + k]);
-        if (f != 0) *factors[k] = f;
-    }
-}
 
 // The unit price by the option 定额按单价算合价: rounded to PriceDecimals with its own constant.
 double RoundedUnitPrice(double x, std::int16_t d) {

@@ -13,6 +13,9 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "fees/frmqtgcfl.h"
+#include "project/frmgclqd.h"
+#include "project/frmxmjm.h"
+#include "project/frmzjbzx.h"
 #include "project/project_kind.h"
 #include "project/property_rules.h"
 #include "ui/trap.h"
@@ -351,6 +354,9 @@ void ShowProjectProperties(core::QfroadApp& app) {
 
 void BindProjectSetup(core::QfroadApp& app) {
     app.Commands().Bind(core::Command::frmgczy, [&app] { ShowProjectProperties(app); });
+    app.Commands().Bind(core::Command::frmxmjm, [&app] { ShowSectionPicker(app); });
+    app.Commands().Bind(core::Command::frmgclqd, [&app] { ShowBillItemPicker(app); });
+    app.Commands().Bind(core::Command::frmzjbzx, [&app] { ShowStandardItems(app); });
 }
 
 }  // namespace project
