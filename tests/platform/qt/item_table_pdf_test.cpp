@@ -28,6 +28,7 @@
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
+#include "reports/table08.h"
 #include "support/app_fixture.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
@@ -282,9 +283,12 @@ protected:
         preview.LoadForm();
         std::string files;
         int count = 0;
-        const int sheets = state.report.SheetCount;
+        // 08 counts its work-item groups apart.
+        const int sheets = state.report.CurrentReportTable == 8 && state.report.ItemSheetNo > 0 ? state.report.ItemSheetNo
+                                                                                               : state.report.SheetCount;
         for (int s = 1; s <= sheets; ++s) {
             if (s > 1) preview.Command10_Click();
+            EXPECT_EQ(preview.Text1.Text(), std::to_string(s));
             const bool multiPage = preview::IsMultiPageTable(state.report.CurrentReportTable);
             const int pages = multiPage ? preview.Range.PageCount : 1;
             for (int p = 1; p <= pages; ++p) {
@@ -445,6 +449,41 @@ TEST_F(ItemTablePdf, Annex03PortraitPagesWithBothSubItems) {
     EXPECT_NE(LineWith(pages[2], "料74t").find("7403.5"), std::string::npos) << pages[2];
     EXPECT_EQ(LineWith(pages[2], "单价998"), "单价998.5998.5") << pages[2];
     EXPECT_FALSE(Has(pages[2], "标签"));
+}
+
+// Table 08 of the sample budget, built by its own builder: every sheet (work-item group) and every
+// page of it, as the preview's sheet and page steps show them.
+class ItemTablePdfOfTheSample : public ItemTablePdf {
+protected:
+    void SetUp() override {
+        ItemTablePdf::SetUp();
+        if (IsSkipped()) return;
+        reports::RegisterTable08(registry);
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        state.identity.ProjectKind = core::Budget;
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
+        calc::Gcxmjs(app);
+        window = std::make_unique<reports::frmdywj>(app, registry);
+        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        window->LoadForm();
+        ui.ClearMessages();
+    }
+};
+
+TEST_F(ItemTablePdfOfTheSample, Table08SheetBySheetAndPageByPage) {
+    Choose("08表  分项工程概（预）算表", 8);
+    ASSERT_EQ(state.report.ItemSheetNo, 11);
+    const Texts pages = Pages("table08-sample");
+    ASSERT_GE(pages.size(), 11u);
+    ExpectOnEveryPage(pages, {"分项工程预算表", "工程项目", "工程细目", "定额单位", "工程数量", "定额表号", "工料机名称", "单价(元)",
+                              "本分项费用合计", "人工费："});
+    EXPECT_TRUE(Has(pages.front(), "17343.75")) << pages.front();
+    EXPECT_TRUE(Has(pages.back(), "后张法预应力钢绞线")) << pages.back();
+    for (const std::string& page : pages) {
+        const std::string squeezed = Squeezed(page);
+        EXPECT_EQ(squeezed.find("本分项费用合计"), squeezed.rfind("本分项费用合计"));
+    }
 }
 
 }  // namespace
