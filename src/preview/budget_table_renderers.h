@@ -1,5 +1,5 @@
 // preview/budget_table_renderers.h — the sheet renderers of the summary budget tables 01 to 06, 附11,
-// 01-1 and 02-1: each fills the sheet layout of its table for CurrentSheet and draws it; 02 slices
+// 01-1 and 02-1, and of the price, wide and per-item tables 07 to 12 and 附03: each fills the sheet layout of its table for CurrentSheet and draws it; 02 slices
 // the grid into row blocks and part-column groups, 03 and 附11 print amounts in whole yuan and cut or
 // shrink long item names, 04 switches its head to English. No Qt.
 #pragma once
@@ -22,12 +22,21 @@ void ylb3(frmdyyl& preview);    // 03 建筑安装工程费计算表
 void ylb4(frmdyyl& preview);    // 04 其他直接费、现场经费及间接费综合费率计算表
 void ylb5(frmdyyl& preview);    // 05 设备、工具、器具购置费计算表
 void ylb6(frmdyyl& preview);    // 06 工程建设其他费用及回收金额计算表
+void ylb7(frmdyyl& preview);    // 07 人工、材料、机械单价汇总表
+void ylb8(frmdyyl& preview);    // 08 分项工程预（概）算表: the entry of a work-item group
+void ylb81(frmdyyl& preview);   // 08: the page of the group that SheetPageRange names
+void ylb9(frmdyyl& preview);    // 09 材料预算单价计算表
+void ylb10(frmdyyl& preview);   // 10 自采材料价格计算表
+void ylb11(frmdyyl& preview);   // 11 机械台班单价计算表
+void ylb12(frmdyyl& preview);   // 12 辅助生产工、料、机械台班单位数量表
+void ylbg23(frmdyyl& preview);  // 附03 分项工程预算表（分项）: the entry of a pair of sub-items
+void ylbg231(frmdyyl& preview);  // 附03: the page of the pair that SheetPageRange names
 void ylbg31(frmdyyl& preview);  // 附11 综合费率计算表
 void ylbg35(frmdyyl& preview);  // 01-1 总概（预）算汇总表
 void ylbg36(frmdyyl& preview);  // 02-1 人工、主要材料、机械台班数量汇总表 of the linked projects
 
-// Registers the renderers above under the codes 1 to 6, 31, 35 and 36, and in the report table
-// registry under their names.
+// Registers the renderers above under the codes 1 to 12, 23, 31, 35 and 36 (08 and 附03 with their
+// page renderers), and in the report table registry under their names.
 void RegisterBudgetTableRenderers(SheetRendererTable& table);
 void RegisterBudgetTableRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry);
 

@@ -262,21 +262,28 @@ struct NamedRenderer {
     std::int16_t code;
     const char* name;
     void (*renderer)(frmdyyl&);
+    const char* pageName = nullptr;  // the page renderer of a per-item table
+    void (*page)(frmdyyl&) = nullptr;
 };
 constexpr NamedRenderer kRenderers[] = {
     {1, "ylb1", ylb1}, {2, "ylb2", ylb2}, {3, "ylb3", ylb3},       {4, "ylb4", ylb4},       {5, "ylb5", ylb5},
     {6, "ylb6", ylb6}, {31, "ylbg31", ylbg31}, {35, "ylbg35", ylbg35}, {36, "ylbg36", ylbg36},
+    {7, "ylb7", ylb7}, {8, "ylb8", ylb8, "ylb81", ylb81}, {9, "ylb9", ylb9}, {10, "ylb10", ylb10},
+    {11, "ylb11", ylb11}, {12, "ylb12", ylb12}, {23, "ylbg23", ylbg23, "ylbg231", ylbg231},
 };
 
 }  // namespace
 
 void RegisterBudgetTableRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, {}});
+    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
 }
 
 void RegisterBudgetTableRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
     RegisterBudgetTableRenderers(table);
-    for (const NamedRenderer& r : kRenderers) registry.SetRenderer(r.name, r.renderer);
+    for (const NamedRenderer& r : kRenderers) {
+        registry.SetRenderer(r.name, r.renderer);
+        if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
+    }
 }
 
 }  // namespace preview

@@ -71,12 +71,13 @@ void DrawSheetLayout(frmdyyl& preview, const SheetLayout& layout) {
     frame.rows = layout.headRows + layout.bodyRows;
     frame.cols = layout.cols;
     frame.failureMessage = layout.failureMessage;
+    frame.failureTitle = layout.failureTitle;
     // The frame's own head rows stay 0: the head-row options of these tables cover rows of their own.
     frame.cells = [&](ui::PageTable& table) {
         ReportWindowLink& report = preview.Report();
         const ui::Grid& grid = report.ReportGrid();
         const ReportPageSetup setup = report.PageSetup();
-        const double scale = preview.PaperScale;
+        const double scale = layout.unscaled ? 1.0 : preview.PaperScale;
         const int nc = layout.cols;
         const int nr = table.Rows();
         const int h = layout.headRows;
@@ -89,7 +90,11 @@ void DrawSheetLayout(frmdyyl& preview, const SheetLayout& layout) {
             table.SetFontSize(layout.sized.first, 1, layout.sized.last, nc, layout.headSize);
         if (report.HeaderBold() && layout.bold.first > 0) table.SetBold(layout.bold.first, 1, layout.bold.last, nc, true);
         // Widths and heights.
-        for (int c = 1; c <= nc; ++c) table.SetColWidth(c, c, Scaled(layout.widths[static_cast<std::size_t>(c - 1)], scale));
+        for (int c = 1; c <= nc; ++c) {
+            const bool fixed = std::find(layout.unscaledColumns.begin(), layout.unscaledColumns.end(), c) !=
+                               layout.unscaledColumns.end();
+            table.SetColWidth(c, c, Scaled(layout.widths[static_cast<std::size_t>(c - 1)], fixed ? 1.0 : scale));
+        }
         for (int r = 1; r <= h; ++r)
             table.SetRowHeight(r, r, Scaled(layout.headHeights[static_cast<std::size_t>(r - 1)], scale));
         if (nr > h) table.SetRowHeight(h + 1, nr, Scaled(layout.bodyHeight, scale));
@@ -120,19 +125,20 @@ void DrawSheetLayout(frmdyyl& preview, const SheetLayout& layout) {
             table.SetEdges(1, 1, nr, nc, ui::CellEdges{true, false, true, false});
             table.SetEdges(1, 1, layout.noLineFrom - 1, nc, ui::CellEdges{false, true, false, false});
             table.SetEdges(nr, 1, nr, nc, ui::CellEdges{false, false, false, true});
-            table.SetNoLineAbove(layout.noLineFrom, nr);
+            table.SetNoLineAbove(layout.noLineFrom, layout.noLineTo > 0 ? std::min(layout.noLineTo, nr) : nr);
         }
         // The body.
         const int first = layout.firstGridRow;
         const int last = std::min(layout.lastGridRow, grid.Rows() - 1);
         for (int r = first; r <= last; ++r) {
-            const int row = h + 1 + (r - first);
+            const int row = (layout.bodyFirstRow > 0 ? layout.bodyFirstRow : h + 1) + (r - first);
             for (int c = 1; c <= static_cast<int>(layout.columnMap.size()); ++c) {
                 const int gridCol = layout.columnMap[static_cast<std::size_t>(c - 1)];
                 if (gridCol >= 0) table.SetText(row, c, grid.TextMatrix(r, gridCol));
             }
             if (layout.rowRule) layout.rowRule(table, row, r);
         }
+        if (layout.afterBody) layout.afterBody(table);
     };
     DrawSheetFrame(preview, frame);
 }

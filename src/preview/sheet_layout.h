@@ -67,6 +67,9 @@ struct SheetLayout {
     int headRows = 0;            // H
     int bodyRows = 0;            // B; the table has H + B rows
     std::vector<ui::Twips> widths;       // on A4, one a column (0 hides a column)
+    // Widths and heights in fixed twips on every paper (附03), or only these columns (07's gap).
+    bool unscaled = false;
+    std::vector<int> unscaledColumns;
     std::vector<ui::Twips> headHeights;  // on A4, one a head row
     ui::Twips bodyHeight = 0;            // on A4
     // The head-row options, over every column: "表头阴影", the size on A4 (none when headSize is 0)
@@ -83,14 +86,19 @@ struct SheetLayout {
     // head down to the line under it, and the rows from this one to the last lose the line above
     // them; 0 when the table does not draw it.
     int noLineFrom = 0;
+    int noLineTo = 0;  // the last row without the line above; 0: the table's last row
     // The report-grid rows of the sheet (the last one capped at the grid's last row when drawn) and
     // the grid column of each table column (-1: none).
     int firstGridRow = 1;
+    int bodyFirstRow = 0;  // the table row of firstGridRow; 0: H + 1 (10 puts grid row 1 into row 2)
     int lastGridRow = 0;
     std::vector<int> columnMap;
     // Run on every body row after its cells are copied: the table, its row and the row's grid row.
     std::function<void(ui::PageTable&, int tableRow, int gridRow)> rowRule;
+    // Run once after the body: heads written over it, a total row, sizes of single rows.
+    std::function<void(ui::PageTable&)> afterBody;
     std::string failureMessage;
+    std::string failureTitle = "问题提示";
 };
 
 // The body alignments, by role.

@@ -86,4 +86,20 @@ TEST_F(AssembledProgram, TheSummaryTablesHaveTheirSheetRenderers) {
     }
 }
 
+// The price, wide and per-item tables: 08 and 附03 with their page renderers.
+TEST_F(AssembledProgram, TheTables07To12And附03HaveTheirRenderers) {
+    for (const std::int16_t code : {7, 8, 9, 10, 11, 12, 23}) {
+        SCOPED_TRACE(code);
+        const preview::RendererEntry* entry = tables.sheetRenderers.Find(code, 0);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->sheet);
+        const bool perItem = code == 8 || code == 23;
+        EXPECT_EQ(static_cast<bool>(entry->itemPage), perItem);
+        const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(tables.reportTables.Renderer(reports::RoutineFor(row->renderers, 0)), nullptr);
+        if (perItem) { EXPECT_NE(tables.reportTables.Renderer(reports::RoutineFor(row->itemPageRenderers, 0)), nullptr); }
+    }
+}
+
 }  // namespace
