@@ -6,6 +6,7 @@
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
+#include "norms/frmphbzc.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
 #include "reports/bind_reports.h"
@@ -20,6 +21,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
+    norms::BindMachineComposition(app);
     project::BindProjectSetup(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
