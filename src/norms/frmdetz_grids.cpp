@@ -90,6 +90,17 @@ private:
 
 }  // namespace
 
+void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
+                             const std::filesystem::path& catalogueFile, const std::string& line) {
+    UndoableAppend data(dataFile, record);
+    try {
+        UndoableAppend catalogue(catalogueFile, line);
+    } catch (...) {
+        data.Undo();
+        throw;
+    }
+}
+
 // ---- Tab 2: mixes
 
 void frmdetz::Combo2_Click() {
@@ -323,13 +334,7 @@ void frmdetz::Command17_Click() {
                                  CatalogueField(text::Trim(Combo4.Text()));
         // 5-6. Both lines or neither: a record without its catalogue line would be numbered again.
         const std::filesystem::path book = app_.ProgramFolder().NormDatabase() / "bchde";
-        UndoableAppend data(book / "bcdesj.dpp", record);
-        try {
-            UndoableAppend catalogue(book / "bcdemc.dpp", line);
-        } catch (...) {
-            data.Undo();
-            throw;
-        }
+        AppendSupplementaryNorm(book / "bcdesj.dpp", record, book / "bcdemc.dpp", line);
         // 7.
         Command17.SetCaption("补充√");
     });
