@@ -134,6 +134,27 @@ TEST_F(AdjustmentGrids, EditabilityIsDecidedCellByCell) {
     }));
 }
 
+TEST_F(AdjustmentGrids, TheInputMethodSwitchesForNamesAndUnitsWhileItsKeyIsDown) {
+    ASSERT_TRUE(Open([&](frmdetz& w) {
+        struct Case {
+            ui::Grid* grid;
+            int col;
+            bool down, switched;
+        };
+        for (const Case c : {Case{&w.VSFlexGrid1, 1, true, true}, Case{&w.VSFlexGrid1, 2, true, true},
+                             Case{&w.VSFlexGrid1, 4, true, false}, Case{&w.VSFlexGrid1, 1, false, false},
+                             Case{&w.VSFlexGrid6, 1, true, true}, Case{&w.VSFlexGrid6, 3, true, false}}) {
+            SCOPED_TRACE(c.grid->Name() + " " + std::to_string(c.col));
+            app.Main().Toolbar1.Button("输入法").SetValue(c.down ? 1 : 0);
+            const bool before = c.grid->EditInputMethod();
+            c.grid->Select(1, c.col);
+            ASSERT_TRUE(c.grid->UserStartEdit());
+            EXPECT_EQ(c.grid->EditInputMethod() != before, c.switched);
+            c.grid->UserCancelEdit();
+        }
+    }));
+}
+
 TEST_F(AdjustmentGrids, AnAddedRowTakesATypedOrPickedCode) {
     int undefined = 0;
     for (int code = 990; code >= 10 && undefined == 0; --code)
