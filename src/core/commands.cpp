@@ -182,7 +182,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
-    {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, false},
+    {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, true},
 };
 
 const Command kSheetEventCommands[8] = {

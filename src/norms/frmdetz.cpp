@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/failure.h"
+#include "calc/evaluator/evaluator.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/adjust_records.h"
@@ -239,6 +240,8 @@ frmdetz::frmdetz(core::QfroadApp& app, NormNumberSlots& numberSlots)
     Command14.Click = [this] { Command14_Click(); };
     Command15.Click = [this] { Command15_Click(); };
     Command22.Click = [this] { Command22_Click(); };
+    menugljcd.SetVisible(false);  // a pop-up menu: the dialog has no menu bar
+    ConnectEditing();
 }
 
 frmdetz::~frmdetz() { numberSlots_.Unregister(kAdjustmentTarget); }

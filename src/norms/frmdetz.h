@@ -16,19 +16,28 @@
 // Source files: frmdetz.cpp (window and opening), frmdetz_restore.cpp (building the grids from the
 // row), frmdetz_compute.cpp (the combined computation and its option boxes), frmdetz_aux.cpp (tab 0:
 // auxiliary norms and thickness), frmdetz_fees.cpp (tab 6 and the fee chain), frmdetz_commit.cpp
-// (确定, 清空调整, 取消 and the keys).
+// (确定, 清空调整, 取消 and the keys), frmdetz_quantities.cpp (tab 1: the quantity grid, the pick list
+// and the resource list), frmdetz_grids.cpp (tabs 2 to 5: the mix, mixture, price and result grids,
+// the composition dialog and 补充).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/menu.h"
 #include "ui/tab_control.h"
 
+namespace calc {
+class Evaluator;
+}
 namespace core {
 class QfroadApp;
 }
@@ -57,6 +66,23 @@ inline constexpr std::string_view kFeeClassFailed = "在选择费率号时出错
 inline constexpr std::string_view kFeeRestoreFailed = "恢复费率号时出错，请再试试。";
 inline constexpr std::string_view kFeasibilityNoFees = "本项目为可行性估算，不能计算费用。";
 inline constexpr std::string_view kProposalNoFees = "本项目为项目建议书，不能计算费用。";
+inline constexpr std::string_view kAddResourceFailed = "在增加工料机代号及名称时出错，请检查后再试试。";
+inline constexpr std::string_view kPickResourceFailed = "在确定工料机代号时出错，请检查后再试试。";
+inline constexpr std::string_view kFindResourceFailed = "在查找工料机时出错，请再试试。";
+inline constexpr std::string_view kClearQuantityFailed = "在删除调整数量时出错，请再试试。";
+inline constexpr std::string_view kRestoreQuantitiesFailed = "在恢复工料机调整数据时出错，请再试试。";
+inline constexpr std::string_view kQuantityEditFailed = "在调整定额数量时出错，请检查后再试试。";
+inline constexpr std::string_view kResourcePicked = "该工料机代号已经存在，请重新选择！";
+inline constexpr std::string_view kResourceTyped = "该工料机代号已经存在，请重新输入！";
+inline constexpr std::string_view kNormMixFailed = "在选择定额配合比时出错，请检查后再试试。";
+inline constexpr std::string_view kNewMixFailed = "在选择调整配合比时出错，请检查后再试试。";
+inline constexpr std::string_view kMixClickFailed = "在改变配合比标号时出错，请检查后再试试。";
+inline constexpr std::string_view kMixRestoreFailed = "在恢复配合比代号时出错，请检查后再试试。";
+inline constexpr std::string_view kMixtureRestoreFailed = "在恢复混合料配合比时出错，请再试试。";
+inline constexpr std::string_view kPriceRestoreFailed = "在恢复预算价时出错，请再试试。";
+inline constexpr std::string_view kResultEditFailed = "在编辑定额数据时出错，请检查后再试试。";
+inline constexpr std::string_view kSupplementarySaveFailed = "在将调整后数据保存到补充定额库时出错，请再实施。";
+inline constexpr std::string_view kSupplementaryDefaultName = "新定额名称";
 
 // Background of grid rows of resources that the norm itself does not hold.
 inline constexpr ui::Colour kAddedResourceColour = ui::Rgb(192, 255, 192);
@@ -206,6 +232,16 @@ public:
     ui::Label Label21{*this, "Label21"};
     ui::CommandButton Command1{*this, "Command1"};  // 确定
     ui::CommandButton Command2{*this, "Command2"};  // 取消
+    // The resource list's pop-up menu, on no menu bar.
+    ui::MenuItem menugljcd{*this, "menugljcd", "工料机菜单"};
+    ui::MenuItem menuczrg{menugljcd, "menuczrg", "显示存在人工"};
+    ui::MenuItem menukqrg{menugljcd, "menukqrg", "显示空缺人工"};
+    ui::MenuItem menugljfg1{menugljcd, "menugljfg1", "-"};
+    ui::MenuItem menuczcl{menugljcd, "menuczcl", "显示存在材料"};
+    ui::MenuItem menukqcl{menugljcd, "menukqcl", "显示空缺材料"};
+    ui::MenuItem menugljfg2{menugljcd, "menugljfg2", "-"};
+    ui::MenuItem menuczjx{menugljcd, "menuczjx", "显示存在机械"};
+    ui::MenuItem menukqjx{menugljcd, "menukqjx", "显示空缺机械"};
 
     // Hand-over between the opening, the lookups and the computation.
     double NormToRead = 0;            // the NormCode Subdqdesj looks up
@@ -213,6 +249,8 @@ public:
     std::int16_t AuxColumn = 0;       // the result-grid column Subzhjs fills: 7, 8 or 9
     double AuxFactor = 0;             // the factor Subzhjs applies
     std::int16_t FullyRestored = 0;   // 1 for an unchanged row or a record with the ReplacementMarker
+    double EditStartCode = 0;         // the code of an added row when an edit of its code began
+    bool ResourceListFiltered = false;  // 查 filtered Combo1: the next 查 restores the whole list
 
     // True when the opening ran through with the row's norm found: only then is the dialog shown.
     bool Opened() const { return opened_; }
@@ -251,6 +289,42 @@ public:
     void Command14_Click();  // 查找
     void Command15_Click();  // 清空调整
     void Command22_Click();  // 清除费率
+
+    // Tab 1 (frmdetz_quantities.cpp).
+    void Bg1yd();            // the editability of the quantity grid's current cell
+    void Command4_Click();   // 删除
+    void Command5_Click();   // 增加
+    void Command6_Click();   // 恢复
+    void Command16_Click();  // 查
+    void Command20_Click();  // 显示全部人工材料
+    void Combo1_Click();
+    void VSFlexGrid1_Click();
+    void VSFlexGrid1_BeforeEdit(int row, int col);
+    void VSFlexGrid1_StartEdit(int row, int col);
+    void VSFlexGrid1_AfterEdit(int row, int col);
+    void VSFlexGrid1_DblClick();
+    // The resource list by category: codes first..last with a name (named) or without one.
+    void ShowResourceList(int first, int last, bool named);
+    void VSFlexGrid6_AfterEdit(int row);
+    void VSFlexGrid6_DblClick();
+    void VSFlexGrid6_MouseUp(int button);
+    void VSFlexGrid6_StartEdit(int col);
+    // Tabs 2 to 5 (frmdetz_grids.cpp).
+    void Combo2_Click();
+    void Combo3_Click();
+    void VSFlexGrid2_Click();
+    void Command8_Click();   // 恢复 (mixes)
+    void VSFlexGrid3_AfterRowColChange();
+    void VSFlexGrid3_AfterEdit(int row);
+    void Command10_Click();  // 恢复 (mixture)
+    void VSFlexGrid4_AfterRowColChange();
+    void VSFlexGrid4_AfterEdit(int row, int col);
+    void VSFlexGrid4_DblClick();
+    void Command11_Click();  // 恢复 (prices)
+    void VSFlexGrid5_AfterRowColChange();
+    void VSFlexGrid5_AfterEdit(int row, int col);
+    void VSFlexGrid5_DblClick();
+    void Command17_Click();  // 补充
 
     // The boxes and labels the norm-number picker fills, in its order (NormNumberTarget 8).
     NormNumberOpener PickerSlots();
@@ -298,6 +372,21 @@ private:
 
     // The commit (frmdetz_commit.cpp).
     bool Commit();
+
+    // The editing grids (frmdetz_quantities.cpp, frmdetz_grids.cpp).
+    std::unique_ptr<calc::Evaluator> evaluator_;  // created at its first use
+    calc::Evaluator& DialogEvaluator();
+    // The value of "=expression" (or "＝"), reported into EvalResultText, half up to four decimals;
+    // nothing for any other text, a rejected expression or a result of 0.
+    std::optional<double> Evaluated(const std::string& typed);
+    int QuantityRowOf(double code, int except = 0) const;  // the first row whose code reads so, or 0
+    void SortQuantities();
+    void FillResourcePicks();
+    void DefineListedResource(int row);
+    // The machine test on the current row of grid; true when the composition dialog was shown.
+    bool OpenComposition(const ui::Grid& grid);
+    void ConnectEditing();
+    void MarkModified();
 };
 
 // The base thickness in centimetres of norm normNo of the book `tag` (预算, 概算, 分指); 0 when the
@@ -306,6 +395,12 @@ double BaseThickness(const std::string& tag, double normNo);
 // The name with the number before its first "cm" replaced by the thickness; a name without "cm" as
 // it is.
 std::string ThicknessName(const std::string& name, double thickness);
+
+// Appends record to the supplementary book's data file and line to its catalogue, both or neither:
+// when the catalogue line cannot be written the data file is cut back to what it held (a record
+// without its line would be numbered again by the next save). A failure is passed on.
+void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
+                             const std::filesystem::path& catalogueFile, const std::string& line);
 
 // Shows a fresh adjustment dialog for the current sheet row, modally over the main window (bound to
 // Command::frmdetz). A dialog whose opening failed or found no norm is not shown.

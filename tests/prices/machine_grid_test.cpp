@@ -10,6 +10,7 @@
 
 #include "base/number.h"
 #include "core/commands.h"
+#include "norms/frmphbzc.h"
 #include "prices_fixture.h"
 #include "ui/menu.h"
 #include "ui/ui_services.h"
@@ -214,19 +215,28 @@ TEST_F(MachineGrid, TheTakeBackRebuildsTheRowFromTheReturnedComposition) {
     EXPECT_EQ(M(2, MachineBudget), "3");
 }
 
-TEST_F(MachineGrid, WithoutTheCompositionWindowADoubleClickChangesNothing) {
-    ASSERT_FALSE(core::CommandTable::Available(core::Command::frmphbzc));
+TEST_F(MachineGrid, ADoubleClickTakesTheCompositionWindowsResultBackIntoTheRow) {
+    ASSERT_TRUE(core::CommandTable::Available(core::Command::frmphbzc));
+    norms::BindMachineComposition(app);
     Use({401});
     Load();
-    const std::string composition = state.prices.MachineComposition(401 - 400);
-    const std::string name = M(2, MachineName);
-    g2.SetText(2, MachineName, "改过的名");
+    ui.OnModal("frmphbzc", [&](ui::Form& form) {
+        auto& w = static_cast<norms::frmphbzc&>(form);
+        EXPECT_EQ(w.Text4.Text(), state.catalogue.ResourceName(401));
+        EXPECT_EQ(w.VSFlexGrid2.Text(4, 0), "265");
+        w.VSFlexGrid2.Select(4, 3);
+        ASSERT_TRUE(w.VSFlexGrid2.UserStartEdit("50"));
+        w.VSFlexGrid2.UserCommitEdit();
+        w.Text4.SetText("推土机,改");
+        w.Command1.UserClicked();
+    });
     g2.UserDblClickCell(2, MachineName);
     if (g2.Editing()) g2.UserCancelEdit();
-    EXPECT_EQ(state.prices.MachineComposition(401 - 400), composition);
-    EXPECT_EQ(M(2, MachineName), "改过的名");
+    EXPECT_EQ(ui.ModalForms(), (std::vector<std::string>{"frmphbzc"}));
+    EXPECT_EQ(state.prices.MachineComposition(401 - 400), "401,263.15,3,2,265,50");
+    EXPECT_EQ(M(2, MachineName), "推土机改");
     EXPECT_EQ(M(2, MachineFixedCost), "263.15");
-    EXPECT_TRUE(ui.ModalForms().empty());
+    EXPECT_EQ(M(2, 13), "50");  // diesel
     EXPECT_TRUE(ui.Messages().empty());
 }
 
@@ -326,12 +336,14 @@ TEST_F(MachineGrid, TheRightButtonMovesToTheCellAndPopsTheRowMenu) {
     EXPECT_EQ(M(2, MachineFixedCost), "10");
     EXPECT_EQ(M(2, 13), "");
     EXPECT_EQ(M(2, MachineBudget), "59.7");  // 10.5 + 49.2
-    // 反查机械台班 hands the code over; 机械台班组成 does nothing without its window.
+    // 反查机械台班 hands the code over; 机械台班组成 opens the composition window.
     state.handOver.CurrentResource = 0;
     window.menufcjxtb.UserClicked();
     EXPECT_EQ(state.handOver.CurrentResource, 401);
+    norms::BindMachineComposition(app);
+    ui.OnModal("frmphbzc", [](ui::Form& form) { form.UnloadForm(); });
     window.menujxtbzc.UserClicked();
-    EXPECT_TRUE(ui.ModalForms().empty());
+    EXPECT_EQ(ui.ModalForms(), (std::vector<std::string>{"frmphbzc"}));
     EXPECT_EQ(ui.Messages().size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
+#include "norms/frmphbzc.h"
 #include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
@@ -22,6 +23,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
+    norms::BindMachineComposition(app);
     project::BindProjectSetup(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
