@@ -234,3 +234,271 @@ TEST_F(CostTables, ProposalHeadsEmptyPartOneAndSheetCounts) {
 
 }  // namespace
 }  // namespace rtest
+
+namespace rtest {
+namespace {
+
+// ---- The current item ----
+
+TEST_F(CostTables, TheCurrentItemByTheFocusRowOfTheSheet) {
+    struct Case {
+        const char* what;
+        int focus;
+        std::vector<Texts> rows;  // columns 0, 1, 4, 5, 11, 17, 19
+        std::string message;
+    };
+    const Texts headRow = {"", "第一部分  建筑安装工程费"};
+    const std::vector<Case> cases = {
+        {"目1 lists its norm rows up to 目2",
+         3,
+         {{"目1", "土方", "1500", "1500", "1725", "2070", "79"},
+          {"", "填方", "1000", "1000", "1150", "1380", "18"},
+          {"", "挖土方", "500", "500", "575", "690", "18"}},
+         ""},
+        {"项一 sums the norm rows, not 目1's sum; 目2 on the last row gets nothing",
+         2,
+         {{"项一", "路基工程", "1500", "1500", "1725", "2570", "80"},
+          {"目1", "土方", "1500", "1500", "1725", "2070", "79"},
+          {"", "填方", "1000", "1000", "1150", "1380", "18"},
+          {"", "挖土方", "500", "500", "575", "690", "18"},
+          {"目2", "单价项", "", "", "", "500", "79"}},
+         ""},
+        // 1.05 on labour only: the norm's base price is worked out again from its pairs at base
+        // prices, 2 × 50 × 1.05 a unit.
+        {"a norm row alone, with the factors of the heading above it", 4, {{"", "填方", "1050", "1050", "1207.5", "1449", "18"}}, ""},
+        {"the head row of the sheet: row 1, which has no level", 0, {}, ""},
+        {"a reserved row is refused", 7, {}, "本分项下没有可显示的项目,请检查相关设置."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Cells> rows = BudgetPartOne();
+        if (c.focus == 4) rows[2][core::NormUnitSize] = "3322,1.05,0,1";
+        Project(core::Budget, rows);
+        state.catalogue.BasePrice(1) = 50;
+        reports::xd03bg(*window);
+        sheet.SetRow(c.focus);
+        if (!c.message.empty()) ui.ExpectExactMessage(c.message);
+        Tick(window->Check27, true);
+        if (!c.message.empty()) EXPECT_EQ(ui.Messages().back().title, "信息提示");
+        ASSERT_EQ(Grid().Rows(), static_cast<int>(c.rows.size()) + 1);
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const int g = static_cast<int>(i) + 1;
+            EXPECT_EQ((Texts{Grid().TextMatrix(g, 0), Grid().TextMatrix(g, 1), Grid().TextMatrix(g, 4),
+                             Grid().TextMatrix(g, 5), Grid().TextMatrix(g, 11), Grid().TextMatrix(g, 17),
+                             Grid().TextMatrix(g, 19)}),
+                      c.rows[i]);
+        }
+        EXPECT_EQ(Grid().TextMatrix(0, 1), "工 程 名 称");  // the head row of table 03 stays
+        EXPECT_EQ(Captions(), (Texts{"第 1页  共 1页", "共 1 页"}));
+    }
+
+    // With "不列出工程细目" the headings close up, numbered, with no empty row before the last.
+    Project(core::Budget, BudgetPartOne());
+    reports::xd03bg(*window);
+    sheet.SetRow(2);
+    Tick(window->Check27, true);
+    Tick(window->Check5, true);
+    ASSERT_EQ(Grid().Rows(), 4);
+    EXPECT_EQ(Column(1), (Texts{"路基工程", "土方", "单价项"}));
+    EXPECT_EQ(Column(19), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(Grid().TextMatrix(1, 4), "1500");
+    EXPECT_FALSE(window->Check7.Enabled());
+
+    // Unticked, the whole table again.
+    Tick(window->Check5, false);
+    Tick(window->Check27, false);
+    EXPECT_EQ(Grid().Rows(), 9);
+    EXPECT_TRUE(window->Check7.Enabled());
+}
+
+// ---- The detail-row option ----
+
+TEST_F(CostTables, Table03WithoutItsDetailRows) {
+    Project(core::Budget, BudgetPartOne());
+    reports::xd03bg(*window);
+    Tick(window->Check5, true);
+    ASSERT_EQ(Grid().Rows(), 7);
+    EXPECT_EQ(Column(1), (Texts{"第一部分  建筑安装工程费", "路基工程", "土方", "单价项", "", "第一部分  建筑安装工程费"}));
+    EXPECT_EQ(Row(6, 4, 5), (Texts{"1500", "1500"}));
+    EXPECT_EQ(Row(5, 0, 19), Texts(20, ""));
+    EXPECT_FALSE(window->Check7.Enabled());
+    Tick(window->Check5, false);
+    EXPECT_EQ(Grid().Rows(), 9);
+    EXPECT_EQ(Grid().TextMatrix(4, 19), "18");
+    EXPECT_TRUE(window->Check7.Enabled());
+}
+
+TEST_F(CostTables, TheCloseUpOfEachTableOnGridsOfItsShape) {
+    struct Case {
+        const char* what;
+        std::int16_t code;
+        int cols;
+        int staying;   // body rows that stay
+        int details;   // detail rows among them, before the last
+        int rows;      // rows after closing up
+        int sheets;
+    };
+    const Case cases[] = {
+        {"03: 64 rows stay and the last moves down: 66 rows", 3, 20, 64, 1, 66, 3},
+        {"03: no row stays: the head row and one empty row", 3, 20, 0, 3, 2, 1},
+        {"附11 moves its last row too", 31, 21, 3, 2, 5, 1},
+        {"附05 with 62 body rows", 25, 9, 62, 2, 63, 2},
+        {"附05 with 63 body rows", 25, 9, 63, 2, 64, 3},
+        {"附06 with 33 body rows", 26, 14, 33, 1, 34, 2},
+    };
+    Open(core::Budget);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const reports::CloseUpRule* rule = reports::CloseUpRuleOf(c.code);
+        ASSERT_NE(rule, nullptr);
+        ui::Grid& grid = window->VSFlexGrid1;
+        grid.Clear();
+        grid.SetRows(c.staying + c.details + 1);
+        grid.SetCols(c.cols);
+        grid.SetFixedRows(1);
+        // The detail rows stand between the staying ones; a table of details alone has no other row.
+        std::vector<bool> details;
+        for (int s = 0, d = 0; s < c.staying || d < c.details;) {
+            if (s < c.staying) details.push_back(false), ++s;
+            if (d < c.details) details.push_back(true), ++d;
+        }
+        int row = 1;
+        for (int k = 0; k < c.staying + c.details; ++k, ++row) {
+            const bool detail = details[static_cast<std::size_t>(k)];
+            if (c.code == 25) {
+                grid.SetTextMatrix(row, 3, detail ? "1" : "");
+                grid.SetTextMatrix(row, 4, "项" + std::to_string(row));
+            } else {
+                grid.SetTextMatrix(row, rule->detailCol, detail ? "18" : "");
+                grid.SetTextMatrix(row, 1, "项" + std::to_string(row));
+            }
+        }
+        reports::CloseUpDetailRows(*window, *rule);
+        EXPECT_EQ(grid.Rows(), c.rows);
+        EXPECT_EQ(grid.Cols(), c.cols);
+        EXPECT_EQ(state.report.SheetCount, c.sheets);
+        const int nameCol = c.code == 25 ? 4 : 1;
+        // The rows that stay keep their order.
+        std::string previous;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const std::string& name = grid.TextMatrix(r, nameCol);
+            if (name.empty()) continue;
+            EXPECT_LT(std::stoi(previous.empty() ? "0" : previous.substr(3)), std::stoi(name.substr(3)));
+            previous = name;
+        }
+        if (c.code == 25)
+            for (int r = 1; r < grid.Rows(); ++r) EXPECT_EQ(grid.TextMatrix(r, 3), "");
+    }
+}
+
+TEST_F(CostTables, TheOptionsCallTheBuildersOfTheRegistry) {
+    // 附05's builder stands in the registry; the option builds it again and closes it up.
+    int builds = 0;
+    registry.SetRoutine("xd25bg", [&](reports::frmdywj& w) {
+        ++builds;
+        ui::Grid& grid = w.VSFlexGrid1;
+        grid.Clear();
+        grid.SetRows(4);
+        grid.SetCols(9);
+        const char* names[3] = {"第100章", "清理现场", "第200章"};
+        for (int r = 1; r <= 3; ++r) grid.SetTextMatrix(r, 4, names[r - 1]);
+        grid.SetTextMatrix(2, 3, "1");
+    });
+    Open(core::BillOfQuantities);
+    Choose("附05  工程量清单（01表格式）");
+    EXPECT_EQ(builds, 1);
+    Tick(window->Check5, true);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(Column(4), (Texts{"第100章", "第200章"}));
+    // Choosing another table unticks the option quietly.
+    Choose("附05  工程量清单（01表格式）");
+    EXPECT_EQ(window->Check5.Value(), ui::CheckBox::Unchecked);
+    EXPECT_EQ(builds, 3);
+}
+
+// ---- 附11 ----
+
+TEST_F(CostTables, Annex11OfASmallBudget) {
+    std::vector<Cells> rows = BudgetPartOne();
+    rows[3][core::FeeClassText] = "1";
+    Project(core::Budget, rows);
+    state.report.CurrentReportTable = 31;
+    const auto rate = [&](int k, double p) { state.rates.RateTable(k) = p; };  // class 1
+    rate(1, 2);
+    rate(7, 1);
+    rate(9, 3);
+    rate(16, 4);
+    rate(17, 0.5);
+    Tick(window->Check7, false);
+    reports::xd31bg(*window);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(window->Text7.Text(), "综  合  费  率  计  算  表");
+    ASSERT_EQ(Grid().Rows(), 9);
+    EXPECT_EQ(Grid().Cols(), 21);
+    EXPECT_EQ(Grid().TextMatrix(0, 9), "Σ其他直接费合计");
+    EXPECT_EQ(Grid().CellBackColor(3, 16), 0x00C0FFC0u);
+    // B1 1000: 冬季 2 % 20, 施工辅助 1 % 10, 临时设施 3 % 30; B2 1150: 企业管理费 4 % 46, 财务费用 .5 % 5.75.
+    const Texts normA = {"2028006", "填方", "20", "", "", "", "", "", "10", "100", "30", "", "", "", "", "",
+                         "50", "46", "5.75", "230", "18"};
+    const Texts normB = {"1010001", "挖土方", "", "", "", "", "", "", "", "50", "", "", "", "", "", "", "25", "", "",
+                         "115", "18"};
+    const Texts sums = {"20", "", "", "", "", "", "10", "150", "30", "", "", "", "", "", "75", "46", "5.75", "345"};
+    EXPECT_EQ(Row(4, 0, 20), normA);
+    EXPECT_EQ(Row(5, 0, 20), normB);
+    EXPECT_EQ(Row(1, 2, 19), sums);
+    EXPECT_EQ(Row(2, 2, 19), sums);
+    EXPECT_EQ(Row(3, 2, 19), sums);
+    EXPECT_EQ(Row(2, 0, 1), (Texts{"项一", "路基工程"}));
+    EXPECT_EQ(Row(6, 0, 19), (Texts{"目2", "单价项", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Row(7, 0, 20), Texts(21, ""));
+    EXPECT_EQ(Row(8, 0, 20), Row(1, 0, 20));
+
+    // Formatted, every amount shows two decimals.
+    Tick(window->Check19, true);
+    reports::xd31bg(*window);
+    EXPECT_EQ(Row(4, 2, 3), (Texts{"20.00", ""}));
+    Tick(window->Check19, false);
+
+    // A fee class outside 0 to 15 fails with the table's message.
+    rows[3][core::FeeClassText] = "16";
+    Project(core::Budget, rows);
+    ui.ExpectExactMessage("附11发生错误，请点击计算按钮后再预览或打印");
+    reports::xd31bg(*window);
+}
+
+TEST_F(CostTables, Annex11OfABillAndOfAFreeTable) {
+    const std::vector<Cells> bill = {
+        Reserved("31", "第200章", "路基", "1380"),
+        Norm("1010001", "挖方", "10", "2", "100", "1380"),
+        Reserved("8", "", "第100章至700章清单合计", "1380"),
+        Reserved("9", "", "已包含在清单中的专项暂定金额小计"),
+    };
+    Project(core::BillOfQuantities, bill);
+    reports::xd31bg(*window);
+    ASSERT_EQ(Grid().Rows(), 5);
+    EXPECT_EQ(Row(1, 0, 1), (Texts{"第200章", "路基"}));
+    EXPECT_EQ(Row(4, 1, 1), (Texts{"已包含在清单中的专项暂定金额小计"}));
+    EXPECT_EQ(Row(4, 9, 9), (Texts{"100"}));
+    state.identity.SheetStyle = core::FreeTableStyle;
+    reports::xd31bg(*window);
+    EXPECT_EQ(Row(4, 1, 1), (Texts{"合  计"}));
+    EXPECT_EQ(Row(4, 19, 19), (Texts{"230"}));
+    state.identity.SheetStyle = 0;
+
+    // 33 grid rows make one sheet, 34 two.
+    for (const int gridRows : {33, 34}) {
+        SCOPED_TRACE(gridRows);
+        std::vector<Cells> rows{Reserved("1", "", "第一部分  建筑安装工程费")};
+        for (int k = 0; k < gridRows - 4; ++k) rows.push_back(Heading(1, std::to_string(k + 1), "项", "1"));
+        rows.push_back(Reserved("2", "九", "施工技术装备费"));
+        rows.push_back(Reserved("3", "十", "计划利润"));
+        Project(core::Budget, rows);
+        reports::xd31bg(*window);
+        EXPECT_EQ(Grid().Rows(), gridRows);
+        EXPECT_EQ(state.report.SheetCount, gridRows == 33 ? 1 : 2);
+    }
+}
+
+}  // namespace
+}  // namespace rtest
