@@ -11,6 +11,7 @@
 // levels above it are summed, so every heading adds its norm rows once and never a sub-heading's sum.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -73,18 +74,28 @@ void WriteHeads(ui::Grid& grid, const core::ModPubVar& state) {
 
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.TextMatrix(row, col).empty(); }
 
+// What the subtotal passes ask of a sheet row, read once: the levels whose number is filled, and
+// whether it counts in the total line.
+struct RowFacts {
+    bool level[3] = {false, false, false};
+    bool unitPriceOrInsurance = false;
+    bool total = false;
+};
+
 // The level-k pass over column c: each qualifying heading takes the sum of the rows below it up to
-// the next row with a number of levels 1 to k.
-void LevelPass(ui::Grid& grid, const ui::Grid& sheet, int k, int c) {
+// the next row with a number of levels 1 to k. values holds what the cells of column c read, kept
+// with every text the pass writes.
+void LevelPass(ui::Grid& grid, const std::vector<RowFacts>& facts, std::vector<double>& values, int k, int c) {
     const int last = grid.Rows() - 1;
     const auto ends = [&](int row) {
         for (int level = 0; level < k; ++level)
-            if (Filled(sheet, row, core::Level1No + level)) return true;
+            if (facts[static_cast<std::size_t>(row)].level[level]) return true;
         return false;
     };
     int i = 1;
     while (i <= last) {
-        const bool qualifies = Filled(sheet, i, core::Level1No + k - 1) && (k == 1 || !IsUnitPriceOrInsuranceRow(sheet, i));
+        const RowFacts& f = facts[static_cast<std::size_t>(i)];
+        const bool qualifies = f.level[k - 1] && (k == 1 || !f.unitPriceOrInsurance);
         if (!qualifies || i == last) {
             ++i;
             continue;
@@ -93,9 +104,11 @@ void LevelPass(ui::Grid& grid, const ui::Grid& sheet, int k, int c) {
         int j = i + 1;
         for (; j <= last; ++j) {
             if (ends(j)) break;
-            sum += LenientNumber(grid.TextMatrix(j, c));
+            sum += values[static_cast<std::size_t>(j)];
         }
-        grid.SetTextMatrix(i, c, CentText(sum, kRound));
+        const std::string text = CentText(sum, kRound);
+        grid.SetTextMatrix(i, c, text);
+        values[static_cast<std::size_t>(i)] = LenientNumber(text);
         if (j > last) break;
         i = j;
     }
@@ -174,13 +187,20 @@ void xd03bg(frmdywj& window) {
 
             // 5. Subtotals level by level, then the total line.
             const int last = grid.Rows() - 1;
+            std::vector<RowFacts> facts(static_cast<std::size_t>(last + 1));
+            for (int i = 1; i <= last; ++i) {
+                RowFacts& f = facts[static_cast<std::size_t>(i)];
+                for (int level = 0; level < 3; ++level) f.level[level] = Filled(sheet, i, core::Level1No + level);
+                f.unitPriceOrInsurance = IsUnitPriceOrInsuranceRow(sheet, i);
+                f.total = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && f.unitPriceOrInsurance);
+            }
+            std::vector<double> values(static_cast<std::size_t>(last + 1));
             for (int c = 4; c <= 16; ++c) {
-                for (int k = 1; k <= 3; ++k) LevelPass(grid, sheet, k, c);
+                for (int i = 1; i <= last; ++i) values[static_cast<std::size_t>(i)] = LenientNumber(grid.TextMatrix(i, c));
+                for (int k = 1; k <= 3; ++k) LevelPass(grid, facts, values, k, c);
                 double total = 0;
-                for (int i = 1; i <= last; ++i) {
-                    const bool counted = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && IsUnitPriceOrInsuranceRow(sheet, i));
-                    if (counted) total += LenientNumber(grid.TextMatrix(i, c));
-                }
+                for (int i = 1; i <= last; ++i)
+                    if (facts[static_cast<std::size_t>(i)].total) total += values[static_cast<std::size_t>(i)];
                 if (last >= 1) grid.SetTextMatrix(bill ? last : 1, c, CentText(total, kRound));
             }
 
@@ -205,9 +225,16 @@ void xd03bg(frmdywj& window) {
             for (int col = 0; col < 20; ++col) grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
             grid.SetCellAlignment(ui::CellRange(0, 0, 0, 19), ui::AlignCenterCenter);
 
-            // 10. Rows with a name but no amount leave the table.
-            for (int i = grid.Rows() - 1; i >= 1; --i)
-                if (LenientNumber(grid.TextMatrix(i, 17)) == 0 && !Trim(grid.TextMatrix(i, 1)).empty()) grid.RemoveItem(i);
+            // 10. Rows with a name but no amount leave the table. The body cells carry no formats
+            // of their own, so the rows that stay move up by their texts, in one sweep.
+            int kept = 1;
+            for (int i = 1; i < grid.Rows(); ++i) {
+                if (LenientNumber(grid.TextMatrix(i, 17)) == 0 && !Trim(grid.TextMatrix(i, 1)).empty()) continue;
+                if (kept != i)
+                    for (int col = 0; col < grid.Cols(); ++col) grid.SetTextMatrix(kept, col, grid.TextMatrix(i, col));
+                ++kept;
+            }
+            grid.SetRows(kept);
 
             // 11.
             if (grid.Rows() < frame.rowsFloor) grid.SetRows(frame.rowsFloor);
