@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/project_calculation.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
 #include "reports/bind_reports.h"
 #include "reports/detail_row_options.h"
 #include "reports/summary_table_frame.h"
@@ -498,6 +501,59 @@ TEST_F(CostTables, Annex11OfABillAndOfAFreeTable) {
         EXPECT_EQ(Grid().Rows(), gridRows);
         EXPECT_EQ(state.report.SheetCount, gridRows == 33 ? 1 : 2);
     }
+}
+
+}  // namespace
+}  // namespace rtest
+
+
+namespace rtest {
+namespace {
+
+// The sample budget computed as F5 computes it, its norm rows costed again by table 03. Worked out
+// from the rows' records, quantities and rate columns at the sample's prices (labour 62.5, machines
+// 402 1342.8, 410 991.38, 446 488.54, 670 458.48, 650 465.72) and rates (equipment 3 %, profit 4 %,
+// tax 3.41 %): e.g. 7001001 on 1.5 km: base 1.5 × 11004 = 16506, labour 1.5 × 185 × 62.5 = 17343.75,
+// other direct 1.43 % and site 5.62 % of the base, indirect 3.58 % of the three, equipment and
+// profit on indirect plus 定额直接工程费, tax 3.41 % of indirect, 直接工程费 and profit.
+TEST_F(CostTables, Table03OfTheSampleBudget) {
+    sheet.SetCols(core::SheetColumnCount);
+    core::Drglj(state, app.ProgramFolder(), ui);
+    state.identity.ProjectKind = core::Budget;
+    ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
+    calc::Gcxmjs(app);
+    OpenWindow();
+    ui.ClearMessages();
+    Tick(window->Check7, false);
+    reports::xd03bg(*window);
+    EXPECT_TRUE(ui.Messages().empty());
+    const Texts road = {"16506",    "17343.75", "", "3293.03", "20636.78", "236.04", "927.64",
+                        "21800.46", "17669.67", "632.57", "549.07", "732.09", "789.93", "24504.12"};
+    const Texts excavator = {"115752",    "11812.5",   "", "120086.64", "131899.14", "1585.8",  "5938.08",
+                             "139423.02", "123275.88", "4277.67", "3826.61",  "5102.14", "5074.18", "157703.62"};
+    // 节1 adds its three norm rows (the two haulage rows 173712 and 20622 in base price ...).
+    const Texts excavation = {"310086",    "11812.5",  "", "350310.66", "362123.16", "3509.71", "11826.4",
+                              "377459.27", "325422.1", "7613.08", "9991.06",  "13321.41", "13585.24"};
+    struct Line {
+        int row;
+        Texts head;  // columns 0 to 3
+        Texts costs;  // from column 4
+    };
+    const Line lines[] = {
+        {2, {"项一", "临时工程", "公路公里", "3.2"}, road},
+        {3, {"目1", "临时道路", "km", "1.5"}, road},
+        {4, {"7001001", "汽车便道 路基宽7m", "km", "1.5"}, road},
+        {6, {"目1", "路基挖方", "m3", "42000"}, excavation},
+        {7, {"节1", "挖土方", "m3", "42000"}, excavation},
+        {8, {"1002001", "挖掘机挖装普通土", "m3", "42000"}, excavator},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.row);
+        EXPECT_EQ(Row(line.row, 0, 3), line.head);
+        EXPECT_EQ(Row(line.row, 4, 3 + static_cast<int>(line.costs.size())), line.costs);
+    }
+    // Headings keep their own amount in column 17.
+    EXPECT_EQ(Row(2, 17, 18), (Texts{"24504.12", "7657.54"}));
 }
 
 }  // namespace
