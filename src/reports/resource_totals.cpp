@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/heading_factors.h"
@@ -66,6 +67,13 @@ void ResourceTotals::TotalSheetRow(int row) {
     const core::RowCostResults& rc = state.rowCost;
     const double qty = LenientNumber(sheet.TextMatrix(row, core::Quantity));
     const double unit = LenientNumber(sheet.TextMatrix(row, core::NormUnitSize));
+    // A number too large for a real ends the table, as its reading would.
+    const auto finite = [row](double v) {
+        if (!std::isfinite(v)) throw base::Failure("a number of sheet row " + std::to_string(row) + " is too large");
+        return v;
+    };
+    finite(qty);
+    finite(unit);
     const bool nightWork = sheet.TextMatrix(row, core::FeeClassText) == kNightWorkClass;
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = sheet.TextMatrix(row, core::NormDataRecord);
@@ -73,8 +81,8 @@ void ResourceTotals::TotalSheetRow(int row) {
     double adjustedBase = 0;
     const int first = LenientNumber(sheet.TextMatrix(row, core::AdjustState)) <= 0 ? 2 : 1;
     for (int j = first; j <= core::SplitBuffers::kSplitFieldsLast; j += 2) {
-        const double c = LenientNumber(split.SplitField(j));
-        const double q = LenientNumber(FieldOrEmpty(split, j + 1));
+        const double c = finite(LenientNumber(split.SplitField(j)));
+        const double q = finite(LenientNumber(FieldOrEmpty(split, j + 1)));
         if (unit != 0 && c > 0 && c < 1000) {
             const int code = base::ToInt32(c);
             if (nightWork && c == 1) state.report.NightLabourBase += qty * q / unit;

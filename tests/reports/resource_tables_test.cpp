@@ -144,6 +144,11 @@ TEST_F(ResourceTables, Table02OfOneNormRow) {
     ui.ExpectExactMessage("表02发生错误，请点击计算按钮后再预览或打印  ");
     reports::xd02bg(*window);
     EXPECT_EQ(state.report.SheetCount, 5);
+
+    // A failure while a part's rows are totalled names the row and its name.
+    Budget({Part("一", "临时工程"), NormRow("1001001,1,1e400,999,1000,-1")});
+    ui.ExpectExactMessage("表02发生错误，请点击计算按钮后再预览或打印   3定额");
+    reports::xd02bg(*window);
 }
 
 TEST_F(ResourceTables, PartColumnsOtherLabourAndSheets) {
