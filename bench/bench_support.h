@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/number.h"
 #include "base/paths.h"
+#include "base/text_file.h"
+#include "core/mod_pub_var.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
@@ -115,5 +118,57 @@ inline bool WriteGeneratedHeading(ui::Grid& sheet, int r) {
             return false;
     }
 }
+
+// The norm codes of the sample database's budget book, in file order.
+inline std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
+    std::vector<std::string> codes;
+    for (const std::string& line : base::ReadTextLines(program / "sjwjb" / "dhsjz" / "desjwj.dpp"))
+        if (line.size() > 7 && base::LenientNumber(line.substr(0, 7)) >= 1000000) codes.push_back(line.substr(0, 7));
+    return codes;
+}
+
+inline constexpr int kLargeBudgetRows = 20000;
+
+// A budget of kLargeBudgetRows rows: a level-1, level-2 and level-3 heading every 40 rows, norm rows
+// of the sample norms between them in fee classes 1 to 8, every resource priced. The norm records
+// come in with the first calculation's resource collection.
+struct LargeBudget : BenchApp {
+    int normRows = 0;
+
+    LargeBudget() : BenchApp(ProgramDir()) {
+        const std::vector<std::string> codes = SampleNormCodes(ProgramDir());
+        core::ModPubVar& state = app.State();
+        state.identity.ProjectKind = core::Budget;
+        for (int code = 1; code <= core::kLastResourceCode; ++code) {
+            state.prices.BudgetPrice(code) = 1 + code % 17;
+            state.catalogue.BasePrice(code) = 1 + code % 13;
+        }
+        for (int k = 1; k <= 8; ++k) {
+            state.rates.CompositeRates(k, 1) = 1 + k * 0.25;
+            state.rates.CompositeRates(k, 2) = 3 + k * 0.5;
+            state.rates.CompositeRates(k, 3) = 6 + k;
+        }
+        state.rates.EquipmentRate = 1;
+        state.rates.PlannedProfitRate = 4;
+        state.rates.CompositeTaxRate = 3.41;
+        state.rates.OtherWorksRate = 1.5;
+        state.prices.FixedCostFactor = 1;
+        sheet.SetCols(core::SheetColumnCount);
+        sheet.SetRows(kLargeBudgetRows + 1);
+        ui::GridBatch batch(sheet);
+        for (int r = 1; r <= kLargeBudgetRows; ++r) {
+            sheet.SetText(r, core::RowId, std::to_string(r + 50));
+            if (WriteGeneratedHeading(sheet, r)) continue;
+            sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
+            sheet.SetText(r, core::RowName, "  定额");
+            sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
+            sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
+            sheet.SetText(r, core::AdjustState, "0");
+            sheet.SetText(r, core::NormLibrary, "预算");
+            sheet.SetText(r, core::NormUnitSize, "1000");
+            ++normRows;
+        }
+    }
+};
 
 }  // namespace bench

@@ -1,5 +1,5 @@
-// The whole-project calculation Gcxmjs on a generated 20,000-row budget whose norm rows use the
-// norms of the sample database (their records copied in by the resource collection), reported per
+// The whole-project calculation Gcxmjs on the generated 20,000-row budget of bench_support.h (its
+// norm records copied in by the resource collection), reported per
 // row beside a floor measured in the same run: splitting every row's norm record once and summing
 // its pairs. Gcxmjs runs twice per project: with the resource collection (the first calculation
 // after an edit) and without it (every calculation after that).
@@ -27,56 +27,8 @@ namespace {
 
 using bench::ProgramDir;
 
-constexpr int kRows = 20000;
-
-// The norm codes of the sample database's budget book, in file order.
-std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
-    std::vector<std::string> codes;
-    for (const std::string& line : base::ReadTextLines(program / "sjwjb" / "dhsjz" / "desjwj.dpp"))
-        if (line.size() > 7 && base::LenientNumber(line.substr(0, 7)) >= 1000000) codes.push_back(line.substr(0, 7));
-    return codes;
-}
-
-// A budget of kRows rows: a level-1, level-2 and level-3 heading every 40 rows, norm rows of the
-// sample norms between them in fee classes 1 to 8, every resource priced.
-struct LargeBudget : bench::BenchApp {
-    int normRows = 0;
-
-    LargeBudget() : BenchApp(ProgramDir()) {
-        const std::vector<std::string> codes = SampleNormCodes(ProgramDir());
-        core::ModPubVar& state = app.State();
-        state.identity.ProjectKind = core::Budget;
-        for (int code = 1; code <= core::kLastResourceCode; ++code) {
-            state.prices.BudgetPrice(code) = 1 + code % 17;
-            state.catalogue.BasePrice(code) = 1 + code % 13;
-        }
-        for (int k = 1; k <= 8; ++k) {
-            state.rates.CompositeRates(k, 1) = 1 + k * 0.25;
-            state.rates.CompositeRates(k, 2) = 3 + k * 0.5;
-            state.rates.CompositeRates(k, 3) = 6 + k;
-        }
-        state.rates.EquipmentRate = 1;
-        state.rates.PlannedProfitRate = 4;
-        state.rates.CompositeTaxRate = 3.41;
-        state.rates.OtherWorksRate = 1.5;
-        state.prices.FixedCostFactor = 1;
-        sheet.SetCols(core::SheetColumnCount);
-        sheet.SetRows(kRows + 1);
-        ui::GridBatch batch(sheet);
-        for (int r = 1; r <= kRows; ++r) {
-            sheet.SetText(r, core::RowId, std::to_string(r + 50));
-            if (bench::WriteGeneratedHeading(sheet, r)) continue;
-            sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
-            sheet.SetText(r, core::RowName, "  定额");
-            sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
-            sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
-            sheet.SetText(r, core::AdjustState, "0");
-            sheet.SetText(r, core::NormLibrary, "预算");
-            sheet.SetText(r, core::NormUnitSize, "1000");
-            ++normRows;
-        }
-    }
-};
+constexpr int kRows = bench::kLargeBudgetRows;
+using bench::LargeBudget;
 
 // Time per sheet row (seconds, shown with its unit prefix) beside the rows per second.
 void ReportPerRow(benchmark::State& bench) {

@@ -1,6 +1,7 @@
 #include "calc/heading_rollups.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/number.h"
@@ -8,6 +9,7 @@
 #include "calc/amount_text.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"
+#include "core/insurance_records.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
@@ -20,8 +22,6 @@ namespace {
 using base::text::Trim;
 
 constexpr double kNormCodeFloor = 1000000;
-// The multiplication sign between the insured amount and the rate of the liability insurance.
-constexpr const char* kTimesSign = "×";
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 // A level cell counts as soon as it holds any text, a lone blank included.
@@ -135,12 +135,10 @@ void ApplyInsuranceItems(core::QfroadApp& app) {
             // Quantity holds the rate in per mille.
             SetNumber(sheet, r, core::ConstructionCost, itemSum * Number(sheet, r, core::Quantity) / 1000);
         } else if (state == 8002) {
-            const std::string& s = sheet.Text(r, core::Quantity);
-            const std::size_t sign = s.find(kTimesSign);
-            if (s.empty() || sign == std::string::npos) continue;
-            const double insured = base::LenientNumber(std::string_view(s).substr(0, sign));
-            const double rate =
-                base::LenientNumber(std::string_view(s).substr(sign + std::string_view(kTimesSign).size()));
+            const std::optional<core::LiabilityParts> parts = core::SplitLiabilityQuantity(sheet.Text(r, core::Quantity));
+            if (!parts) continue;
+            const double insured = base::LenientNumber(parts->insuredAmount);
+            const double rate = base::LenientNumber(parts->rate);
             SetNumber(sheet, r, core::ConstructionCost, insured * rate / 1000);
         }
     }

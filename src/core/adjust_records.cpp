@@ -487,4 +487,53 @@ std::string OldNormDataText(const std::vector<std::pair<std::string, std::string
     return out;
 }
 
+// ---- The combination window.
+
+std::string CombinationNoteText(const std::array<AuxSlot, 3>& slots) {
+    std::string list;
+    for (const AuxSlot& s : slots)
+        if (N(s.norm) > kAuxNormFloor) list += s.norm + "×" + s.factor + " ";
+    if (list.empty()) return "组";
+    return Trim("组[+" + list) + "]";
+}
+
+std::string CombinationBoxesText(const std::array<AuxSlot, 3>& slots) {
+    std::vector<std::string> f;
+    for (const AuxSlot& s : slots) {
+        f.push_back(s.norm);
+        f.push_back(s.factor);
+    }
+    return Join(f);
+}
+
+bool CombinationChangesRow(const std::vector<CombinedRow>& rows) {
+    for (const CombinedRow& r : rows)
+        if (r.main != r.result) return true;
+    return false;
+}
+
+AdjustTexts CombinationTexts(const std::array<AuxSlot, 3>& slots, const std::vector<CombinedRow>& rows) {
+    AdjustTexts t;
+    if (!CombinationChangesRow(rows)) return t;
+    std::vector<std::string> f;
+    const std::size_t listed = rows.size() >= 2 ? rows.size() - 2 : 0;
+    for (std::size_t i = 0; i < listed; ++i) {
+        const double code = N(rows[i].code);
+        if (code == 0) continue;
+        if (code < kMixRowCode) {
+            f.push_back(NumberText(std::trunc(code)));
+        } else {
+            const std::string mix = NumberText(std::trunc(code - kMixRowCode));
+            f.push_back(mix);
+            f.push_back(mix);
+        }
+        f.push_back(rows[i].result);
+    }
+    t.state = "1";
+    t.note = CombinationNoteText(slots);
+    t.combination = CombinationBoxesText(slots);
+    t.normData = Join(f);
+    return t;
+}
+
 }  // namespace core::adjust

@@ -183,4 +183,24 @@ OldSubstitution DecodeOldSubstitution(std::string_view record);
 std::string OldNormDataText(const std::vector<std::pair<std::string, std::string>>& pairs,
                             const std::vector<std::array<std::string, 3>>& triples);
 
+// The combination window's record: one row of its result grid as columns 0 (代号), 3 (the main
+// norm's quantity) and 7 (组合 结果) hold it; a mix row's code is the MixCode + 10000.
+struct CombinedRow {
+    std::string code, main, result;
+};
+inline constexpr double kMixRowCode = 10000;
+// "组[+" and each slot whose norm reads above 1000000 as norm text "×" factor text, blank-separated,
+// then "]"; "组" alone when no slot is used. The box texts are copied as held.
+std::string CombinationNoteText(const std::array<AuxSlot, 3>& slots);
+// The six box texts, comma-separated, as held (an empty slot gives two empty fields).
+std::string CombinationBoxesText(const std::array<AuxSlot, 3>& slots);
+// A row counts as combined when some row's main-quantity text differs from its result text.
+bool CombinationChangesRow(const std::vector<CombinedRow>& rows);
+// What 确定 writes into columns 10, 19, 21, 22 and 23 (feeSwitches and price stay empty: the window
+// leaves the row's cell data and PriceRecord alone). `rows` are the grid's rows from 1 to the last,
+// the two trailing empty rows included: the record takes every row but those two whose code reads
+// other than 0, a resource or 999 as code and result, a mix as MixCode, MixCode and result. A row
+// that the combination leaves unchanged gets every text empty.
+AdjustTexts CombinationTexts(const std::array<AuxSlot, 3>& slots, const std::vector<CombinedRow>& rows);
+
 }  // namespace core::adjust

@@ -312,6 +312,9 @@ struct ReportState {
     std::int16_t Annex28SheetNo = 0;
     std::int16_t Annex32SheetNo = 0;
     ItemStartSheetTable ItemStartSheet;  // first sheet of each row identifier's item
+    // Slots 1 to 4: the RowIds of the norms in the norm column groups of the 08 (附18) item sheet
+    // being built, 0 for an empty group; slots 0 and 5 carry nothing.
+    CheckedArray<std::int16_t, 5> ItemNormRowIds{"ItemNormRowIds"};
     CheckedArray<std::int16_t, 5> PickedItemIds{"PickedItemIds"};  // by level
     std::int32_t HeaderShadeColor = 0;
     std::int16_t TrimTable03Names = 0;

@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/price_factors.h"
 #include "core/project_file_format.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
@@ -245,12 +246,9 @@ void ReadPriceMarker(const LineFields& fields, ModPubVar& state) {
 
     properties.PriceRiseFactor = 1;
     const std::int16_t kind = state.identity.ProjectKind;
-    if (properties.EstimateYear > 1996 && (kind == 5 || kind == 6)) {
-        properties.PriceRiseFactor =
-            std::pow(1 + properties.AnnualPriceRise / 100, properties.EstimateYear - 1996);
-    }
-    const std::string& region = properties.MachineCostRiseRegion;
-    properties.MachineCostFactor = region == "新疆" || region == "青海" || region == "西藏" ? 1.15 : 1;
+    if (kind == 5 || kind == 6)
+        properties.PriceRiseFactor = PriceRiseFactorFor(properties.AnnualPriceRise, properties.EstimateYear);
+    properties.MachineCostFactor = MachineCostFactorFor(properties.MachineCostRiseRegion);
 }
 
 void ReadPriceLine(const LineFields& fields, ModPubVar& state) {

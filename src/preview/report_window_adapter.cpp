@@ -62,6 +62,8 @@ FooterSignOff ReportWindowAdapter::SignOff() const { return {window_.Text9.Text(
 bool ReportWindowAdapter::EnglishReport() const { return window_.Check18.Value() == 1; }
 bool ReportWindowAdapter::HeaderShade() const { return window_.Check3.Value() == 1; }
 bool ReportWindowAdapter::HeaderBold() const { return window_.Check21.Value() == 1; }
+bool ReportWindowAdapter::CutLongNames() const { return window_.Check4.Value() == 1; }
+bool ReportWindowAdapter::FinalAccountsWording() const { return window_.Check9.Value() == 1; }
 std::string ReportWindowAdapter::VariantText() const { return window_.Combo15.Text(); }
 std::string ReportWindowAdapter::SheetCountCaption() const { return window_.Label3.Caption(); }
 std::string ReportWindowAdapter::ChooserText() const { return window_.Combo11.Text(); }

@@ -25,6 +25,8 @@ public:
     bool EnglishReport() const override;
     bool HeaderShade() const override;
     bool HeaderBold() const override;
+    bool CutLongNames() const override;
+    bool FinalAccountsWording() const override;
     std::string VariantText() const override;
     std::string SheetCountCaption() const override;
     std::string ChooserText() const override;

@@ -59,6 +59,10 @@ public:
     // and bold.
     virtual bool HeaderShade() const = 0;
     virtual bool HeaderBold() const = 0;
+    // Check4 "截除03表过长的项目名称": the long item names of 03, 08 and 附11 cut, not printed smaller.
+    virtual bool CutLongNames() const = 0;
+    // Check9 "预算表格名称改决算": 决算 in place of 预算 in the price and amount heads that follow it.
+    virtual bool FinalAccountsWording() const = 0;
     // Combo15, the variant picker; TableVariant is its leading number.
     virtual std::string VariantText() const = 0;
     // Label3, "共", the sheet count with its leading blank, " 页".

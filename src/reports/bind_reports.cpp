@@ -7,6 +7,7 @@
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "reports/summary_table_frame.h"
+#include "reports/table08.h"
 #include "ui/ui_services.h"
 
 namespace reports {
@@ -16,6 +17,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     registry.SetRoutine("xd59bg", [](frmdywj& w) { w.xd59bg(); });
     RegisterSummaryTables(registry);
     RegisterDetailRowOptions(registry);
+    RegisterTable08(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });

@@ -549,6 +549,7 @@ void frmdywj::ScanItems() {
     annex32Sheets_.assign(static_cast<std::size_t>(lastRowId) + 1, 0);
     List1.Clear();
     state.report.ItemSheetNo = 0;
+    sheetRows_.Build(sheet);
 
     const int lastExamined = rows - 2;  // the next-to-last row
     for (int row = 1; row <= lastExamined; ++row) {

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "core/mod_pub_var_array.h"
+#include "reports/sheet_row_index.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -301,6 +303,15 @@ public:
     // The per-row sheets that the builder of 附32 fills, indexed 1 to the largest RowId.
     std::vector<std::int16_t>& Annex32Sheets() { return annex32Sheets_; }
     std::int16_t QuantityDecimals = 0;  // 附16 variants 4 to 7
+    // The norm columns of the 08 matrix (table08.h): the group the next norm fills (from 1), the
+    // RowId of the norm Bg08y adds next, the book prefix Bg08y puts before a norm number, and the
+    // RowIds of 附32's norm groups (slots 1 to 3; 0 for an empty group).
+    std::int16_t NormColumnIndex = 0;
+    std::int16_t ColumnNormRowId = 0;
+    std::string NormNumberPrefix;
+    core::CheckedArray<std::int16_t, 100> Annex32NormRowIds{"Annex32NormRowIds"};
+    // The project sheet's rows by RowId and by item text, indexed when the window loads.
+    SheetRowIndex& SheetRows() { return sheetRows_; }
     std::int16_t Annex18ItemRow = 0;    // project-sheet row of the 附18 item on show
     // The hand-over of Subssljs: the caller sets the quantity text and the amount (yuan), runs it and
     // reads the indicator.
@@ -324,6 +335,7 @@ private:
     const ReportTableRegistry& registry_;
     std::array<double, 151> offsiteLossRates_{};
     std::vector<std::int16_t> annex32Sheets_;
+    SheetRowIndex sheetRows_;
     bool followingText_ = false;     // a spinner is set from its typed margin
     bool emptyingVariants_ = false;  // the chooser empties the variant list's text
     // The cell whose note is shown (-1, -1: none) and the cell under the pointer.

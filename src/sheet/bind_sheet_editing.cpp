@@ -8,7 +8,9 @@
 #include "sheet/bind_sheet_find_views.h"
 #include "sheet/bind_sheet_views.h"
 #include "sheet/cell_entry.h"
+#include "sheet/frmbxf.h"
 #include "sheet/outline_form.h"
+#include "sheet/provisional_sums.h"
 #include "sheet/row_context.h"
 #include "sheet/row_drag.h"
 #include "sheet/row_insert_delete.h"
@@ -36,6 +38,8 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindSheetFiles(app);
     BindTreeForm(app);
     BindOutlineForm(app);
+    BindInsuranceSettings(app);
+    BindProvisionalSums(app);
 }
 
 }  // namespace sheet

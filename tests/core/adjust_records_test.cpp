@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,6 +206,51 @@ TEST(AdjustRecords, Renaming) {
     // The largest new consumption names the mix; the first of equals wins.
     EXPECT_EQ(MixStrengthName("基础", {{"1", "", "2", "C20", "1"}, {"3", "", "4", "C40", "5"}, {"5", "", "6", "C50", "5"}}),
               "基础 ~C40");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdjustRecords, CombinationWindowRecord) {
+    using core::adjust::AuxSlot;
+    using core::adjust::CombinedRow;
+    using core::adjust::CombinationTexts;
+    const std::array<AuxSlot, 3> slots{AuxSlot{"2028004", "2"}, AuxSlot{"2028006", "-2"}, AuxSlot{}};
+    const std::vector<CombinedRow> rows{{"1", "96.4", "104.8"},  {"655", "", "-7.04"}, {"998", "46.2", "46.2"},
+                                        {"999", "48882", "48704"}, {"10130", "204", "224.4"}, {"", "", ""},
+                                        {"", "", ""}};
+    const core::adjust::AdjustTexts t = CombinationTexts(slots, rows);
+    EXPECT_EQ(t.state, "1");
+    EXPECT_EQ(t.note, "组[+2028004×2 2028006×-2]");
+    EXPECT_EQ(t.substitution, "");
+    EXPECT_EQ(t.combination, "2028004,2,2028006,-2,,");
+    EXPECT_EQ(t.normData, "1,104.8,655,-7.04,998,46.2,999,48704,130,130,224.4");
+    EXPECT_EQ(t.feeSwitches, "");
+    EXPECT_EQ(t.price, "");
+
+    // Box texts are copied as held; only slots above 1000000 enter the note; slot 1 may be empty.
+    struct Case {
+        std::array<AuxSlot, 3> slots;
+        const char* note;
+        const char* combination;
+    };
+    for (const Case& c : {Case{{AuxSlot{}, AuxSlot{"2028004", "1.5x"}, AuxSlot{}}, "组[+2028004×1.5x]", ",,2028004,1.5x,,"},
+                          Case{{AuxSlot{" 2028004", "2"}, AuxSlot{"1000000", "3"}, AuxSlot{"2028006", ".5"}},
+                               "组[+ 2028004×2 2028006×.5]", " 2028004,2,1000000,3,2028006,.5"},
+                          Case{{AuxSlot{}, AuxSlot{}, AuxSlot{}}, "组", ",,,,,"}}) {
+        SCOPED_TRACE(c.combination);
+        const core::adjust::AdjustTexts r = CombinationTexts(c.slots, rows);
+        EXPECT_EQ(r.note, c.note);
+        EXPECT_EQ(r.combination, c.combination);
+    }
+
+    // A result equal to the main norm in every row, trailing rows included, empties the five cells.
+    const std::vector<CombinedRow> same{{"1", "96.4", "96.4"}, {"10130", "204", "204"}, {"", "", ""}, {"", "", ""}};
+    EXPECT_EQ(CombinationTexts(slots, same), core::adjust::AdjustTexts{});
+    // The text comparison decides: "1" and "1.0" differ.
+    const std::vector<CombinedRow> spelled{{"1", "1", "1.0"}, {"", "", ""}, {"", "", ""}};
+    EXPECT_EQ(CombinationTexts(slots, spelled).normData, "1,1.0");
 }
 
 }  // namespace

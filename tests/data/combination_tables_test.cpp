@@ -38,18 +38,24 @@ TEST(SampleCombinationTables, K13_CodesExistAscendAndEveryThicknessNormHasALine)
             const int main = static_cast<int>(base::LenientNumber(split.SplitFields[1]));
             for (int f = 1; f <= 4; ++f) {
                 const double code = base::LenientNumber(split.SplitFields[f]);
-                if (code >= 1000000) EXPECT_TRUE(norms.count(static_cast<int>(code))) << "field " << f;
+                if (code >= 1000000) {
+                    EXPECT_TRUE(norms.count(static_cast<int>(code))) << "field " << f;
+                }
             }
             // The provincial table is ordered by province (characters 3 and 4), then by code.
             const std::pair<int, int> key{id == nd::NormBookId::Provincial ? main / 1000 % 100 : 0, main};
-            if (number > 1) EXPECT_LT(previous, key);
+            if (number > 1) {
+                EXPECT_LT(previous, key);
+            }
             previous = key;
             mains.insert(main);
         });
         for (const nd::CatalogueLine& line : data.catalogue.lines) {
             if (line.kind != nd::CatalogueLine::Kind::Norm) continue;
             const bool thickness = line.name.find("厚度") != std::string::npos && line.name.find("cm") != std::string::npos;
-            if (thickness) EXPECT_TRUE(mains.count(line.code)) << line.code << " " << line.name;
+            if (thickness) {
+                EXPECT_TRUE(mains.count(line.code)) << line.code << " " << line.name;
+            }
         }
     }
 }

@@ -165,6 +165,13 @@ TEST_F(PreviewOfReportWindow, TheAdapterReadsTheWindowsControls) {
     EXPECT_EQ(setup.bodySize, window->Combo6.Text());
     EXPECT_TRUE(link.HeaderBold());
     EXPECT_FALSE(link.HeaderShade());
+    for (const int ticked : {0, 1}) {
+        SCOPED_TRACE(ticked);
+        window->Check4.SetValue(ticked);
+        window->Check9.SetValue(1 - ticked);
+        EXPECT_EQ(link.CutLongNames(), ticked == 1);
+        EXPECT_EQ(link.FinalAccountsWording(), ticked == 0);
+    }
     EXPECT_EQ(link.SignOff().centre, "复核：赵六");
     EXPECT_EQ(link.SheetCountCaption(), window->Label3.Caption());
     EXPECT_EQ(link.ChooserText(), window->Combo11.Text());

@@ -4,7 +4,10 @@
 #include "core/qfroad_app.h"
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmdezh.h"
+#include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
+#include "project/frmgczy.h"
 #include "reports/bind_reports.h"
 #include "sheet/bind_sheet_editing.h"
 
@@ -14,11 +17,13 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     calc::BindCalculationCommands(app);  // core cannot reach the engine itself
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
-    norms::BindNormCatalogue(app);
+    norms::BindNormCombination(app, norms::BindNormCatalogue(app));
+    project::BindProjectSetup(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
+    preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
     prices::BindUnitPrices(app);
 }

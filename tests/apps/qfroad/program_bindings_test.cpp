@@ -67,3 +67,23 @@ TEST_F(AssembledProgram, CommandsThatRefuseWithoutAWindowAreOfferedWithTheirRefu
 }
 
 }  // namespace
+
+namespace {
+
+// The summary tables are printed by their renderers: found by code for the preview, and by the names
+// the report table registry gives them.
+TEST_F(AssembledProgram, TheSummaryTablesHaveTheirSheetRenderers) {
+    for (const std::int16_t code : {1, 2, 3, 4, 5, 6, 31, 35, 36}) {
+        SCOPED_TRACE(code);
+        const preview::RendererEntry* entry = tables.sheetRenderers.Find(code, 0);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->sheet);
+        EXPECT_FALSE(entry->itemPage);
+        const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(tables.reportTables.Renderer(reports::RoutineFor(row->renderers, 0)), nullptr)
+            << reports::RoutineFor(row->renderers, 0);
+    }
+}
+
+}  // namespace

@@ -38,6 +38,8 @@ public:
     bool english = false;
     bool headerShade = false;
     bool headerBold = false;
+    bool cutLongNames = true;
+    bool finalAccounts = false;
     std::string variant;
     std::string sheetCountCaption = "共 1 页";
     std::string chooser;
@@ -61,6 +63,8 @@ public:
     bool EnglishReport() const override { return english; }
     bool HeaderShade() const override { return headerShade; }
     bool HeaderBold() const override { return headerBold; }
+    bool CutLongNames() const override { return cutLongNames; }
+    bool FinalAccountsWording() const override { return finalAccounts; }
     std::string VariantText() const override { return variant; }
     std::string SheetCountCaption() const override { return sheetCountCaption; }
     std::string ChooserText() const override { return chooser; }

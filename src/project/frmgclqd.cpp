@@ -1,0 +1,330 @@
+#include "project/frmgclqd.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "calc/keywords/fjwjkg.h"
+#include "core/frmzhuct.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "core/split_buffers.h"
+#include "project/heading_rows.h"
+#include "sheet/row_insert_delete.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+#include "ui/tree_view.h"
+
+namespace project {
+
+namespace {
+
+namespace text = base::text;
+using namespace core;
+
+constexpr std::string_view kTemplateFile = "dhsjz/gnbfb3.dpp";
+
+void IfPositive(double value, const std::function<void(int)>& assign) {
+    if (value > 0) assign(static_cast<int>(value));
+}
+
+bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
+
+// Whether word occurs in line: an exact comparison of characters at every place where it fits.
+bool Contains(std::string_view line, std::string_view word) { return text::InStr(line, word) > 0; }
+
+// Narrows the candidates to those holding word, through the scratch list; a word that no candidate
+// holds leaves them as they were.
+void NarrowBy(ui::ListBox& candidates, ui::ListBox& scratch, const std::string& word) {
+    if (word.empty()) return;
+    scratch.Clear();
+    for (int i = 0; i < candidates.ListCount(); ++i)
+        if (Contains(candidates.List(i), word)) scratch.AddItem(candidates.List(i));
+    if (scratch.ListCount() > 0) {
+        candidates.Clear();
+        for (int i = 0; i < scratch.ListCount(); ++i) candidates.AddItem(scratch.List(i));
+    }
+    scratch.Clear();
+}
+
+}  // namespace
+
+const std::vector<std::string>& BillChapterTexts() {
+    static const std::vector<std::string> kChapters = {
+        "第100章  总则", "第200章  路基", "第300章  路面", "第400章  桥梁、涵洞",
+        "第500章  隧道", "第600章  安全设施及预埋管线", "第700章  绿化及环境保护"};
+    return kChapters;
+}
+
+int ChapterDigitOfRow(std::string_view level1, std::string_view level2, std::string_view level3) {
+    double digit = 0;
+    if (!level1.empty()) digit = base::LenientNumber(text::Mid(level1, 2, 1));
+    if (!level2.empty()) digit = base::LenientNumber(text::Mid(level2, 1, 1));
+    if (!level3.empty()) digit = base::LenientNumber(text::Mid(level3, 1, 1));
+    return digit == 0 || digit > 7 ? 1 : static_cast<int>(digit);
+}
+
+frmgclqd::frmgclqd(QfroadApp& app)
+    : ui::Form("frmgclqd"), app_(app), lists_(*this, List1, List2, Text1, Command1, Command2, true) {
+    SetCaption(std::string(kBillPickerCaption));
+    SetBorder(ui::BorderStyle::Sizable);
+    SetMinButton(false);
+    SetShowInTaskbar(false);
+    SetStartPosition(ui::StartUpPosition::CenterOwner);
+    SetKeyPreview(true);
+    Move(0, 0, 9570, 5670);
+
+    Frame3.Move(120, 60, 6380, 700);
+    Frame3.SetCaption("选择章号");
+    Label1.Move(120, 300, 975, 255);
+    Label1.SetCaption("选择章号");
+    Combo1.Move(1080, 260, 5180, 300);
+    Combo1.SetStyle(ui::ComboStyle::DropdownCombo);
+    Frame2.Move(120, 800, 6380, 4005);
+    Frame2.SetCaption("选择项目");
+    List1.Move(100, 240, 6180, 3690);
+    List1.SetCheckBoxes(true);
+    List1.SetToolTipText("请双击选定（在选择小节时，相应的节也应选取）");
+    List3.Move(100, 240, 6180, 3690);
+    Frame1.Move(6520, 60, 2930, 4745);
+    Frame1.SetCaption("选定的项目");
+    List2.Move(100, 240, 2730, 4430);
+    List2.SetToolTipText("双击为删除");
+    Command3.Move(120, 4880, 855, 375);
+    Command3.SetCaption("查找");
+    Text1.Move(1080, 4925, 4320, 300);
+    Text1.SetBackColor(ui::colour::White);
+    Text1.SetToolTipText(std::string(kBillKeywordTip));
+    Command4.Move(5400, 4880, 855, 375);
+    Command4.SetGraphical(true);
+    Command4.SetPicture(":right");
+    Command4.SetToolTipText("添加选择的项目");
+    Command5.Move(6245, 4880, 855, 375);
+    Command5.SetGraphical(true);
+    Command5.SetPicture(":left");
+    Command5.SetToolTipText("清除选定的项目");
+    Command1.Move(7320, 4880, 975, 375);
+    Command1.SetCaption("确定");
+    Command2.Move(8395, 4880, 975, 375);
+    Command2.SetCaption("取消");
+
+    Load = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    lists_.Connect([this] { Command3_Click(); });
+}
+
+std::string frmgclqd::TemplatePath() const {
+    return base::NativePath(app_.ProgramFolder().NormDatabase() / base::PathFromUtf8(std::string(kTemplateFile)));
+}
+
+void frmgclqd::WarnMissingTemplate() const {
+    app_.Ui().Warn("文件：" + TemplatePath() + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+}
+
+void frmgclqd::Form_Load() {
+    ui::trap(app_.Ui(), kBillPickerLoadFailed, [&] {
+        List3.SetVisible(false);
+        Combo1.Clear();
+        for (const std::string& chapter : BillChapterTexts()) Combo1.AddItem(chapter);
+        Combo1.SetText(BillChapterTexts().front());
+        TemplateLines.clear();
+        const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
+        if (std::filesystem::exists(path)) {
+            std::vector<std::string> lines = base::ReadTextLines(path);
+            if (static_cast<int>(lines.size()) > kMaxTemplateLines)
+                throw base::Failure("the bill template holds more than 2000 lines");
+            TemplateLines = std::move(lines);
+        } else {
+            WarnMissingTemplate();
+        }
+        const ui::Grid& sheet = app_.Main().VSFlexGrid1;
+        const int row = sheet.Row();
+        app_.State().identity.CurrentRow = base::ToInt16(row);
+        SetCaption(std::string(kBillPickerCaption) + "  " + text::Trim(sheet.Text(row, Level1No)) +
+                   text::Trim(sheet.Text(row, Level2No)) + text::Trim(sheet.Text(row, Level3No)) + " " +
+                   sheet.Text(row, RowName));
+        ChapterDigit = ChapterDigitOfRow(sheet.Text(row, Level1No), sheet.Text(row, Level2No), sheet.Text(row, Level3No));
+        Combo1.SetText(BillChapterTexts()[ChapterDigit - 1]);
+        std::size_t first = 0;
+        while (first < TemplateLines.size() &&
+               base::LenientNumber(text::Left(TemplateLines[first], 1)) != ChapterDigit)
+            ++first;
+        if (first == TemplateLines.size()) throw base::Failure("no template line of chapter " + std::to_string(ChapterDigit));
+        List1.Clear();
+        for (std::size_t k = first; k < TemplateLines.size() && !StartsWithChapter(TemplateLines[k]); ++k)
+            if (!text::Trim(TemplateLines[k]).empty()) List1.AddItem(TemplateLines[k]);
+        Command1.SetEnabled(false);
+        Text1.SetText("");
+    });
+}
+
+void frmgclqd::Form_Resize() {
+    ui::trapSilently([&] {
+        const double W = Width();
+        const double H = Height();
+        Frame3.SetWidth(static_cast<int>(W / 1.5));
+        IfPositive(Frame3.Width() - 1200, [&](int v) { Combo1.SetWidth(v); });
+        Frame2.SetWidth(Frame3.Width());
+        IfPositive(Frame2.Width() - 200, [&](int v) { List1.SetWidth(v); });
+        IfPositive(H - 1710, [&](int v) { Frame2.SetHeight(v); });
+        IfPositive(Frame2.Height() - 315, [&](int v) { List1.SetHeight(v); });
+        Frame1.SetLeft(Frame3.Width() + 140);
+        IfPositive(W - Frame3.Width() - 300, [&](int v) { Frame1.SetWidth(v); });
+        IfPositive(Frame1.Width() - 200, [&](int v) { List2.SetWidth(v); });
+        IfPositive(H - 990, [&](int v) { Frame1.SetHeight(v); });
+        IfPositive(Frame1.Height() - 315, [&](int v) { List2.SetHeight(v); });
+        IfPositive(W - 2250, [&](int v) { Command1.SetLeft(v); });
+        IfPositive(W - 1175, [&](int v) { Command2.SetLeft(v); });
+        IfPositive(H - 865, [&](int v) { Command1.SetTop(v); });
+        for (ui::CommandButton* button : {&Command2, &Command3, &Command4, &Command5}) button->SetTop(Command1.Top());
+        IfPositive(H - 820, [&](int v) { Text1.SetTop(v); });
+        IfPositive(W - 5250, [&](int v) { Text1.SetWidth(v); });
+        IfPositive(Command1.Left() - 1920, [&](int v) { Command4.SetLeft(v); });
+        Command5.SetLeft(Command4.Left() + Command4.Width() - 10);
+    });
+}
+
+void frmgclqd::Combo1_Click() {
+    ui::trapSilently(app_.Ui(), [&] {
+        List1.Clear();
+        const std::string head = text::Left(text::Trim(Combo1.Text()), 5);
+        std::size_t k = 0;
+        while (k < TemplateLines.size() && text::Left(text::Trim(TemplateLines[k]), 5) != head) ++k;
+        for (++k; k < TemplateLines.size(); ++k) {
+            const std::string trimmed = text::Trim(TemplateLines[k]);
+            if (StartsWithChapter(trimmed)) break;
+            if (!trimmed.empty()) List1.AddItem(TemplateLines[k]);
+        }
+    });
+}
+
+void frmgclqd::Command3_Click() {
+    ui::trap(app_.Ui(), kBillSearchFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        const std::string keywords = text::Trim(Text1.Text());
+        std::array<std::string, 3> words = calc::fjwjkg(keywords);
+        for (std::string& word : words) word = text::Trim(word);
+        if (words[0].empty()) words[0] = keywords;
+        if (words[0].empty()) return;
+        const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
+        if (std::filesystem::exists(path)) {
+            bool hit = false;
+            for (const std::string& line : base::ReadTextLines(path)) {
+                const std::string trimmed = text::Trim(line);
+                if (trimmed.empty() || text::Len(trimmed) < text::Len(words[0]) || StartsWithChapter(trimmed)) continue;
+                if (!Contains(trimmed, words[0])) continue;
+                if (!hit) List1.Clear();
+                hit = true;
+                List1.AddItem(line);
+            }
+        } else {
+            WarnMissingTemplate();
+        }
+        NarrowBy(List1, List3, words[1]);
+        NarrowBy(List1, List3, words[2]);
+        if (List1.ListCount() == 0)
+            app_.Ui().MsgBox(kBillNothingFound, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+    });
+}
+
+void frmgclqd::Command4_Click() {
+    ui::trap(app_.Ui(), kBillAppendFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        const ModPubVar& state = app_.State();
+        const ui::Grid& sheet = app_.Main().VSFlexGrid1;
+        const int row = state.identity.CurrentRow;
+        // On a chapter row with nothing under it yet, a ticked 小节 brings its 节.
+        const bool emptyChapter = state.identity.ProjectKind == BillOfQuantities &&
+                                  state.identity.SheetStyle != FreeTableStyle && row >= 1 && row < sheet.Rows() - 2 &&
+                                  !text::Trim(sheet.Text(row, Level1No)).empty() &&
+                                  (base::LenientNumber(sheet.Text(row + 1, RowId)) <= 40 ||
+                                   !text::Trim(sheet.Text(row + 1, Level1No)).empty());
+        if (emptyChapter) {
+            for (int i = List1.ListCount() - 1; i >= 0; --i) {
+                if (!List1.Selected(i) || base::LenientNumber(List1.List(i)) >= 10) continue;
+                for (int k = i - 1; k >= 0; --k) {
+                    if (base::LenientNumber(List1.List(k)) < 100) continue;
+                    List1.SetSelected(k, true);
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < List1.ListCount(); ++i)
+            if (List1.Selected(i) && !text::Trim(List1.List(i)).empty()) List2.AddItem(List1.List(i));
+        if (List2.ListCount() > 0) Command1.SetEnabled(true);
+    });
+}
+
+void frmgclqd::Command5_Click() {
+    ui::trap(app_.Ui(), kClearChosenFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        List2.Clear();
+        Command1.SetEnabled(false);
+    });
+}
+
+bool frmgclqd::InsertItems() {
+    ModPubVar& state = app_.State();
+    frmzhuct& w = app_.Main();
+    ui::Grid& sheet = w.VSFlexGrid1;
+    const bool freeTable = state.identity.SheetStyle == FreeTableStyle;
+    if (sheet.Text(sheet.Row(), AdjustState) == "DJ") app_.Ui().Problem(kBelowUnitPriceBill);
+    const bool tree = w.TreeView4.Visible();
+    if (tree) state.handOver.TreeBatchActive = 1;
+    for (int i = 0; i < List2.ListCount(); ++i) {
+        // A free table keeps one empty row at its end.
+        if (freeTable && sheet.Row() == sheet.Rows() - 1) sheet::Chrh(app_);
+        if (!sheet::Chrh(app_)) {
+            if (i == 0) {
+                app_.Ui().Inform(kNoRowBelow);
+                return false;
+            }
+            break;
+        }
+        const int n = sheet.Row() + 1;
+        state.identity.ProjectModified = 1;
+        SplitBuffers& split = state.split;
+        split.SplitText[1] = List2.List(i);
+        SplitBoqItemText(split, app_.Ui());
+        const std::string number = text::Trim(split.SplitField(1));
+        const std::string name = split.SplitField(2);
+        const bool item = base::LenientNumber(number) >= 100;
+        sheet.SetText(n, item ? Level2No : Level3No, number);
+        ApplyHeadingLook(sheet, n, state.display, SectionTest::ByText);
+        sheet.SetText(n, RowName, name);
+        const std::string mark = InsuranceMark(name);
+        if (!mark.empty()) sheet.SetText(n, AdjustState, mark);
+        sheet.SetText(n, RowUnit, split.SplitField(3));
+        if (tree) AddHeadingNode(app_, n, item ? HeadingLevel::SubItem : HeadingLevel::Section, number + " " + name);
+        sheet.SetRow(n);
+    }
+    state.handOver.TreeBatchActive = 0;
+    state.identity.ProjectModified = 1;
+    return true;
+}
+
+void frmgclqd::Command1_Click() {
+    const bool freeTable = app_.State().identity.SheetStyle == FreeTableStyle;
+    const std::string failed = freeTable ? std::string(kBillInsertFailed) + "\r\n" + std::string(kBillInsertFailedFreeTable)
+                                         : std::string(kBillInsertFailed);
+    bool inserted = false;
+    const bool done = ui::trap(app_.Ui(), failed, [&] { inserted = InsertItems(); });
+    app_.State().handOver.TreeBatchActive = 0;
+    if (done && inserted) UnloadForm();
+}
+
+void ShowBillItemPicker(QfroadApp& app) {
+    frmgclqd dialog(app);
+    app.Ui().ShowModal(dialog, &app.Main());
+}
+
+}  // namespace project

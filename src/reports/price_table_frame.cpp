@@ -1,0 +1,64 @@
+#include "reports/price_table_frame.h"
+
+#include "base/number.h"
+#include "calc/row_costing.h"
+#include "core/qfroad_app.h"
+#include "reports/frmdywj.h"
+#include "reports/report_grid_handover.h"
+#include "reports/summary_table_frame.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+
+namespace reports {
+
+namespace {
+
+constexpr std::string_view kFailureWords = "发生错误，请点击计算按钮后再预览或打印";
+constexpr std::string_view kAnnexMark = "附";
+
+}  // namespace
+
+std::string PlainNumberText(double v) { return calc::GeneralNumberText(v); }
+std::string PaddedNumberText(double v) { return base::SpacedNumber(v); }
+std::string TrimmedPaddedNumberText(double v) { return base::NumberText(v); }
+
+std::string PriceTableFailureText(std::string_view table) {
+    if (table.substr(0, kAnnexMark.size()) == kAnnexMark)
+        return "附表" + std::string(table.substr(kAnnexMark.size())) + std::string(kFailureWords);
+    return "表" + std::string(table) + std::string(kFailureWords);
+}
+
+bool RunPriceTable(frmdywj& window, std::string_view table, const std::function<void()>& body) {
+    return ui::trap(window.App().Ui(), PriceTableFailureText(table), body);
+}
+
+void WritePriceTableTitle(frmdywj& window, std::string_view title) { SetReportTitle(window, title); }
+
+void WritePriceTableTitle(frmdywj& window, std::string_view caption, std::string_view title) {
+    window.Text7.SetText(std::string(title));
+    SetTitleCaption(window, caption);
+}
+
+void TidyNumberCell(ui::Grid& grid, int row, int col, ZeroRule rule, std::string_view mask, bool formatted) {
+    FormatNumberCell(grid, row, col, mask, formatted);
+    const std::string& text = grid.TextMatrix(row, col);
+    const bool empty = rule == ZeroRule::ExactText ? text == "0" : (text == "0" || base::LenientNumber(text) == 0);
+    if (empty && !text.empty()) grid.SetTextMatrix(row, col, "");
+}
+
+void TidyNumberCells(ui::Grid& grid, int firstRow, int lastRow, const std::vector<TidyColumn>& columns, ZeroRule rule,
+                     bool formatted) {
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (const TidyColumn& column : columns) TidyNumberCell(grid, row, column.col, rule, column.mask, formatted);
+}
+
+void TidyNumberBlock(ui::Grid& grid, int firstRow, int lastRow, int firstCol, int lastCol, ZeroRule rule) {
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int col = firstCol; col <= lastCol; ++col) TidyNumberCell(grid, row, col, rule);
+}
+
+bool FormattedNumbers(const frmdywj& window) { return window.Check19.Value() == ui::CheckBox::Checked; }
+
+void FinishPriceTable(frmdywj& window, int sheetCount) { FinishTable(window, sheetCount); }
+
+}  // namespace reports

@@ -1,0 +1,144 @@
+// The standard section picker on the desktop binding (offscreen), used as a user would: on a new
+// budget a double-click on the Part One row opens 工程概、预算项目表, two headings are ticked, the
+// ticked ones collected with their parents and 确定 clicked; then, in the tree form, the picker
+// opened on the Part One node inserts two headings as nodes after it. With QF_SCREENSHOT_DIR set,
+// the test leaves section_picker.png, section_picker_sheet.png and section_picker_tree.png there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/project_calculation.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/new_project.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "project/frmgczy.h"
+#include "project/frmxmjm.h"
+#include "sheet/bind_sheet_editing.h"
+#include "sheet/tree_form.h"
+#include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+#include "ui/tree_view.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using qftest::Desktop;
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
+using qftest::WindowNamed;
+
+QPushButton* ButtonNamed(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == text && button->isVisible()) return button;
+    return nullptr;
+}
+
+ui::TreeNode* NodeOf(const ui::TreeView& tree, const std::string& code) {
+    for (ui::TreeNode* node : tree.Nodes())
+        if (node->Text().rfind(code + ",", 0) == 0) return node;
+    return nullptr;
+}
+
+class SectionPickerOnScreen : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::frmzhuct& main = app.Main();
+    ui::Grid& sheet = main.VSFlexGrid1;
+
+    void SetUp() override {
+        calc::BindCalculationCommands(app);
+        sheet::BindSheetEditing(app);
+        project::BindProjectSetup(app);
+        sheet.SetCols(core::SheetColumnCount);
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, 15000, 9000);
+    }
+    void TearDown() override { main.Hide(); }
+};
+
+TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
+    core::ModPubVar& state = app.State();
+    state.identity.NewProjectKind = core::Budget;
+    core::Xjzjxm(app);
+    state.properties.RoadClass = "二级公路";
+    state.properties.MaintenanceMonths = 6;
+    state.properties.RouteLength = 2.7;
+    state.prices.BudgetPrice(1) = 20;
+    qt.Show(main);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+
+    bool seen = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* window = WindowNamed("frmxmjm");
+        ASSERT_NE(window, nullptr);
+        auto& form = static_cast<project::frmxmjm&>(*window->Form());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("工程概、预算项目表"));
+        // The boxes ticked through the model, so that the binding shows them.
+        for (const char* code : {"1010101", "1080000"}) NodeOf(form.TreeView1, code)->SetChecked(true);
+        NodeOf(form.TreeView1, "1010000")->SetExpanded(true);
+        NodeOf(form.TreeView1, "1010100")->SetExpanded(true);
+        form.Command3.UserClicked();
+        QCoreApplication::processEvents();
+        SaveScreenshot("section_picker.png", window);
+        EXPECT_EQ(form.List2.ListCount(), 4);
+        QPushButton* confirm = ButtonNamed(window, QStringLiteral("确定"));
+        ASSERT_NE(confirm, nullptr);
+        seen = true;
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    });
+    sheet.UserDblClickCell(1, core::RowName);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(WindowNamed("frmxmjm"), nullptr);
+    EXPECT_EQ(sheet.Text(2, core::Level1No), "一");
+    EXPECT_EQ(sheet.Text(5, core::RowName), "公路交工前养护费");
+    EXPECT_EQ(sheet.Text(5, core::ConstructionCost), "9720");
+    QCoreApplication::processEvents();
+    SaveScreenshot("section_picker_sheet.png", qt.FindWindow(main));
+
+    app.Commands().Run(core::Command::cdszbghh_Click);
+    ASSERT_TRUE(main.TreeView4.Visible());
+    ui::TreeNode& roads = main.TreeView4.Node(sheet::TreeNodeKey(sheet, 2));
+    main.TreeView4.UserClickNode(&roads);
+    ASSERT_EQ(sheet.Row(), 2);
+    seen = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* window = WindowNamed("frmxmjm");
+        ASSERT_NE(window, nullptr);
+        auto& form = static_cast<project::frmxmjm&>(*window->Form());
+        form.TreeView1.UserDblClickNode(NodeOf(form.TreeView1, "1020000"));
+        form.TreeView1.UserDblClickNode(NodeOf(form.TreeView1, "1030000"));
+        QCoreApplication::processEvents();
+        QPushButton* confirm = ButtonNamed(window, QStringLiteral("确定"));
+        ASSERT_NE(confirm, nullptr);
+        seen = true;
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    });
+    app.Commands().Run(core::Command::frmxmjm);
+    ASSERT_TRUE(seen);
+    const ui::TreeNode* first = roads.Next();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Text(), "二 路基工程");
+    ASSERT_NE(first->Next(), nullptr);
+    EXPECT_EQ(first->Next()->Text(), "三 路面工程");
+    EXPECT_EQ(app.State().handOver.TreeBatchActive, 0);
+    QCoreApplication::processEvents();
+    SaveScreenshot("section_picker_tree.png", qt.FindWindow(main));
+}
+
+}  // namespace
