@@ -282,7 +282,9 @@ TEST_F(CostTables, TheCurrentItemByTheFocusRowOfTheSheet) {
         sheet.SetRow(c.focus);
         if (!c.message.empty()) ui.ExpectExactMessage(c.message);
         Tick(window->Check27, true);
-        if (!c.message.empty()) EXPECT_EQ(ui.Messages().back().title, "信息提示");
+        if (!c.message.empty()) {
+            EXPECT_EQ(ui.Messages().back().title, "信息提示");
+        }
         ASSERT_EQ(Grid().Rows(), static_cast<int>(c.rows.size()) + 1);
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             SCOPED_TRACE(i + 1);
@@ -390,8 +392,9 @@ TEST_F(CostTables, TheCloseUpOfEachTableOnGridsOfItsShape) {
             EXPECT_LT(std::stoi(previous.empty() ? "0" : previous.substr(3)), std::stoi(name.substr(3)));
             previous = name;
         }
-        if (c.code == 25)
+        if (c.code == 25) {
             for (int r = 1; r < grid.Rows(); ++r) EXPECT_EQ(grid.TextMatrix(r, 3), "");
+        }
     }
 }
 
