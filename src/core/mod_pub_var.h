@@ -321,6 +321,8 @@ struct ReportState {
     std::int16_t ReportFormatData = 0;
     std::int16_t HeaderShade = 0;
     std::int16_t HeaderBold = 0;
+    // 工日 of labour code 1 on the norm rows of fee class "9  构造物Ⅱ", summed by tables 02 and 02-1.
+    double NightLabourBase = 0;
 };
 
 // The hand-over values and the pick flags between windows. A window that waits for a click on the

@@ -3,6 +3,7 @@
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "reports/summary_table_frame.h"
@@ -15,6 +16,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     registry.SetRoutine("xd24bg", [](frmdywj& w) { w.xd24bg(); });
     registry.SetRoutine("xd59bg", [](frmdywj& w) { w.xd59bg(); });
     RegisterSummaryTables(registry);
+    RegisterDetailRowOptions(registry);
     RegisterTable08(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });

@@ -134,6 +134,7 @@ void frmdywj::BuildControls() {
         tick.box.SetCaption(tick.caption);
     }
     Tick(Check13, true);  // every opening starts with a fixed tax rate
+    Tick(Check7, true);   // and without norm numbers in tables 03 and 附11
     Place(Label13, 240, 2400, 735, 255);
     Label13.SetCaption("结转至");
     Place(Text8, 1020, 2340, 975, 300);

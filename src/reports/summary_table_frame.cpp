@@ -194,8 +194,25 @@ bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std:
     return ui::trap(window.App().Ui(), frame.failure, body);
 }
 
+bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std::function<std::string()>& suffix,
+                     const std::function<void()>& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& failure) {
+        std::string message(frame.failure);
+        // The suffix must not fail the handler itself.
+        ui::trapSilently([&] { message += suffix(); });
+        ui::detail::ReportTrapped(window.App().Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        return false;
+    }
+}
+
 void RegisterSummaryTables(ReportTableRegistry& registry) {
     registry.SetRoutine("xd01bg", [](frmdywj& w) { xd01bg(w); });
+    registry.SetRoutine("xd02bg", [](frmdywj& w) { xd02bg(w); });
+    registry.SetRoutine("xd03bg", [](frmdywj& w) { xd03bg(w); });
+    registry.SetRoutine("xd31bg", [](frmdywj& w) { xd31bg(w); });
     registry.SetRoutine("xd04bg", [](frmdywj& w) { xd04bg(w); });
     registry.SetRoutine("xd05bg", [](frmdywj& w) { xd05bg(w); });
     registry.SetRoutine("xd06bg", [](frmdywj& w) { xd06bg(w); });

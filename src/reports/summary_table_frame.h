@@ -105,6 +105,10 @@ void BeginSummaryTable(frmdywj& window, const SummaryTableFrame& frame, std::str
 void FinishSummaryTable(frmdywj& window, const SummaryTableFrame& frame);
 // Runs a builder's body under the table's error trap; false when it failed.
 bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std::function<void()>& body);
+// The same with a message that goes on after the table's text: suffix() is asked at the failure
+// (03: the row last handed to the row costing; 02: the row being totalled).
+bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std::function<std::string()>& suffix,
+                     const std::function<void()>& body);
 
 // The texts tables 05 and 06 share: a cell read as a number and written plain; a total brought to
 // two decimals (constant 0.50001) and written plain; the first grid row from 1 whose column 1 is
@@ -118,6 +122,9 @@ void LeadingZeroPassOfOtherCostTables(ui::Grid& grid);
 
 // The builders of this part.
 void xd01bg(frmdywj& window);
+void xd02bg(frmdywj& window);  // summary_table02.cpp
+void xd03bg(frmdywj& window);  // summary_table03.cpp
+void xd31bg(frmdywj& window);  // annex11_table.cpp
 void xd04bg(frmdywj& window);
 void xd05bg(frmdywj& window);
 void xd06bg(frmdywj& window);

@@ -170,7 +170,7 @@ TEST_F(OptionSwitches, BudgetNamesTurnIntoFinalAccountsInABudgetOnly) {
     Open(core::Budget);
     Choose(TitleOf(2));
     window->Check9.SetValue(1);
-    EXPECT_EQ(window->Text7.Text(), "xd02bg");
+    EXPECT_EQ(window->Text7.Text(), "人工、主要材料、机械台班数量汇总表");  // 02's own builder
     Open(core::Estimate);
     EXPECT_FALSE(window->Check9.Enabled());
     Choose(TitleOf(1));

@@ -28,7 +28,12 @@ constexpr const char* kChooser08Estimate = "08表  分项工程估算表";
 
 class Table08 : public ReportFixture {
 protected:
-    Table08() { reports::RegisterReportWindowRoutines(registry); }
+    Table08() {
+        reports::RegisterReportWindowRoutines(registry);
+        // The window opens on table 03, which is not under test here: the sheets below have no
+        // reserved row 2, on which 03 would stop with its message.
+        registry.SetRoutine("xd03bg", [](reports::frmdywj&) {});
+    }
 
     Texts Cells(int row, int from, int to) const {
         Texts texts;

@@ -1,0 +1,245 @@
+// Table 03, 建筑安装工程费计算表: every row of part one (a bill: up to its list total; a free table:
+// every row) on the grid row of its sheet row, each norm row costed again into its parts, the
+// headings summed level by level and the total line; rows without an amount leave the table.
+//
+//   row 0   序号 | 工程名称 | 单位 | 工程量 | 定额基价 | 人工费 ... 税金 | 合计 | 单价 | (marker)
+//   row 1   第一部分  建筑安装工程费 with the totals of the norm rows (a bill: the last row)
+//   row r   sheet row r
+//   ...     an empty row, then row 1 again
+//
+// The subtotal passes read the cells as they stand: a level's headings are still empty while the
+// levels above it are summed, so every heading adds its norm rows once and never a sub-heading's sum.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "calc/heading_factors.h"
+#include "calc/row_fee_chain.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "reports/cost_table_rows.h"
+#include "reports/frmdywj.h"
+#include "reports/summary_table_frame.h"
+#include "ui/controls.h"
+#include "ui/grid.h"
+
+namespace reports {
+
+namespace {
+
+using base::LenientNumber;
+using base::text::Trim;
+
+constexpr double kRound = 0.50001;
+constexpr int kMarkerCol = 19;
+constexpr const char* kDetailMarker = "18";
+
+constexpr ui::Twips kWidths[20] = {670, 2070, 730, 790, 800, 732, 750, 750, 780, 620,
+                                   619, 810, 820, 620, 630, 640, 650, 830, 750, 0};
+
+// The rate in a head: the number text without its blank (0.5 gives .5).
+std::string RateText(double rate) { return base::NumberText(rate) + "%"; }
+
+void WriteHeads(ui::Grid& grid, const core::ModPubVar& state) {
+    const bool proposal = state.identity.ProjectKind == core::ProjectProposal;
+    const std::string rate3 = RateText(proposal ? state.rates.ProposalRates(1) : state.rates.CompositeTaxRate);
+    const std::string heads[19] = {
+        "序号",
+        "工 程 名 称",
+        "单位",
+        "工程量",
+        "定  额\r\n基  价\r\n\r\n（元）",
+        "人工费",
+        "材料费",
+        "机  械\r\n使用费",
+        "合  计",
+        "其  他\r\n\r\n直接费",
+        "现场\r\n\r\n经费",
+        "合  计",
+        "定  额\r\n直  接\r\n工程费\r\n（元）",
+        proposal ? "综  合\r\n费  用\r\n\r\n（元）" : "间接费\r\n\r\n\r\n（元）",
+        "施工技\r\n术装备\r\n费(元)\r\n费  率\r\n" + RateText(state.rates.EquipmentRate),
+        "计划\r\n利润\r\n(元)\r\n费率\r\n" + RateText(state.rates.PlannedProfitRate),
+        (proposal ? "综  合\r\n利  税\r\n（元）\r\n费  率\r\n" : "综合\r\n税金\r\n(元)\r\n费率\r\n") + rate3,
+        "合  计\r\n\r\n（元）",
+        "单 价\r\n\r\n（元）",
+    };
+    for (int col = 0; col < 19; ++col) grid.SetTextMatrix(0, col, heads[col]);
+}
+
+bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.TextMatrix(row, col).empty(); }
+
+// What the subtotal passes ask of a sheet row, read once: the levels whose number is filled, and
+// whether it counts in the total line.
+struct RowFacts {
+    bool level[3] = {false, false, false};
+    bool unitPriceOrInsurance = false;
+    bool total = false;
+};
+
+// The level-k pass over column c: each qualifying heading takes the sum of the rows below it up to
+// the next row with a number of levels 1 to k. values holds what the cells of column c read, kept
+// with every text the pass writes.
+void LevelPass(ui::Grid& grid, const std::vector<RowFacts>& facts, std::vector<double>& values, int k, int c) {
+    const int last = grid.Rows() - 1;
+    const auto ends = [&](int row) {
+        for (int level = 0; level < k; ++level)
+            if (facts[static_cast<std::size_t>(row)].level[level]) return true;
+        return false;
+    };
+    int i = 1;
+    while (i <= last) {
+        const RowFacts& f = facts[static_cast<std::size_t>(i)];
+        const bool qualifies = f.level[k - 1] && (k == 1 || !f.unitPriceOrInsurance);
+        if (!qualifies || i == last) {
+            ++i;
+            continue;
+        }
+        double sum = 0;
+        int j = i + 1;
+        for (; j <= last; ++j) {
+            if (ends(j)) break;
+            sum += values[static_cast<std::size_t>(j)];
+        }
+        const std::string text = CentText(sum, kRound);
+        grid.SetTextMatrix(i, c, text);
+        values[static_cast<std::size_t>(i)] = LenientNumber(text);
+        if (j > last) break;
+        i = j;
+    }
+}
+
+}  // namespace
+
+void xd03bg(frmdywj& window) {
+    const SummaryTableFrame& frame = SummaryFrameOf("xd03bg");
+    core::ModPubVar& state = window.State();
+    core::RowCostResults& rc = state.rowCost;
+    RunSummaryTable(
+        window, frame, [&] { return base::SpacedNumber(rc.RowFeeCursor); },
+        [&] {
+            core::QfroadApp& app = window.App();
+            const ui::Grid& sheet = app.Main().VSFlexGrid1;
+            ui::Grid& grid = window.VSFlexGrid1;
+            const std::int16_t kind = state.identity.ProjectKind;
+            const bool bill = kind == core::BillOfQuantities;
+            const bool freeTable = bill && state.identity.SheetStyle == core::FreeTableStyle;
+            const bool hideNormNumbers = window.Check7.Value() == ui::CheckBox::Checked;
+            const bool formatted = window.Check19.Value() == ui::CheckBox::Checked;
+
+            // 1 to 3: the previous grid emptied and cleared, the title, the size and the heads.
+            grid.SetCellText(ui::CellRange(0, 0, grid.Rows() - 1, grid.Cols() - 1), "");
+            BeginSummaryTable(window, frame, SummaryTableTitle(frame.builder, kind, false), sheet.Rows());
+            for (int col = 0; col < 20; ++col) grid.SetColWidth(col, kWidths[col]);
+            grid.SetMergeCells(ui::MergeMode::Free);
+            WriteHeads(grid, state);
+
+            // 4. The row walk; every walk starts with the factors at 1.
+            calc::ResetRowFactors(app);
+            const int n = sheet.Rows() - 1;
+            rc.RowFeeCursor = 1;
+            while (rc.RowFeeCursor <= n) {
+                const int r = rc.RowFeeCursor;
+                const double normCode = NormCodeOf(sheet, r);
+                const bool normRow = normCode > kNormCodeFloor;
+                if (normCode < kNormCodeFloor) calc::TakeHeadingFactors(app, sheet, r);
+                const std::string label = LevelLabel(sheet, r, bill);
+                if (bill || !label.empty()) grid.SetTextMatrix(r, 0, label);
+                grid.SetTextMatrix(r, 1, Trim(sheet.TextMatrix(r, core::RowName)));
+                grid.SetTextMatrix(r, 2, sheet.TextMatrix(r, core::RowUnit));
+                grid.SetTextMatrix(r, 3, sheet.TextMatrix(r, core::Quantity));
+                if (normRow) {
+                    std::string number;
+                    if (!hideNormNumbers)
+                        number = state.display.NormNumberStyle != 0 ? DashedNormNumber(sheet.TextMatrix(r, core::NormNo))
+                                                                    : sheet.TextMatrix(r, core::NormNo);
+                    grid.SetTextMatrix(r, 0, number);
+                    grid.SetTextMatrix(r, kMarkerCol, kDetailMarker);
+                }
+                grid.SetTextMatrix(r, 17, sheet.TextMatrix(r, core::ConstructionCost));
+                grid.SetTextMatrix(r, 18, sheet.TextMatrix(r, core::UnitPrice));
+                if (IsUnitPriceOrInsuranceRow(sheet, r)) grid.SetTextMatrix(r, 11, sheet.TextMatrix(r, core::ConstructionCost));
+                if (normRow && LenientNumber(sheet.TextMatrix(r, core::ConstructionCost)) != 0) {
+                    calc::Gcjafjs(app);
+                    WriteRowCosts(grid, r, rc, kRound);
+                }
+                if (!freeTable) {
+                    if (r + 1 > n) throw base::Failure("table 03: no row below the last sheet row");
+                    const double nextId = LenientNumber(sheet.TextMatrix(r + 1, core::RowId));
+                    if (bill && nextId == 9) {
+                        grid.SetRows(r + 1);
+                        break;
+                    }
+                    if (!bill && nextId == 2) {
+                        grid.SetRows(r + 3);
+                        break;
+                    }
+                }
+                if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
+                ++rc.RowFeeCursor;
+            }
+            rc.RowFeeCursor = static_cast<std::int16_t>(n + 1);
+
+            // 5. Subtotals level by level, then the total line.
+            const int last = grid.Rows() - 1;
+            std::vector<RowFacts> facts(static_cast<std::size_t>(last + 1));
+            for (int i = 1; i <= last; ++i) {
+                RowFacts& f = facts[static_cast<std::size_t>(i)];
+                for (int level = 0; level < 3; ++level) f.level[level] = Filled(sheet, i, core::Level1No + level);
+                f.unitPriceOrInsurance = IsUnitPriceOrInsuranceRow(sheet, i);
+                f.total = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && f.unitPriceOrInsurance);
+            }
+            std::vector<double> values(static_cast<std::size_t>(last + 1));
+            for (int c = 4; c <= 16; ++c) {
+                for (int i = 1; i <= last; ++i) values[static_cast<std::size_t>(i)] = LenientNumber(grid.TextMatrix(i, c));
+                for (int k = 1; k <= 3; ++k) LevelPass(grid, facts, values, k, c);
+                double total = 0;
+                for (int i = 1; i <= last; ++i)
+                    if (facts[static_cast<std::size_t>(i)].total) total += values[static_cast<std::size_t>(i)];
+                if (last >= 1) grid.SetTextMatrix(bill ? last : 1, c, CentText(total, kRound));
+            }
+
+            // 6. The number pass: the quantity takes no mask.
+            std::vector<NumberColumn> columns{{3, ""}};
+            for (int col = 4; col <= 18; ++col) columns.push_back({col, "##0.00"});
+            NumberCellPass(grid, 1, last, columns, formatted);
+
+            // 7, 8. The closing rows.
+            if (!bill && last >= 1) {
+                for (int col = 0; col <= kMarkerCol; ++col) grid.SetTextMatrix(last, col, grid.TextMatrix(1, col));
+            } else if (freeTable && last >= 1) {
+                double total = 0;
+                for (int r = 1; r <= n; ++r)
+                    if (NormCodeOf(sheet, r) >= kNormCodeFloor || Trim(sheet.TextMatrix(r, core::AdjustState)) == "DJ")
+                        total += LenientNumber(sheet.TextMatrix(r, core::ConstructionCost));
+                grid.SetTextMatrix(last, 1, "合  计");
+                grid.SetTextMatrix(last, 17, CentText(total, kRound));
+            }
+
+            // 9. Alignment.
+            for (int col = 0; col < 20; ++col) grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+            grid.SetCellAlignment(ui::CellRange(0, 0, 0, 19), ui::AlignCenterCenter);
+
+            // 10. Rows with a name but no amount leave the table. The body cells carry no formats
+            // of their own, so the rows that stay move up by their texts, in one sweep.
+            int kept = 1;
+            for (int i = 1; i < grid.Rows(); ++i) {
+                if (LenientNumber(grid.TextMatrix(i, 17)) == 0 && !Trim(grid.TextMatrix(i, 1)).empty()) continue;
+                if (kept != i)
+                    for (int col = 0; col < grid.Cols(); ++col) grid.SetTextMatrix(kept, col, grid.TextMatrix(i, col));
+                ++kept;
+            }
+            grid.SetRows(kept);
+
+            // 11.
+            if (grid.Rows() < frame.rowsFloor) grid.SetRows(frame.rowsFloor);
+            FinishSummaryTable(window, frame);
+        });
+}
+
+}  // namespace reports
