@@ -64,7 +64,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::cdjsq_Click, "cdjsq_Click", CommandOwner::SheetViews, false},
     {Command::menusxjss_Click, "menusxjss_Click", CommandOwner::Calculation, true},
     {Command::fzyssj_Click, "fzyssj_Click", CommandOwner::RowTools, true},
-    {Command::dyyssj_Click, "dyyssj_Click", CommandOwner::RowTools, false},
+    {Command::dyyssj_Click, "dyyssj_Click", CommandOwner::RowTools, true},
     {Command::cdfhysmc_Click, "cdfhysmc_Click", CommandOwner::NewProject, true},
     {Command::xswjlj_Click, "xswjlj_Click", CommandOwner::SheetViews, true},
     {Command::menubgldj_Click, "menubgldj_Click", CommandOwner::SheetViews, true},

@@ -279,9 +279,28 @@ void BuildTableWorkbook(TableExporter exporter, const core::QfroadApp& app, prev
 
 std::string ExportFileStem(std::int16_t code, int year, int month, int day, int hour, int minute, int second) {
     const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+    ui::DateTime now;
+    now.year = year;
+    now.month = month;
+    now.day = day;
+    now.hour = hour;
+    now.minute = minute;
+    now.second = second;
+    return FileStemAt(row != nullptr ? row->table : std::string_view("表"), now);
+}
+
+std::string FileStemAt(std::string_view name, const ui::DateTime& now) {
     char clock[32];
-    std::snprintf(clock, sizeof clock, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute, second);
-    return std::string(row != nullptr ? row->table : std::string_view("表")) + "_" + clock;
+    std::snprintf(clock, sizeof clock, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
+                  now.minute, now.second);
+    return std::string(name) + "_" + clock;
+}
+
+std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem) {
+    if (app.Workbooks() == nullptr) throw base::Failure("no workbook saver is set");
+    const std::filesystem::path file = app.Workbooks()->SaveNew(book, stem);
+    if (!app.Ui().OpenDocument(file)) throw base::Failure("the desktop did not open " + file.string());
+    return file;
 }
 
 namespace {
@@ -300,19 +319,13 @@ void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowL
         buildFailure = failure.what();
         if (buildFailure.empty()) buildFailure = "failure";
     }
-    std::filesystem::path file;
     try {
-        if (app.Workbooks() == nullptr) throw base::Failure("no workbook saver is set");
         const ui::DateTime now = ui.Now();
-        file = app.Workbooks()->SaveNew(
-            book, ExportFileStem(app.State().report.CurrentReportTable, now.year, now.month, now.day, now.hour,
-                                 now.minute, now.second));
+        SaveAndOpenWorkbook(app, book,
+                            ExportFileStem(app.State().report.CurrentReportTable, now.year, now.month, now.day,
+                                           now.hour, now.minute, now.second));
     } catch (const std::exception& failure) {
         fail(failure.what());
-        return;
-    }
-    if (!ui.OpenDocument(file)) {
-        fail("the desktop did not open " + file.string());
         return;
     }
     // What was built before a failure stays open behind the message.

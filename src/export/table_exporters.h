@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ class ReportTableRegistry;
 }
 namespace ui {
 class Workbook;
+struct DateTime;
 }
 
 namespace exports {
@@ -47,6 +49,13 @@ void dexcel80(core::QfroadApp& app, preview::ReportWindowLink& window);
 // The file name of an export without its extension: the table number and the clock,
 // "01_20240506-100000".
 std::string ExportFileStem(std::int16_t code, int year, int month, int day, int hour, int minute, int second);
+
+// The stem of a file named from `name` and the clock: "原始数据_20240506-100000".
+std::string FileStemAt(std::string_view name, const ui::DateTime& now);
+
+// Saves the workbook as a new file and has the desktop open it; its path. No saver, a file that
+// cannot be written and a desktop that does not take it are base::Failure.
+std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem);
 
 // Puts dexcel20 and dexcel80 into the registry for the report window's "到Excel".
 void RegisterTableExporters(reports::ReportTableRegistry& registry);

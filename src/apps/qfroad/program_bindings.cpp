@@ -2,6 +2,7 @@
 
 #include "calc/project_calculation.h"
 #include "core/qfroad_app.h"
+#include "export/raw_data_sheet.h"
 #include "export/table_exporters.h"
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
@@ -29,6 +30,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
     exports::RegisterTableExporters(tables.reportTables);
+    exports::BindRawDataExport(app);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
