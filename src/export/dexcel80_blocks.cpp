@@ -1,5 +1,5 @@
-// export/dexcel80_blocks.cpp — the worksheet forms of the multi-section summaries 01-1 and 02-1
-// (the other tables of dexcel80 take the frame alone until their own forms are built).
+// export/dexcel80_blocks.cpp — the worksheet forms of the multi-section summaries 01-1 and 02-1, and
+// the choice of the annexes' blocks (the cover 附29 takes the frame alone).
 //
 //   01-1  A4:A5 … D4:D5 | E4:I4 the amount head over the scopes and 合计 | J4:J5 K4:K5 L4:L5
 //   02-1  A4:A5 … D4:D5 | E4:N4 "编    制    范    围" over the ten scope names
@@ -39,6 +39,8 @@ void Block021(Frame& f) {
 }  // namespace
 
 void HeadPreparation80(Frame& f) {
+    if (f.code == 32) return HeadPreparationAnnex12(f);
+    if (AnnexHeadPreparation(f) || ResourceHeadPreparation(f)) return;
     if (f.code != 35 && f.code != 36) return;
     for (int c = 1; c <= 4; ++c) f.Merge(4, c, 5, c);
     if (f.code == 35) {
@@ -57,7 +59,10 @@ void Block80(Frame& f) {
     switch (f.code) {
         case 35: Block011(f); break;
         case 36: Block021(f); break;
-        default: break;
+        case 32: BlockAnnex12(f); break;
+        default:
+            if (!AnnexBlock(f)) ResourceBlock(f);
+            break;
     }
 }
 

@@ -44,8 +44,10 @@ struct Frame {
     void Centre(const ui::StyleArea& area);
     void CentreColumns(std::initializer_list<int> cols);
     // The title range merged and centred in the title font of the page set-up, bold when "加粗" is
-    // ticked, size 20.
-    void Title(std::string_view address);
+    // ticked, size 20 unless told.
+    void Title(std::string_view address, double size = 20);
+    // A header line: the range merged, the text in its first cell, left aligned, vertically centred.
+    void HeaderLine(std::string_view address, const std::string& text);
     // Orientation, A4, the print title rows, header and footer margins 0, bottom 40 and top 60.
     void PageConvention(ui::Orientation orientation, std::string_view titleRows);
     void Widths(std::initializer_list<std::pair<int, double>> widths);
@@ -61,5 +63,20 @@ void Block20(Frame& f);        // the table's block
 // The steps of dexcel80 that depend on the table (export/dexcel80_blocks.cpp).
 void HeadPreparation80(Frame& f);
 void Block80(Frame& f);
+
+// The blocks of the annexes, by table family: the bill-of-quantities annexes 附02, 附05, 附09 and
+// 附10 with its parts, and 附04, 附06, 附11 (export/annex_blocks.cpp); 附12 by its layout variant
+// (export/annex12_blocks.cpp); the price analyses 附13, 附19, 附24 and the resource lists 附21,
+// 附23, 附26, 附27 (export/resource_blocks.cpp). Each returns whether it serves the table.
+bool AnnexHeadPreparation(Frame& f);
+bool AnnexBlock(Frame& f);
+void HeadPreparationAnnex12(Frame& f);
+void BlockAnnex12(Frame& f);
+bool ResourceHeadPreparation(Frame& f);
+bool ResourceBlock(Frame& f);
+
+// 附01, the whole workbook: one worksheet a chapter, or one for the whole bill under "导出一页"
+// (export/boq_export.cpp). first is the workbook's first worksheet.
+void ExportBillOfQuantities(Frame& first, ui::Workbook& book);
 
 }  // namespace exports

@@ -50,13 +50,21 @@ void Frame::CentreColumns(std::initializer_list<int> columns) {
     for (int c : columns) Centre(ui::StyleArea::Columns(c, c));
 }
 
-void Frame::Title(std::string_view address) {
+void Frame::Title(std::string_view address, double size) {
     const ui::StyleArea title = ui::StyleArea::Cells(address);
     ws.Merge(address);
     Centre(title);
     ws.SetFontName(title, base::text::Trim(setup.titleFont));
     if (setup.titleBold) ws.SetBold(title, true);
-    ws.SetFontSize(title, 20);
+    ws.SetFontSize(title, size);
+}
+
+void Frame::HeaderLine(std::string_view address, const std::string& text) {
+    Merge(address);
+    const ui::StyleArea area = ui::StyleArea::Cells(address);
+    Label(address, text);
+    ws.SetHorizontal(area, ui::HAlign::Left);
+    ws.SetVertical(area, ui::VAlign::Centre);
 }
 
 void Frame::PageConvention(ui::Orientation orientation, std::string_view titleRows) {
@@ -186,13 +194,7 @@ void Footers(Frame& f, const core::QfroadApp& app) {
     FitSections(page.leftFooter, page.centerFooter, page.rightFooter);
 }
 
-void LineAt(Frame& f, std::string_view address, const std::string& text) {
-    f.Merge(address);
-    const ui::StyleArea area = ui::StyleArea::Cells(address);
-    f.Label(address, text);
-    f.ws.SetHorizontal(area, ui::HAlign::Left);
-    f.ws.SetVertical(area, ui::VAlign::Centre);
-}
+void LineAt(Frame& f, std::string_view address, const std::string& text) { f.HeaderLine(address, text); }
 
 std::string Trimmed(const std::string& a, const std::string& b) { return base::text::Trim(a) + base::text::Trim(b); }
 
@@ -272,6 +274,8 @@ void BuildTableWorkbook(TableExporter exporter, const core::QfroadApp& app, prev
             window.PageSetup()};
     if (exporter == TableExporter::Dexcel20) {
         BuildDexcel20(f, app);
+    } else if (f.code == 21) {
+        ExportBillOfQuantities(f, book);
     } else {
         BuildDexcel80(f, app);
     }
@@ -336,15 +340,7 @@ void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowL
 
 void dexcel20(core::QfroadApp& app, preview::ReportWindowLink& window) { Export(TableExporter::Dexcel20, app, window); }
 
-void dexcel80(core::QfroadApp& app, preview::ReportWindowLink& window) {
-    // The bill of quantities goes by chapters, in a form of its own that is not provided yet.
-    if (app.State().report.CurrentReportTable == 21) {
-        app.Ui().MsgBox("报表“" + base::text::Trim(window.ChooserText()) + "”的电子表格输出尚未提供。",
-                        ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
-        return;
-    }
-    Export(TableExporter::Dexcel80, app, window);
-}
+void dexcel80(core::QfroadApp& app, preview::ReportWindowLink& window) { Export(TableExporter::Dexcel80, app, window); }
 
 void RegisterTableExporters(reports::ReportTableRegistry& registry) {
     registry.SetRoutine("dexcel20", [](reports::frmdywj& w) {

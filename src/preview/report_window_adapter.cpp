@@ -66,6 +66,8 @@ bool ReportWindowAdapter::CutLongNames() const { return window_.Check4.Value() =
 bool ReportWindowAdapter::FinalAccountsWording() const { return window_.Check9.Value() == 1; }
 std::string ReportWindowAdapter::VariantText() const { return window_.Combo15.Text(); }
 std::string ReportWindowAdapter::SheetCountCaption() const { return window_.Label3.Caption(); }
+bool ReportWindowAdapter::ExportOnePage() const { return window_.Check23.Value() == 1; }
+std::string ReportWindowAdapter::BoqTotalCaption() const { return window_.Label16.Caption(); }
 std::string ReportWindowAdapter::ChooserText() const { return window_.Combo11.Text(); }
 std::string ReportWindowAdapter::ReportTitle() const { return window_.Text7.Text(); }
 std::string ReportWindowAdapter::ReportPreTitle() const { return window_.Text11.Text(); }

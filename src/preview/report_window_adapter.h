@@ -37,6 +37,8 @@ public:
     int PickerPosition(std::string_view picker) const override;
     void PickEntry(std::string_view picker, int index) override;
     void PickFirstEntry(std::string_view picker) override;
+    bool ExportOnePage() const override;
+    std::string BoqTotalCaption() const override;
     ui::Grid& ReportGrid() override;
 
 private:

@@ -83,6 +83,11 @@ public:
     // Sets the picker's text to its first list entry, which runs its change handler (the report grid
     // is built again for that item); nothing when the picker already shows it or has no entries.
     virtual void PickFirstEntry(std::string_view picker) = 0;
+    // Check23 "导出一页": the bill of quantities goes into one worksheet.
+    virtual bool ExportOnePage() const = 0;
+    // Label16 beside "第100至700章合计": the total of chapters 100 to 700 of the bill of quantities,
+    // as its builder wrote it.
+    virtual std::string BoqTotalCaption() const = 0;
     // The report grid as the table's builder left it.
     virtual ui::Grid& ReportGrid() = 0;
 };

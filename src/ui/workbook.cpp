@@ -437,6 +437,32 @@ Worksheet& Workbook::AddSheet(std::string_view name) {
     return *sheets_.back();
 }
 
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Workbook::NameTaken(std::string_view name, int except) const {
+    for (int i = 0; i < SheetCount(); ++i)
+        if (i != except && SameNameIgnoringCase(sheets_[static_cast<std::size_t>(i)]->Name(), name)) return true;
+    return false;
+}
+
+void Workbook::RenameSheet(int index, std::string_view name) {
+    Worksheet& sheet = Sheet(index);
+    if (name.empty()) throw base::Failure("a worksheet without a name");
+    if (NameTaken(name, index)) throw base::Failure("a second worksheet named " + std::string(name));
+    sheet.name_ = std::string(name);
+}
+
 Worksheet& Workbook::Sheet(int index) {
     if (index < 0 || index >= SheetCount()) throw base::Failure("no worksheet " + std::to_string(index));
     return *sheets_[static_cast<std::size_t>(index)];

@@ -168,6 +168,7 @@ public:
     std::uint32_t StyleIdOf(int row, int col) const;
 
 private:
+    friend class Workbook;
     struct Entry {
         CellKind kind = CellKind::Empty;
         bool exists = false;
@@ -200,6 +201,11 @@ public:
     // Adds a worksheet after the last one; a name already used or an empty name is a Failure.
     Worksheet& AddSheet(std::string_view name);
     int SheetCount() const { return static_cast<int>(sheets_.size()); }
+    // Whether a worksheet other than the one at except is named name, ASCII letters compared without
+    // case (the spreadsheet holds no two names that differ in case only).
+    bool NameTaken(std::string_view name, int except = -1) const;
+    // Renames the worksheet at index; an empty name or one NameTaken gives is a Failure.
+    void RenameSheet(int index, std::string_view name);
     // From 0; outside is a Failure.
     Worksheet& Sheet(int index);
     const Worksheet& Sheet(int index) const;

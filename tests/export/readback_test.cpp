@@ -5,7 +5,9 @@
 // Covered cells of merges are checked on the model only (a reader does not see them).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "calc/project_calculation.h"
@@ -101,18 +103,27 @@ void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump& d) {
         }
     }
     for (const auto& [row, height] : ws.RowHeights()) EXPECT_EQ(std::stod(At(d, p + "height." + std::to_string(row))), height);
+    // What the export leaves unset keeps the spreadsheet's default (the cover's whole page set-up).
     const ui::WorksheetPageSetup& page = ws.PageSetup();
-    EXPECT_EQ(At(d, p + "orientation"), page.orientation == ui::Orientation::Landscape ? "landscape" : "portrait");
-    EXPECT_EQ(At(d, p + "paper"), "9");
-    EXPECT_EQ(At(d, p + "titles"), "$" + std::to_string(page.printTitleRows->first) + ":$" +
-                                        std::to_string(page.printTitleRows->second));
-    EXPECT_EQ(std::stod(At(d, p + "margin.top")), *page.topMargin);
-    EXPECT_EQ(std::stod(At(d, p + "margin.bottom")), *page.bottomMargin);
-    EXPECT_EQ(std::stod(At(d, p + "margin.header")), *page.headerMargin);
-    EXPECT_EQ(std::stod(At(d, p + "margin.footer")), *page.footerMargin);
+    if (page.orientation) {
+        EXPECT_EQ(At(d, p + "orientation"), page.orientation == ui::Orientation::Landscape ? "landscape" : "portrait");
+    }
+    if (page.paperSize != 0) {
+        EXPECT_EQ(At(d, p + "paper"), std::to_string(page.paperSize));
+    }
+    EXPECT_EQ(At(d, p + "titles"), page.printTitleRows ? "$" + std::to_string(page.printTitleRows->first) + ":$" +
+                                                             std::to_string(page.printTitleRows->second)
+                                                       : std::string());
+    const std::pair<const char*, const std::optional<double>*> margins[] = {
+        {"margin.top", &page.topMargin}, {"margin.bottom", &page.bottomMargin},
+        {"margin.header", &page.headerMargin}, {"margin.footer", &page.footerMargin}};
+    for (const auto& [key, margin] : margins)
+        if (margin->has_value()) {
+            EXPECT_EQ(std::stod(At(d, p + key)), **margin) << key;
+        }
     EXPECT_EQ(At(d, p + "header"), "");
     EXPECT_EQ(At(d, p + "footer"), ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter));
-    EXPECT_EQ(At(d, p + "centre"), "1");
+    EXPECT_EQ(At(d, p + "centre"), page.centerHorizontally ? "1" : "0");
 }
 
 class ReadBack : public ExportFixture {
@@ -202,6 +213,105 @@ TEST_F(ReadBack, Table01AsAUserSeesIt) {
     EXPECT_EQ(At(d, "Sheet1!titles"), "$1:$4");
 }
 
+TEST_F(ReadBack, AnnexesOfDexcel80) {
+    struct Case {
+        std::int16_t code;
+        int rows;
+        int cols;
+        int headRows;
+        const char* variant;
+    };
+    const Case cases[] = {
+        {22, 14, 4, 1, ""},  {24, 6, 10, 1, ""}, {25, 5, 9, 1, ""},  {26, 5, 14, 1, "0"}, {26, 5, 14, 1, "2"},
+        {29, 5, 4, 1, ""},   {30, 5, 2, 1, ""},  {31, 5, 21, 1, ""}, {32, 6, 8, 2, "0"},  {32, 5, 13, 2, "3"},
+        {32, 6, 11, 2, "4"}, {40, 5, 8, 2, ""},  {44, 5, 5, 1, ""},  {45, 5, 6, 1, ""},   {46, 5, 5, 1, ""},
+        {49, 5, 10, 2, ""},  {51, 5, 5, 1, ""},  {53, 5, 7, 1, ""},  {54, 5, 8, 2, ""},   {56, 5, 6, 1, ""},
+        {57, 5, 7, 1, ""},   {59, 4, 3, 1, ""},
+    };
+    window.corners = {"建设项目：", "青枫", "编制范围：", "K0+000", "第1页", "共2页"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.variant);
+        window.variant = c.variant;
+        Grid(c.code, c.rows, c.cols, [&](int r, int col) {
+            return r < c.headRows ? "头" + std::to_string(r) + "-" + std::to_string(col) : BodyText(r, col);
+        });
+        const qftest::XlsxDump d = ExportAndCompare(exports::TableExporter::Dexcel80);
+        switch (c.code) {
+            case 51:  // the double frame round the thin inner lines, the note below it
+                EXPECT_EQ(At(d, "Sheet1!A4.border"), "double|double|thin|thin");
+                EXPECT_EQ(At(d, "Sheet1!D8.border"), "thin|thin|double|double");
+                EXPECT_EQ(At(d, "Sheet1!B6.border"), "thin|thin|thin|thin");
+                EXPECT_EQ(At(d, "Sheet1!A9.value"), "注：承包人在填写此表时请仔细阅读本合同专用条款70.1款有关部分。");
+                break;
+            case 32:
+                if (std::string(c.variant) == "0") {
+                    EXPECT_EQ(At(d, "Sheet1!B7.font").substr(At(d, "Sheet1!B7.font").size() - 3), "1|1");
+                    EXPECT_EQ(At(d, "Sheet1!C9.font").substr(At(d, "Sheet1!C9.font").size() - 3), "1|0");
+                    EXPECT_EQ(At(d, "Sheet1!C8.font").substr(At(d, "Sheet1!C8.font").size() - 3), "0|0");
+                    EXPECT_EQ(At(d, "Sheet1!orientation"), "landscape");
+                }
+                break;
+            case 31: EXPECT_EQ(At(d, "Sheet1!C5.value"), "头0-2"); break;
+            case 59: EXPECT_EQ(At(d, "Sheet1!titles"), ""); break;
+            default: break;
+        }
+        for (int r = 1; r <= c.rows + 10; ++r)
+            for (int col = 1; col <= 21; ++col)
+                EXPECT_NE(At(d, "Sheet1!" + ui::ColumnLetters(col) + std::to_string(r) + ".type"), "f");
+    }
+}
+
+// The bill of quantities as a user opens it: the chapters' worksheets in tab order, and the bill on
+// one worksheet with its totals as numbers.
+TEST_F(ReadBack, BillOfQuantitiesByChaptersAndOnOnePage) {
+    // 第100章 with 10 items, 第200章 with 40, 第300章 as the last grid row.
+    std::vector<std::array<std::string, 8>> cells{{"细目号", "细目名称", "单位", "数量", "单价", "合价", "页号", "判断"}};
+    const auto chapter = [&](const std::string& number, const std::string& amount, int items) {
+        cells.push_back({number, "章名", "", "", "", amount, std::to_string(cells.size() * 1000), ""});
+        for (int i = 1; i <= items; ++i) cells.push_back({"=1+" + std::to_string(i), "细目", "m", "1", "2.50", "2.50", "", "1"});
+    };
+    chapter("第100章", "12345.00", 10);
+    chapter("第200章", "100.00", 40);
+    chapter("第300章", "0", 0);
+    Grid(21, static_cast<int>(cells.size()), 8, [&](int r, int c) { return cells[r][c]; });
+    exports::dexcel80(app, window);
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_FALSE(ui.OpenedDocuments().empty());
+    const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+    EXPECT_EQ(At(d, "sheets"), "第100章1|第200章2|第300章3");
+    Build80();
+    for (int i = 0; i < book->SheetCount(); ++i) ExpectFileIsTheModel(book->Sheet(i), d);
+    EXPECT_EQ(At(d, "第100章1!A33.value"), "清单  第100章合计  人民币12345.00元");
+    EXPECT_EQ(At(d, "第100章1!A5.type"), "s");  // an item number like a formula stays a text
+    EXPECT_EQ(At(d, "第100章1!A5.value"), "=1+1");
+    EXPECT_EQ(At(d, "第100章1!F5.type"), "n");
+    EXPECT_EQ(At(d, "第100章1!merges"), "A1:F1 A33:F33 A3:F3");
+    EXPECT_EQ(At(d, "第100章1!F33.border"), "");  // covered by the merge; its first cell carries the lines
+    EXPECT_EQ(At(d, "第100章1!A33.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "第100章1!height.33"), "22.0");
+    EXPECT_EQ(At(d, "第100章1!centre"), "0");
+    EXPECT_EQ(At(d, "第200章2!A46.value"), "清单  第200章合计  人民币100.00元");
+    EXPECT_EQ(At(d, "第300章3!A33.value"), "清单  第300章合计  人民币0元");
+    EXPECT_EQ(At(d, "第300章3!centre"), "1");
+    EXPECT_EQ(At(d, "第300章3!orientation"), "portrait");
+
+    window.onePage = true;
+    window.boqTotal = "95";
+    cells.resize(20);
+    Grid(21, 20, 8, [&](int r, int c) { return cells[r][c]; });
+    exports::dexcel80(app, window);
+    const qftest::XlsxDump one = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+    EXPECT_EQ(At(one, "sheets"), "Sheet1");
+    ExpectFileIsTheModel(Build80(), one);
+    for (const auto& [cell, value] : {std::pair{"F31", "95"}, std::pair{"F32", "10"}, std::pair{"F33", "105"}}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(At(one, std::string("Sheet1!") + cell + ".type"), "n");
+        EXPECT_EQ(At(one, std::string("Sheet1!") + cell + ".value"), value);
+    }
+    EXPECT_EQ(At(one, "Sheet1!A5.font").substr(At(one, "Sheet1!A5.font").size() - 3), "1|1");
+    EXPECT_EQ(At(one, "Sheet1!A1.value"), "工  程  量  清  单");
+}
+
 // The sample budget computed, its report window with the program's builders and exporters.
 class SampleBudget : public ReadBack {
 protected:
@@ -238,7 +348,8 @@ protected:
         const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
         preview::ReportWindowAdapter link(*report);
         ui::Workbook model;
-        exports::BuildTableWorkbook(exports::TableExporter::Dexcel20, app, link, model);
+        exports::BuildTableWorkbook(code < 20 ? exports::TableExporter::Dexcel20 : exports::TableExporter::Dexcel80, app,
+                                    link, model);
         ExpectFileIsTheModel(model.Sheet(0), d);
         return d;
     }
@@ -266,6 +377,24 @@ TEST_F(SampleBudget, Table01AndTheOtherSummaryTablesInTheWorkbook) {
         SCOPED_TRACE(code);
         Press(code);
     }
+}
+
+TEST_F(SampleBudget, RawDataAndCoverOfTheSampleInTheWorkbook) {
+    Open();
+    const qftest::XlsxDump raw = Press(24);
+    EXPECT_EQ(At(raw, "Sheet1!A1.font").substr(At(raw, "Sheet1!A1.font").find('|') + 1, 4), "16.0");
+    EXPECT_EQ(At(raw, "Sheet1!A2.align"), "left|center|0");
+    EXPECT_EQ(At(raw, "Sheet1!orientation"), "landscape");
+    const qftest::XlsxDump cover = Press(59);
+    EXPECT_EQ(At(cover, "Sheet1!titles"), "");
+    EXPECT_EQ(At(cover, "Sheet1!A2.value"), "建设项目名称：" + state.properties.ProjectName);
+    // What the bill's export reads of the window: "导出一页" and the total beside "第100至700章合计".
+    preview::ReportWindowAdapter link(*report);
+    EXPECT_FALSE(link.ExportOnePage());
+    report->Check23.SetValue(1);
+    report->Label16.SetCaption("4854609.62");
+    EXPECT_TRUE(link.ExportOnePage());
+    EXPECT_EQ(link.BoqTotalCaption(), "4854609.62");
 }
 
 }  // namespace

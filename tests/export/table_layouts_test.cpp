@@ -272,24 +272,24 @@ TEST_F(Layouts, OtherTablesOfDexcel80TakeTheFrame) {
     EXPECT_TRUE(Thin(t24, "F6"));
     EXPECT_EQ(t24.PageSetup().leftFooter, "&10编制：张三");
     EXPECT_TRUE(t24.PageSetup().centerHorizontally);
-    // 附11 (31): grid row r on row r + 8, its last column left out, no common borders.
+    // 附11 (31): grid row r on row r + 8, its last column left out; its own borders over A to T.
     PlainGrid(31, 3, 6);
     const ui::Worksheet& t31 = Build80();
     ExpectCells(t31, {{"A8", "H0,0"}, {"E10", "2,4"}, {"F10", ""}});
-    EXPECT_FALSE(Thin(t31, "A8"));
+    EXPECT_TRUE(Thin(t31, "T10"));
     // 附10 (30): no project lines, no footers; A3 the trimmed lower-left texts.
     window.corners[2] = " 编制范围： ";
     PlainGrid(30, 3, 4);
     const ui::Worksheet& t30 = Build80();
     ExpectCells(t30, {{"A2", ""}, {"A3", "编制范围：K0+000～K12+500"}});
     EXPECT_EQ(t30.PageSetup().leftFooter, "");
-    EXPECT_FALSE(t30.PageSetup().footerMargin.has_value());
+    EXPECT_EQ(t30.PageSetup().footerMargin, 0);  // its own page set-up; the footer step does not run
     // 附19 (49): borders from row 3, the project line in A2:B2.
     PlainGrid(49, 3, 4);
     const ui::Worksheet& t49 = Build80();
     EXPECT_TRUE(Thin(t49, "A3"));
     ExpectCells(t49, {{"A2", "建设项目名称：青枫至白石公路"}});
-    EXPECT_EQ(Merges(t49), "A2:B2");
+    EXPECT_EQ(Merges(t49), "A1:J1 A2:B2 A3:A5 B3:B5 C3:I3 C4:C5 D4:D5 E4:H4 I4:I5 J3:J5");
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ public:
     std::string chooser;
     std::string title = "建筑安装工程费计算表";
     std::string preTitle;
+    bool onePage = false;    // "导出一页"
+    std::string boqTotal;    // the caption beside "第100至700章合计"
     // The pickers the closing puts back; how often each was put back.
     std::vector<std::string> picksFirst;
 
@@ -75,6 +77,8 @@ public:
     int PickerPosition(std::string_view picker) const override;
     void PickEntry(std::string_view picker, int index) override;
     void PickFirstEntry(std::string_view picker) override;
+    bool ExportOnePage() const override { return onePage; }
+    std::string BoqTotalCaption() const override { return boqTotal; }
     ui::Grid& ReportGrid() override { return ReportGrid1; }
 
     ui::ComboBox* Picker(std::string_view name);
