@@ -4,6 +4,7 @@
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "reports/frmdywj.h"
+#include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/summary_table_frame.h"
 #include "reports/table08.h"
@@ -16,6 +17,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     registry.SetRoutine("xd59bg", [](frmdywj& w) { w.xd59bg(); });
     RegisterSummaryTables(registry);
     RegisterTable08(registry);
+    RegisterPriceLists(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });
