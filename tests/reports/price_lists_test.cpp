@@ -466,6 +466,33 @@ TEST_F(SelfCollected, Table10PairsAndEnds) {
     EXPECT_EQ(Grid().ColWidth(13), 700);
 }
 
+// Table 12: a product without a norm, the list ended by 999, -1, an empty field or an unnamed
+// code, a resource first met in a later product, a resource twice in one list (the later quantity
+// stays), and columns never sorted.
+TEST_F(SelfCollected, Table12ColumnsAndEnds) {
+    OpenUnpriced(core::BillOfQuantities);
+    int unnamed = 0;
+    for (int code = 1100; code >= 2 && unnamed == 0; --code)
+        if (state.catalogue.ResourceName(code).empty()) unnamed = code;
+    ASSERT_GT(unnamed, 0);
+    state.prices.SelfMaterialRow(1) = "1,0,1,碎石,320,m3,,,,";
+    state.prices.SelfMaterialRow(2) = "2,8001002,1,片石,305,m3,,,,, 250, .5, 65, 2, 999, 1, 252, 3";
+    state.prices.SelfMaterialRow(3) =
+        "3,8001003,1,块石,306,m3,,,,, 1, .25, 252, 0, 65, 1, 65, 4, -1, 0, 253, 1";
+    state.prices.SelfMaterialRow(4) = "4,8001004,1,砂,285,m3,,,,, 253, 1.5, , , 250, 1";
+    state.prices.SelfMaterialRow(5) = "5,8001005,1,石屑,286,m3,,,,, 250, 1, " + std::to_string(unnamed) + ", 1, 1, 1";
+    Choose(kChooser12);
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(Grid().Rows(), 6);
+    ASSERT_EQ(Grid().Cols(), 8);
+    EXPECT_EQ(Cells(0, 3, 7), (Texts{"人工 (工日)", "硝铵炸药 (kg)", "钢钎 (kg)", "导火线 (m)", "普通雷管 (个)"}));
+    EXPECT_EQ(Cells(1, 0, 7), (Texts{"1", "碎石", "m3", "", "", "", "", ""}));
+    EXPECT_EQ(Cells(2, 3, 7), (Texts{"", "0.5", "2", "", ""}));
+    EXPECT_EQ(Cells(3, 3, 7), (Texts{"0.25", "", "4", "", ""}));
+    EXPECT_EQ(Cells(4, 3, 7), (Texts{"", "", "", "", "1.5"}));
+    EXPECT_EQ(Cells(5, 3, 7), (Texts{"", "1", "", "", ""}));
+}
+
 // The preset labour column is keyed by labour's own catalogue name.
 TEST_F(SelfCollected, LabourKeyFollowsTheCatalogueName) {
     OpenUnpriced(core::BillOfQuantities);
