@@ -397,9 +397,13 @@ void Build12(frmdywj& window) {
                 }
             }
             if (col < 0) {
+                // A further resource's column is laid out as labour's.
                 col = grid.Cols();
                 grid.SetCols(col + 1);
                 grid.SetTextMatrix(0, col, key);
+                grid.SetColWidth(col, kWidths12[3]);
+                grid.SetColAlignment(col, ui::AlignCenterCenter);
+                grid.SetCellAlignment(ui::CellRange(0, col), ui::AlignCenterCenter);
             }
             grid.SetTextMatrix(p, col, PlainNumberText(LenientNumber(split.SplitField(i + 1))));
         }
