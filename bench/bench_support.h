@@ -30,11 +30,13 @@ inline std::filesystem::path ProgramDir() {
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("program");
 }
 
-// Every box is answered OK, every dialog cancelled; the clipboard holds what was put there.
+// Every box is answered with `answer` (OK unless a benchmark chooses another), every dialog
+// cancelled; the clipboard holds what was put there.
 class SilentUi : public ui::UiServices {
 public:
+    ui::MsgAnswer answer = ui::MsgAnswer::OK;
     ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override {
-        return ui::MsgAnswer::OK;
+        return answer;
     }
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
         return std::nullopt;
@@ -53,7 +55,7 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override {}
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    void OpenDocument(const std::filesystem::path&) override {}
+    bool OpenDocument(const std::filesystem::path&) override { return true; }
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

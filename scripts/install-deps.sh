@@ -10,8 +10,8 @@ packages=(
   mdbtools-dev
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk
-  poppler-utils python3-openpyxl
+  xvfb xauth fonts-noto-cjk xdg-utils
+  poppler-utils python3-openpyxl unrtf
 )
 
 missing=()

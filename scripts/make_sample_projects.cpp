@@ -82,7 +82,7 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override { Refuse("modal window"); }
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    void OpenDocument(const fs::path&) override {}
+    bool OpenDocument(const fs::path&) override { return false; }
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

@@ -1,9 +1,13 @@
 #include "base/number.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale.h>
 
@@ -26,34 +30,36 @@ double ParseCLocale(const std::string& text) {
 // The decimal digits of |v| rounded to 15 significant digits, trailing zeros removed, and the
 // decimal exponent of the first digit: 2.675 gives "2675" and 0; 0.001 gives "1" and -3.
 struct Decimal {
-    std::string digits;  // empty for zero
+    char digits[16] = {};  // the first `count` of them; none for zero
+    int count = 0;
     int exponent = 0;
+
+    void Assign(const char* first, std::size_t n) {
+        count = static_cast<int>(std::min(n, sizeof digits));
+        std::memcpy(digits, first, static_cast<std::size_t>(count));
+    }
 };
 
 // Reads "d.ddde+xx" (or "de+xx") as to_chars writes it in scientific form, trailing zeros dropped.
 void ReadScientific(const char* p, const char* end, Decimal& d) {
     const char* e = p;
     while (e != end && *e != 'e') ++e;
-    d.digits.assign(p, 1);
-    if (e - p > 2) d.digits.append(p + 2, static_cast<std::size_t>(e - p - 2));
+    // At most 15 digits: the shortest text is taken only when it is no longer.
+    char digits[24];
+    std::size_t n = 0;
+    digits[n++] = *p;
+    for (const char* q = p + 2; q < e && n < sizeof digits; ++q) digits[n++] = *q;
     if (e != end) std::from_chars(e + (e[1] == '+' ? 2 : 1), end, d.exponent);
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    while (n > 0 && digits[n - 1] == '0') --n;
+    d.Assign(digits, n);
 }
 
-Decimal ToDecimal(double v) {
+// The 15-digit rounding by the library's conversions, for every a > 0; the quick paths of
+// ToDecimal give the same digits for the values they take.
+Decimal ToDecimalByLibrary(double a) {
     Decimal d;
-    if (v == 0) return d;
-    const double a = std::fabs(v);
+    if (a == 0) return d;
     char buffer[40];
-    // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
-    if (a < 1e15 && a == std::floor(a)) {
-        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(a));
-        d.exponent = static_cast<int>(whole.ptr - buffer) - 1;
-        const char* end = whole.ptr;
-        while (end[-1] == '0') --end;  // a >= 1, so its first digit is not 0
-        d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
-        return d;
-    }
     // The shortest text that reads back as a lies within half an ulp of it, far less than half a
     // step of 15 significant digits; so when that text has at most 15 digits, as the amounts, rates
     // and quantities of a sheet mostly do, they are the 15-digit rounding of a, found several times
@@ -67,6 +73,115 @@ Decimal ToDecimal(double v) {
     ReadScientific(buffer, result.ptr, d);
     return d;
 }
+
+// "00" "01" .. "99": a whole number is written two digits at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int k = 0; k < 100; ++k) {
+        pairs[2 * k] = static_cast<char>('0' + k / 10);
+        pairs[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+    return pairs;
+}();
+
+// The digits of a whole number (>= 1) up to its last digit that is not 0; returns the count of all
+// its digits.
+int TakeDigits(std::uint64_t whole, Decimal& d) {
+    char buffer[20];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    const auto putPair = [&p](std::uint32_t pair) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * pair], 2);
+    };
+    // Eight digits at a time in 32 bits, where dividing is quicker, then the rest.
+    for (; whole >= 100000000; whole /= 100000000) {
+        auto eight = static_cast<std::uint32_t>(whole % 100000000);
+        for (int k = 0; k < 4; ++k, eight /= 100) putPair(eight % 100);
+    }
+    auto rest = static_cast<std::uint32_t>(whole);
+    for (; rest >= 100; rest /= 100) putPair(rest % 100);
+    whole = rest;
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, &kDigitPairs[2 * whole], 2);
+    } else {
+        *--p = static_cast<char>('0' + whole);
+    }
+    const char* last = end;
+    while (last[-1] == '0') --last;  // the first digit is not 0
+    d.Assign(p, static_cast<std::size_t>(last - p));
+    return static_cast<int>(end - p);
+}
+
+// The range the exact integer rounding below covers: up to 22 scaling digits and a shift of at
+// most 80 bits (10^22 < 2^74 times a 53-bit mantissa fits 128 bits).
+constexpr double kExactRoundingLowest = 1e-7;
+constexpr double kExactRoundingHighest = 1e15;
+constexpr std::uint64_t kFifteenDigitsLowest = 100000000000000;  // 10^14
+constexpr std::uint64_t kFifteenDigitsEnd = 1000000000000000;    // 10^15
+__extension__ typedef unsigned __int128 Wide;
+constexpr int kWidePowersLast = 22;
+constexpr auto kWidePowersOfTen = [] {
+    std::array<Wide, kWidePowersLast + 1> powers{};
+    powers[0] = 1;
+    for (int k = 1; k <= kWidePowersLast; ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+}();
+
+// The 15-digit rounding of a (kExactRoundingLowest <= a < kExactRoundingHighest) by integers: with
+// a = m * 2^-s exactly, N = m * 10^k / 2^s with its remainder, k chosen so that N has 15 digits,
+// rounded half to even on the exact remainder, which is how the conversion to 15 significant
+// digits rounds. The amounts of a sheet mostly need 16 or 17 digits to be written exactly, and this
+// is several times quicker than the library's conversion to a fixed count of digits.
+void RoundTo15DigitsExactly(double a, Decimal& d) {
+    // a is a normal double: its bits are the biased binary exponent and the mantissa without its
+    // leading 1, so a = m * 2^(biased - 1075) = m * 2^-shift.
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // a < 2^50, so shift > 0
+    // The decimal exponent of a in [2^p, 2^(p+1)) is floor(p log10 2) or the next one;
+    // (p * 1233) >> 12 is floor(p log10 2) for every |p| < 680.
+    int exponent = ((biased - 1023) * 1233) >> 12;
+    Wide scaled = 0, whole = 0;
+    const auto scale = [&] {
+        scaled = static_cast<Wide>(m) * kWidePowersOfTen[14 - exponent];
+        whole = scaled >> shift;
+    };
+    scale();
+    if (whole >= kFifteenDigitsEnd) {
+        ++exponent;
+        scale();
+    }
+    const Wide remainder = scaled - (whole << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    auto digits = static_cast<std::uint64_t>(whole);
+    if (remainder > half || (remainder == half && digits % 2 == 1)) ++digits;
+    if (digits == kFifteenDigitsEnd) {
+        digits = kFifteenDigitsLowest;
+        ++exponent;
+    }
+    d.exponent = exponent;
+    TakeDigits(digits, d);
+}
+
+Decimal ToDecimal(double v) {
+    Decimal d;
+    if (v == 0) return d;
+    const double a = std::fabs(v);
+    // A whole number below 10^15 (row numbers, codes, counts) is its own 15-digit rounding.
+    if (a < 1e15 && a == std::floor(a)) {
+        d.exponent = TakeDigits(static_cast<std::uint64_t>(a), d) - 1;
+        return d;
+    }
+    if (a >= kExactRoundingLowest && a < kExactRoundingHighest) {
+        RoundTo15DigitsExactly(a, d);
+        return d;
+    }
+    return ToDecimalByLibrary(a);
+}
+
 
 std::string NonFiniteText(double v) {
     if (std::isnan(v)) return "NaN";
@@ -83,6 +198,8 @@ double RoundHalfEven(double v) {
 }
 
 double CheckedRound(double v, double lowest, double highest, const char* type) {
+    // Codes and counts are whole numbers already: nothing to round.
+    if (v >= lowest && v <= highest && static_cast<double>(static_cast<std::int64_t>(v)) == v) return v;
     if (std::isnan(v)) throw Failure(std::string("NaN does not convert to a ") + type);
     const double rounded = std::isfinite(v) ? RoundHalfEven(v) : v;
     if (!(rounded >= lowest && rounded <= highest)) {
@@ -97,7 +214,7 @@ namespace {
 
 // Up to 15 significant digits, an integer below 10^15 < 2^53, and up to 22 decimals, a power of ten
 // up to 10^22: both exactly doubles, so one division rounds as the C library's parser does.
-constexpr int kQuickMostDigits = 15;
+constexpr std::uint64_t kQuickDigitsEnd = 1000000000000000;  // 10^15: sixteen digits
 constexpr int kQuickMostDecimals = 22;
 constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -107,25 +224,34 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
 // and at most one point, nothing else. The calculation reads every amount, rate and record field of
 // every row several times, and the full parser costs more than all the rest of a sweep.
 bool QuickPlainDecimal(std::string_view text, double& value) {
-    const std::size_t n = text.size();
-    if (n == 0) return false;
-    std::size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+') ++i;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end) return false;
+    const bool negative = *p == '-';
+    if (negative || *p == '+') ++p;
+    // The digits as one integer: leading zeros add nothing to it, and it reaches 10^15 exactly when
+    // the sixteenth significant digit comes, where the quick path ends.
     std::uint64_t digits = 0;
-    bool anyDigit = false;
-    int significant = 0;  // from the first digit that is not 0
-    int decimals = 0;
-    const auto take = [&](char c) {
-        anyDigit = true;
-        if (significant == 0 && c == '0') return;
-        if (++significant <= kQuickMostDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    const char* const first = p;
+    const auto takeDigits = [&] {
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned>(*p) - '0';
+            if (digit > 9) return true;
+            digits = digits * 10 + digit;
+            if (digits >= kQuickDigitsEnd) return false;
+        }
+        return true;
     };
-    for (; i < n && IsDigit(text[i]); ++i) take(text[i]);
-    if (i < n && text[i] == '.') {
-        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals) take(text[i]);
+    if (!takeDigits()) return false;
+    std::ptrdiff_t decimals = 0;
+    bool anyDigit = p != first;
+    if (p != end && *p == '.') {
+        const char* const point = ++p;
+        if (!takeDigits()) return false;
+        decimals = p - point;
+        anyDigit = anyDigit || decimals > 0;
     }
-    if (i != n || !anyDigit || significant > kQuickMostDigits || decimals > kQuickMostDecimals) return false;
+    if (p != end || !anyDigit || decimals > kQuickMostDecimals) return false;
     value = static_cast<double>(digits);
     if (decimals > 0) value /= kPowersOfTen[decimals];
     if (negative) value = -value;
@@ -182,38 +308,63 @@ double RoundHalfUp(double x, int n, double c) {
     return std::floor(x * scale + c) / scale;
 }
 
-std::string NumberText(double v) {
-    if (!std::isfinite(v)) return NonFiniteText(v);
-    const Decimal d = ToDecimal(v);
-    if (d.digits.empty()) return "0";
-    std::string out = v < 0 ? "-" : "";
-    const int count = static_cast<int>(d.digits.size());
+namespace {
+
+// The general number form of v from its 15-digit rounding d; with zeroBeforePoint a fraction
+// gets its "0" before the point (0.5, -0.5).
+std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = false) {
+    if (d.count == 0) return "0";
+    char buffer[40];  // at most a sign, "0.", three zeros and 15 digits, or "d.", 14 digits and "E+308"
+    char* p = buffer;
+    const auto put = [&p](const char* from, int n) {
+        std::memcpy(p, from, static_cast<std::size_t>(n));
+        p += n;
+    };
+    const auto zeros = [&p](int n) {
+        std::memset(p, '0', static_cast<std::size_t>(n));
+        p += n;
+    };
+    if (v < 0) *p++ = '-';
     if (d.exponent >= 15 || d.exponent < -4) {
-        out += d.digits[0];
-        if (count > 1) {
-            out += '.';
-            out.append(d.digits, 1);
+        *p++ = d.digits[0];
+        if (d.count > 1) {
+            *p++ = '.';
+            put(d.digits + 1, d.count - 1);
         }
         const int magnitude = std::abs(d.exponent);
-        out += d.exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) out += '0';
-        out += std::to_string(magnitude);
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        if (magnitude < 10) *p++ = '0';
+        p = std::to_chars(p, buffer + sizeof buffer, magnitude).ptr;
     } else if (d.exponent < 0) {
-        out += '.';
-        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
-        out += d.digits;
+        if (zeroBeforePoint) *p++ = '0';
+        *p++ = '.';
+        zeros(-d.exponent - 1);
+        put(d.digits, d.count);
     } else {
         const int integerDigits = d.exponent + 1;
-        if (count <= integerDigits) {
-            out += d.digits;
-            out.append(static_cast<std::size_t>(integerDigits - count), '0');
+        if (d.count <= integerDigits) {
+            put(d.digits, d.count);
+            zeros(integerDigits - d.count);
         } else {
-            out.append(d.digits, 0, static_cast<std::size_t>(integerDigits));
-            out += '.';
-            out.append(d.digits, static_cast<std::size_t>(integerDigits));
+            put(d.digits, integerDigits);
+            *p++ = '.';
+            put(d.digits + integerDigits, d.count - integerDigits);
         }
     }
-    return out;
+    return std::string(buffer, p);
+}
+
+}  // namespace
+
+std::string NumberText(double v) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    return NumberTextOf(v, ToDecimal(v));
+}
+
+std::string detail::NumberTextByLibrary(double v) {
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    return NumberTextOf(v, ToDecimalByLibrary(std::fabs(v)));
 }
 
 std::string SpacedNumber(double v) {
@@ -251,48 +402,56 @@ std::string FormatMask(double v, std::string_view mask) {
     const std::size_t decimals = fractionMask.size();
 
     // The value as the decimal text users see (15 significant digits), cut into whole and fraction
-    // digits, then rounded on that text so 2.675 goes to 2.68.
+    // digits, then rounded on that text so 2.675 goes to 2.68. The digits of the whole part and the
+    // first `decimals` digits of the fraction stand in one buffer, the point after wholeCount.
     const Decimal d = ToDecimal(v);
-    std::string whole;
-    std::string fraction;
-    if (!d.digits.empty()) {
-        if (d.exponent >= 0) {
-            const std::size_t wholeCount = static_cast<std::size_t>(d.exponent) + 1;
-            whole = d.digits.substr(0, wholeCount);
-            if (whole.size() < wholeCount) whole.append(wholeCount - whole.size(), '0');
-            if (d.digits.size() > wholeCount) fraction = d.digits.substr(wholeCount);
-        } else {
-            fraction.assign(static_cast<std::size_t>(-d.exponent - 1), '0');
-            fraction += d.digits;
-        }
-    }
-    const bool roundUp = fraction.size() > decimals && fraction[decimals] >= '5';
-    fraction.resize(decimals, '0');
-    if (roundUp) {
-        std::string digits = whole + fraction;
+    const auto count = static_cast<std::size_t>(d.count);
+    const std::size_t wholeCount = count != 0 && d.exponent >= 0 ? static_cast<std::size_t>(d.exponent) + 1 : 0;
+    // The fraction's digits: the leading zeros of a value below 1, then the digits not in the whole.
+    const std::size_t leadingZeros = count != 0 && d.exponent < 0 ? static_cast<std::size_t>(-d.exponent - 1) : 0;
+    const std::size_t fractionCount = leadingZeros + (count > wholeCount ? count - wholeCount : 0);
+    const auto fractionDigit = [&](std::size_t k) {
+        return k < leadingZeros ? '0' : d.digits[wholeCount + k - leadingZeros];
+    };
+    std::string digits;
+    digits.reserve(wholeCount + decimals + 1);
+    digits.append(d.digits, std::min(wholeCount, count));
+    digits.append(wholeCount - std::min(wholeCount, count), '0');
+    for (std::size_t k = 0; k < decimals; ++k) digits += k < fractionCount ? fractionDigit(k) : '0';
+    std::size_t wholeDigits = wholeCount;
+    if (fractionCount > decimals && fractionDigit(decimals) >= '5') {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(digits.begin(), '1');
-        else ++digits[i - 1];
-        whole = digits.substr(0, digits.size() - decimals);
-        fraction = digits.substr(digits.size() - decimals);
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            ++wholeDigits;
+        } else {
+            ++digits[i - 1];
+        }
     }
 
-    while (fraction.size() > fractionZeros && fraction.back() == '0') fraction.pop_back();
-    const std::size_t firstNonZero = whole.find_first_not_of('0');
-    whole.erase(0, firstNonZero == std::string::npos ? whole.size() : firstNonZero);
-    if (whole.size() < integerZeros) whole.insert(0, integerZeros - whole.size(), '0');
-    if (grouping) {
-        for (std::size_t i = whole.size(); i > 3; i -= 3) whole.insert(i - 3, 1, ',');
-    }
+    // The whole part without its leading zeros but as many as the mask's '0's ask for, the
+    // fraction without the trailing zeros the mask's '#'s leave out.
+    std::size_t wholeFrom = 0;
+    while (wholeFrom < wholeDigits && digits[wholeFrom] == '0') ++wholeFrom;
+    const std::size_t wholeShown = wholeDigits - wholeFrom;
+    std::size_t fractionShown = decimals;
+    while (fractionShown > fractionZeros && digits[wholeDigits + fractionShown - 1] == '0') --fractionShown;
+    bool nonZero = false;
+    for (std::size_t i = wholeFrom; i < wholeDigits + fractionShown && !nonZero; ++i) nonZero = digits[i] != '0';
 
-    const bool nonZero = whole.find_first_of("123456789") != std::string::npos ||
-                         fraction.find_first_not_of('0') != std::string::npos;
-    std::string out = v < 0 && nonZero ? "-" : "";
-    out += whole;
-    if (!fraction.empty()) {
+    std::string out;
+    out.reserve(wholeShown + integerZeros + wholeShown / 3 + fractionShown + 3);
+    if (v < 0 && nonZero) out += '-';
+    const std::size_t padding = integerZeros > wholeShown ? integerZeros - wholeShown : 0;
+    const std::size_t integerLength = padding + wholeShown;
+    for (std::size_t i = 0; i < integerLength; ++i) {
+        if (grouping && i > 0 && (integerLength - i) % 3 == 0) out += ',';
+        out += i < padding ? '0' : digits[wholeFrom + i - padding];
+    }
+    if (fractionShown > 0) {
         out += '.';
-        out += fraction;
+        out.append(digits, wholeDigits, fractionShown);
     }
     return out;
 }
@@ -315,10 +474,8 @@ std::int32_t ToInt32(double v) {
 }
 
 std::string GeneralNumberText(double v) {
-    std::string text = NumberText(v);
-    if (!text.empty() && text[0] == '.') return "0" + text;
-    if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
-    return text;
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    return NumberTextOf(v, ToDecimal(v), true);
 }
 
 }  // namespace base

@@ -32,6 +32,13 @@ double RoundHalfUp(double x, int n, double c = 0.5);
 // NaN and infinities should never reach a text; should one do so, it is written "NaN", "Inf" or
 // "-Inf" (by every function below), visible to whoever reads the file instead of passing for 0.
 std::string NumberText(double v);
+
+namespace detail {
+// NumberText with the 15-digit rounding by the C++ library's conversions for every value;
+// NumberText rounds the values of a sheet by a quicker exact path. Declared for the test that the
+// two agree.
+std::string NumberTextByLibrary(double v);
+}  // namespace detail
 // The file formats' two forms: the "spaced number" with one blank in front of a zero or positive
 // value (" .5", " 0", "-.5"), and the "plain number", the same text without that blank (NumberText).
 std::string SpacedNumber(double v);

@@ -1,12 +1,16 @@
 #include "calc/amount_display.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/amount_text.h"
+#include "calc/row_costing.h"
+#include "calc/row_facts.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -17,22 +21,16 @@ namespace calc {
 
 namespace {
 
-using base::text::Trim;
-
-constexpr double kNormCodeFloor = 1000000;
 // The widest masks of the amount columns and of the unit price.
 constexpr int kAmountDecimalsLast = 5;
 constexpr int kPriceDecimalsLast = 7;
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
-bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
 bool IsEstimateKind(std::int16_t kind) {
     return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
            kind == core::ProjectProposal;
 }
-
-bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
 
 void SetNumber(ui::Grid& sheet, int row, int col, double v) { WriteAmount(sheet, row, col, v); }
 
@@ -50,12 +48,28 @@ std::optional<std::string> ColumnMask(std::int16_t decimals, int lastDecimals) {
 }
 
 // An amount cell as shown: a zero emptied as by EmptyZeroAmounts, any other number written with
-// the column's mask. The cell is read once for both.
-void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::string>& mask) {
-    const std::string& text = sheet.Text(row, col);
-    const double v = base::LenientNumber(text);
+// the column's mask. The cell is read once for both (ShowAmountRead: v is what the cell reads).
+void ShowAmountRead(ui::Grid& sheet, int row, int col, double v, const std::optional<std::string>& mask) {
     if (v == 0) sheet.SetText(row, col, "");
     else if (mask) sheet.SetText(row, col, base::FormatMask(v, *mask));
+}
+void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::string>& mask) {
+    ShowAmountRead(sheet, row, col, Number(sheet, row, col), mask);
+}
+
+// An amount computed for the cell, shown as ShowAmount shows it after WriteAmount, without the
+// general form in between: that form keeps the value's 15-digit rounding, which is all the mask and
+// the zero test look at. (A value below the normal doubles reads back less exactly and takes the
+// way through the cell.)
+void ShowComputedAmount(ui::Grid& sheet, int row, int col, double v, const std::optional<std::string>& mask) {
+    if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) {
+        WriteAmount(sheet, row, col, v);
+        ShowAmount(sheet, row, col, mask);
+    } else if (v == 0) {
+        sheet.SetText(row, col, "");
+    } else {
+        sheet.SetText(row, col, mask ? base::FormatMask(v, *mask) : GeneralNumberText(v));
+    }
 }
 
 // Bookkeeping columns that every row of a free table carries, so they do not make a row hold
@@ -104,7 +118,9 @@ void FinishFreeTable(core::QfroadApp& app) {
     if (sheet.Rows() > lastKept + 2) sheet.SetRows(lastKept + 2);
 }
 
-void FinishAmountDisplay(core::QfroadApp& app) {
+void FinishAmountDisplay(core::QfroadApp& app) { FinishAmountDisplay(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::int16_t kind = state.identity.ProjectKind;
@@ -122,23 +138,27 @@ void FinishAmountDisplay(core::QfroadApp& app) {
     const int rows = sheet.Rows();
     for (int i = 1; i < rows; ++i) {
         const double q = Number(sheet, i, core::Quantity);
-        const double adjust = Number(sheet, i, core::AdjustState);
+        const double cost = Number(sheet, i, core::ConstructionCost);
+        const double adjust = facts[i].adjust;
         // The insurance items keep their unit price: their Quantity is a rate or "amount×rate".
+        std::optional<double> unitPrice;
         if (adjust != 8001 && adjust != 8002 && q != 0)
-            SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::ConstructionCost) / q);
+            unitPrice = CheckedAmount(i, core::UnitPrice, cost / q);
         // From the first reserved fee row after part one down, the unit price is per estimate amount.
-        if (Number(sheet, i, core::RowId) == 2) afterReserved = true;
-        if (estimate && afterReserved && q != 0)
-            SetNumber(sheet, i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
-        ShowAmount(sheet, i, core::ConstructionCost, costMask);
-        ShowAmount(sheet, i, core::UnitPrice, priceMask);
+        if (facts[i].rowId == 2) afterReserved = true;
+        if (estimate && afterReserved && q != 0) {
+            // Written first, so that an estimate amount that overflows leaves the cell as it was.
+            if (unitPrice) SetNumber(sheet, i, core::UnitPrice, *unitPrice);
+            unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
+        }
+        ShowAmountRead(sheet, i, core::ConstructionCost, cost, costMask);
+        if (unitPrice) ShowComputedAmount(sheet, i, core::UnitPrice, *unitPrice, priceMask);
+        else ShowAmount(sheet, i, core::UnitPrice, priceMask);
         ShowAmount(sheet, i, core::EstimateAmount, estimateMask);
 
         if (bill && i <= rows - 2) {
-            const bool next = Number(sheet, i + 1, core::NormNo) >= kNormCodeFloor;
-            const bool item = (next && (Filled(sheet, i, core::Level1No) || Filled(sheet, i, core::Level2No) ||
-                                        Filled(sheet, i, core::Level3No))) ||
-                              IsUnitPrice(sheet, i);
+            const bool next = facts[i + 1].IsNormRow();
+            const bool item = (next && facts[i].AnyLevelFilled()) || facts[i].unitPrice;
             // A row that meets several of the tests is one item and counts once, as in the roll-ups.
             if (item)
                 itemTotal += q != 0 ? q * Number(sheet, i, core::UnitPrice) : Number(sheet, i, core::ConstructionCost);

@@ -13,6 +13,8 @@ class QfroadApp;
 
 namespace calc {
 
+class SheetRowFacts;
+
 // The display mask of a number of decimals: "###0" for 0 up to "###0.0000000" for 7.
 std::string AmountMask(int decimals);
 
@@ -27,5 +29,8 @@ void FinishFreeTable(core::QfroadApp& app);
 // InstallDecimals, PriceDecimals and TotalDecimals; in a bill of quantities TotalBillItems := the
 // items at quantity x displayed unit price.
 void FinishAmountDisplay(core::QfroadApp& app);
+// The same with the rows' RowIds, norm numbers, adjustment states and level cells from the run's
+// table (calc/row_facts.h).
+void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts);
 
 }  // namespace calc

@@ -9,11 +9,15 @@
 
 namespace calc {
 
-void WriteAmount(ui::Grid& sheet, int row, int col, double v) {
+double CheckedAmount(int row, int col, double v) {
     if (!std::isfinite(v))
         throw base::Failure("the amount of row " + std::to_string(row) + ", column " + std::to_string(col) +
                             " overflows");
-    sheet.SetText(row, col, GeneralNumberText(v));
+    return v;
+}
+
+void WriteAmount(ui::Grid& sheet, int row, int col, double v) {
+    sheet.SetText(row, col, GeneralNumberText(CheckedAmount(row, col, v)));
 }
 
 }  // namespace calc

@@ -11,5 +11,8 @@ namespace calc {
 
 // The GeneralNumberText of v into the cell; a Failure when v is not finite.
 void WriteAmount(ui::Grid& sheet, int row, int col, double v);
+// v itself, or the Failure WriteAmount gives when v is not finite: for an amount computed for the
+// cell but written in another form.
+double CheckedAmount(int row, int col, double v);
 
 }  // namespace calc

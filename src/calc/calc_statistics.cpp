@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/row_costing.h"
+#include "calc/row_facts.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -39,7 +40,7 @@ double Cents(double x) { return RoundHalfUp(x, 2, 0.5); }
 std::string Percent(double ratio) { return Plain(RoundHalfUp(ratio * 100 * 100, 0, 0.5) / 100) + "%"; }
 
 // Section 二, and for a bill that is no free table its check lines.
-void WriteItemAmounts(core::QfroadApp& app, std::string& log) {
+void WriteItemAmounts(core::QfroadApp& app, const SheetRowFacts& facts, std::string& log) {
     const core::ModPubVar& state = app.State();
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool estimate = IsEstimateKind(state.identity.ProjectKind);
@@ -49,10 +50,9 @@ void WriteItemAmounts(core::QfroadApp& app, std::string& log) {
     log += std::string(kCrLf) + kCrLf + " 二、各项（章）金额合计（元）：";
     double check = items;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const std::string& level1 = sheet.Text(r, core::Level1No);
-        const bool unnumbered =
-            level1.empty() && sheet.Text(r, core::Level2No).empty() && sheet.Text(r, core::Level3No).empty();
-        if (!level1.empty() || (unnumbered && Number(sheet, r, core::NormNo) < kNormCodeFloor)) {
+        const RowFacts& row = facts[r];
+        if (row.filled[0] || (!row.AnyLevelFilled() && row.normNo < kNormCodeFloor)) {
+            const std::string& level1 = sheet.Text(r, core::Level1No);
             if (estimate)
                 log += std::string(kCrLf) + "  " + level1 + "    " + sheet.Text(r, core::RowName) + "＝" +
                        Plain(Number(sheet, r, core::EstimateAmount));
@@ -61,7 +61,7 @@ void WriteItemAmounts(core::QfroadApp& app, std::string& log) {
                        Plain(Number(sheet, r, core::ConstructionCost));
         }
         if (bill) {
-            const double adjust = Number(sheet, r, core::AdjustState);
+            const double adjust = row.adjust;
             // The 8001 rate is per mille of the items total.
             if (adjust == 8001)
                 check += RoundHalfUp(items * Number(sheet, r, core::Quantity) / 10, 0, 0.50001) / 100;
@@ -159,6 +159,10 @@ void WriteChapterLines(const CalculationRun& run, std::string& log) {
 }  // namespace
 
 void WriteCalculationStatistics(core::QfroadApp& app, const CalculationRun& run) {
+    WriteCalculationStatistics(app, run, SheetRowFacts(app.Main().VSFlexGrid1));
+}
+
+void WriteCalculationStatistics(core::QfroadApp& app, const CalculationRun& run, const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     core::frmzhuct& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
@@ -169,7 +173,7 @@ void WriteCalculationStatistics(core::QfroadApp& app, const CalculationRun& run)
     w.StatusBar1.Panel(2).SetText("统计信息");
 
     std::string& log = state.totals.CalcLog;
-    WriteItemAmounts(app, log);
+    WriteItemAmounts(app, facts, log);
     WriteCostLines(app, run, log);
     WriteChapterLines(run, log);
 }

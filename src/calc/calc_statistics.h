@@ -13,9 +13,13 @@ class QfroadApp;
 namespace calc {
 
 struct CalculationRun;
+class SheetRowFacts;
 
 // The widths of the rate and amount columns, status panel 2 "统计信息", and sections 二 to 四
 // appended to CalcLog from the sheet as the display step left it and the sums of `run`.
 void WriteCalculationStatistics(core::QfroadApp& app, const CalculationRun& run);
+// The same with the rows' level cells, norm numbers and adjustment states from the run's table
+// (calc/row_facts.h).
+void WriteCalculationStatistics(core::QfroadApp& app, const CalculationRun& run, const SheetRowFacts& facts);
 
 }  // namespace calc

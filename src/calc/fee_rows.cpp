@@ -8,6 +8,8 @@
 #include "calc/fee_row_cells.h"
 #include "calc/management_fee.h"
 #include "calc/row_costing.h"
+#include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -80,6 +82,12 @@ void PriceByItemList(core::QfroadApp& app, int row) {
 }  // namespace
 
 void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run) {
+    ui::Grid& sheet = app.Main().VSFlexGrid1;
+    PriceFeeRows(app, evaluator, run, SheetRowFacts(sheet), SheetAmounts(sheet));
+}
+
+void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts,
+                  const SheetAmounts& amounts) {
     core::ModPubVar& state = app.State();
     core::ProjectTotals& t = state.totals;
     ui::Grid& sheet = app.Main().VSFlexGrid1;
@@ -91,10 +99,10 @@ void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& ru
     t.TotalPartOne = partOneItems = partsTotal = 0;
 
     for (int i = 1; i < sheet.Rows(); ++i) {
-        const double rowId = feerows::RowIdOf(sheet, i);
-        if (Number(sheet, i, core::NormNo) > 0 || feerows::IsUnitPriceRow(sheet, i)) {
-            t.TotalPartOne += Number(sheet, i, core::ConstructionCost);
-            partOneItems += Number(sheet, i, core::EstimateAmount);
+        const double rowId = facts[i].rowId;
+        if (facts[i].normNo > 0 || facts[i].unitPrice) {
+            t.TotalPartOne += amounts.Number(i, core::ConstructionCost);
+            partOneItems += amounts.Number(i, core::EstimateAmount);
         }
 
         if (proposal) {
@@ -112,7 +120,7 @@ void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& ru
             WriteAmount(sheet, 1, partOneItems + t.TotalEquipment + t.TotalProfit + t.TotalTax);
         }
 
-        const double adjust = Number(sheet, i, core::AdjustState);
+        const double adjust = facts[i].adjust;
         if (adjust == 8) PriceByRecord(app, evaluator, run, i, rowId);
         else if (adjust == 9) PriceByItemList(app, i);
         if ((adjust == 8 || adjust == 9) && (rowId <= lastPartRowId || rowId >= kFirstUnreservedRowId))

@@ -23,9 +23,17 @@ class QfroadApp;
 namespace calc {
 
 class Evaluator;
+class SheetAmounts;
+class SheetRowFacts;
 struct CalculationRun;
 
 // Formulas that give no amount are noted in run.rejectedFormulas.
 void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run);
+// The same with the rows' RowIds, norm numbers and adjustment states from the run's table
+// (calc/row_facts.h), and the amounts of the norm and unit-price rows from the amount table as the
+// roll-ups left it (calc/sheet_amounts.h): the pass writes only rows it has passed or stands on,
+// after reading them, so the amounts it reads are those it started with.
+void PriceFeeRows(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts,
+                  const SheetAmounts& amounts);
 
 }  // namespace calc

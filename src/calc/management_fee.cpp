@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/fee_row_cells.h"
+#include "calc/row_facts.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -111,6 +112,10 @@ std::optional<double> ManagementFeeScale(core::ModPubVar& state, const std::stri
 }
 
 void PriceManagementFeeOnPartsTotal(core::QfroadApp& app) {
+    PriceManagementFeeOnPartsTotal(app, SheetRowFacts(app.Main().VSFlexGrid1));
+}
+
+void PriceManagementFeeOnPartsTotal(core::QfroadApp& app, const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     // The fee rows of parts 2 and 3 as the fee-row pass summed them, now with part 1.
@@ -119,7 +124,7 @@ void PriceManagementFeeOnPartsTotal(core::QfroadApp& app) {
 
     const double managementRowId = ManagementFeeRowId(state.identity.ProjectKind);
     for (int r = 1; r < sheet.Rows(); ++r) {
-        if (Number(sheet, r, core::AdjustState) != 8 || feerows::RowIdOf(sheet, r) != managementRowId ||
+        if (facts[r].adjust != 8 || facts[r].rowId != managementRowId ||
             Number(sheet, r, core::NormDataRecord) != 1)
             continue;
         // Only the first such row counts, whatever its brackets say.

@@ -28,6 +28,8 @@ struct OtherCostSettings;
 
 namespace calc {
 
+class SheetRowFacts;
+
 // The keys the other-cost dialog stores for its options 国内招标, 国际招标 and 自定义.
 inline constexpr const char* kDomesticTenderKey = "1.67    0.14";
 inline constexpr const char* kInternationalTenderKey = "0.55    0.06";
@@ -65,5 +67,7 @@ std::optional<double> ManagementFeeScale(core::ModPubVar& state, const std::stri
 // The step after the fee rows: the fee rows' sum gets TotalPartOne added (the sum of parts 1 to 3),
 // and the first management-fee row of method 1 is priced on it when its brackets ask for that base.
 void PriceManagementFeeOnPartsTotal(core::QfroadApp& app);
+// The same with the rows' RowIds and adjustment states from the run's table (calc/row_facts.h).
+void PriceManagementFeeOnPartsTotal(core::QfroadApp& app, const SheetRowFacts& facts);
 
 }  // namespace calc

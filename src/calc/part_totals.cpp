@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calc/fee_row_cells.h"
+#include "calc/row_facts.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -64,12 +65,14 @@ std::span<const PartSum> SumsOf(std::int16_t kind) {
 
 }  // namespace
 
-void RollUpPartTotals(core::QfroadApp& app) {
+void RollUpPartTotals(core::QfroadApp& app) { RollUpPartTotals(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+void RollUpPartTotals(core::QfroadApp& app, const SheetRowFacts& facts) {
     const core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::span<const PartSum> sums = SumsOf(state.identity.ProjectKind);
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const double rowId = feerows::RowIdOf(sheet, r);
+        const double rowId = facts[r].rowId;
         for (const PartSum& s : sums) {
             if (s.triggerRowId != rowId) continue;
             // Each sum reads the cells as they stand, so a sub-heading summed just before enters

@@ -19,7 +19,11 @@ class QfroadApp;
 
 namespace calc {
 
+class SheetRowFacts;
+
 // An offset past either end of the sheet (reserved rows missing) is a failure of the calculation.
 void RollUpPartTotals(core::QfroadApp& app);
+// The same with the rows' RowIds from the run's table (calc/row_facts.h).
+void RollUpPartTotals(core::QfroadApp& app, const SheetRowFacts& facts);
 
 }  // namespace calc

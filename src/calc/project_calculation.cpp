@@ -1,6 +1,7 @@
 #include "calc/project_calculation.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "calc/reserve_fees.h"
 #include "calc/resources_in_use.h"
 #include "calc/row_costing.h"
+#include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -135,14 +138,14 @@ const char* PassLabel(CalculationPass pass) {
     return k >= 0 && k < static_cast<int>(CalculationPass::Count) ? kPasses[k].label : "";
 }
 
-SheetChecks GatherSheetChecks(core::QfroadApp& app) {
+SheetChecks GatherSheetChecks(core::QfroadApp& app) { return GatherSheetChecks(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+SheetChecks GatherSheetChecks(core::QfroadApp& app, const SheetRowFacts& facts) {
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     SheetChecks checks;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const auto number = [&](int col) { return base::LenientNumber(sheet.Text(r, col)); };
-        if (number(core::RowId) > 40 && Trim(sheet.Text(r, core::Level1No)).empty() &&
-            Trim(sheet.Text(r, core::Level2No)).empty() && Trim(sheet.Text(r, core::Level3No)).empty() &&
-            number(core::NormNo) == 0) {
+        const RowFacts& row = facts[r];
+        if (row.rowId > 40 && !row.AnyLevelWritten() && row.normNo == 0) {
             if (checks.emptyRows > 0) checks.emptyRowList += kCrLf;
             checks.emptyRowList += "  第" + std::to_string(r) + "行";
             ++checks.emptyRows;
@@ -151,8 +154,9 @@ SheetChecks GatherSheetChecks(core::QfroadApp& app) {
             else if (checks.emptyRows == 6)
                 checks.emptyRowPreview += std::string(kCrLf) + "  ......";
         }
-        const double size = number(core::NormUnitSize);
-        if (number(core::NormNo) < 1000000 && size >= 10 && size != 3322) {
+        if (row.normNo >= 1000000) continue;  // check 六 asks about the coefficients of the other rows
+        const double size = base::LenientNumber(sheet.Text(r, core::NormUnitSize));
+        if (size >= 10 && size != 3322) {
             if (!checks.largeFactorList.empty()) checks.largeFactorList += kCrLf;
             checks.largeFactorList += " 第" + std::to_string(r) + "行  " + Trim(sheet.Text(r, core::RowName));
         }
@@ -198,30 +202,46 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             // One change notice for the whole sweep, sent before any message box is shown.
             ui::GridBatch batch(w.VSFlexGrid1);
             run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app); });
+            // The rows' norm numbers, RowIds, adjustment states and level cells, which no later pass
+            // writes: read once here for all of them.
+            std::optional<SheetRowFacts> facts(std::in_place, w.VSFlexGrid1);
             run_pass(CalculationPass::ZeroProjectTotals, true, [&] { ZeroProjectTotals(state, run); });
-            run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run); });
+            run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run, *facts); });
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app); });
-            run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app); });
-            run_pass(CalculationPass::PriceUnitPriceFormulas, true,
-                     [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas); });
-            run_pass(CalculationPass::ApplyUnitPriceHeadings, true, [&] { ApplyUnitPriceHeadings(app); });
-            run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app); });
-            run_pass(CalculationPass::FinishFreeTable, freeTable, [&] { FinishFreeTable(app); });
-            run_pass(CalculationPass::PriceFeeRows, feeKinds, [&] { PriceFeeRows(app, evaluator, run); });
+            {
+                // The costed rows' amounts for the roll-ups, which write theirs through it; the
+                // unit-price formulas between them write no amount. The fee-row pass reads the
+                // amounts the roll-ups left; no later pass uses the table.
+                std::optional<SheetAmounts> amounts(std::in_place, w.VSFlexGrid1);
+                run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts, *amounts); });
+                run_pass(CalculationPass::PriceUnitPriceFormulas, true,
+                         [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas, *facts); });
+                run_pass(CalculationPass::ApplyUnitPriceHeadings, true,
+                         [&] { ApplyUnitPriceHeadings(app, *facts, *amounts); });
+                run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts, *amounts); });
+                run_pass(CalculationPass::FinishFreeTable, freeTable, [&] {
+                    FinishFreeTable(app);
+                    // Rows added or cut at the end, amounts emptied.
+                    facts.emplace(w.VSFlexGrid1);
+                    amounts.emplace(w.VSFlexGrid1);
+                });
+                run_pass(CalculationPass::PriceFeeRows, feeKinds,
+                         [&] { PriceFeeRows(app, evaluator, run, *facts, *amounts); });
+            }
             run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds,
-                     [&] { PriceManagementFeeOnPartsTotal(app); });
-            run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app); });
+                     [&] { PriceManagementFeeOnPartsTotal(app, *facts); });
+            run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app, *facts); });
             run_pass(CalculationPass::ReserveFees, feeKinds, [&] {
-                ReserveFeePass(app, evaluator, run);
-                FinalSumPass(app);
+                ReserveFeePass(app, evaluator, run, *facts);
+                FinalSumPass(app, *facts);
             });
             // Every kind: the bill's totals read by the statistics start at 0; the summary rows
             // themselves are priced only in the layouts of a bill.
             run_pass(CalculationPass::BillSummaryRows, true, [&] { BillSummaryRows(app, evaluator, run); });
-            run_pass(CalculationPass::FinishAmountDisplay, true, [&] { FinishAmountDisplay(app); });
+            run_pass(CalculationPass::FinishAmountDisplay, true, [&] { FinishAmountDisplay(app, *facts); });
             run_pass(CalculationPass::Statistics, true, [&] {
-                WriteCalculationStatistics(app, run);
-                checks = GatherSheetChecks(app);
+                WriteCalculationStatistics(app, run, *facts);
+                checks = GatherSheetChecks(app, *facts);
             });
         }
 

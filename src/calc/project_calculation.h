@@ -14,6 +14,7 @@ class QfroadApp;
 namespace calc {
 
 struct CalculationRun;
+class SheetRowFacts;
 
 // The passes in the order the calculation runs them.
 enum class CalculationPass : int {
@@ -50,6 +51,9 @@ struct SheetChecks {
 
 // Row by row from 1: the entries of checks 五 and 六.
 SheetChecks GatherSheetChecks(core::QfroadApp& app);
+// The same with the rows' RowIds, norm numbers and level cells from the run's table
+// (calc/row_facts.h).
+SheetChecks GatherSheetChecks(core::QfroadApp& app, const SheetRowFacts& facts);
 
 // The whole calculation of the open project. Failures are shown here and end the run; what the
 // passes wrote stays, and ResourcesCollected is 0 afterwards, so no caller takes a half-computed

@@ -6,6 +6,7 @@
 #include "calc/fee_formulas.h"
 #include "calc/fee_row_cells.h"
 #include "calc/row_costing.h"
+#include "calc/row_facts.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -57,16 +58,20 @@ void WritePerKilometre(ui::Grid& sheet, int row, double total, double routeLengt
 }  // namespace
 
 void ReserveFeePass(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run) {
+    ReserveFeePass(app, evaluator, run, SheetRowFacts(app.Main().VSFlexGrid1));
+}
+
+void ReserveFeePass(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const ReserveRows ids = ReserveRowsOf(feerows::IsProposal(state.identity.ProjectKind));
     double& partsTotal = state.totals.SelectedAmountTotal;
 
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const double rowId = feerows::RowIdOf(sheet, r);
+        const double rowId = facts[r].rowId;
         // 费用合计 stands above both reserve rows, so its amount is in place when they are reached.
         if (rowId == ids.partsTotal) partsTotal = Amount(sheet, r);
-        if (feerows::Number(sheet, r, core::AdjustState) != 8) continue;
+        if (facts[r].adjust != 8) continue;
 
         if (rowId == ids.priceRise) {
             const RecordFields f = CutRecord(app, sheet, r);
@@ -93,7 +98,9 @@ void ReserveFeePass(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& 
     }
 }
 
-void FinalSumPass(core::QfroadApp& app) {
+void FinalSumPass(core::QfroadApp& app) { FinalSumPass(app, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+void FinalSumPass(core::QfroadApp& app, const SheetRowFacts& facts) {
     const core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::int16_t kind = state.identity.ProjectKind;
@@ -101,7 +108,7 @@ void FinalSumPass(core::QfroadApp& app) {
     const auto A = [&](int r, int k) { return Amount(sheet, r + k); };
 
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const double rowId = feerows::RowIdOf(sheet, r);
+        const double rowId = facts[r].rowId;
         if (kind == core::Budget || kind == core::Estimate) {
             if (rowId == 27) {
                 WriteAmount(sheet, r, A(r, 2) + A(r, 1));

@@ -24,12 +24,17 @@ class QfroadApp;
 namespace calc {
 
 class Evaluator;
+class SheetRowFacts;
 struct CalculationRun;
 
 // The two reserve rows; SelectedAmountTotal becomes the amount of 费用合计 on the way. Formulas that
 // give no amount are noted in run.rejectedFormulas (a formula that now gives one is taken off).
 void ReserveFeePass(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run);
+// The same with the rows' RowIds and adjustment states from the run's table (calc/row_facts.h).
+void ReserveFeePass(core::QfroadApp& app, Evaluator& evaluator, CalculationRun& run, const SheetRowFacts& facts);
 // 预留费用, the total and the rows below it.
 void FinalSumPass(core::QfroadApp& app);
+// The same with the rows' RowIds from the run's table (calc/row_facts.h).
+void FinalSumPass(core::QfroadApp& app, const SheetRowFacts& facts);
 
 }  // namespace calc

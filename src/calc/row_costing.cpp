@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,10 @@
 #include "base/text.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/heading_factors.h"
+#include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "calc/row_fee_chain.h"
+#include "calc/unit_price_fees.h"
 #include "core/formula_references.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -32,7 +36,6 @@ constexpr int kStartSlots = 31;
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
-bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
 bool IsEstimateKind(std::int16_t kind) {
     return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
@@ -40,11 +43,6 @@ bool IsEstimateKind(std::int16_t kind) {
 }
 
 bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
-
-bool IsInsurance(const ui::Grid& sheet, int row) {
-    const double state = Number(sheet, row, core::AdjustState);
-    return state == 8001 || state == 8002;
-}
 
 bool IsLibraryTag(std::string_view text) {
     for (std::string_view tag : {"预算", "概算", "分指", "综指", "补充", "各省"})
@@ -83,11 +81,9 @@ void ResetResultColumns(core::QfroadApp& app) {
                 state.split.SplitText[1] = sheet.Text(r, core::SubstitutionRecord);
                 core::Split(core::Splitter::NormLine, state.split, app.Ui());
                 const auto& f = state.split.SplitFields;
-                const double e = base::LenientNumber(f[2]) == 1 ? state.rates.EquipmentRate : 0;
-                const double p = base::LenientNumber(f[3]) == 1 ? state.rates.PlannedProfitRate : 0;
-                const double t = base::LenientNumber(f[4]) == 1 ? state.rates.CompositeTaxRate : 0;
                 SetNumber(sheet, r, core::NormLibrary,
-                          base::LenientNumber(f[5]) * (1 + e / 100 + p / 100 + t / 100 + p * t / 10000));
+                          FeeInclusivePrice(state.rates, base::LenientNumber(f[5]), base::LenientNumber(f[2]) == 1,
+                                            base::LenientNumber(f[3]) == 1, base::LenientNumber(f[4]) == 1));
             }
             SetNumber(sheet, r, core::ConstructionCost,
                       Number(sheet, r, core::Quantity) * Number(sheet, r, core::NormLibrary));
@@ -138,7 +134,9 @@ double RoundedUnitPrice(double x, std::int16_t d) {
 
 }  // namespace
 
-void CostRows(core::QfroadApp& app, CalculationRun& run) {
+void CostRows(core::QfroadApp& app, CalculationRun& run) { CostRows(app, run, SheetRowFacts(app.Main().VSFlexGrid1)); }
+
+void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     core::RowCostResults& rc = state.rowCost;
@@ -150,17 +148,16 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
         const int r = rc.RowFeeCursor;
-        const double normNo = Number(sheet, r, core::NormNo);
-        const bool level1 = !Blank(sheet, r, core::Level1No);
+        const RowFacts& row = facts[r];
+        const double normNo = row.normNo;
+        const bool level1 = row.written[0];
         if (level1) {
             ++run.chapterSlot;
             if (run.chapterSlot >= static_cast<int>(run.chapters.size())) run.chapters.resize(run.chapterSlot + 1);
             run.chapters[run.chapterSlot].title =
                 Trim(sheet.Text(r, core::Level1No)) + "  " + Trim(sheet.Text(r, core::RowName));
         }
-        if (normNo < kNormCodeFloor &&
-            (level1 || !Blank(sheet, r, core::Level2No) || !Blank(sheet, r, core::Level3No)))
-            TakeHeadingFactors(app, sheet, r);
+        if (normNo < kNormCodeFloor && row.AnyLevelWritten()) TakeHeadingFactors(app, sheet, r);
 
         if (normNo > kNormCodeFloor) {
             Gcjafjs(app);
@@ -196,8 +193,8 @@ void CostRows(core::QfroadApp& app, CalculationRun& run) {
 
             if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
                 if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
-                t.CalcLog += "\r\n    " + std::to_string(run.checkEntry) + "、" + Trim(sheet.Text(r, core::RowName)) +
-                             "  第" + std::to_string(r) + "行";
+                t.CalcLog.append("\r\n    ").append(std::to_string(run.checkEntry)).append("、");
+                t.CalcLog.append(Trim(sheet.Text(r, core::RowName))).append("  第").append(std::to_string(r)).append("行");
                 ++run.checkEntry;
             }
 
@@ -222,42 +219,56 @@ void SumProjectTotals(core::QfroadApp& app) {
 }
 
 void RollUpLevel1(core::QfroadApp& app) {
+    SheetAmounts amounts(app.Main().VSFlexGrid1);
+    RollUpLevel1(app, SheetRowFacts(app.Main().VSFlexGrid1), amounts);
+}
+
+void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const bool estimate = IsEstimateKind(app.State().identity.ProjectKind);
     const int last = sheet.Rows() - 1;
     int i = 1;
     while (i <= last) {
-        if (!Filled(sheet, i, core::Level1No) || IsUnitPrice(sheet, i) || i == last) {
+        if (!facts[i].filled[0] || facts[i].unitPrice || i == last) {
             ++i;
             continue;
         }
         double cost = 0, amount = 0;
         int j = i + 1;
         for (;; ++j) {
-            const bool ends = Filled(sheet, j, core::Level1No);
-            if (!ends && (Number(sheet, j, core::NormNo) >= kNormCodeFloor || IsUnitPrice(sheet, j) ||
-                          IsInsurance(sheet, j))) {
-                cost += Number(sheet, j, core::ConstructionCost);
-                amount += Number(sheet, j, core::EstimateAmount);
+            const RowFacts& row = facts[j];
+            const bool ends = row.filled[0];
+            if (!ends && (row.IsNormRow() || row.unitPrice || row.IsInsurance())) {
+                cost += amounts.Number(j, core::ConstructionCost);
+                amount += amounts.Number(j, core::EstimateAmount);
             }
             if (ends || j == last) break;
         }
-        SetNumber(sheet, i, core::ConstructionCost, cost);
-        if (estimate) SetNumber(sheet, i, core::EstimateAmount, amount);
+        // The general form as SetNumber writes it (no failure for an overflow here).
+        amounts.SetText(i, core::ConstructionCost, GeneralNumberText(cost));
+        if (estimate) amounts.SetText(i, core::EstimateAmount, GeneralNumberText(amount));
         // The row that ended the span is the next one examined; a span that ran to the last row
         // leaves nothing to examine.
-        i = Filled(sheet, j, core::Level1No) ? j : j + 1;
+        i = facts[j].filled[0] ? j : j + 1;
     }
 }
 
 void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected) {
+    PriceUnitPriceFormulas(app, evaluator, rejected, SheetRowFacts(app.Main().VSFlexGrid1));
+}
+
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected,
+                            const SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
-    const core::SheetRowIndex rowIndex(sheet);
+    // Made at the first formula: the pass writes no RowId, so it indexes the same rows.
+    std::optional<core::SheetRowIndex> index;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        if (!IsUnitPrice(sheet, r)) continue;
+        if (!facts[r].unitPrice) continue;
         const std::string formula = Trim(sheet.Text(r, core::CombinationRecord));
         if (formula.empty()) continue;
+        if (!index) index.emplace(sheet);
+        const core::SheetRowIndex& rowIndex = *index;
         state.split.SplitText[1] = formula;
         state.buffers.FormulaRow = static_cast<std::int16_t>(r);
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);

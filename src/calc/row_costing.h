@@ -19,6 +19,8 @@ class QfroadApp;
 namespace calc {
 
 class Evaluator;
+class SheetAmounts;
+class SheetRowFacts;
 
 // The number text of amounts written by the calculation: 15 significant digits, a zero before the
 // decimal point (0.25, -0.25), an exponent for very large or very small values, no blank.
@@ -61,13 +63,20 @@ void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run);
 // Every norm row through Gcjafjs with RowFeeCursor on it, from row 1; RowFeeCursor stands one past
 // the last row afterwards.
 void CostRows(core::QfroadApp& app, CalculationRun& run);
+// The same with the rows' norm numbers and level cells from the run's table (calc/row_facts.h).
+void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts);
 // [06] (and its copy NormInstallationCopy) and [07] from the other totals.
 void SumProjectTotals(core::QfroadApp& app);
 // Every level-1 heading that is no unit-price row := the sum of the norm rows, unit-price rows and
 // insurance rows of its span (estimate amounts too, outside bills of quantities).
 void RollUpLevel1(core::QfroadApp& app);
+// The same with the rows' facts and amounts from the run's tables (calc/row_facts.h,
+// calc/sheet_amounts.h), writing its amounts through the amount table.
+void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts& amounts);
 // Unit-price rows with a price formula: the formula's value over Quantity into NormLibrary. Formulas
 // that give no price are noted in `rejected`.
 void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected);
+void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vector<RejectedFormula>& rejected,
+                            const SheetRowFacts& facts);
 
 }  // namespace calc

@@ -291,6 +291,7 @@ Restored DecodeAdjustment(const AdjustTexts& t) {
         r.gravel = FieldNumber(s, m + 6) > 0;
         int pairs = m + 7;
         if (FieldNumber(s, m + 12) == kReplacementMarker) {
+            r.replacementMarked = true;
             r.steel1 = FieldNumber(s, m + 7) > 0;
             r.steel2 = FieldNumber(s, m + 8) > 0;
             r.estimateAsBudget = FieldNumber(s, m + 9) > 0;

@@ -107,6 +107,7 @@ struct Restored {
     bool tunnel = false, layered = false;
     std::vector<std::string> mixturePercents;       // PlainText, rows 1, 2, ...
     bool marked = false;                            // the OptionMarker stands where expected
+    bool replacementMarked = false;                 // the ReplacementMarker stands at m + 12
     std::string layers, overlongPercent;            // NumberText, empty when not above 0
     bool overlong = false, gravel = false;
     bool steel1 = false, steel2 = false, estimateAsBudget = false, centralMix = false;

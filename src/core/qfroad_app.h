@@ -12,6 +12,7 @@ namespace ui {
 class FileAssociation;
 class SettingsStore;
 class UiServices;
+class WorkbookSaver;
 }  // namespace ui
 
 namespace core {
@@ -41,6 +42,10 @@ public:
     // null until set, and then a protected project can be neither saved nor opened.
     PasswordCrypto* Crypto() const { return crypto_; }
     void SetCrypto(PasswordCrypto* crypto) { crypto_ = crypto; }
+    // Where the exporters save their workbooks, which the program sets (core links no file format);
+    // null until set, and then an export shows its failure message.
+    ui::WorkbookSaver* Workbooks() const { return workbooks_; }
+    void SetWorkbookSaver(ui::WorkbookSaver* saver) { workbooks_ = saver; }
 
 private:
     base::ProgramFolder programFolder_;
@@ -48,6 +53,7 @@ private:
     ui::FileAssociation& association_;
     ui::UiServices& ui_;
     PasswordCrypto* crypto_ = nullptr;
+    ui::WorkbookSaver* workbooks_ = nullptr;
     std::unique_ptr<ModPubVar> state_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<frmzhuct> main_;  // last: its controls use the state and the commands

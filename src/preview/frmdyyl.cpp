@@ -141,6 +141,7 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
     Command13.Click = [this] { Command13_Click(); };
     Command15.Click = [this] { Command15_Click(); };
     cdbgdysz.Click = [this] { cdbgdysz_Click(); };
+    munrtf.Click = [this] { munrtf_Click(); };
     Text3.Change = [this] { Text3_Change(); };
     Text4.Change = [this] { Text4_Change(); };
     Command9.Click = [this] { Command9_Click(); };

@@ -137,6 +137,9 @@ public:
     void Text3_Change();
     void Text4_Change();
 
+    // ---- RTF export (frmdyyl_rtf.cpp) ----
+    void munrtf_Click();  // 导出到RTF
+
     // ---- Page furniture: the four routines every renderer calls ----
     void btztsz();
     void btwbzt();

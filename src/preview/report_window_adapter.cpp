@@ -104,17 +104,23 @@ void ReportPreviewOpener::ShowPreview(reports::frmdywj& window) const {
 
 namespace {
 
-// The refusal of a table whose renderer is not provided yet; true when it refused.
-bool RefusedWithoutRenderer(reports::frmdywj& window, const SheetRendererTable& renderers) {
+bool HasRenderer(const reports::frmdywj& window, const SheetRendererTable& renderers) {
     const RendererEntry* entry =
         renderers.Find(window.App().State().report.CurrentReportTable, window.TableVariant());
-    if (entry != nullptr && entry->sheet) return false;
+    return entry != nullptr && static_cast<bool>(entry->sheet);
+}
+
+// The refusal of a table whose renderer is not provided yet; true when it refused.
+bool RefusedWithoutRenderer(reports::frmdywj& window, const SheetRendererTable& renderers) {
+    if (HasRenderer(window, renderers)) return false;
     window.App().Ui().MsgBox("报表“" + base::text::Trim(window.Combo11.Text()) + "”的打印格式尚未提供。",
                              ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
     return true;
 }
 
 }  // namespace
+
+bool ReportPreviewOpener::CanPrint(const reports::frmdywj& window) const { return HasRenderer(window, renderers_); }
 
 void ReportPreviewOpener::PrintAll(reports::frmdywj& window) const {
     if (RefusedWithoutRenderer(window, renderers_)) return;

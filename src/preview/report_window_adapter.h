@@ -50,6 +50,7 @@ public:
     void ShowPreview(reports::frmdywj& window) const override;
     void PrintAll(reports::frmdywj& window) const override;
     void PrintCurrentSheet(reports::frmdywj& window) const override;
+    bool CanPrint(const reports::frmdywj& window) const override;
 
 private:
     const SheetRendererTable& renderers_;

@@ -324,6 +324,7 @@ void frmdywj::BuildControls() {
     Frame19.SetCaption("选择报表");
     Place(List2, 240, 360, 6975, 3930);
     List2.SetCheckBoxes(true);
+    List2.SetToolTipText("勾选报表");
     Place(Command13, 7440, 360, kButtonWidth, kButtonHeight);
     Command13.SetCaption("清除");
     Place(Command14, 7440, 840, kButtonWidth, kButtonHeight);
@@ -331,6 +332,7 @@ void frmdywj::BuildControls() {
     Place(Label29, 7440, 1380, 495, 255);
     Label29.SetCaption("份数");
     Place(Text13, 7980, 1320, 735, 300);
+    Text13.SetToolTipText("输入打印份数");
     Place(Command12, 7440, 1800, kButtonWidth, kButtonHeight);
     Command12.SetCaption("连打");
 
@@ -386,6 +388,10 @@ void frmdywj::ConnectEvents() {
     Command6.Click = [this] { Command6_Click(); };
     Command9.Click = [this] { Command9_Click(); };
     Command11.Click = [this] { Command11_Click(); };
+    List2.Click = [this] { List2_Click(); };
+    Command12.Click = [this] { Command12_Click(); };
+    Command13.Click = [this] { Command13_Click(); };
+    Command14.Click = [this] { Command14_Click(); };
     VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
     VSFlexGrid1.RowColChange = [this] { VSFlexGrid1_RowColChange(); };
     VSFlexGrid1.DblClick = [this] { VSFlexGrid1_DblClick(); };

@@ -245,6 +245,11 @@ public:
     void Command6_Click();  // 到Excel
     void Command9_Click();
     void Command11_Click();
+    // Batch printing on the tab "连打" (frmdywj_batch.cpp).
+    void List2_Click();
+    void Command14_Click();  // 全选
+    void Command13_Click();  // 清除
+    void Command12_Click();  // 连打
     // The report grid (frmdywj_grid.cpp).
     void VSFlexGrid1_Click();
     void VSFlexGrid1_RowColChange();
@@ -338,6 +343,7 @@ private:
     SheetRowIndex sheetRows_;
     bool followingText_ = false;     // a spinner is set from its typed margin
     bool emptyingVariants_ = false;  // the chooser empties the variant list's text
+    bool tickingBatch_ = false;      // 全选 and 清除 tick the batch list, which is no click on it
     // The cell whose note is shown (-1, -1: none) and the cell under the pointer.
     std::int32_t noteRow_ = -1;
     std::int32_t noteCol_ = -1;

@@ -18,6 +18,9 @@ public:
     // "打印本页": the table's renderer draws the current sheet (of an item table the first page of
     // the item chosen) into the hidden preview, whose document is printed without a dialog.
     virtual void PrintCurrentSheet(frmdywj& window) const = 0;
+    // Whether the window's current table (in its variant) has its renderer, so that it can be
+    // previewed and printed.
+    virtual bool CanPrint(const frmdywj& window) const = 0;
 };
 
 }  // namespace reports

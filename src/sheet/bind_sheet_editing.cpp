@@ -3,10 +3,12 @@
 #include "sheet/bind_cell_looks.h"
 #include "sheet/bind_clipboard_imports.h"
 #include "sheet/bind_row_editing.h"
+#include "sheet/bind_row_tools.h"
 #include "sheet/bind_sheet_blocks.h"
 #include "sheet/bind_sheet_files.h"
 #include "sheet/bind_sheet_find_views.h"
 #include "sheet/bind_sheet_views.h"
+#include "sheet/bind_unit_price_rows.h"
 #include "sheet/cell_entry.h"
 #include "sheet/frmbxf.h"
 #include "sheet/outline_form.h"
@@ -26,6 +28,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindCellEntry(app);
     BindSheetBlocks(app);
     BindRowEditing(app);
+    BindRowTools(app);
     BindFormulaBoxClipboardAndImports(app);
     BindCellLooks(app);
     BindSheetKeys(app);
@@ -35,6 +38,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindRowContext(app);
     BindSheetFindAndViews(app);
     BindSheetViews(app);
+    BindUnitPriceRows(app);
     BindSheetFiles(app);
     BindTreeForm(app);
     BindOutlineForm(app);

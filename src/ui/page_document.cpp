@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "base/failure.h"
+#include "base/paths.h"
+#include "ui/rtf_writer.h"
 #include "ui/ui_services.h"
 
 namespace ui {
@@ -212,6 +214,13 @@ void PageDocument::EndDoc() {
     if (!docOpen_) Fail("no document open");
     tableOpen_ = false;
     docOpen_ = false;
+    if (!exportFile_.empty() && exportFormat_ == ExportFormat::Rtf) {
+        try {
+            WriteRtfFile(*this, base::PathFromUtf8(exportFile_));
+        } catch (const std::exception& failure) {
+            exportFailure_ = failure.what();
+        }
+    }
     ContentChanged.Fire();
     DocumentEnded.Fire();
 }

@@ -204,10 +204,17 @@ public:
     // ---- Printer and export ----
     const std::string& Device() const { return device_; }
     void SetDevice(std::string printer) { device_ = std::move(printer); }  // "" the current printer
+    // While an export file is set with the RTF format, every document ended (EndDoc) is written into
+    // it. A write that fails leaves the document ended and its failure in ExportFailure(), which the
+    // export command reports; setting the export file forgets it.
     const std::string& ExportFile() const { return exportFile_; }
-    void SetExportFile(std::string path) { exportFile_ = std::move(path); }
+    void SetExportFile(std::string path) {
+        exportFile_ = std::move(path);
+        exportFailure_.clear();
+    }
     ExportFormat Export() const { return exportFormat_; }
     void SetExportFormat(ExportFormat format) { exportFormat_ = format; }
+    const std::string& ExportFailure() const { return exportFailure_; }
 
     // ---- The view ----
     double Zoom() const { return zoom_; }
@@ -242,6 +249,7 @@ private:
     std::vector<std::optional<TableBorder>> tableBorders_;
     std::string device_;
     std::string exportFile_;
+    std::string exportFailure_;
     ExportFormat exportFormat_ = ExportFormat::None;
     double zoom_ = 100;
     ZoomMode mode_ = ZoomMode::WholePage;

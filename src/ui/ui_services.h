@@ -147,8 +147,9 @@ public:
     virtual void PopupMenu(MenuItem& menu) = 0;
 
     // ---- The desktop ----
-    // Opens a file with the desktop's program for it (help file, workbook, document).
-    virtual void OpenDocument(const std::filesystem::path& path) = 0;
+    // Opens a file with the desktop's program for it (help file, workbook, document); false when
+    // the desktop did not take it.
+    virtual bool OpenDocument(const std::filesystem::path& path) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
     // Opens the mail program with a new message to address.
     virtual void OpenMailForm(std::string_view address) = 0;

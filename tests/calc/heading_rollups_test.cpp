@@ -1,12 +1,16 @@
 // Heading roll-ups: unit-price headings priced by quantity x price with their spans emptied, the
 // level-3, level-2 and level-1 totals of a budget, and the insurance items of a bill counted in the
-// upper levels. Every expected amount is summed by hand from the laid cells.
+// upper levels. Every expected amount is summed by hand from the laid cells; the steps give the
+// same texts on the calculation's tables of the rows as on the sheet.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/heading_rollups.h"
 #include "calc/project_calculation.h"
+#include "calc/row_facts.h"
+#include "calc/sheet_amounts.h"
 #include "calc_fixture.h"
 #include "laid_rows.h"
 
@@ -17,9 +21,24 @@ using calctest::LayRows;
 
 class HeadingRollups : public CalcApp {
 protected:
+    // The two steps as the calculation runs them, on one table of the rows' facts and amounts, and
+    // then again on the laid rows, each step reading the sheet itself: both give the same texts.
     void Run() {
+        std::vector<std::string> laid;
+        for (int r = 0; r < sheet.Rows(); ++r)
+            for (int c = 0; c < sheet.Cols(); ++c) laid.push_back(sheet.Text(r, c));
+        calc::SheetRowFacts facts(sheet);
+        calc::SheetAmounts amounts(sheet);
+        calc::ApplyUnitPriceHeadings(app, facts, amounts);
+        calc::RollUpLevels(app, facts, amounts);
+        const std::string throughTables = AllTexts();
+
+        std::size_t k = 0;
+        for (int r = 0; r < sheet.Rows(); ++r)
+            for (int c = 0; c < sheet.Cols(); ++c) sheet.SetText(r, c, laid[k++]);
         calc::ApplyUnitPriceHeadings(app);
         calc::RollUpLevels(app);
+        EXPECT_EQ(AllTexts(), throughTables);
     }
     struct Want {
         int row;

@@ -271,7 +271,7 @@ TEST_F(CombinationWindow, TheNumberPickerFillsTheFirstFreeSlot) {
 TEST_F(CombinationWindow, TheMenuOpensItOnACombinedRowOnly) {
     EXPECT_TRUE(CommandTable::Available(Command::cddezh_Click));
     EXPECT_TRUE(CommandTable::Available(Command::frmdezh));
-    // An unchanged row goes to the adjustment window, which is not here yet: nothing opens.
+    // An unchanged row goes to the adjustment window, which this fixture does not bind: nothing opens.
     app.Commands().Run(Command::cddezh_Click);
     EXPECT_TRUE(ui.ModalForms().empty());
     sheet.SetText(row, AdjustState, "1");

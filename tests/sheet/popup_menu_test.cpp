@@ -70,20 +70,18 @@ TEST_F(PopupApp, RightClickMenuRunsTheProgramsOwnCommands) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(PopupApp, FeeClassMenuItemsStayDisabledWhileTheirHandlersAreMissing) {
+TEST_F(PopupApp, FeeClassPopupSetsTheClassOfTheClickedNormRow) {
     ui::MenuItem& menu = main.Menu("zjcd");
-    std::vector<ui::MenuItem*> items;
-    for (int index = 0; index <= 12; ++index) items.push_back(menu.FindChild("fl", index));
-    items.push_back(menu.FindChild("fl13", 0));
-    items.push_back(menu.FindChild("fl14", 1));
-    for (ui::MenuItem* item : items) {
+    for (int index = 0; index <= 12; ++index) {
+        ui::MenuItem* item = menu.FindChild("fl", index);
         ASSERT_NE(item, nullptr);
-        SCOPED_TRACE(item->Caption());
-        EXPECT_FALSE(item->Enabled());
+        EXPECT_TRUE(item->Enabled()) << index;
     }
-    // The left click in the fee-class column of a norm row still shows it.
     sheet.UserClickCell(norm, core::FeeClassText);
     EXPECT_EQ(ui.PopupMenus(), std::vector<std::string>{"zjcd"});
+    menu.FindChild("fl", 8)->UserClicked();
+    EXPECT_EQ(sheet.Text(norm, core::FeeClassText), "8  构造物Ⅰ");
+    EXPECT_EQ(sheet.Text(second, core::FeeClassText), "");
 }
 
 }  // namespace

@@ -225,6 +225,7 @@ void ScriptedUi::ShowModal(ui::Form& form, ui::Form* owner) {
 void ScriptedUi::Show(ui::Form& form, bool topmost, ui::Form* owner) {
     (void)owner;
     shownForms_.push_back(form.Name());
+    lastShown_ = &form;
     if (topmost) topmostForms_.push_back(form.Name());
     form.Show();
     if (form.Visible()) form.UserActivated();

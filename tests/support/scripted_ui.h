@@ -104,6 +104,8 @@ public:
     const std::vector<std::string>& ModalForms() const { return modalForms_; }
     const std::vector<std::string>& ShownForms() const { return shownForms_; }
     const std::vector<std::string>& TopmostForms() const { return topmostForms_; }
+    // The form shown modeless last (nullptr before any), for tests of a window a command opens.
+    ui::Form* LastShownForm() const { return lastShown_; }
 
     // ---- Pop-up menus ----
     // The next pop-up of the menu named menuName runs script (for example clicks an item). A
@@ -115,6 +117,8 @@ public:
     const std::string& Clipboard() const { return clipboard_; }
     void SetClipboard(std::string text) { clipboard_ = std::move(text); }
     const std::vector<std::filesystem::path>& OpenedDocuments() const { return documents_; }
+    // What OpenDocument answers: whether the desktop took the file (true unless set).
+    void SetDesktopOpens(bool opens) { desktopOpens_ = opens; }
     const std::vector<std::string>& OpenedUrls() const { return urls_; }
     const std::vector<std::string>& MailForms() const { return mails_; }
     const std::vector<std::string>& SentKeys() const { return keys_; }
@@ -151,7 +155,10 @@ public:
     void ShowModal(ui::Form& form, ui::Form* owner = nullptr) override;
     void Show(ui::Form& form, bool topmost = false, ui::Form* owner = nullptr) override;
     void PopupMenu(ui::MenuItem& menu) override;
-    void OpenDocument(const std::filesystem::path& path) override { documents_.push_back(path); }
+    bool OpenDocument(const std::filesystem::path& path) override {
+        documents_.push_back(path);
+        return desktopOpens_;
+    }
     void OpenUrl(std::string_view url) override { urls_.emplace_back(url); }
     void OpenMailForm(std::string_view address) override { mails_.emplace_back(address); }
     void SendKeys(std::string_view keys) override { keys_.emplace_back(keys); }
@@ -201,11 +208,13 @@ private:
     std::vector<ModalScript> modalScripts_;
     std::vector<std::string> modalForms_;
     std::vector<std::string> shownForms_;
+    ui::Form* lastShown_ = nullptr;
     std::vector<std::string> topmostForms_;
     std::vector<PopupScript> popupScripts_;
     std::vector<std::string> popups_;
     std::string clipboard_;
     std::vector<std::filesystem::path> documents_;
+    bool desktopOpens_ = true;
     std::vector<std::string> urls_;
     std::vector<std::string> mails_;
     std::vector<std::string> keys_;

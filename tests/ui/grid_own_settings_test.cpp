@@ -110,7 +110,7 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override {}
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    void OpenDocument(const std::filesystem::path&) override {}
+    bool OpenDocument(const std::filesystem::path&) override { return false; }
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

@@ -25,6 +25,7 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
+#include "platform/xlsx/xlsx_workbook.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui());
         crypto::OpenSslPasswordCrypto passwordCrypto;  // the project password's verifier
         app.SetCrypto(&passwordCrypto);
+        xlsx::XlsxWorkbookSaver workbookSaver;  // where "到Excel" saves the workbooks it opens
+        app.SetWorkbookSaver(&workbookSaver);
         qfroad::ProgramTables tables;
         qfroad::BindProgram(app, tables);
 

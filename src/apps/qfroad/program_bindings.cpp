@@ -2,8 +2,10 @@
 
 #include "calc/project_calculation.h"
 #include "core/qfroad_app.h"
+#include "export/table_exporters.h"
 #include "fees/fee_windows.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
@@ -17,11 +19,14 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     calc::BindCalculationCommands(app);  // core cannot reach the engine itself
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
-    norms::BindNormCombination(app, norms::BindNormCatalogue(app));
+    norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
+    norms::BindNormCombination(app, numberSlots);
+    norms::BindNormAdjustment(app, numberSlots);
     project::BindProjectSetup(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
+    exports::RegisterTableExporters(tables.reportTables);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);

@@ -338,8 +338,8 @@ void QtUiServices::PopupMenu(ui::MenuItem& menu) {
 
 // ---- The desktop ----
 
-void QtUiServices::OpenDocument(const std::filesystem::path& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
+bool QtUiServices::OpenDocument(const std::filesystem::path& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
 }
 
 void QtUiServices::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl::fromUserInput(Q(url))); }

@@ -14,9 +14,11 @@
 #include "support/reports/report_fixture.h"
 #include "ui/page_document.h"
 
+#include <QImage>
 #include <QRawFont>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -206,6 +208,68 @@ TEST_F(PagePdfTest, ItemPagePortraitAndATableOverSeveralPages) {
     }
     const std::string all = Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
     for (int r = 1; r <= 120; ++r) EXPECT_NE(all.find("第" + std::to_string(r) + "行"), std::string::npos) << r;
+}
+
+// The print walk of "全部打印" with every print going through the Qt printer into a PDF file, as a
+// printer set to print to a file does: each file holds its sheet, on A4 landscape, and its picture
+// carries ink.
+TEST_F(PagePdfTest, ThePrintWalkThroughTheQtPrinter) {
+    qftest::BuildSlicedTable(app, window);
+    int printed = 0;
+    ui.OnPrint = [&](const ui::PageDocument& doc) {
+        ui::PrintSettings toFile;
+        toFile.outputFile = (output.Path() / ("printed-" + std::to_string(++printed) + ".pdf")).string();
+        qftest::QtUi().PrintDocument(doc, toFile);
+    };
+    preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+    preview->LoadForm();
+    preview->Command15.Click.Fire();
+    ASSERT_EQ(printed, 3);
+    EXPECT_TRUE(ui.Messages().empty());
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+        SCOPED_TRACE(sheet);
+        pdf = output.Path() / ("printed-" + std::to_string(sheet) + ".pdf");
+        Keep();
+        const std::string text = Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
+        EXPECT_NE(text.find("建筑安装工程费计算表"), std::string::npos) << text;
+        EXPECT_NE(Squeezed(text).find("第" + std::to_string(sheet) + "页共3页"), std::string::npos) << text;
+        const int first = qftest::kSlicedRowsPerSheet * (sheet - 1) + 1;
+        const int last = std::min(first + qftest::kSlicedRowsPerSheet - 1, qftest::kSlicedRows);
+        for (int r = first; r <= last; ++r) EXPECT_NE(text.find(qftest::SlicedCell(r, 1)), std::string::npos) << r;
+        if (first > 1) {
+            EXPECT_EQ(text.find(qftest::SlicedCell(first - 1, 1)), std::string::npos);
+        }
+        EXPECT_NE(text.find("日期：2025-3-7"), std::string::npos);
+        const std::string info = Info();
+        EXPECT_EQ(InfoField(info, "Pages:"), "1");
+        EXPECT_EQ(InfoField(info, "Page size:"), "842 x 595 pts (A4)");
+        // The page as a picture at 50 dpi: white paper with the table's lines and texts on it.
+        const std::filesystem::path png = output.Path() / ("printed-" + std::to_string(sheet));
+        ASSERT_TRUE(Shell("pdftoppm -r 50 -png -singlefile " + Quoted(pdf) + " " + Quoted(png)).has_value());
+        const QImage image(QString::fromStdString(png.string() + ".png"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), std::lround(842 * 50 / 72.0));
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+        const double share = static_cast<double>(ink) / (image.width() * image.height());
+        EXPECT_GT(share, 0.01);
+        EXPECT_LT(share, 0.5);
+        if (const char* keep = std::getenv("QF_PDF_OUT"))
+            std::filesystem::copy_file(png.string() + ".png", std::filesystem::path(keep) / (png.filename().string() + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+// A real print queue, where the system has one: one sheet goes to it.
+TEST_F(PagePdfTest, OneSheetToTheSystemsQueue) {
+    const std::optional<std::string> queue = Shell("lpstat -d");
+    if (!queue || queue->find(':') == std::string::npos)
+        GTEST_SKIP() << "no print queue on this system (lpstat -d names none)";
+    qftest::BuildSlicedTable(app, window);
+    preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+    preview->LoadForm();
+    EXPECT_NO_THROW(qftest::QtUi().PrintDocument(preview->Document(), ui::PrintSettings{}));
 }
 
 TEST_F(PagePdfTest, AFileThatCannotBeWrittenFails) {

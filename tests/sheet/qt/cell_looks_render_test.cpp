@@ -26,6 +26,7 @@
 #include "sheet/frmdygsz.h"
 #include "sheet/row_insert_delete.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
@@ -42,21 +43,8 @@
 
 namespace {
 
-int argc = 1;
-char programName[] = "qf_sheet_qt_tests";
-char* argv[] = {programName, nullptr};
-std::unique_ptr<qtui::QtApplication> desktop;
-
-class QtEnvironment final : public ::testing::Environment {
-public:
-    void TearDown() override { desktop.reset(); }
-};
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-qtui::QtApplication& Desktop() {
-    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_sheet_qt_tests");
-    return *desktop;
-}
+// The test program's one desktop, shared with the other screen tests of the sheet.
+qtui::QtApplication& Desktop() { return qftest::Desktop(); }
 
 bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
     QElapsedTimer clock;

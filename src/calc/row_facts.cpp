@@ -1,0 +1,40 @@
+#include "calc/row_facts.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/number.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace calc {
+
+namespace {
+
+// The text without its leading and trailing blanks, as Trim gives it, without a copy.
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+SheetRowFacts::SheetRowFacts(const ui::Grid& sheet) {
+    rows_.resize(static_cast<std::size_t>(sheet.Rows()));
+    for (int r = 0; r < sheet.Rows(); ++r) {
+        RowFacts& row = rows_[static_cast<std::size_t>(r)];
+        row.normNo = base::LenientNumber(sheet.Text(r, core::NormNo));
+        row.rowId = base::LenientNumber(sheet.Text(r, core::RowId));
+        const std::string& adjust = sheet.Text(r, core::AdjustState);
+        row.adjust = base::LenientNumber(adjust);
+        row.unitPrice = Trimmed(adjust) == "DJ";
+        for (int level = 0; level < 3; ++level) {
+            const std::string& text = sheet.Text(r, core::Level1No + level);
+            row.filled[level] = !text.empty();
+            row.written[level] = !Trimmed(text).empty();
+        }
+    }
+}
+
+}  // namespace calc

@@ -1,0 +1,43 @@
+#include "calc/sheet_amounts.h"
+
+#include <string>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "calc/amount_text.h"
+#include "core/sheet_columns.h"
+#include "ui/grid.h"
+
+namespace calc {
+
+SheetAmounts::SheetAmounts(ui::Grid& sheet) : sheet_(sheet) {
+    const auto rows = static_cast<std::size_t>(sheet.Rows());
+    costs_.resize(rows);
+    estimates_.resize(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        costs_[r] = base::LenientNumber(sheet.Text(static_cast<int>(r), core::ConstructionCost));
+        estimates_[r] = base::LenientNumber(sheet.Text(static_cast<int>(r), core::EstimateAmount));
+    }
+}
+
+void SheetAmounts::Write(int row, int col, double v) {
+    WriteAmount(sheet_, row, col, v);
+    Column(col).at(static_cast<std::size_t>(row)) = base::LenientNumber(sheet_.Text(row, col));
+}
+
+void SheetAmounts::SetText(int row, int col, std::string_view text) {
+    sheet_.SetText(row, col, text);
+    Column(col).at(static_cast<std::size_t>(row)) = base::LenientNumber(text);
+}
+
+const std::vector<double>& SheetAmounts::Column(int col) const {
+    if (col == core::ConstructionCost) return costs_;
+    if (col == core::EstimateAmount) return estimates_;
+    throw base::Failure("the amount table has no column " + std::to_string(col));
+}
+
+std::vector<double>& SheetAmounts::Column(int col) {
+    return const_cast<std::vector<double>&>(static_cast<const SheetAmounts&>(*this).Column(col));
+}
+
+}  // namespace calc

@@ -1,0 +1,285 @@
+// platform/xlsx/xlsx_workbook.cpp — the workbook model through libxlsxwriter.
+#include "platform/xlsx/xlsx_workbook.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/failure.h"
+
+namespace xlsx {
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+void Check(lxw_error error, const char* what) {
+    if (error != LXW_NO_ERROR) throw base::Failure(std::string(what) + ": " + lxw_strerror(error));
+}
+
+std::uint8_t Horizontal(ui::HAlign align) {
+    switch (align) {
+        case ui::HAlign::General: return LXW_ALIGN_NONE;
+        case ui::HAlign::Left: return LXW_ALIGN_LEFT;
+        case ui::HAlign::Centre: return LXW_ALIGN_CENTER;
+        case ui::HAlign::Right: return LXW_ALIGN_RIGHT;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+std::uint8_t Vertical(ui::VAlign align) {
+    switch (align) {
+        case ui::VAlign::Bottom: return LXW_ALIGN_NONE;  // the default, bottom
+        case ui::VAlign::Top: return LXW_ALIGN_VERTICAL_TOP;
+        case ui::VAlign::Centre: return LXW_ALIGN_VERTICAL_CENTER;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+std::uint8_t Line(ui::BorderLine line) {
+    switch (line) {
+        case ui::BorderLine::None: return LXW_BORDER_NONE;
+        case ui::BorderLine::Thin: return LXW_BORDER_THIN;
+        case ui::BorderLine::Double: return LXW_BORDER_DOUBLE;
+    }
+    return LXW_BORDER_NONE;
+}
+
+// The text as the file must hold it: the file format reads "_x0041_" as an escaped character, so a
+// text's own "_x" before four hexadecimal digits and "_" is escaped itself.
+std::string FileText(std::string_view text) {
+    auto hex = [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f'); };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && hex(text[i + 2]) && hex(text[i + 3]) &&
+            hex(text[i + 4]) && hex(text[i + 5]) && text[i + 6] == '_') {
+            out += "_x005F_";
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The height a row takes for the largest font of its cells when that font is larger than the
+// default of 11 points and none of its cells wraps: 1.3125 times the size, in whole pixels of 0.75
+// point; 0 when the default height serves.
+double FittedRowHeight(const ui::Worksheet& sheet, int row, int lastCol) {
+    double largest = 0;
+    for (int c = 1; c <= lastCol; ++c) {
+        if (!sheet.HasCell(row, c)) continue;
+        const ui::CellStyle& style = *sheet.Cell(row, c).style;
+        if (style.wrap) return 0;
+        largest = std::max(largest, style.fontSize);
+    }
+    if (largest <= 11) return 0;
+    return std::ceil(largest * 1.3125 / 0.75) * 0.75;
+}
+
+// One lxw_format per distinct style and number format of the whole workbook.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* book) : book_(book) {}
+
+    lxw_format* Of(const ui::CellStyle& style, std::string_view numberFormat) {
+        if (style == ui::CellStyle{} && numberFormat.empty()) return nullptr;
+        Key key{style, std::string(numberFormat)};
+        for (auto& [k, format] : formats_)
+            if (k.style == key.style && k.numberFormat == key.numberFormat) return format;
+        lxw_format* format = workbook_add_format(book_);
+        if (format == nullptr) throw base::Failure("no memory for a cell format");
+        if (!style.fontName.empty()) format_set_font_name(format, style.fontName.c_str());
+        if (style.fontSize > 0) format_set_font_size(format, style.fontSize);
+        if (style.bold) format_set_bold(format);
+        if (style.italic) format_set_italic(format);
+        if (style.horizontal != ui::HAlign::General) format_set_align(format, Horizontal(style.horizontal));
+        if (style.vertical != ui::VAlign::Bottom) format_set_align(format, Vertical(style.vertical));
+        if (style.wrap) format_set_text_wrap(format);
+        format_set_left(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Left)]));
+        format_set_top(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Top)]));
+        format_set_right(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Right)]));
+        format_set_bottom(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Bottom)]));
+        if (style.fill) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, static_cast<lxw_color_t>(*style.fill));
+        }
+        if (!numberFormat.empty()) format_set_num_format(format, key.numberFormat.c_str());
+        formats_.emplace_back(std::move(key), format);
+        return format;
+    }
+
+private:
+    struct Key {
+        ui::CellStyle style;
+        std::string numberFormat;
+    };
+    lxw_workbook* book_;
+    std::vector<std::pair<Key, lxw_format*>> formats_;
+};
+
+// The formats of one worksheet's style numbers and number formats, looked up once each.
+class SheetFormats {
+public:
+    SheetFormats(Formats& formats, const ui::Worksheet& sheet) : formats_(formats), sheet_(sheet) {}
+    lxw_format* Of(std::uint32_t styleId, std::string_view numberFormat = {}) {
+        const auto key = std::make_pair(styleId, std::string(numberFormat));
+        const auto found = cache_.find(key);
+        if (found != cache_.end()) return found->second;
+        lxw_format* format = formats_.Of(sheet_.StyleNumbered(styleId), numberFormat);
+        cache_.emplace(key, format);
+        return format;
+    }
+
+private:
+    Formats& formats_;
+    const ui::Worksheet& sheet_;
+    std::map<std::pair<std::uint32_t, std::string>, lxw_format*> cache_;
+};
+
+void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sheet) {
+    lxw_worksheet* ws = workbook_add_worksheet(book, sheet.Name().c_str());
+    if (ws == nullptr) throw base::Failure("a worksheet name the format refuses: " + sheet.Name());
+    SheetFormats formats(allFormats, sheet);
+
+    // Columns: widths and default styles.
+    std::set<int> cols;
+    for (const auto& [c, w] : sheet.ColumnWidths()) cols.insert(c);
+    for (const auto& [c, s] : sheet.StyledColumns()) cols.insert(c);
+    for (int c : cols) {
+        const std::optional<double> width = sheet.ColumnWidth(c);
+        const auto style = sheet.StyledColumns().find(c);
+        lxw_row_col_options options{};
+        options.hidden = width && *width == 0 ? 1 : 0;
+        Check(worksheet_set_column_opt(ws, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1),
+                                       width ? *width : LXW_DEF_COL_WIDTH,
+                                       style != sheet.StyledColumns().end() ? formats.Of(style->second) : nullptr,
+                                       &options),
+              "column");
+    }
+    // Rows: heights and default styles; a row of a larger font than the default gets the height the
+    // spreadsheet's automation gives it when the font is set.
+    std::set<int> rows;
+    std::map<int, double> fitted;
+    for (const auto& [r, h] : sheet.RowHeights()) rows.insert(r);
+    for (const auto& [r, s] : sheet.StyledRows()) rows.insert(r);
+    const int lastRow = sheet.LastRow();
+    const int lastCol = sheet.LastCol();
+    for (int r = 1; r <= lastRow; ++r) {
+        if (sheet.RowHeight(r)) continue;
+        if (const double height = FittedRowHeight(sheet, r, lastCol); height > 0) {
+            fitted[r] = height;
+            rows.insert(r);
+        }
+    }
+    for (int r : rows) {
+        std::optional<double> height = sheet.RowHeight(r);
+        if (!height && fitted.count(r) != 0) height = fitted[r];
+        const auto style = sheet.StyledRows().find(r);
+        lxw_row_col_options options{};
+        options.hidden = height && *height == 0 ? 1 : 0;
+        Check(worksheet_set_row_opt(ws, static_cast<lxw_row_t>(r - 1), height ? *height : LXW_DEF_ROW_HEIGHT,
+                                    style != sheet.StyledRows().end() ? formats.Of(style->second) : nullptr, &options),
+              "row");
+    }
+    // Merges first: the cells written afterwards keep their own values and styles.
+    for (const ui::SheetRange& m : sheet.Merges())
+        Check(worksheet_merge_range(ws, static_cast<lxw_row_t>(m.firstRow - 1), static_cast<lxw_col_t>(m.firstCol - 1),
+                                    static_cast<lxw_row_t>(m.lastRow - 1), static_cast<lxw_col_t>(m.lastCol - 1), "",
+                                    nullptr),
+              "merge");
+    for (int r = 1; r <= lastRow; ++r) {
+        for (int c = 1; c <= lastCol; ++c) {
+            if (!sheet.HasCell(r, c)) continue;
+            const ui::CellView cell = sheet.Cell(r, c);
+            const std::uint32_t style = sheet.StyleIdOf(r, c);
+            const auto row = static_cast<lxw_row_t>(r - 1);
+            const auto col = static_cast<lxw_col_t>(c - 1);
+            switch (cell.kind) {
+                case ui::CellKind::Text:
+                    Check(worksheet_write_string(ws, row, col, FileText(cell.text).c_str(), formats.Of(style)),
+                          "text cell");
+                    break;
+                case ui::CellKind::Number:
+                    Check(worksheet_write_number(ws, row, col, cell.number, formats.Of(style, cell.numberFormat)),
+                          "number cell");
+                    break;
+                case ui::CellKind::Empty:
+                    if (lxw_format* format = formats.Of(style)) Check(worksheet_write_blank(ws, row, col, format), "cell");
+                    break;
+            }
+        }
+    }
+
+    const ui::WorksheetPageSetup& page = sheet.PageSetup();
+    if (page.orientation == ui::Orientation::Landscape) worksheet_set_landscape(ws);
+    if (page.orientation == ui::Orientation::Portrait) worksheet_set_portrait(ws);
+    if (page.paperSize > 0) worksheet_set_paper(ws, static_cast<std::uint8_t>(page.paperSize));
+    if (page.printTitleRows)
+        Check(worksheet_repeat_rows(ws, static_cast<lxw_row_t>(page.printTitleRows->first - 1),
+                                    static_cast<lxw_row_t>(page.printTitleRows->second - 1)),
+              "print title rows");
+    auto inches = [](const std::optional<double>& points) { return points ? *points / kPointsPerInch : -1.0; };
+    worksheet_set_margins(ws, inches(page.leftMargin), inches(page.rightMargin), inches(page.topMargin),
+                          inches(page.bottomMargin));
+    const std::string header = ui::HeaderFooterText(page.leftHeader, page.centerHeader, page.rightHeader);
+    const std::string footer = ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter);
+    if (!header.empty()) Check(worksheet_set_header(ws, header.c_str()), "header");
+    if (!footer.empty()) Check(worksheet_set_footer(ws, footer.c_str()), "footer");
+    // The library's options refuse a margin of 0, which the tables use: the margins are set on the
+    // worksheet itself.
+    if (page.headerMargin) ws->margin_header = inches(page.headerMargin);
+    if (page.footerMargin) ws->margin_footer = inches(page.footerMargin);
+    if (page.centerHorizontally) worksheet_center_horizontally(ws);
+}
+
+}  // namespace
+
+void WriteXlsx(const ui::Workbook& workbook, const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) throw base::Failure("the workbook file exists already: " + path.string());
+    lxw_workbook* book = workbook_new(path.string().c_str());
+    if (book == nullptr) throw base::Failure("cannot start a workbook file: " + path.string());
+    try {
+        Formats formats(book);
+        for (int i = 0; i < workbook.SheetCount(); ++i) WriteSheet(book, formats, workbook.Sheet(i));
+    } catch (...) {
+        // Nothing is written by a workbook that is closed only to free it.
+        workbook_close(book);
+        std::filesystem::remove(path, ec);
+        throw;
+    }
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        std::filesystem::remove(path, ec);
+        Check(closed, "writing the workbook file");
+    }
+}
+
+std::filesystem::path MakePrivateFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::filesystem::path base = tmp != nullptr && *tmp != '\0' ? std::filesystem::path(tmp) : "/tmp";
+    std::string pattern = (base / "qfroad-XXXXXX").string();
+    // mkdtemp makes the folder with mode 0700 and a name nobody else holds.
+    if (mkdtemp(pattern.data()) == nullptr) throw base::Failure("cannot make a folder in " + base.string());
+    return pattern;
+}
+
+std::filesystem::path XlsxWorkbookSaver::SaveNew(const ui::Workbook& workbook, std::string_view stem) {
+    if (stem.empty() || stem.find('/') != std::string_view::npos || stem == "." || stem == "..")
+        throw base::Failure("not a file name: " + std::string(stem));
+    const std::filesystem::path file = MakePrivateFolder() / (std::string(stem) + ".xlsx");
+    WriteXlsx(workbook, file);
+    return file;
+}
+
+}  // namespace xlsx

@@ -1,0 +1,27 @@
+// platform/xlsx/xlsx_workbook.h — a ui::Workbook written as an .xlsx file through libxlsxwriter, and
+// the saver that puts each workbook into a new private folder of the user's temporary folder. No Qt.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "ui/workbook.h"
+
+namespace xlsx {
+
+// Writes the workbook to path, which must not exist yet: every cell with its style (one format per
+// distinct style and number format), merges, widths, heights, row and column defaults and the page
+// set-up. A failure (a name or a text the format refuses, a file that cannot be written) is a
+// base::Failure and leaves no file behind.
+void WriteXlsx(const ui::Workbook& workbook, const std::filesystem::path& path);
+
+// A new folder made with mkdtemp (mode 0700) in the user's temporary folder ($TMPDIR, else /tmp).
+std::filesystem::path MakePrivateFolder();
+
+class XlsxWorkbookSaver final : public ui::WorkbookSaver {
+public:
+    // Writes stem + ".xlsx" into a new private folder.
+    std::filesystem::path SaveNew(const ui::Workbook& workbook, std::string_view stem) override;
+};
+
+}  // namespace xlsx

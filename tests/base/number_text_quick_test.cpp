@@ -1,0 +1,83 @@
+// The quick 15-digit rounding behind the number texts gives, character for character, the text of
+// the rounding by the library's conversions: on amounts as the calculation computes them, on exact
+// halves at the 16th digit (rounded to the even neighbour), at the edges of the quick range and on
+// values that carry into the next power of ten.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "base/number.h"
+
+namespace {
+
+::testing::AssertionResult SameAsLibrary(double v) {
+    const std::string quick = base::NumberText(v);
+    const std::string library = base::detail::NumberTextByLibrary(v);
+    if (quick == library) return ::testing::AssertionSuccess();
+    char bits[80];
+    std::snprintf(bits, sizeof bits, "%.17g (0x%016llx)", v,
+                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v)));
+    return ::testing::AssertionFailure() << bits << ": quick \"" << quick << "\", library \"" << library << "\"";
+}
+
+TEST(NumberTextQuickPath, WritesChosenValuesAsTheLibrary) {
+    const double values[] = {
+        // Amounts, rates and quantities of a budget, and what they give when multiplied out.
+        157703.62, 157703.62 * 1.0341, 0.35, -0.25, 2.675, 0.1 + 0.2, 1.0 / 3, 2.0 / 3, 42000 * 3.75 * 1.37 / 100,
+        11764.4108196496, 1e-5, 1.5e-5, 0.0001, 0.001, 123456.789012345678,
+        // Exact halves at the 16th significant digit: to the even neighbour, up or down.
+        100000000000000.5, 100000000000001.5, 12345678901234.25, 12345678901234.75, 1234567890123.125,
+        1234567890123.375, 0.5000000000000004, 9.0000000000000018,
+        // Carries into the next power of ten, and the edges of the quick range.
+        999999999999999.9, 99999999999999.99, 9.9999999999999995, 0.99999999999999995, 9.99999999999999e-8, 1e-7,
+        std::nextafter(1e-7, 0.0), std::nextafter(1e-7, 1.0), 1e15, std::nextafter(1e15, 0.0), 1e-8, 1e16, 123.0,
+        // Below and above the powers of ten the decimal exponent is guessed from.
+        std::nextafter(1e-3, 0.0), std::nextafter(1e3, 0.0), std::nextafter(1e10, 0.0), 1024.0 + 1.0 / 1024,
+        std::ldexp(1.0, -20), std::ldexp(1.0, 49) + 0.5, std::ldexp(1.0, -23), std::ldexp(1.0, -24)};
+    for (double v : values) {
+        EXPECT_TRUE(SameAsLibrary(v));
+        EXPECT_TRUE(SameAsLibrary(-v));
+    }
+}
+
+// Products and quotients as the fee chain forms them, and random bit patterns over the quick range
+// and a little beyond it.
+TEST(NumberTextQuickPath, WritesGeneratedValuesAsTheLibrary) {
+    std::mt19937_64 random(20261217);
+    int failures = 0;
+    const auto check = [&](double v) {
+        const auto result = SameAsLibrary(v);
+        if (!result && ++failures <= 10) ADD_FAILURE() << result.message();
+    };
+    for (int k = 0; k < 300000; ++k) {
+        const double amount = static_cast<double>(random() % 100000000) / 100;
+        const double rate = static_cast<double>(random() % 10000) / 100;
+        check(amount * rate / 100);
+        check(amount * (1 + rate / 100) * 1.0341);
+        check(amount / (1 + static_cast<double>(random() % 997)));
+
+        const double scale = std::ldexp(1.0, static_cast<int>(random() % 80) - 28);  // 2^-28 .. 2^51
+        check(std::ldexp(static_cast<double>(random() >> 11), -53) * scale);
+
+        // Sixteen-digit decimals with a last digit 5, many of them exact halves in binary.
+        const double half = (static_cast<double>(random() % 100000000000000) * 10 + 5) / std::ldexp(1.0, random() % 6);
+        check(half);
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(NumberTextQuickPath, RoundsNamedHalvesToTheEvenNeighbour) {
+    EXPECT_EQ(base::NumberText(100000000000000.5), "100000000000000");
+    EXPECT_EQ(base::NumberText(100000000000001.5), "100000000000002");
+    EXPECT_EQ(base::NumberText(12345678901234.25), "12345678901234.2");
+    EXPECT_EQ(base::NumberText(12345678901234.75), "12345678901234.8");
+    EXPECT_EQ(base::NumberText(999999999999999.9), "1E+15");
+    EXPECT_EQ(base::GeneralNumberText(157703.62 * 1.0341), "163081.313442");
+}
+
+}  // namespace

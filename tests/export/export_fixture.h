@@ -1,0 +1,96 @@
+// tests/export/export_fixture.h — the exporters on a running app and a report window of the
+// preview's fixtures: grids shaped as each table's builder leaves them, the workbook model built
+// from them, and readers of its cells, styles and merges.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/table_exporters.h"
+#include "support/app_fixture.h"
+#include "support/reports/report_fixture.h"
+#include "ui/grid.h"
+#include "ui/workbook.h"
+
+namespace xtest {
+
+class ExportFixture : public qftest::AppFixture {
+protected:
+    ExportFixture() {
+        ui.SetNow({2024, 5, 6, 10, 0, 0});
+        state.properties.ProjectName = "青枫至白石公路";
+        state.properties.CompileScope = "K0+000～K12+500";
+        state.properties.CompileDate = "2024-05-06 10:00";
+        window.title = "总概（预）算表";
+    }
+
+    // The grid of table code: rows by cols cells of text(r, c).
+    void Grid(std::int16_t code, int rows, int cols, const std::function<std::string(int, int)>& text) {
+        state.report.CurrentReportTable = code;
+        ui::Grid& grid = window.ReportGrid1;
+        grid.SetFixedRows(0);
+        grid.SetFixedCols(0);
+        grid.SetRows(rows);
+        grid.SetCols(cols);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, text(r, c));
+    }
+    // Cell texts "r,c" (head rows "Hr,c").
+    void PlainGrid(std::int16_t code, int rows, int cols, int headRows = 1) {
+        Grid(code, rows, cols, [headRows](int r, int c) {
+            return (r < headRows ? "H" : "") + std::to_string(r) + "," + std::to_string(c);
+        });
+    }
+
+    const ui::Worksheet& Build(exports::TableExporter exporter = exports::TableExporter::Dexcel20) {
+        book = std::make_unique<ui::Workbook>();
+        exports::BuildTableWorkbook(exporter, app, window, *book);
+        return book->Sheet(0);
+    }
+    const ui::Worksheet& Build80() { return Build(exports::TableExporter::Dexcel80); }
+
+public:
+    // A cell as text: its text, or "#" with the number and its format after "|".
+    static std::string Value(const ui::Worksheet& ws, const char* address) {
+        const ui::SheetRange cell = ui::RangeAt(address);
+        const ui::CellView view = ws.Cell(cell.firstRow, cell.firstCol);
+        if (view.kind == ui::CellKind::Number) {
+            std::ostringstream text;
+            text << "#" << view.number << "|" << view.numberFormat;
+            return text.str();
+        }
+        return std::string(view.text);
+    }
+    static const ui::CellStyle& Style(const ui::Worksheet& ws, const char* address) {
+        const ui::SheetRange cell = ui::RangeAt(address);
+        return *ws.Cell(cell.firstRow, cell.firstCol).style;
+    }
+    static std::string Merges(const ui::Worksheet& ws) {
+        std::vector<std::string> all;
+        for (const ui::SheetRange& m : ws.Merges()) all.push_back(ui::RangeAddress(m));
+        std::sort(all.begin(), all.end());
+        std::string text;
+        for (const std::string& m : all) text += (text.empty() ? "" : " ") + m;
+        return text;
+    }
+    static double Width(const ui::Worksheet& ws, int col) { return ws.ColumnWidth(col).value_or(-1); }
+    static bool Thin(const ui::Worksheet& ws, const char* address) {
+        return Style(ws, address).borders ==
+               std::array{ui::BorderLine::Thin, ui::BorderLine::Thin, ui::BorderLine::Thin, ui::BorderLine::Thin};
+    }
+    static bool Centred(const ui::Worksheet& ws, const char* address) {
+        return Style(ws, address).horizontal == ui::HAlign::Centre && Style(ws, address).vertical == ui::VAlign::Centre;
+    }
+
+protected:
+    qftest::FakeReportWindow window;
+    std::unique_ptr<ui::Workbook> book;
+};
+
+}  // namespace xtest

@@ -1,0 +1,136 @@
+// Tests of the .xlsx writer: a workbook model written and read back by a spreadsheet reader.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "base/failure.h"
+#include "platform/xlsx/xlsx_workbook.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
+#include "ui/workbook.h"
+
+namespace {
+
+using qftest::At;
+using ui::StyleArea;
+
+TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
+    ui::Workbook book;
+    ui::Worksheet& sheet = book.AddSheet("Sheet1");
+    sheet.SetText(1, 1, "01表  总概算表");
+    sheet.Merge("A1:J1");
+    sheet.SetFontName(StyleArea::Cells("A1:J1"), "黑体");
+    sheet.SetFontSize(StyleArea::Cells("A1:J1"), 20);
+    sheet.SetBold(StyleArea::Cells("A1:J1"), true);
+    sheet.SetHorizontal(StyleArea::Cells("A1:J1"), ui::HAlign::Centre);
+    sheet.SetVertical(StyleArea::Cells("A1:J1"), ui::VAlign::Centre);
+    sheet.SetNumber(5, 6, 1234.5, "#,##0.00");
+    sheet.SetText(5, 4, "=SUM(A1:A2)");
+    sheet.SetText(5, 5, "第一行\r\n第二行");
+    sheet.SetText(5, 7, "_x0041_");
+    sheet.SetBorders(StyleArea::Cells("A4:J5"), ui::BorderLine::Thin);
+    sheet.SetHorizontal(StyleArea::Columns(4, 4), ui::HAlign::Left);
+    sheet.SetWrap(StyleArea::Rows(4, 4), true);
+    sheet.SetColumnWidth(4, 4, 29.75);
+    sheet.SetColumnWidth(10, 10, 0);
+    sheet.SetRowHeight(6, 6, 28);
+    ui::WorksheetPageSetup& page = sheet.PageSetup();
+    page.orientation = ui::Orientation::Landscape;
+    page.paperSize = 9;
+    page.printTitleRows = {1, 4};
+    page.headerMargin = 0;
+    page.footerMargin = 20;
+    page.topMargin = 60;
+    page.bottomMargin = 40;
+    page.leftFooter = "&10编制：" + ui::HeaderFooterLiteral("张&李");
+    page.rightFooter = "&10日期：2024-5-6";
+    page.centerHorizontally = true;
+    book.AddSheet("第二章");
+
+    qftest::TempFolder folder;
+    const auto file = folder / "t.xlsx";
+    xlsx::WriteXlsx(book, file);
+    const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
+    EXPECT_EQ(At(d, "sheets"), "Sheet1|第二章");
+    EXPECT_EQ(At(d, "Sheet1!A1.value"), "01表  总概算表");
+    EXPECT_EQ(At(d, "Sheet1!A1.font"), "黑体|20.0|1|0");
+    EXPECT_EQ(At(d, "Sheet1!A1.align"), "center|center|0");
+    EXPECT_EQ(At(d, "Sheet1!F5.type"), "n");
+    EXPECT_EQ(At(d, "Sheet1!F5.value"), "1234.5");
+    EXPECT_EQ(At(d, "Sheet1!F5.format"), "#,##0.00");
+    EXPECT_EQ(At(d, "Sheet1!F5.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "Sheet1!D5.type"), "s");
+    EXPECT_EQ(At(d, "Sheet1!D5.value"), "=SUM(A1:A2)");
+    EXPECT_EQ(At(d, "Sheet1!D5.align"), "left||0");
+    EXPECT_EQ(At(d, "Sheet1!E5.value"), "第一行\r\n第二行");
+    EXPECT_EQ(At(d, "Sheet1!G5.value"), "_x0041_");
+    EXPECT_EQ(At(d, "Sheet1!A4.align"), "||1");
+    EXPECT_EQ(At(d, "Sheet1!merges"), "A1:J1");
+    // 29.75 characters are 213 pixels with the padding; the file holds what they show.
+    EXPECT_EQ(At(d, "Sheet1!width.D"), "30.42578125");
+    EXPECT_EQ(At(d, "Sheet1!hidden.J"), "1");
+    EXPECT_EQ(At(d, "Sheet1!height.6"), "28.0");
+    EXPECT_EQ(At(d, "Sheet1!height.1"), "26.25") << "the title's 20 points";
+    EXPECT_EQ(At(d, "Sheet1!height.5"), "");
+    EXPECT_EQ(At(d, "Sheet1!orientation"), "landscape");
+    EXPECT_EQ(At(d, "Sheet1!paper"), "9");
+    EXPECT_EQ(At(d, "Sheet1!titles"), "$1:$4");
+    EXPECT_EQ(At(d, "Sheet1!margin.top"), "60.0");
+    EXPECT_EQ(At(d, "Sheet1!margin.bottom"), "40.0");
+    EXPECT_EQ(At(d, "Sheet1!margin.header"), "0.0");
+    EXPECT_EQ(At(d, "Sheet1!margin.footer"), "20.0");
+    EXPECT_EQ(At(d, "Sheet1!footer"), "&L&10编制：张&&李&R&10日期：2024-5-6");
+    EXPECT_EQ(At(d, "Sheet1!header"), "");
+    EXPECT_EQ(At(d, "Sheet1!centre"), "1");
+}
+
+TEST(XlsxWorkbook, TheSaverWritesANewFileInAPrivateFolderEachTime) {
+    qftest::TempFolder tmp;
+    setenv("TMPDIR", tmp.Path().c_str(), 1);
+    ui::Workbook book;
+    book.AddSheet("Sheet1").SetText(1, 1, "x");
+    xlsx::XlsxWorkbookSaver saver;
+    const auto first = saver.SaveNew(book, "01_20240506-100000");
+    const auto second = saver.SaveNew(book, "01_20240506-100000");
+    unsetenv("TMPDIR");
+    EXPECT_NE(first, second);
+    for (const auto& file : {first, second}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(file.parent_path().parent_path(), tmp.Path());
+        EXPECT_EQ(file.filename(), "01_20240506-100000.xlsx");
+        struct stat info {};
+        ASSERT_EQ(stat(file.parent_path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    }
+    EXPECT_THROW(saver.SaveNew(book, "../x"), base::Failure);
+}
+
+TEST(XlsxWorkbook, AnExistingFileIsNeverReplaced) {
+    qftest::TempFolder folder;
+    const auto file = folder / "t.xlsx";
+    std::ofstream(file) << "keep";
+    ui::Workbook book;
+    book.AddSheet("Sheet1");
+    EXPECT_THROW(xlsx::WriteXlsx(book, file), base::Failure);
+    std::ifstream in(file);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "keep");
+}
+
+TEST(XlsxWorkbook, ALongFooterOfWideCharactersIsWrittenWithinTheLimit) {
+    ui::Workbook book;
+    ui::Worksheet& sheet = book.AddSheet("Sheet1");
+    std::string name;
+    for (int i = 0; i < 300; ++i) name += "编";
+    sheet.PageSetup().leftFooter = ui::CutHeaderFooterText("&10" + name, ui::kHeaderFooterLimit - 2);
+    qftest::TempFolder folder;
+    xlsx::WriteXlsx(book, folder / "t.xlsx");
+    const qftest::XlsxDump d = qftest::ReadBackXlsx(folder / "t.xlsx");
+    EXPECT_EQ(At(d, "Sheet1!footer"), "&L&10" + name.substr(0, 250 * 3));
+}
+
+}  // namespace
