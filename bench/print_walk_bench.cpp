@@ -78,6 +78,8 @@ public:
     bool HeaderBold() const override { return false; }
     bool CutLongNames() const override { return false; }
     bool FinalAccountsWording() const override { return false; }
+    bool ExportOnePage() const override { return false; }
+    std::string BoqTotalCaption() const override { return {}; }
     std::string VariantText() const override { return {}; }
     std::string SheetCountCaption() const override { return "共 " + std::to_string(kSheets) + " 页"; }
     std::string ChooserText() const override { return "03表  建筑安装工程费计算表"; }

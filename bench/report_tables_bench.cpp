@@ -5,19 +5,27 @@
 // floor of the same run: one pass over the sheet composing each row's 项 text, which is what one
 // scan of the sheet for an item head costs at the least. A sheet's build looks its rows up in the
 // window's index and so costs the same wherever the item stands.
+// The price lists 07, 09, 10, 12 and 附26 on the same budget with every code priced, 399 stored
+// material price rows and 399 self-collected materials of 12 pairs each, each beside its floor: the
+// texts the builder leaves written into a grid of the same size.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "calc/project_calculation.h"
 #include "core/mod_pub_var.h"
+#include "core/norm_tables_load.h"
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
+#include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/table08.h"
+#include "ui/form.h"
+#include "ui/grid.h"
 
 namespace {
 
@@ -108,6 +116,78 @@ void BM_WalkEverySheet(benchmark::State& bench) {
         benchmark::Counter(sheets, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The large budget with the price state the price lists read.
+struct PricedBudget : ReportedBudget {
+    PricedBudget() {
+        core::ModPubVar& state = app.State();
+        core::Drglj(state, app.ProgramFolder(), ui);  // the catalogue's names
+        std::vector<int> named;
+        for (int code = 2; code <= core::kLastResourceCode; ++code) {
+            state.prices.BudgetPrice(code) = code % 3 == 0 ? 0.25 + code : 1 + code % 17;
+            if (code >= 400) state.prices.VehicleTax(code - 400) = code % 5 == 0 ? 12.5 : 0;
+            if (code != 999 && named.size() < 11 && !state.catalogue.ResourceName(code).empty()) named.push_back(code);
+        }
+        state.prices.BudgetPrice(1) = 62.5;
+        state.prices.SelfMaterialSiteRate = 15;
+        for (int code = 1; code <= 399; ++code) {
+            const std::string n = std::to_string(code);
+            state.prices.MaterialPriceRow(code) = n + "┊材料" + n + "┊" + n + "┊m3┊60┊料场┊汽车┊1.01┊.45┊12┊1.2┊2┊┊7.8┊67.8┊1┊.678┊2.5┊1.712┊┊70.19┊";
+            std::string row = n + ",8001001,1,自采" + n + "," + n + ",m3,,,, 1, 1, .386";
+            for (int code2 : named) row += ", " + std::to_string(code2) + ", ." + std::to_string(code % 90 + 10);
+            state.prices.SelfMaterialRow(code) = row;
+        }
+    }
+};
+
+// The texts a builder leaves, written cell by cell into a grid of the same size.
+void WriteTextsFloor(benchmark::State& bench, void (*builder)(reports::frmdywj&)) {
+    PricedBudget project;
+    builder(*project.window);
+    const ui::Grid& built = project.window->VSFlexGrid1;
+    std::vector<std::string> texts;
+    for (int row = 0; row < built.Rows(); ++row)
+        for (int col = 0; col < built.Cols(); ++col) texts.push_back(built.TextMatrix(row, col));
+    ui::Form form{"frmbench"};
+    ui::Grid grid{form, "VSFlexGrid1"};
+    for (auto _ : bench) {
+        grid.SetRows(0);
+        grid.SetRows(built.Rows());
+        grid.SetCols(built.Cols());
+        std::size_t i = 0;
+        for (int row = 0; row < built.Rows(); ++row)
+            for (int col = 0; col < built.Cols(); ++col) grid.SetTextMatrix(row, col, texts[i++]);
+    }
+    bench.counters["rows"] = built.Rows();
+    bench.counters["cols"] = built.Cols();
+}
+
+void RunPriceList(benchmark::State& bench, void (*builder)(reports::frmdywj&)) {
+    PricedBudget project;
+    for (auto _ : bench) builder(*project.window);
+    if (!project.app.State().report.SheetCount) bench.SkipWithError("no sheet count");
+}
+
+void BM_Xd07bg(benchmark::State& bench) { RunPriceList(bench, reports::xd07bg); }
+void BM_Xd07bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd07bg); }
+void BM_Xd09bg(benchmark::State& bench) { RunPriceList(bench, reports::xd09bg); }
+void BM_Xd09bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd09bg); }
+void BM_Xd10bg(benchmark::State& bench) { RunPriceList(bench, reports::xd10bg); }
+void BM_Xd10bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd10bg); }
+void BM_Xd12bg(benchmark::State& bench) { RunPriceList(bench, reports::xd12bg); }
+void BM_Xd12bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd12bg); }
+void BM_Xd56bg(benchmark::State& bench) { RunPriceList(bench, reports::xd56bg); }
+void BM_Xd56bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd56bg); }
+
+BENCHMARK(BM_Xd07bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd07bgFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd09bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd09bgFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd10bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd10bgFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd12bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd12bgFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd56bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd56bgFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemTextFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd08bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstItemSheet)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 #include <string>
+#include <vector>
 
 #include "calc/project_calculation.h"
 #include "core/mod_pub_var.h"
@@ -395,6 +396,31 @@ TEST_F(SampleBudget, RawDataAndCoverOfTheSampleInTheWorkbook) {
     report->Label16.SetCaption("4854609.62");
     EXPECT_TRUE(link.ExportOnePage());
     EXPECT_EQ(link.BoqTotalCaption(), "4854609.62");
+}
+
+// The price lists 07, 09, 10 and 12 as their builders leave them, one quarried material stored.
+TEST_F(SampleBudget, ThePriceListsInTheWorkbook) {
+    Open();
+    state.prices.SelfMaterialRow(1) = "1,8001001,1,片石,305,m3,23.6,2.85,,, 1, .386, 65, .022";
+    state.prices.MaterialPriceRow(285) =
+        "1┊中(粗)砂┊285┊m3┊60┊河滩料场┊汽车┊1.5┊.45┊12┊3┊1┊┊12.6┊72.6┊1┊.726┊2.5┊1.833┊┊75.16┊";
+    struct Cell {
+        std::int16_t code;
+        const char* key;
+        const char* value;
+    };
+    const std::vector<Cell> cells = {
+        {7, "B5.value", "人工"},  {7, "E5.value", "62.5"},  {9, "B6.value", "中(粗)砂"},
+        {9, "I6.value", "(.45×12+3×1+0)×1.5"}, {10, "C6.value", "片石"}, {10, "F6.value", "0.386"},
+        {12, "B5.value", "片石"}, {12, "D5.value", "0.386"},
+    };
+    std::int16_t pressed = 0;
+    qftest::XlsxDump d;
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.key);
+        if (c.code != pressed) d = Press(pressed = c.code);
+        EXPECT_EQ(At(d, std::string("Sheet1!") + c.key), c.value);
+    }
 }
 
 }  // namespace

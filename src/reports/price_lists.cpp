@@ -1,0 +1,506 @@
+// The price lists: tables 07, 09, 10, 12 and 附26, each built from the price state by the price
+// tables' frame.
+#include "reports/price_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "reports/frmdywj.h"
+#include "reports/price_table_frame.h"
+#include "reports/report_grid_handover.h"
+#include "reports/report_sheet_rules.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+
+namespace reports {
+
+namespace {
+
+using base::LenientNumber;
+
+constexpr int kFirstCode = 1;
+constexpr int kLastCode = core::kLastResourceCode;
+constexpr int kMachineBase = 400;
+constexpr int kLastStoredRow = 399;  // MaterialPriceRow and SelfMaterialRow read 1 to 399
+constexpr std::string_view kTwoDecimals = "##0.00";
+constexpr std::string_view kBar = "┊";
+
+bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
+
+std::string IntegerText(long long v) { return std::to_string(v); }
+
+// The name of a code of the catalogue; a code outside it has none.
+const std::string& NameOf(const core::ModPubVar& state, double code) {
+    static const std::string none;
+    if (code != std::trunc(code) || code < kFirstCode || code > kLastCode) return none;
+    return state.catalogue.ResourceName(static_cast<int>(code));
+}
+
+// The end of a resource pair list: 0, -1, 999 or a code the catalogue does not name.
+bool EndsPairs(const core::ModPubVar& state, double code) {
+    return code == 0 || code == -1 || code == 999 || NameOf(state, code).empty();
+}
+
+// The key of a resource column while a body is built: "65,钢钎".
+std::string ResourceKey(const core::ModPubVar& state, double code) {
+    return TrimmedPaddedNumberText(code) + "," + NameOf(state, code);
+}
+
+// The code a resource head begins with, 0 for a head that is no key.
+int HeadCode(const std::string& head) {
+    const double v = LenientNumber(head);
+    return v >= 1 && v <= kLastCode ? static_cast<int>(v) : 0;
+}
+
+// The first and only sheet of a table of rows, as sliced by its renderer.
+int SheetsOfWideTable(std::int16_t code, const ui::Grid& grid) {
+    const RowBlocks blocks = RowBlocks::Of(code);
+    return blocks.BlockCount(grid.Rows()) * (blocks.ColumnGroup(grid.Cols() - 1) + 1);
+}
+
+// ---- 07 ----
+
+constexpr int kHalfCols = 6;
+constexpr int kLinesAHalf = 30;
+constexpr std::array<int, kHalfCols> kWidths07 = {700, 3000, 700, 700, 1200, 700};
+constexpr std::array<const char*, kHalfCols> kHeads07 = {"序 号", "名          称", "单 位", "代 号", "预算金额(元)",
+                                                         "备 注"};
+constexpr std::array<const char*, kHalfCols> kEnglishHeads07 = {"NO.", "Desscription", "Unit", "Code",
+                                                                "Budget UnitPrice (Yuan)", "Remark"};
+
+void Build07(frmdywj& window) {
+    const core::ModPubVar& state = window.State();
+    const bool english = Ticked(window.Check18);
+    switch (state.identity.ProjectKind) {
+        case core::FeasibilityEstimate: WritePriceTableTitle(window, "可行性研究报告人工及主要材料单价汇总表"); break;
+        case core::ProjectProposal: WritePriceTableTitle(window, "项目建议书人工及主要材料单价汇总表"); break;
+        default:
+            WritePriceTableTitle(window, "人工、材料、机械单价汇总表",
+                                 english ? "Summary Sheet of Labor, Material,Machinery Unit Price"
+                                         : "人工、材料、机械单价汇总表");
+            break;
+    }
+    ui::Grid& grid = window.VSFlexGrid1;
+    PrepareReportGrid(window, 2, 2 * kHalfCols, 1, 1);
+    grid.SetRowHeightMin(350);
+    grid.SetRowHeight(0, 500);
+    grid.SetWordWrap(false);
+    for (int col = 0; col < 2 * kHalfCols; ++col) {
+        grid.SetColWidth(col, kWidths07[static_cast<std::size_t>(col % kHalfCols)]);
+        grid.SetTextMatrix(0, col, (english ? kEnglishHeads07 : kHeads07)[static_cast<std::size_t>(col % kHalfCols)]);
+    }
+    int n = 0;
+    int lastRow = 0;
+    for (int code = kFirstCode; code <= kLastCode; ++code) {
+        const double price = state.prices.BudgetPrice(code);
+        if (price == 0) continue;
+        ++n;
+        const int block = (n - 1) / kLinesAHalf + 1;
+        const int o = block % 2 == 1 ? 0 : kHalfCols;
+        const int row = n - kLinesAHalf * (block / 2);
+        if (row >= grid.Rows()) grid.SetRows(row + 1);
+        grid.SetTextMatrix(row, o, IntegerText(n));
+        grid.SetTextMatrix(row, o + 1, state.catalogue.ResourceName(code));
+        grid.SetTextMatrix(row, o + 2, state.catalogue.ResourceUnit(code));
+        grid.SetTextMatrix(row, o + 3, IntegerText(state.catalogue.ResourceDefined(code)));
+        grid.SetTextMatrix(row, o + 4, PlainNumberText(price));
+        if (code >= kMachineBase && state.prices.VehicleTax(code - kMachineBase) != 0)
+            grid.SetTextMatrix(row, o + 5, "养税:" + TrimmedPaddedNumberText(state.prices.VehicleTax(code - kMachineBase)));
+        lastRow = std::max(lastRow, row);
+    }
+    // The grid ends after the last row holding a line in either half.
+    grid.SetRows(std::max(lastRow, 1) + 1);
+    TidyNumberCells(grid, 1, grid.Rows() - 1, {{4, kTwoDecimals}, {4 + kHalfCols, kTwoDecimals}},
+                    ZeroRule::TextOrValue, FormattedNumbers(window));
+    for (int col = 0; col < 2 * kHalfCols; ++col)
+        grid.SetColAlignment(col, col % kHalfCols == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+    grid.SetCellAlignment(ui::CellRange(0, 0, 0, 2 * kHalfCols - 1), ui::AlignCenterCenter);
+    FinishPriceTable(window, (grid.Rows() - 2) / kLinesAHalf + 1);
+}
+
+// ---- 09 ----
+
+constexpr int kCols09 = 16;
+constexpr std::array<int, kCols09> kWidths09 = {400, 2500, 600, 600, 1100, 800, 1400, 1400,
+                                                1400, 900, 1100, 900, 900, 900, 900, 1100};
+constexpr const char* kFreight = "运    杂    费";
+constexpr const char* kLoss = "场外运输损耗";
+constexpr const char* kStorage = "采购及保管费";
+constexpr std::array<std::array<const char*, 2>, kCols09> kHeads09 = {{
+    {"序号", "序号"},
+    {"规格名称", "规格名称"},
+    {"代号", "代号"},
+    {"单位", "单位"},
+    {"原价(元)", "原价(元)"},
+    {kFreight, "供应地点"},
+    {kFreight, "运输方式、比重及运距"},
+    {kFreight, "毛重系数或单位毛重"},
+    {kFreight, "运杂费构成说明或计算式"},
+    {kFreight, "单位运费(元)"},
+    {"原价运费合计(元)", "原价运费合计(元)"},
+    {kLoss, "费率 (%)"},
+    {kLoss, "金额(元)"},
+    {kStorage, "费率 (%)"},
+    {kStorage, "金额(元)"},
+    {"预算单价(元)", "预算单价(元)"},
+}};
+constexpr std::array<int, 7> kMerged09 = {0, 1, 2, 3, 4, 10, 15};
+constexpr const char* kBudget09 = "材 料 预 算 单 价 计 算 表";
+
+// A stored part as a cell: trimmed; a part that is only the closing bar is an empty cell.
+std::string PartCell(const std::string& part) {
+    const std::string trimmed = base::text::Trim(part);
+    return trimmed == kBar ? std::string() : trimmed;
+}
+
+// The freight composition (rate × distance + loading price × loadings + other charges) × factor.
+std::string FreightFormula(const core::SplitBuffers& fields) {
+    const auto part = [&](int n) { return TrimmedPaddedNumberText(LenientNumber(fields.SplitField(n))); };
+    return "(" + part(9) + "×" + part(10) + "+" + part(11) + "×" + part(12) + "+" + part(13) + ")×" + part(8);
+}
+
+void Build09(frmdywj& window) {
+    core::ModPubVar& state = window.State();
+    const bool english = Ticked(window.Check18);
+    switch (state.identity.ProjectKind) {
+        case core::FeasibilityEstimate: WritePriceTableTitle(window, "可行性研究报告材料预算单价计算表"); break;
+        case core::ProjectProposal: WritePriceTableTitle(window, "项目建议书材料预算单价计算表"); break;
+        case core::Budget:
+            if (Ticked(window.Check9)) {
+                WritePriceTableTitle(window, "材 料 决 算 单 价 计 算 表");
+                break;
+            }
+            [[fallthrough]];
+        default:
+            WritePriceTableTitle(window, kBudget09,
+                                 english ? "Unit Price Computation Sheet of Material Budgetary" : kBudget09);
+            break;
+    }
+    ui::Grid& grid = window.VSFlexGrid1;
+    PrepareReportGrid(window, 100, kCols09, 2, 1);
+    grid.SetRowHeight(0, 300);
+    grid.SetRowHeight(1, 500);
+    grid.SetRowHeightMin(300);
+    grid.SetWordWrap(true);
+    for (int col = 0; col < kCols09; ++col) {
+        grid.SetColWidth(col, kWidths09[static_cast<std::size_t>(col)]);
+        grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+        for (int row = 0; row < 2; ++row)
+            grid.SetTextMatrix(row, col, kHeads09[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]);
+    }
+    grid.SetCellAlignment(ui::CellRange(0, 0, 1, kCols09 - 1), ui::AlignCenterCenter);
+    for (int col : kMerged09) grid.SetMergeCol(col, true);
+    grid.SetMergeRow(0, true);
+
+    core::SplitBuffers& split = state.split;
+    // Each material takes the next row, whatever its name part holds.
+    int row = 2;
+    for (int code = 1; code <= kLastStoredRow; ++code) {
+        const std::string& stored = state.prices.MaterialPriceRow(code);
+        if (stored.empty()) continue;
+        split.SplitText[1] = stored;
+        core::SplitPriceFields(split, window.App().Ui());
+        for (int col = 0; col <= 7; ++col) grid.SetTextMatrix(row, col, PartCell(split.SplitField(col + 1)));
+        grid.SetTextMatrix(row, 8, FreightFormula(split));
+        for (int col = 9; col <= 14; ++col) grid.SetTextMatrix(row, col, PartCell(split.SplitField(col + 5)));
+        const double price = LenientNumber(split.SplitField(21));
+        if (price != 0) grid.SetTextMatrix(row, 15, TrimmedPaddedNumberText(price));
+        grid.SetRows(grid.Rows() + 1);
+        ++row;
+    }
+    grid.SetRows(row);
+    TidyNumberBlock(grid, 2, grid.Rows() - 1, 9, 15);
+    const int sheets = static_cast<int>(std::floor((grid.Rows() - 3) / 27.0)) + 1;
+    FinishPriceTable(window, sheets == 0 ? 1 : sheets);
+}
+
+// ---- 10 ----
+
+constexpr std::array<int, 8> kWidths10 = {550, 800, 2400, 850, 650, 700, 600, 1000};
+constexpr std::array<const char*, 5> kHeads10 = {"序号", "定额号", "材料规格名称", "单位", "料场价格(元)"};
+constexpr const char* kQuota = "定额";
+constexpr const char* kAmount = "金额";
+constexpr const char* kHighland = "高原施工增加费(元)";
+constexpr const char* kOtherCosts = "原价及其他费用(元)";
+
+void Build10(frmdywj& window) {
+    core::ModPubVar& state = window.State();
+    WritePriceTableTitle(window, "自 采 材 料 价 格 计 算 表");
+    ui::Grid& grid = window.VSFlexGrid1;
+    PrepareReportGrid(window, 3, 8, 2, 1);
+    grid.SetRowHeight(0, 400);
+    grid.SetRowHeight(1, 300);
+    grid.SetRowHeightMin(300);
+    grid.SetWordWrap(true);
+    for (int col = 0; col < 8; ++col) grid.SetColWidth(col, kWidths10[static_cast<std::size_t>(col)]);
+    for (int col = 0; col < 5; ++col)
+        for (int row = 0; row < 2; ++row) grid.SetTextMatrix(row, col, kHeads10[static_cast<std::size_t>(col)]);
+    const double siteRate = state.prices.SelfMaterialSiteRate;
+    const std::string siteHead = "现场经费(元)(占人工费" + TrimmedPaddedNumberText(siteRate) + "%)";
+    grid.SetTextMatrix(0, 5, siteHead);
+    grid.SetTextMatrix(1, 5, siteHead);
+    const std::string labourKey = ResourceKey(state, 1);
+    grid.SetTextMatrix(0, 6, labourKey);
+    grid.SetTextMatrix(0, 7, labourKey);
+    grid.SetTextMatrix(1, 6, kQuota);
+    grid.SetTextMatrix(1, 7, kAmount);
+
+    core::SplitBuffers& split = state.split;
+    for (int k = 1; k <= kLastStoredRow; ++k) {
+        const std::string& stored = state.prices.SelfMaterialRow(k);
+        if (stored.empty()) break;
+        split.SplitText[1] = stored;
+        core::SplitFields200(split, window.App().Ui());
+        const int r = k + 1;
+        double sum = 0;
+        grid.SetTextMatrix(r, 0, PlainNumberText(LenientNumber(split.SplitField(1))));
+        grid.SetTextMatrix(r, 1, PlainNumberText(LenientNumber(split.SplitField(2))));
+        grid.SetTextMatrix(r, 2, split.SplitField(4));
+        grid.SetTextMatrix(r, 3, split.SplitField(6));
+        for (int p = 11; p <= 199; p += 2) {
+            const double code = LenientNumber(split.SplitField(p));
+            if (EndsPairs(state, code)) break;
+            const std::string key = ResourceKey(state, code);
+            int col = -1;
+            for (int c = 6; c < grid.Cols(); ++c) {
+                if (grid.TextMatrix(0, c) == key) {
+                    col = c;
+                    break;
+                }
+            }
+            if (col < 0) {
+                col = grid.Cols();
+                grid.SetCols(col + 2);
+                grid.SetTextMatrix(0, col, key);
+                grid.SetTextMatrix(0, col + 1, key);
+                grid.SetTextMatrix(1, col, kQuota);
+                grid.SetTextMatrix(1, col + 1, kAmount);
+            }
+            const double quantity = LenientNumber(split.SplitField(p + 1));
+            const int c = static_cast<int>(code);
+            const std::string amount = PlainNumberText(base::RoundHalfUp(quantity * state.prices.BudgetPrice(c), 2));
+            grid.SetTextMatrix(r, col, PlainNumberText(quantity));
+            grid.SetTextMatrix(r, col + 1, amount);
+            sum += LenientNumber(amount);
+            if (c == 1) {
+                const std::string site =
+                    PlainNumberText(base::RoundHalfUp(quantity * state.prices.BudgetPrice(1) * siteRate / 100, 2));
+                grid.SetTextMatrix(r, 5, site);
+                sum += LenientNumber(site);
+            }
+        }
+        grid.SetTextMatrix(r, 4, PlainNumberText(sum));
+        grid.SetRows(grid.Rows() + 1);
+    }
+    for (int col = 8; col < grid.Cols(); ++col) grid.SetColWidth(col, (col - 8) % 2 == 0 ? 700 : 600);
+    const int highland = grid.Cols();
+    grid.SetCols(highland + 2);
+    for (int row = 0; row < 2; ++row) {
+        grid.SetTextMatrix(row, highland, kHighland);
+        grid.SetTextMatrix(row, highland + 1, kOtherCosts);
+    }
+    grid.SetColWidth(highland, 700);
+    grid.SetColWidth(highland + 1, 700);
+    const int rows = grid.Rows();
+    for (int row = 2; row < rows; ++row) {
+        const double serial = LenientNumber(grid.TextMatrix(row, 0));
+        std::string highlandCost, otherCosts;
+        if (serial == std::trunc(serial) && serial >= 1 && serial <= kLastStoredRow) {
+            split.SplitText[1] = state.prices.SelfMaterialRow(static_cast<int>(serial));
+            core::SplitFields200(split, window.App().Ui());
+            highlandCost = PlainNumberText(LenientNumber(split.SplitField(9)));
+            otherCosts = PlainNumberText(LenientNumber(split.SplitField(10)));
+        } else {
+            highlandCost = otherCosts = PlainNumberText(0);
+        }
+        grid.SetTextMatrix(row, highland, highlandCost);
+        grid.SetTextMatrix(row, highland + 1, otherCosts);
+    }
+    // Columns 5, 6 and 7 turn once: the labour pair before its site overhead.
+    for (int row = 0; row < rows; ++row) {
+        const std::string site = grid.TextMatrix(row, 5);
+        grid.SetTextMatrix(row, 5, grid.TextMatrix(row, 6));
+        grid.SetTextMatrix(row, 6, grid.TextMatrix(row, 7));
+        grid.SetTextMatrix(row, 7, site);
+    }
+    for (int col = 0; col <= 5; ++col) grid.SetMergeCol(col, true);
+    grid.SetMergeCol(7, true);
+    grid.SetMergeCol(highland, true);
+    grid.SetMergeCol(highland + 1, true);
+    grid.SetMergeRow(0, true);
+    for (int col = 0; col < grid.Cols(); ++col)
+        grid.SetColAlignment(col, col == 2 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+    grid.SetCellAlignment(ui::CellRange(0, 0, 1, grid.Cols() - 1), ui::AlignCenterCenter);
+    for (int col = 0; col < grid.Cols(); ++col) {
+        const int code = HeadCode(grid.TextMatrix(0, col));
+        if (code == 0) continue;
+        grid.SetTextMatrix(0, col, state.catalogue.ResourceName(code) + " " +
+                                       PaddedNumberText(state.prices.BudgetPrice(code)) + "元/" +
+                                       state.catalogue.ResourceUnit(code));
+    }
+    grid.SetRows(rows - 1);
+    for (int row = 2; row < grid.Rows(); ++row) {
+        if (LenientNumber(grid.TextMatrix(row, 1)) == 0) grid.SetTextMatrix(row, 1, "");
+    }
+    TidyNumberBlock(grid, 2, grid.Rows() - 1, 4, grid.Cols() - 1);
+    FinishPriceTable(window, SheetsOfWideTable(10, grid));
+}
+
+// ---- 12 ----
+
+constexpr std::array<int, 4> kWidths12 = {500, 2000, 600, 900};
+constexpr std::array<const char*, 3> kHeads12 = {"序号", "规 格 名 称", " 单位"};
+
+void Build12(frmdywj& window) {
+    core::ModPubVar& state = window.State();
+    WritePriceTableTitle(window, "辅助生产工、料、机械台班单位数量表");
+    ui::Grid& grid = window.VSFlexGrid1;
+    PrepareReportGrid(window, 50, 4, 1, 1);
+    grid.SetWordWrap(true);
+    grid.SetRowHeight(0, 600);
+    for (int col = 0; col < 3; ++col) grid.SetTextMatrix(0, col, kHeads12[static_cast<std::size_t>(col)]);
+    grid.SetTextMatrix(0, 3, ResourceKey(state, 1));
+    for (int col = 0; col < 4; ++col) grid.SetColWidth(col, kWidths12[static_cast<std::size_t>(col)]);
+    grid.SetRowHeightMin(300);
+    for (int col = 0; col < 4; ++col) grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+    grid.SetCellAlignment(ui::CellRange(0, 0, 0, 3), ui::AlignCenterCenter);
+
+    core::SplitBuffers& split = state.split;
+    int p = 1;
+    for (; p <= kLastStoredRow; ++p) {
+        const std::string& stored = state.prices.SelfMaterialRow(p);
+        if (stored.empty()) break;
+        split.SplitText[1] = stored;
+        core::SplitFields200(split, window.App().Ui());
+        // The grid grows with the products.
+        if (p >= grid.Rows()) grid.SetRows(p + 1);
+        grid.SetTextMatrix(p, 0, PlainNumberText(LenientNumber(split.SplitField(1))));
+        grid.SetTextMatrix(p, 1, split.SplitField(4));
+        grid.SetTextMatrix(p, 2, split.SplitField(6));
+        for (int i = 11; i <= 199; i += 2) {
+            const double code = LenientNumber(split.SplitField(i));
+            if (code == 999 || code == -1 || NameOf(state, code).empty()) break;
+            const std::string key = ResourceKey(state, code);
+            int col = -1;
+            for (int c = 3; c < grid.Cols(); ++c) {
+                if (grid.TextMatrix(0, c) == key) {
+                    col = c;
+                    break;
+                }
+            }
+            if (col < 0) {
+                // A further resource's column is laid out as labour's.
+                col = grid.Cols();
+                grid.SetCols(col + 1);
+                grid.SetTextMatrix(0, col, key);
+                grid.SetColWidth(col, kWidths12[3]);
+                grid.SetColAlignment(col, ui::AlignCenterCenter);
+                grid.SetCellAlignment(ui::CellRange(0, col), ui::AlignCenterCenter);
+            }
+            grid.SetTextMatrix(p, col, PlainNumberText(LenientNumber(split.SplitField(i + 1))));
+        }
+    }
+    grid.SetRows(p);
+    TidyNumberBlock(grid, 1, grid.Rows() - 1, 3, grid.Cols() - 1);
+    for (int col = 3; col < grid.Cols(); ++col) {
+        const int code = HeadCode(grid.TextMatrix(0, col));
+        if (code == 0) continue;
+        grid.SetTextMatrix(0, col, state.catalogue.ResourceName(code) + " (" + state.catalogue.ResourceUnit(code) + ")");
+    }
+    FinishPriceTable(window, SheetsOfWideTable(12, grid));
+}
+
+// ---- 附26 ----
+
+constexpr int kCols56 = 6;
+constexpr std::array<int, kCols56> kWidths56 = {800, 1900, 700, 900, 900, 1000};
+constexpr std::array<const char*, kCols56> kHeads56 = {"代号", "工料机名称", "单位", "基价", "预算价", "备注"};
+constexpr int kRows56 = 31;
+
+void Build56(frmdywj& window) {
+    const core::ModPubVar& state = window.State();
+    const bool mainOnly = window.TableVariant() == 1;
+    window.Combo6.SetText("9");
+    ui::Grid& grid = window.VSFlexGrid1;
+    PrepareReportGrid(window, 20, kCols56, 1, 1);
+    if (mainOnly) {
+        WritePriceTableTitle(window, "主要材料设备价格表", "主 要 材 料 设 备 价 格 表");
+    } else {
+        WritePriceTableTitle(window, "工料机单价表", "工 料 机 单 价 表");
+    }
+    grid.SetRowHeight(0, 400);
+    grid.SetRowHeightMin(300);
+    grid.SetWordWrap(true);
+    for (int col = 0; col < kCols56; ++col) {
+        grid.SetColWidth(col, kWidths56[static_cast<std::size_t>(col)]);
+        grid.SetTextMatrix(0, col, kHeads56[static_cast<std::size_t>(col)]);
+    }
+    std::vector<int> codes;
+    if (mainOnly) {
+        codes = MarkedResourceCodes(state.prices.MainMaterials, state.prices.MainMachines);
+    } else {
+        for (int code = kFirstCode; code <= kLastCode; ++code) codes.push_back(code);
+    }
+    int row = 1;
+    for (int code : codes) {
+        const double price = state.prices.BudgetPrice(code);
+        if (price == 0) continue;
+        grid.SetTextMatrix(row, 0, IntegerText(code));
+        grid.SetTextMatrix(row, 1, state.catalogue.ResourceName(code));
+        grid.SetTextMatrix(row, 2, state.catalogue.ResourceUnit(code));
+        grid.SetTextMatrix(row, 3, PlainNumberText(state.catalogue.BasePrice(code)));
+        grid.SetTextMatrix(row, 4, PlainNumberText(price));
+        grid.SetRows(row + 2);
+        ++row;
+    }
+    for (int col = 0; col < kCols56; ++col) grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+    grid.SetCellAlignment(ui::CellRange(0, 0, 0, kCols56 - 1), ui::AlignCenterCenter);
+    grid.SetRows(grid.Rows() - 1);
+    TidyNumberCells(grid, 1, grid.Rows() - 1, {{3, kTwoDecimals}, {4, kTwoDecimals}}, ZeroRule::TextOrValue,
+                    FormattedNumbers(window));
+    const int bodyRows = grid.Rows() - 1;
+    FinishPriceTable(window, static_cast<int>(std::floor((bodyRows - 1) / static_cast<double>(kRows56))) + 1);
+}
+
+}  // namespace
+
+void xd07bg(frmdywj& window) { RunPriceTable(window, "07", [&] { Build07(window); }); }
+void xd09bg(frmdywj& window) { RunPriceTable(window, "09", [&] { Build09(window); }); }
+void xd10bg(frmdywj& window) { RunPriceTable(window, "10", [&] { Build10(window); }); }
+void xd12bg(frmdywj& window) { RunPriceTable(window, "12", [&] { Build12(window); }); }
+void xd56bg(frmdywj& window) { RunPriceTable(window, "附26", [&] { Build56(window); }); }
+
+std::vector<int> MarkedResourceCodes(const std::string& mainMaterials, const std::string& mainMachines) {
+    std::set<int> codes;
+    for (const std::string* list : {&mainMaterials, &mainMachines}) {
+        const std::string whole = base::text::Replace(*list, "，", ",");
+        std::string_view rest = whole;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::string field = base::text::Trim(rest.substr(0, comma));
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+            if (field.empty()) continue;
+            const double v = LenientNumber(field);
+            if (v == std::trunc(v) && v >= kFirstCode && v <= kLastCode) codes.insert(static_cast<int>(v));
+        }
+    }
+    return {codes.begin(), codes.end()};
+}
+
+void RegisterPriceLists(ReportTableRegistry& registry) {
+    registry.SetRoutine("xd07bg", [](frmdywj& w) { xd07bg(w); });
+    registry.SetRoutine("xd09bg", [](frmdywj& w) { xd09bg(w); });
+    registry.SetRoutine("xd10bg", [](frmdywj& w) { xd10bg(w); });
+    registry.SetRoutine("xd12bg", [](frmdywj& w) { xd12bg(w); });
+    registry.SetRoutine("xd56bg", [](frmdywj& w) { xd56bg(w); });
+}
+
+}  // namespace reports
