@@ -15,6 +15,7 @@
 #include "core/frmzhuct.h"
 #include "core/main_menus.h"
 #include "core/qfroad_app.h"
+#include "export/raw_data_sheet.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
@@ -308,6 +309,7 @@ protected:
     MainWindowMenus() {
         calc::BindCalculationCommands(app);
         sheet::BindSheetEditing(app);
+        exports::BindRawDataExport(app);  // the tools menu's 原始数据到Excel writes through the export
     }
 
     std::vector<std::pair<int, ui::MenuItem*>> Built() const {
