@@ -8,6 +8,7 @@
 #include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
+#include "project/frmxmtj.h"
 #include "reports/bind_reports.h"
 #include "sheet/bind_sheet_editing.h"
 
@@ -19,6 +20,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     fees::BindFeeRates(app);
     norms::BindNormCombination(app, norms::BindNormCatalogue(app));
     project::BindProjectSetup(app);
+    project::BindItemAdder(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
