@@ -270,7 +270,10 @@ void frmxmtj::Form_Load() {
         BuildModuleTree();
         Text1.SetText("");
         Text2.SetText("");
-        const ui::Twips dataWidth = VSFlexGrid2.Width() - 4700;
+        // The placement has already narrowed the grid: a width below 0 gives the column the grid's
+        // default width, as the grid control takes a negative width.
+        ui::Twips dataWidth = VSFlexGrid2.Width() - 4700;
+        if (dataWidth < 0) dataWidth = VSFlexGrid2.ColWidthDefault();
         SetUpGrid(VSFlexGrid2, 6,
                   std::initializer_list<Column>{{"代号", 800, ui::AlignLeftCenter},
                                                 {"定额名称", 2550, ui::AlignLeftCenter},
