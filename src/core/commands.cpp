@@ -180,6 +180,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmzjtz, "frmzjtz", CommandOwner::OtherCosts, false},
     {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, true},
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
+    {Command::frmxmtj, "frmxmtj", CommandOwner::ProjectSetup, true},
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
     {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, false},
@@ -190,11 +191,11 @@ const Command kSheetEventCommands[8] = {
     Command::frmdechh, Command::frmdezh, Command::frmdjcsl, Command::frmFlexNote,
 };
 
-const Command kMenuCommandWindows[16] = {
+const Command kMenuCommandWindows[17] = {
     Command::frmxdglq, Command::frmbjjd, Command::frmysdj, Command::frmdywj, Command::Subasxbh,
     Command::frmbcde, Command::frmdkdemk, Command::frmbjdemk, Command::frmdesbffy, Command::frmfljs,
     Command::frmbglsx, Command::frmcdjsxx, Command::frmzdyjss, Command::frmzjtz, Command::frmzjbzx,
-    Command::frmcolor,
+    Command::frmcolor, Command::frmxmtj,
 };
 
 const Command kWindowOpenedWindows[3] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc};

@@ -502,11 +502,10 @@ void BindItemAdder(QfroadApp& app) {
     // Built on first use and kept: Esc and the menu only hide it; its close box unloads it, and the
     // next showing loads the same window afresh.
     auto adder = std::make_shared<std::unique_ptr<frmxmtj>>();
-    app.Commands().Bind(Command::menutjxmj_Click, [&app, adder] {
+    app.Commands().Bind(Command::frmxmtj, [&app, adder] {
         if (!*adder) *adder = std::make_unique<frmxmtj>(app);
         sheet::menutjxmj_Click(app, **adder);
     });
-    sheet::BindItemAddingCommands(app);
 }
 
 }  // namespace project

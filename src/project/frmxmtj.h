@@ -150,7 +150,8 @@ void Fjwbk(core::SplitBuffers& buffers);
 // nodes a bill of quantities refuses.
 bool IsWholeThousandsNode(std::string_view nodeText);
 
-// "添加项目节": binds the item adder to its menu item (the window built on first use and kept).
+// Binds Command::frmxmtj, which the menu item 添加项目节 runs (the window built on first use and
+// kept).
 void BindItemAdder(core::QfroadApp& app);
 
 }  // namespace project

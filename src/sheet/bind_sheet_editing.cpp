@@ -9,6 +9,7 @@
 #include "sheet/bind_sheet_views.h"
 #include "sheet/cell_entry.h"
 #include "sheet/frmbxf.h"
+#include "sheet/item_adding_commands.h"
 #include "sheet/outline_form.h"
 #include "sheet/provisional_sums.h"
 #include "sheet/row_context.h"
@@ -40,6 +41,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindOutlineForm(app);
     BindInsuranceSettings(app);
     BindProvisionalSums(app);
+    BindItemAddingCommands(app);
 }
 
 }  // namespace sheet

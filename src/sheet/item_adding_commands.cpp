@@ -98,6 +98,12 @@ void BindItemAddingCommands(QfroadApp& app) {
     commands.Bind(Command::cdtjxm_Click, [&app] { cdtjxm_Click(app); });
     commands.Bind(Command::yjcdtjx_Click, [&app] { ui::trapSilently(app.Ui(), [&] { cdtjx_Click(app); }); });
     commands.Bind(Command::yjcdtjxm_Click, [&app] { ui::trapSilently(app.Ui(), [&] { cdtjxm_Click(app); }); });
+    // The adder belongs to its own part; the menu reaches it through the command table.
+    commands.Bind(Command::menutjxmj_Click, [&app] {
+        ui::trapSilently(app.Ui(), [&] {
+            if (CommandTable::Available(Command::frmxmtj)) app.Commands().Run(Command::frmxmtj);
+        });
+    });
 }
 
 }  // namespace sheet

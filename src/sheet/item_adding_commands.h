@@ -35,10 +35,10 @@ std::string AddNormsCaption(const ui::Grid& sheet, int row);
 void cdtjx_Click(core::QfroadApp& app);
 void cdtjxm_Click(core::QfroadApp& app);
 // Hides the adder when the menu item is checked, else shows it modeless and topmost without an
-// owner; the check mark follows.
+// owner; the check mark follows. The adder's part binds Command::frmxmtj to it.
 void menutjxmj_Click(core::QfroadApp& app, ui::Form& adder);
 
-// Binds cdtjx, cdtjxm and their pop-up twins.
+// Binds cdtjx, cdtjxm, their pop-up twins and menutjxmj (which runs Command::frmxmtj).
 void BindItemAddingCommands(core::QfroadApp& app);
 
 }  // namespace sheet

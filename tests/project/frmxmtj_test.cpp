@@ -301,6 +301,7 @@ protected:
     std::vector<std::string> opened;
     void SetUp() override {
         ItemAdder::SetUp();
+        sheet::BindItemAddingCommands(app);
         project::BindItemAdder(app);
         for (Command c : {Command::frmxmjm, Command::frmgclqd, Command::frmgcxm})
             app.Commands().Bind(c, [this, c] { opened.push_back(std::string(InfoOf(c).name)); });
