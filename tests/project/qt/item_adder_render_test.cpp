@@ -28,7 +28,6 @@
 #include "ui/tree_view.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace {
 
@@ -67,6 +66,7 @@ protected:
         main.Hide();
     }
     void NewProject(std::int16_t kind) {
+        app.State().identity.ProjectModified = 0;  // no save question over the rows just added
         app.State().identity.NewProjectKind = kind;
         core::Xjzjxm(app);
         app.State().identity.ProjectModified = 0;
@@ -100,9 +100,8 @@ TEST_F(ItemAdderOnScreen, SectionsBesideABudgetThenLinesBesideABill) {
     EXPECT_EQ(sheet.Row(), 4);
 
     // Esc hides it and takes the mark away.
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-    adder.TreeView3.SetFocus();
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : window, &esc);
+    int esc = ui::key::Escape;
+    adder.TreeView3.UserKeyPress(esc);
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
     EXPECT_FALSE(main.Menu("menutjxmj").Checked());
 
