@@ -36,12 +36,12 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::cdcrtsfh_Click, "cdcrtsfh_Click", CommandOwner::SheetViews, true},
     {Command::menudygzt_Click, "menudygzt_Click", CommandOwner::SheetViews, true},
     {Command::cdgczy_Click, "cdgczy_Click", CommandOwner::SheetViews, true},
-    {Command::cdtjx_Click, "cdtjx_Click", CommandOwner::RowTools, false},
-    {Command::cdtjxm_Click, "cdtjxm_Click", CommandOwner::RowTools, false},
+    {Command::cdtjx_Click, "cdtjx_Click", CommandOwner::RowTools, true},
+    {Command::cdtjxm_Click, "cdtjxm_Click", CommandOwner::RowTools, true},
     {Command::ysdjh_Click, "ysdjh_Click", CommandOwner::SheetViews, true},
     {Command::gcjs_Click, "gcjs_Click", CommandOwner::SheetViews, true},
     {Command::gcbb_Click, "gcbb_Click", CommandOwner::SheetViews, true},
-    {Command::menutjxmj_Click, "menutjxmj_Click", CommandOwner::RowTools, false},
+    {Command::menutjxmj_Click, "menutjxmj_Click", CommandOwner::RowTools, true},
     {Command::gcslql_Click, "gcslql_Click", CommandOwner::RowTools, true},
     {Command::menuqcjss_Click, "menuqcjss_Click", CommandOwner::RowTools, true},
     {Command::qcxmfl_Click, "qcxmfl_Click", CommandOwner::RowTools, true},
@@ -102,8 +102,8 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::menuxxdctc_Click, "menuxxdctc_Click", CommandOwner::SheetEditing, true},
     {Command::cddesy_Click, "cddesy_Click", CommandOwner::SheetEditing, true},
     {Command::cddexy_Click, "cddexy_Click", CommandOwner::SheetEditing, true},
-    {Command::yjcdtjx_Click, "yjcdtjx_Click", CommandOwner::RowTools, false},
-    {Command::yjcdtjxm_Click, "yjcdtjxm_Click", CommandOwner::RowTools, false},
+    {Command::yjcdtjx_Click, "yjcdtjx_Click", CommandOwner::RowTools, true},
+    {Command::yjcdtjxm_Click, "yjcdtjxm_Click", CommandOwner::RowTools, true},
     {Command::cdcrpzh_Click, "cdcrpzh_Click", CommandOwner::SheetViews, true},
     {Command::cddygsx_Click, "cddygsx_Click", CommandOwner::SheetViews, true},
     {Command::yjbjwb_Click, "yjbjwb_Click", CommandOwner::SheetViews, false},
@@ -180,6 +180,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmzjtz, "frmzjtz", CommandOwner::OtherCosts, false},
     {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, true},
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
+    {Command::frmxmtj, "frmxmtj", CommandOwner::ProjectSetup, true},
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
     {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, true},
@@ -190,11 +191,11 @@ const Command kSheetEventCommands[8] = {
     Command::frmdechh, Command::frmdezh, Command::frmdjcsl, Command::frmFlexNote,
 };
 
-const Command kMenuCommandWindows[16] = {
+const Command kMenuCommandWindows[17] = {
     Command::frmxdglq, Command::frmbjjd, Command::frmysdj, Command::frmdywj, Command::Subasxbh,
     Command::frmbcde, Command::frmdkdemk, Command::frmbjdemk, Command::frmdesbffy, Command::frmfljs,
     Command::frmbglsx, Command::frmcdjsxx, Command::frmzdyjss, Command::frmzjtz, Command::frmzjbzx,
-    Command::frmcolor,
+    Command::frmcolor, Command::frmxmtj,
 };
 
 const Command kWindowOpenedWindows[3] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc};

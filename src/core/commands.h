@@ -112,6 +112,7 @@ enum class Command : int {
     frmzjtz,     // total-price adjustment of a computed bill, modal, owned by the main window
     frmzjbzx,    // standard items under 第一部分 or a chapter, modal, owned by the main window
     frmcolor,    // display options, modal, owned by the main window
+    frmxmtj,     // item adder, shown modeless and topmost without owner or hidden, the menu's mark following
     // Windows that only other windows open
     frmfcxm,     // where-used rows of CurrentResource, modal, owned by the window that opens it
     frmdehm,     // norm-number picker of NormNumberTarget, modal, owned by the dialog that opens it
@@ -156,7 +157,7 @@ extern const CommandInfo kCommands[static_cast<int>(Command::Count)];
 // no menu, toolbar or task-pane node.
 extern const Command kSheetEventCommands[8];
 // The windows and routines that only the handlers of menu commands reach.
-extern const Command kMenuCommandWindows[16];
+extern const Command kMenuCommandWindows[17];
 // The windows that only other windows open (the unit-price window's double-click and row menu,
 // the norm-number picker of the adjustment and combination dialogs).
 extern const Command kWindowOpenedWindows[3];

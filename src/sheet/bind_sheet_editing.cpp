@@ -11,6 +11,7 @@
 #include "sheet/bind_unit_price_rows.h"
 #include "sheet/cell_entry.h"
 #include "sheet/frmbxf.h"
+#include "sheet/item_adding_commands.h"
 #include "sheet/outline_form.h"
 #include "sheet/provisional_sums.h"
 #include "sheet/row_context.h"
@@ -44,6 +45,7 @@ void BindSheetEditing(core::QfroadApp& app) {
     BindOutlineForm(app);
     BindInsuranceSettings(app);
     BindProvisionalSums(app);
+    BindItemAddingCommands(app);
 }
 
 }  // namespace sheet

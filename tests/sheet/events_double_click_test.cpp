@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/sheet_columns.h"
 #include "events_fixture.h"
 #include "sheet/sheet_double_click.h"
@@ -201,11 +202,15 @@ TEST_F(DoubleClick, HandlerSetsCurrentRowAndReachesNoUnbuiltDialog) {
     const int row = AddRowBelow(1, {{NormNo, "1010001"}, {RowName, "  人工挖土方"}});
     sheet.SetEditable(ui::GridEditable::None);
     state.identity.CurrentRow = 0;
+    // The norm number's cell runs 添加细目, which is built: it reaches the norm picker in add mode.
+    int normPickers = 0;
+    app.Commands().Bind(core::Command::frmgcxm, [&normPickers] { ++normPickers; });
     for (int col : {int(Quantity), int(RowName), int(NormNo)}) {
         SCOPED_TRACE(col);
         sheet.UserDblClickCell(row, col);
         EXPECT_EQ(state.identity.CurrentRow, row);
     }
+    EXPECT_EQ(normPickers, 1);
     EXPECT_TRUE(ui.ModalForms().empty());
     EXPECT_TRUE(ui.ShownForms().empty());
     EXPECT_TRUE(ui.Messages().empty());

@@ -12,6 +12,7 @@
 #include "preview/budget_table_renderers.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
+#include "project/frmxmtj.h"
 #include "reports/bind_reports.h"
 #include "sheet/bind_sheet_editing.h"
 
@@ -26,6 +27,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::BindNormAdjustment(app, numberSlots);
     norms::BindMachineComposition(app);
     project::BindProjectSetup(app);
+    project::BindItemAdder(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);

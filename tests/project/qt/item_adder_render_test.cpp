@@ -1,0 +1,128 @@
+// The item adder on the desktop binding (offscreen), used as a user would: F6 beside a new budget
+// shows it on 添概预 next to the sheet, three sections double-clicked come out one below the other;
+// then over a new bill, closed and shown again, it opens on 添清单 and adds an item and its
+// insurance sub-item. With QF_SCREENSHOT_DIR set, the test leaves item_adder_sections.png,
+// item_adder_sheet.png, item_adder_bill.png and item_adder_bill_sheet.png there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/project_calculation.h"
+#include "core/commands.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/new_project.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "project/frmgczy.h"
+#include "project/frmxmtj.h"
+#include "sheet/bind_sheet_editing.h"
+#include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+#include "ui/menu.h"
+#include "ui/tree_view.h"
+
+#include <QApplication>
+
+namespace {
+
+using qftest::Desktop;
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
+using qftest::WindowNamed;
+
+ui::TreeNode* NodeStarting(const ui::TreeView& tree, const std::string& start) {
+    for (ui::TreeNode* node : tree.Nodes())
+        if (node->Text().rfind(start, 0) == 0) return node;
+    return nullptr;
+}
+
+class ItemAdderOnScreen : public ::testing::Test {
+protected:
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::frmzhuct& main = app.Main();
+    ui::Grid& sheet = main.VSFlexGrid1;
+
+    void SetUp() override {
+        calc::BindCalculationCommands(app);
+        sheet::BindSheetEditing(app);
+        project::BindProjectSetup(app);
+        project::BindItemAdder(app);
+        sheet.SetCols(core::SheetColumnCount);
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, 15000, 9000);
+    }
+    void TearDown() override {
+        if (qtui::FormWindow* window = WindowNamed("frmxmtj")) window->Form()->UserClose();
+        main.Hide();
+    }
+    void NewProject(std::int16_t kind) {
+        app.State().identity.ProjectModified = 0;  // no save question over the rows just added
+        app.State().identity.NewProjectKind = kind;
+        core::Xjzjxm(app);
+        app.State().identity.ProjectModified = 0;
+    }
+};
+
+TEST_F(ItemAdderOnScreen, SectionsBesideABudgetThenLinesBesideABill) {
+    NewProject(core::Budget);
+    app.State().properties.RouteLength = 12.5;
+    qt.Show(main);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    sheet.SetRow(1);
+
+    app.Commands().Run(core::Command::menutjxmj_Click);
+    qtui::FormWindow* window = WindowNamed("frmxmtj");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return window->isVisible(); }));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("项目添加"));
+    EXPECT_TRUE(main.Menu("menutjxmj").Checked());
+    auto& adder = static_cast<project::frmxmtj&>(*window->Form());
+    ASSERT_EQ(adder.SSTab4.Tab(), project::SectionTab);
+    for (const char* code : {"1010000,", "1010100,", "1010101,"})
+        adder.TreeView3.UserDblClickNode(NodeStarting(adder.TreeView3, code));
+    QCoreApplication::processEvents();
+    SaveScreenshot("item_adder_sections.png", window);
+    SaveScreenshot("item_adder_sheet.png", qt.FindWindow(main));
+    EXPECT_EQ(sheet.Text(2, core::Level1No), "一");
+    EXPECT_EQ(sheet.Text(2, core::Quantity), "12.5");
+    EXPECT_EQ(sheet.Text(3, core::Level2No), "1");
+    EXPECT_EQ(sheet.Text(4, core::Level3No), "1");
+    EXPECT_EQ(sheet.Row(), 4);
+
+    // Esc hides it and takes the mark away.
+    int esc = ui::key::Escape;
+    adder.TreeView3.UserKeyPress(esc);
+    ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }));
+    EXPECT_FALSE(main.Menu("menutjxmj").Checked());
+
+    // Over a new bill, closed and shown again, it loads for the bill.
+    NewProject(core::BillOfQuantities);
+    app.Commands().Run(core::Command::menutjxmj_Click);
+    ASSERT_TRUE(adder.UserClose());
+    app.Commands().Run(core::Command::menutjxmj_Click);
+    window = WindowNamed("frmxmtj");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(adder.SSTab4.Tab(), project::BillTab);
+    const int chapter = 1;  // 第100章
+    sheet.SetRow(chapter);
+    adder.TreeView2.UserDblClickNode(NodeStarting(adder.TreeView2, "101-1 "));
+    adder.TreeView2.UserDblClickNode(NodeStarting(adder.TreeView2, "-a "));
+    QCoreApplication::processEvents();
+    SaveScreenshot("item_adder_bill.png", window);
+    SaveScreenshot("item_adder_bill_sheet.png", qt.FindWindow(main));
+    EXPECT_EQ(sheet.Text(chapter + 1, core::Level2No), "101-1");
+    EXPECT_EQ(sheet.Text(chapter + 2, core::Level3No), "-a");
+    EXPECT_EQ(sheet.Text(chapter + 2, core::AdjustState), "8001");
+}
+
+}  // namespace
