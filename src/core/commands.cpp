@@ -183,6 +183,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
     {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, false},
+    {Command::frmcldjjs, "frmcldjjs", CommandOwner::MaterialPrices, true},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -197,7 +198,8 @@ const Command kMenuCommandWindows[16] = {
     Command::frmcolor,
 };
 
-const Command kWindowOpenedWindows[3] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc};
+const Command kWindowOpenedWindows[4] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc,
+                                         Command::frmcldjjs};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

@@ -6,6 +6,7 @@
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdezh.h"
 #include "preview/budget_table_renderers.h"
+#include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
 #include "reports/bind_reports.h"
@@ -25,7 +26,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
-    prices::BindUnitPrices(app);
+    prices::BindMaterialPrices(app, prices::BindUnitPrices(app));
 }
 
 }  // namespace qfroad
