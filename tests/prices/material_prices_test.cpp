@@ -117,7 +117,7 @@ TEST_F(MaterialPrices, TheRowCalculationFollowsTheChainAndWritesRoundedResults) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.budget);
-        g.SetRows(3);
+        g.SetRows(2);
         g.SetRows(4);
         g.SetText(2, MpCode, "182");
         for (const auto& [col, text] : c.inputs) g.SetText(2, col, text);
@@ -368,9 +368,9 @@ TEST_F(MaterialPrices, FromTheUnitPriceWindowThroughTheProjectFileIntoTheResourc
         Pick(m, 305);
         m.VSFlexGrid2.Select(2, 3);
         ChooseQuarryNorm(m);
-        m.Command2.UserClick();
+        m.Command2.UserClicked();
     });
-    window.Command9.UserClick();
+    window.Command9.UserClicked();
     EXPECT_EQ(ui.ModalForms().back(), "frmcldjjs");
     ASSERT_FALSE(state.prices.SelfMaterialRow(1).empty());
 
