@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -14,6 +15,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmysdj.h"
+#include "prices/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -299,16 +301,11 @@ void frmcldjjs::LoadMaterialRows() {
     for (int code = 1; code <= 399; ++code) {
         const std::string& record = state.prices.MaterialPriceRow(code);
         if (record.empty()) continue;
-        core::SplitBuffers& split = state.split;
-        split.SplitText[1] = record;
-        core::SplitPriceFields(split);
+        const std::vector<std::string> parts = MaterialPriceParts(state.split, record);
         int target = 2;
         while (target < g.Rows() - 1 && !g.Text(target, MpName).empty()) ++target;
-        for (int k = 1; k <= 20; ++k) {
-            const std::string part = base::text::Trim(split.SplitFields[static_cast<std::size_t>(k)]);
-            g.SetText(target, k - 1, part == "┊" ? std::string() : part);
-        }
-        const double price = base::LenientNumber(split.SplitFields[21]);
+        for (int col = 0; col < MpBudgetPrice; ++col) g.SetText(target, col, parts[static_cast<std::size_t>(col)]);
+        const double price = base::LenientNumber(parts[MpBudgetPrice]);
         g.SetText(target, MpBudgetPrice, price != 0 ? base::SpacedNumber(price) : std::string());
         g.SetRows(g.Rows() + 1);
     }
@@ -386,13 +383,8 @@ void frmcldjjs::LoadSelfRows() {
         g.SetText(row, SmCode, number(5));
         g.SetText(row, SmUnit, field(6));
         for (int k = 7; k <= 10; ++k) g.SetText(row, k - 1, number(k));
-        for (int pair = 0, k = 11; pair < kSelfMaterialPairLimit && k + 1 <= 199; ++pair, k += 2) {
-            const double code = base::LenientNumber(field(k));
-            if (code == 999 || code == 0 || code == -1) break;
-            const int c = base::ToInt16(code);
-            if (state.catalogue.ResourceName(c).empty()) break;
-            g.SetText(row, PairColumn(c, true), number(k + 1));
-        }
+        for (const auto& [code, quantity] : SelfMaterialPairs(split, state.catalogue))
+            g.SetText(row, PairColumn(code, true), base::GeneralNumberText(quantity));
         g.SetRows(g.Rows() + 1);
     }
 }

@@ -14,6 +14,7 @@
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
 #include "prices/frmysdj.h"
+#include "prices/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -30,7 +31,6 @@ constexpr char kTooManySelf[] = "需计算的自采材料数量超过软件的�
 constexpr char kDeleteQuestion[] = "删除本行数据后将不能回复,确定吗?";
 constexpr char kAdoptPrices[] = "将材料单价计算结果输入到预算单价中，确定吗？";
 constexpr char kAdoptSelf[] = "将自采材料计算结果输入到材料单价中，确定吗？";
-constexpr char kPartSeparator[] = "┊";
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 
@@ -233,11 +233,10 @@ void frmcldjjs::StoreMaterialRows() {
     const ui::Grid& g = VSFlexGrid1;
     for (int r = 2; r < g.Rows() - 1; ++r) {
         if (g.Text(r, MpName).empty()) continue;
-        std::string& record = prices.MaterialPriceRow(base::ToInt16(Number(g, r, MpCode)));
-        for (int col = 0; col < MaterialPriceColumnCount; ++col) {
-            record += g.Text(r, col);
-            record += kPartSeparator;
-        }
+        std::vector<std::string> cells;
+        for (int col = 0; col < MaterialPriceColumnCount; ++col) cells.push_back(g.Text(r, col));
+        // A second row of one code adds its parts behind the first's.
+        prices.MaterialPriceRow(base::ToInt16(Number(g, r, MpCode))) += MaterialPriceRecord(cells);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
+#include "prices/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -271,20 +272,13 @@ void frmcldjjs::VSFlexGrid2_AfterEdit(int row, int col) {
 
 std::string frmcldjjs::SelfRecordOf(int row) const {
     const ui::Grid& g = VSFlexGrid2;
-    std::string record;
-    for (int col = SmSerial; col <= SmOtherCosts; ++col) {
-        if (col > 0) record += ',';
-        record += g.Text(row, col);
+    std::vector<std::string> leading;
+    for (int col = SmSerial; col <= SmOtherCosts; ++col) leading.push_back(g.Text(row, col));
+    std::vector<std::pair<double, double>> pairs;
+    if (SelfMaterialRowHasNorm(Number(g, row, SmNormCode))) {
+        for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) pairs.emplace_back(Number(g, 0, col), Number(g, row, col));
     }
-    if (Number(g, row, SmNormCode) >= 1000000 && g.Cols() > SmFirstPair) {
-        for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) {
-            record += ',';
-            record += base::SpacedNumber(Number(g, 0, col));
-            record += ',';
-            record += base::SpacedNumber(Number(g, row, col));
-        }
-    }
-    return record;
+    return SelfMaterialRecord(leading, pairs);
 }
 
 void frmcldjjs::StoreSelfRows() {

@@ -394,3 +394,35 @@ TEST_F(MaterialPrices, FromTheUnitPriceWindowThroughTheProjectFileIntoTheResourc
 
 }  // namespace
 }  // namespace pricestest
+
+namespace pricestest {
+namespace {
+
+TEST_F(MaterialPrices, WithoutTheCatalogueTheTreeStaysEmptyAndTheGridsStillLoad) {
+    Prepare({182});
+    state.prices.MaterialPriceRow(182) = "1┊铁钉┊182┊kg┊7┊┊┊┊┊┊┊┊┊┊┊┊┊┊┊┊8┊";
+    std::filesystem::remove(folder.Path() / "sjwjb" / "dhsjz" / "debhmc.dpp");
+    ui.ExpectMessage("不存在，请重新安装本软件。");
+    auto m = Open();
+    EXPECT_EQ(ui.LastMessage()->icon, ui::Warning);
+    EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+    EXPECT_EQ(ui.MessageCount("不存在"), 1);
+    EXPECT_EQ(m->TreeView1.Count(), 0);
+    EXPECT_EQ(m->VSFlexGrid1.Text(2, MpBudgetPrice), " 8");
+}
+
+TEST_F(MaterialPrices, TheSelfCollectedTabTakesNoMaterialAtItsRowLimit) {
+    Prepare({305});
+    auto m = Open();
+    m->SSTab1.UserSelectedTab(1);
+    ui::Grid& g = m->VSFlexGrid2;
+    g.SetRows(kSelfMaterialRowLimit - 1);
+    Pick(*m, 305);
+    EXPECT_EQ(g.Rows(), kSelfMaterialRowLimit);
+    ui.ExpectExactMessage("需计算的自采材料数量超过软件的设定，请删除部分后再试试。");
+    Pick(*m, 305);
+    EXPECT_EQ(g.Rows(), kSelfMaterialRowLimit);
+}
+
+}  // namespace
+}  // namespace pricestest
