@@ -99,6 +99,8 @@ TEST_F(MaterialPricesOnScreen, AMaterialIsPricedAndAdoptedAndPieceStoneGetsItsNo
     prices::frmysdj& window = prices::BindUnitPrices(app);
     prices::BindMaterialPrices(app, window);
     calc::Gcxmjs(app);  // 工程计算: the resources in use and their prices
+    // The quarry norm's resources priced, so that choosing it asks for nothing.
+    for (int code : {65, 250, 252, 253}) state.prices.BudgetPrice(code) = state.catalogue.BasePrice(code);
     bool looked = false;
     std::string question;
     QTimer::singleShot(300, [&] {
@@ -128,7 +130,7 @@ TEST_F(MaterialPricesOnScreen, AMaterialIsPricedAndAdoptedAndPieceStoneGetsItsNo
             WaitUntil([] { return false; }, 200);
             SaveScreenshot("material_prices_table09.png", shown);
 
-            m->SSTab1.UserSelectedTab(1);
+            m->SSTab1.SetTab(1);
             const int stone = ItemOf(m->Combo1, 305);
             ASSERT_GE(stone, 0);
             m->Combo1.UserSelected(stone);
