@@ -184,6 +184,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
     {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, true},
+    {Command::frmcldjjs, "frmcldjjs", CommandOwner::MaterialPrices, true},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -198,7 +199,8 @@ const Command kMenuCommandWindows[17] = {
     Command::frmcolor, Command::frmxmtj,
 };
 
-const Command kWindowOpenedWindows[3] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc};
+const Command kWindowOpenedWindows[4] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc,
+                                         Command::frmcldjjs};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

@@ -117,6 +117,7 @@ enum class Command : int {
     frmfcxm,     // where-used rows of CurrentResource, modal, owned by the window that opens it
     frmdehm,     // norm-number picker of NormNumberTarget, modal, owned by the dialog that opens it
     frmphbzc,    // mix or machine-shift composition of CurrentResource, modal, owned by its opener
+    frmcldjjs,   // material unit price window, modal, owned by the unit-price window
     Count
 };
 
@@ -160,7 +161,7 @@ extern const Command kSheetEventCommands[8];
 extern const Command kMenuCommandWindows[17];
 // The windows that only other windows open (the unit-price window's double-click and row menu,
 // the norm-number picker of the adjustment and combination dialogs).
-extern const Command kWindowOpenedWindows[3];
+extern const Command kWindowOpenedWindows[4];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

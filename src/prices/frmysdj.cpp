@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/commands.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/price_cells.h"
@@ -217,6 +218,11 @@ void frmysdj::ConnectEvents() {
         b.button.Click = [this, handler = b.handler] { (this->*handler)(); };
         b.button.SetEnabled(true);
     }
+
+    // "单价计算": the material unit price window, through the command table; a failure while it is
+    // shown ends the click without a message.
+    Command9.Click = [this] { ui::trapSilently(Ui(), [&] { app_.Commands().Run(core::Command::frmcldjjs); }); };
+    Command9.SetEnabled(true);
 
     // "保存" waits for the first opening (Form_Load and Command7_Click).
     Command15.Click = [this] { Command15_Click(); };

@@ -32,7 +32,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"dhsjz/gdsgysxm.dpp", C, S},
     {"dhsjz/dwmcwj.dpp", T, S},
     {"dhsjz/wjlb.dtp", T, Presence::Never},
-    {"dhsjz/ysclbzsh.dpp", C, L},
+    {"dhsjz/ysclbzsh.dpp", C, S},
     {"dhsjz/ysylccf.dpp", C, S},
     {"dhsjz/jrgmc.dpp", C, L},
     // 概算定额

@@ -10,6 +10,7 @@
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
 #include "preview/budget_table_renderers.h"
+#include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
 #include "project/frmgczy.h"
 #include "project/frmxmtj.h"
@@ -36,7 +37,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
-    prices::BindUnitPrices(app);
+    prices::BindMaterialPrices(app, prices::BindUnitPrices(app));
 }
 
 }  // namespace qfroad

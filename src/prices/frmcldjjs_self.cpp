@@ -1,0 +1,290 @@
+// The self-collected tab of frmcldjjs (table 10): the row calculation, the order of the resource
+// pairs, the norms of chapter 8 through the tree and the norm list, the price test and the records
+// of SelfMaterialRow.
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "prices/frmcldjjs.h"
+#include "prices/material_price_records.h"
+#include "prices/price_cells.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace prices {
+
+namespace {
+
+constexpr char kCatalogue[] = "sjwjb/dhsjz/debhmc.dpp";
+constexpr char kNormData[] = "sjwjb/dhsjz/desjwj.dpp";
+constexpr char kCatalogueFailed[] = "在打开定额名称文件时出错。";
+constexpr char kNeedPrices[] =
+    "需要新的人工、材料或机械单价。\r\n请点击预算单价中“用到项”按钮；\r\n填入新增的单价后，再进行自采材料的计算。";
+constexpr char kTooManyPairs[] = "自采材料的工料机种类超过94种，不能再选用本定额。";
+constexpr int kLastRecordField = 199;
+
+double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
+
+// The computed cells' text: 0.5, never .5.
+std::string Plain(double v) { return base::GeneralNumberText(v); }
+
+// The norm record of a code: the first line of the data file whose leading number is the code.
+std::optional<std::string> FindNormRecord(const std::filesystem::path& file, double normCode) {
+    if (!std::filesystem::exists(file)) throw base::Failure("the norm data file is missing");
+    for (const std::string& line : base::ReadTextLines(file)) {
+        if (base::LenientNumber(line) == normCode) return line;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- Calculation ----
+
+void frmcldjjs::zczljsz() {
+    ui::trapSilently(Ui(), [&] {
+        ui::Grid& g = VSFlexGrid2;
+        const core::ProjectPrices& prices = State().prices;
+        const double rate = base::LenientNumber(Text1.Text());
+        for (int r = 2; r < g.Rows() - 1; ++r) {
+            double sum = 0, labour = 0;
+            for (int col = SmFirstPair + 1; col < g.Cols(); col += 2) {
+                const double code = Number(g, 0, col);
+                if (code < 0 || code > core::kLastResourceCode + 1) throw base::Failure("pair head out of range");
+                const double amount = Number(g, r, col - 1) * prices.BudgetPrice(base::ToInt16(code));
+                const std::string text = Plain(amount);
+                g.SetText(r, col, base::LenientNumber(text) == 0 ? std::string() : text);
+                sum += amount;
+                if (code >= 1 && code <= 8) labour += amount;
+            }
+            const double siteFee = std::floor(rate * labour + 0.5001) / 100;
+            g.SetText(r, SmSiteFee, Plain(siteFee));
+            const double base = sum + Number(g, r, SmSiteFee) + Number(g, r, SmPlateauSurcharge) + Number(g, r, SmOtherCosts);
+            double works = Number(g, r, SmWorksQuantity);
+            if (works >= 10) {
+                g.SetText(r, SmWorksQuantity, "1");
+                works = 1;
+            }
+            g.SetText(r, SmYardPrice, Plain(std::floor(base * works * 100 + 0.5001) / 100));
+        }
+    });
+}
+
+void frmcldjjs::bglpx() {
+    ui::trapSilently(Ui(), [&] {
+        ui::Grid& g = VSFlexGrid2;
+        if (g.Cols() < 14) return;
+        const int lastRow = g.Rows() - 2;
+        for (int last = g.Cols() - 1; last >= SmFirstPair + 1; last -= 2) {
+            double largest = 0;
+            int found = SmFirstPair + 1;
+            for (int col = SmFirstPair + 1; col <= last; col += 2) {
+                const double code = Number(g, 0, col);
+                if (code > largest) {
+                    largest = code;
+                    found = col;
+                }
+            }
+            if (found == last) continue;
+            for (int r = 0; r <= lastRow; ++r) {
+                for (int offset : {-1, 0}) {
+                    const std::string moved = g.Text(r, found + offset);
+                    g.SetText(r, found + offset, g.Text(r, last + offset));
+                    g.SetText(r, last + offset, moved);
+                }
+            }
+        }
+    });
+}
+
+std::string frmcldjjs::PairHead(int code) const {
+    return base::text::Trim(std::to_string(code) + "," + State().catalogue.ResourceName(code));
+}
+
+int frmcldjjs::PairColumn(int code, bool append) {
+    ui::Grid& g = VSFlexGrid2;
+    const std::string head = PairHead(code);
+    for (int col = SmFirstPair; col < g.Cols(); ++col) {
+        if (g.Text(0, col) == head) return col;
+    }
+    if (!append) return -1;
+    const int col = g.Cols();
+    g.SetCols(col + 2);
+    g.SetText(0, col, head);
+    g.SetText(0, col + 1, head);
+    g.SetText(1, col, "定额");
+    g.SetText(1, col + 1, "金额");
+    return col;
+}
+
+// ---- Choosing a norm ----
+
+void frmcldjjs::TreeView1_NodeClick(ui::TreeNode& node) {
+    ui::trap(Ui(), kCatalogueFailed, [&] {
+        const double v = base::LenientNumber(node.Text());
+        if (v / 1000000 == std::floor(v / 1000000)) return;
+        List1.Clear();
+        const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kCatalogue);
+        if (!std::filesystem::exists(catalogue)) throw base::Failure("the norm catalogue is missing");
+        for (const std::string& line : base::ReadTextLines(catalogue)) {
+            const double w = base::LenientNumber(line);
+            if (w - v > 0 && w - v < 1000 && w / 1000 != std::floor(w / 1000)) List1.AddItem(line);
+        }
+    });
+}
+
+std::vector<std::pair<int, double>> frmcldjjs::NormPairs() const {
+    const core::ModPubVar& state = State();
+    const core::SplitBuffers& split = state.split;
+    std::vector<std::pair<int, double>> pairs;
+    for (int k = 2; k + 1 <= kLastRecordField; k += 2) {
+        const double code = base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k)]);
+        if (code < 0 || code == 999) break;
+        const int c = base::ToInt16(code);
+        if (state.catalogue.ResourceName(c).empty()) break;
+        pairs.emplace_back(c, base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k + 1)]));
+    }
+    return pairs;
+}
+
+// True when a resource of the norm (up to 999 or the end marker) has no budget price yet.
+bool frmcldjjs::PriceTestFails() const {
+    const core::ModPubVar& state = State();
+    for (int k = 2; k <= kLastRecordField; k += 2) {
+        const double code = base::LenientNumber(state.split.SplitFields[static_cast<std::size_t>(k)]);
+        if (code == 999 || code == -1) return false;
+        if (state.prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
+    }
+    return false;
+}
+
+void frmcldjjs::List1_DblClick() {
+    ui::trapSilently(Ui(), [&] {
+        core::ModPubVar& state = State();
+        ui::Grid& g = VSFlexGrid2;
+        const std::string line = List1.Text();
+        if (List1.ListIndex() < 0) return;
+        // 1, 2
+        int target = g.Row();
+        if (Number(g, target, SmNormCode) > 10000) {
+            for (int r = 2; r < g.Rows(); ++r) {
+                if (Number(g, r, SmNormCode) == 0 && Number(g, r, SmCode) > 0) {
+                    target = r;
+                    break;
+                }
+            }
+        }
+        if (target < 2 || Number(g, target, SmCode) <= 0) return;
+        const double normCode = base::LenientNumber(line);
+        const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormData);
+        // A norm whose resources would take the table past the pairs a record carries is refused
+        // before anything changes.
+        std::optional<std::string> record;
+        if (std::filesystem::exists(data)) {
+            record = FindNormRecord(data, normCode);
+            if (record) {
+                state.split.SplitText[1] = *record;
+                core::SplitFields200(state.split);
+                std::set<int> added;
+                for (const auto& [code, quantity] : NormPairs()) {
+                    if (PairColumn(code, false) < 0) added.insert(code);
+                }
+                const int pairs = (g.Cols() - SmFirstPair) / 2;
+                if (pairs + static_cast<int>(added.size()) > kSelfMaterialPairLimit) {
+                    Ui().Problem(kTooManyPairs);
+                    return;
+                }
+            }
+        }
+        // 3
+        g.SetText(target, SmNormCode, Plain(normCode));
+        state.split.SplitText[1] = line;
+        core::SplitNormLine(state.split);
+        double s = base::LenientNumber(state.split.SplitFields[3]);
+        if (s == 0) s = 1;
+        g.SetText(target, SmWorksQuantity, "1");
+        // 4
+        if (!std::filesystem::exists(data)) throw base::Failure("the norm data file is missing");
+        if (record) {
+            // 5
+            state.split.SplitText[1] = *record;
+            core::SplitFields200(state.split);
+            for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetText(target, col, "");
+            for (const auto& [code, quantity] : NormPairs()) {
+                const int col = PairColumn(code, true);
+                const double q = quantity / s;
+                g.SetText(target, col, Plain(q));
+                g.SetText(target, col + 1, Plain(std::floor(q * state.prices.BudgetPrice(code) * 100 + 0.5) / 100));
+            }
+            // 6
+            for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetColAlignment(col, ui::AlignCenterCenter);
+        }
+        // 7
+        bglpx();
+        zczljsz();
+        if (record) {
+            state.split.SplitText[1] = *record;
+            core::SplitFields200(state.split);
+            if (PriceTestFails()) {
+                Ui().Problem(kNeedPrices);
+                Command2_Click();
+            }
+        }
+    });
+}
+
+// ---- Grid events ----
+
+void frmcldjjs::SetSelfEditability(int col) {
+    const bool editable = col == SmWorksQuantity || col >= SmPlateauSurcharge;
+    VSFlexGrid2.SetEditable(editable ? ui::GridEditable::KeyboardMouse : ui::GridEditable::None);
+}
+
+void frmcldjjs::VSFlexGrid2_Click() {
+    ui::trapSilently(Ui(), [&] { SetSelfEditability(VSFlexGrid2.Col()); });
+}
+
+void frmcldjjs::VSFlexGrid2_AfterRowColChange(int, int newCol) {
+    ui::trapSilently(Ui(), [&] { SetSelfEditability(newCol); });
+}
+
+void frmcldjjs::VSFlexGrid2_AfterEdit(int row, int col) {
+    ui::trapSilently(Ui(), [&] {
+        SetSelfEditability(col);
+        zczljsz();
+        VSFlexGrid2.SetText(row, col, CleanedCellText(VSFlexGrid2.Text(row, col)));
+    });
+}
+
+// ---- Records ----
+
+std::string frmcldjjs::SelfRecordOf(int row) const {
+    const ui::Grid& g = VSFlexGrid2;
+    std::vector<std::string> leading;
+    for (int col = SmSerial; col <= SmOtherCosts; ++col) leading.push_back(g.Text(row, col));
+    std::vector<std::pair<double, double>> pairs;
+    if (SelfMaterialRowHasNorm(Number(g, row, SmNormCode))) {
+        for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) pairs.emplace_back(Number(g, 0, col), Number(g, row, col));
+    }
+    return SelfMaterialRecord(leading, pairs);
+}
+
+void frmcldjjs::StoreSelfRows() {
+    core::ProjectPrices& prices = State().prices;
+    const ui::Grid& g = VSFlexGrid2;
+    for (int r = 2; r < g.Rows() - 1 && r - 1 <= 400; ++r) prices.SelfMaterialRow(r - 1) = SelfRecordOf(r);
+}
+
+}  // namespace prices

@@ -1,0 +1,68 @@
+#include "prices/material_price_records.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/split_buffers.h"
+
+namespace prices {
+
+namespace {
+constexpr int kSelfPairLimit = 94;
+constexpr int kLastSplitField = 199;
+}  // namespace
+
+std::string MaterialPriceRecord(const std::vector<std::string>& cells) {
+    std::string record;
+    for (const std::string& cell : cells) {
+        record += cell;
+        record += kMaterialPartSeparator;
+    }
+    return record;
+}
+
+std::vector<std::string> MaterialPriceParts(core::SplitBuffers& split, const std::string& record) {
+    split.SplitText[1] = record;
+    core::SplitPriceFields(split);
+    std::vector<std::string> parts(kMaterialPriceParts);
+    for (int k = 1; k < kMaterialPriceParts; ++k) {
+        std::string part = base::text::Trim(split.SplitFields[static_cast<std::size_t>(k)]);
+        if (part != kMaterialPartSeparator) parts[static_cast<std::size_t>(k - 1)] = std::move(part);
+    }
+    parts.back() = split.SplitFields[kMaterialPriceParts];
+    return parts;
+}
+
+bool SelfMaterialRowHasNorm(double normCode) { return normCode >= 1000000; }
+
+std::string SelfMaterialRecord(const std::vector<std::string>& leadingCells,
+                               const std::vector<std::pair<double, double>>& pairs) {
+    std::string record;
+    for (std::size_t i = 0; i < leadingCells.size(); ++i) {
+        if (i > 0) record += ',';
+        record += leadingCells[i];
+    }
+    for (const auto& [code, quantity] : pairs) {
+        record += ',';
+        record += base::SpacedNumber(code);
+        record += ',';
+        record += base::SpacedNumber(quantity);
+    }
+    return record;
+}
+
+std::vector<std::pair<int, double>> SelfMaterialPairs(const core::SplitBuffers& split,
+                                                      const core::ResourceCatalogue& catalogue) {
+    std::vector<std::pair<int, double>> pairs;
+    for (int k = 11; k + 1 <= kLastSplitField && static_cast<int>(pairs.size()) < kSelfPairLimit; k += 2) {
+        const double code = base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k)]);
+        if (code == 999 || code == 0 || code == -1) break;
+        const int c = base::ToInt16(code);
+        if (catalogue.ResourceName(c).empty()) break;
+        pairs.emplace_back(c, base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k + 1)]));
+    }
+    return pairs;
+}
+
+}  // namespace prices
