@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/sheet_columns.h"
 #include "fees/other_cost_record.h"
 #include "ui/grid.h"
 
@@ -79,6 +80,21 @@ bool DayWorkLineFor(std::string_view line, double rowId) {
     if (rowId == 13) return n > 200 && n < 300;
     if (rowId == 14) return n > 300;
     return false;
+}
+
+std::vector<std::string> ProvisionalSumEntries(const ui::Grid& sheet) {
+    std::vector<std::string> entries;
+    std::string chapter;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        const std::string head = Trim(sheet.Text(r, core::Level1No));
+        if (!head.empty()) chapter = head;
+        if (LenientNumber(sheet.Text(r, core::NormNo)) >= 1000000 || LenientNumber(sheet.Text(r, core::RowId)) <= 16)
+            continue;
+        entries.push_back(chapter + "|" + Trim(sheet.Text(r, core::Level2No)) + Trim(sheet.Text(r, core::Level3No)) +
+                          "|" + Trim(sheet.Text(r, core::RowName)) + "|" +
+                          Trim(base::SpacedNumber(LenientNumber(sheet.Text(r, core::ConstructionCost)))));
+    }
+    return entries;
 }
 
 std::string WithoutCommas(std::string_view text) {

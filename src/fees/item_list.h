@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 class Grid;
@@ -32,6 +33,11 @@ void MoveItemDown(ui::Grid& grid, int row);
 // Whether a line of the day-work names file belongs to the list of bill row `rowId` (12 labour
 // 1..199, 13 materials 201..299, 14 machines 301 and up).
 bool DayWorkLineFor(std::string_view line, double rowId);
+
+// The provisional-sum entries of a bill's sheet, in order: chapter|item number|name|amount, the
+// chapter the last non-empty column 0 at or above the row; norm rows and reserved rows (RowId up
+// to 16) are skipped.
+std::vector<std::string> ProvisionalSumEntries(const ui::Grid& sheet);
 
 // Typed item text without "," and "，", which the record cannot hold.
 std::string WithoutCommas(std::string_view text);

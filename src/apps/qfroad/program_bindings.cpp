@@ -4,6 +4,7 @@
 #include "core/qfroad_app.h"
 #include "export/table_exporters.h"
 #include "fees/fee_windows.h"
+#include "fees/frmqtfy.h"
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
@@ -19,6 +20,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     calc::BindCalculationCommands(app);  // core cannot reach the engine itself
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
+    fees::BindOtherCostWindow(app);
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
