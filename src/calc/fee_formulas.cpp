@@ -28,6 +28,11 @@ constexpr int kShortestCellReference = 5;
 
 }  // namespace
 
+std::string WithAsciiBrackets(std::string_view formula) {
+    if (formula.find("\xEF\xBC") == std::string_view::npos) return std::string(formula);  // no （ or ）
+    return base::text::Replace(base::text::Replace(formula, "（", "("), "）", ")");
+}
+
 std::string FeeFormulaOf(const std::string& record) {
     const std::string trimmed = Trim(record);
     return Trim(base::text::Mid(trimmed, 3));
@@ -94,7 +99,8 @@ void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, i
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::string formula = FeeFormulaOf(sheet.Text(row, core::NormDataRecord));
-    state.split.SplitText[1] = formula;
+    // The tree window stores a formula as typed; its full-width brackets count as brackets.
+    state.split.SplitText[1] = WithAsciiBrackets(formula);
     state.buffers.FormulaRow = static_cast<std::int16_t>(row);
     core::ResolveFormulaCodes(sheet, state, app.Ui());
     evaluator.Evaluate(state.split.SplitText[1], false);

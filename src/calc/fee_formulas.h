@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -28,6 +29,8 @@ struct RejectedFormula {
 
 // The formula of an other-cost record: the trimmed record from its third character, trimmed again.
 std::string FeeFormulaOf(const std::string& record);
+// The formula with every full-width "（" and "）" read as "(" and ")", as the evaluator takes them.
+std::string WithAsciiBrackets(std::string_view formula);
 
 // Whether one of the references that the formula resolution replaces (the first 30, "[" to the
 // first "]" after it) is a cell reference (five characters or more) whose RowId, the number before

@@ -1,5 +1,6 @@
 #include "calc/management_fee.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -79,21 +80,26 @@ ScaleCharge DomesticTenderScale(double x) { return FixedScale(kDomesticTenderTie
 ScaleCharge InternationalTenderScale(double x) { return FixedScale(kInternationalTenderTiers, x); }
 
 ScaleCharge UserBracketScale(const core::OtherCostSettings& brackets, double x) {
+    // Each bracket charges only the part of the base inside it, so a base below the first bracket
+    // or in a gap between two pays nothing for the brackets above it; the rate is that of the
+    // bracket holding the base, 0 when none does.
     ScaleCharge charge;
+    bool held = false;
     for (int k = 1; k <= kLastScaleBracket; ++k) {
         const double lower = brackets.BracketLower(k), upper = brackets.BracketUpper(k), rate = brackets.BracketRate(k);
-        charge.rate = rate;
-        if (lower <= x && x < upper) {
-            charge.amount += (x - lower) * rate * 100;
-            break;
+        charge.amount += std::max(0.0, std::min(x, upper) - lower) * rate * 100;
+        if (!held && lower <= x && x < upper) {
+            charge.rate = rate;
+            held = true;
         }
-        charge.amount += (upper - lower) * rate * 100;
     }
     return charge;
 }
 
 UserBracketBase UserBracketBaseOf(std::string_view name) {
-    if (name == "定额建安费国内" || name == "定额建安费国际") return UserBracketBase::NormInstallation;
+    // The reset name of the table is the base that the formula list calls [06].
+    if (name == "定额建安费国内" || name == "定额建安费国际" || name == "定额建筑安装工程费")
+        return UserBracketBase::NormInstallation;
     if (name == "建筑安装工程费" || name == "交公路发[2005]230号") return UserBracketBase::PartOne;
     if (name == "第一二三部分合计" || name == "四川交函[2005]180号") return UserBracketBase::PartsOneToThree;
     return UserBracketBase::None;

@@ -47,12 +47,14 @@ struct ScaleCharge {
 // tier also takes 0 and negative bases, the last has no upper end).
 ScaleCharge DomesticTenderScale(double x);
 ScaleCharge InternationalTenderScale(double x);
-// Brackets 1 to 12 of the project, in turn: the bracket that holds x (lower <= x < upper) adds its
-// part and ends the scale, every other bracket adds itself whole; the rate is that of the last
-// bracket looked at.
+// Brackets 1 to 12 of the project: each charges the part of x inside it,
+// max(0, min(x, upper) - lower) x rate x 100 yuan; the rate is that of the first bracket holding x
+// (lower <= x < upper), 0 when none does. On brackets that follow each other without gaps this is
+// the cumulative scale, the upper bound belonging to the next bracket.
 ScaleCharge UserBracketScale(const core::OtherCostSettings& brackets, double x);
 
-// The base that the bracket grid's head cell names (BracketName, trimmed): 定额建安费国内/国际 [06],
+// The base that the bracket grid's head cell names (BracketName, trimmed): 定额建安费国内/国际 and
+// the reset name 定额建筑安装工程费 [06],
 // 建筑安装工程费 or 交公路发[2005]230号 TotalPartOne, 第一二三部分合计 or 四川交函[2005]180号 the sum of
 // parts 1 to 3; any other name none.
 enum class UserBracketBase { NormInstallation, PartOne, PartsOneToThree, None };

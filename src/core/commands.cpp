@@ -142,7 +142,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmjsq, "frmjsq", CommandOwner::Options, false},
     {Command::frmfenxq, "frmfenxq", CommandOwner::RowTools, true},
     {Command::frmbxf, "frmbxf", CommandOwner::RowTools, true},
-    {Command::frmqtfy, "frmqtfy", CommandOwner::OtherCosts, false},
+    {Command::frmqtfy, "frmqtfy", CommandOwner::OtherCosts, true},
     {Command::gljcrqh, "gljcrqh", CommandOwner::SheetEditing, true},
     {Command::cdshdh, "cdshdh", CommandOwner::SheetEditing, true},
     {Command::cdxmjfuz, "cdxmjfuz", CommandOwner::SheetEditing, true},

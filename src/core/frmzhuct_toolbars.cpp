@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
+#include "core/other_cost_rows.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/save_question.h"
@@ -24,9 +25,6 @@ constexpr int kToolbar1MenuCount = static_cast<int>(sizeof kToolbar1Menus / size
 constexpr int kToolbar2MenuCount = static_cast<int>(sizeof kToolbar2Menus / sizeof kToolbar2Menus[0]);
 
 constexpr ui::Twips kShownRowHeight = 300;
-constexpr std::int16_t kFreeTableStyle = 88;
-
-bool Between(double value, double low, double high) { return value >= low && value <= high; }
 
 }  // namespace
 
@@ -154,32 +152,13 @@ void frmzhuct::OpenOtherCostWindow() {
     const int row = identity.CurrentRow;
     const double id = base::LenientNumber(VSFlexGrid1.Text(row, RowId));
     const double adjust = base::LenientNumber(VSFlexGrid1.Text(row, AdjustState));
-    const bool numbered = !VSFlexGrid1.Text(row, Level1No).empty() || !VSFlexGrid1.Text(row, Level2No).empty();
     const CommandTable& table = app_.Commands();
 
-    // The reserved fee rows of each project kind, by their row identifiers.
-    switch (identity.ProjectKind) {
-        case 3:
-            if (adjust == 8001 || adjust == 8002 || id == 15) {
-                table.Run(Command::frmbxf);
-            } else if (identity.SheetStyle != kFreeTableStyle && (id == 9 || Between(id, 12, 14))) {
-                table.Run(Command::frmqtfy);
-            }
-            return;
-        case 1:
-        case 2:
-            if (Between(id, 7, 31) && id != 13 && (numbered || id == 31)) table.Run(Command::frmqtfy);
-            return;
-        case 5:
-            if (Between(id, 6, 29) && id != 9 && id != 10 && id != 13 && (numbered || id == 29))
-                table.Run(Command::frmqtfy);
-            return;
-        case 6:
-            if (Between(id, 4, 25) && id != 5 && id != 8 && id != 21 && id != 22) table.Run(Command::frmqtfy);
-            return;
-        default:
-            return;
+    if (identity.ProjectKind == 3 && (adjust == 8001 || adjust == 8002 || id == 15)) {
+        table.Run(Command::frmbxf);
+        return;
     }
+    if (IsSettableFeeRow(VSFlexGrid1, row, identity.ProjectKind, identity.SheetStyle)) table.Run(Command::frmqtfy);
 }
 
 void frmzhuct::ShowAllRows() {

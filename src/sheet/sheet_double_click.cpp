@@ -10,6 +10,7 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/other_cost_rows.h"
 #include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
@@ -37,21 +38,6 @@ bool NormPickerTest(const ui::Grid& sheet, int row, int col) {
     return (Filled(sheet, row, Level3No) && col != Level1No) || col == NormNo;
 }
 
-bool Between(double v, double low, double high) { return v >= low && v <= high; }
-
-// The reserved fee rows whose cost the other-cost dialog sets, by kind.
-bool OpensOtherCosts(const ui::Grid& sheet, int row, std::int16_t kind, double id) {
-    const bool numbered = Filled(sheet, row, Level1No) || Filled(sheet, row, Level2No);
-    switch (kind) {
-        case Budget:
-        case Estimate: return Between(id, 7, 31) && id != 13 && (numbered || id == 31);
-        case FeasibilityEstimate:
-            return Between(id, 6, 29) && id != 9 && id != 10 && id != 13 && (numbered || id == 29);
-        case ProjectProposal: return Between(id, 4, 25) && id != 5 && id != 8 && id != 21 && id != 22;
-        default: return false;
-    }
-}
-
 DblClickTool NormRowTool(core::QfroadApp& app, const ui::Grid& sheet, int row, int col) {
     if (col == NormNo || col == Level1No) return DblClickTool::AddNormCommand;
     if (col == Level2No) return DblClickTool::ReplaceNorm;
@@ -73,7 +59,7 @@ DblClickTool BudgetRowTool(const ui::Grid& sheet, int row, int col, std::int16_t
         if (NormPickerTest(sheet, row, col)) return DblClickTool::AddNormBelowHeading;
     }
     if (unitPrice && id > 31) return DblClickTool::UnitPriceRow;
-    if (OpensOtherCosts(sheet, row, kind, id)) return DblClickTool::OtherCosts;
+    if (IsSettableFeeRow(sheet, row, kind, 0)) return DblClickTool::OtherCosts;
     return DblClickTool::None;
 }
 
@@ -88,7 +74,7 @@ DblClickTool BillRowTool(const ui::Grid& sheet, int row, int col, std::int16_t s
     }
     if (unitPrice) return DblClickTool::UnitPriceRow;
     if (insurance || id == 15) return DblClickTool::Insurance;
-    if (style != FreeTableStyle && (id == 9 || Between(id, 12, 14))) return DblClickTool::OtherCosts;
+    if (IsSettableFeeRow(sheet, row, BillOfQuantities, style)) return DblClickTool::OtherCosts;
     return DblClickTool::None;
 }
 

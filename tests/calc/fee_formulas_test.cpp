@@ -61,6 +61,7 @@ TEST_F(FeeFormulas, ValueIntoTheAmountColumnAndTheRejectedOnesNoted) {
              Case{"6，[06]/4", "250", false},
              Case{" 6, (1+[52,17]) ", "251", false},
              Case{"6,[06]-2000", "-1000", false},
+             Case{"6,（[06]+[52,17]）*2", "2500", false},  // full-width brackets as typed in the tree window
              Case{"6,0*[06]", "", false},  // a value of 0 is an empty cell, no failure
              Case{"6,", "", false},
              Case{"6,(1+", "", true},

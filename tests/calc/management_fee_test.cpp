@@ -90,7 +90,25 @@ TEST_F(UserBrackets, EachBracketAddsItsSliceAndTheOneHoldingTheBaseEndsTheScale)
              TierCase{999.5, 199900, 2},
              TierCase{0, 0, 2},
              TierCase{6000, 600000, 0},  // past every bracket: all of them, the twelfth's rate
-             TierCase{-5, 600000, 0},    // below the first one: the same
+             TierCase{-5, 0, 0},         // below the first one: nothing
+         }) {
+        SCOPED_TRACE("x = " + std::to_string(c.x));
+        const calc::ScaleCharge got = calc::UserBracketScale(state.otherCosts, c.x);
+        EXPECT_NEAR(got.amount, c.amount, 1e-6);
+        EXPECT_EQ(got.rate, c.rate);
+    }
+}
+
+TEST_F(UserBrackets, ABaseBelowTheTableOrInAGapPaysNoBracketAboveIt) {
+    NewEstimate(core::Budget);
+    // 100 to 1000 at 2 %, then a gap to 2000, 2000 to 5000 at 1 %.
+    Bracket(1, 100, 1000, 2);
+    Bracket(2, 2000, 5000, 1);
+    for (const TierCase& c : {
+             TierCase{50, 0, 0},
+             TierCase{500, 400 * 200, 2},
+             TierCase{1500, 900 * 200, 0},
+             TierCase{3000, 900 * 200 + 1000 * 100, 1},
          }) {
         SCOPED_TRACE("x = " + std::to_string(c.x));
         const calc::ScaleCharge got = calc::UserBracketScale(state.otherCosts, c.x);
@@ -104,9 +122,9 @@ TEST_F(UserBrackets, OnlyTheFirstTwelveBracketsCount) {
     for (int k = 1; k <= 12; ++k) Bracket(k, (k - 1) * 10, k * 10, k);  // 10 万元 each at k %
     Bracket(13, 120, 1000, 50);
     const calc::ScaleCharge got = calc::UserBracketScale(state.otherCosts, 500);
-    // sum of 10 x k x 100 for k = 1..12 = 1000 x 78
+    // sum of 10 x k x 100 for k = 1..12 = 1000 x 78; no bracket holds 500
     EXPECT_NEAR(got.amount, 78000, 1e-6);
-    EXPECT_EQ(got.rate, 12);
+    EXPECT_EQ(got.rate, 0);
 
     const calc::ScaleCharge none = calc::UserBracketScale(core::OtherCostSettings{}, 500);
     EXPECT_EQ(none.amount, 0);
@@ -152,7 +170,7 @@ TEST_F(ManagementFeeRow, KeyAndBracketNameChooseScaleAndBase) {
              Case{"1,888", "第一二三部分合计", "", 99},
              Case{"1,888", "四川交函[2005]180号", "", 99},
              Case{"1,888", "", "", 99},
-             Case{"1,888", "定额建筑安装工程费", "", 99},
+             Case{"1,888", "定额建筑安装工程费", "120000", 2},
              // a plain rate, and a key that is not exactly one of the two
              Case{"1,1.67", "", "", 99},
              Case{"1,1.67    0.14 ", "", "", 99},

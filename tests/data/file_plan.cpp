@@ -34,7 +34,7 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"dhsjz/wjlb.dtp", T, Presence::Never},
     {"dhsjz/ysclbzsh.dpp", C, S},
     {"dhsjz/ysylccf.dpp", C, S},
-    {"dhsjz/jrgmc.dpp", C, L},
+    {"dhsjz/jrgmc.dpp", C, S},
     // 概算定额
     {"gsdesj/gsdemc.dpp", C, S},
     {"gsdesj/gsdesj.dpp", C, S},

@@ -345,15 +345,20 @@ TEST_F(TreeForm, ADoubleClickOpensTheDialogOfTheRowsKind) {
 TEST_F(TreeForm, ADoubleClickOnTheRootKeepsTheCurrentRow) {
     NewProject(Budget);
     EnterTree();
+    // The other-cost window belongs to the fee windows; here its command only counts its openings.
+    int otherCostOpenings = 0;
+    app.Commands().Bind(Command::frmqtfy, [&] { ++otherCostOpenings; });
     sheet.Select(13, Quantity);
     state.identity.CurrentRow = 13;
     tree.UserDblClickNode(tree.FirstRoot());
     EXPECT_EQ(state.identity.CurrentRow, 13);
     EXPECT_EQ(sheet.Row(), 13);
     EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(otherCostOpenings, 0);
     tree.UserDblClickNode(&tree.Node("31_"));
     EXPECT_EQ(state.identity.CurrentRow, 31);
     EXPECT_EQ(sheet.Col(), RowName);
+    EXPECT_EQ(otherCostOpenings, 1);
 }
 
 TEST_F(TreeForm, BlockCommandsStillRefuseInTheTreeForm) {

@@ -5,6 +5,7 @@
 #include "export/raw_data_sheet.h"
 #include "export/table_exporters.h"
 #include "fees/fee_windows.h"
+#include "fees/frmqtfy.h"
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
@@ -23,6 +24,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     calc::BindCalculationCommands(app);  // core cannot reach the engine itself
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
+    fees::BindOtherCostWindow(app);
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
