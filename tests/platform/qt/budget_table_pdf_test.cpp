@@ -37,56 +37,17 @@
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
+#include "pdf_reading.h"
 #include "qt_test_app.h"
 
 namespace {
 
+using pdfreading::Quoted;
+using pdfreading::Readable;
+using pdfreading::Shell;
+using pdfreading::Squeezed;
+
 using Texts = std::vector<std::string>;
-
-std::optional<std::string> Shell(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
-    if (!pipe) return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-    if (pclose(pipe.release()) != 0) return std::nullopt;
-    return out;
-}
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-// pdftotext names each glyph by the first character of the font's map drawn with it (工 comes back
-// as the Kangxi radical ⼯): the text with each such character put back as the ideograph or
-// full-width form that shares its glyph.
-std::string Readable(const std::string& extracted) {
-    static const std::map<char16_t, char16_t> back = [] {
-        std::map<char16_t, char16_t> result;
-        for (const char* family : {"宋体", "黑体"}) {
-            const QRawFont raw = QRawFont::fromFont(qtui::PageFont(ui::Font{family, 9}));
-            std::map<quint32, char16_t> first;
-            for (char32_t uc = 0x2E80; uc <= 0xFFEF; ++uc) {
-                if (uc >= 0xD800 && uc <= 0xDFFF) continue;
-                const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(uc))));
-                if (glyphs.isEmpty() || glyphs[0] == 0) continue;
-                auto [at, added] = first.emplace(glyphs[0], static_cast<char16_t>(uc));
-                if (!added && at->second < 0x3040 && uc >= 0x3040) result.emplace(at->second, static_cast<char16_t>(uc));
-            }
-        }
-        return result;
-    }();
-    QString text = QString::fromStdString(extracted);
-    for (QChar& ch : text) {
-        auto found = back.find(ch.unicode());
-        if (found != back.end()) ch = QChar(found->second);
-    }
-    return text.toStdString();
-}
-
-// Without blanks: pdftotext puts its own number of blanks between runs and cells.
-std::string Squeezed(std::string text) {
-    std::erase(text, ' ');
-    return text;
-}
 
 // The squeezed line of the page that holds `key`; "" when none does.
 std::string LineWith(const std::string& page, const std::string& key) {
