@@ -1,5 +1,5 @@
 // The standard section picker: the list chosen at opening, the caption rule, collecting ticked
-// headings with their parents while Part One is empty, the insertion (numerals, numbers, level
+// headings with their parents while 第一部分 is empty, the insertion (numerals, numbers, level
 // looks, route-length quantities, the two unit-price headings), the tree form kept in step, the
 // unit-price notice and the refusal below a reserved row.
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ TEST_F(SectionPicker, TickedHeadingsBringTheirParentsOnlyWhilePartOneIsEmpty) {
                                            "1080000,公路交工前养护费,公路公里"};
     EXPECT_EQ(Entries(d.List2), full);
     EXPECT_TRUE(d.Command1.Enabled());
-    // Once Part One holds a row, the ticks are taken as they stand, again appended.
+    // Once 第一部分 holds a row, the ticks are taken as they stand, again appended.
     sheet.SetText(2, RowId, "51");
     d.TreeView1.NodeAt(1).SetChecked(true);  // the root is never an entry
     NodeOf(d.TreeView1, "1010000").SetChecked(false);
@@ -262,7 +262,7 @@ TEST_F(SectionPicker, TheTreeFormGetsConsecutiveSiblingNodes) {
     NewRoadBudget();
     sheet::cdszbghh_Click(app);
     ASSERT_TRUE(w.TreeView4.Visible());
-    // The node of the Part One row selected, as a click on it leaves the tree.
+    // The node of the 第一部分 row selected, as a click on it leaves the tree.
     ui::TreeNode& partOne = w.TreeView4.Node(sheet::TreeNodeKey(sheet, 1));
     w.TreeView4.SetSelectedItem(&partOne);
     sheet.SetRow(1);

@@ -1,7 +1,7 @@
 // The standard section picker on the desktop binding (offscreen), used as a user would: on a new
-// budget a double-click on the Part One row opens 工程概、预算项目表, two headings are ticked, the
+// budget a double-click on the 第一部分 row opens 工程概、预算项目表, two headings are ticked, the
 // ticked ones collected with their parents and 确定 clicked; then, in the tree form, the picker
-// opened on the Part One node inserts two headings as nodes after it. With QF_SCREENSHOT_DIR set,
+// opened on the 第一部分 node inserts two headings as nodes after it. With QF_SCREENSHOT_DIR set,
 // the test leaves section_picker.png, section_picker_sheet.png and section_picker_tree.png there.
 #include <gtest/gtest.h>
 

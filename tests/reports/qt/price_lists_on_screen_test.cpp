@@ -27,6 +27,7 @@
 #include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
+#include "report_window_on_screen.h"
 #include "ui/grid.h"
 
 #include <QApplication>
@@ -35,64 +36,27 @@
 
 namespace {
 
+using reportsqt::Settle;
+
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 
-void Settle(int milliseconds = 200) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-class PriceListsOnScreen : public ::testing::Test {
+class PriceListsOnScreen : public reportsqt::ReportWindowScreen {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-    reports::ReportTableRegistry registry;
-
+    // The sample bill with one quarried material stored, as a copy beside it.
     void SetUp() override {
-        calc::BindCalculationCommands(app);
-        reports::RegisterReportWindowRoutines(registry);
-        reports::BindReports(app, registry);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        const std::filesystem::path samples = folder.Path() / base::PathFromUtf8("示例文件夹");
-        std::vector<std::string> lines = base::ReadTextLines(samples / base::PathFromUtf8("示例清单.gqf"));
+        ReportWindowScreen::SetUp();
+        std::vector<std::string> lines = base::ReadTextLines(Sample("示例清单.gqf"));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].rfind("自采材料", 0) != 0) continue;
             lines.insert(lines.begin() + static_cast<long>(i) + 1,
                          "1,8001001,1,片石,305,m3,23.6,2.85,,, 1, .386, 65, .022, 250, .18, 252, .42, 253, .32");
             break;
         }
-        const std::filesystem::path copy = samples / base::PathFromUtf8("示例清单副本.gqf");
+        const std::filesystem::path copy = Sample("示例清单副本.gqf");
         base::WriteTextLines(copy, lines);
-        state.identity.ProjectFilePath = base::NativePath(copy);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
-        calc::Gcxmjs(app);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-
-    static reports::frmdywj* ShownReportWindow() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<qtui::FormWindow*>(widget);
-            if (window != nullptr && window->isVisible() && window->Form() != nullptr &&
-                window->Form()->Name() == "frmdywj")
-                return static_cast<reports::frmdywj*>(window->Form());
-        }
-        return nullptr;
+        OpenAndShow(core::BillOfQuantities, copy);
     }
 };
 

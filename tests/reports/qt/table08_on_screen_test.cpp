@@ -25,6 +25,7 @@
 #include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
+#include "report_window_on_screen.h"
 #include "ui/grid.h"
 
 #include <QApplication>
@@ -35,56 +36,17 @@
 
 namespace {
 
+using reportsqt::Settle;
+
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 
-void Settle(int milliseconds = 200) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-class Table08OnScreen : public ::testing::Test {
+class Table08OnScreen : public reportsqt::ReportWindowScreen {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-    reports::ReportTableRegistry registry;
-
     void SetUp() override {
-        calc::BindCalculationCommands(app);
-        reports::RegisterReportWindowRoutines(registry);
-        reports::BindReports(app, registry);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::Budget;
-        const std::filesystem::path path =
-            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
-        state.identity.ProjectFilePath = base::NativePath(path);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
-        calc::Gcxmjs(app);  // every price is there: the window's calculation asks nothing
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-
-    static reports::frmdywj* ShownReportWindow() {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<qtui::FormWindow*>(widget);
-            if (window != nullptr && window->isVisible() && window->Form() != nullptr &&
-                window->Form()->Name() == "frmdywj")
-                return static_cast<reports::frmdywj*>(window->Form());
-        }
-        return nullptr;
+        ReportWindowScreen::SetUp();
+        OpenAndShow(core::Budget, Sample("示例预算.ggy"));
     }
     // The visible widget of a combo box model, by its current text.
     static std::string ShownLabel(QWidget* window, const std::string& caption) {
