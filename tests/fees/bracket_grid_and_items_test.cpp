@@ -70,7 +70,7 @@ TEST(BracketGrid, ChoosingANameWritesItsPresetRowsOnTheManagementFeeRowOnly) {
         EXPECT_EQ(f.grid.Text(0, 2), c.name);
         EXPECT_EQ(f.grid.Text(5, 2), "≤" + std::string(c.name) + "<");
         EXPECT_EQ(f.grid.Text(12, 4), "");
-        if (c.rows > 0) EXPECT_EQ(f.grid.Text(c.rows, 3), c.lastUpper);
+        if (c.rows > 0) { EXPECT_EQ(f.grid.Text(c.rows, 3), c.lastUpper); }
         EXPECT_EQ(f.grid.Text(c.rows + 1 < 13 ? c.rows + 1 : 12, 1), c.rows + 1 < 13 ? "" : f.grid.Text(12, 1));
     }
     GridForm f;

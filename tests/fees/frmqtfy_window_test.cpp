@@ -57,7 +57,7 @@ TEST_F(ToolWindow, EachRowOpensWithItsDefaults) {
         EXPECT_EQ(form->SSTab1.Tab(), c.tab);
         EXPECT_EQ(form->Text1.Text(), c.text1);
         EXPECT_EQ(form->Combo1.Visible(), c.combo);
-        if (c.combo) EXPECT_EQ(form->Combo1.Text(), c.comboText);
+        if (c.combo) { EXPECT_EQ(form->Combo1.Text(), c.comboText); }
         EXPECT_EQ(form->Text3.Visible(), c.years);
         EXPECT_EQ(form->Caption(), sheet.Text(RowOf(c.id), core::RowName));
         EXPECT_EQ(state.handOver.OtherCostPickMode, 8);

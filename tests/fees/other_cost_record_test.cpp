@@ -314,7 +314,7 @@ TEST_F(OtherCostSaves, SavedRowsGoThroughTheProjectFileIntoTheCalculation) {
         sheet.SetText(RowOf(26), core::EstimateAmount, "2000000");
         calc::ReserveFeePass(app, evaluator, run);
         EXPECT_EQ(Cell(c.rowId, core::EstimateAmount), c.want);
-        if (c.rate >= 0) EXPECT_EQ(state.totals.OtherCostRate, c.rate);
+        if (c.rate >= 0) { EXPECT_EQ(state.totals.OtherCostRate, c.rate); }
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(Chooser, EveryTableSwitchesWithItsOwnRules) {
             EXPECT_EQ(run.code, row.code);
             EXPECT_EQ(state.report.CurrentReportTable, row.code);
             EXPECT_EQ(run.variant, 0);
-            if (!FirstVariant(row.code).empty()) EXPECT_EQ(run.variantText, FirstVariant(row.code));
+            if (!FirstVariant(row.code).empty()) { EXPECT_EQ(run.variantText, FirstVariant(row.code)); }
             std::vector<std::string> want = ShownOptions(row.code);
             if (row.code == 8 && state.identity.ProjectKind == core::BillOfQuantities) want = {"换名称"};
             std::vector<std::string> shown = run.shownOptions;
@@ -169,7 +169,7 @@ TEST_F(Chooser, EachKindListsItsTitlesInOrder) {
         Open(c.kind);
         const std::vector<std::string> list = ComboItems(window->Combo11);
         EXPECT_EQ(list.size(), c.count);
-        if (!c.titles.empty()) EXPECT_EQ(list, c.titles);
+        if (!c.titles.empty()) { EXPECT_EQ(list, c.titles); }
         EXPECT_EQ(ComboItems(window->Combo11), [&] {
             std::vector<std::string> batch;
             for (int i = 0; i < window->List2.ListCount(); ++i) batch.push_back(window->List2.List(i));

@@ -160,11 +160,11 @@ TEST_F(OptionSwitches, BudgetNamesTurnIntoFinalAccountsInABudgetOnly) {
         window->Check9.SetValue(1);
         EXPECT_EQ(window->Label2.Caption(), c.finalCaption);
         EXPECT_EQ(window->Text7.Text(), c.finalTitle);
-        if (c.code == 1) EXPECT_EQ(window->VSFlexGrid1.TextMatrix(0, 6), "决算金额（元）");
+        if (c.code == 1) { EXPECT_EQ(window->VSFlexGrid1.TextMatrix(0, 6), "决算金额（元）"); }
         window->Check9.SetValue(0);
         EXPECT_EQ(window->Label2.Caption(), c.budgetCaption);
         EXPECT_EQ(window->Text7.Text(), c.budgetTitle);
-        if (c.code == 1) EXPECT_EQ(window->VSFlexGrid1.TextMatrix(0, 6), "预算金额（元）");
+        if (c.code == 1) { EXPECT_EQ(window->VSFlexGrid1.TextMatrix(0, 6), "预算金额（元）"); }
     }
     // Another table, and another kind, keep their titles.
     Open(core::Budget);

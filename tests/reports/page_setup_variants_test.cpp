@@ -104,7 +104,7 @@ TEST_F(PageSetup, ABodySizeTooLargeForTables03And08OnA4GoesBackTo7) {
         if (refused) ui.ExpectExactMessage("字体过大表格无法显示");
         window->Combo6.UserSelected(window->Combo6.FindItem(c.picked));
         EXPECT_EQ(window->Combo6.Text(), c.after);
-        if (refused) EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+        if (refused) { EXPECT_EQ(ui.LastMessage()->title, "问题提示"); }
     }
     // Typed sizes always stand.
     Choose("03表  建筑安装工程费计算表");

@@ -167,7 +167,7 @@ TEST_F(PriceLists, Table07HalvesAndSheets) {
         EXPECT_EQ(Grid().TextMatrix(last, 0), c.lastLeft == 0 ? "" : std::to_string(c.lastLeft));
         EXPECT_EQ(Grid().TextMatrix(last, 6), c.lastRight);
         EXPECT_EQ(state.report.SheetCount, c.sheets);
-        if (c.priced == 91) EXPECT_EQ(Cells(31, 6, 9), (Texts{"91", "", "", "0"}));
+        if (c.priced == 91) { EXPECT_EQ(Cells(31, 6, 9), (Texts{"91", "", "", "0"})); }
         if (c.priced == 45) {
             EXPECT_EQ(Grid().TextMatrix(15, 6), "45");
             EXPECT_EQ(Grid().TextMatrix(16, 6), "");

@@ -290,8 +290,9 @@ TEST_F(Table08Cases, ThePickerChainBuildsOnceAndAtOnce) {
         pickerCodes.push_back(state.report.CurrentReportTable);
         const std::string marker = w.VSFlexGrid1.Rows() > 0 && w.VSFlexGrid1.Cols() > 0 ? w.VSFlexGrid1.TextMatrix(0, 0) : "";
         reports::Combo1_Change(w);
-        if (state.report.CurrentReportTable == reports::kNoReportTable && w.VSFlexGrid1.Rows() > 0 && w.VSFlexGrid1.Cols() > 0)
+        if (state.report.CurrentReportTable == reports::kNoReportTable && w.VSFlexGrid1.Rows() > 0 && w.VSFlexGrid1.Cols() > 0) {
             EXPECT_EQ(w.VSFlexGrid1.TextMatrix(0, 0), marker);
+        }
     });
     registry.SetRoutine("xd08bg", [&](reports::frmdywj& w) {
         ++builds;
@@ -612,7 +613,7 @@ TEST_F(Table08Cases, TheSheetSizeByLines) {
         EXPECT_EQ(Grid().TextMatrix(5 + lines, 1), "定额基价");
         EXPECT_EQ(Grid().TextMatrix(6 + lines, 0), "");
         EXPECT_EQ(Grid().TextMatrix(N() - 6, 1), "直      接      费");
-        if (lines == 3) EXPECT_EQ(Cells(9, 0, 17), Texts(18, ""));
+        if (lines == 3) { EXPECT_EQ(Cells(9, 0, 17), Texts(18, "")); }
     }
 }
 
