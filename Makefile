@@ -24,3 +24,14 @@ test: build
 
 clean:
 	@rm -rf $(BUILD_DIR)
+
+# Coverage-guided fuzzing of every reader of outside input (clang's libFuzzer with AddressSanitizer
+# and UndefinedBehaviorSanitizer), in a build folder of its own. Each target runs FUZZ_SECONDS on a
+# working copy of its seed corpus; a finding stops it and is saved under $(FUZZ_DIR)/findings.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+
+.PHONY: fuzz
+fuzz: deps
+	@scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)" "$(JOBS)" $(FUZZ_TARGETS)

@@ -19,6 +19,13 @@ namespace {
 
 constexpr std::size_t kChunkSize = 256 * 1024;
 
+FileOpenWatcher fileOpenWatcher = nullptr;
+
+std::FILE* OpenWatched(const fs::path& file, const char* mode, bool forWriting) {
+    if (fileOpenWatcher) fileOpenWatcher(file, forWriting);
+    return std::fopen(file.c_str(), mode);
+}
+
 // One iconv descriptor per direction and thread: opening one is far dearer than a conversion.
 class Converter {
 public:
@@ -146,10 +153,12 @@ std::vector<std::string> ReadTextLines(const fs::path& file) {
     return lines;
 }
 
+void SetFileOpenWatcher(FileOpenWatcher watcher) { fileOpenWatcher = watcher; }
+
 // ---- TextReader ----------------------------------------------------------------------------------
 
 TextReader::TextReader(const fs::path& file) : path_(file) {
-    file_ = std::fopen(file.c_str(), "rb");
+    file_ = OpenWatched(file, "rb", false);
     if (!file_) throw Failure("cannot open " + NativePath(file) + ": " + SystemError(errno));
 }
 
@@ -221,7 +230,7 @@ bool TextReader::AtEnd() { return position_ >= buffer_.size() && !Fill(); }
 // ---- TextWriter ----------------------------------------------------------------------------------
 
 TextWriter::TextWriter(const fs::path& file, Mode mode) : path_(file) {
-    file_ = std::fopen(file.c_str(), mode == Mode::Append ? "ab" : "wb");
+    file_ = OpenWatched(file, mode == Mode::Append ? "ab" : "wb", true);
     if (!file_) throw Failure("cannot open " + NativePath(file) + " for writing: " + SystemError(errno));
     std::setvbuf(file_, nullptr, _IOFBF, kChunkSize);
 }

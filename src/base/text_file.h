@@ -89,6 +89,11 @@ private:
     bool committed_ = false;
 };
 
+// Every file the classes above open is handed to the watcher first, when one is set (none is in the
+// programs): the fuzz targets check with it that no reader strays from its folders.
+using FileOpenWatcher = void (*)(const std::filesystem::path& file, bool forWriting);
+void SetFileOpenWatcher(FileOpenWatcher watcher);
+
 // Whole-file helpers over the classes above.
 void WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 void WriteTextLinesAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines);

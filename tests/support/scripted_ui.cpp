@@ -109,6 +109,7 @@ int ScriptedUi::MessageCount(std::string_view fragment) const {
 }
 
 ui::MsgAnswer ScriptedUi::MsgBox(std::string_view text, ui::MsgIcon icon, ui::MsgButtons buttons, std::string_view title) {
+    if (inTurn_ && expectations_.empty()) return AnswerInTurn(buttons);
     RecordedMessage record{std::string(text), icon, buttons, std::string(title), SafeAnswer(buttons)};
     if (expectations_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << Describe(text, icon, title);
@@ -140,33 +141,39 @@ void ScriptedUi::QueuePrinter(std::optional<ui::PrintSettings> settings) { print
 
 std::optional<std::string> ScriptedUi::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     (void)defaultText;
+    if (inTurn_ && inputs_.empty()) return InputInTurn();
     prompts_.emplace_back(prompt);
     return Next(inputs_, "input box", "\"" + std::string(prompt) + "\" (title \"" + std::string(title) + "\")");
 }
 
 std::optional<std::filesystem::path> ScriptedUi::OpenFileDialog(const ui::FileDialogOptions& options) {
+    if (inTurn_ && openFiles_.empty()) return std::nullopt;
     fileDialogs_.push_back(options);
     return Next(openFiles_, "open dialog", "\"" + options.title + "\" filter \"" + options.filter + "\"");
 }
 
 std::optional<std::filesystem::path> ScriptedUi::SaveFileDialog(const ui::FileDialogOptions& options) {
+    if (inTurn_ && saveFiles_.empty()) return std::nullopt;
     fileDialogs_.push_back(options);
     return Next(saveFiles_, "save dialog", "\"" + options.title + "\" filter \"" + options.filter + "\"");
 }
 
 std::optional<std::filesystem::path> ScriptedUi::PickFolder(std::string_view title, const std::filesystem::path& initialFolder) {
     (void)initialFolder;
+    if (inTurn_ && folders_.empty()) return std::nullopt;
     folderTitles_.emplace_back(title);
     return Next(folders_, "folder dialog", "\"" + std::string(title) + "\"");
 }
 
 std::optional<ui::Colour> ScriptedUi::PickColour(ui::Colour initial) {
     (void)initial;
+    if (inTurn_ && colours_.empty()) return std::nullopt;
     return Next(colours_, "colour dialog", "");
 }
 
 std::optional<ui::FontChoice> ScriptedUi::PickFont(const ui::FontChoice& initial) {
     (void)initial;
+    if (inTurn_ && fonts_.empty()) return std::nullopt;
     return Next(fonts_, "font dialog", "");
 }
 
@@ -181,6 +188,7 @@ void ScriptedUi::PrintDocument(const ui::PageDocument& document, const ui::Print
 
 std::optional<ui::PrintSettings> ScriptedUi::PrinterDialog(const ui::PrintSettings& initial) {
     (void)initial;
+    if (inTurn_ && printerChoices_.empty()) return std::nullopt;
     return Next(printerChoices_, "printer dialog", "");
 }
 
@@ -196,7 +204,7 @@ void ScriptedUi::OnEveryModal(std::string formName, FormScript script) {
 
 void ScriptedUi::ShowModal(ui::Form& form, ui::Form* owner) {
     (void)owner;
-    modalForms_.push_back(form.Name());
+    if (!inTurn_) modalForms_.push_back(form.Name());
     form.BeginModal();
     form.Show();
     if (!form.Visible()) {  // its Load closed it again
@@ -206,6 +214,11 @@ void ScriptedUi::ShowModal(ui::Form& form, ui::Form* owner) {
     form.UserActivated();
     auto found = std::find_if(modalScripts_.begin(), modalScripts_.end(),
                               [&](const ModalScript& m) { return m.formName == form.Name(); });
+    if (found == modalScripts_.end() && inTurn_) {  // the user closes it unread
+        form.Hide();
+        form.EndModal();
+        return;
+    }
     if (found == modalScripts_.end()) {
         ADD_FAILURE() << "modal form " << form.Name() << " (\"" << form.Caption() << "\") shown without a script";
         form.Hide();
@@ -224,9 +237,11 @@ void ScriptedUi::ShowModal(ui::Form& form, ui::Form* owner) {
 
 void ScriptedUi::Show(ui::Form& form, bool topmost, ui::Form* owner) {
     (void)owner;
-    shownForms_.push_back(form.Name());
     lastShown_ = &form;
-    if (topmost) topmostForms_.push_back(form.Name());
+    if (!inTurn_) {
+        shownForms_.push_back(form.Name());
+        if (topmost) topmostForms_.push_back(form.Name());
+    }
     form.Show();
     if (form.Visible()) form.UserActivated();
 }
@@ -249,6 +264,38 @@ void ScriptedUi::PopupMenu(ui::MenuItem& menu) {
     script(menu);
 }
 
+// ---- Answering in turn ----
+
+void ScriptedUi::AnswerEverythingInTurn(std::string password) {
+    inTurn_ = true;
+    turnPassword_ = std::move(password);
+}
+
+ui::MsgAnswer ScriptedUi::AnswerInTurn(ui::MsgButtons buttons) {
+    using ui::MsgAnswer;
+    const unsigned turn = turn_++;
+    switch (buttons) {
+        case ui::MsgButtons::OK: return MsgAnswer::OK;
+        case ui::MsgButtons::OKCancel: return turn % 2 == 0 ? MsgAnswer::OK : MsgAnswer::Cancel;
+        case ui::MsgButtons::YesNo: return turn % 2 == 0 ? MsgAnswer::Yes : MsgAnswer::No;
+        case ui::MsgButtons::YesNoCancel: {
+            constexpr MsgAnswer answers[] = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+            return answers[turn % 3];
+        }
+        case ui::MsgButtons::RetryCancel: return MsgAnswer::Cancel;  // Retry in turn would never end
+        case ui::MsgButtons::AbortRetryIgnore: return turn % 2 == 0 ? MsgAnswer::Abort : MsgAnswer::Ignore;
+    }
+    return MsgAnswer::OK;
+}
+
+std::optional<std::string> ScriptedUi::InputInTurn() {
+    switch (turn_++ % 3) {
+        case 0: return turnPassword_;
+        case 1: return std::string();
+        default: return std::nullopt;
+    }
+}
+
 // ---- In memory ----
 
 void ScriptedUi::SetPrinters(std::string defaultPrinter, std::vector<std::string> printers) {
@@ -262,6 +309,7 @@ void ScriptedUi::SetScreenSize(ui::Twips width, ui::Twips height) {
 }
 
 void ScriptedUi::LogFailure(std::string_view message, std::string_view what) {
+    if (inTurn_) return;
     failures_.push_back({std::string(message), std::string(what)});
 }
 

@@ -139,6 +139,14 @@ public:
     // Fails the test for what is left unused now, and forgets it.
     void VerifyAndClear();
 
+    // ---- Answering in turn (the fuzz targets) ----
+    // From now on nothing unforeseen fails the test: a message box without an expectation takes the
+    // next of its buttons in turn (Yes, No, Cancel ...), an input box without a queued answer the
+    // next of password, "" and Cancel, a file or folder dialog without a queued result is
+    // cancelled, and a modal form without a script is closed at once. Nothing is recorded, so a
+    // long run keeps no history.
+    void AnswerEverythingInTurn(std::string password);
+
     // ---- UiServices ----
     ui::MsgAnswer MsgBox(std::string_view text, ui::MsgIcon icon, ui::MsgButtons buttons, std::string_view title) override;
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
@@ -175,6 +183,12 @@ public:
     void WritePdf(const ui::PageDocument& document, const std::filesystem::path& path) override;
 
 private:
+    bool inTurn_ = false;
+    unsigned turn_ = 0;
+    std::string turnPassword_;
+    ui::MsgAnswer AnswerInTurn(ui::MsgButtons buttons);
+    std::optional<std::string> InputInTurn();
+
     std::vector<PdfWritten> pdfs_;
     struct Expectation {
         enum class Kind { Fragment, Exact, Any } kind;

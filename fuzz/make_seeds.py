@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora (fuzz/corpus/<target>/) and dictionaries (fuzz/dict/<target>.dict).
+
+A seed is the first byte that picks the target's variant (kind, book, layout, splitter) followed by
+the bytes of a file as the program reads it: the converted program folder (code page 936, CR LF)
+and a few small lists written here. Run it after the sample database or the project file changes:
+
+    fuzz/make_seeds.py build/program
+"""
+import pathlib
+import shutil
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def cp936(text):
+    return text.replace("\n", "\r\n").encode("gb18030")
+
+
+def main(program):
+    db = program / "sjwjb"
+    samples = program / "示例文件夹"
+    seeds = {}
+
+    def add(target, name, variant, data):
+        seeds.setdefault(target, []).append((name, bytes([variant]) + data))
+
+    def add_file(target, name, variant, path):
+        add(target, name, variant, path.read_bytes())
+
+    # The project file: the first byte's kinds are budget, estimate, bill, feasibility, proposal,
+    # free table, with .ggy for 0..5 and .gqf for 6..11.
+    add_file("project_file", "budget", 0, samples / "示例预算.ggy")
+    add_file("project_file", "budget-as-estimate", 1, samples / "示例预算.ggy")
+    add_file("project_file", "bill", 8, samples / "示例清单.gqf")
+    add_file("project_file", "free-table", 11, samples / "示例自由表.gqf")
+
+    books = [("dhsjz", "debhmc.dpp", "desjwj.dpp"), ("gsdesj", "gsdemc.dpp", "gsdesj.dpp"),
+             ("fzdesj", "fzdemc.dpp", "fzdesj.dpp"), ("zzdesj", "zzdemc.dpp", "zzdesj.dpp"),
+             ("bchde", "bcdemc.dpp", "bcdesj.dpp"), ("gsbcdesj", "gsbcdemc.dpp", "gsbcdesj.dpp"),
+             ("qydesj", "qydemc.dpp", None)]
+    for index, (folder, catalogue, records) in enumerate(books):
+        if (db / folder / catalogue).exists():
+            add_file("norm_catalogue", folder, index, db / folder / catalogue)
+        if records and (db / folder / records).exists():
+            add_file("norm_records", folder, index, db / folder / records)
+
+    add_file("norm_tables_load", "mixes", 0, db / "dhsjz" / "hntpb.dpp")
+    add_file("norm_tables_load", "catalogue", 1, db / "dhsjz" / "dhmc.dpp")
+    add_file("norm_tables_load", "supplementary", 2, db / "bchde" / "bcdecl.dpp")
+    add_file("machine_shifts", "standard", 0, db / "dhsjz" / "jxtb.dpp")
+    add_file("machine_shifts", "supplementary", 1, db / "bchde" / "bcdejx.dpp")
+    add_file("provincial_resources", "list", 0, db / "gsbcdesj" / "gsbcglj.dpp")
+    seeds["provincial_resources"] = [("list", (db / "gsbcdesj" / "gsbcglj.dpp").read_bytes())]
+
+    lists = ["dhsjz/luxan.dpp", "dhsjz/qiaolang.dpp", "fzdesj/fzlxgc.dpp", "fzdesj/fzdldq.dpp",
+             "zzdesj/zzlxgc.dpp", "zzdesj/zzqlgc.dpp", "dhsjz/gdsgysxm.dpp",
+             "dhsjz/gnbfb3.dpp", "dhsjz/gnbfb.dpp", "dhsjz/gjbfb.dpp", "dhsjz/zjsgclqd.dpp", "dhsjz/gdsgclqd.dpp"]
+    for index, relative in enumerate(lists):
+        if (db / relative).exists():
+            add_file("item_lists", pathlib.Path(relative).stem, index, db / relative)
+
+    format1 = "第200章\n203-1,挖土方,m3,1200\n203-1-a,挖土方（土方）,m3,800\n第300章\n304-2,级配碎石底基层，厚15cm,m2,5400\n"
+    format2 = "第200章,路基工程\n203-1,挖土方,m3,1200\n1001001,1200\n1001002，300\n第400章,桥梁,座,1\n"
+    for variant in (0, 2):
+        add("boq_text_import", f"format1-{variant}", variant, cp936(format1))
+        add("boq_text_import", f"format2-{variant}", variant + 1, cp936(format2))
+    clipboard = "203-1\t挖土方\tm3\t1200\n203-2\t填方\tm3\t900\n\n304-1\t底基层\tm2\t5400\n"
+    add("boq_clipboard_rows", "tabs-chapter", 0, cp936(clipboard))
+    add("boq_clipboard_rows", "commas-last-row", 1, cp936(clipboard.replace("\t", ",")))
+    add("boq_clipboard_rows", "budget", 2, cp936(clipboard))
+
+    for index, module in enumerate(sorted((db / "定额模块").iterdir())):
+        add_file("norm_module", module.stem, index % 2, module)
+
+    add_file("price_file", "unit-prices", 0, samples / "示例单价.gdj")
+    add_file("price_file", "unit-prices-ticked", 12, samples / "示例单价.gdj")
+    add_file("price_file", "information", 1, samples / "示例信息价.txt")
+    add_file("price_file", "project", 2, samples / "示例预算.ggy")
+    add_file("price_file", "bill-ticked", 7, samples / "示例清单.gqf")
+    for standard in sorted((db / "车船养路费").glob("*.qfvt")):
+        seeds.setdefault("vehicle_fees", []).append((standard.stem, standard.read_bytes()))
+    add_file("rate_file", "rates", 0, samples / "示例费率.flv")
+    add_file("rate_file", "project", 1, samples / "示例预算.ggy")
+    add_file("rate_file", "bill-project", 8, samples / "示例清单.gqf")
+    seeds["rate_schemes"] = [("schemes", (db / "feilvbz" / "bzfl.dpp").read_bytes())]
+
+    formulas = ["1+2*3", "(1+2)/(3-4)", "[12,6]*2", "[01]+[09]*[20]", "SQR(16)^2+ABS(-3)", "[1,[2,6]",
+                "2*(3+[31,6])/0", "YEAR+MONTH", "1.5,2", "[]+[1]"]
+    for index, formula in enumerate(formulas):
+        add("evaluator", f"formula-{index}", index % 4, cp936(formula))
+
+    lines = ["1|2|备注|", "1|2|3|4|5|6|7|8", "101,人工,工日,49.2", "沥青混凝土~Asphalt concrete",
+             "1001001,2.5,1.1,1.2", "1001001|2.5|1.1", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21",
+             ",".join(str(i) for i in range(60)), ",".join(str(i) for i in range(210)), "101,49.2,|材料",
+             "属性文件|示例|1|2", "203-1 挖土方 m3", "1.1,1.2,1.3,1.4"]
+    for index, line in enumerate(lines):
+        add("line_splitters", f"splitter-{index}", index, cp936(line))
+
+    corpus = HERE / "corpus"
+    if corpus.exists():
+        shutil.rmtree(corpus)
+    for target, files in seeds.items():
+        folder = corpus / target
+        folder.mkdir(parents=True)
+        for name, data in files:
+            (folder / name).write_bytes(data)
+
+    write_dictionaries(seeds.keys())
+
+
+COMMON = ["|", ",", "，", "┊", "~", "\r\n", "\r", "\n", "0", "-1", "999", "1100", "32767", "32768", "65536",
+          "2147483648", "1e308", ".5", "-", "[", "]", "E", "、", "\"", "\t"]
+BY_TARGET = {
+    "project_file": ["设置密码", "新版本1.5", "属性文件", "工料机单价", "费率文件", "自采材料", "运输费用", "原价计算",
+                     "单元格批注", "单元格设置", "总价调整数据tz", "补充数据", "主要材料", "主要机械", "增加数据1",
+                     "建管费", "报表设置", ".qfvt", "预算", "概算"],
+    "price_file": ["自采材料", "运输费用", "原价计算", "设置密码", "工料机单价", "属性文件"],
+    "rate_file": ["设置密码", "费率文件", "属性文件", "新版本1.5"],
+    "boq_text_import": ["第200章", "第", "章", "m3", "203-1"],
+    "boq_clipboard_rows": ["第200章", "m3"],
+    "evaluator": ["+", "*", "/", "^", "(", ")", "[01]", "[09]", "[20]", "SQR(", "ABS(", "INT(", "TIMER", "YEAR"],
+    "item_lists": ["第一部分", "0000", "1010000"],
+}
+
+
+def escape(data):
+    return "".join(chr(b) if 32 <= b < 127 and chr(b) not in '"\\' else f"\\x{b:02X}" for b in data)
+
+
+def write_dictionaries(targets):
+    folder = HERE / "dict"
+    folder.mkdir(exist_ok=True)
+    for target in targets:
+        tokens = COMMON + BY_TARGET.get(target, [])
+        lines = [f'"{escape(token.encode("gb18030"))}"' for token in tokens]
+        (folder / f"{target}.dict").write_text("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main(pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/program"))
