@@ -33,5 +33,6 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 
 .PHONY: fuzz
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh clang
 	@scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)" "$(JOBS)" $(FUZZ_TARGETS)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the programs need.
-# Idempotent: asks dpkg first and installs only what is absent.
+# Installs the Debian packages the build, the tests and the programs need, and any package named
+# on the command line (make fuzz adds clang). Idempotent: asks dpkg first and installs only what is
+# absent.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk xdg-utils
   poppler-utils python3-openpyxl unrtf
+  "$@"
 )
 
 missing=()
