@@ -27,7 +27,8 @@ clean:
 
 # Coverage-guided fuzzing of every reader of outside input (clang's libFuzzer with AddressSanitizer
 # and UndefinedBehaviorSanitizer), in a build folder of its own. Each target runs FUZZ_SECONDS on a
-# working copy of its seed corpus; a finding stops it and is saved under $(FUZZ_DIR)/findings.
+# working copy of its seed corpus, JOBS of them at a time; a finding stops it and is saved under
+# $(FUZZ_DIR)/findings. FUZZ_TARGETS names some targets instead of all.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=

@@ -1,10 +1,11 @@
 #!/bin/bash
 # make fuzz: builds the fuzz targets with clang and runs each for the given seconds.
 #   scripts/fuzz.sh <build folder> <seconds> <jobs> [target ...]
-# Without targets every fuzz/targets/*.cpp runs. Each run starts from fuzz/corpus/<target> (copied,
-# so new inputs stay out of git) with the target's dictionary; an input over 64 KiB is not tried and
-# one taking more than a second is a finding. At the end every target's executions per second and
-# coverage are listed; the exit status is that of the first target with a finding.
+# Without targets every fuzz/targets/*.cpp runs, <jobs> of them at a time. Each run starts from
+# fuzz/corpus/<target> (copied, so new inputs stay out of git) with the target's dictionary; an
+# input over 64 KiB is not tried and one taking more than a second is a finding. At the end every
+# target's executions per second and coverage are listed; the exit status is 1 when any target had
+# a finding (its input is under <build folder>/findings/<target>/).
 set -u
 build="$1"; seconds="$2"; jobs="$3"; shift 3
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,30 +19,46 @@ if [ ${#targets[@]} -eq 0 ]; then
   for source in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
 
-status=0
-summary=()
-for target in "${targets[@]}"; do
-  work="$build/fuzz-work/$target"
-  findings="$build/findings/$target"
+run_target() {
+  local target="$1"
+  local work="$build/fuzz-work/$target"
+  local findings="$build/findings/$target"
   mkdir -p "$work/corpus" "$findings"
   cp -n "$root/fuzz/corpus/$target/"* "$work/corpus/" 2>/dev/null
-  dict=()
+  local dict=()
   [ -f "$root/fuzz/dict/$target.dict" ] && dict=(-dict="$root/fuzz/dict/$target.dict")
-  echo "== $target: $seconds s"
   "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" -max_total_time="$seconds" -max_len=65536 \
       -timeout=1 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
       >"$work/log" 2>&1
-  result=$?
+  local result=$?
+  local execs features
   execs=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/log" | grep -o '[0-9]*$')
-  features=$(grep -oE '(ft|features): *[0-9]+' "$work/log" | tail -1 | grep -oE '[0-9]+$')
+  features=$(grep -oE 'ft: *[0-9]+' "$work/log" | tail -1 | grep -oE '[0-9]+$')
   if [ $result -ne 0 ]; then
-    summary+=("$target: FINDING (see $work/log and $findings)")
-    [ $status -eq 0 ] && status=$result
-    tail -40 "$work/log"
+    echo "$target: FINDING, see $work/log and $findings" >"$work/summary"
   else
-    summary+=("$target: ${execs:-?} exec/s, ${features:-?} features, no finding")
+    echo "$target: ${execs:-?} exec/s, ${features:-?} features, no finding" >"$work/summary"
+  fi
+  cat "$work/summary"
+}
+
+echo "Fuzzing ${#targets[@]} targets for $seconds s each, $jobs at a time"
+running=0
+for target in "${targets[@]}"; do
+  run_target "$target" &
+  running=$((running + 1))
+  if [ $running -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
   fi
 done
+wait
+
 echo
-printf '%s\n' "${summary[@]}"
+status=0
+for target in "${targets[@]}"; do
+  line=$(cat "$build/fuzz-work/$target/summary" 2>/dev/null || echo "$target: did not run")
+  echo "$line"
+  case "$line" in *FINDING*|*"did not run"*) status=1;; esac
+done
 exit $status
