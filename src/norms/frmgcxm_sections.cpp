@@ -53,7 +53,10 @@ void frmgcxm::List1_Click() {
                 return key <= s;
             });
         } else if (picked != nullptr) {
-            const auto [lower, upper] = ProvincialChapterRange(item);
+            // Named copies: a lambda may not capture structured bindings in every compiler we build with.
+            const std::pair<double, double> range = ProvincialChapterRange(item);
+            const double lower = range.first;
+            const double upper = range.second;
             const std::string province = Combo2.Text();
             List2.Clear();
             bool begun = false;
