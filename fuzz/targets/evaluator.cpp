@@ -11,8 +11,12 @@
 QF_FUZZ_TARGET(evaluator) {
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 4);
     const std::string formula = base::DecodeCp936(qffuzz::AsText(picked.rest));
-    qffuzz::Session session;
-    session.NewProject(picked.variant < 2 ? core::Budget : core::BillOfQuantities);
+    // The resolvers only read the sheet: one new budget and one new bill serve every input.
+    static qffuzz::Session budget;
+    static qffuzz::Session bill;
+    static const bool made = (budget.NewProject(core::Budget), bill.NewProject(core::BillOfQuantities), true);
+    (void)made;
+    qffuzz::Session& session = picked.variant < 2 ? budget : bill;
     core::ModPubVar& state = session.app.State();
     const ui::Grid& sheet = session.app.Main().VSFlexGrid1;
     state.split.SplitText[1] = formula;

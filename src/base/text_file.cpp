@@ -173,10 +173,11 @@ bool TextReader::Fill() {
     buffer_.erase(0, position_);
     position_ = 0;
     while (!eof_) {
-        const std::size_t used = raw_.size();
-        raw_.resize(used + kChunkSize);
-        const std::size_t got = std::fread(raw_.data() + used, 1, kChunkSize, file_);
-        raw_.resize(used + got);
+        // Read through a buffer left uninitialised: most system files are a few hundred bytes, and
+        // growing raw_ by a whole chunk would first clear 256 KiB for each of them.
+        if (!chunk_) chunk_.reset(new char[kChunkSize]);
+        const std::size_t got = std::fread(chunk_.get(), 1, kChunkSize, file_);
+        raw_.append(chunk_.get(), got);
         if (got < kChunkSize) {
             if (std::ferror(file_)) throw Failure("cannot read " + NativePath(path_));
             eof_ = true;
