@@ -5,6 +5,7 @@
 #include "core/qfroad_app.h"
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
+#include "reports/machine_tables.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/summary_table_frame.h"
@@ -20,6 +21,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterDetailRowOptions(registry);
     RegisterTable08(registry);
     RegisterPriceLists(registry);
+    RegisterMachineTables(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });
