@@ -11,6 +11,8 @@
 // The machine-shift tables 11, 附13, 附19 and 附21 on the same budget with every machine priced and
 // the sample's compositions, beside their floor: every norm row's record split once and its pairs
 // summed, which is what one pass over the sheet's records costs at the least.
+// The resource annexes on the same machine-priced budget beside the same floor: 附22's item sheet for
+// a material and for diesel (whose items add their machines' fuel), 附23, 附24 and 附27.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,7 @@
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/machine_tables.h"
+#include "reports/resource_annexes.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/table08.h"
@@ -216,6 +219,23 @@ void BM_Xd40bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd40bg
 void BM_Xd49bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd49bg); }
 void BM_Xd51bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd51bg); }
 
+// 附22's sheet of one resource, chosen in Combo9 as the user chooses it.
+void RunAnnex22Sheet(benchmark::State& bench, const char* entry) {
+    MachineBudget project;
+    project.app.State().report.CurrentReportTable = 52;
+    project.window->Combo9.Clear();
+    project.window->Combo9.AddItem(entry);
+    project.window->Combo9.SetText(entry);
+    for (auto _ : bench) reports::xd52bg1(*project.window);
+    bench.counters["rows"] = project.window->VSFlexGrid1.Rows();
+}
+
+void BM_Xd52bg1Cement(benchmark::State& bench) { RunAnnex22Sheet(bench, "242、  32.5级水泥"); }
+void BM_Xd52bg1Diesel(benchmark::State& bench) { RunAnnex22Sheet(bench, "265、  柴油"); }
+void BM_Xd53bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd53bg); }
+void BM_Xd54bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd54bg); }
+void BM_Xd57bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd57bg); }
+
 void BM_Xd07bg(benchmark::State& bench) { RunPriceList(bench, reports::xd07bg); }
 void BM_Xd07bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd07bg); }
 void BM_Xd09bg(benchmark::State& bench) { RunPriceList(bench, reports::xd09bg); }
@@ -242,6 +262,11 @@ BENCHMARK(BM_Xd40bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd49bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd51bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MachineTablesFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd52bg1Cement)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd52bg1Diesel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd53bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd54bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd57bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemTextFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd08bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstItemSheet)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "reports/counted_quantities.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -22,7 +24,7 @@ void Count(core::QfroadApp& app, int row, CountedQuantities& counted) {
     using base::LenientNumber;
     core::ModPubVar& state = app.State();
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
-    for (std::size_t c = 1; c < counted.size(); ++c) counted[c] = 0;
+    counted.Clear();
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = sheet.TextMatrix(row, core::NormDataRecord);
     core::SplitFields200(split);
@@ -41,17 +43,29 @@ void Count(core::QfroadApp& app, int row, CountedQuantities& counted) {
         else if (code >= 400 && code <= 998) factor = &rc.MachineFactor;
         if (factor != nullptr) {
             const int c = base::ToInt32(code);
-            counted[static_cast<std::size_t>(c)] += quantity * q * *factor / unit;
+            counted.Add(c, quantity * q * *factor / unit);
             baseCost += quantity * q * state.catalogue.BasePrice(c) * *factor / unit;
         } else if (code == kBasePriceCode) {
             const bool plain = rc.LabourFactor == 1 && rc.MaterialFactor == 1 && rc.MachineFactor == 1;
-            counted[999] += plain ? quantity * q / unit : base::RoundHalfUp(baseCost, 2, 0.5);
+            counted.Add(999, plain ? quantity * q / unit : base::RoundHalfUp(baseCost, 2, 0.5));
             return;
         }
     }
 }
 
 }  // namespace
+
+// Only the entries of the last count can be other than 0: clearing them clears 1 to 1100.
+void CountedQuantities::Clear() {
+    for (int code : counted_) quantities_[static_cast<std::size_t>(code)] = 0;
+    counted_.clear();
+}
+
+void CountedQuantities::Add(int code, double quantity) {
+    double& entry = quantities_[static_cast<std::size_t>(code)];
+    if (entry == 0 && std::find(counted_.begin(), counted_.end(), code) == counted_.end()) counted_.push_back(code);
+    entry += quantity;
+}
 
 void Subgljtj(core::QfroadApp& app, int countedRow, CountedQuantities& counted) {
     ui::trap(app.Ui(), kCountFailed, ui::MsgIcon::Information, ui::kTitleInformation,

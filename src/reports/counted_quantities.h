@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace core {
 class QfroadApp;
@@ -16,8 +17,21 @@ class QfroadApp;
 
 namespace reports {
 
-// CountedQuantities: by ResourceCode 0 to 1100 (1 to 1100 used).
-using CountedQuantities = std::array<double, 1101>;
+// CountedQuantities: by ResourceCode 0 to 1100 (1 to 1100 used), with the codes the last count
+// gave a quantity, so that a caller adding a row's quantities up need not walk all 1100.
+class CountedQuantities {
+public:
+    double operator[](int code) const { return quantities_[static_cast<std::size_t>(code)]; }
+    // The codes of the last count, each once, in the order of their first pair (999 included).
+    const std::vector<int>& Counted() const { return counted_; }
+    // What a count does: every entry back to 0, and a quantity added to the entry of a code.
+    void Clear();
+    void Add(int code, double quantity);
+
+private:
+    std::array<double, 1101> quantities_{};
+    std::vector<int> counted_;
+};
 
 // Counts the ProjectSheet row countedRow into counted: 1 to 1100 set to 0, then the pairs of its
 // NormDataRecord from field 2 (field 1 when its AdjustState reads above 0) up to field 200 or the

@@ -94,7 +94,7 @@ void CollectSheet23(frmdywj& window, ResourceTotals& totals, Sums23& sums) {
     core::QfroadApp& app = window.App();
     const ui::Grid& sheet = Sheet(window);
     calc::ResetRowFactors(app);
-    CountedQuantities counted{};
+    CountedQuantities counted;
     for (int row = 1; row < sheet.Rows(); ++row) {
         const double adjust = CellNumber(sheet, row, core::AdjustState);
         if (Trim(sheet.TextMatrix(row, core::AdjustState)) == "DJ" || adjust == 8001 || adjust == 8002)
@@ -102,7 +102,7 @@ void CollectSheet23(frmdywj& window, ResourceTotals& totals, Sums23& sums) {
         if (CellNumber(sheet, row, core::NormNo) < kNormCodeFloor) calc::TakeHeadingFactors(app, sheet, row);
         if (!CostedNormRow(sheet, row, true)) continue;
         Subgljtj(app, row, counted);
-        for (int code = 1; code <= kLastCode; ++code) totals.QuantityAt(code) += counted[static_cast<std::size_t>(code)];
+        for (int code : counted.Counted()) totals.QuantityAt(code) += counted[code];
     }
 }
 
