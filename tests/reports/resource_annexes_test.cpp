@@ -391,6 +391,20 @@ TEST_F(ResourceAnnexes, Annex23FactorsItemsAndCrews) {
     EXPECT_EQ(Grid().TextMatrix(Grid().Rows() - 1, 6), "100.00");
 }
 
+// A free table opening with norm rows counts them at factors 1, whatever an earlier costing left.
+TEST_F(ResourceAnnexes, Annex23StartsWithFactorsOfOne) {
+    OpenRows(core::BillOfQuantities, {
+        {.normNo = "1010001", .unit = "1", .qty = "1", .cost = "1", .record = "1010001,1,10,242,2,999,1", .rowId = "51"},
+    });
+    state.identity.SheetStyle = 88;
+    state.rowCost.LabourFactor = 3;
+    state.rowCost.MaterialFactor = 3;
+    state.rowCost.MachineFactor = 3;
+    reports::xd53bg(*window);
+    EXPECT_EQ(Cells(2, 0, 3), (Texts{"1", "人工", "工日", "10"}));
+    EXPECT_EQ(Cells(4, 0, 3), (Texts{"242", "32.5级水泥", "t", "2"}));
+}
+
 // 31 body rows a sheet; a machine-shift table that cannot be read fails the table.
 TEST_F(ResourceAnnexes, Annex23SheetsAndFailure) {
     for (const auto& [materials, sheets] : {std::pair{17, 1}, {18, 2}}) {
