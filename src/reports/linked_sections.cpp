@@ -364,7 +364,8 @@ void frmdywj::Ndkhzbwj() {
 void frmdywj::Command8_Click() {
     ui::trap(app_.Ui(), kAddFailed, [&] {
         const std::int16_t code = State().report.CurrentReportTable;
-        if (code != 35 && code != 36) return;
+        // Only a section "打开" has just read is added, and only once.
+        if ((code != 35 && code != 36) || !Command8.Enabled()) return;
         const int added = Combo12.ListCount();
         const int limit = code == 35 ? 3 : 9;
         if (added >= limit) {
