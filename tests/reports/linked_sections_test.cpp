@@ -410,9 +410,15 @@ TEST_F(LinkedSections, Table011AddsTheBridgeAsItsNextSection) {
     EXPECT_EQ(AllRows(), before);
     EXPECT_EQ(window->Combo12.ListCount(), 3);
 
-    // A table choice forgets the links.
+    // A table choice forgets the links, and the section read last cannot be added to the new table.
+    OpenLinked(bridge);
+    ASSERT_TRUE(window->Command8.Enabled());
     Choose(kTitle011);
     EXPECT_EQ(window->Combo12.ListCount(), 0);
+    EXPECT_EQ(window->VSFlexGrid1.Rows(), 5);
+    EXPECT_FALSE(window->Command8.Enabled());
+    EXPECT_EQ(window->Label26.Caption(), "");
+    window->Command8_Click();
     EXPECT_EQ(window->VSFlexGrid1.Rows(), 5);
 }
 
