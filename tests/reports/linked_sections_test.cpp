@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <map>
 #include <string>
@@ -162,7 +164,11 @@ TEST_F(LinkedSections, TheReaderTakesRowsByTheOpenProjectsKind) {
         {core::Budget,
          {{1, "二"}, {4, "路基工程"}, {10, "57"}, {18, "500"}},
          {"二", "", "", "路基工程", "", "", "0", "", "0", "500", "0", "", "57", "0"}},
+        // The same line judged by the open project's kind, whatever kind the file is of.
         {core::FeasibilityEstimate, {{4, "第三十二行"}, {10, "32"}, {18, "70"}}, {}},
+        {core::Estimate,
+         {{4, "第三十二行"}, {10, "32"}, {18, "70"}},
+         {"", "", "", "第三十二行", "", "", "0", "", "0", "70", "0", "", "10032", "0"}},
         {core::ProjectProposal,
          {{4, "平均每公路公里造价"}, {10, "27"}, {18, "70"}},
          {"", "", "", "平均每公路公里造价", "", "", "0", "", "0", "70", "0", "", "10027", "0"}},
@@ -198,8 +204,17 @@ TEST_F(LinkedSections, TheScopeNamesTheSectionAndTheRowsEndAtTheProperties) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / base::PathFromUtf8("桥.ggy");
     std::filesystem::rename(LinkedFile("x.ggy", {{{1, "一"}, {4, "临时工程"}, {10, "51"}, {18, "10"}}}, "K3+200～K4+000"), file);
+    const auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    const auto written = std::filesystem::last_write_time(file);
     OpenLinked(file);
     EXPECT_TRUE(ui.Messages().empty()) << LastMessage();
+    // Someone else's file: only read.
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written);
     EXPECT_EQ(window->Text1.Text(), base::NativePath(file));
     EXPECT_EQ(window->VSFlexGrid2.Rows(), 2);
     EXPECT_EQ(window->VSFlexGrid2.TextMatrix(0, reports::LinkMark), " K3+200～K4+000 ");
