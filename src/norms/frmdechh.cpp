@@ -66,26 +66,26 @@ frmdechh::frmdechh(core::QfroadApp& app) : ui::Form("frmdechh"), app_(app) {
 
     SSTab1.Move(60, 60, 6075, 4980);
     SSTab1.SetTabs(4);
-    SSTab1.SetTabsPerRow(4);
+    SSTab1.SetTabsPerRow(2);  // two rows, so that every caption shows whole
     for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, kTabCaptions[t]);
 
     // Tab 0.
-    Frame1.Move(120, 420, 5835, 3060);
+    Frame1.Move(120, 780, 5835, 2760);
     Frame1.SetCaption("定额数量");
-    VSFlexGrid1.Move(90, 240, 5655, 2340);
+    VSFlexGrid1.Move(90, 240, 5655, 2040);
     VSFlexGrid1.SetToolTipText("调整数量可自由输入");
-    Place(Command3, 90, 2640, 700, "删除");
-    Place(Command2, 840, 2640, 700, "增加");
-    Place(Command4, 1590, 2640, 700, "恢复");
-    Combo3.Move(2400, 2650, 2700, 300);
+    Place(Command3, 90, 2340, 700, "删除");
+    Place(Command2, 840, 2340, 700, "增加");
+    Place(Command4, 1590, 2340, 700, "恢复");
+    Combo3.Move(2400, 2350, 2700, 300);
     Combo3.SetVisible(false);
-    Place(Command10, 5160, 2640, 585, "查");
+    Place(Command10, 5160, 2340, 585, "查");
     Command10.SetToolTipText("查找工料机");
     Command10.SetVisible(false);
-    List1.Move(2400, 1600, 2700, 900);
+    List1.Move(2400, 1300, 2700, 900);
     List1.SetToolTipText("保存查找数据");
     List1.SetVisible(false);
-    Frame2.Move(120, 3540, 5835, 660);
+    Frame2.Move(120, 3600, 5835, 660);
     Frame2.SetCaption("乘系数");
     const struct {
         ui::Label* label;
@@ -100,15 +100,15 @@ frmdechh::frmdechh(core::QfroadApp& app) : ui::Form("frmdechh"), app_(app) {
         factors[i].box->Move(left + 560, 270, 800, 300);
         factors[i].box->SetAlignment(ui::TextAlign::Center);
     }
-    Check1.Move(120, 4290, 1800, 300);
+    Check1.Move(120, 4380, 1800, 300);
     Check1.SetCaption("洞内套用洞外");
-    Check2.Move(2000, 4290, 1800, 300);
+    Check2.Move(2000, 4380, 1800, 300);
     Check2.SetCaption("分层拌和碾压");
-    Place(Command8, 4155, 4260, 1800, "碎石转换砾石");
+    Place(Command8, 4155, 4350, 1800, "碎石转换砾石");
     Command8.SetToolTipText("先调整混凝土后转换");
 
     // Tab 1.
-    Frame3.Move(120, 420, 5835, 1020);
+    Frame3.Move(120, 780, 5835, 1020);
     Frame3.SetCaption("配合比选择");
     Label5.Move(120, 300, 1000, 255);
     Label5.SetCaption("定额配合比");
@@ -116,19 +116,19 @@ frmdechh::frmdechh(core::QfroadApp& app) : ui::Form("frmdechh"), app_(app) {
     Label6.Move(120, 660, 1000, 255);
     Label6.SetCaption("调整配合比");
     Combo2.Move(1150, 630, 4560, 300);
-    Frame4.Move(120, 1500, 5835, 2880);
+    Frame4.Move(120, 1860, 5835, 2460);
     Frame4.SetCaption("调整结果");
-    VSFlexGrid2.Move(90, 240, 5655, 2550);
+    VSFlexGrid2.Move(90, 240, 5655, 2130);
     Place(Command5, 4955, 4470, 1000, "恢复");
     // Tab 2.
-    Frame5.Move(120, 420, 5835, 3960);
+    Frame5.Move(120, 780, 5835, 3600);
     Frame5.SetCaption("调整配合比");
-    VSFlexGrid3.Move(90, 240, 5655, 3630);
+    VSFlexGrid3.Move(90, 240, 5655, 3270);
     Place(Command6, 4955, 4470, 1000, "恢复");
     // Tab 3.
-    Frame6.Move(120, 420, 5835, 3960);
+    Frame6.Move(120, 780, 5835, 3600);
     Frame6.SetCaption("调整预算单价");
-    VSFlexGrid4.Move(90, 240, 5655, 3630);
+    VSFlexGrid4.Move(90, 240, 5655, 3270);
     Place(Command9, 4955, 4470, 1000, "恢复");
     Label8.Move(120, 4530, 4700, 255);
     Label8.SetCaption("对本定额指定工料机预算价，仅用于计算建安费。");
