@@ -200,6 +200,8 @@ private:
     ui::Grid& Sheet() const;
     int SheetRow() const;
     bool LookUp(double normNo);  // chdkdesj: the book record into the split buffers
+    // A cell that must hold a number: a Failure for an empty or non-numeric text.
+    static double StrictNumber(const std::string& cell);
     // 确定's body: false when it refused and wrote nothing.
     bool Commit();
 };

@@ -2,7 +2,6 @@
 // the quantity grid and the new one's in, for the row's volume), the stabilised-soil ratios (an
 // edited ratio scales its material), the price grid's editability and the three 恢复 buttons.
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "base/failure.h"
@@ -34,14 +33,6 @@ bool IsFixedMix(const std::string& name) {
 
 // Cement (240 to 249) and 278 are counted in tonnes while the mix table gives kilograms per m3.
 bool TonneCounted(int code) { return (code >= 240 && code <= 249) || code == 278; }
-
-double StrictNumber(const std::string& cell) {
-    const std::string t = text::Trim(cell);
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || end != t.c_str() + t.size()) throw base::Failure("not a number: \"" + cell + "\"");
-    return v;
-}
 
 std::int16_t MixCodeOf(double v) {
     if (v < 0 || v > core::kLastMixCode) throw base::Failure("mix code out of range");

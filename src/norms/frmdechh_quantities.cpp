@@ -26,15 +26,6 @@ namespace adjust = core::adjust;
 using base::LenientNumber;
 using adjust::PlainText;
 
-// A cell that must hold a number: a Failure for an empty or non-numeric text.
-double StrictNumber(const std::string& cell) {
-    const std::string t = text::Trim(cell);
-    char* end = nullptr;
-    const double v = std::strtod(t.c_str(), &end);
-    if (t.empty() || end != t.c_str() + t.size()) throw base::Failure("not a number: \"" + cell + "\"");
-    return v;
-}
-
 void SortQuantityGrid(ui::Grid& g, ui::SortOrder order) {
     if (g.Rows() <= 2) return;
     std::vector<ui::SortKey> keys;
@@ -43,6 +34,14 @@ void SortQuantityGrid(ui::Grid& g, ui::SortOrder order) {
 }
 
 }  // namespace
+
+double frmdechh::StrictNumber(const std::string& cell) {
+    const std::string t = text::Trim(cell);
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (t.empty() || end != t.c_str() + t.size()) throw base::Failure("not a number: \"" + cell + "\"");
+    return v;
+}
 
 void frmdechh::dosort() {
     ui::trapSilently(app_.Ui(), [&] {
@@ -96,11 +95,18 @@ void frmdechh::VSFlexGrid1_AfterEdit() {
     ui::trap(app_.Ui(), kSubEditFailed, [&] {
         const core::ResourceCatalogue& catalogue = app_.State().catalogue;
         ui::Grid& g = VSFlexGrid1;
+        const int r = g.Row();
+        const int col = g.Col();
+        // A typed code outside the resource table fails the edit; it does not stay in the row, where
+        // it would reach the row's record and fail every calculation.
+        const double typed = LenientNumber(g.Text(r, 0));
+        if (col == 0 && (typed < 0 || typed > core::kLastResourceCode)) {
+            for (int c = 0; c <= 2; ++c) g.SetText(r, c, "");
+            throw base::Failure("resource code out of range");
+        }
         // 1-2.
         BasePriceFromEditMemo();
         // 3. A quantity as the number it reads; none without a resource.
-        const int r = g.Row();
-        const int col = g.Col();
         if (col == 4) {
             SetQuantity(r, Quantity(r));
             if (LenientNumber(g.Text(r, 0)) == 0) g.SetText(r, 4, "");

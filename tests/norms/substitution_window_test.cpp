@@ -103,6 +103,8 @@ protected:
 TEST_F(SubstitutionWindow, AnUnchangedNormOpensFromTheBookOnTheLastTab) {
     UseNorm("1001001");
     state.display.SubstitutionDialogTab = norms::kSubTabPrices;
+    // The prices are read in the grid's order: a first pair the grid lacks holds the others back.
+    sheet.SetText(row, PriceRecord, "245,3,1,70,");
     ASSERT_TRUE(Open([&](frmdechh& w) {
         EXPECT_EQ(w.Caption(), "定额抽换  1001001 人工挖运普通土 第一个20m");
         EXPECT_EQ(w.Label7.Caption(), "定额单位：1000m3  基价：8910元");
@@ -118,14 +120,16 @@ TEST_F(SubstitutionWindow, AnUnchangedNormOpensFromTheBookOnTheLastTab) {
         EXPECT_FALSE(w.Visible());
     }));
     EXPECT_EQ(state.display.SubstitutionDialogTab, norms::kSubTabSoil);
-    EXPECT_EQ(Records(), (Lines{"", "", "", "", ""})) << "取消 writes nothing";
+    EXPECT_EQ(Records(), (Lines{"", "", "", "", "245,3,1,70,"})) << "取消 writes nothing";
     EXPECT_EQ(state.identity.ProjectModified, 0);
 
     // A norm the catalogue does not list keeps the caption of the row, three blanks before the code.
     sheet.SetText(row, NormNo, "1001009");
     sheet.SetText(row, NormDataRecord, "1001009,1,5,999,246,-1");
     sheet.SetText(row, AdjustState, "");
+    sheet.SetText(row, PriceRecord, "1,70,");
     ASSERT_TRUE(Open([&](frmdechh& w) {
+        EXPECT_EQ(w.VSFlexGrid4.Text(1, 5), "70");
         EXPECT_EQ(w.Caption(), "定额抽换   1001009" + sheet.Text(row, RowName));
         EXPECT_EQ(w.Label7.Caption(), "定额单位： 1000" + sheet.Text(row, RowUnit));
     }));
@@ -248,6 +252,9 @@ TEST_F(SubstitutionWindow, TheQuantityGridsEditsAndButtons) {
         EXPECT_EQ(ui.Messages().back().title, "问题提示");
         EXPECT_EQ(ui.Messages().back().icon, ui::MsgIcon::Information);
         EXPECT_EQ(g.Text(1, 0), "");
+        ui.ExpectExactMessage(std::string(norms::kSubEditFailed));
+        Edit(g, 1, 0, "5000");
+        EXPECT_EQ(g.Text(1, 0), "") << "a code outside the resource table does not stay";
         Edit(g, 1, 0, "300");
         EXPECT_EQ(ModuleApp::Rows(g, 5)[3], "300|砾石(2cm)|m3||");
         const int before = w.Combo3.ListCount();
