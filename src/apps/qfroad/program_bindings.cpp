@@ -7,6 +7,7 @@
 #include "fees/fee_windows.h"
 #include "fees/frmqtfy.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
@@ -28,6 +29,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
+    norms::BindNormSubstitution(app);
     norms::BindMachineComposition(app);
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
