@@ -191,7 +191,9 @@ TEST_F(LinkedSections, TheReaderTakesRowsByTheOpenProjectsKind) {
         EXPECT_EQ(section.TextMatrix(0, 3), "项目节或细目名称");
         // The properties line gives no scope: the file's name is the section's.
         EXPECT_EQ(section.TextMatrix(0, reports::LinkMark), "独立大桥");
-        if (!c.want.empty()) EXPECT_EQ(SectionRow(1), c.want);
+        if (!c.want.empty()) {
+            EXPECT_EQ(SectionRow(1), c.want);
+        }
         EXPECT_TRUE(window->Command8.Enabled());
         EXPECT_EQ(base::NativePath(base::PathFromUtf8(window->Text1.Text()).filename()), "独立大桥" + ext);
     }
@@ -268,7 +270,9 @@ TEST_F(LinkedSections, RefusalsAndFailuresLeaveNothingToAdd) {
         EXPECT_EQ(ui.Messages()[0].title, "问题提示");
         EXPECT_EQ(window->Text1.Text(), "");
         EXPECT_EQ(window->VSFlexGrid2.Rows(), c.keepsSection ? 2 : 1);
-        if (!c.keepsSection) EXPECT_FALSE(window->Command8.Enabled());
+        if (!c.keepsSection) {
+            EXPECT_FALSE(window->Command8.Enabled());
+        }
     }
     // A cancelled dialog changes nothing.
     Open(core::Budget);
