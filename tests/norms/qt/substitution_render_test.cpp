@@ -111,9 +111,7 @@ TEST_F(SubstitutionOnSampleBudget, AFactorAMixAndAPriceConfirmedOnACombinedNorm)
                   "655,-7.04,998,46.2,999,48704,130,130,224.4");
     sheet.Select(row, core::RowName);
     bool used = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = qftest::WindowNamed("frmdechh");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmdechh", [&](qtui::FormWindow* window) {
         auto& w = static_cast<norms::frmdechh&>(*window->Form());
         UseTheDialog(window, w);
         used = true;
