@@ -15,8 +15,11 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "project/boq_templates.h"
+#include "project/frmbjjd.h"
+#include "project/frmdkxmmk.h"
 #include "project/standard_item_lists.h"
 #include "sheet/item_adding_commands.h"
+#include "sheet/norm_module_save.h"
 #include "ui/menu.h"
 #include "ui/trap.h"
 
@@ -471,6 +474,11 @@ void BindItemAdder(QfroadApp& app) {
         if (!*adder) *adder = std::make_unique<frmxmtj>(app);
         sheet::menutjxmj_Click(app, **adder);
     });
+    // The other windows of item insertion: the node editor, the project modules, and the sheet's
+    // command that keeps norm rows as a module for the module tab.
+    BindNodeEditor(app);
+    BindProjectModules(app);
+    app.Commands().Bind(Command::gjlswlsmk, [&app] { sheet::gjlswlsmk(app); });
 }
 
 }  // namespace project

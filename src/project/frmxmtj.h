@@ -194,7 +194,7 @@ void Fjwbk(core::SplitBuffers& buffers);
 bool IsWholeThousandsNode(std::string_view nodeText);
 
 // Binds Command::frmxmtj, which the menu item 添加项目节 runs (the window built on first use and
-// kept).
+// kept), and the node editor, the project modules and 存为定额模块.
 void BindItemAdder(core::QfroadApp& app);
 
 }  // namespace project
