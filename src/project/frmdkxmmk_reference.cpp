@@ -49,26 +49,40 @@ bool ReservedForReference(std::int16_t kind, double moduleId, double currentId) 
     return moduleId < 32 || (currentId <= 32 && currentId != 1);
 }
 
-// The keys of every row of a grid, built once: the name, or the parent number (level 3 only), then
-// the numbers and the name; letters in small case, so that keys compare without case.
-std::vector<std::string> KeysOf(const ui::Grid& grid, AutoReferenceKey kind) {
-    std::vector<std::string> keys(static_cast<std::size_t>(grid.Rows()));
+// What the automatic reference needs of every row of a grid, built in one pass: its key (the name,
+// or the parent number for level 3, then the numbers and the name; letters in small case, so that
+// keys compare without case), its level and whether it is a norm row.
+struct RowKeys {
+    std::vector<std::string> keys;
+    std::vector<int> levels;
+    std::vector<bool> norms;
+};
+
+RowKeys KeysOf(const ui::Grid& grid, AutoReferenceKey kind) {
+    const auto rows = static_cast<std::size_t>(grid.Rows());
+    RowKeys result{std::vector<std::string>(rows), std::vector<int>(rows), std::vector<bool>(rows)};
     std::string parent;
     for (int r = 1; r < grid.Rows(); ++r) {
-        const std::string number2 = text::Trim(grid.Text(r, 1));
-        if (base::LenientNumber(number2) >= 100) parent = number2;
+        const auto i = static_cast<std::size_t>(r);
+        std::string t[4];
+        for (int col = 0; col <= 3; ++col) t[col] = text::Trim(grid.Text(r, col));
+        const int level = !t[2].empty() ? 3 : !t[1].empty() ? 2 : !t[0].empty() ? 1 : 0;
+        const bool norm = IsNorm(grid, r);
+        if (kind == AutoReferenceKey::ByNumbersAndName && !t[1].empty() && base::LenientNumber(t[1]) >= 100) parent = t[1];
         std::string key;
         if (kind == AutoReferenceKey::ByName) {
-            key = text::Trim(grid.Text(r, 3));
+            key = std::move(t[3]);
         } else {
-            if (LevelOf(grid, r) == 3 && !IsNorm(grid, r)) key = parent;
-            for (int col = 0; col <= 3; ++col) key += text::Trim(grid.Text(r, col));
+            if (level == 3 && !norm) key = parent;
+            for (const std::string& part : t) key += part;
         }
         for (char& c : key)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        keys[static_cast<std::size_t>(r)] = std::move(key);
+        result.keys[i] = std::move(key);
+        result.levels[i] = level;
+        result.norms[i] = norm;
     }
-    return keys;
+    return result;
 }
 
 }  // namespace
@@ -182,23 +196,26 @@ void frmdkxmmk::AutoReference(AutoReferenceKey keyKind) {
         ui::Grid& grid = VSFlexGrid1;
         // Rows are only ever inserted below the row being filled, so the keys of the rows still to
         // be visited (all above it) stay where they were built.
-        const std::vector<std::string> sheetKeys = KeysOf(sheet, keyKind);
-        const std::vector<std::string> moduleKeys = KeysOf(grid, keyKind);
+        const RowKeys sheetRows = KeysOf(sheet, keyKind);
+        const RowKeys module = KeysOf(grid, keyKind);
         std::unordered_map<std::string, std::vector<int>> moduleRows;
-        for (int r = 1; r < grid.Rows(); ++r) moduleRows[moduleKeys[static_cast<std::size_t>(r)]].push_back(r);
+        moduleRows.reserve(static_cast<std::size_t>(grid.Rows()));
+        for (int r = 1; r < grid.Rows(); ++r) moduleRows[module.keys[static_cast<std::size_t>(r)]].push_back(r);
 
-        for (int i = static_cast<int>(sheetKeys.size()) - 1; i >= 1; --i) {
-            const int level = LevelOf(sheet, i);
-            if ((level != 2 && level != 3) || IsNorm(sheet, i) || RowIdOf(sheet, i) < 50) continue;
+        const int last = static_cast<int>(sheetRows.keys.size()) - 1;
+        for (int i = last; i >= 1; --i) {
+            const auto at = static_cast<std::size_t>(i);
+            const int level = sheetRows.levels[at];
+            if ((level != 2 && level != 3) || sheetRows.norms[at] || RowIdOf(sheet, i) < 50) continue;
             // The sheet's last row has nothing under it: it counts as empty.
-            if (i + 1 < sheet.Rows() && (IsNorm(sheet, i + 1) || LevelOf(sheet, i + 1) > level)) continue;
-            const auto found = moduleRows.find(sheetKeys[static_cast<std::size_t>(i)]);
+            if (i < last && (sheetRows.norms[at + 1] || sheetRows.levels[at + 1] > level)) continue;
+            const auto found = moduleRows.find(sheetRows.keys[at]);
             if (found == moduleRows.end()) continue;
             for (const int m : found->second) {
                 sheet.SetRow(i);
                 grid.SetRow(m);
                 // A module heading on the grid's last row has no norm rows under it.
-                if (m + 1 < grid.Rows() && IsNorm(grid, m + 1)) {
+                if (m + 1 < grid.Rows() && module.norms[static_cast<std::size_t>(m) + 1]) {
                     StartOffset = 1;
                     SubZDyy();
                     break;
