@@ -58,7 +58,10 @@ frmzjtz::frmzjtz(core::QfroadApp& app) : ui::Form("frmzjtz"), app_(app) {
     SetStartPosition(ui::StartUpPosition::CenterOwner);
     SetMinButton(false);
     SetKeyPreview(true);
+    // 8850 x 5730 is the room inside the border that the controls below are laid out in; the
+    // window is that much larger than its client area.
     Move(0, 0, 8850, 5730);
+    Move(0, 0, 2 * 8850 - ScaleWidth(), 2 * 5730 - ScaleHeight());
 
     SSTab1.Move(0, 0, 8775, 5175);
     SSTab1.SetTabs(3);
