@@ -238,13 +238,53 @@ TEST_F(TotalPriceAdjustment, PriceFactorsStoreRepriceAndRestore) {
     EXPECT_TRUE(has("工料机价格tz|182|100"));
     EXPECT_TRUE(has("工料机价格tz|1|1"));
 
+    // Reopened, the project is still adjusted; 恢复 brings the prices back and, no rates being
+    // stored, leaves the rate table as it is.
+    for (int i = 1; i <= 252; ++i) state.rates.RateTable(i) = 0;
+    state.rates.RateTable(8) = 2.4;
+    core::Subbcwjsj(app, saved);
+    ASSERT_EQ(qftest::OpenProjectFile(app, saved), core::ReadOutcome::Completed);
+    EXPECT_EQ(adjust.PriceAdjustFactor, 1.2);
+    EXPECT_EQ(adjust.PriceAdjustState, 66);
+    EXPECT_EQ(adjust.SavedPrices(182), 100);
+    EXPECT_EQ(state.prices.BudgetPrice(182), 120);
+    form = std::make_unique<frmzjtz>(app);
+    form->LoadForm();
+    EXPECT_EQ(form->Text1.Text(), "1.2");
+    EXPECT_TRUE(form->Command2.Enabled());
     form->Command2_Click();
     EXPECT_EQ(state.prices.BudgetPrice(182), 100);
     EXPECT_EQ(adjust.SavedPrices(182), 0);
     EXPECT_EQ(adjust.PriceAdjustState, 1);
     EXPECT_EQ(adjust.PriceAdjustFactor, 1);
     EXPECT_EQ(form->Text1.Text(), "1");
-    EXPECT_EQ(state.prices.BudgetPrice(450), 200);
+    EXPECT_EQ(state.rates.RateTable(8), 2.4);
+    EXPECT_FALSE(form->Command2.Enabled());
+}
+
+// Under state 66 a material priced since the first adjustment is stored at its price and scaled
+// like the others; both factors 1 change nothing at all.
+TEST_F(TotalPriceAdjustment, LaterPricedMaterialAndFactorsOfOne) {
+    Open();
+    form->Text1.SetText("1.1");
+    ASSERT_TRUE(form->Command1_Click());
+    state.prices.BudgetPrice(183) = 10;
+    form->Text1.SetText("1.2");
+    ASSERT_TRUE(form->Command1_Click());
+    EXPECT_EQ(state.otherCosts.SavedPrices(183), 10);
+    EXPECT_EQ(state.prices.BudgetPrice(183), 12);
+    EXPECT_EQ(state.prices.BudgetPrice(182), 120);
+
+    form->Command2_Click();
+    state.identity.ProjectModified = 0;
+    state.prices.BudgetPrice(183) = 4.40049;
+    form->Text1.SetText("1");
+    form->Text2.SetText("1");
+    ASSERT_TRUE(form->Command1_Click());
+    EXPECT_EQ(state.prices.BudgetPrice(183), 4.40049);
+    EXPECT_EQ(state.otherCosts.SavedPrices(183), 0);
+    EXPECT_EQ(state.otherCosts.PriceAdjustState, 1);
+    EXPECT_EQ(state.identity.ProjectModified, 0);
     EXPECT_FALSE(form->Command2.Enabled());
 }
 
