@@ -84,9 +84,9 @@ frmzdyjss::frmzdyjss(core::QfroadApp& app) : ui::Form("frmzdyjss"), app_(app) {
         caption.Move(240, top + 30, 2055, 255);
         caption.SetCaption(line.caption);
         ui::ComboBox& box = Box(s);
-        box.Move(2340, top, 2535, 300);
+        box.Move(2340, top, 2775, 300);
         if (ui::Label* rate = rates[s - 1]) {
-            rate->Move(4995, top + 30, 1515, 255);
+            rate->Move(5175, top + 30, 1395, 255);
             rate->SetCaption(line.rateCaption);
         }
     }

@@ -463,6 +463,15 @@ TEST_F(TotalPriceAdjustment, AnalyseAllAndTheAdjustedSums) {
 // 恢复全部单价: each priced row's 单价 and 金额 from its analysis, and the same as its adjusted values.
 TEST_F(TotalPriceAdjustment, RebaseAllUnitPrices) {
     Open();
+    // 恢复本项单价: the coefficients go, 单价 and 金额 follow the analysis, 现单价 stays.
+    Table().SetText(2, fees::TableLabour, "1.1");
+    Table().SetText(2, fees::TablePrice, "90");
+    Table().SetText(2, fees::TableNewPrice, "95");
+    Table().Select(2, fees::TableName);
+    form->zthfbx_Click();
+    EXPECT_EQ(RowTexts(Table(), 2, fees::TablePrice, fees::TableNewPrice),
+              std::vector<std::string>({"100", "300", "", "", "", "40", "", "95"}));
+
     Table().SetText(2, fees::TableLabour, "1.1");
     form->menuhfqbdj_Click();
     EXPECT_EQ(RowTexts(Table(), 2, fees::TablePrice, fees::TableMachine),

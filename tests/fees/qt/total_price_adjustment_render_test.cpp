@@ -12,9 +12,11 @@
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/new_project.h"
 #include "core/norm_tables_load.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "fees/frmzdyjss.h"
 #include "fees/frmzjtz.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
@@ -126,6 +128,42 @@ TEST(TotalPriceAdjustmentOnScreen, FactorsCoefficientAndAnalysisOfTheSampleBill)
     EXPECT_FALSE(analysed.empty());
     EXPECT_EQ(app.State().otherCosts.PriceAdjustState, 66);
     EXPECT_EQ(app.State().otherCosts.RateAdjustState, 66);
+    main.Hide();
+}
+
+// The custom fee chain dialog over a new budget, 自定义 chosen: total_price_custom_chain.png.
+TEST(TotalPriceAdjustmentOnScreen, CustomFeeChainDialog) {
+    qftest::ProgramFolderCopy folder;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    core::frmzhuct& main = app.Main();
+    sheet::BindSheetEditing(app);
+    fees::BindCustomFeeBases(app);
+    main.VSFlexGrid1.SetCols(core::SheetColumnCount);
+    app.State().identity.NewProjectKind = core::Budget;
+    core::Xjzjxm(app);
+    qt.Show(main);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    bool seen = false;
+    QTimer::singleShot(300, [&] {
+        qtui::FormWindow* window = WindowNamed("frmzdyjss");
+        ASSERT_NE(window, nullptr);
+        auto& dialog = static_cast<fees::frmzdyjss&>(*window->Form());
+        struct Closer {
+            fees::frmzdyjss& form;
+            ~Closer() { form.UnloadForm(); }
+        } closer{dialog};
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("自定义计算式"));
+        dialog.Option2.SetValue(true);
+        dialog.Combo8.SetListIndex(6);
+        QCoreApplication::processEvents();
+        SaveScreenshot("total_price_custom_chain.png", window);
+        seen = true;
+    });
+    app.Commands().Run(core::Command::menuzdyjss_Click);
+    EXPECT_TRUE(seen);
     main.Hide();
 }
 
