@@ -3,6 +3,8 @@
 // on 确定 and costed by the next calculation, the unit-price analysis and the adjusted sums.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "calc/project_calculation.h"
+#include "calc/unit_price_fees.h"
 #include "core/commands.h"
 #include "core/norm_tables_load.h"
 #include "fees/frmzjtz.h"
@@ -458,6 +461,27 @@ TEST_F(TotalPriceAdjustment, AnalyseAllAndTheAdjustedSums) {
     form->Subjsje();
     EXPECT_EQ(Cell(3, fees::TableNewAmount), "3000");
     EXPECT_EQ(Cell(1, fees::TableNewAmount), "1003000");
+}
+
+// A unit-price row keeps the price with its fees that the calculation gave it: not analysed, its
+// adjusted price and amount are its own and count in the sums.
+TEST_F(TotalPriceAdjustment, UnitPriceRowKeepsItsPriceWithFees) {
+    state.rates.EquipmentRate = 2;
+    state.rates.PlannedProfitRate = 4;
+    state.rates.CompositeTaxRate = 3.41;
+    sheet.InsertRows(6, 1);
+    Row(6, {{core::Level2No, "102-2"}, {core::RowName, "单价项"}, {core::RowUnit, "项"}, {core::Quantity, "2"},
+            {core::AdjustState, "DJ"}, {core::SubstitutionRecord, "1,1,1,1,50"}, {core::RowId, "45"}});
+    Open();
+    const double price = calc::FeeInclusivePrice(state.rates, 50, true, true, true);
+    const int unit = TableRow("45");
+    EXPECT_NEAR(base::LenientNumber(Cell(unit, fees::TablePrice)), price, 0.005);
+    EXPECT_EQ(Cell(unit, fees::TableMark), "DJ");
+    form->menuqbfx_Click();
+    EXPECT_EQ(Cell(unit, fees::TableNewPrice), Cell(unit, fees::TablePrice));
+    EXPECT_EQ(Cell(unit, fees::TableNewAmount), Cell(unit, fees::TableAmount));
+    const double base = base::LenientNumber(Cell(2, fees::TableNewAmount)) + base::LenientNumber(Cell(unit, fees::TableAmount));
+    EXPECT_EQ(Cell(3, fees::TableNewAmount), base::GeneralNumberText(std::floor(3 * base / 10 + 0.5) / 100));
 }
 
 // 恢复全部单价: each priced row's 单价 and 金额 from its analysis, and the same as its adjusted values.
