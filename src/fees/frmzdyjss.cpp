@@ -1,5 +1,6 @@
 #include "fees/frmzdyjss.h"
 
+#include <array>
 #include <string_view>
 
 #include "base/failure.h"
