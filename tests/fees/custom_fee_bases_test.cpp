@@ -2,6 +2,7 @@
 // the dialog through the project file into the row fee chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -183,13 +184,30 @@ TEST_F(CustomFeeBases, ChoicesGoThroughTheFileIntoTheEngine) {
                  {1, "3.(二)"}, {2, "5.(二)+(三)"}, {3, "3.(一)+(四)"}, {4, "2.(二)+(三)"}, {5, "3.(六)"},
                  {6, "3.(六)+(七)"}, {7, "2.(五)+(七)"}, {8, "7.(六)+(七)+(八)+(九)"}, {9, "1.(五)+(七)+(九)+(十)"}})
             Pick(d, s, item);
+        d.Check1.UserClicked();
         d.Command1.UserClicked();
     });
     core::Subbcwjsj(app, saved);
-    EXPECT_EQ(base::ReadTextLines(saved).at(0), "设置密码|  |新版本1.5|8|3|5|3|2|3|3|2|7|1");
+    const std::vector<std::string> lines = base::ReadTextLines(saved);
+    EXPECT_EQ(lines.at(0), "设置密码|  |新版本1.5|8|3|5|3|2|3|3|2|7|1");
+    const auto settings = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("单元格设置|", 0) == 0;
+    });
+    ASSERT_NE(settings, lines.end());
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = settings->find('|', from);
+        fields.push_back(settings->substr(from, bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    ASSERT_GE(fields.size(), 6u);
+    EXPECT_EQ(fields[5], "1");  // field 6: 基价重算
     state.otherCosts.CustomFeeBases.Fill(0);
     state.otherCosts.FeeChainMode = 0;
+    state.otherCosts.RecomputeBasePrice = 0;
     ASSERT_EQ(qftest::OpenProjectFile(app, saved), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.otherCosts.RecomputeBasePrice, 1);
 
     // The sample's first norm row (汽车便道, fee class 7), costed by the chain of these choices.
     int row = 1;
