@@ -3,10 +3,15 @@
 #include <string>
 
 #include "base/number.h"
+#include "calc/resources_in_use.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 
 namespace calc {
+
+namespace {
+constexpr int kCompositionLabourCode = 3;  // the crew line of a shift composition
+}  // namespace
 
 double MachineShiftPrice(core::ModPubVar& state, int machine, std::string_view line, bool markUsed) {
     core::SplitBuffers& split = state.split;
@@ -19,9 +24,7 @@ double MachineShiftPrice(core::ModPubVar& state, int machine, std::string_view l
         if (!(codeValue > 0)) break;
         const int d = base::ToInt32(codeValue);
         const double quantity = base::LenientNumber(split.SplitFields[k + 1]);
-        if (d == 3 && machine >= 951 && machine <= 974) sum += static_cast<double>(state.prices.ShipLabourRate) * quantity;
-        else if (d == 3 && machine == 985) sum += static_cast<double>(state.prices.DiverLabourRate) * quantity;
-        else sum += state.prices.BudgetPrice(d) * quantity;
+        sum += (d == kCompositionLabourCode ? CompositionLabourPrice(state, machine) : state.prices.BudgetPrice(d)) * quantity;
         if (markUsed && state.catalogue.ResourceUsed(d) == 0) state.catalogue.ResourceUsed(d) = static_cast<std::int16_t>(d);
     }
     return base::RoundHalfUp(sum + state.prices.VehicleTax(slot), 3, 0.5);

@@ -1,6 +1,6 @@
 // calc/machine_shift_price.h — the budget price of one machine shift from its composition line:
 // the fixed cost under the fixed-cost factor, each resource of the shift at its budget price (the
-// crews of the vessels 951..974 and of the diving equipment 985 at their own labour rates) and the
+// crew line at calc::CompositionLabourPrice: vessels and diving equipment at their own rates) and the
 // machine's vehicle tax, rounded half up to 0.001. The collection of the resources in use and the
 // total-price adjustment both price machines by it, each choosing its own machines and lines.
 #pragma once

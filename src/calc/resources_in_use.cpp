@@ -29,6 +29,11 @@ constexpr std::string_view kCollectFailedMessage = "在筛选材料、机械代�
 constexpr std::string_view kPriceQuestionEnd = "未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。";
 constexpr double kFirstNormNumber = 1000000;
 constexpr int kLastRecordField = 200;
+// The labour line of a shift composition and the machines whose crews have rates of their own.
+constexpr int kCompositionLabourCode = 3;
+constexpr int kFirstVessel = 951;
+constexpr int kLastVessel = 974;
+constexpr int kDivingEquipment = 985;
 
 // A code or fee class that lies outside its table while the sheet is scanned: the user is told the
 // row's norm number, since its record is what is wrong.
@@ -242,6 +247,12 @@ MissingPriceAnswer AskMissingPrices(core::QfroadApp& app) {
     const ui::MsgAnswer answer =
         app.Ui().MsgBox(question, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, ui::kTitleProblem);
     return answer == ui::MsgAnswer::Yes ? MissingPriceAnswer::GoOn : MissingPriceAnswer::EnterPrices;
+}
+
+double CompositionLabourPrice(const core::ModPubVar& state, int machine) {
+    if (machine >= kFirstVessel && machine <= kLastVessel) return static_cast<double>(state.prices.ShipLabourRate);
+    if (machine == kDivingEquipment) return static_cast<double>(state.prices.DiverLabourRate);
+    return state.prices.BudgetPrice(kCompositionLabourCode);
 }
 
 }  // namespace calc

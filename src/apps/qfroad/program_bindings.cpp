@@ -9,6 +9,7 @@
 #include "fees/frmzdyjss.h"
 #include "fees/frmzjtz.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
@@ -32,6 +33,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
+    norms::BindNormSubstitution(app);
     norms::BindMachineComposition(app);
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
