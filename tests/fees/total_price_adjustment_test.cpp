@@ -157,6 +157,11 @@ TEST_F(TotalPriceAdjustment, AmountsOfRowsChaptersAndTotal) {
 
 TEST_F(TotalPriceAdjustment, TabsShowTheirControls) {
     Open();
+    // At its first size the window's resize rule keeps every button inside its tab and the window.
+    form->Form_Resize();
+    EXPECT_LE(form->Command1.Top() + form->Command1.Height(), form->SSTab1.Height());
+    EXPECT_LE(form->Command6.Top() + form->Command6.Height(), form->SSTab1.Height());
+    EXPECT_LE(form->Command3.Top() + form->Command3.Height(), form->ScaleHeight());
     struct Case {
         int tab;
         const char* caption;
