@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "calc/machine_shift_price.h"
 #include "calc/norm_record_index.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -137,11 +138,9 @@ void LoadVehicleTax(core::QfroadApp& app) {
     }
 }
 
-// Every machine in use priced from its shift composition: the fixed cost under the fixed-cost
-// factor, each resource of the shift at its budget price (the crews of vessels and diving
-// equipment at their own labour rates) and the vehicle tax, rounded half up to 0.001.
+// Every machine in use priced from its shift composition (calc/machine_shift_price.h); the
+// resources of the shift count as in use.
 void PriceMachines(core::ModPubVar& state, NormRecordIndex& index) {
-    core::SplitBuffers& split = state.split;
     for (int c = core::kMachineCodeBase; c <= core::kLastResourceCode; ++c) {
         if (state.catalogue.ResourceUsed(c) == 0 || IsYuanUnit(state.catalogue.ResourceUnit(c))) continue;
         const int slot = c - core::kMachineCodeBase;
@@ -154,19 +153,7 @@ void PriceMachines(core::ModPubVar& state, NormRecordIndex& index) {
             continue;
         }
         if (state.prices.MachineComposition(slot).empty()) state.prices.MachineComposition(slot) = *line;
-        split.SplitText[1] = *line;
-        core::SplitFields50(split);
-        double sum = base::LenientNumber(split.SplitFields[2]) * state.prices.FixedCostFactor;
-        for (int k = 3; k + 1 <= 50; k += 2) {
-            const double codeValue = base::LenientNumber(split.SplitFields[k]);
-            if (!(codeValue > 0)) break;
-            const int d = base::ToInt32(codeValue);
-            const double quantity = base::LenientNumber(split.SplitFields[k + 1]);
-            if (d == kCompositionLabourCode) sum += CompositionLabourPrice(state, c) * quantity;
-            else sum += state.prices.BudgetPrice(d) * quantity;
-            MarkUsed(state, d);
-        }
-        state.prices.BudgetPrice(c) = base::RoundHalfUp(sum + state.prices.VehicleTax(slot), 3, 0.5);
+        state.prices.BudgetPrice(c) = MachineShiftPrice(state, c, *line, true);
     }
 }
 
