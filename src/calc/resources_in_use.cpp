@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "calc/machine_shift_price.h"
 #include "calc/norm_record_index.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -28,6 +29,11 @@ constexpr std::string_view kCollectFailedMessage = "在筛选材料、机械代�
 constexpr std::string_view kPriceQuestionEnd = "未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。";
 constexpr double kFirstNormNumber = 1000000;
 constexpr int kLastRecordField = 200;
+// The labour line of a shift composition and the machines whose crews have rates of their own.
+constexpr int kCompositionLabourCode = 3;
+constexpr int kFirstVessel = 951;
+constexpr int kLastVessel = 974;
+constexpr int kDivingEquipment = 985;
 
 // A code or fee class that lies outside its table while the sheet is scanned: the user is told the
 // row's norm number, since its record is what is wrong.
@@ -132,11 +138,9 @@ void LoadVehicleTax(core::QfroadApp& app) {
     }
 }
 
-// Every machine in use priced from its shift composition: the fixed cost under the fixed-cost
-// factor, each resource of the shift at its budget price (the crews of vessels and diving
-// equipment at their own labour rates) and the vehicle tax, rounded half up to 0.001.
+// Every machine in use priced from its shift composition (calc/machine_shift_price.h); the
+// resources of the shift count as in use.
 void PriceMachines(core::ModPubVar& state, NormRecordIndex& index) {
-    core::SplitBuffers& split = state.split;
     for (int c = core::kMachineCodeBase; c <= core::kLastResourceCode; ++c) {
         if (state.catalogue.ResourceUsed(c) == 0 || IsYuanUnit(state.catalogue.ResourceUnit(c))) continue;
         const int slot = c - core::kMachineCodeBase;
@@ -149,20 +153,7 @@ void PriceMachines(core::ModPubVar& state, NormRecordIndex& index) {
             continue;
         }
         if (state.prices.MachineComposition(slot).empty()) state.prices.MachineComposition(slot) = *line;
-        split.SplitText[1] = *line;
-        core::SplitFields50(split);
-        double sum = base::LenientNumber(split.SplitFields[2]) * state.prices.FixedCostFactor;
-        for (int k = 3; k + 1 <= 50; k += 2) {
-            const double codeValue = base::LenientNumber(split.SplitFields[k]);
-            if (!(codeValue > 0)) break;
-            const int d = base::ToInt32(codeValue);
-            const double quantity = base::LenientNumber(split.SplitFields[k + 1]);
-            if (d == 3 && c >= 951 && c <= 974) sum += static_cast<double>(state.prices.ShipLabourRate) * quantity;
-            else if (d == 3 && c == 985) sum += static_cast<double>(state.prices.DiverLabourRate) * quantity;
-            else sum += state.prices.BudgetPrice(d) * quantity;
-            MarkUsed(state, d);
-        }
-        state.prices.BudgetPrice(c) = base::RoundHalfUp(sum + state.prices.VehicleTax(slot), 3, 0.5);
+        state.prices.BudgetPrice(c) = MachineShiftPrice(state, c, *line, true);
     }
 }
 
@@ -256,6 +247,12 @@ MissingPriceAnswer AskMissingPrices(core::QfroadApp& app) {
     const ui::MsgAnswer answer =
         app.Ui().MsgBox(question, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, ui::kTitleProblem);
     return answer == ui::MsgAnswer::Yes ? MissingPriceAnswer::GoOn : MissingPriceAnswer::EnterPrices;
+}
+
+double CompositionLabourPrice(const core::ModPubVar& state, int machine) {
+    if (machine >= kFirstVessel && machine <= kLastVessel) return static_cast<double>(state.prices.ShipLabourRate);
+    if (machine == kDivingEquipment) return static_cast<double>(state.prices.DiverLabourRate);
+    return state.prices.BudgetPrice(kCompositionLabourCode);
 }
 
 }  // namespace calc

@@ -1,7 +1,8 @@
 // core/project_file_format.h — the project file's vocabulary, shared by its reader and writer
 // sources only: the markers and the reader states they set, the header marks, the field tables of
 // the lines with fixed fields, the field access of a split line and the writer's text cleaning.
-// Not for other code: the entry points are in core/project_file.h.
+// Not for other code (the entry points are in core/project_file.h), except the header marks and the
+// line splitting, which the project module window shares to read another project's rows.
 //
 //   line                          fields
 //   设置密码|pw|新版本1.5|m|b3..b11   header (13)

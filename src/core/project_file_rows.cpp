@@ -77,7 +77,10 @@ void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
 }
 
 void ReadHeaderFeeChain(const LineFields& fields, ModPubVar& state) {
-    state.otherCosts.FeeChainMode = base::ToInt16(fields.Value(4));
+    // The dialog writes only 0 and 8; any other mode would cost no line from 直接费 on, so a file
+    // that carries one is read as the standard chain.
+    const std::int16_t mode = base::ToInt16(fields.Value(4));
+    state.otherCosts.FeeChainMode = mode == 8 ? mode : std::int16_t{0};
     // Fields 5 to 13 hold S1..S9.
     for (int s = 1; s <= kCustomFeeSelectorCount; ++s)
         state.otherCosts.CustomFeeSelector(s) = base::ToInt16(fields.Value(s + 4));

@@ -15,8 +15,11 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "project/boq_templates.h"
+#include "project/frmbjjd.h"
+#include "project/frmdkxmmk.h"
 #include "project/standard_item_lists.h"
 #include "sheet/item_adding_commands.h"
+#include "sheet/norm_module_save.h"
 #include "ui/menu.h"
 #include "ui/trap.h"
 
@@ -205,6 +208,7 @@ frmxmtj::frmxmtj(QfroadApp& app) : ui::Form("frmxmtj"), app_(app) {
     TreeView2.DblClick = [this] { TreeView2_DblClick(); };
     TreeView2.KeyPress = [this](int& keyAscii) { TreeView2_KeyPress(keyAscii); };
     TreeView2.MouseDown = [this](int b, int s, double x, double y) { TreeView2_MouseDown(b, s, x, y); };
+    BindNormHandlers();
 }
 
 void frmxmtj::Place() {
@@ -257,6 +261,7 @@ void frmxmtj::Form_Load() {
                                                 {"定额名", 0, ui::AlignCenterCenter},
                                                 {"选择", 650, ui::AlignCenterCenter}});
         VSFlexGrid1.SetRowHeightMin(260);
+        VSFlexGrid1.SetEditable(ui::GridEditable::KeyboardMouse);
 
         Combo1.Clear();
         for (int i = 0; i <= 14; ++i) {
@@ -459,43 +464,6 @@ void frmxmtj::Tjxmjgjb() { LoadBill("国际标范本", false); }
 void frmxmtj::Tjxmjdzsh() { LoadBill("浙江省工程量清单", true); }
 void frmxmtj::Tjxmjdgsh() { LoadBill("广东省工程量清单", true); }
 
-// ---- The norm browser's first book ----
-
-void frmxmtj::Tjxmjd() {
-    static constexpr std::string_view kBooks[] = {"预算定额", "概算定额", "分项指标",
-                                                  "综合指标", "补充定额", "各省补充定额"};
-    static constexpr std::string_view kBudgetChapters[] = {
-        "第一章  路基工程", "第二章  路面工程",           "第三章  隧道工程", "第四章  桥涵工程",
-        "第五章  防护工程", "第六章  其他工程及沿线设施", "第七章  临时工程", "第八章  材料采集及加工",
-        "第九章  材料运输",
-    };
-    // A missing catalogue leaves both lists empty and the two boxes filled, without a word.
-    ui::trapSilently(app_.Ui(), [&] {
-        Combo3.Clear();
-        Combo4.Clear();
-        for (std::string_view book : kBooks) Combo3.AddItem(std::string(book));
-        Combo3.SetText(std::string(kBooks[0]));
-        for (std::string_view chapter : kBudgetChapters) Combo4.AddItem(std::string(chapter));
-        Combo4.SetText(std::string(kBudgetChapters[0]));
-        List1.Clear();
-        List2.Clear();
-        base::TextReader file(app_.ProgramFolder().NormDatabase() / "dhsjz" / "debhmc.dpp");
-        double firstSection = -1;
-        std::string line;
-        while (file.ReadLine(line)) {
-            const double code = std::nearbyint(base::LenientNumber(line));
-            if (code >= 2000000) break;
-            const bool heading = std::fmod(code, 1000) == 0;
-            if (heading && code != 1000000) {
-                if (List1.ListCount() == 0) firstSection = std::floor(code / 1000);
-                List1.AddItem(line);
-            } else if (!heading && List1.ListCount() > 0 && std::floor(code / 1000) == firstSection) {
-                List2.AddItem(line);
-            }
-        }
-    });
-}
-
 // ---- The binding ----
 
 void BindItemAdder(QfroadApp& app) {
@@ -506,6 +474,11 @@ void BindItemAdder(QfroadApp& app) {
         if (!*adder) *adder = std::make_unique<frmxmtj>(app);
         sheet::menutjxmj_Click(app, **adder);
     });
+    // The other windows of item insertion: the node editor, the project modules, and the sheet's
+    // command that keeps norm rows as a module for the module tab.
+    BindNodeEditor(app);
+    BindProjectModules(app);
+    app.Commands().Bind(Command::gjlswlsmk, [&app] { sheet::gjlswlsmk(app); });
 }
 
 }  // namespace project

@@ -16,6 +16,7 @@
 //   +---------------------------------------------+
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,17 @@ inline constexpr std::string_view kAddInTreeForm = "请转换到表格状态下�
 inline constexpr std::string_view kAddSectionFailed = "在双击选定项目节时出错，请再试试。";
 inline constexpr std::string_view kAddBillLineFailed = "在双击选定清单时出错，请再试试。";
 inline constexpr std::string_view kBillSplitFailed = "在分解清单细目号名称单位时出错，请再试试。";  // 信息提示
+
+// The norm browser's messages.
+inline constexpr std::string_view kBookChoiceFailed = "在选定定额时出错，请再试试。";      // 信息提示
+inline constexpr std::string_view kChapterChoiceFailed = "在选择章号时出错，请再试试。";
+inline constexpr std::string_view kSectionChoiceFailed = "在选择节号时出错，请再试试。";
+inline constexpr std::string_view kOtherLibraryFailed = "在打开其他定额库时出错,请再试试。";  // title: the line
+inline constexpr std::string_view kNotFoundInBook = "在本文件中找不到 ";
+// The module tab's messages.
+inline constexpr std::string_view kModuleChoiceFailed = "在选择定额模块时出错，请检查数据后再试试。";
+inline constexpr std::string_view kModuleAddFailed = "在将定额模块添加到主表格时出错，请再试试。";
+inline constexpr std::string_view kWrongFeeClass = "费率号不正确，请重新选择费率号。";
 
 // The tabs of SSTab4.
 enum AdderTab : int { BillTab = 0, SectionTab = 1, NormTab = 2, ModuleTab = 3, LibraryTab = 4, ResourceTab = 5 };
@@ -113,8 +125,36 @@ public:
     void Tjxmjgjb();   // 国际标范本
     void Tjxmjdzsh();  // 浙江省工程量清单
     void Tjxmjdgsh();  // 广东省工程量清单
-    // The norm browser's first book: Combo3, Combo4, List1 and List2.
+
+    // ---- The norm browser of 添细目 and 定额库 (frmxmtj_norms.cpp) ----
+    // The first book: Combo3, Combo4, List1 and List2.
     void Tjxmjd();
+    void Combo3_Click();
+    void Combo4_Click();
+    void List1_Click();
+    void Command4_Click();  // the search of the whole book
+    void Command2_Click();  // the other library's catalogue
+    void Command3_Click();  // the other library's data file
+
+    // ---- Norm and resource rows (frmxmtj_details.cpp) ----
+    void List2_DblClick();
+    void List2_KeyPress(int& keyAscii);
+    void List2_MouseDown(int button, int shift, double x, double y);
+    // The selected norm of List2 as a norm row below the sheet's current row.
+    void Subsjdeh();
+    void VSFlexGrid2_DblClick();
+    void TreeView4_Click();
+    void VSFlexGrid3_DblClick();
+
+    // ---- The module tab 添模块 (frmxmtj_modules.cpp) ----
+    void TreeView1_NodeClick(ui::TreeNode& node);
+    void TreeView1_KeyPress(int& keyAscii);
+    void TreeView1_MouseDown(int button, int shift, double x, double y);
+    void VSFlexGrid1_Click();
+    void VSFlexGrid1_MouseDown(int button, int shift, double x, double y);
+    void VSFlexGrid1_BeforeEdit(int row, int col, bool& cancel);
+    // 添加定额: the ticked lines of VSFlexGrid1 as norm rows with the fee class of Combo1.
+    void Command1_Click();
 
     // ---- The insertions (frmxmtj_insert.cpp) ----
     void TreeView3_DblClick();
@@ -137,6 +177,9 @@ private:
     void SetUpGrids();
     void LoadSections(bool bridge);
     void LoadBill(std::string_view choice, bool onlyWhileChosen);
+    void FirstChapterFill(const std::filesystem::path& catalogue);
+    void ChapterFill(const std::filesystem::path& catalogue);
+    void BindNormHandlers();
 };
 
 // Cuts the bill-item text in SplitText[1] into SplitFields 1 (number), 2 (name) and 3 (unit),
@@ -151,7 +194,7 @@ void Fjwbk(core::SplitBuffers& buffers);
 bool IsWholeThousandsNode(std::string_view nodeText);
 
 // Binds Command::frmxmtj, which the menu item 添加项目节 runs (the window built on first use and
-// kept).
+// kept), and the node editor, the project modules and 存为定额模块.
 void BindItemAdder(core::QfroadApp& app);
 
 }  // namespace project

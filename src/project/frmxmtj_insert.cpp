@@ -15,10 +15,10 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
+#include "project/detail_rows.h"
 #include "project/frmxmtj.h"
 #include "project/heading_rows.h"
 #include "project/standard_item_lists.h"
-#include "sheet/undo_ring.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -31,34 +31,6 @@ using namespace core;
 
 constexpr std::string_view kAllRiskMark = "8001";
 constexpr std::string_view kThirdPartyMark = "8002";
-
-// The rows below which the adder puts nothing: the reserved rows of the kind but RowId 1 (the
-// heading of Part One), in a bill of quantities its summary rows.
-bool RefusesRow(std::int16_t kind, double id) {
-    switch (kind) {
-        case Budget:
-        case Estimate: return id >= 2 && id <= 32;
-        case FeasibilityEstimate: return id >= 2 && id <= 31;
-        case ProjectProposal: return id >= 2 && id <= 27;
-        case BillOfQuantities: return id >= 8 && id <= 16;
-        default: return false;
-    }
-}
-
-bool TreeFormShown(QfroadApp& app) { return app.Main().TreeView4.Visible(); }
-
-// An empty row at position row, SerialNo renumbered, the rings forgotten.
-void InsertRowAt(QfroadApp& app, int row) {
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
-    sheet.InsertRows(row, 1);
-    sheet.SetRowHeight(row, app.State().identity.DataRowHeight);
-}
-
-void FinishInsertion(QfroadApp& app) {
-    ui::Grid& sheet = app.Main().VSFlexGrid1;
-    for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, SerialNo, std::to_string(row));
-    sheet::ForgetUndoRings(app);
-}
 
 void ApplyLevel(ui::Grid& sheet, int row, std::int32_t colour, std::int16_t align) {
     sheet.SetCellForeColor(ui::CellRange(row, 0, row, sheet.Cols() - 1), static_cast<ui::Colour>(colour));

@@ -352,3 +352,79 @@ TEST_F(RowFeeChain, MachineCode400TakesPriceRiseAndMachineCostFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default set of the user-defined chain against the standard chain of kinds 1 to 3, line by
+// line; other works enter neither line 三 nor 四 of the user-defined chain.
+TEST_F(RowFeeChain, DefaultUserChainEqualsTheStandardChain) {
+    const auto lines = [this] {
+        const core::RowCostResults& r = state.rowCost;
+        return std::vector<double>{r.LabourCost,      r.MaterialCost,        r.MachineCost,     r.NormDirectCost,
+                                   r.DirectCost,      r.OtherDirectCost,     r.SiteCost,        r.NormDirectWorksCost,
+                                   r.DirectWorksCost, r.IndirectCost,        r.EquipmentCost,   r.PlannedProfit,
+                                   r.TaxAmount,       r.InstallationCost};
+    };
+    for (const std::int16_t kind : {core::Budget, core::Estimate, core::BillOfQuantities}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        Prepare(kind);
+        Run();
+        const std::vector<double> standard = lines();
+        state.otherCosts.FeeChainMode = 8;
+        SetSelectors({2, 2, 4, 4, 2, 2, 2, 5, 4});
+        Run();
+        const std::vector<double> custom = lines();
+        ASSERT_EQ(custom.size(), standard.size());
+        for (std::size_t k = 0; k < custom.size(); ++k) EXPECT_NEAR(custom[k], standard[k], kTolerance) << "line " << k;
+        state.rates.OtherWorksRate = 5;
+        Run();
+        EXPECT_NEAR(state.rowCost.OtherDirectCost, 45, kTolerance);
+        EXPECT_NEAR(state.rowCost.SiteCost, 75, kTolerance);
+        EXPECT_EQ(state.rowCost.OtherWorksCost, 0);
+    }
+}
+
+// 七 "1.不计": the indirect cost is 0 and every later line adds 0 for it.
+//   (五) 1620, (六) 1031; 八 1620 x 2% = 32.4, 九 1620 x 4% = 64.8, 十 (1031 + 64.8) x 3.41% =
+//   37.36678; 十一 (六)+(七)+(八)+(九)+(十) = 1165.56678
+TEST_F(RowFeeChain, IndirectCostNotChargedAddsNothingLater) {
+    state.otherCosts.FeeChainMode = 8;
+    SetSelectors({2, 2, 4, 4, 1, 2, 2, 5, 4});
+    Run();
+    ExpectLines({600, 186, 125, 1500, 0, 45, 75, 1620, 1031, 0, 32.4, 64.8, 37.36678, 0, 1165.56678});
+}
+
+// The base price at the pair 999, in every chain mode: equal factors scale the stored 3000
+// unrounded; unequal ones take the recomputed sum, rounded to 0.01; 基价重算 always recomputes.
+//   recomputed with the material factor 1.2: 1000 + 1.2 x 290.8325 + 200 = 1548.999 -> 1549
+//   at the resources' current base prices (labour 50 -> 51.234567): 1024.69134 + 290.8325 + 200
+//   = 1515.52384 -> 1515.52
+TEST_F(RowFeeChain, BasePriceRuleOfEachFactorSet) {
+    struct Case {
+        const char* name;
+        double l, m, k;
+        std::int16_t recompute;
+        double perUnit;
+    };
+    const Case cases[] = {
+        {"factors 1", 1, 1, 1, 0, 3000},
+        {"equal factors 1.2", 1.2, 1.2, 1.2, 0, 3000 * 1.2},
+        {"material factor 1.2", 1, 1.2, 1, 0, 1549},
+        {"基价重算", 1, 1, 1, 1, 1515.52},
+        {"基价重算 with equal factors", 1.2, 1.2, 1.2, 1, 1818.63},  // 1515.52384 x 1.2 = 1818.628608
+    };
+    for (const std::int16_t mode : {0, 8}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", chain mode " + std::to_string(mode));
+            state.otherCosts.FeeChainMode = mode;
+            SetSelectors({2, 2, 4, 4, 2, 2, 2, 5, 4});
+            state.catalogue.BasePrice(1) = c.recompute == 1 ? 51.234567 : 50;
+            state.otherCosts.RecomputeBasePrice = c.recompute;
+            SetFactors(c.l, c.m, c.k);
+            Run();
+            EXPECT_NEAR(state.rowCost.NormDirectCost, c.perUnit * 500 / 1000, kTolerance);
+        }
+    }
+}
+
+}  // namespace

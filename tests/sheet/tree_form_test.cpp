@@ -277,9 +277,13 @@ TEST_F(TreeForm, AClickMakesTheNodesRowCurrent) {
     ui.VerifyAndClear();
     EXPECT_EQ(ui.LastMessage()->title, "问题提示");
     EXPECT_EQ(sheet.Row(), 5);
+    // The node editor (a part of its own) opens over the row found.
+    int editorRow = 0;
+    app.Commands().Bind(Command::frmbjjd, [&] { editorRow = state.identity.CurrentRow; });
     app.Commands().Run(Command::cdsbjjd_Click);
     EXPECT_EQ(sheet.Row(), 20);
     EXPECT_EQ(state.identity.CurrentRow, 20);
+    EXPECT_EQ(editorRow, 20);
 }
 
 TEST_F(TreeForm, TheRightButtonOpensTheTreeMenu) {

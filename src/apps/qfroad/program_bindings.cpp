@@ -6,7 +6,10 @@
 #include "export/table_exporters.h"
 #include "fees/fee_windows.h"
 #include "fees/frmqtfy.h"
+#include "fees/frmzdyjss.h"
+#include "fees/frmzjtz.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
@@ -25,9 +28,12 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     sheet::BindSheetEditing(app);
     fees::BindFeeRates(app);
     fees::BindOtherCostWindow(app);
+    fees::BindCustomFeeBases(app);
+    fees::BindTotalPriceAdjustment(app);
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
+    norms::BindNormSubstitution(app);
     norms::BindMachineComposition(app);
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
