@@ -36,6 +36,14 @@ def main(program):
     add_file("project_file", "bill", 8, samples / "示例清单.gqf")
     add_file("project_file", "free-table", 11, samples / "示例自由表.gqf")
 
+    # Linked files: bit 0 the table (01-1, 02-1), bit 1 the extension, bit 2 an estimate open.
+    add_file("linked_file", "bridge-011", 0, samples / "示例独立大桥.ggy")
+    add_file("linked_file", "bridge-021", 1, samples / "示例独立大桥.ggy")
+    add_file("linked_file", "budget-estimate-011", 4, samples / "示例预算.ggy")
+    # Project modules: bit 0 the extension, bit 1 a budget open (else a bill).
+    add_file("project_module", "bill", 1, samples / "示例清单.gqf")
+    add_file("project_module", "budget", 2, samples / "示例预算.ggy")
+
     books = [("dhsjz", "debhmc.dpp", "desjwj.dpp"), ("gsdesj", "gsdemc.dpp", "gsdesj.dpp"),
              ("fzdesj", "fzdemc.dpp", "fzdesj.dpp"), ("zzdesj", "zzdemc.dpp", "zzdesj.dpp"),
              ("bchde", "bcdemc.dpp", "bcdesj.dpp"), ("gsbcdesj", "gsbcdemc.dpp", "gsbcdesj.dpp"),
@@ -118,6 +126,8 @@ BY_TARGET = {
                      "建管费", "报表设置", ".qfvt", "预算", "概算"],
     "price_file": ["自采材料", "运输费用", "原价计算", "设置密码", "工料机单价", "属性文件"],
     "rate_file": ["设置密码", "费率文件", "属性文件", "新版本1.5"],
+    "linked_file": ["设置密码", "新版本1.5", "属性文件", "工料机单价", "桥长米", "公路公里"],
+    "project_module": ["设置密码", "新版本1.5", "属性文件", "工料机单价"],
     "boq_text_import": ["第200章", "第", "章", "m3", "203-1"],
     "boq_clipboard_rows": ["第200章", "m3"],
     "evaluator": ["+", "*", "/", "^", "(", ")", "[01]", "[09]", "[20]", "SQR(", "ABS(", "INT(", "TIMER", "YEAR"],
