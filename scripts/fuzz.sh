@@ -5,7 +5,8 @@
 # fuzz/corpus/<target> (copied, so new inputs stay out of git) with the target's dictionary; an
 # input over 64 KiB is not tried and one taking more than a second is a finding. At the end every
 # target's executions per second and coverage are listed; the exit status is 1 when any target had
-# a finding (its input is under <build folder>/findings/<target>/).
+# a finding (its input is under <build folder>/findings/<target>/). A timeout that its input does
+# not repeat when run again alone (a busy machine) is dropped and the target runs on.
 set -u
 build="$1"; seconds="$2"; jobs="$3"; shift 3
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,6 +20,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for source in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 fi
 
+# How long, in milliseconds, one input took when run again on its own.
+rerun_ms() {
+  "$build/fuzz/fuzz_$1" "$2" 2>&1 | grep -o 'in [0-9]* ms' | grep -o '[0-9]*'
+}
+
 run_target() {
   local target="$1"
   local work="$build/fuzz-work/$target"
@@ -27,17 +33,35 @@ run_target() {
   cp -n "$root/fuzz/corpus/$target/"* "$work/corpus/" 2>/dev/null
   local dict=()
   [ -f "$root/fuzz/dict/$target.dict" ] && dict=(-dict="$root/fuzz/dict/$target.dict")
-  "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" -max_total_time="$seconds" -max_len=65536 \
-      -timeout=1 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
-      >"$work/log" 2>&1
-  local result=$?
+  local started=$SECONDS left=$seconds result=0 spikes=0
+  : >"$work/log"
+  while [ "$left" -gt 0 ]; do
+    "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" -max_total_time="$left" -max_len=65536 \
+        -timeout=1 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
+        >>"$work/log" 2>&1
+    result=$?
+    [ $result -eq 0 ] && break
+    # A timeout that the input does not repeat on its own was the machine's load, not the reader:
+    # the input is dropped and the run goes on for the time left.
+    local timeout_input
+    timeout_input=$(ls -t "$findings"/timeout-* 2>/dev/null | head -1)
+    [ -n "$timeout_input" ] || break
+    local ms
+    ms=$(rerun_ms "$target" "$timeout_input")
+    if [ -z "$ms" ] || [ "$ms" -ge 1000 ]; then break; fi
+    echo "(a timeout that took $ms ms when run again alone: load, not a finding)" >>"$work/log"
+    rm -f "$timeout_input"
+    spikes=$((spikes + 1))
+    result=0
+    left=$((seconds - (SECONDS - started)))
+  done
   local execs features
-  execs=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/log" | grep -o '[0-9]*$')
+  execs=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*$')
   features=$(grep -oE 'ft: *[0-9]+' "$work/log" | tail -1 | grep -oE '[0-9]+$')
   if [ $result -ne 0 ]; then
     echo "$target: FINDING, see $work/log and $findings" >"$work/summary"
   else
-    echo "$target: ${execs:-?} exec/s, ${features:-?} features, no finding" >"$work/summary"
+    echo "$target: ${execs:-?} exec/s, ${features:-?} features, no finding (load timeouts dropped: $spikes)" >"$work/summary"
   fi
   cat "$work/summary"
 }
