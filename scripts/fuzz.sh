@@ -22,7 +22,7 @@ fi
 
 # How long, in milliseconds, one input took when run again on its own.
 rerun_ms() {
-  "$build/fuzz/fuzz_$1" "$2" 2>&1 | grep -o 'in [0-9]* ms' | grep -o '[0-9]*'
+  "$build/fuzz/fuzz_$1" "$2" 2>&1 | grep -ao 'in [0-9]* ms' | grep -o '[0-9]*'
 }
 
 run_target() {
@@ -56,8 +56,8 @@ run_target() {
     left=$((seconds - (SECONDS - started)))
   done
   local execs features
-  execs=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*$')
-  features=$(grep -oE 'ft: *[0-9]+' "$work/log" | tail -1 | grep -oE '[0-9]+$')
+  execs=$(grep -ao 'stat::average_exec_per_sec: *[0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*$')
+  features=$(grep -aoE 'ft: *[0-9]+' "$work/log" | tail -1 | grep -oE '[0-9]+$')
   if [ $result -ne 0 ]; then
     echo "$target: FINDING, see $work/log and $findings" >"$work/summary"
   else
