@@ -15,7 +15,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmysdj.h"
-#include "prices/material_price_records.h"
+#include "core/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -301,7 +301,7 @@ void frmcldjjs::LoadMaterialRows() {
     for (int code = 1; code <= 399; ++code) {
         const std::string& record = state.prices.MaterialPriceRow(code);
         if (record.empty()) continue;
-        const std::vector<std::string> parts = MaterialPriceParts(state.split, record);
+        const std::vector<std::string> parts = core::MaterialPriceParts(state.split, record);
         int target = 2;
         while (target < g.Rows() - 1 && !g.Text(target, MpName).empty()) ++target;
         for (int col = 0; col < MpBudgetPrice; ++col) g.SetText(target, col, parts[static_cast<std::size_t>(col)]);
@@ -383,7 +383,7 @@ void frmcldjjs::LoadSelfRows() {
         g.SetText(row, SmCode, number(5));
         g.SetText(row, SmUnit, field(6));
         for (int k = 7; k <= 10; ++k) g.SetText(row, k - 1, number(k));
-        for (const auto& [code, quantity] : SelfMaterialPairs(split, state.catalogue))
+        for (const auto& [code, quantity] : core::SelfMaterialPairs(split, state.catalogue))
             g.SetText(row, PairColumn(code, true), base::GeneralNumberText(quantity));
         g.SetRows(g.Rows() + 1);
     }

@@ -82,9 +82,6 @@ enum SelfMaterialColumn : int {
     SelfMaterialFixedColumns = 12,
 };
 
-// The most resource pairs a stored self-collected record can carry back (fields 11 to 198 of the
-// 199 its readers cut).
-inline constexpr int kSelfMaterialPairLimit = 94;
 // The self-collected grid takes no further material at this many rows (heads and entry row included).
 inline constexpr int kSelfMaterialRowLimit = 396;
 

@@ -14,7 +14,7 @@
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
 #include "prices/frmysdj.h"
-#include "prices/material_price_records.h"
+#include "core/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -236,7 +236,7 @@ void frmcldjjs::StoreMaterialRows() {
         std::vector<std::string> cells;
         for (int col = 0; col < MaterialPriceColumnCount; ++col) cells.push_back(g.Text(r, col));
         // A second row of one code adds its parts behind the first's.
-        prices.MaterialPriceRow(base::ToInt16(Number(g, r, MpCode))) += MaterialPriceRecord(cells);
+        prices.MaterialPriceRow(base::ToInt16(Number(g, r, MpCode))) += core::MaterialPriceRecord(cells);
     }
 }
 
