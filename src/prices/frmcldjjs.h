@@ -3,8 +3,9 @@
 // yard prices of self-collected materials from the norms of chapter 8 (table 10), and the transport
 // and source-price rows behind a material's freight and source price. Opened over the unit-price
 // window; every opening rebuilds the grids from the shared state, and only "确定" writes them back
-// (MaterialPriceRow, SelfMaterialRow, SelfMaterialSiteRate). "采用" writes prices into BudgetPrice and
-// the unit-price window's grid at once. No Qt.
+// (MaterialPriceRow, SelfMaterialRow, SelfMaterialSiteRate, TransportRows, SourcePriceRows); a click
+// on a table-09 row also stores the routes and supply places shown and loads those of its material.
+// "采用" writes prices into BudgetPrice and the unit-price window's grid at once. No Qt.
 //
 //   +- 材料单价计算 -------------------------------------------------------------+
 //   | [材料单价] [自采材料] [运输费用] [原价计算]                                  |
