@@ -91,5 +91,22 @@ TEST_F(MaterialRecordsInReports, WhatTheWindowStoresTheSavedProjectReportsInTabl
     EXPECT_EQ(t10.TextMatrix(2, t10.Cols() - 2), "1.5");
 }
 
+TEST_F(MaterialRecordsInReports, APairCodeOutsideTheCatalogueEndsThePairsForTheWindowAndTheReport) {
+    Prepare({1, 65});
+    for (const char* bad : {"2000", "65.5", "-3"}) {
+        SCOPED_TRACE(bad);
+        state.prices.SelfMaterialRow(1) = std::string("1,8001001,1,片石,305,m3,,,,, 1, .386, ") + bad + ", .5, 65, .022";
+        auto m = Open();
+        EXPECT_TRUE(ui.Messages().empty());
+        const ui::Grid& tab = m->VSFlexGrid2;
+        EXPECT_EQ(tab.Cols(), 12) << "only the labour pair before the bad code";
+        EXPECT_EQ(tab.Text(2, SmFirstPair), "0.386");
+        m->UnloadForm();
+        const ui::Grid& t10 = Table("10表  自采材料料场价格计算表");
+        EXPECT_EQ(t10.Cols(), 10);
+        EXPECT_EQ(t10.TextMatrix(2, 5), "0.386");
+    }
+}
+
 }  // namespace
 }  // namespace pricestest
