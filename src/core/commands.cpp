@@ -181,10 +181,11 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmzjbzx, "frmzjbzx", CommandOwner::RowTools, true},
     {Command::frmcolor, "frmcolor", CommandOwner::Options, false},
     {Command::frmxmtj, "frmxmtj", CommandOwner::ProjectSetup, true},
-    {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, false},
+    {Command::frmfcxm, "frmfcxm", CommandOwner::MaterialPrices, true},
     {Command::frmdehm, "frmdehm", CommandOwner::Norms, true},
     {Command::frmphbzc, "frmphbzc", CommandOwner::Norms, true},
     {Command::frmcldjjs, "frmcldjjs", CommandOwner::MaterialPrices, true},
+    {Command::frmzczl, "frmzczl", CommandOwner::MaterialPrices, true},
 };
 
 const Command kSheetEventCommands[8] = {
@@ -199,8 +200,8 @@ const Command kMenuCommandWindows[17] = {
     Command::frmcolor, Command::frmxmtj,
 };
 
-const Command kWindowOpenedWindows[4] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc,
-                                         Command::frmcldjjs};
+const Command kWindowOpenedWindows[5] = {Command::frmfcxm, Command::frmdehm, Command::frmphbzc,
+                                         Command::frmcldjjs, Command::frmzczl};
 
 namespace {
 constexpr int kCount = static_cast<int>(Command::Count);

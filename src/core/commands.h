@@ -118,6 +118,7 @@ enum class Command : int {
     frmdehm,     // norm-number picker of NormNumberTarget, modal, owned by the dialog that opens it
     frmphbzc,    // mix or machine-shift composition of CurrentResource, modal, owned by its opener
     frmcldjjs,   // material unit price window, modal, owned by the unit-price window
+    frmzczl,     // self-collected material price table, modal, owned by the unit-price window
     Count
 };
 
@@ -161,7 +162,7 @@ extern const Command kSheetEventCommands[8];
 extern const Command kMenuCommandWindows[17];
 // The windows that only other windows open (the unit-price window's double-click and row menu,
 // the norm-number picker of the adjustment and combination dialogs).
-extern const Command kWindowOpenedWindows[4];
+extern const Command kWindowOpenedWindows[5];
 
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.

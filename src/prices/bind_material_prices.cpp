@@ -3,7 +3,9 @@
 #include "core/commands.h"
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
+#include "prices/frmfcxm.h"
 #include "prices/frmysdj.h"
+#include "prices/frmzczl.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -14,6 +16,21 @@ void BindMaterialPrices(core::QfroadApp& app, frmysdj& unitPrices) {
     app.Commands().Bind(core::Command::frmcldjjs, [&app, &unitPrices] {
         ui::trapSilently(app.Ui(), [&] {
             frmcldjjs window(app, unitPrices);
+            app.Ui().ShowModal(window, &unitPrices);
+            window.UnloadForm();
+        });
+    });
+    // The reverse lookup of CurrentResource, which the unit-price window sets before it runs this.
+    app.Commands().Bind(core::Command::frmfcxm, [&app, &unitPrices] {
+        ui::trapSilently(app.Ui(), [&] {
+            frmfcxm window(app);
+            app.Ui().ShowModal(window, &unitPrices);
+            window.UnloadForm();
+        });
+    });
+    app.Commands().Bind(core::Command::frmzczl, [&app, &unitPrices] {
+        ui::trapSilently(app.Ui(), [&] {
+            frmzczl window(app);
             app.Ui().ShowModal(window, &unitPrices);
             window.UnloadForm();
         });

@@ -1,5 +1,6 @@
-// prices/bind_material_prices.h — the material unit price window on the command table:
-// Command::frmcldjjs builds the window afresh over the open unit-price window and shows it modally.
+// prices/bind_material_prices.h — the material price windows on the command table: Command::frmcldjjs
+// and Command::frmzczl build their window afresh over the open unit-price window and show it modally;
+// Command::frmfcxm, the reverse lookup, likewise.
 // No Qt.
 #pragma once
 

@@ -15,7 +15,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmysdj.h"
-#include "prices/material_price_records.h"
+#include "core/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -150,11 +150,6 @@ void frmcldjjs::Place() {
         b.button.SetCaption(b.caption);
         if (*b.tip != '\0') b.button.SetToolTipText(b.tip);
     }
-    // The transport and source-price rows are worked with the schemes of their own tabs; until those
-    // are built, their buttons stay disabled.
-    for (ui::CommandButton* button : {&Command3, &Command6, &Command5, &Command8, &Command7, &Command9, &Command10,
-                                      &Command11})
-        button->SetEnabled(false);
     for (ui::Label* label : {&Label2, &Label3}) {
         label->SetCaption(kChooseMaterial);
         label->SetForeColor(ui::Rgb(0, 0, 0x40));
@@ -193,12 +188,13 @@ void frmcldjjs::Place() {
     VSFlexGrid3.SetRows(2);
     VSFlexGrid3.SetFixedRows(1);
     VSFlexGrid3.SetFixedCols(1);
-    VSFlexGrid3.SetEditable(ui::GridEditable::KeyboardMouse);
+    // Read-only until a material is shown: routes typed without a code could never be stored.
+    VSFlexGrid3.SetEditable(ui::GridEditable::None);
     VSFlexGrid4.SetCols(4);
     VSFlexGrid4.SetRows(2);
     VSFlexGrid4.SetFixedRows(1);
     VSFlexGrid4.SetFixedCols(1);
-    VSFlexGrid4.SetEditable(ui::GridEditable::KeyboardMouse);
+    VSFlexGrid4.SetEditable(ui::GridEditable::None);
 }
 
 void frmcldjjs::ConnectEvents() {
@@ -222,6 +218,26 @@ void frmcldjjs::ConnectEvents() {
         VSFlexGrid2_AfterRowColChange(newRow, newCol);
     };
     VSFlexGrid2.AfterEdit = [this](int row, int col) { VSFlexGrid2_AfterEdit(row, col); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+    List2.DblClick = [this] { List2_DblClick(); };
+    VSFlexGrid3.Click = [this] { VSFlexGrid3_Click(); };
+    VSFlexGrid3.AfterEdit = [this](int row, int col) { VSFlexGrid3_AfterEdit(row, col); };
+    VSFlexGrid3.AfterRowColChange = [this](int, int, int newRow, int newCol) {
+        VSFlexGrid3_AfterRowColChange(newRow, newCol);
+    };
+    Command7.Click = [this] { Command7_Click(); };
+    Command9.Click = [this] { Command9_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command11.Click = [this] { Command11_Click(); };
+    List3.DblClick = [this] { List3_DblClick(); };
+    VSFlexGrid4.Click = [this] { VSFlexGrid4_Click(); };
+    VSFlexGrid4.AfterEdit = [this](int row, int col) { VSFlexGrid4_AfterEdit(row, col); };
+    VSFlexGrid4.AfterRowColChange = [this](int, int, int newRow, int newCol) {
+        VSFlexGrid4_AfterRowColChange(newRow, newCol);
+    };
 }
 
 // ---- Loading ----
@@ -301,7 +317,7 @@ void frmcldjjs::LoadMaterialRows() {
     for (int code = 1; code <= 399; ++code) {
         const std::string& record = state.prices.MaterialPriceRow(code);
         if (record.empty()) continue;
-        const std::vector<std::string> parts = MaterialPriceParts(state.split, record);
+        const std::vector<std::string> parts = core::MaterialPriceParts(state.split, record);
         int target = 2;
         while (target < g.Rows() - 1 && !g.Text(target, MpName).empty()) ++target;
         for (int col = 0; col < MpBudgetPrice; ++col) g.SetText(target, col, parts[static_cast<std::size_t>(col)]);
@@ -383,7 +399,7 @@ void frmcldjjs::LoadSelfRows() {
         g.SetText(row, SmCode, number(5));
         g.SetText(row, SmUnit, field(6));
         for (int k = 7; k <= 10; ++k) g.SetText(row, k - 1, number(k));
-        for (const auto& [code, quantity] : SelfMaterialPairs(split, state.catalogue))
+        for (const auto& [code, quantity] : core::SelfMaterialPairs(split, state.catalogue))
             g.SetText(row, PairColumn(code, true), base::GeneralNumberText(quantity));
         g.SetRows(g.Rows() + 1);
     }

@@ -3,8 +3,9 @@
 // yard prices of self-collected materials from the norms of chapter 8 (table 10), and the transport
 // and source-price rows behind a material's freight and source price. Opened over the unit-price
 // window; every opening rebuilds the grids from the shared state, and only "确定" writes them back
-// (MaterialPriceRow, SelfMaterialRow, SelfMaterialSiteRate). "采用" writes prices into BudgetPrice and
-// the unit-price window's grid at once. No Qt.
+// (MaterialPriceRow, SelfMaterialRow, SelfMaterialSiteRate, TransportRows, SourcePriceRows); a click
+// on a table-09 row also stores the routes and supply places shown and loads those of its material.
+// "采用" writes prices into BudgetPrice and the unit-price window's grid at once. No Qt.
 //
 //   +- 材料单价计算 -------------------------------------------------------------+
 //   | [材料单价] [自采材料] [运输费用] [原价计算]                                  |
@@ -82,9 +83,6 @@ enum SelfMaterialColumn : int {
     SelfMaterialFixedColumns = 12,
 };
 
-// The most resource pairs a stored self-collected record can carry back (fields 11 to 198 of the
-// 199 its readers cut).
-inline constexpr int kSelfMaterialPairLimit = 94;
 // The self-collected grid takes no further material at this many rows (heads and entry row included).
 inline constexpr int kSelfMaterialRowLimit = 396;
 
@@ -153,8 +151,31 @@ public:
     void VSFlexGrid2_AfterRowColChange(int newRow, int newCol);
     void VSFlexGrid2_AfterEdit(int row, int col);
 
-    // ---- The transport grid's set-up ----
+    // ---- Transport costs (VSFlexGrid3) and source prices (VSFlexGrid4) of one material ----
     void Bg3csh();
+    // Stores the shown routes into TransportRows under the code cell's code.
+    void Ysubc();
+    // Stores the shown supply places into SourcePriceRows under the code cell's code.
+    void Yjabc();
+    // Shows the stored routes and supply places of the material of a table-09 row.
+    void LoadTransportRows(int materialRow);
+    void LoadSourceRows(int materialRow);
+    void Command3_Click();   // 删除本行 (routes)
+    void Command5_Click();   // 查找方案 (routes)
+    void Command6_Click();   // 采用运价
+    void Command8_Click();   // 保存方案 (routes)
+    void List2_DblClick();   // uses a transport scheme
+    void VSFlexGrid3_Click();
+    void VSFlexGrid3_AfterEdit(int row, int col);
+    void VSFlexGrid3_AfterRowColChange(int newRow, int newCol);
+    void Command7_Click();   // 删除本行 (supply places)
+    void Command9_Click();   // 采用原价
+    void Command10_Click();  // 查找方案 (supply places)
+    void Command11_Click();  // 保存方案 (supply places)
+    void List3_DblClick();   // uses a source-price scheme
+    void VSFlexGrid4_Click();
+    void VSFlexGrid4_AfterEdit(int row, int col);
+    void VSFlexGrid4_AfterRowColChange(int newRow, int newCol);
 
 private:
     core::QfroadApp& app_;
@@ -193,6 +214,24 @@ private:
     // a name.
     std::vector<std::pair<int, double>> NormPairs() const;
     bool PriceTestFails() const;
+
+    // The routes and supply places, both tabs by one description (frmcldjjs_routes.cpp).
+    struct RouteTab;
+    static const RouteTab& Transport();
+    static const RouteTab& Sources();
+    ui::Grid& GridOf(const RouteTab& tab);
+    ui::ListBox& ListOf(const RouteTab& tab);
+    void StoreRoutes(const RouteTab& tab);
+    void LoadRoutes(const RouteTab& tab, int materialRow);
+    void DeleteRoute(const RouteTab& tab);
+    void FindSchemes(const RouteTab& tab);
+    void SaveScheme(const RouteTab& tab);
+    void UseScheme(const RouteTab& tab);
+    void RouteGridEdited(const RouteTab& tab, int row, int col);
+    void RouteRowEntered(const RouteTab& tab, int row);
+    // Adds one empty row at the end, or refuses a row past the record's limit with its message.
+    bool AddRouteRow(const RouteTab& tab);
+    void SetRouteEditability(const RouteTab& tab);
 };
 
 // A grid cell's text after an edit: commas, "┊", "|", CR and LF removed, blanks trimmed. The stored

@@ -14,7 +14,7 @@
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
 #include "prices/frmysdj.h"
-#include "prices/material_price_records.h"
+#include "core/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -222,6 +222,9 @@ void frmcldjjs::Command2_Click() {
         zczljsz();
         prices.SelfMaterialSiteRate = base::LenientNumber(Text1.Text());
         StoreSelfRows();
+        // 7
+        if (Number(VSFlexGrid3, 1, 0) > 0) Ysubc();
+        if (Number(VSFlexGrid4, 1, 0) > 0) Yjabc();
         // 8
         State().identity.ProjectModified = 1;
         UnloadForm();
@@ -236,7 +239,7 @@ void frmcldjjs::StoreMaterialRows() {
         std::vector<std::string> cells;
         for (int col = 0; col < MaterialPriceColumnCount; ++col) cells.push_back(g.Text(r, col));
         // A second row of one code adds its parts behind the first's.
-        prices.MaterialPriceRow(base::ToInt16(Number(g, r, MpCode))) += MaterialPriceRecord(cells);
+        prices.MaterialPriceRow(base::ToInt16(Number(g, r, MpCode))) += core::MaterialPriceRecord(cells);
     }
 }
 
@@ -256,7 +259,16 @@ void frmcldjjs::VSFlexGrid1_AfterRowColChange(int newRow, int newCol) {
 }
 
 void frmcldjjs::VSFlexGrid1_Click() {
-    ui::trapSilently(Ui(), [&] { SetMaterialEditability(VSFlexGrid1.Row(), VSFlexGrid1.Col()); });
+    ui::trapSilently(Ui(), [&] {
+        const int row = VSFlexGrid1.Row();
+        SetMaterialEditability(row, VSFlexGrid1.Col());
+        // The clicked material becomes the one of the tabs "运输费用" and "原价计算", after the rows
+        // they showed were stored under their own material.
+        if (base::LenientNumber(VSFlexGrid3.Text(1, 0)) > 0) Ysubc();
+        LoadTransportRows(row);
+        if (base::LenientNumber(VSFlexGrid4.Text(1, 0)) > 0) Yjabc();
+        LoadSourceRows(row);
+    });
 }
 
 void frmcldjjs::VSFlexGrid1_AfterEdit(int row, int col) {

@@ -18,7 +18,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
-#include "prices/material_price_records.h"
+#include "core/material_price_records.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -202,7 +202,7 @@ void frmcldjjs::List1_DblClick() {
                     if (PairColumn(code, false) < 0) added.insert(code);
                 }
                 const int pairs = (g.Cols() - SmFirstPair) / 2;
-                if (pairs + static_cast<int>(added.size()) > kSelfMaterialPairLimit) {
+                if (pairs + static_cast<int>(added.size()) > core::kSelfMaterialPairLimit) {
                     Ui().Problem(kTooManyPairs);
                     return;
                 }
@@ -275,10 +275,10 @@ std::string frmcldjjs::SelfRecordOf(int row) const {
     std::vector<std::string> leading;
     for (int col = SmSerial; col <= SmOtherCosts; ++col) leading.push_back(g.Text(row, col));
     std::vector<std::pair<double, double>> pairs;
-    if (SelfMaterialRowHasNorm(Number(g, row, SmNormCode))) {
+    if (core::SelfMaterialRowHasNorm(Number(g, row, SmNormCode))) {
         for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) pairs.emplace_back(Number(g, 0, col), Number(g, row, col));
     }
-    return SelfMaterialRecord(leading, pairs);
+    return core::SelfMaterialRecord(leading, pairs);
 }
 
 void frmcldjjs::StoreSelfRows() {

@@ -223,6 +223,9 @@ void frmysdj::ConnectEvents() {
     // shown ends the click without a message.
     Command9.Click = [this] { ui::trapSilently(Ui(), [&] { app_.Commands().Run(core::Command::frmcldjjs); }); };
     Command9.SetEnabled(true);
+    // "自采材料": the self-collected material price table, likewise.
+    Command10.Click = [this] { ui::trapSilently(Ui(), [&] { app_.Commands().Run(core::Command::frmzczl); }); };
+    Command10.SetEnabled(true);
 
     // "保存" waits for the first opening (Form_Load and Command7_Click).
     Command15.Click = [this] { Command15_Click(); };

@@ -10,6 +10,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/line_splitters.h"
+#include "core/material_price_records.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
@@ -31,7 +32,6 @@ constexpr int kLastCode = core::kLastResourceCode;
 constexpr int kMachineBase = 400;
 constexpr int kLastStoredRow = 399;  // MaterialPriceRow and SelfMaterialRow read 1 to 399
 constexpr std::string_view kTwoDecimals = "##0.00";
-constexpr std::string_view kBar = "┊";
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
@@ -42,11 +42,6 @@ const std::string& NameOf(const core::ModPubVar& state, double code) {
     static const std::string none;
     if (code != std::trunc(code) || code < kFirstCode || code > kLastCode) return none;
     return state.catalogue.ResourceName(static_cast<int>(code));
-}
-
-// The end of a resource pair list: 0, -1, 999 or a code the catalogue does not name.
-bool EndsPairs(const core::ModPubVar& state, double code) {
-    return code == 0 || code == -1 || code == 999 || NameOf(state, code).empty();
 }
 
 // The key of a resource column while a body is built: "65,钢钎".
@@ -155,15 +150,12 @@ constexpr std::array<std::array<const char*, 2>, kCols09> kHeads09 = {{
 constexpr std::array<int, 7> kMerged09 = {0, 1, 2, 3, 4, 10, 15};
 constexpr const char* kBudget09 = "材 料 预 算 单 价 计 算 表";
 
-// A stored part as a cell: trimmed; a part that is only the closing bar is an empty cell.
-std::string PartCell(const std::string& part) {
-    const std::string trimmed = base::text::Trim(part);
-    return trimmed == kBar ? std::string() : trimmed;
-}
-
-// The freight composition (rate × distance + loading price × loadings + other charges) × factor.
-std::string FreightFormula(const core::SplitBuffers& fields) {
-    const auto part = [&](int n) { return TrimmedPaddedNumberText(LenientNumber(fields.SplitField(n))); };
+// The freight composition (rate × distance + loading price × loadings + other charges) × factor,
+// from the parts of a stored record (part n at index n - 1).
+std::string FreightFormula(const std::vector<std::string>& parts) {
+    const auto part = [&](int n) {
+        return TrimmedPaddedNumberText(LenientNumber(parts[static_cast<std::size_t>(n - 1)]));
+    };
     return "(" + part(9) + "×" + part(10) + "+" + part(11) + "×" + part(12) + "+" + part(13) + ")×" + part(8);
 }
 
@@ -206,12 +198,12 @@ void Build09(frmdywj& window) {
     for (int code = 1; code <= kLastStoredRow; ++code) {
         const std::string& stored = state.prices.MaterialPriceRow(code);
         if (stored.empty()) continue;
-        split.SplitText[1] = stored;
-        core::SplitPriceFields(split, window.App().Ui());
-        for (int col = 0; col <= 7; ++col) grid.SetTextMatrix(row, col, PartCell(split.SplitField(col + 1)));
-        grid.SetTextMatrix(row, 8, FreightFormula(split));
-        for (int col = 9; col <= 14; ++col) grid.SetTextMatrix(row, col, PartCell(split.SplitField(col + 5)));
-        const double price = LenientNumber(split.SplitField(21));
+        const std::vector<std::string> parts = core::MaterialPriceParts(split, stored);
+        const auto part = [&](int n) -> const std::string& { return parts[static_cast<std::size_t>(n - 1)]; };
+        for (int col = 0; col <= 7; ++col) grid.SetTextMatrix(row, col, part(col + 1));
+        grid.SetTextMatrix(row, 8, FreightFormula(parts));
+        for (int col = 9; col <= 14; ++col) grid.SetTextMatrix(row, col, part(col + 5));
+        const double price = LenientNumber(part(core::kMaterialPriceParts));
         if (price != 0) grid.SetTextMatrix(row, 15, TrimmedPaddedNumberText(price));
         grid.SetRows(grid.Rows() + 1);
         ++row;
@@ -261,13 +253,13 @@ void Build10(frmdywj& window) {
         core::SplitFields200(split, window.App().Ui());
         const int r = k + 1;
         double sum = 0;
-        grid.SetTextMatrix(r, 0, PlainNumberText(LenientNumber(split.SplitField(1))));
-        grid.SetTextMatrix(r, 1, PlainNumberText(LenientNumber(split.SplitField(2))));
-        grid.SetTextMatrix(r, 2, split.SplitField(4));
-        grid.SetTextMatrix(r, 3, split.SplitField(6));
-        for (int p = 11; p <= 199; p += 2) {
-            const double code = LenientNumber(split.SplitField(p));
-            if (EndsPairs(state, code)) break;
+        grid.SetTextMatrix(r, 0, PlainNumberText(LenientNumber(split.SplitField(core::SfSerial))));
+        grid.SetTextMatrix(r, 1, PlainNumberText(LenientNumber(split.SplitField(core::SfNormCode))));
+        grid.SetTextMatrix(r, 2, split.SplitField(core::SfName));
+        grid.SetTextMatrix(r, 3, split.SplitField(core::SfUnit));
+        for (const auto& [c, quantity] :
+             core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
+            const double code = c;
             const std::string key = ResourceKey(state, code);
             int col = -1;
             for (int c = 6; c < grid.Cols(); ++c) {
@@ -284,8 +276,6 @@ void Build10(frmdywj& window) {
                 grid.SetTextMatrix(1, col, kQuota);
                 grid.SetTextMatrix(1, col + 1, kAmount);
             }
-            const double quantity = LenientNumber(split.SplitField(p + 1));
-            const int c = static_cast<int>(code);
             const std::string amount = PlainNumberText(base::RoundHalfUp(quantity * state.prices.BudgetPrice(c), 2));
             grid.SetTextMatrix(r, col, PlainNumberText(quantity));
             grid.SetTextMatrix(r, col + 1, amount);
@@ -316,8 +306,8 @@ void Build10(frmdywj& window) {
         if (serial == std::trunc(serial) && serial >= 1 && serial <= kLastStoredRow) {
             split.SplitText[1] = state.prices.SelfMaterialRow(static_cast<int>(serial));
             core::SplitFields200(split, window.App().Ui());
-            highlandCost = PlainNumberText(LenientNumber(split.SplitField(9)));
-            otherCosts = PlainNumberText(LenientNumber(split.SplitField(10)));
+            highlandCost = PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge)));
+            otherCosts = PlainNumberText(LenientNumber(split.SplitField(core::SfOtherCosts)));
         } else {
             highlandCost = otherCosts = PlainNumberText(0);
         }
@@ -382,12 +372,12 @@ void Build12(frmdywj& window) {
         core::SplitFields200(split, window.App().Ui());
         // The grid grows with the products.
         if (p >= grid.Rows()) grid.SetRows(p + 1);
-        grid.SetTextMatrix(p, 0, PlainNumberText(LenientNumber(split.SplitField(1))));
-        grid.SetTextMatrix(p, 1, split.SplitField(4));
-        grid.SetTextMatrix(p, 2, split.SplitField(6));
-        for (int i = 11; i <= 199; i += 2) {
-            const double code = LenientNumber(split.SplitField(i));
-            if (code == 999 || code == -1 || NameOf(state, code).empty()) break;
+        grid.SetTextMatrix(p, 0, PlainNumberText(LenientNumber(split.SplitField(core::SfSerial))));
+        grid.SetTextMatrix(p, 1, split.SplitField(core::SfName));
+        grid.SetTextMatrix(p, 2, split.SplitField(core::SfUnit));
+        for (const auto& [c, quantity] :
+             core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
+            const double code = c;
             const std::string key = ResourceKey(state, code);
             int col = -1;
             for (int c = 3; c < grid.Cols(); ++c) {
@@ -405,7 +395,7 @@ void Build12(frmdywj& window) {
                 grid.SetColAlignment(col, ui::AlignCenterCenter);
                 grid.SetCellAlignment(ui::CellRange(0, col), ui::AlignCenterCenter);
             }
-            grid.SetTextMatrix(p, col, PlainNumberText(LenientNumber(split.SplitField(i + 1))));
+            grid.SetTextMatrix(p, col, PlainNumberText(quantity));
         }
     }
     grid.SetRows(p);

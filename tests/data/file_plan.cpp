@@ -93,8 +93,8 @@ constexpr PlannedFile kPlannedFiles[] = {
     {"feilvbz/bzfl.dpp", LineForm::PaddedFields, S},
     {"feilvbz/qgdyq.dpp", T, S},
     // schemes kept with the vehicle fees
-    {"车船养路费/运输费用方案.txt", C, L},
-    {"车船养路费/原价计算方案.txt", C, L},
+    {"车船养路费/运输费用方案.txt", C, S},
+    {"车船养路费/原价计算方案.txt", C, S},
 };
 
 constexpr std::array<std::string_view, 2> kOpenFolders = {"定额模块", "车船养路费"};

@@ -59,13 +59,11 @@ TEST_F(UnitPrices, TheLoadLaysOutTheGridsAndShowsTheFirstTab) {
     EXPECT_EQ(window.Text2.Text(), "");
     EXPECT_EQ(window.Check3.Value(), ui::CheckBox::Checked);
     EXPECT_FALSE(window.Command15.Enabled());
-    // The buttons of the commands built so far; the stand-alone self-collected table is to come.
     for (ui::CommandButton* b : {&window.Command1, &window.Command2, &window.Command3, &window.Command4,
                                  &window.Command5, &window.Command11, &window.Command12, &window.Command6,
                                  &window.Command7, &window.Command8, &window.Command13, &window.Command14,
-                                 &window.Command9})
+                                 &window.Command9, &window.Command10})
         EXPECT_TRUE(b->Enabled()) << b->Name();
-    EXPECT_FALSE(window.Command10.Enabled());
 
     const char* heads1[] = {"序号", "人工材料名称", "代号", "单位", "基价(元)", "预算价(元)", "参与", "主材"};
     ASSERT_EQ(g1.Cols(), 8);

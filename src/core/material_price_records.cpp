@@ -1,4 +1,6 @@
-#include "prices/material_price_records.h"
+#include "core/material_price_records.h"
+
+#include <cmath>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -6,12 +8,7 @@
 #include "core/mod_pub_var.h"
 #include "core/split_buffers.h"
 
-namespace prices {
-
-namespace {
-constexpr int kSelfPairLimit = 94;
-constexpr int kLastSplitField = 199;
-}  // namespace
+namespace core {
 
 std::string MaterialPriceRecord(const std::vector<std::string>& cells) {
     std::string record;
@@ -22,9 +19,9 @@ std::string MaterialPriceRecord(const std::vector<std::string>& cells) {
     return record;
 }
 
-std::vector<std::string> MaterialPriceParts(core::SplitBuffers& split, const std::string& record) {
+std::vector<std::string> MaterialPriceParts(SplitBuffers& split, const std::string& record) {
     split.SplitText[1] = record;
-    core::SplitPriceFields(split);
+    SplitPriceFields(split);
     std::vector<std::string> parts(kMaterialPriceParts);
     for (int k = 1; k < kMaterialPriceParts; ++k) {
         std::string part = base::text::Trim(split.SplitFields[static_cast<std::size_t>(k)]);
@@ -52,17 +49,18 @@ std::string SelfMaterialRecord(const std::vector<std::string>& leadingCells,
     return record;
 }
 
-std::vector<std::pair<int, double>> SelfMaterialPairs(const core::SplitBuffers& split,
-                                                      const core::ResourceCatalogue& catalogue) {
+std::vector<std::pair<int, double>> SelfMaterialPairs(const SplitBuffers& split, const ResourceCatalogue& catalogue,
+                                                      int lastCodeField) {
     std::vector<std::pair<int, double>> pairs;
-    for (int k = 11; k + 1 <= kLastSplitField && static_cast<int>(pairs.size()) < kSelfPairLimit; k += 2) {
-        const double code = base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k)]);
+    for (int k = SfFirstPairCode; k <= lastCodeField && k < SplitBuffers::kSplitFieldsLast; k += 2) {
+        const double code = base::LenientNumber(split.SplitField(k));
         if (code == 999 || code == 0 || code == -1) break;
-        const int c = base::ToInt16(code);
+        if (code != std::trunc(code) || code < 1 || code > kLastResourceCode) break;
+        const int c = static_cast<int>(code);
         if (catalogue.ResourceName(c).empty()) break;
-        pairs.emplace_back(c, base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k + 1)]));
+        pairs.emplace_back(c, base::LenientNumber(split.SplitField(k + 1)));
     }
     return pairs;
 }
 
-}  // namespace prices
+}  // namespace core
