@@ -7,6 +7,7 @@
 #include "fees/fee_windows.h"
 #include "fees/frmqtfy.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmbcde.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
@@ -29,6 +30,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
     norms::BindMachineComposition(app);
+    norms::BindSupplementaryEditor(app);
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
