@@ -25,8 +25,10 @@ std::vector<std::string> ReadWhole(const std::filesystem::path& file) {
 class UndoableAppend {
 public:
     UndoableAppend(const std::filesystem::path& file, const std::string& line) : file_(file) {
-        existed_ = std::filesystem::exists(file_);
-        size_ = existed_ ? std::filesystem::file_size(file_) : 0;
+        std::error_code error;
+        existed_ = std::filesystem::exists(file_, error);
+        size_ = existed_ ? std::filesystem::file_size(file_, error) : 0;
+        if (error) throw base::Failure("cannot append to " + base::NativePath(file_) + ": " + error.message());
         try {
             base::TextWriter writer(file_, base::TextWriter::Mode::Append);
             writer.WriteLine(line);
