@@ -37,8 +37,8 @@ void frmbcde::bg5yd() {
     ui::trapSilently(app_.Ui(), [&] {
         const core::ResourceCatalogue& catalogue = app_.State().catalogue;
         ui::Grid& g = VSFlexGrid5;
-        // 1.
-        g.SetEditable(g.Col() == kQuantityCol ? ui::GridEditable::KeyboardMouse : ui::GridEditable::None);
+        // 1. The quantity is typed; the other columns are fixed.
+        g.SetEditable(g.Col() == kQuantityCol ? ui::GridEditable::Keyboard : ui::GridEditable::None);
         // 2-3.
         double total = LenientNumber(g.Text(1, kQuantityCol));
         for (int r = 2; r < g.Rows(); ++r) {
@@ -59,7 +59,7 @@ void frmbcde::bg7yd() {
         const int row = g.Row();
         // 1.
         const bool editable = g.Col() == kNormCodeCol || (g.Col() == kQuantityCol && !g.Text(row, kNormCodeCol).empty());
-        g.SetEditable(editable ? ui::GridEditable::KeyboardMouse : ui::GridEditable::None);
+        g.SetEditable(editable ? ui::GridEditable::Keyboard : ui::GridEditable::None);
         // 2.
         const std::int16_t code = bcde::Code(g.Text(row, kNormCodeCol));
         // 3.

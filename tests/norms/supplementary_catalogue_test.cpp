@@ -9,6 +9,7 @@
 
 #include "base/text_file.h"
 #include "core/frmzhuct.h"
+#include "core/norm_db/machine_shift_table.h"
 #include "core/project_file.h"
 #include "core/sheet_columns.h"
 #include "supplementary_fixture.h"
@@ -82,6 +83,24 @@ TEST_F(Catalogue, AProvinceBlockIsListedAndAdopted) {
     EXPECT_EQ(state.catalogue.BasePrice(980), 2217.27);
     EXPECT_EQ(state.catalogue.ResourceFlag(375), -1);
     EXPECT_EQ(Column(w->VSFlexGrid9, 0).size(), 6u) << "the list shows what it showed";
+}
+
+TEST_F(Catalogue, AnAdoptedCompositionTravelsWithTheProjectIntoTheEngine) {
+    Choose("广东省");
+    Expect("完成赋值，可以在本文件中采用该工料机。");
+    w->Command6.UserClicked();
+    state.prices.BudgetPrice(981) = 90;
+    const std::filesystem::path file = folder.Path() / "采用.ggy";
+    core::Subbcwjsj(app, file);
+    NewProject(Budget);
+    EXPECT_EQ(state.prices.MachineCompositionOf(981), "");
+    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    EXPECT_EQ(state.catalogue.ResourceFlag(981), -1);
+    EXPECT_EQ(state.catalogue.ResourceName(981), "小型振动夯实机");
+    const normdb::CompositionLookup found =
+        normdb::LookupMachineComposition(981, state.prices.MachineCompositionOf(981), app.ProgramFolder());
+    EXPECT_EQ(found.source, normdb::CompositionSource::Project);
+    EXPECT_EQ(found.line, "981,61.6,3,.5,267,3.6");
 }
 
 TEST_F(Catalogue, AdoptionRefusesAndSkipsRowByRow) {

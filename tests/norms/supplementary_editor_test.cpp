@@ -10,6 +10,8 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "core/commands.h"
+#include "core/norm_db/machine_shift_table.h"
+#include "core/norm_db/norm_record.h"
 #include "supplementary_fixture.h"
 #include "ui/ui_services.h"
 
@@ -504,6 +506,23 @@ TEST_F(Editor, TheResourceListFindsAndPicksIntoTheComposition) {
     int enter = 13;
     w->Text11.UserKeyPress(enter);
     EXPECT_EQ(list.Text(list.Row(), 1), "265");
+}
+
+TEST_F(Editor, WhatTheEditorWritesIsWhatTheEngineReads) {
+    EnterMachine("夯实机", "982", "100", "2");
+    w->Command1.UserClicked();
+    const normdb::CompositionLookup machine = normdb::LookupMachineComposition(982, "", app.ProgramFolder());
+    EXPECT_EQ(machine.source, normdb::CompositionSource::SupplementaryMachines);
+    EXPECT_EQ(machine.line, "982,100,3,2");
+    EnterNorm("新补充定额", "9020003", "10,m3", {{"1", "2.5"}, {"242", "0.3"}, {"982", "0.1"}});
+    w->Command1.UserClicked();
+    EXPECT_EQ(normdb::FindNormRecordLine(Book("bcdesj.dpp"), 9020003).value_or(""),
+              "9020003,1,2.5,242,0.3,982,0.1,999,239,-1");
+    // The next project reloads the supplementary resources from the book.
+    NewProject(Budget);
+    EXPECT_EQ(state.catalogue.ResourceDefined(982), 982);
+    EXPECT_EQ(state.catalogue.BasePrice(982), 198.4);
+    EXPECT_EQ(state.catalogue.ResourceFlag(982), -1);
 }
 
 TEST_F(Editor, TheCommandOpensTheEditorModallyAndEscClosesIt) {
