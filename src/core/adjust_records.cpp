@@ -488,6 +488,112 @@ std::string OldNormDataText(const std::vector<std::pair<std::string, std::string
     return out;
 }
 
+// ---- The substitution window's commit.
+
+bool IsStabilisedSoilNorm(double normNo) { return normNo >= 2007001 && normNo <= 2012050; }
+
+bool SubstitutionChanges(const SubstitutionCommit& c) {
+    if (!c.machine.empty() || !c.material.empty() || !c.labour.empty() || c.layered || c.tunnel) return true;
+    for (const SubstitutionQuantity& q : c.quantities)
+        if (N(q.adjusted) != N(q.norm)) return true;
+    return false;
+}
+
+std::string SubstitutionCombinationNote(std::string_view combinationRecord) {
+    const std::vector<std::string> f = Fields(combinationRecord, kRecordFields);
+    std::string note = "组[+";
+    for (int slot = 0; slot < 3; ++slot) {
+        const double norm = FieldNumber(f, 2 * slot + 1);
+        if (norm > kAuxNormFloor) note += NumberText(norm) + "×" + NumberText(FieldNumber(f, 2 * slot + 2)) + " ";
+    }
+    return Trim(note) + "]";
+}
+
+namespace {
+
+std::string MixNotePiece(const std::vector<SubstitutionMix>& mixes) {
+    std::string piece;
+    bool opened = false;
+    for (const SubstitutionMix& m : mixes) {
+        if (Blank(m.newMix)) break;
+        const std::int16_t from = Code(m.normMix), to = Code(m.newMix);
+        if (from == to) continue;
+        if (!opened) piece += ",配[";
+        opened = true;
+        const char* letter = from >= 1 && from <= 99 ? "M" : from >= 100 && from <= 799 ? "C" : nullptr;
+        if (letter) piece += std::string(letter) + NumberText(from) + "→" + letter + NumberText(to) + " ";
+    }
+    return opened ? piece : std::string();
+}
+
+std::string SoilNotePiece(const std::vector<SubstitutionSoil>& soils) {
+    std::string piece;
+    bool opened = false;
+    for (const SubstitutionSoil& s : soils) {
+        if (Blank(s.newPercent)) break;
+        if (N(s.newPercent) == N(s.normPercent)) continue;
+        if (!opened) piece += ",稳[";
+        opened = true;
+        piece += NumberText(N(s.code)) + ":" + NumberText(N(s.normPercent)) + "%→" + NumberText(N(s.newPercent)) + "% ";
+    }
+    return piece;
+}
+
+std::string CloseBracket(std::string note, bool opened) { return opened ? Trim(note) + "]" : note; }
+
+}  // namespace
+
+AdjustTexts EncodeSubstitution(const SubstitutionCommit& c) {
+    const bool changed = SubstitutionChanges(c);
+    const std::int16_t previous = Code(c.state);
+    const bool combined = previous == 1 || previous == 4;
+    const bool soil = IsStabilisedSoilNorm(c.normNo);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const SubstitutionQuantity& q : c.quantities) pairs.emplace_back(q.code, q.adjusted);
+
+    AdjustTexts t;
+    std::string note = combined ? SubstitutionCombinationNote(c.combination) : std::string();
+    if (changed) note += Blank(note) ? "量" : ",量";
+    Substitution s{c.labour, c.material, c.machine, c.tunnel, c.layered, {}, changed};
+    std::string normData;
+    if (!soil) {
+        std::vector<std::array<std::string, 3>> triples;
+        for (const SubstitutionMix& m : c.mixes) {
+            if (Blank(m.newMix)) break;
+            triples.push_back({m.normMix, m.newMix, m.volume});
+        }
+        const std::string piece = MixNotePiece(c.mixes);
+        note = CloseBracket(note + piece, !piece.empty());
+        normData = OldNormDataText(pairs, changed ? triples : std::vector<std::array<std::string, 3>>{});
+    } else {
+        for (const SubstitutionSoil& r : c.soils) {
+            if (Blank(r.newPercent)) break;
+            s.soilPercents.push_back(r.newPercent);
+        }
+        const std::string piece = SoilNotePiece(c.soils);
+        note = CloseBracket(note + piece, !piece.empty());
+        normData = OldNormDataText(pairs, {});
+    }
+    if (N(c.labour) != 0) note += ",工×" + NumberText(N(c.labour));
+    if (N(c.material) != 0) note += ",料×" + NumberText(N(c.material));
+    if (N(c.machine) != 0) note += ",机×" + NumberText(N(c.machine));
+    if (c.tunnel) note += ",洞";
+    if (c.layered) note += ",分";
+    t.price = OldPriceRecordText(c.prices);
+    if (!t.price.empty()) note += ",价";
+
+    if (changed) t.state = combined ? "4" : "2";
+    else if (combined) t.state = previous == 1 ? "1" : "4";
+    if (t.state.empty()) {
+        if (Trim(c.library) == "补充") t.normData = NumberText(c.normNo) + "," + OldNormDataText(pairs, {}) + ",-1";
+        return t;
+    }
+    t.note = note;
+    t.substitution = OldSubstitutionRecordText(s);
+    t.normData = changed ? normData : c.normData;
+    return t;
+}
+
 // ---- The combination window.
 
 std::string CombinationNoteText(const std::array<AuxSlot, 3>& slots) {

@@ -184,6 +184,44 @@ OldSubstitution DecodeOldSubstitution(std::string_view record);
 std::string OldNormDataText(const std::vector<std::pair<std::string, std::string>>& pairs,
                             const std::vector<std::array<std::string, 3>>& triples);
 
+// What the substitution window's 确定 writes (columns 10, 19, 21, 23 and 24; column 22 and the cell
+// data stay as they are). The grids are passed as their cells hold them after the commit's own grid
+// steps (cement rounded): quantity rows 1 to the last (the base-price row 999 last), mix rows and
+// soil rows 1 to the last of the grid (each list ends at its first empty adjusted cell), price rows.
+struct SubstitutionQuantity {
+    std::string code, norm, adjusted;  // columns 0, 3 and 4
+};
+struct SubstitutionMix {
+    std::string normMix, newMix, volume;  // columns 0, 1 and 2
+};
+struct SubstitutionSoil {
+    std::string code, normPercent, newPercent;  // columns 0, 2 and 3
+};
+struct SubstitutionCommit {
+    std::string labour, material, machine;  // Text1..Text3 as typed
+    bool tunnel = false, layered = false;   // Check1 洞内套用洞外, Check2 分层拌和碾压
+    std::vector<SubstitutionQuantity> quantities;
+    std::vector<SubstitutionMix> mixes;
+    std::vector<SubstitutionSoil> soils;
+    std::vector<OldPrice> prices;
+    double normNo = 0;                // column 4
+    std::string library;              // column 11 as held
+    std::string state;                // column 10 as held: the previous state
+    std::string combination;          // column 22
+    std::string normData;             // column 23, kept when a combined state stays without a change
+};
+// The norms of stabilised-soil mixtures: 2007001 to 2012050.
+bool IsStabilisedSoilNorm(double normNo);
+// A change: any text in a factor box, a tick, or a quantity row whose adjusted quantity reads
+// differently from its norm quantity.
+bool SubstitutionChanges(const SubstitutionCommit& c);
+// The note's combination piece from column 22: "组[+" and each slot whose norm reads above 1000000
+// as NumberText(norm) "×" NumberText(factor) and a blank, trimmed, then "]".
+std::string SubstitutionCombinationNote(std::string_view combinationRecord);
+// The texts of one commit: state "", "1", "2" or "4"; with state "" the note, column 21 and column 23
+// are empty, except that a "补充" row gets its NormRecord rebuilt from the quantities.
+AdjustTexts EncodeSubstitution(const SubstitutionCommit& c);
+
 // The combination window's record: one row of its result grid as columns 0 (代号), 3 (the main
 // norm's quantity) and 7 (组合 结果) hold it; a mix row's code is the MixCode + 10000.
 struct CombinedRow {

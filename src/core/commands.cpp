@@ -160,7 +160,7 @@ const CommandInfo kCommands[static_cast<int>(Command::Count)] = {
     {Command::frmgclqd, "frmgclqd", CommandOwner::ProjectSetup, true},
     {Command::frmgcxm, "frmgcxm", CommandOwner::SheetViews, true},
     {Command::frmdetz, "frmdetz", CommandOwner::Norms, true},
-    {Command::frmdechh, "frmdechh", CommandOwner::SheetViews, false},
+    {Command::frmdechh, "frmdechh", CommandOwner::Norms, true},
     {Command::frmdezh, "frmdezh", CommandOwner::Norms, true},
     {Command::frmdjcsl, "frmdjcsl", CommandOwner::RowTools, true},
     {Command::frmFlexNote, "frmFlexNote", CommandOwner::SheetEditing, true},

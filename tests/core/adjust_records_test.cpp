@@ -253,4 +253,50 @@ TEST(AdjustRecords, CombinationWindowRecord) {
     EXPECT_EQ(CombinationTexts(slots, spelled).normData, "1,1.0");
 }
 
+TEST(AdjustRecords, TheSubstitutionWindowsNotePieces) {
+    SubstitutionCommit c;
+    c.normNo = 4104006;
+    c.quantities = {{"1", "21.6", "22"}, {"", "", "3"}, {"999", "684", "690"}};
+    // Mix rows up to the first without an adjusted code: mortar "M", concrete "C", and a code of 0 or
+    // 800 and above opens the piece without an entry.
+    c.mixes = {{"5", "7", "1.2"}, {"120", "130", "10.2"}, {"12", "12", "3"}, {"800", "801", "1"}, {"9", "", ""},
+               {"6", "8", "1"}};
+    c.material = "1.0";
+    c.layered = true;
+    c.prices = {{"245", "0.3", "0.52"}};
+    AdjustTexts t = EncodeSubstitution(c);
+    EXPECT_EQ(t.state, "2");
+    EXPECT_EQ(t.note, "量,配[M5→M7 C120→C130],料×1,分,价");
+    EXPECT_EQ(t.substitution, "0,1,0, 0, 1");
+    EXPECT_EQ(t.normData, "1,22,999,690,5,7,1.2,120,130,10.2,12,12,3,800,801,1");
+    EXPECT_EQ(t.price, "245,.52,");
+    c.mixes = {{"0", "5", "1"}};
+    EXPECT_EQ(EncodeSubstitution(c).note, "量,配[],料×1,分,价");
+
+    // Stabilised soil: the ratios in column 21 up to the first empty one, none in column 23.
+    c = SubstitutionCommit{};
+    c.normNo = 2007001;
+    c.quantities = {{"242", "14.28", "17.136"}, {"999", "9645", "10559"}};
+    c.soils = {{"242", "5", "6"}, {"340", "95", "95"}, {"", "", ""}, {"300", "1", "2"}};
+    c.mixes = {{"130", "131", "1"}};
+    t = EncodeSubstitution(c);
+    EXPECT_EQ(t.note, "量,稳[242:5%→6%]");
+    EXPECT_EQ(t.substitution, "0,0,0, 0, 0,6,95");
+    EXPECT_EQ(t.normData, "242,17.136,999,10559");
+
+    // Kept and emptied states; a combination without a slot in use.
+    c.quantities = {{"242", "14.28", "14.28"}, {"999", "9645", "9645"}};
+    c.soils.clear();
+    c.state = "4";
+    c.normData = "242,14.28,999,9645";
+    c.combination = ",,,,,";
+    t = EncodeSubstitution(c);
+    EXPECT_EQ((std::vector<std::string>{t.state, t.note, t.substitution, t.normData}),
+              (std::vector<std::string>{"4", "组[+]", "0,0,0, 0, 0", "242,14.28,999,9645"}));
+    c.state = "2";
+    EXPECT_EQ(EncodeSubstitution(c), AdjustTexts{});
+    EXPECT_TRUE(IsStabilisedSoilNorm(2012050));
+    EXPECT_FALSE(IsStabilisedSoilNorm(2012051));
+}
+
 }  // namespace

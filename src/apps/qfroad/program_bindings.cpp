@@ -8,6 +8,7 @@
 #include "fees/frmqtfy.h"
 #include "norms/bind_norm_catalogue.h"
 #include "norms/frmbcde.h"
+#include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
@@ -29,6 +30,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::NormNumberSlots& numberSlots = norms::BindNormCatalogue(app);
     norms::BindNormCombination(app, numberSlots);
     norms::BindNormAdjustment(app, numberSlots);
+    norms::BindNormSubstitution(app);
     norms::BindMachineComposition(app);
     norms::BindSupplementaryEditor(app);
     project::BindProjectSetup(app);

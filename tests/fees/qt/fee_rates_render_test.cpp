@@ -101,9 +101,7 @@ void Pick(fees::frmfljs& form, int col, const std::string& option) {
 
 TEST_F(FeeRatesOnScreen, PicksAndConfirmReachTheSheetAndTheCalculation) {
     bool seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmfljs");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmfljs", [&](qtui::FormWindow* window) {
         auto& form = static_cast<fees::frmfljs&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("费率计算"));
         EXPECT_NE(window->findChild<QTableView*>(), nullptr);
@@ -159,15 +157,11 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
     bool setRatesSeen = false;
     bool locationSeen = false;
     bool notesSeen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmfljs");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmfljs", [&](qtui::FormWindow* window) {
         auto& feeRates = static_cast<fees::frmfljs&>(*window->Form());
 
         // 设置费率属性: the 主副食 tab, 60 km typed into the distance box.
-        QTimer::singleShot(300, [&] {
-            qtui::FormWindow* dialog = WindowNamed("frmszfl");
-            ASSERT_NE(dialog, nullptr);
+        qftest::WhenShown("frmszfl", [&](qtui::FormWindow* dialog) {
             auto& d = static_cast<fees::frmszfl&>(*dialog->Form());
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("设置费率数值"));
             // A click on the tab 主副食 of the header, as the header reports it.
@@ -188,9 +182,7 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
         EXPECT_EQ(feeRates.VSFlexGrid1.Text(1, 11), "4.5");
 
         // 费率设置: location 19, the winter notes shown on row 1.
-        QTimer::singleShot(300, [&] {
-            qtui::FormWindow* dialog = WindowNamed("frmflszj");
-            ASSERT_NE(dialog, nullptr);
+        qftest::WhenShown("frmflszj", [&](qtui::FormWindow* dialog) {
             auto& d = static_cast<fees::frmflszj&>(*dialog->Form());
             d.Combo1.UserSelected(18);
             d.VSFlexGrid1.UserClickCell(1, 1);
@@ -207,9 +199,7 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
         EXPECT_EQ(app.State().rates.LocationRateFactors, "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
 
         // 说明.
-        QTimer::singleShot(300, [&] {
-            qtui::FormWindow* notes = WindowNamed("frmsuom");
-            ASSERT_NE(notes, nullptr);
+        qftest::WhenShown("frmsuom", [&](qtui::FormWindow* notes) {
             EXPECT_EQ(notes->windowTitle(), QStringLiteral("公路基本建设工程有关说明"));
             SaveScreenshot("fee_rate_notes.png", notes);
             notesSeen = true;
@@ -267,9 +257,7 @@ TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) 
 TEST_F(FeeRatesOnScreen, ASchemeSavedUnderANameIsPickedAgain) {
     const std::filesystem::path file = folder.Path() / "sjwjb" / "feilvbz" / "bzfl.dpp";
     bool seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmfljs");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmfljs", [&](qtui::FormWindow* window) {
         auto& form = static_cast<fees::frmfljs&>(*window->Form());
         Pick(form, 1, "冬一区 Ⅰ [-1℃以上]");
         form.Text1.UserTyped("我的方案");

@@ -97,9 +97,7 @@ TEST_F(AdjustmentOnSampleBudget, AThicknessTypedComputedAndConfirmed) {
     ASSERT_NE(body, nullptr);
 
     bool used = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = qftest::WindowNamed("frmdetz");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmdetz", [&](qtui::FormWindow* window) {
         auto& w = static_cast<norms::frmdetz&>(*window->Form());
         UseTheDialog(window, w);
         used = true;
@@ -126,9 +124,7 @@ TEST_F(AdjustmentOnSampleBudget, TheMenuOpensAMixNormOnItsMixes) {
     ASSERT_GT(row, 0);
     sheet.Select(row, core::RowName);
     bool shot = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = qftest::WindowNamed("frmdetz");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmdetz", [&](qtui::FormWindow* window) {
         auto& w = static_cast<norms::frmdetz&>(*window->Form());
         EXPECT_EQ(w.SSTab1.Tab(), norms::kTabMixes);
         SaveScreenshot("norm_adjustment_mixes.png", window);
@@ -156,9 +152,7 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
     sheet.Select(row, core::RowName);
     const std::string before = sheet.Text(row, core::NormDataRecord);
     bool used = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = qftest::WindowNamed("frmdetz");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmdetz", [&](qtui::FormWindow* window) {
         auto& w = static_cast<norms::frmdetz&>(*window->Form());
         ShowTab(window, norms::kTabQuantities);
         ASSERT_NE(Button(window, QStringLiteral("增加")), nullptr);
@@ -189,9 +183,7 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
         SaveScreenshot("norm_adjustment_added.png", window);
         // The composition of the added machine, from a double-click on its norm quantity.
         bool composed = false;
-        QTimer::singleShot(300, [&] {
-            qtui::FormWindow* dialog = qftest::WindowNamed("frmphbzc");
-            ASSERT_NE(dialog, nullptr);
+        qftest::WhenShown("frmphbzc", [&](qtui::FormWindow* dialog) {
             auto& c = static_cast<norms::frmphbzc&>(*dialog->Form());
             EXPECT_EQ(c.Label7.Caption(), "合计=657.902元");
             SaveScreenshot("machine_composition.png", dialog);

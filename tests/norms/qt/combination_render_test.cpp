@@ -85,9 +85,7 @@ TEST_F(CombinationOnSampleBudget, ACoefficientChangedCombinedAndConfirmed) {
     ASSERT_TRUE(menu->isEnabled());
 
     bool shot = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = qftest::WindowNamed("frmdezh");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmdezh", [&](qtui::FormWindow* window) {
         auto& w = static_cast<norms::frmdezh&>(*window->Form());
         UseTheWindow(window, w);
         shot = true;

@@ -71,9 +71,7 @@ TEST_F(ModulesOnScreen, AModuleComposedInTheEditorIsInsertedUnderAHeading) {
     // 编辑模块: two norms of section 2028 and a third typed, saved as 路面常用.
     bool edited = false;
     QString saved;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmbjdemk");
-        if (window == nullptr) return;
+    qftest::WhenShown("frmbjdemk", [&](qtui::FormWindow* window) {
         auto& e = static_cast<norms::frmbjdemk&>(*window->Form());
         e.TreeView2.Node("2_").SetExpanded(true);
         e.TreeView2.UserClickNode(&e.TreeView2.Node("2028_"));
@@ -101,9 +99,7 @@ TEST_F(ModulesOnScreen, AModuleComposedInTheEditorIsInsertedUnderAHeading) {
     // 定额模块: the new module under the heading, with class 7.
     sheet.Select(heading, core::RowName);
     bool inserted = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmdkdemk");
-        if (window == nullptr) return;
+    qftest::WhenShown("frmdkdemk", [&](qtui::FormWindow* window) {
         auto& d = static_cast<norms::frmdkdemk&>(*window->Form());
         d.Combo1.UserSelected(d.Combo1.FindItem("路面常用.txt"));
         d.Combo2.UserSelected(d.Combo2.FindItem("7  其他路面"));

@@ -62,9 +62,7 @@ TEST(BillItemPickerOnScreen, SearchCollectAndInsert) {
     sheet.SetRow(chapter200);
 
     bool seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmgclqd");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmgclqd", [&](qtui::FormWindow* window) {
         auto& form = static_cast<project::frmgclqd&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("国内招标文件分项项目范本  第200章 路基"));
         EXPECT_EQ(form.Combo1.Text(), "第200章  路基");

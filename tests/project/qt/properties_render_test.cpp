@@ -80,9 +80,7 @@ TEST_F(PropertiesOnScreen, ChainageTabsAndOkOnANewBudget) {
     core::Xjzjxm(app);
     ShowMain();
     bool seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmgczy");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmgczy", [&](qtui::FormWindow* window) {
         auto& form = static_cast<project::frmgczy&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("工程属性"));
         // 编制范围 selected, the chainage typed into the cell's editor and confirmed with Enter.
@@ -135,9 +133,7 @@ TEST_F(PropertiesOnScreen, InsuranceSettingsFromTheAllRiskRowOfABill) {
     ASSERT_GT(allRisk, 0);
     ShowMain();
     bool seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmbxf");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmbxf", [&](qtui::FormWindow* window) {
         auto& form = static_cast<sheet::frmbxf&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("保险费设置"));
         EXPECT_EQ(form.Text1.Text(), "1");

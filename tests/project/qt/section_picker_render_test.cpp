@@ -84,9 +84,7 @@ TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
     ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
 
     bool seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmxmjm");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmxmjm", [&](qtui::FormWindow* window) {
         auto& form = static_cast<project::frmxmjm&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("工程概、预算项目表"));
         // The boxes ticked through the model, so that the binding shows them.
@@ -117,9 +115,7 @@ TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
     main.TreeView4.UserClickNode(&roads);
     ASSERT_EQ(sheet.Row(), 2);
     seen = false;
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmxmjm");
-        ASSERT_NE(window, nullptr);
+    qftest::WhenShown("frmxmjm", [&](qtui::FormWindow* window) {
         auto& form = static_cast<project::frmxmjm&>(*window->Form());
         form.TreeView1.UserDblClickNode(NodeOf(form.TreeView1, "1020000"));
         form.TreeView1.UserDblClickNode(NodeOf(form.TreeView1, "1030000"));

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/qt/application.h"
@@ -59,6 +60,31 @@ qtui::FormWindow* WindowNamed(const std::string& name) {
             return window;
     }
     return nullptr;
+}
+
+void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* window)> script, int milliseconds) {
+    auto* poll = new QTimer;
+    poll->setInterval(25);
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto shownAt = std::make_shared<qint64>(-1);
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        qtui::FormWindow* window = WindowNamed(name);
+        if (window != nullptr && *shownAt < 0) *shownAt = clock->elapsed();
+        // A shown window runs its activation (which may still set its controls) before the user
+        // can act; a window that never becomes active is taken after a while all the same.
+        const bool ready = window != nullptr && (window->isActiveWindow() || clock->elapsed() - *shownAt > 1000);
+        if (!ready && clock->elapsed() < milliseconds) return;
+        poll->stop();
+        poll->deleteLater();
+        if (window == nullptr) {
+            ADD_FAILURE() << "the window " << name << " never showed";
+            return;
+        }
+        QCoreApplication::processEvents();
+        script(window);
+    });
+    poll->start();
 }
 
 void SaveScreenshot(const char* file, QWidget* window) {

@@ -23,6 +23,12 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds = 5000);
 // The visible window of the form named name, or nullptr.
 qtui::FormWindow* WindowNamed(const std::string& name);
 
+// Runs script on the window of the form named name as soon as it shows (a modal window's script
+// runs inside its own event loop and must close it). The window is looked for every 25 ms, so a
+// busy machine only delays the script; a window that never shows within the time fails the test.
+void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* window)> script,
+               int milliseconds = 20000);
+
 // A picture of window as file in the folder QF_SCREENSHOT_DIR names; nothing without it.
 void SaveScreenshot(const char* file, QWidget* window);
 
