@@ -108,9 +108,8 @@ SupplementaryBook::SupplementaryBook(std::filesystem::path bookFolder) : folder_
 std::filesystem::path SupplementaryBook::File(std::string_view name) const { return folder_ / std::string(name); }
 
 void SupplementaryBook::AppendResource(const std::string& resourceLine) const {
-    base::TextWriter writer(File(kBookResources), base::TextWriter::Mode::Append);
-    writer.WriteLine(resourceLine);
-    writer.Close();
+    // A failed append is cut back like the pairs, so no half line is left for the reset to read.
+    UndoableAppend appended(File(kBookResources), resourceLine);
 }
 
 void SupplementaryBook::AppendMachine(const std::string& resourceLine, const std::string& compositionLine) const {

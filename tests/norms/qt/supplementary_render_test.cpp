@@ -14,6 +14,7 @@
 #include "core/sheet_columns.h"
 #include "norms/frmbcde.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
 #include "sample_budget_on_screen.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 namespace {
 
 using qftest::SaveScreenshot;
-using qftest::WindowNamed;
 
 void ClickButton(QWidget* window, const QString& text) {
     for (QPushButton* button : window->findChildren<QPushButton*>())
@@ -40,6 +40,14 @@ void AnswerNextMessage(QString& text) {
         text = box->text();
         box->accept();
     });
+}
+
+// The user clicks the tab in the tab rows.
+void ShowTab(qtui::FormWindow* window, int tab) {
+    auto* header = window->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->TabRect(tab).center());
+    QCoreApplication::processEvents();
 }
 
 bool Type(ui::Grid& grid, int row, int col, const std::string& typed) {
@@ -61,9 +69,7 @@ TEST_F(SupplementaryOnScreen, AMaterialAMachineAndANormAreStoredAndTheNamesSwapp
     bool done = false;
     QString swapped;
     const std::filesystem::path book = app.ProgramFolder().NormDatabase() / "bchde";
-    QTimer::singleShot(300, [&] {
-        qtui::FormWindow* window = WindowNamed("frmbcde");
-        if (window == nullptr) return;
+    qftest::WhenShown("frmbcde", [&](qtui::FormWindow* window) {
         auto& e = static_cast<norms::frmbcde&>(*window->Form());
         // A material.
         e.Text1.UserTyped("钢筋，HRB335");
@@ -74,7 +80,8 @@ TEST_F(SupplementaryOnScreen, AMaterialAMachineAndANormAreStoredAndTheNamesSwapp
         SaveScreenshot("supplementary_material.png", window);
         ClickButton(window, QStringLiteral("生效"));
         // A machine: its fixed cost and labour typed into the composition.
-        e.SSTab1.UserSelectedTab(norms::MachineTab);
+        ShowTab(window, norms::MachineTab);
+        EXPECT_EQ(e.SSTab1.Tab(), norms::MachineTab);
         e.Text4.UserTyped("小型夯实机");
         e.Text5.UserTyped("982");
         e.Combo2.UserSelected(0);
@@ -84,7 +91,8 @@ TEST_F(SupplementaryOnScreen, AMaterialAMachineAndANormAreStoredAndTheNamesSwapp
         SaveScreenshot("supplementary_machine.png", window);
         ClickButton(window, QStringLiteral("生效"));
         // A norm of two resources.
-        e.SSTab1.UserSelectedTab(norms::NormTab);
+        ShowTab(window, norms::NormTab);
+        EXPECT_EQ(e.SSTab1.Tab(), norms::NormTab);
         e.Text7.UserTyped("新补充定额");
         e.Text8.UserTyped("9020003");
         e.Combo3.UserSelected(e.Combo3.FindItem("10,m3"));
@@ -97,7 +105,8 @@ TEST_F(SupplementaryOnScreen, AMaterialAMachineAndANormAreStoredAndTheNamesSwapp
         SaveScreenshot("supplementary_norm.png", window);
         ClickButton(window, QStringLiteral("生效"));
         // The budget norms in English.
-        e.SSTab1.UserSelectedTab(norms::NameTab);
+        ShowTab(window, norms::NameTab);
+        EXPECT_EQ(e.SSTab1.Tab(), norms::NameTab);
         AnswerNextMessage(swapped);
         ClickButton(window, QStringLiteral("英文预算"));
         QCoreApplication::processEvents();
@@ -112,7 +121,11 @@ TEST_F(SupplementaryOnScreen, AMaterialAMachineAndANormAreStoredAndTheNamesSwapp
     EXPECT_EQ(base::ReadTextLines(book / "bcdejx.dpp").back(), "982,100,3,2");
     EXPECT_EQ(base::ReadTextLines(book / "bcdesj.dpp").back(), "9020003,1,2.5,242,0.3,999,219,-1");
     EXPECT_EQ(state.catalogue.ResourceName(377), "钢筋，HRB335");
-    EXPECT_EQ(sheet.Text(heading + 1, core::RowName).substr(0, 2), "  ");
+    int norm = 0;
+    for (int r = 1; r < sheet.Rows() && norm == 0; ++r)
+        if (sheet.Text(r, core::NormNo) == "1002001" && sheet.Text(r, core::NormLibrary) == "预算") norm = r;
+    ASSERT_GT(norm, 0);
+    EXPECT_EQ(sheet.Text(norm, core::RowName), "  Excavator loading of ordinary soil");
     EXPECT_EQ(state.identity.ProjectModified, 1);
     main.Hide();
 }
