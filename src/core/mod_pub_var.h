@@ -97,6 +97,12 @@ struct ProjectPrices {
     // By machine code minus 400.
     CheckedArray<double, kLastMachineSlot> VehicleTax{"VehicleTax"};
     CheckedArray<std::string, kLastMachineSlot> MachineComposition{"MachineComposition"};  // empty: database line
+    // The project's own composition of a machine by its code 400..1100 (the array is indexed by code
+    // minus 400); another code is a Failure.
+    std::string& MachineCompositionOf(int machineCode) { return MachineComposition(machineCode - kMachineCodeBase); }
+    const std::string& MachineCompositionOf(int machineCode) const {
+        return MachineComposition(machineCode - kMachineCodeBase);
+    }
     CheckedArray<std::string, kLastMachineSlot> VehicleTaxRecord{"VehicleTaxRecord"};
     std::string MainMaterials;  // comma list of codes
     std::string MainMachines;

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "norms/supplementary_book.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -395,12 +396,6 @@ double BaseThickness(const std::string& tag, double normNo);
 // The name with the number before its first "cm" replaced by the thickness; a name without "cm" as
 // it is.
 std::string ThicknessName(const std::string& name, double thickness);
-
-// Appends record to the supplementary book's data file and line to its catalogue, both or neither:
-// when the catalogue line cannot be written the data file is cut back to what it held (a record
-// without its line would be numbered again by the next save). A failure is passed on.
-void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
-                             const std::filesystem::path& catalogueFile, const std::string& line);
 
 // Shows a fresh adjustment dialog for the current sheet row, modally over the main window (bound to
 // Command::frmdetz). A dialog whose opening failed or found no norm is not shown.

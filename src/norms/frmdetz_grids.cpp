@@ -61,45 +61,7 @@ std::string CatalogueField(std::string s) {
     return text::Replace(s, "\n", "");
 }
 
-// Appends one line; on a failure the file is cut back to what it held (or removed when it was new).
-class UndoableAppend {
-public:
-    UndoableAppend(const std::filesystem::path& file, const std::string& line) : file_(file) {
-        existed_ = std::filesystem::exists(file_);
-        size_ = existed_ ? std::filesystem::file_size(file_) : 0;
-        try {
-            base::TextWriter writer(file_, base::TextWriter::Mode::Append);
-            writer.WriteLine(line);
-            writer.Close();
-        } catch (...) {
-            Undo();
-            throw;
-        }
-    }
-    void Undo() noexcept {
-        std::error_code ignored;
-        if (existed_) std::filesystem::resize_file(file_, size_, ignored);
-        else std::filesystem::remove(file_, ignored);
-    }
-
-private:
-    std::filesystem::path file_;
-    bool existed_ = false;
-    std::uintmax_t size_ = 0;
-};
-
 }  // namespace
-
-void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
-                             const std::filesystem::path& catalogueFile, const std::string& line) {
-    UndoableAppend data(dataFile, record);
-    try {
-        UndoableAppend catalogue(catalogueFile, line);
-    } catch (...) {
-        data.Undo();
-        throw;
-    }
-}
 
 // ---- Tab 2: mixes
 
@@ -333,8 +295,8 @@ void frmdetz::Command17_Click() {
                                  base::NumberText(LenientNumber(Text21.Text())) + "," +
                                  CatalogueField(text::Trim(Combo4.Text()));
         // 5-6. Both lines or neither: a record without its catalogue line would be numbered again.
-        const std::filesystem::path book = app_.ProgramFolder().NormDatabase() / "bchde";
-        AppendSupplementaryNorm(book / "bcdesj.dpp", record, book / "bcdemc.dpp", line);
+        const SupplementaryBook book(app_.ProgramFolder());
+        AppendSupplementaryNorm(book.File(kBookData), record, book.File(kBookCatalogue), line);
         // 7.
         Command17.SetCaption("补充√");
     });

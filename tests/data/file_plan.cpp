@@ -72,11 +72,11 @@ constexpr PlannedFile kPlannedFiles[] = {
     // the enterprise book
     {"qydesj/qydemc.dpp", C, S},
     // bilingual tables
-    {"Enydesj/englj.dpp", C, L},
-    {"Enydesj/endemc.dpp", C, L},
-    {"Enydesj/cnflmc.dpp", T, L},
-    {"Enydesj/enflmc.dpp", T, L},
-    {"Enydesj/engclqd.dpp", LineForm::NameFields, L},
+    {"Enydesj/englj.dpp", C, S},
+    {"Enydesj/endemc.dpp", C, S},
+    {"Enydesj/cnflmc.dpp", T, S},
+    {"Enydesj/enflmc.dpp", T, S},
+    {"Enydesj/engclqd.dpp", LineForm::NameFields, S},
     // fee rates
     {"feilvbz/dongji.dpp", C, S},
     {"feilvbz/yuji.dpp", C, S},

@@ -9,6 +9,7 @@
 #include "fees/frmzdyjss.h"
 #include "fees/frmzjtz.h"
 #include "norms/bind_norm_catalogue.h"
+#include "norms/frmbcde.h"
 #include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
@@ -35,6 +36,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::BindNormAdjustment(app, numberSlots);
     norms::BindNormSubstitution(app);
     norms::BindMachineComposition(app);
+    norms::BindSupplementaryEditor(app);
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
     // The parts that build tables fill the registry before the report window reads it; the preview

@@ -1,0 +1,169 @@
+#include "norms/supplementary_book.h"
+
+#include <system_error>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "core/norm_db/supplementary_code.h"
+#include "core/project_file_format.h"
+
+namespace norms {
+
+namespace {
+
+namespace text = base::text;
+
+std::vector<std::string> ReadWhole(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) throw base::Failure("missing file " + base::NativePath(file));
+    return base::ReadTextLines(file);
+}
+
+// Appends one line; Undo() cuts the file back to what it held, or removes it when the append made it.
+class UndoableAppend {
+public:
+    UndoableAppend(const std::filesystem::path& file, const std::string& line) : file_(file) {
+        std::error_code error;
+        existed_ = std::filesystem::exists(file_, error);
+        size_ = existed_ ? std::filesystem::file_size(file_, error) : 0;
+        if (error) throw base::Failure("cannot append to " + base::NativePath(file_) + ": " + error.message());
+        try {
+            base::TextWriter writer(file_, base::TextWriter::Mode::Append);
+            writer.WriteLine(line);
+            writer.Close();
+        } catch (...) {
+            Undo();
+            throw;
+        }
+    }
+    void Undo() noexcept {
+        std::error_code ignored;
+        if (existed_) std::filesystem::resize_file(file_, size_, ignored);
+        else std::filesystem::remove(file_, ignored);
+    }
+
+private:
+    std::filesystem::path file_;
+    bool existed_ = false;
+    std::uintmax_t size_ = 0;
+};
+
+}  // namespace
+
+bool LineBelongsTo(std::string_view line, double code) { return base::LenientNumber(line) == code; }
+
+std::vector<std::string> LinesWithCodeReplaced(const std::filesystem::path& file, double code,
+                                               const std::optional<std::string>& replacement) {
+    std::vector<std::string> lines;
+    for (std::string& line : ReadWhole(file)) {
+        if (!LineBelongsTo(line, code)) lines.push_back(std::move(line));
+        else if (replacement) lines.push_back(*replacement);
+    }
+    return lines;
+}
+
+void AppendLinePair(const std::filesystem::path& first, const std::string& firstLine,
+                    const std::filesystem::path& second, const std::string& secondLine) {
+    UndoableAppend appended(first, firstLine);
+    try {
+        UndoableAppend then(second, secondLine);
+    } catch (...) {
+        appended.Undo();
+        throw;
+    }
+}
+
+void RewriteFilePair(const std::filesystem::path& first, const std::vector<std::string>& firstLines,
+                     const std::filesystem::path& second, const std::vector<std::string>& secondLines) {
+    const std::vector<std::string> firstBefore = ReadWhole(first);
+    ReadWhole(second);  // both files must be there before either is written
+    base::WriteTextLinesAtomically(first, firstLines);
+    try {
+        base::WriteTextLinesAtomically(second, secondLines);
+    } catch (...) {
+        try {
+            base::WriteTextLinesAtomically(first, firstBefore);
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+}
+
+void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
+                             const std::filesystem::path& catalogueFile, const std::string& line) {
+    AppendLinePair(dataFile, record, catalogueFile, line);
+}
+
+std::string BookNameText(std::string_view value) { return core::project_file::ListItemText(text::Trim(value)); }
+
+std::string BookNormUnitText(std::string_view value) { return core::project_file::FieldText(text::Trim(value)); }
+
+SupplementaryBook::SupplementaryBook(const base::ProgramFolder& folder) : folder_(folder.NormDatabase() / "bchde") {}
+
+SupplementaryBook::SupplementaryBook(std::filesystem::path bookFolder) : folder_(std::move(bookFolder)) {}
+
+std::filesystem::path SupplementaryBook::File(std::string_view name) const { return folder_ / std::string(name); }
+
+void SupplementaryBook::AppendResource(const std::string& resourceLine) const {
+    // A failed append is cut back like the pairs, so no half line is left for the reset to read.
+    UndoableAppend appended(File(kBookResources), resourceLine);
+}
+
+void SupplementaryBook::AppendMachine(const std::string& resourceLine, const std::string& compositionLine) const {
+    AppendLinePair(File(kBookResources), resourceLine, File(kBookMachines), compositionLine);
+}
+
+void SupplementaryBook::AppendNorm(const std::string& catalogueLine, const std::string& dataLine) const {
+    AppendLinePair(File(kBookCatalogue), catalogueLine, File(kBookData), dataLine);
+}
+
+void SupplementaryBook::OverwriteNorm(double code, const std::string& catalogueLine, const std::string& dataLine) const {
+    RewriteFilePair(File(kBookCatalogue), LinesWithCodeReplaced(File(kBookCatalogue), code, catalogueLine),
+                    File(kBookData), LinesWithCodeReplaced(File(kBookData), code, dataLine));
+}
+
+void SupplementaryBook::DeleteResource(double code) const {
+    base::WriteTextLinesAtomically(File(kBookResources), LinesWithCodeReplaced(File(kBookResources), code, {}));
+}
+
+void SupplementaryBook::DeleteMachine(double code) const {
+    RewriteFilePair(File(kBookMachines), LinesWithCodeReplaced(File(kBookMachines), code, {}),
+                    File(kBookResources), LinesWithCodeReplaced(File(kBookResources), code, {}));
+}
+
+void SupplementaryBook::DeleteNorm(double code) const {
+    RewriteFilePair(File(kBookData), LinesWithCodeReplaced(File(kBookData), code, {}), File(kBookCatalogue),
+                    LinesWithCodeReplaced(File(kBookCatalogue), code, {}));
+}
+
+void SupplementaryBook::SaveNote(const std::string& codeText, const std::string& note) const {
+    const std::string noteLine = codeText + "," + note;
+    const std::filesystem::path file = File(kBookNotes);
+    if (!std::filesystem::exists(file)) {
+        base::WriteTextLinesAtomically(file, {noteLine});
+        return;
+    }
+    const double code = base::LenientNumber(codeText);
+    std::vector<std::string> lines;
+    bool replaced = false;
+    for (std::string& line : base::ReadTextLines(file)) {
+        if (text::Trim(line).empty()) continue;
+        if (LineBelongsTo(line, code)) {
+            lines.push_back(noteLine);
+            replaced = true;
+        } else {
+            lines.push_back(std::move(line));
+        }
+    }
+    if (!replaced) lines.push_back(noteLine);
+    base::WriteTextLinesAtomically(file, lines);
+}
+
+double NextSupplementaryCode(const base::ProgramFolder& folder, int chapter) {
+    return core::normdb::NextSupplementaryCode(folder, chapter);
+}
+
+}  // namespace norms
