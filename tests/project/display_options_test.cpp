@@ -255,6 +255,27 @@ TEST_F(DisplayOptionsTest, GreySchemeAndApplyRepaintTheSheet) {
     EXPECT_FALSE(f.Loaded());
 }
 
+TEST_F(DisplayOptionsTest, ProjectSettingsReachTheFileAndDisplayStateDoesNot) {
+    NewProject(Budget);
+    WriteDefaultSettings();
+    project::frmcolor& f = Open();
+    f.Combo7.SetListIndex(f.Combo7.FindItem("3位"));
+    f.Combo10.SetListIndex(5);
+    f.Check1.SetValue(1);
+    f.Command1_Click();
+    ASSERT_EQ(state.options.PriceDecimals, 3);
+    state.handOver.WizardStep = 5;
+    const std::filesystem::path file = folder.Path() / "options.ggy";
+    Subbcwjsj(app, file);
+    NewProject(Budget);
+    state.identity.ProjectKind = Budget;
+    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    EXPECT_EQ(state.options.PriceDecimals, 3);
+    EXPECT_EQ(state.options.LockedRows, 5);
+    EXPECT_EQ(state.display.WrapItemNames, 0);  // wrapping is not a project setting
+    EXPECT_EQ(state.handOver.WizardStep, 5);
+}
+
 TEST_F(DisplayOptionsTest, LaterLineOfTheSameNameWinsAndABadFieldStops) {
     NewProject(Budget);
     WriteSettings({"双, 1, 2, 3, 4, 5, 6, 7, 345, 300,宋体, 9,False,False,宋体, 9,False,False,False,True,1,1,1,1",
