@@ -286,6 +286,9 @@ struct ProjectTotals {
     double BidPrice = 0;        // bill of quantities: 投标价 as the bill rows left it
 };
 
+// 本软件使用熟练者 shows the drag entries of the sheet's popup menu; 一般者 hides them.
+enum class UsageLevel : std::int16_t { General = 0, Expert = 1 };
+
 // The display and editing options of the settings store. They start with their built-in values,
 // so `display = DisplayOptions{}` is the first step of reading them.
 struct DisplayOptions {
@@ -307,6 +310,9 @@ struct DisplayOptions {
     std::int16_t PauseFormulaRefresh = 0;
     std::int16_t AdjustDialogTab = 0;
     std::int16_t SubstitutionDialogTab = 0;
+    // Held only while the program runs; neither the settings store nor the project keeps them.
+    std::string SheetPicturePath;  // the picture tiled behind the sheet's cells, empty for none
+    UsageLevel Usage = UsageLevel::General;
 };
 
 // The state of the report window, the preview and the table builders.
@@ -351,6 +357,9 @@ struct HandOver {
     // The caption frmgcxm takes when the sheet's double-click opens it; its buttons follow
     // NormPickerMode (add: 确定 shown disabled, 选定 hidden; replace: 确定 hidden, 选定 shown).
     std::string NormPickerCaption;
+    // The wizard's page, 0 to 7. It outlives the wizard's window for the whole run, so a wizard
+    // closed on a page reopens there; the project reset leaves it and no file keeps it.
+    std::int16_t WizardStep = 0;
 };
 
 class ModPubVar {

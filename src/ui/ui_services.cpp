@@ -3,10 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 
 #include "base/failure.h"
 
 namespace ui {
+
+bool UiServices::LoadPicture(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    if (!in.read(head, sizeof head)) return false;
+    const auto byte = [&](int i) { return static_cast<unsigned char>(head[i]); };
+    const bool jpeg = byte(0) == 0xFF && byte(1) == 0xD8 && byte(2) == 0xFF;
+    const bool bmp = head[0] == 'B' && head[1] == 'M';
+    const bool png = byte(0) == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G';
+    const bool gif = head[0] == 'G' && head[1] == 'I' && head[2] == 'F' && head[3] == '8';
+    return jpeg || bmp || png || gif;
+}
 
 TextExtent UiServices::MeasureText(const Font& font, std::string_view text) { return EstimateTextExtent(font, text); }
 

@@ -165,6 +165,12 @@ public:
     // size: a full-width character one em wide, any other half an em, a line 1.25 em high.
     virtual TextExtent MeasureText(const Font& font, std::string_view text);
 
+    // ---- Pictures ----
+    // Loads a picture file (.jpg, .bmp and the other kinds the desktop reads) as a preview box or
+    // a grid's wallpaper would; false when the file is missing or holds no picture. Without a
+    // desktop the file's signature decides (JPEG, BMP, PNG or GIF).
+    virtual bool LoadPicture(const std::filesystem::path& path);
+
     // ---- Time and waiting ----
     virtual DateTime Now() = 0;
     // Lets the screen repaint and handles pending user input during a long loop.

@@ -17,6 +17,7 @@
 #include "preview/budget_table_renderers.h"
 #include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
+#include "project/bind_options.h"
 #include "project/frmgczy.h"
 #include "project/frmxmtj.h"
 #include "reports/bind_reports.h"
@@ -39,6 +40,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     norms::BindSupplementaryEditor(app);
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
+    project::BindOptionWindows(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -383,6 +384,11 @@ ui::TextExtent QtUiServices::MeasureText(const ui::Font& font, std::string_view 
     // As the label binding sizes an auto-sized label: the text on its lines, no frame.
     const QSize size = QFontMetrics(ToQFont(font)).size(0, Q(text));
     return {TwipsX(size.width()), TwipsY(size.height())};
+}
+
+bool QtUiServices::LoadPicture(const std::filesystem::path& path) {
+    QImageReader reader(Q(base::NativePath(path)));
+    return reader.canRead() && !reader.read().isNull();
 }
 
 // ---- Time and waiting ----

@@ -59,6 +59,7 @@ public:
     ui::Twips ScreenWidth() override;
     ui::Twips ScreenHeight() override;
     ui::TextExtent MeasureText(const ui::Font& font, std::string_view text) override;
+    bool LoadPicture(const std::filesystem::path& path) override;
 
     ui::DateTime Now() override;
     void DoEvents() override;
