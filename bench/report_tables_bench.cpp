@@ -8,6 +8,11 @@
 // The price lists 07, 09, 10, 12 and 附26 on the same budget with every code priced, 399 stored
 // material price rows and 399 self-collected materials of 12 pairs each, each beside its floor: the
 // texts the builder leaves written into a grid of the same size.
+// The machine-shift tables 11, 附13, 附19 and 附21 on the same budget with every machine priced and
+// the sample's compositions, beside their floor: every norm row's record split once and its pairs
+// summed, which is what one pass over the sheet's records costs at the least.
+// The resource annexes on the same machine-priced budget beside the same floor: 附22's item sheet for
+// a material and for diesel (whose items add their machines' fuel), 附23, 附24 and 附27.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
@@ -17,10 +22,16 @@
 
 #include "bench_support.h"
 #include "calc/project_calculation.h"
+#include "base/number.h"
+#include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/sheet_columns.h"
+#include "core/split_buffers.h"
 #include "core/norm_tables_load.h"
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
+#include "reports/machine_tables.h"
+#include "reports/resource_annexes.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/table08.h"
@@ -167,6 +178,64 @@ void RunPriceList(benchmark::State& bench, void (*builder)(reports::frmdywj&)) {
     if (!project.app.State().report.SheetCount) bench.SkipWithError("no sheet count");
 }
 
+// The large budget with a budget price on every machine code.
+struct MachineBudget : ReportedBudget {
+    MachineBudget() {
+        core::ModPubVar& state = app.State();
+        core::Drglj(state, app.ProgramFolder(), ui);
+        for (int code = 400; code <= core::kLastResourceCode; ++code)
+            if (state.prices.BudgetPrice(code) == 0) state.prices.BudgetPrice(code) = 100 + code % 7;
+    }
+};
+
+void RunMachineTable(benchmark::State& bench, void (*builder)(reports::frmdywj&)) {
+    MachineBudget project;
+    for (auto _ : bench) builder(*project.window);
+    if (project.app.State().report.SheetCount < 1) bench.SkipWithError("no sheet count");
+    bench.counters["rows"] = project.window->VSFlexGrid1.Rows();
+}
+
+void BM_MachineTablesFloor(benchmark::State& bench) {
+    MachineBudget project;
+    const ui::Grid& sheet = project.sheet;
+    core::SplitBuffers split;
+    std::vector<double> sums(1101, 0.0);
+    for (auto _ : bench) {
+        for (int row = 1; row < sheet.Rows(); ++row) {
+            split.SplitText[1] = sheet.TextMatrix(row, core::NormDataRecord);
+            core::SplitFields200(split);
+            for (int k = 2; k < 200; k += 2) {
+                const double code = base::LenientNumber(split.SplitField(k));
+                if (!(code > 0 && code < 999)) break;
+                sums[static_cast<std::size_t>(code)] += base::LenientNumber(split.SplitField(k + 1));
+            }
+        }
+        benchmark::DoNotOptimize(sums.data());
+    }
+}
+
+void BM_Xd11bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd11bg); }
+void BM_Xd40bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd40bg); }
+void BM_Xd49bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd49bg); }
+void BM_Xd51bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd51bg); }
+
+// 附22's sheet of one resource, chosen in Combo9 as the user chooses it.
+void RunAnnex22Sheet(benchmark::State& bench, const char* entry) {
+    MachineBudget project;
+    project.app.State().report.CurrentReportTable = 52;
+    project.window->Combo9.Clear();
+    project.window->Combo9.AddItem(entry);
+    project.window->Combo9.SetText(entry);
+    for (auto _ : bench) reports::xd52bg1(*project.window);
+    bench.counters["rows"] = project.window->VSFlexGrid1.Rows();
+}
+
+void BM_Xd52bg1Cement(benchmark::State& bench) { RunAnnex22Sheet(bench, "242、  32.5级水泥"); }
+void BM_Xd52bg1Diesel(benchmark::State& bench) { RunAnnex22Sheet(bench, "265、  柴油"); }
+void BM_Xd53bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd53bg); }
+void BM_Xd54bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd54bg); }
+void BM_Xd57bg(benchmark::State& bench) { RunMachineTable(bench, reports::xd57bg); }
+
 void BM_Xd07bg(benchmark::State& bench) { RunPriceList(bench, reports::xd07bg); }
 void BM_Xd07bgFloor(benchmark::State& bench) { WriteTextsFloor(bench, reports::xd07bg); }
 void BM_Xd09bg(benchmark::State& bench) { RunPriceList(bench, reports::xd09bg); }
@@ -188,6 +257,16 @@ BENCHMARK(BM_Xd12bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd12bgFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd56bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd56bgFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd11bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd40bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd49bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd51bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MachineTablesFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd52bg1Cement)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd52bg1Diesel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd53bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd54bg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Xd57bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemTextFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Xd08bg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstItemSheet)->Unit(benchmark::kMicrosecond);

@@ -36,6 +36,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "calc/project_calculation.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/new_project.h"
@@ -50,6 +51,7 @@
 #include "core/sheet_columns.h"
 #include "core/sheet_layout.h"
 #include "platform/crypto/password_crypto.h"
+#include "project/property_rules.h"
 #include "ui/file_association.h"
 #include "ui/grid.h"
 #include "ui/settings_store.h"
@@ -391,7 +393,8 @@ public:
     }
 
     // What 确定 of the properties window stores, with its pass over the sheet: every row that is
-    // no norm row and counts in 公路公里 (or 桥长米) takes the route length as its quantity.
+    // no norm row and counts in 公路公里 (or 桥长米) takes the route length as its quantity, and the
+    // units and closing names follow the works type (独立桥梁工程: 桥长米, 桥梁基本造价).
     void SetProperties(const Properties& p) {
         ProjectProperties& props = state_.properties;
         props.ProjectName = p.name;
@@ -407,12 +410,13 @@ public:
         props.Terrain = p.terrain;
         props.NewOrRebuild = p.newOrRebuild;
         props.WorksType = p.worksType;
-        if (p.length <= 0) return;
-        for (int row = 1; row < sheet_.Rows(); ++row) {
-            const std::string& unit = sheet_.TextMatrix(row, RowUnit);
-            if ((unit == "公路公里" || unit == "桥长米") && !IsNormRow(sheet_, row))
-                sheet_.SetTextMatrix(row, Quantity, base::NumberText(p.length));
-        }
+        project::ApplyLengthAndWorksType(app_);
+    }
+
+    // 计算 as the user presses it before saving a project that other projects link to.
+    void Compute() {
+        calc::Gcxmjs(app_);
+        Check("the calculation");
     }
 
     // Lays the sheet out, saves it, reads it back and saves it again; returns the file's bytes.
@@ -625,6 +629,55 @@ void FillBill(SampleSheet& s) {
     s.SetProperties(p);
 }
 
+// The independent bridge of the same road, a project file of its own in 桥长米: a 16-span hollow-slab
+// bridge on bored piles, with its temporary access road. Computed and saved, as a project that
+// tables 01-1 and 02-1 of the road link to.
+void FillBridge(SampleSheet& s) {
+    int at = s.ReservedRow(1);
+    auto heading = [&](int level, std::string_view number, std::string_view name, std::string_view unit,
+                       double quantity) {
+        at = s.InsertBelow(at);
+        s.Heading(at, level, number, name, unit, quantity);
+    };
+    auto norm = [&](std::int32_t code, double quantity, int feeClass) {
+        at = s.InsertBelow(at);
+        s.Norm(at, code, quantity, feeClass);
+    };
+
+    heading(1, "一", "临时工程", "公路公里", 0);
+    heading(2, "1", "临时便道", "km", 0.8);
+    norm(7001001, 0.8, 7);
+
+    heading(1, "四", "桥梁涵洞工程", "公路公里", 0);
+    heading(2, "1", "石岭大桥", "m", 320);
+    heading(3, "1", "基础工程", "m", 1180);
+    norm(4037001, 1180, 9);
+    norm(4037005, 2090, 9);
+    norm(4064001, 168, 9);
+    heading(3, "2", "上部构造", "m3", 1540);
+    norm(4076001, 1540, 9);
+    norm(4064001, 231, 9);
+    norm(4064002, 46.2, 9);
+
+    s.PriceResources();
+    s.SetFeeRates();
+    s.OtherCost(14, "1,1.67    0.14");
+    s.OtherCost(15, "1,.15");
+    s.OtherCost(16, "1,1.6");
+    s.OtherCost(29, "1,3,1");
+
+    Properties p;
+    p.name = "青枫至石岭公路改建工程 石岭大桥";
+    p.scope = "K3+200～K3+520";
+    p.contract = "第A2合同段";
+    p.length = 320;
+    p.worksType = "独立桥梁工程";
+    p.description = "本示例为同一改建工程中独立大桥的施工图预算，单独编为一个项目文件并已计算保存："
+                    "16孔20m预应力混凝土空心板桥，钻孔灌注桩基础。打开示例预算后在报表01-1表或02-1表中把它作为关联文件添加。";
+    s.SetProperties(p);
+    s.Compute();
+}
+
 // A free table: a priced list of the main materials, each line quantity times unit price.
 void FillFreeTable(SampleSheet& s) {
     int row = 0;
@@ -670,6 +723,7 @@ const Sample kSamples[] = {
     {"示例预算.ggy", Budget, FillBudget},
     {"示例清单.gqf", BillOfQuantities, FillBill},
     {"示例自由表.gqf", FreeTableStyle, FillFreeTable},
+    {"示例独立大桥.ggy", Budget, FillBridge},
 };
 
 // The file's bytes (code page 936 with CR LF) in the repository's form, UTF-8 with LF.

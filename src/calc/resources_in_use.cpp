@@ -28,6 +28,11 @@ constexpr std::string_view kCollectFailedMessage = "在筛选材料、机械代�
 constexpr std::string_view kPriceQuestionEnd = "未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。";
 constexpr double kFirstNormNumber = 1000000;
 constexpr int kLastRecordField = 200;
+// The labour line of a shift composition and the machines whose crews have rates of their own.
+constexpr int kCompositionLabourCode = 3;
+constexpr int kFirstVessel = 951;
+constexpr int kLastVessel = 974;
+constexpr int kDivingEquipment = 985;
 
 // A code or fee class that lies outside its table while the sheet is scanned: the user is told the
 // row's norm number, since its record is what is wrong.
@@ -157,8 +162,7 @@ void PriceMachines(core::ModPubVar& state, NormRecordIndex& index) {
             if (!(codeValue > 0)) break;
             const int d = base::ToInt32(codeValue);
             const double quantity = base::LenientNumber(split.SplitFields[k + 1]);
-            if (d == 3 && c >= 951 && c <= 974) sum += static_cast<double>(state.prices.ShipLabourRate) * quantity;
-            else if (d == 3 && c == 985) sum += static_cast<double>(state.prices.DiverLabourRate) * quantity;
+            if (d == kCompositionLabourCode) sum += CompositionLabourPrice(state, c) * quantity;
             else sum += state.prices.BudgetPrice(d) * quantity;
             MarkUsed(state, d);
         }
@@ -256,6 +260,12 @@ MissingPriceAnswer AskMissingPrices(core::QfroadApp& app) {
     const ui::MsgAnswer answer =
         app.Ui().MsgBox(question, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, ui::kTitleProblem);
     return answer == ui::MsgAnswer::Yes ? MissingPriceAnswer::GoOn : MissingPriceAnswer::EnterPrices;
+}
+
+double CompositionLabourPrice(const core::ModPubVar& state, int machine) {
+    if (machine >= kFirstVessel && machine <= kLastVessel) return static_cast<double>(state.prices.ShipLabourRate);
+    if (machine == kDivingEquipment) return static_cast<double>(state.prices.DiverLabourRate);
+    return state.prices.BudgetPrice(kCompositionLabourCode);
 }
 
 }  // namespace calc

@@ -43,4 +43,9 @@ std::string MissingPriceQuestion(const MissingPriceCounts& counts);
 enum class MissingPriceAnswer { NoneMissing, GoOn, EnterPrices };
 MissingPriceAnswer AskMissingPrices(core::QfroadApp& app);
 
+// The price per 工日 of the labour line (code 3) in the shift composition of a machine: the vessels
+// 951 to 974 at ShipLabourRate, the diving equipment 985 at DiverLabourRate, every other machine at
+// the budget price of code 3. The machine pricing above and the machine-shift tables share it.
+double CompositionLabourPrice(const core::ModPubVar& state, int machine);
+
 }  // namespace calc

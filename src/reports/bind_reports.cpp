@@ -5,8 +5,10 @@
 #include "core/qfroad_app.h"
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
+#include "reports/machine_tables.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
+#include "reports/resource_annexes.h"
 #include "reports/summary_table_frame.h"
 #include "reports/table08.h"
 #include "ui/ui_services.h"
@@ -20,6 +22,8 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterDetailRowOptions(registry);
     RegisterTable08(registry);
     RegisterPriceLists(registry);
+    RegisterMachineTables(registry);
+    RegisterResourceAnnexes(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });

@@ -225,7 +225,7 @@ void frmdywj::BuildControls() {
         ui::TextBox& box;
         ui::Twips left, top;
     } margins[] = {{Label21, "上边", Text3, 240, 420}, {Label22, "下边", Text4, 2880, 420},
-                   {Label23, "左边", Text5, 240, 960}, {Label24, "右边", Text6, 2880, 960}};
+                   {Label23, "左边", Text5, 240, 960}, {Label30, "右边", Text6, 2880, 960}};
     for (const auto& margin : margins) {
         Place(margin.label, margin.left, margin.top + 60, 495, 255);
         margin.label.SetCaption(margin.caption);
@@ -245,14 +245,14 @@ void frmdywj::BuildControls() {
     UpDown2.SetSyncBuddy(true);
     Text4.SetEnabled(false);
     Text6.SetEnabled(false);
-    Place(Label25, 240, 1560, 4935, 255);
-    Label25.SetCaption("页边距单位：1厘米＝567缇");
+    Place(Label31, 240, 1560, 4935, 255);
+    Label31.SetCaption("页边距单位：1厘米＝567缇");
 
     // Tab "标题".
     Place(Frame11, 120, 720, 4335, 2295);
     Frame11.SetCaption("杂项");
-    Place(Label26, 240, 420, 495, 255);
-    Label26.SetCaption("时间");
+    Place(Label32, 240, 420, 495, 255);
+    Label32.SetCaption("时间");
     Place(Combo10, 780, 360, 3375, 300);
     const struct {
         ui::CheckBox& box;
@@ -275,19 +275,7 @@ void frmdywj::BuildControls() {
     Text7.SetToolTipText("可修改");
 
     // Tab "汇总表".
-    Place(Frame14, 120, 720, 9735, 3615);
-    Frame14.SetCaption("关联文件");
-    Place(Text1, 240, 360, 7095, 300);
-    Place(Command7, 7440, 330, kButtonWidth, kButtonHeight);
-    Command7.SetCaption("打开");
-    Place(Combo12, 240, 840, 7095, 300);
-    Place(Command8, 7440, 810, 1335, kButtonHeight);
-    Command8.SetCaption("添加到汇总表");
-    Place(Text2, 240, 1320, 9255, 2115);
-    Text2.SetMultiLine(true);
-    Text2.SetLocked(true);
-    Place(VSFlexGrid2, 120, 4440, 2000, 600);
-    VSFlexGrid2.SetVisible(false);
+    BuildLinkedFileFrame();
 
     // Tab "表头脚".
     Place(Frame15, 120, 720, 9735, 1815);
@@ -412,6 +400,8 @@ void frmdywj::ConnectEvents() {
     menugxhx.Click = [this] { menugxhx_Click(); };
     Check3.Click = [this] { Check3_Click(); };
     Check9.Click = [this] { Check9_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
     for (int i = 0; i < static_cast<int>(ReportOption::Count); ++i) {
         const auto option = static_cast<ReportOption>(i);
         OptionBox(option).Click = [this, option] { RunOption(option); };

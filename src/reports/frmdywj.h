@@ -143,13 +143,13 @@ public:
     ui::Label Label23{Frame8, "Label23"};
     ui::TextBox Text5{Frame8, "Text5"};
     ui::UpDown UpDown2{Frame8, "UpDown2"};
-    ui::Label Label24{Frame8, "Label24"};
+    ui::Label Label30{Frame8, "Label30"};
     ui::TextBox Text6{Frame8, "Text6"};
-    ui::Label Label25{Frame8, "Label25"};  // "页边距单位：1厘米＝567缇"
+    ui::Label Label31{Frame8, "Label31"};  // "页边距单位：1厘米＝567缇"
 
     // ---- Tab 5 "标题" ----
     ui::Frame Frame11{SSTab1.Page(TabTitles), "Frame11"};  // "杂项"
-    ui::Label Label26{Frame11, "Label26"};                 // "时间"
+    ui::Label Label32{Frame11, "Label32"};                 // "时间"
     ui::ComboBox Combo10{Frame11, "Combo10"};              // DateLineOption
     ui::CheckBox Check4{Frame11, "Check4"};
     ui::CheckBox Check19{Frame11, "Check19"};
@@ -162,13 +162,17 @@ public:
     ui::TextBox Text7{Frame13, "Text7"};                   // ReportTitle
 
     // ---- Tab 6 "汇总表" ----
+    // The linked project files of 01-1 and 02-1 (reports/linked_sections.h).
     ui::Frame Frame14{SSTab1.Page(TabSummary), "Frame14"};  // "关联文件"
-    ui::TextBox Text1{Frame14, "Text1"};
-    ui::CommandButton Command7{Frame14, "Command7"};
-    ui::ComboBox Combo12{Frame14, "Combo12"};
-    ui::CommandButton Command8{Frame14, "Command8"};
-    ui::TextBox Text2{Frame14, "Text2"};
-    ui::Grid VSFlexGrid2{SSTab1.Page(TabSummary), "VSFlexGrid2"};
+    ui::Label Label24{Frame14, "Label24"};                  // "文件路径"
+    ui::TextBox Text1{Frame14, "Text1"};                    // the file pending, "" when none
+    ui::CommandButton Command7{Frame14, "Command7"};        // 打开
+    ui::TextBox Text2{Frame14, "Text2"};                    // the usage note
+    ui::Label Label26{Frame14, "Label26"};                  // "添加成功" after an add
+    ui::CommandButton Command8{Frame14, "Command8"};        // 添加到汇总表
+    ui::Label Label25{Frame14, "Label25"};                  // "关联文件"
+    ui::ComboBox Combo12{Frame14, "Combo12"};               // the files added to the table
+    ui::Grid VSFlexGrid2{SSTab1.Page(TabSummary), "VSFlexGrid2"};  // LinkedSection, never shown
 
     // ---- Tab 7 "表头脚" ----
     ui::Frame Frame15{SSTab1.Page(TabHeaderFooter), "Frame15"};  // "表头"
@@ -274,6 +278,11 @@ public:
     void Check26_Click();  // 封面格式2
     void Check3_Click();   // 表头阴影
     void Check9_Click();   // 预算表格名称改决算
+    // The linked files of 01-1 and 02-1 (linked_sections.cpp): 打开 reads a file into the
+    // LinkedSection through Ndkhzbwj, 添加到汇总表 adds it to the table on show.
+    void Command7_Click();
+    void Ndkhzbwj();
+    void Command8_Click();
 
     // ---- Routines of the window ----
     // The switch to the table of the chooser's text. usersChoice: a table whose builder is not
@@ -356,6 +365,7 @@ private:
     void AlignCell(ui::Alignment alignment);
 
     void BuildControls();
+    void BuildLinkedFileFrame();  // linked_sections.cpp
     void ConnectEvents();
     void FillPageSetupLists();
     void ApplyPaper(bool a3);

@@ -66,6 +66,9 @@ void frmdywj::SwitchTable(bool usersChoice) {
         VSFlexGrid2.Clear();
         VSFlexGrid2.SetFixedRows(0);
         VSFlexGrid2.SetRows(3);
+        // The section read for the table before is gone: nothing is left to add.
+        Command8.SetEnabled(false);
+        Label26.SetCaption("");
         // 4.
         SetCaption("打印报表      " + Combo11.Text());
         // 5. The table of the title.

@@ -11,11 +11,10 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
-#include "core/norm_db/machine_shift_table.h"
-#include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/machine_compositions.h"
 #include "ui/grid.h"
 
 namespace reports {
@@ -44,13 +43,16 @@ const std::string& FieldOrEmpty(const core::SplitBuffers& split, int n) {
 
 }  // namespace
 
-struct ResourceTotals::ShiftTables {
-    std::optional<core::normdb::MachineShiftTable> supplementary;
-    std::optional<core::normdb::MachineShiftTable> standard;
-};
-
-ResourceTotals::ResourceTotals(frmdywj& window) : window_(window), tables_(std::make_unique<ShiftTables>()) {}
+ResourceTotals::ResourceTotals(frmdywj& window)
+    : window_(window), compositions_(std::make_unique<MachineCompositions>(window.App().ProgramFolder())) {}
 ResourceTotals::~ResourceTotals() = default;
+
+double& ResourceTotals::QuantityAt(double code) {
+    const std::int32_t index = base::ToInt32(code);  // an index rounds as the legacy arrays round it
+    if (index < 0 || index > kLastCode)
+        throw base::Failure("resource code " + base::NumberText(code) + " is outside the quantities");
+    return quantities_[static_cast<std::size_t>(index)];
+}
 
 double ResourceTotals::Quantity(int code) const {
     return code >= 0 && code <= kLastCode ? quantities_[static_cast<std::size_t>(code)] : 0;
@@ -111,24 +113,10 @@ void ResourceTotals::BreakDownMachineShifts(ui::Grid& grid, int col) {
         const double shifts = LenientNumber(grid.TextMatrix(row, col));
         if (!(m >= 400 && m < 998) || !(shifts > 0)) continue;
         const int machine = base::ToInt32(m);
-        const std::string& own = state.prices.MachineComposition(machine - 400);
-        core::normdb::CompositionLookup found;
-        if (!own.empty()) {
-            found = {core::normdb::CompositionSource::Project, own};
-        } else {
-            if (!tables_->supplementary)
-                tables_->supplementary = core::normdb::ReadMachineShiftTable(
-                    core::normdb::SharedFilePath(app.ProgramFolder(), core::normdb::SharedFile::SupplementaryMachines));
-            static const core::normdb::MachineShiftTable kNone;
-            if (!tables_->supplementary->Find(machine) && !tables_->standard)
-                tables_->standard = core::normdb::ReadMachineShiftTable(
-                    core::normdb::SharedFilePath(app.ProgramFolder(), core::normdb::SharedFile::MachineShifts));
-            found = core::normdb::LookupMachineComposition(machine, "", *tables_->supplementary,
-                                                           tables_->standard ? *tables_->standard : kNone);
-        }
-        if (found.source == core::normdb::CompositionSource::None || LenientNumber(found.line) != m) continue;
+        const std::string* line = compositions_->Find(machine, state.prices.MachineComposition(machine - 400));
+        if (line == nullptr || LenientNumber(*line) != m) continue;
         core::SplitBuffers& split = state.split;
-        split.SplitText[1] = found.line;
+        split.SplitText[1] = *line;
         core::Split(core::Splitter::Fields200, split, app.Ui());
         for (int j = 3; j <= core::SplitBuffers::kSplitFieldsLast; j += 2) {
             const double code = LenientNumber(split.SplitField(j));

@@ -3,10 +3,9 @@
 // 999), the labour and fuel of the machine shifts in a grid column, the other additional labour and
 // the off-site transport loss. No Qt.
 //
-// One ResourceTotals lives for one table build. The machine-shift tables are read when a machine
-// without a composition of the project's own first needs them (the supplementary bcdejx.dpp, then
-// the standard jxtb.dpp only for a machine bcdejx.dpp lacks) and then kept for the rest of the
-// build; a missing table is a Failure exactly there.
+// One ResourceTotals lives for one table build: its quantities are the report window's
+// ResourceQuantities for that build, and its machine compositions the build's one lookup
+// (reports/machine_compositions.h), which reads each machine-shift table at most once.
 #pragma once
 
 #include <array>
@@ -19,6 +18,7 @@ class Grid;
 namespace reports {
 
 class frmdywj;
+class MachineCompositions;
 
 class ResourceTotals {
 public:
@@ -35,6 +35,10 @@ public:
     const std::array<double, kLastCode + 1>& Quantities() const { return quantities_; }
     double Quantity(int code) const;
     void ClearQuantities() { quantities_.fill(0); }
+    // The entry of a code to sum into (the code rounded to a whole one); outside 0 to 1100 a Failure.
+    double& QuantityAt(double code);
+    // The build's composition lookup.
+    MachineCompositions& Compositions() { return *compositions_; }
 
     // A row below 1000000 sets the three factors (the heading rule of the calculation); a norm row
     // adds its record's pairs at qty / unit with the factor of each pair's code, its fee class
@@ -56,10 +60,9 @@ public:
     Loss TransportLoss(int code, double total) const;
 
 private:
-    struct ShiftTables;
     frmdywj& window_;
     std::array<double, kLastCode + 1> quantities_{};
-    std::unique_ptr<ShiftTables> tables_;
+    std::unique_ptr<MachineCompositions> compositions_;
 };
 
 }  // namespace reports

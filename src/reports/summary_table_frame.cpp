@@ -10,6 +10,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/linked_sections.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
@@ -216,6 +217,8 @@ void RegisterSummaryTables(ReportTableRegistry& registry) {
     registry.SetRoutine("xd04bg", [](frmdywj& w) { xd04bg(w); });
     registry.SetRoutine("xd05bg", [](frmdywj& w) { xd05bg(w); });
     registry.SetRoutine("xd06bg", [](frmdywj& w) { xd06bg(w); });
+    registry.SetRoutine("xd35bg", [](frmdywj& w) { xd35bg(w); });
+    registry.SetRoutine("xd36bg", [](frmdywj& w) { xd36bg(w); });
 }
 
 }  // namespace reports

@@ -128,6 +128,7 @@ void xd31bg(frmdywj& window);  // annex11_table.cpp
 void xd04bg(frmdywj& window);
 void xd05bg(frmdywj& window);
 void xd06bg(frmdywj& window);
+// 01-1 and 02-1 with their linked sections: reports/linked_sections.h.
 
 // Puts the builders above into the registry under their names.
 void RegisterSummaryTables(ReportTableRegistry& registry);

@@ -37,6 +37,7 @@ const Sample kSamples[] = {
     {"示例预算.ggy", true},
     {"示例清单.gqf", true},
     {"示例自由表.gqf", false},
+    {"示例独立大桥.ggy", true},
 };
 
 // The amount of a line of the statistics text, by the label before its "＝"; NaN when missing.
@@ -242,6 +243,19 @@ TEST_F(SampleCalculation, DefaultUserDefinedChainFromTheFileGivesTheStandardAmou
     calc::Gcxmjs(app);
     EXPECT_LT(LenientNumber(sheet.Text(row, core::ConstructionCost)), 157703.62);
     EXPECT_EQ(state.totals.TotalOtherDirect, 0);
+}
+
+// The independent bridge ships computed, as a project other projects link to: computing it again
+// gives the amounts it was saved with, in 桥长米 and with its own total 桥梁基本造价.
+TEST_F(SampleCalculation, TheBridgeShipsWithTheAmountsItComputesTo) {
+    Open("示例独立大桥.ggy");
+    const std::string shipped = AllTexts();
+    EXPECT_EQ(sheet.Text(1, core::RowUnit), "桥长米");
+    EXPECT_EQ(sheet.Text(sheet.Rows() - 1, core::RowName), "桥梁基本造价");
+    EXPECT_GT(Amount(32, core::EstimateAmount), 0);
+    calc::Gcxmjs(app);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(AllTexts(), shipped);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "base/number.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -54,6 +55,7 @@ const ExpectedSample kSamples[] = {
     {"示例预算.ggy", Budget, 0, 71, 18, 0, "青枫至石岭公路改建工程", true},
     {"示例清单.gqf", BillOfQuantities, 0, 62, 15, 0, "青枫至石岭公路改建工程", true},
     {"示例自由表.gqf", BillOfQuantities, FreeTableStyle, 20, 0, 11, "青枫至石岭公路改建工程 主要材料采购清单", false},
+    {"示例独立大桥.ggy", Budget, 0, 46, 7, 0, "青枫至石岭公路改建工程 石岭大桥", true},
 };
 
 std::string ReadBytes(const fs::path& file) {
@@ -141,7 +143,10 @@ TEST_F(SampleProjects, EachOpensSilentlyAsAProjectOfItsKind) {
             EXPECT_TRUE(ids.insert(id).second) << "RowId " << id << " twice";
             if (const ReservedRowEntry* entry = FindReservedRow(sample.kind, sample.sheetStyle, id)) {
                 ++reserved;
-                EXPECT_EQ(sheet.TextMatrix(row, RowName), entry->name);
+                // An independent bridge closes with its own total's name.
+                const bool bridge = base::text::Trim(state.properties.WorksType) == "独立桥梁工程";
+                EXPECT_EQ(sheet.TextMatrix(row, RowName),
+                          bridge && entry->name == "公路基本造价" ? std::string("桥梁基本造价") : std::string(entry->name));
             } else {
                 EXPECT_GE(id, kFirstUserRowId);
             }

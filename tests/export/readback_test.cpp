@@ -425,3 +425,28 @@ TEST_F(SampleBudget, ThePriceListsInTheWorkbook) {
 
 }  // namespace
 }  // namespace xtest
+
+namespace xtest {
+namespace {
+
+// Table 11 as its builder leaves it, below the exporter's group head.
+TEST_F(SampleBudget, Table11InTheWorkbook) {
+    Open();
+    const qftest::XlsxDump d = Press(11);
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"X3.value", "11表"},
+             {"E5.value", "调整系数：1"},
+             {"Q5.value", "电： .72"},
+             {"B7.value", "402"},
+             {"C7.value", "135kW以内履带式推土机"},
+             {"D7.value", "1342.8"},
+             {"K7.value", "112.5"},
+             {"X7.value", "822.5"},
+         }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(At(d, "Sheet1!" + key), value);
+    }
+}
+
+}  // namespace
+}  // namespace xtest

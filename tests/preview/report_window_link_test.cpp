@@ -9,7 +9,10 @@
 
 #include "core/mod_pub_var.h"
 #include "preview/frmdyyl.h"
+#include "calc/project_calculation.h"
+#include "preview/budget_table_renderers.h"
 #include "report_window_fixture.h"
+#include "reports/machine_tables.h"
 #include "ui/page_document.h"
 
 namespace {
@@ -44,6 +47,38 @@ TEST_F(PreviewOfReportWindow, PreviewShowsTheSheetsOfTheTableOnShow) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text;
     EXPECT_EQ(state.report.CurrentSheet, 1);
+}
+
+// Table 11 as its builder leaves the grid, drawn by its own renderer: the body from grid row 2.
+TEST_F(PreviewOfReportWindow, Table11OfItsBuilderInThePreview) {
+    reports::RegisterMachineTables(registry);
+    preview::RegisterBudgetTableRenderers(renderers);
+    OpenSampleBudget();
+    state.totals.ResourcesCollected = 0;  // the window's stand-in calculation marked it done
+    calc::Gcxmjs(app);
+    ui.ClearMessages();
+    window->Combo11.SetText("11表  机械台班单价计算表");
+    window->Combo11_Click();
+    ASSERT_EQ(state.report.CurrentReportTable, 11);
+    ASSERT_EQ(window->VSFlexGrid1.TextMatrix(2, 1), "402");
+    bool drawn = false;
+    ui.OnModal("frmdyyl", [&](ui::Form& form) {
+        auto& preview = dynamic_cast<preview::frmdyyl&>(form);
+        for (const ui::PageBlock& block : preview.Document().Blocks()) {
+            if (!block.table) continue;
+            const ui::PageTable& t = *block.table;
+            ASSERT_EQ(t.Cols(), 24);
+            EXPECT_EQ(t.Text(4, 2), "402");
+            EXPECT_EQ(t.Text(4, 3), "135kW以内履带式推土机");
+            EXPECT_EQ(t.Text(4, 4), "1342.8");
+            EXPECT_EQ(t.Text(4, 24), "822.5");
+            drawn = true;
+        }
+        preview.cdbggbyl_Click();
+    });
+    window->Command3.Click.Fire();
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text;
 }
 
 TEST_F(PreviewOfReportWindow, PreviewWithoutItsBindingFailsWithItsMessage) {
