@@ -5,6 +5,7 @@
 // the whole screen (calculator.png, calculator_desktop.png, data_window.png, data_window_desktop.png).
 #include <gtest/gtest.h>
 
+#include "base/number.h"
 #include "base/paths.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
