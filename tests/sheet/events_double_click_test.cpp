@@ -205,16 +205,20 @@ TEST_F(DoubleClick, HandlerSetsCurrentRowAndReachesNoUnbuiltDialog) {
     // The norm number's cell runs 添加细目, which is built: it reaches the norm picker in add mode.
     int normPickers = 0;
     app.Commands().Bind(core::Command::frmgcxm, [&normPickers] { ++normPickers; });
+    // The quantity's cell opens the calculator (its window lives in another library: a stand-in).
+    int calculators = 0;
+    app.Commands().Bind(core::Command::frmjsq, [&calculators] { ++calculators; });
     for (int col : {int(Quantity), int(RowName), int(NormNo)}) {
         SCOPED_TRACE(col);
         sheet.UserDblClickCell(row, col);
         EXPECT_EQ(state.identity.CurrentRow, row);
     }
     EXPECT_EQ(normPickers, 1);
+    EXPECT_EQ(calculators, 1);
     EXPECT_TRUE(ui.ModalForms().empty());
     EXPECT_TRUE(ui.ShownForms().empty());
     EXPECT_TRUE(ui.Messages().empty());
-    EXPECT_EQ(sheet.CellBorder(row, Quantity).left, 0);
+    EXPECT_EQ(sheet.CellBorder(row, Quantity), (ui::CellBorderLines{ui::Rgb(255, 128, 0), 1, 1, 1, 1}));
     EXPECT_EQ(state.handOver.NormPickerMode, 0);
 }
 

@@ -85,6 +85,7 @@ TEST_F(BudgetChecks, EmptyAndWrongRowsReportGoesToTheSidePaneAndCalcLogComesBack
         "三、定额有问题：\r\n    第10行：错号\r\n    第16行：八位\r\n"
         "四、不能有小节或定额：\r\n    第11行：单价项\r\n    第13行：保险";
     EXPECT_EQ(w.Text1.Text(), expected);
+    EXPECT_EQ(dataWindowTexts, std::vector<std::string>{expected});
     EXPECT_EQ(state.totals.CalcLog, "上次计算的统计");
     EXPECT_EQ(state.identity.ProjectModified, 0);
     EXPECT_TRUE(ui.Messages().empty());

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "core/commands.h"
@@ -21,7 +22,14 @@ using Cells = std::initializer_list<std::pair<int, const char*>>;
 
 class RowToolsApp : public qftest::AppFixture {
 protected:
-    void SetUp() override { sheet::BindSheetEditing(app); }
+    // What the data-information window was shown with: its Text1 takes CalcLog as it stands then.
+    std::vector<std::string> dataWindowTexts;
+
+    void SetUp() override {
+        sheet::BindSheetEditing(app);
+        // The window itself lives in another library; a stand-in records each showing.
+        app.Commands().Bind(core::Command::frmcdjsxx, [this] { dataWindowTexts.push_back(state.totals.CalcLog); });
+    }
     void Run(core::Command command, int index = -1) { app.Commands().Run(command, index); }
 
     // Inserts an empty user row after `row` and fills it; returns its number.

@@ -18,7 +18,9 @@
 #include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
 #include "project/bind_options.h"
+#include "project/frmcdjsxx.h"
 #include "project/frmgczy.h"
+#include "project/frmjsq.h"
 #include "project/frmxmtj.h"
 #include "reports/bind_reports.h"
 #include "sheet/bind_sheet_editing.h"
@@ -41,6 +43,8 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     project::BindProjectSetup(app);
     project::BindItemAdder(app);
     project::BindOptionWindows(app);
+    project::BindCalculator(app);
+    project::BindDataInformation(app);
     // The parts that build tables fill the registry before the report window reads it; the preview
     // above the report window is reached through the registry's opener.
     reports::RegisterReportWindowRoutines(tables.reportTables);
