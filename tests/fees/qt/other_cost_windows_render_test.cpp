@@ -2,7 +2,7 @@
 // opens it: 预备费 selected, the key 费用 opens the tool window beside the sheet, 修正概算4% chosen
 // and 确定 pressed, F5 computes; then 其它费用设置 opens the tree window with the node of 预备费
 // ticked, and a click on it shows the stored setting. With QF_SCREENSHOT_DIR set, the tests leave
-// other_costs_tool.png and other_costs_tree.png there.
+// other_costs_tool.png, other_costs_tree.png and other_costs_tree_brackets.png there.
 #include <gtest/gtest.h>
 
 #include "base/paths.h"
@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -113,11 +114,32 @@ TEST_F(OtherCostsOnScreen, TheReserveFeeSetInTheToolWindowIsTickedInTheTree) {
         EXPECT_NE(found->findChild<QTreeWidget*>(), nullptr);
         ui::TreeNode& node = tree.TreeView1.Node("29_");
         ticked = node.Checked();
-        tree.TreeView1.UserClickNode(&node);
+        // The user opens the branches down to 预备费 and clicks it.
+        node.EnsureVisible();
+        tree.TreeView1.Node("11_").SetExpanded(true);
+        QTreeWidget* view = found->findChild<QTreeWidget*>();
+        const QList<QTreeWidgetItem*> items =
+            view->findItems(QString::fromStdString(node.Text()), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        view->scrollToItem(items[0]);
+        const QRect place = view->visualItemRect(items[0]);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(place.right() - 20, place.center().y()));
+        ASSERT_EQ(tree.TreeView1.SelectedItem(), &node);
         shownRate = tree.Text3.Text();
         QTimer::singleShot(400, [found, &tree] {
             SaveScreenshot("other_costs_tree.png", found);
-            tree.Command1.UserClicked();
+            // 建设单位管理费 with the own table of 定额建安费国内 on 累进数.
+            ui::TreeNode& management = tree.TreeView1.Node("14_");
+            management.EnsureVisible();
+            tree.TreeView1.SetSelectedItem(&management);
+            tree.TreeView1.UserClickNode(&management);
+            tree.Option7.UserClicked();
+            tree.Combo2.UserSelected(tree.Combo2.FindItem("定额建安费国内"));
+            EXPECT_EQ(tree.SSTab1.Tab(), 4);
+            QTimer::singleShot(400, [found, &tree] {
+                SaveScreenshot("other_costs_tree_brackets.png", found);
+                tree.Command1.UserClicked();
+            });
         });
     });
     poll.start();
