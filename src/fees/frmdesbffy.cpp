@@ -89,6 +89,8 @@ frmdesbffy::frmdesbffy(core::QfroadApp& app) : ui::Form("frmdesbffy"), app_(app)
     SSTab1.SetTabsPerRow(6);
     const char* tabs[] = {"按办法", "按单价", "预留费", "计算式", "累进数", "说明"};
     for (int t = 0; t < 6; ++t) SSTab1.SetTabCaption(t, tabs[t]);
+    // 说明 is the tab of the design, so that the load's choice of it writes no hint.
+    SSTab1.SetTab(5);
 
     // Tab 0
     Frame1.Move(120, 420, 5535, 615);
@@ -146,11 +148,13 @@ frmdesbffy::frmdesbffy(core::QfroadApp& app) : ui::Form("frmdesbffy"), app_(app)
     Combo1.Move(1740, 1515, 2415, 315);
     Frame7.Move(120, 1140, 5535, 1935);
     Frame7.SetCaption("输入金额");
+    Frame7.SetVisible(false);
     Label8.Move(120, 600, 2055, 255);
     Label8.SetCaption("直接输入工程费用金额＝");
     Text4.Move(2220, 555, 2055, 315);
     Frame8.Move(120, 1140, 5535, 1935);
     Frame8.SetCaption("费率年限");
+    Frame8.SetVisible(false);
     Label9.Move(120, 300, 5295, 735);
     Label9.SetWordWrap(true);
     Label10.Move(120, 1140, 1695, 255);

@@ -88,6 +88,7 @@ TEST_F(TreeWindow, EachKindGetsItsTreeAndTheWindowStartsOnItsExplanation) {
         EXPECT_EQ(form->SSTab1.Tab(), 5);
         for (int t = 0; t < 4; ++t) { EXPECT_FALSE(form->SSTab1.TabEnabled(t)); }
         EXPECT_FALSE(form->SSTab1.TabVisible(4));
+        EXPECT_EQ(form->Label3.Caption(), "");
         EXPECT_EQ(form->Command6.Enabled(), c.kind == 3 || c.kind == 88);  // a free table is a bill too
         EXPECT_FALSE(form->Command4.Enabled());
         EXPECT_FALSE(form->List1.Visible());
