@@ -71,7 +71,7 @@ enum class Command : int {
     frmjsq,    // formula calculator, modeless without owner, focus in its formula box
     frmfenxq,  // row analyser, modal, owned by the main window
     frmbxf,    // insurance settings, modal, owned by the main window
-    frmqtfy,   // other costs, modeless without owner
+    frmqtfy,   // other costs, modeless without owner; run with kOpenModally, modal over the main window
     // Routines only the task pane reaches
     gljcrqh,           // insert a row before the current one
     cdshdh,            // delete a number of rows
@@ -167,6 +167,10 @@ extern const Command kWindowOpenedWindows[5];
 const CommandInfo& InfoOf(Command command);
 // The command of a name ("cdgjl_Click"), or Command::None.
 Command CommandNamed(std::string_view name);
+
+// The index with which a window command is run to open its window modally where it is modeless
+// from the menus and keys (the sheet's tree form opens frmqtfy so).
+inline constexpr int kOpenModally = 1;
 
 // The handlers bound to the commands. A handler receives the index of the menu-array item that
 // was clicked (Menuxjwj(3) passes 3), or -1.

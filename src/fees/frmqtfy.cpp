@@ -17,6 +17,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "fees/bracket_grid.h"
+#include "fees/frmdesbffy.h"
 #include "fees/item_list.h"
 #include "fees/other_cost_record.h"
 #include "ui/trap.h"
@@ -740,7 +741,8 @@ void frmqtfy::List2_DblClick() {
 }
 
 void ShowOtherCostWindow(core::QfroadApp& app, frmqtfy& window, bool modal) {
-    if (modal) app.Ui().ShowModal(window, &app.Main());
+    // A window already open keeps its row and contents: it is only brought forward.
+    if (modal && !window.Visible()) app.Ui().ShowModal(window, &app.Main());
     else app.Ui().Show(window, true, nullptr);
 }
 
@@ -750,7 +752,10 @@ void BindOtherCostWindow(core::QfroadApp& app) {
         if (!*window) *window = std::make_unique<frmqtfy>(app);
         return **window;
     };
-    app.Commands().Bind(core::Command::frmqtfy, [&app, get] { ShowOtherCostWindow(app, get(), false); });
+    app.Commands().Bind(core::Command::frmqtfy, core::CommandTable::Handler([&app, get](int opening) {
+                            ShowOtherCostWindow(app, get(), opening == core::kOpenModally);
+                        }));
+    app.Commands().Bind(core::Command::frmdesbffy, [&app] { ShowOtherCostTree(app); });
 }
 
 }  // namespace fees

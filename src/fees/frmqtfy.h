@@ -132,7 +132,8 @@ private:
 // The openers: modeless and topmost from the toolbar key 费用 and the sheet's double-click, modal
 // over the main window from the sheet's tree form. A window already open is only brought forward.
 void ShowOtherCostWindow(core::QfroadApp& app, frmqtfy& window, bool modal);
-// Binds the command frmqtfy (modeless) and the tree form's modal opening.
+// Binds the command frmqtfy (modeless; run with core::kOpenModally, as the sheet's tree form runs
+// it, modal) and frmdesbffy, the cost window of parts 2 and 3 (modal).
 void BindOtherCostWindow(core::QfroadApp& app);
 
 }  // namespace fees

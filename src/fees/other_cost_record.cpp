@@ -132,7 +132,8 @@ std::vector<ItemFields> ItemsOfRecord(std::string_view record, int maxRows) {
     }
     std::vector<ItemFields> items;
     for (std::size_t k = 1; k < fields.size() && static_cast<int>(items.size()) < maxRows; k += 5) {
-        if (fields[k] == kItemTotalMark) break;
+        // The first row is always shown, even an item named 合计.
+        if (!items.empty() && fields[k] == kItemTotalMark) break;
         ItemFields item;
         for (std::size_t c = 0; c < 5; ++c)
             if (k + c < fields.size()) item[c] = fields[k + c];
@@ -254,7 +255,8 @@ int SaveTreeWindow(core::QfroadApp& app, double id, const OtherCostPanels& p) {
 }
 
 int ClearTreeWindow(core::QfroadApp& app, double id) {
-    const int row = SheetRowOfId(app, id);
+    // Key 0 is the root of a bill, which stands for no row: it must not clear a row without a RowId.
+    const int row = id == 0 ? 0 : SheetRowOfId(app, id);
     if (row == 0) return 0;
     ui::Grid& sheet = Sheet(app);
     MakeCurrent(app, row);

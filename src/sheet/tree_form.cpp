@@ -34,8 +34,8 @@ constexpr double kFirstNormCode = 1000000;
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
 // Whether the CommandTable has the window's or command's part; one that is not built opens nothing.
-void RunIfAvailable(QfroadApp& app, Command command) {
-    if (CommandTable::Available(command)) app.Commands().Run(command);
+void RunIfAvailable(QfroadApp& app, Command command, int index = -1) {
+    if (CommandTable::Available(command)) app.Commands().Run(command, index);
 }
 
 // The classes of the nodes a row gets: a norm row its norm node; any other row one node per filled
@@ -357,7 +357,9 @@ void TreeView4_DblClick(QfroadApp& app) {
                 app.State().identity.CurrentRow = base::ToInt16(row);
             }
         }
-        for (Command dialog : TreeRowDialogs(app, app.State().identity.CurrentRow)) RunIfAvailable(app, dialog);
+        // The other-cost window, modeless beside the sheet elsewhere, opens modal from the tree.
+        for (Command dialog : TreeRowDialogs(app, app.State().identity.CurrentRow))
+            RunIfAvailable(app, dialog, dialog == Command::frmqtfy ? core::kOpenModally : -1);
     });
 }
 

@@ -351,7 +351,11 @@ TEST_F(TreeForm, ADoubleClickOnTheRootKeepsTheCurrentRow) {
     EnterTree();
     // The other-cost window belongs to the fee windows; here its command only counts its openings.
     int otherCostOpenings = 0;
-    app.Commands().Bind(Command::frmqtfy, [&] { ++otherCostOpenings; });
+    int opening = 0;
+    app.Commands().Bind(Command::frmqtfy, CommandTable::Handler([&](int index) {
+                            ++otherCostOpenings;
+                            opening = index;
+                        }));
     sheet.Select(13, Quantity);
     state.identity.CurrentRow = 13;
     tree.UserDblClickNode(tree.FirstRoot());
@@ -363,6 +367,7 @@ TEST_F(TreeForm, ADoubleClickOnTheRootKeepsTheCurrentRow) {
     EXPECT_EQ(state.identity.CurrentRow, 31);
     EXPECT_EQ(sheet.Col(), RowName);
     EXPECT_EQ(otherCostOpenings, 1);
+    EXPECT_EQ(opening, kOpenModally);  // modal from the tree, modeless from the sheet and the key
 }
 
 TEST_F(TreeForm, BlockCommandsStillRefuseInTheTreeForm) {

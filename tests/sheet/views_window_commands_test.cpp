@@ -64,6 +64,9 @@ TEST_F(WindowCommands, OtherCostsOpenTheInsuranceSettingsOnlyForTheBillsInsuranc
 
 TEST_F(WindowCommands, RowCommandsTakeTheGridsRowAndHeadingsStayQuiet) {
     NewProject(Budget);
+    // The other-cost window is another part's: here it only counts its openings.
+    int otherCostWindows = 0;
+    app.Commands().Bind(Command::frmdesbffy, [&] { ++otherCostWindows; });
     for (Command command : {Command::cddetz_Click, Command::yjcdtzde_Click, Command::cddech_Click,
                             Command::cddezh_Click, Command::cdjsq_Click, Command::cdqtfysz_Click}) {
         SCOPED_TRACE(std::string(InfoOf(command).name));
@@ -76,6 +79,7 @@ TEST_F(WindowCommands, RowCommandsTakeTheGridsRowAndHeadingsStayQuiet) {
     sheet.SetRow(0);
     app.Commands().Run(Command::cdqtfysz_Click);
     EXPECT_EQ(state.identity.CurrentRow, 1);
+    EXPECT_EQ(otherCostWindows, 2);
     EXPECT_TRUE(ui.Messages().empty());
 }
 
