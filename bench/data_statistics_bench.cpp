@@ -88,3 +88,5 @@ void BM_Floor_OneSweepSplittingEveryRecord(benchmark::State& bench) {
 BENCHMARK(BM_Floor_OneSweepSplittingEveryRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

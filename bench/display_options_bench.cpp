@@ -66,3 +66,5 @@ void BM_RowLooksFloor(benchmark::State& bench) {
 BENCHMARK(BM_RowLooksFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

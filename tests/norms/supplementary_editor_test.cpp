@@ -146,7 +146,9 @@ TEST_F(Editor, TheTabSwitchShowsEachTabsButtonsAndCaption) {
         EXPECT_EQ(w->Caption(), c.caption);
         EXPECT_EQ(w->Command1.Visible(), c.store);
         EXPECT_EQ(w->Command4.Visible(), c.store);
-        if (c.store) EXPECT_FALSE(w->Command4.Enabled());
+        if (c.store) {
+            EXPECT_FALSE(w->Command4.Enabled());
+        }
         EXPECT_EQ(w->Command3.Visible(), c.basePrice);
         EXPECT_EQ(w->Command5.Visible(), c.resources);
         EXPECT_EQ(w->Command9.Visible(), c.note);

@@ -42,6 +42,8 @@ protected:
 
     void SetUp() override {
         sheet::BindSheetEditing(app);
+        // The data window the row check reports into lives in another library; a stand-in takes it.
+        app.Commands().Bind(core::Command::frmcdjsxx, [] {});
         app.State().identity.ProjectKind = core::Budget;
         sheet.SetCols(core::SheetColumnCount);
         ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
