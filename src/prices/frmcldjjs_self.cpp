@@ -17,6 +17,7 @@
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "prices/self_material_pairs.h"
 #include "prices/frmcldjjs.h"
 #include "core/material_price_records.h"
 #include "prices/price_cells.h"
@@ -83,51 +84,12 @@ void frmcldjjs::zczljsz() {
 }
 
 void frmcldjjs::bglpx() {
-    ui::trapSilently(Ui(), [&] {
-        ui::Grid& g = VSFlexGrid2;
-        if (g.Cols() < 14) return;
-        const int lastRow = g.Rows() - 2;
-        for (int last = g.Cols() - 1; last >= SmFirstPair + 1; last -= 2) {
-            double largest = 0;
-            int found = SmFirstPair + 1;
-            for (int col = SmFirstPair + 1; col <= last; col += 2) {
-                const double code = Number(g, 0, col);
-                if (code > largest) {
-                    largest = code;
-                    found = col;
-                }
-            }
-            if (found == last) continue;
-            for (int r = 0; r <= lastRow; ++r) {
-                for (int offset : {-1, 0}) {
-                    const std::string moved = g.Text(r, found + offset);
-                    g.SetText(r, found + offset, g.Text(r, last + offset));
-                    g.SetText(r, last + offset, moved);
-                }
-            }
-        }
-    });
+    ui::trapSilently(Ui(), [&] { SortSelfMaterialPairs(VSFlexGrid2); });
 }
 
-std::string frmcldjjs::PairHead(int code) const {
-    return base::text::Trim(std::to_string(code) + "," + State().catalogue.ResourceName(code));
-}
+std::string frmcldjjs::PairHead(int code) const { return SelfMaterialPairHead(State().catalogue, code); }
 
-int frmcldjjs::PairColumn(int code, bool append) {
-    ui::Grid& g = VSFlexGrid2;
-    const std::string head = PairHead(code);
-    for (int col = SmFirstPair; col < g.Cols(); ++col) {
-        if (g.Text(0, col) == head) return col;
-    }
-    if (!append) return -1;
-    const int col = g.Cols();
-    g.SetCols(col + 2);
-    g.SetText(0, col, head);
-    g.SetText(0, col + 1, head);
-    g.SetText(1, col, "定额");
-    g.SetText(1, col + 1, "金额");
-    return col;
-}
+int frmcldjjs::PairColumn(int code, bool append) { return SelfMaterialPairColumn(VSFlexGrid2, PairHead(code), append); }
 
 // ---- Choosing a norm ----
 

@@ -1,3 +1,4 @@
+#include "prices/self_material_pairs.h"
 #include "prices/frmzczl.h"
 
 #include <cmath>
@@ -262,51 +263,12 @@ void frmzczl::zczljsz() {
 }
 
 void frmzczl::bglpx() {
-    ui::trapSilently(Ui(), [&] {
-        ui::Grid& g = VSFlexGrid1;
-        if (g.Cols() < 14) return;
-        const int lastRow = g.Rows() - 2;
-        for (int last = g.Cols() - 1; last >= SmFirstPair + 1; last -= 2) {
-            double largest = 0;
-            int found = SmFirstPair + 1;
-            for (int col = SmFirstPair + 1; col <= last; col += 2) {
-                const double code = Number(g, 0, col);
-                if (code > largest) {
-                    largest = code;
-                    found = col;
-                }
-            }
-            if (found == last) continue;
-            for (int r = 0; r <= lastRow; ++r) {
-                for (int offset : {-1, 0}) {
-                    const std::string moved = g.Text(r, found + offset);
-                    g.SetText(r, found + offset, g.Text(r, last + offset));
-                    g.SetText(r, last + offset, moved);
-                }
-            }
-        }
-    });
+    ui::trapSilently(Ui(), [&] { SortSelfMaterialPairs(VSFlexGrid1); });
 }
 
-std::string frmzczl::PairHead(int code) const {
-    return base::text::Trim(std::to_string(code) + "," + State().catalogue.ResourceName(code));
-}
+std::string frmzczl::PairHead(int code) const { return SelfMaterialPairHead(State().catalogue, code); }
 
-int frmzczl::PairColumn(int code, bool append) {
-    ui::Grid& g = VSFlexGrid1;
-    const std::string head = PairHead(code);
-    for (int col = SmFirstPair; col < g.Cols(); ++col) {
-        if (g.Text(0, col) == head) return col;
-    }
-    if (!append) return -1;
-    const int col = g.Cols();
-    g.SetCols(col + 2);
-    g.SetText(0, col, head);
-    g.SetText(0, col + 1, head);
-    g.SetText(1, col, "定额");
-    g.SetText(1, col + 1, "金额");
-    return col;
-}
+int frmzczl::PairColumn(int code, bool append) { return SelfMaterialPairColumn(VSFlexGrid1, PairHead(code), append); }
 
 std::vector<std::pair<int, double>> frmzczl::NormPairs() const {
     const core::ModPubVar& state = State();
