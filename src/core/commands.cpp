@@ -1,6 +1,7 @@
 #include "core/commands.h"
 
 #include <string>
+#include <utility>
 
 #include "base/failure.h"
 
@@ -253,5 +254,16 @@ void CommandTable::Run(Command command, int index) const {
     if (!handler) throw base::Failure("command " + std::string(InfoOf(command).name) + " has no handler");
     handler(index);
 }
+
+void CommandTable::RunFrom(Command command, Opening opening, int index) {
+    struct Restore {
+        Opening& slot;
+        Opening saved;
+        ~Restore() { slot = std::move(saved); }
+    } restore{opening_, std::exchange(opening_, std::move(opening))};
+    Run(command, index);
+}
+
+CommandTable::Opening CommandTable::TakeOpening() { return std::exchange(opening_, Opening{}); }
 
 }  // namespace core

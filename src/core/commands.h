@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class Form;
+}
+
 namespace core {
 
 // Legacy names kept as they are: the menu handlers (`cdgjl_Click`), the sheet routines (`Chrh`)
@@ -196,8 +200,22 @@ public:
     // surfaces never get there, as they disable what is not available.
     void Run(Command command, int index = -1) const;
 
+    // How the window a command opens is shown. By default it is modal over the main window; a
+    // caller that runs commands from a modal window of its own (the wizard) owns the windows they
+    // open, and may fill a window in after its load and before it shows.
+    struct Opening {
+        ui::Form* owner = nullptr;
+        std::function<void(ui::Form&)> beforeShow;
+    };
+    // Runs the command with the opening for the first window its handler shows.
+    void RunFrom(Command command, Opening opening, int index = -1);
+    // The opening of the window about to be shown. It is taken once: the windows that window
+    // opens in turn are shown as usual.
+    Opening TakeOpening();
+
 private:
     std::vector<Handler> handlers_;
+    Opening opening_;
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "core/command_windows.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -410,7 +411,7 @@ void frmfljs::VSFlexGrid1_AfterEdit(int row, int col) {
 
 void ShowFeeRates(core::QfroadApp& app, FeeWindows& windows) {
     auto form = std::make_unique<frmfljs>(app, windows);
-    app.Ui().ShowModal(*form, &app.Main());
+    core::ShowCommandWindow(app, *form);
 }
 
 }  // namespace fees

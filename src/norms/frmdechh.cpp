@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "core/adjust_records.h"
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -480,23 +481,14 @@ void frmdechh::ReadCatalogue(int row) {
     if (tab >= 0 && tab < SSTab1.Tabs()) SSTab1.SetTab(tab);
 }
 
-void ShowNormSubstitution(core::QfroadApp& app, ui::Form* owner) {
+void ShowNormSubstitution(core::QfroadApp& app) {
     auto form = std::make_unique<frmdechh>(app);
     form->LoadForm();
     if (!form->Opened()) {
         form->UnloadForm();
         return;
     }
-    app.Ui().ShowModal(*form, owner != nullptr ? owner : &app.Main());
-}
-
-void OpenSubstitutionFromWizard(core::QfroadApp& app, ui::Form& wizard) {
-    ui::trap(app.Ui(), kSubstitutionWizardFailed, [&] {
-        const ui::Grid& sheet = app.Main().VSFlexGrid1;
-        app.State().identity.CurrentRow = base::ToInt16(sheet.Row());
-        if (LenientNumber(sheet.Text(sheet.Row(), core::NormNo)) >= adjust::kAuxNormFloor)
-            ShowNormSubstitution(app, &wizard);
-    });
+    core::ShowCommandWindow(app, *form);
 }
 
 void BindNormSubstitution(core::QfroadApp& app) {

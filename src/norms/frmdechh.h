@@ -41,7 +41,6 @@ namespace norms {
 inline constexpr std::string_view kSubstitutionCaption = "定额抽换";
 inline constexpr std::string_view kSubstitutionLoadFailed = "在加载定额抽换窗体时出错，请删除本定额后再试试。";
 inline constexpr std::string_view kSubstitutionSaveFailed = "在保存定额抽换数据时出错，请再试试。";
-inline constexpr std::string_view kSubstitutionWizardFailed = "在打开细目抽换窗体时出错，请再试试。";
 inline constexpr std::string_view kLabourFactorFailed = "在人工乘系数时出错";
 inline constexpr std::string_view kMaterialFactorFailed = "在材料乘系数时出错";
 inline constexpr std::string_view kMachineFactorFailed = "在机械乘系数时出错";
@@ -206,13 +205,9 @@ private:
     bool Commit();
 };
 
-// Shows a fresh substitution dialog for the current sheet row, modally over owner (the main window
-// when none is given). A dialog whose opening failed or found no norm is not shown.
-void ShowNormSubstitution(core::QfroadApp& app, ui::Form* owner = nullptr);
-
-// The wizard's step 抽换: the current sheet row when it holds a norm, whatever its records, with the
-// wizard window as owner; a failure shows "在打开细目抽换窗体时出错，请再试试。".
-void OpenSubstitutionFromWizard(core::QfroadApp& app, ui::Form& wizard);
+// Shows a fresh substitution dialog for the current sheet row, modally over the window the command
+// was run from. A dialog whose opening failed or found no norm is not shown.
+void ShowNormSubstitution(core::QfroadApp& app);
 
 // Binds Command::frmdechh.
 void BindNormSubstitution(core::QfroadApp& app);

@@ -6,6 +6,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -342,7 +343,7 @@ void frmdezh::Command2_Click() { UnloadForm(); }
 
 void ShowNormCombination(core::QfroadApp& app, NormNumberSlots& numberSlots) {
     auto form = std::make_unique<frmdezh>(app, numberSlots);
-    app.Ui().ShowModal(*form, &app.Main());
+    core::ShowCommandWindow(app, *form);
 }
 
 void BindNormCombination(core::QfroadApp& app, NormNumberSlots& numberSlots) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/command_windows.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/norm_db/norm_books.h"
@@ -259,7 +260,7 @@ void ShowNormPicker(core::QfroadApp& app, std::unique_ptr<frmgcxm>& picker) {
     window.Command1.SetEnabled(false);
     window.Command1.SetVisible(!replacing);
     window.Command2.SetVisible(replacing);
-    app.Ui().ShowModal(window, &app.Main());
+    core::ShowCommandWindow(app, window);
 }
 
 }  // namespace norms

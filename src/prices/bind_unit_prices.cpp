@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
@@ -15,7 +16,7 @@ frmysdj& BindUnitPrices(core::QfroadApp& app) {
     auto window = std::make_shared<frmysdj>(app);
     // Its openers have collected the resources in use (Ysdjsx) first.
     app.Commands().Bind(core::Command::frmysdj, [&app, window] {
-        ui::trapSilently(app.Ui(), [&] { app.Ui().ShowModal(*window, &app.Main()); });
+        ui::trapSilently(app.Ui(), [&] { core::ShowCommandWindow(app, *window); });
     });
     return *window;
 }

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "calc/keywords/fjwjkg.h"
+#include "core/command_windows.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -324,7 +325,7 @@ void frmgclqd::Command1_Click() {
 
 void ShowBillItemPicker(QfroadApp& app) {
     frmgclqd dialog(app);
-    app.Ui().ShowModal(dialog, &app.Main());
+    core::ShowCommandWindow(app, dialog);
 }
 
 }  // namespace project

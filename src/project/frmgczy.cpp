@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -349,7 +350,7 @@ void frmgczy::VSFlexGrid3_ClickEvent() {
 
 void ShowProjectProperties(core::QfroadApp& app) {
     frmgczy dialog(app);
-    app.Ui().ShowModal(dialog, &app.Main());
+    core::ShowCommandWindow(app, dialog);
 }
 
 void BindProjectSetup(core::QfroadApp& app) {

@@ -9,6 +9,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "fees/frmfljs.h"
 #include "sheet/auto_fee_classes.h"
 #include "sheet/frmdjcsl.h"
 #include "ui/grid.h"
@@ -34,6 +35,26 @@ std::string Joined(std::initializer_list<std::string_view> items) {
 // The windows of other parts open only once their part is there.
 void RunIfAvailable(QfroadApp& app, Command command) {
     if (CommandTable::Available(command)) app.Commands().Run(command);
+}
+
+// The project's rates written into the rate window after its load, before it shows: RateTable
+// from entry 1, cell after cell of the rate grid row by row, and the three rates into their boxes
+// in the spaced form.
+void HandOverRates(const FeeRates& rates, ui::Form& window) {
+    auto* rateWindow = dynamic_cast<fees::frmfljs*>(&window);
+    if (rateWindow == nullptr) return;
+    ui::Grid& grid = rateWindow->VSFlexGrid1;
+    ui::GridBatch batch(grid);
+    int entry = 1;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        for (int c = 1; c < grid.Cols(); ++c, ++entry) {
+            const double rate = rates.RateTable(entry);
+            grid.SetText(r, c, rate == 0 ? std::string() : base::NumberText(rate));
+        }
+    }
+    rateWindow->Text2.SetText(base::SpacedNumber(rates.EquipmentRate));
+    rateWindow->Text3.SetText(base::SpacedNumber(rates.PlannedProfitRate));
+    rateWindow->Text4.SetText(base::SpacedNumber(rates.CompositeTaxRate));
 }
 
 bool BudgetKind(std::int16_t kind) { return kind == Budget || kind == Estimate; }
@@ -314,16 +335,16 @@ void frmxdglq::Command5_Click() {
 void frmxdglq::Command8_Click() {
     ui::trap(app_.Ui(), kWizardPropertiesFailed, [&] {
         Command2.SetEnabled(true);
-        RunIfAvailable(app_, Command::frmgczy);
+        OpenOwned(Command::frmgczy);
     });
 }
 
 void frmxdglq::Command12_Click() {
     const std::int16_t kind = app_.State().identity.ProjectKind;
     if (BudgetKind(kind)) {
-        ui::trap(app_.Ui(), kWizardItemsFailed, [&] { RunIfAvailable(app_, Command::frmxmjm); });
+        ui::trap(app_.Ui(), kWizardItemsFailed, [&] { OpenOwned(Command::frmxmjm); });
     } else if (kind == BillOfQuantities) {
-        ui::trap(app_.Ui(), kWizardBillItemsFailed, [&] { RunIfAvailable(app_, Command::frmgclqd); });
+        ui::trap(app_.Ui(), kWizardBillItemsFailed, [&] { OpenOwned(Command::frmgclqd); });
     }
 }
 
@@ -346,7 +367,7 @@ void frmxdglq::Command10_Click() {
             !sheet.Text(row, Level3No).empty())
             caption = "定额编号名称  ";
         if (any) state.handOver.NormPickerCaption = caption;
-        RunIfAvailable(app_, Command::frmgcxm);
+        OpenOwned(Command::frmgcxm);
     });
 }
 
@@ -355,7 +376,7 @@ void frmxdglq::Command11_Click() {
         const int row = app_.State().identity.CurrentRow;
         const double adjust = base::LenientNumber(app_.Main().VSFlexGrid1.Text(row, AdjustState));
         if (adjust == kInsuranceStates[0] || adjust == kInsuranceStates[1]) {
-            RunIfAvailable(app_, Command::frmbxf);
+            OpenOwned(Command::frmbxf);
             return;
         }
         // From the wizard the row dialog is modal over it, not the tool window the sheet opens.
@@ -369,7 +390,9 @@ void frmxdglq::Command9_Click() {
         if (Option8.Value()) {
             sheet::Subzdqf(app_);
         } else if (Option10.Value()) {
-            RunIfAvailable(app_, Command::frmfljs);
+            const FeeRates& rates = app_.State().rates;
+            if (rates.RatesSet == 1) OpenOwned(Command::frmfljs, [&rates](ui::Form& w) { HandOverRates(rates, w); });
+            else OpenOwned(Command::frmfljs);
         } else if (Option9.Value()) {
             UnloadForm();
             app_.Ui().Problem(kWizardManualFees);
@@ -387,26 +410,30 @@ void frmxdglq::Option14_Click() {
     ui::trap(app_.Ui(), kWizardManualFailed, [&] { app_.Ui().Problem(kWizardManualChanges); });
 }
 
-void frmxdglq::OpenNormChange(int command) {
+void frmxdglq::OpenOwned(Command command, std::function<void(ui::Form&)> beforeShow) {
+    if (CommandTable::Available(command)) app_.Commands().RunFrom(command, {this, std::move(beforeShow)});
+}
+
+void frmxdglq::OpenNormChange(Command command) {
     ModPubVar& state = app_.State();
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
     state.identity.CurrentRow = base::ToInt16(sheet.Row());
     if (base::LenientNumber(sheet.Text(sheet.Row(), NormNo)) < 1000000) return;
-    RunIfAvailable(app_, static_cast<Command>(command));
+    OpenOwned(command);
 }
 
 void frmxdglq::Command16_Click() {
-    ui::trap(app_.Ui(), kWizardCombineFailed, [&] { OpenNormChange(static_cast<int>(Command::frmdezh)); });
+    ui::trap(app_.Ui(), kWizardCombineFailed, [&] { OpenNormChange(Command::frmdezh); });
 }
 
 void frmxdglq::Command17_Click() {
-    ui::trap(app_.Ui(), kWizardSubstituteFailed, [&] { OpenNormChange(static_cast<int>(Command::frmdechh)); });
+    ui::trap(app_.Ui(), kWizardSubstituteFailed, [&] { OpenNormChange(Command::frmdechh); });
 }
 
 void frmxdglq::Command18_Click() {
     ui::trap(app_.Ui(), kWizardPricesFailed, [&] {
         calc::Ysdjsx(app_);
-        RunIfAvailable(app_, Command::frmysdj);
+        OpenOwned(Command::frmysdj);
         Command2.SetEnabled(true);
     });
 }
@@ -419,7 +446,7 @@ void frmxdglq::Command14_Click() {
 }
 
 void frmxdglq::Command15_Click() {
-    ui::trap(app_.Ui(), kWizardReportsFailed, [&] { RunIfAvailable(app_, Command::frmdywj); });
+    ui::trap(app_.Ui(), kWizardReportsFailed, [&] { OpenOwned(Command::frmdywj); });
 }
 
 void ShowWizard(QfroadApp& app) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 
 namespace core {
 class QfroadApp;
+enum class Command : int;
 }
 
 namespace project {
@@ -152,7 +154,10 @@ private:
     void ShowStepTabs();
     void SetKindTexts(bool withDetailCaptions);
     void MakeCurrent(int row);
-    void OpenNormChange(int command);
+    // A window of another part, modal with the wizard as owner, filled in by beforeShow after its
+    // load; nothing while its part is not there.
+    void OpenOwned(core::Command command, std::function<void(ui::Form&)> beforeShow = {});
+    void OpenNormChange(core::Command command);
 };
 
 // The wizard modally over the main window (bound to Command::frmxdglq).

@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/command_windows.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -370,7 +371,7 @@ void frmxmjm::Command2_Click() {
 
 void ShowSectionPicker(QfroadApp& app) {
     frmxmjm dialog(app);
-    app.Ui().ShowModal(dialog, &app.Main());
+    core::ShowCommandWindow(app, dialog);
 }
 
 }  // namespace project

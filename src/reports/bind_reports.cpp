@@ -1,5 +1,6 @@
 #include "reports/bind_reports.h"
 
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
@@ -33,7 +34,7 @@ void BindReports(core::QfroadApp& app, const ReportTableRegistry& registry) {
     app.Commands().Bind(core::Command::frmdywj, [&app, &registry] {
         // Every opening starts afresh; the window lives until it has closed.
         frmdywj window(app, registry);
-        app.Ui().ShowModal(window, &app.Main());
+        core::ShowCommandWindow(app, window);
         window.UnloadForm();
     });
 }

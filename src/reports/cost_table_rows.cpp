@@ -31,12 +31,6 @@ std::string LevelLabel(const ui::Grid& sheet, int row, bool bill) {
     return label;
 }
 
-std::string DashedNormNumber(const std::string& normNo) {
-    const std::string t = Trim(normNo);
-    return Trim(base::text::Left(t, 1)) + "-" + base::NumberText(LenientNumber(base::text::Mid(t, 2, 3))) + "-" +
-           base::NumberText(LenientNumber(base::text::Mid(t, 5, 3)));
-}
-
 std::string CentText(double x, double c) { return base::NumberText(base::RoundHalfUp(x, 2, c)); }
 
 void WriteRowCosts(ui::Grid& grid, int row, const core::RowCostResults& rc, double c) {

@@ -24,8 +24,6 @@ bool IsUnitPriceOrInsuranceRow(const ui::Grid& sheet, int row);
 // Trim(Level1No) & Trim(Level2No) & Trim(Level3No) (a bill of quantities), or "项", "目", "节" and the
 // trimmed number of the deepest level whose cell is not the empty text; empty for any other row.
 std::string LevelLabel(const ui::Grid& sheet, int row, bool bill);
-// 2028006 as 2-28-6: the first character, then the values of characters 2 to 4 and 5 to 7.
-std::string DashedNormNumber(const std::string& normNo);
 // floor(x * 100 + c) / 100 as plain number text.
 std::string CentText(double x, double c);
 // The fourteen results of the row costing in table 03's columns 4 to 17, each to the cent with c.

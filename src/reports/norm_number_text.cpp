@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/display_settings.h"
 #include "core/line_splitters.h"
 #include "core/split_buffers.h"
 
@@ -41,10 +42,7 @@ std::string NormNumberPrefixOf(std::string_view libraryTag, double normNo) {
 
 std::string StyledNormNumber(std::string_view normNo, std::int16_t style) {
     const std::string number = Trim(normNo);
-    if (style != 1) return number;
-    using base::text::Mid;
-    return Mid(number, 1, 1) + "-" + base::NumberText(LenientNumber(Mid(number, 2, 3))) + "-" +
-           base::NumberText(LenientNumber(Mid(number, 5, 3)));
+    return style == 1 ? core::ChapterSectionItemNumber(number) : number;
 }
 
 std::string NormNumberText(const NormNumberCells& cells, std::string_view prefix, std::int16_t style,

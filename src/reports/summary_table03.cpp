@@ -23,6 +23,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/cost_table_rows.h"
+#include "reports/norm_number_text.h"
 #include "reports/frmdywj.h"
 #include "reports/summary_table_frame.h"
 #include "ui/controls.h"
@@ -156,8 +157,7 @@ void xd03bg(frmdywj& window) {
                 if (normRow) {
                     std::string number;
                     if (!hideNormNumbers)
-                        number = state.display.NormNumberStyle != 0 ? DashedNormNumber(sheet.TextMatrix(r, core::NormNo))
-                                                                    : sheet.TextMatrix(r, core::NormNo);
+                        number = StyledNormNumber(sheet.TextMatrix(r, core::NormNo), state.display.NormNumberStyle);
                     grid.SetTextMatrix(r, 0, number);
                     grid.SetTextMatrix(r, kMarkerCol, kDetailMarker);
                 }

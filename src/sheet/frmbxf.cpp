@@ -5,6 +5,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/insurance_records.h"
@@ -191,7 +192,7 @@ void frmbxf::Command2_Click() {
 void BindInsuranceSettings(core::QfroadApp& app) {
     app.Commands().Bind(core::Command::frmbxf, [&app] {
         frmbxf dialog(app);
-        app.Ui().ShowModal(dialog, &app.Main());
+        core::ShowCommandWindow(app, dialog);
     });
 }
 

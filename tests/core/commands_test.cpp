@@ -8,6 +8,7 @@
 
 #include "base/failure.h"
 #include "base/paths.h"
+#include "core/command_windows.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/main_menus.h"
@@ -68,6 +69,42 @@ TEST(CommandTable, RunningAnUnboundCommandFailsWithItsName) {
     EXPECT_THROW(table.Run(Command::None), base::Failure);
     EXPECT_THROW(table.Run(Command::Count), base::Failure);
     EXPECT_FALSE(CommandTable::Available(Command::None));
+}
+
+TEST(CommandTable, RunFromOwnsAndPreparesOnlyTheFirstWindow) {
+    qftest::TempFolder folder;
+    qftest::ScriptedUi ui;
+    qftest::MemorySettingsStore settings;
+    qftest::RecordingFileAssociation association;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    ui::Form wizard("frmxdglq"), first("first"), second("second");
+    std::vector<std::string> steps;
+    first.Load = [&] { steps.emplace_back("load"); };
+    app.Commands().Bind(Command::frmfljs, [&] { core::ShowCommandWindow(app, first); });
+    app.Commands().Bind(Command::frmdywj, [&] { core::ShowCommandWindow(app, second); });
+    ui.OnEveryModal("first", [&](ui::Form& f) {
+        steps.emplace_back("shown " + f.Caption());
+        app.Commands().Run(Command::frmdywj);  // a window the first one opens in turn
+        f.Hide();
+    });
+    ui.OnEveryModal("second", [](ui::Form& f) { f.Hide(); });
+    app.Commands().RunFrom(Command::frmfljs, {&wizard, [&](ui::Form& f) {
+                                                  steps.emplace_back("prepared");
+                                                  f.SetCaption("rates");
+                                              }});
+    EXPECT_EQ(steps, (std::vector<std::string>{"load", "prepared", "shown rates"}));
+    EXPECT_EQ(ui.ModalOwners(), (std::vector<std::string>{"frmxdglq", "frmzhuct"}));
+    // Run as usual afterwards: over the main window, nothing prepared.
+    first.UnloadForm();
+    app.Commands().Run(Command::frmfljs);
+    EXPECT_EQ(ui.ModalOwners().at(2), "frmzhuct");
+    EXPECT_EQ(steps.size(), 5u);
+    // A handler that fails leaves no opening behind either.
+    app.Commands().Bind(Command::frmysdj, [] { throw base::Failure("no window"); });
+    EXPECT_THROW(app.Commands().RunFrom(Command::frmysdj, {&wizard, {}}), base::Failure);
+    first.UnloadForm();
+    app.Commands().Run(Command::frmfljs);
+    EXPECT_EQ(ui.ModalOwners().back(), "frmzhuct");
 }
 
 TEST(CommandTable, WindowBindsEveryAvailableCommandOfItsOwn) {

@@ -563,9 +563,10 @@ TEST_F(SubstitutionWindow, ASubstitutedCombinedRowStandsThroughTheProjectFileAnd
     EXPECT_NEAR(state.rowCost.LabourCost, 104.8 * 60 * units, 1e-6);
 }
 
-TEST_F(SubstitutionWindow, TheWizardsStepOpensEveryNormRow) {
+TEST_F(SubstitutionWindow, TheWizardsStepOpensEveryNormRowOverTheWizard) {
     // An unchanged row, which the menu's 定额抽换 gives to the adjustment dialog.
     UseNorm("1001001");
+    norms::BindNormSubstitution(app);
     ui::Form wizard("frmxdglq");
     sheet.Select(row, RowName);
     const std::size_t shown = ui.ModalForms().size();
@@ -574,13 +575,9 @@ TEST_F(SubstitutionWindow, TheWizardsStepOpensEveryNormRow) {
         EXPECT_EQ(w.VSFlexGrid1.Text(1, 4), "181.1");
         w.Command7.UserClicked();
     });
-    norms::OpenSubstitutionFromWizard(app, wizard);
-    EXPECT_EQ(ui.ModalForms().size(), shown + 1);
-    // A row without a norm: nothing.
-    sheet.Select(row - 1, RowName);
-    sheet.SetText(row - 1, NormNo, "");
-    norms::OpenSubstitutionFromWizard(app, wizard);
-    EXPECT_EQ(ui.ModalForms().size(), shown + 1);
+    app.Commands().RunFrom(core::Command::frmdechh, {&wizard, {}});
+    ASSERT_EQ(ui.ModalForms().size(), shown + 1);
+    EXPECT_EQ(ui.ModalOwners().back(), "frmxdglq");
     EXPECT_TRUE(ui.Messages().empty());
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "fees/fee_windows.h"
+#include "fees/frmfljs.h"
 #include "project/frmxdglq.h"
 #include "support/app_fixture.h"
 
@@ -246,6 +248,53 @@ TEST_F(WizardTest, CandidateSearchStopsAtNamesAndStates) {
     f.Command13_Click();
     EXPECT_EQ(ui.MessageCount("已完成所有细目需进行组合或抽换的搜索。"), 1);
     EXPECT_FALSE(f.Command17.Enabled());
+}
+
+// 费率计算 opens the real rate window with the wizard as owner; a project whose rates are set has
+// them written into it after its load, the boxes in the spaced form.
+TEST_F(WizardTest, RateStepHandsTheProjectsRatesOver) {
+    NewProject(Budget);
+    fees::BindFeeRates(app);
+    state.rates.RatesSet = 1;
+    state.rates.RateTable(1) = 2.5;
+    state.rates.RateTable(19) = 0.75;  // class 2, fee column 1
+    state.rates.RateTable(252) = 3;    // class 14, fee column 18
+    state.rates.EquipmentRate = 0;
+    state.rates.PlannedProfitRate = 7;
+    state.rates.CompositeTaxRate = 3.41;
+    project::frmxdglq& f = Open();
+    f.Option10.SetValue(true);
+    struct Seen {
+        std::string a, b, c, last, equipment, profit, tax;
+    } seen;
+    ui.OnModal("frmfljs", [&](ui::Form& form) {
+        auto& w = static_cast<fees::frmfljs&>(form);
+        seen = {w.VSFlexGrid1.Text(1, 1), w.VSFlexGrid1.Text(1, 2), w.VSFlexGrid1.Text(2, 1),
+                w.VSFlexGrid1.Text(14, 18), w.Text2.Text(), w.Text3.Text(), w.Text4.Text()};
+        w.Command2.UserClicked();
+    });
+    f.Command9_Click();
+    EXPECT_EQ(seen.a, "2.5");
+    EXPECT_EQ(seen.b, "");
+    EXPECT_EQ(seen.c, ".75");
+    EXPECT_EQ(seen.last, "3");
+    EXPECT_EQ(seen.equipment, " 0");
+    EXPECT_EQ(seen.profit, " 7");
+    EXPECT_EQ(seen.tax, " 3.41");
+    EXPECT_EQ(ui.ModalOwners().back(), "frmxdglq");
+    EXPECT_TRUE(f.Command2.Enabled());
+    // Rates never set: the window as its own load fills it.
+    state.rates.RatesSet = 0;
+    ui.OnModal("frmfljs", [&](ui::Form& form) {
+        auto& w = static_cast<fees::frmfljs&>(form);
+        seen.equipment = w.Text2.Text();
+        seen.a = w.VSFlexGrid1.Text(1, 1);
+        w.Command2.UserClicked();
+    });
+    f.Command9_Click();
+    EXPECT_NE(seen.equipment.substr(0, 1), " ");
+    EXPECT_EQ(seen.a, "");
+    EXPECT_EQ(ui.ModalOwners().back(), "frmxdglq");
 }
 
 }  // namespace

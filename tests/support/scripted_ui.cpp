@@ -203,8 +203,10 @@ void ScriptedUi::OnEveryModal(std::string formName, FormScript script) {
 }
 
 void ScriptedUi::ShowModal(ui::Form& form, ui::Form* owner) {
-    (void)owner;
-    if (!inTurn_) modalForms_.push_back(form.Name());
+    if (!inTurn_) {
+        modalForms_.push_back(form.Name());
+        modalOwners_.push_back(owner != nullptr ? owner->Name() : "");
+    }
     form.BeginModal();
     form.Show();
     if (!form.Visible()) {  // its Load closed it again

@@ -102,6 +102,8 @@ public:
     void OnEveryModal(std::string formName, FormScript script);
     // Names of the forms shown modally / modeless, in order.
     const std::vector<std::string>& ModalForms() const { return modalForms_; }
+    // The owner of each of them by name ("" when none was given).
+    const std::vector<std::string>& ModalOwners() const { return modalOwners_; }
     const std::vector<std::string>& ShownForms() const { return shownForms_; }
     const std::vector<std::string>& TopmostForms() const { return topmostForms_; }
     // The form shown modeless last (nullptr before any), for tests of a window a command opens.
@@ -220,6 +222,7 @@ private:
     std::vector<std::string> prompts_;
     std::vector<ui::FileDialogOptions> fileDialogs_;
     std::vector<ModalScript> modalScripts_;
+    std::vector<std::string> modalOwners_;
     std::vector<std::string> modalForms_;
     std::vector<std::string> shownForms_;
     ui::Form* lastShown_ = nullptr;
