@@ -87,7 +87,20 @@ public:
 
     void scrollTo(const QModelIndex&, ScrollHint) override {}
 
+    // The grid's picture behind its cells (cells of their own colour and fixed cells cover it).
+    void SetWallPaper(const QPixmap& picture, ui::PictureAlign alignment) {
+        wallPaper_ = picture;
+        wallPaperAlign_ = alignment;
+    }
+
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!wallPaper_.isNull()) {
+            QPainter painter(viewport());
+            PaintWallPaper(painter, viewport()->rect());
+        }
+        QTableView::paintEvent(event);
+    }
     void updateGeometries() override {
         QTableView::updateGeometries();
         // Room to scroll the last rows up to the top, as the grid control allows.
@@ -97,7 +110,27 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    void PaintWallPaper(QPainter& painter, const QRect& area) const {
+        const QSize size = wallPaper_.size();
+        switch (wallPaperAlign_) {
+            case ui::PictureAlign::Tile: painter.drawTiledPixmap(area, wallPaper_); return;
+            case ui::PictureAlign::Stretch: painter.drawPixmap(area, wallPaper_); return;
+            default: break;
+        }
+        // The nine placements: by thirds across (left, centre, right) and down (top, centre, bottom).
+        const int value = static_cast<int>(wallPaperAlign_);
+        const int across = value / 3;
+        const int down = value % 3;
+        const int x = across == 0 ? area.left() : across == 1 ? area.left() + (area.width() - size.width()) / 2
+                                                              : area.right() + 1 - size.width();
+        const int y = down == 0 ? area.top() : down == 1 ? area.top() + (area.height() - size.height()) / 2
+                                                         : area.bottom() + 1 - size.height();
+        painter.drawPixmap(x, y, wallPaper_);
+    }
+
     QSize reach_;
+    QPixmap wallPaper_;
+    ui::PictureAlign wallPaperAlign_ = ui::PictureAlign::Tile;
 };
 
 // The grid's own widget: it has the focus for the whole grid and holds the panes, bars and editor.
@@ -145,6 +178,9 @@ public:
         : QStyledItemDelegate(parent), grid_(grid), focusOwner_(focusOwner) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Whether the panes paint the grid's picture behind the cells (it was set and could be loaded).
+    bool wallPaperShown = false;
 
     // The expand and collapse button of an outline node row in column 0, indented by its level.
     static QRect OutlineRect(const QRect& cell, int level) {
@@ -232,7 +268,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         back = ToQColor(grid_.BackColorAlternate());
     }
     if (selected) back = ToQColor(grid_.BackColorSel());
-    painter->fillRect(rect, back);
+    // Over a picture a cell of the grid's own colour lets it show through.
+    const bool overWallPaper = wallPaperShown && !fixed && !selected &&
+                               !grid_.CellHasOwn(ui::CellProperty::BackColor, row, col);
+    if (!overWallPaper) painter->fillRect(rect, back);
 
     QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
     if (DrawsOutlineButton(grid_, row, col)) {
@@ -575,9 +614,12 @@ private:
         QPalette palette = body_->palette();
         palette.setColor(QPalette::Base, ToQColor(grid_.BackColorBkg()));
         palette.setColor(QPalette::Window, ToQColor(grid_.BackColorBkg()));
+        const QPixmap wallPaper = LoadPicture(grid_.WallPaper());
+        delegate_->wallPaperShown = !wallPaper.isNull();
         for (GridPane* pane : {body_, top_, left_, corner_}) {
             pane->setPalette(palette);
             pane->setFont(ToQFont(grid_.GetFont()));
+            pane->SetWallPaper(wallPaper, static_cast<ui::PictureAlign>(grid_.WallPaperAlignment()));
         }
         widget_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         vbar_->setTracking(grid_.ScrollTrack());

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/qt/grid_table_model.h"
 #include "platform/qt/ui_services.h"
 #include "qt_test_app.h"
+#include "support/temp_folder.h"
 #include "ui/ui.h"
 
 namespace {
@@ -334,6 +336,38 @@ TEST_F(GridViewTest, TheSelectionIsDrawnAsTheModelHoldsIt) {
     EXPECT_EQ(form.Grid1.Row(), 2);
     EXPECT_EQ(form.Grid1.RowSel(), 4);
     EXPECT_EQ(form.Grid1.ColSel(), 4);
+}
+
+// The picture the display options set behind the sheet: tiled behind the cells of the grid's own
+// colour, covered by fixed cells and cells of their own colour; a picture that cannot be loaded
+// leaves the cells as they were.
+TEST_F(GridViewTest, TheWallPaperShowsBehindTheBodyCells) {
+    qftest::TempFolder folder;
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(QColor(200, 30, 40));
+    const std::filesystem::path picture = folder.Path() / "墙纸.png";
+    ASSERT_TRUE(tile.save(QString::fromStdString(picture.string()), "PNG"));
+    form.Grid1.SetCellBackColor({3, 3}, ui::Rgb(0, 255, 0));
+    const auto colourAt = [&](QTableView* pane, int row, int col) {
+        const QImage shown = pane->viewport()->grab().toImage();
+        const QRect cell = pane->visualRect(pane->model()->index(row, col));
+        return shown.pixelColor(cell.left() + 5, cell.top() + 5);
+    };
+    const QColor red(200, 30, 40);
+    const QColor plain = colourAt(body, 4, 3);
+    form.Grid1.SetWallPaper(picture.string());
+    form.Grid1.SetWallPaperAlignment(static_cast<int>(ui::PictureAlign::Tile));
+    qftest::ProcessEvents();
+    EXPECT_EQ(colourAt(body, 4, 3), red);
+    EXPECT_EQ(colourAt(body, 2, 3), red);
+    EXPECT_EQ(colourAt(body, 3, 3), QColor(0, 255, 0)) << "a cell of its own colour covers the picture";
+    EXPECT_NE(colourAt(fixedRows, 0, 3), red) << "the heading row covers the picture";
+    form.Grid1.SetWallPaper((folder.Path() / "不存在.png").string());
+    qftest::ProcessEvents();
+    EXPECT_EQ(colourAt(body, 4, 3), plain);
+    form.Grid1.SetWallPaper({});
+    qftest::ProcessEvents();
+    EXPECT_EQ(colourAt(body, 4, 3), plain);
 }
 
 TEST_F(GridViewTest, TextFromAnInputMethodStartsAnEdit) {
