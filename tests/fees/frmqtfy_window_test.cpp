@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
@@ -127,6 +128,61 @@ TEST_F(ToolWindow, SavesTheRowItWasOpenedForAndClosesEveryWay) {
     Key(ui::key::Escape);
     EXPECT_EQ(sheet.Text(RowOf(18), core::NormDataRecord), "");
     EXPECT_EQ(state.handOver.OtherCostPickMode, 0);
+}
+
+TEST_F(ToolWindow, TheItemGridItsPopUpAndTheReferenceList) {
+    // A bill's day-work materials: the tool window's own heads and widths, columns 0 and 2 centred.
+    OpenOn(3, 13);
+    ui::Grid& g = form->VSFlexGrid1;
+    EXPECT_EQ(g.Rows(), 30);
+    EXPECT_EQ(g.Text(0, 0), "细目号");
+    EXPECT_EQ(g.Text(0, 5), "合价(元)");
+    EXPECT_EQ(g.ColWidth(1), 1400);
+    EXPECT_EQ(g.ColWidth(2), 600);
+    EXPECT_EQ(g.ColAlignment(2), ui::AlignCenterCenter);
+    EXPECT_NE(g.ColAlignment(1), ui::AlignCenterCenter);
+
+    // Insert and delete keep 29 numbered items; the moves exchange with the row above or below.
+    for (int r = 1; r <= 3; ++r) g.SetText(r, 1, "R" + std::to_string(r));
+    g.Select(2, 1);
+    form->menucrh_Click();
+    EXPECT_EQ(g.Text(2, 1), "");
+    EXPECT_EQ(g.Text(3, 1), "R2");
+    EXPECT_EQ(g.Rows(), 30);
+    EXPECT_EQ(g.Text(29, 0), "29");
+    form->menuschh_Click();
+    EXPECT_EQ(g.Text(2, 1), "R2");
+    EXPECT_EQ(g.Text(4, 1), "");
+    EXPECT_EQ(g.Rows(), 30);
+    form->List1.SetVisible(true);
+    g.UserClickCell(3, 1);
+    EXPECT_TRUE(form->Command3.Enabled());
+    EXPECT_TRUE(form->Command4.Enabled());
+    EXPECT_FALSE(form->List1.Visible());
+    form->Command3.UserClicked();
+    EXPECT_EQ(g.Text(2, 1), "R3");
+    EXPECT_EQ(g.Text(3, 1), "R2");
+    g.Select(2, 1);
+    form->menuxy_Click();
+    EXPECT_EQ(g.Text(2, 1), "R2");
+    EXPECT_EQ(g.Text(3, 1), "R3");
+
+    // 参考 lists the materials 201 to 299 and a second press hides the list; a pick takes the
+    // first row without a name.
+    form->Command5.UserClicked();
+    ASSERT_TRUE(form->List1.Visible());
+    ASSERT_GT(form->List1.ListCount(), 0);
+    for (int i = 0; i < form->List1.ListCount(); ++i) {
+        const double code = base::LenientNumber(form->List1.List(i));
+        EXPECT_TRUE(code > 200 && code < 300) << form->List1.List(i);
+    }
+    form->List1.AddItem("205，水泥，t,");
+    form->List1.UserDblClickItem(form->List1.ListCount() - 1);
+    EXPECT_EQ(g.Text(4, 1), "水泥");
+    EXPECT_EQ(g.Text(4, 2), "t");
+    form->Command5.UserClicked();
+    EXPECT_FALSE(form->List1.Visible());
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(ToolWindow, ACellClickGoesIntoTheFormulaOnTabTwoOnly) {
