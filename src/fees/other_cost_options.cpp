@@ -156,10 +156,9 @@ void OtherCostOptions::LayOutItems(const DayWorkLayouts& dayWork, double billRow
         grid.SetColAlignment(0, ui::AlignCenterCenter);
         grid.SetColAlignment(2, ui::AlignCenterCenter);
     }
-    Renumber();
+    Renumber(grid);
 }
 
-void OtherCostOptions::Renumber() { fees::Renumber(c_.items); }
 void OtherCostOptions::InsertItemRow() { ChangeItemRows(c_.items, &ui::Grid::InsertRows); }
 void OtherCostOptions::RemoveItemRow() { ChangeItemRows(c_.items, &ui::Grid::RemoveRows); }
 

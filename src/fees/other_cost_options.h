@@ -120,16 +120,18 @@ public:
     // centred and of the others every column (the tree window) or columns 0 and 2 (the tool
     // window); then the running numbers.
     void LayOutItems(const DayWorkLayouts& dayWork, double billRowId, bool centreEveryColumn);
-    void Renumber();
-    // An empty row inserted at (the current row removed from) an item row; the grid keeps its rows.
+    // An empty row inserted at (the current row removed from) an item row; the grid keeps its rows,
+    // numbered again. Trapped by the caller.
     void InsertItemRow();
     void RemoveItemRow();
     void MoveItemUp();    // trapped: "在上移一行时出错，请再试试。"
     void MoveItemDown();  // trapped: "在下移一行时出错，请再试试。"
     void ItemGridClicked();  // the moves enabled, the reference list hidden
-    // 参考: a shown list is hidden (false); a hidden one shown and emptied (true).
+    // 参考: a shown list is hidden (false); a hidden one shown and emptied (true), for the caller
+    // to fill.
     bool ToggleReferences();
-    // In a bill, the day-work names of row 12, 13 or 14 or the provisional sums of row 9.
+    // In a bill, the day-work names of row 12, 13 or 14 or the provisional sums of row 9. Trapped
+    // by the caller, as the toggle is.
     void ListReferences(double rowId);
 
     // The bracket grid editable at its current cell or not.
