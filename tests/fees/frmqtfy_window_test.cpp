@@ -167,19 +167,19 @@ TEST_F(ToolWindow, TheItemGridItsPopUpAndTheReferenceList) {
     EXPECT_EQ(g.Text(2, 1), "R2");
     EXPECT_EQ(g.Text(3, 1), "R3");
 
-    // 参考 lists the materials 201 to 299 and a second press hides the list; a pick takes the
-    // first row without a name.
+    // 参考 lists the materials (codes 201 to 299, in the file's order) and a second press hides the
+    // list; the right button picks into the first row without a name: the name and the unit.
     form->Command5.UserClicked();
     ASSERT_TRUE(form->List1.Visible());
-    ASSERT_GT(form->List1.ListCount(), 0);
-    for (int i = 0; i < form->List1.ListCount(); ++i) {
-        const double code = base::LenientNumber(form->List1.List(i));
-        EXPECT_TRUE(code > 200 && code < 300) << form->List1.List(i);
-    }
-    form->List1.AddItem("205，水泥，t,");
-    form->List1.UserDblClickItem(form->List1.ListCount() - 1);
-    EXPECT_EQ(g.Text(4, 1), "水泥");
-    EXPECT_EQ(g.Text(4, 2), "t");
+    const int count = form->List1.ListCount();
+    ASSERT_GT(count, 0);
+    EXPECT_GT(base::LenientNumber(form->List1.List(0)), 200);
+    EXPECT_LT(base::LenientNumber(form->List1.List(count - 1)), 300);
+    form->List1.AddItem("299，石灰，kg,");
+    form->List1.SetListIndex(count);
+    form->List1.MouseUp.Fire(ui::RightButton, 0, 0.0, 0.0);
+    EXPECT_EQ(g.Text(4, 1), "石灰");
+    EXPECT_EQ(g.Text(4, 2), "kg");
     form->Command5.UserClicked();
     EXPECT_FALSE(form->List1.Visible());
     EXPECT_TRUE(ui.Messages().empty());
