@@ -14,6 +14,7 @@
 #include "fees/bracket_grid.h"
 #include "fees/item_list.h"
 #include "fees/other_cost_record.h"
+#include "fees/other_cost_traps.h"
 #include "ui/trap.h"
 #include "ui/types.h"
 #include "ui/ui_services.h"
@@ -30,26 +31,36 @@ constexpr const char* kBillCaption = "专项暂定金额、计日工";
 constexpr const char* kBillRootKey = "yd";
 constexpr const char* kBillRootText = "专项暂定金额及计日工";
 constexpr const char* kRootHasNoFee = "：不能有费用。";
+constexpr int kBracketTab = 4;
 constexpr int kExplanationTab = 5;
 constexpr std::int16_t kBill = 3;
 constexpr std::int16_t kProposal = 6;
 
-// The twelve totals a formula may name (the tree window offers no route length and no sheet rows).
-constexpr const char* kVariables[] = {
-    "[01]    定额基价",         "[02]    工料机合计",
-    "[03]    定额直接工程费",   "[04]    直接工程费",
-    "[05]    间接费",           "[06]    定额建筑安装工程费",
-    "[07]    建筑安装工程费(不包括单价乘数量)", "[08]    第一部分工程费(包括单价乘数量)",
-    "[09]    人工工日总数",     "[10]    施工技术装备费",
-    "[11]    计划利润",         "[12]    综合税金",
-};
-
-template <class Body>
-void Silently(core::QfroadApp& app, Body&& body) {
-    ui::trapSilently(app.Ui(), std::forward<Body>(body));
-}
+using other_cost_traps::Silently;
 
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
+
+// The two method frames (按办法 and 预留费): 按编制办法规定 and the other way.
+void PlaceMethodFrame(ui::Frame& frame, ui::OptionButton& byRules, ui::OptionButton& other, const char* otherCaption) {
+    frame.Move(120, 420, 5535, 615);
+    frame.SetCaption("计算方式");
+    byRules.Move(240, 270, 2055, 255);
+    byRules.SetCaption("按编制办法规定");
+    other.Move(2760, 270, 2055, 255);
+    other.SetCaption(otherCaption);
+}
+
+// The two rate frames 按费率计算 (按办法 and 预留费): the formula line, the rate label and its box.
+void PlaceRateFrame(ui::Frame& frame, ui::Twips height, ui::Label& formula, ui::Label& rateLabel, ui::TextBox& rate,
+                    ui::Twips rateWidth) {
+    frame.Move(120, 1140, 5535, height);
+    frame.SetCaption("按费率计算");
+    formula.Move(120, 300, 5295, 735);
+    formula.SetWordWrap(true);
+    rateLabel.Move(120, 1140, 1575, 255);
+    rateLabel.SetCaption("其中：费率(%)＝");
+    rate.Move(1740, 1095, rateWidth, 315);
+}
 
 // The node pictures of the three levels: the image keys of ImageList1, normal and selected.
 struct Pictures {
@@ -62,7 +73,11 @@ constexpr Pictures kLevelPictures[3] = {{"level1", "level1-selected"},
 
 }  // namespace
 
-frmdesbffy::frmdesbffy(core::QfroadApp& app) : ui::Form("frmdesbffy"), app_(app) {
+frmdesbffy::frmdesbffy(core::QfroadApp& app)
+    : ui::Form("frmdesbffy"),
+      app_(app),
+      options_({app, SSTab1, kBracketTab, Option1, Option2, Frame2, Frame3, Text1, Text2, Option3, Option4, Option7,
+                Combo1, VSFlexGrid1, List1, Command4, Command5, VSFlexGrid2, Text7}) {
     SetCaption(kCaption);
     SetBorder(ui::BorderStyle::Sizable);
     SetMinButton(false);
@@ -93,34 +108,12 @@ frmdesbffy::frmdesbffy(core::QfroadApp& app) : ui::Form("frmdesbffy"), app_(app)
     SSTab1.SetTab(5);
 
     // Tab 0
-    Frame1.Move(120, 420, 5535, 615);
-    Frame1.SetCaption("计算方式");
-    Option1.Move(240, 270, 2055, 255);
-    Option1.SetCaption("按编制办法规定");
-    Option2.Move(2760, 270, 2055, 255);
-    Option2.SetCaption("输入费用金额");
-    Frame2.Move(120, 1140, 5535, 1695);
-    Frame2.SetCaption("按费率计算");
-    Label1.Move(120, 300, 5295, 735);
-    Label1.SetWordWrap(true);
-    Label2.Move(120, 1140, 1575, 255);
-    Label2.SetCaption("其中：费率(%)＝");
-    Text1.Move(1740, 1095, 1695, 315);
-    Frame3.Move(120, 1140, 5535, 1695);
-    Frame3.SetCaption("输入金额");
+    PlaceMethodFrame(Frame1, Option1, Option2, "输入费用金额");
+    PlaceRateFrame(Frame2, 1695, Label1, Label2, Text1, 1695);
+    PlaceAmountFrame(Frame3, Label4, Text2, {120, 1140, 5535, 1695});
     Frame3.SetVisible(false);
-    Label4.Move(120, 600, 2055, 255);
-    Label4.SetCaption("直接输入工程费用金额＝");
-    Text2.Move(2220, 555, 2055, 315);
-    Frame4.Move(120, 2940, 5535, 675);
-    Frame4.SetCaption("招标范围");
+    PlaceTenderFrame(Frame4, Option3, Option4, Option7, {120, 2940, 5535, 675});
     Frame4.SetVisible(false);
-    Option3.Move(240, 270, 1335, 255);
-    Option3.SetCaption("国内招标");
-    Option4.Move(1800, 270, 1335, 255);
-    Option4.SetCaption("国际招标");
-    Option7.Move(3360, 270, 1335, 255);
-    Option7.SetCaption("自定义");
 
     // Tab 1
     VSFlexGrid1.Move(120, 420, 5535, 4575);
@@ -130,28 +123,13 @@ frmdesbffy::frmdesbffy(core::QfroadApp& app) : ui::Form("frmdesbffy"), app_(app)
     List1.SetToolTipText("双击为选取");
 
     // Tab 2
-    Frame5.Move(120, 420, 5535, 615);
-    Frame5.SetCaption("计算方式");
-    Option6.Move(240, 270, 2055, 255);
-    Option6.SetCaption("按编制办法规定");
-    Option5.Move(2760, 270, 2055, 255);
-    Option5.SetCaption("自定义");
-    Frame6.Move(120, 1140, 5535, 1935);
-    Frame6.SetCaption("按费率计算");
-    Label7.Move(120, 300, 5295, 735);
-    Label7.SetWordWrap(true);
-    Label6.Move(120, 1140, 1575, 255);
-    Label6.SetCaption("其中：费率(%)＝");
-    Text3.Move(1740, 1095, 1095, 315);
+    PlaceMethodFrame(Frame5, Option6, Option5, "自定义");
+    PlaceRateFrame(Frame6, 1935, Label7, Label6, Text3, 1095);
     Label5.Move(120, 1560, 1575, 255);
     Label5.SetCaption("计列方法");
     Combo1.Move(1740, 1515, 2415, 315);
-    Frame7.Move(120, 1140, 5535, 1935);
-    Frame7.SetCaption("输入金额");
+    PlaceAmountFrame(Frame7, Label8, Text4, {120, 1140, 5535, 1935});
     Frame7.SetVisible(false);
-    Label8.Move(120, 600, 2055, 255);
-    Label8.SetCaption("直接输入工程费用金额＝");
-    Text4.Move(2220, 555, 2055, 315);
     Frame8.Move(120, 1140, 5535, 1935);
     Frame8.SetCaption("费率年限");
     Frame8.SetVisible(false);
@@ -255,7 +233,8 @@ void frmdesbffy::Form_Load() {
         // 4.
         Text7.SetText("");
         List2.Clear();
-        for (const char* v : kVariables) List2.AddItem(v);
+        // The tree window offers no route length and no sheet rows.
+        for (const char* v : kFormulaTotals) List2.AddItem(v);
         // 5.
         SetUpBracketGrid(VSFlexGrid2, state.otherCosts);
         VSFlexGrid2_RowColChange();
@@ -444,18 +423,7 @@ void frmdesbffy::Command3_Click() {
 
 OtherCostPanels frmdesbffy::Panels() const {
     OtherCostPanels p;
-    p.tab = SSTab1.Tab();
-    p.byRules = Option1.Value();
-    p.enteredAmount = Option2.Value();
-    p.rate = Text1.Text();
-    p.amount = Text2.Text();
-    p.listingMethod = Combo1.Text();
-    p.userBrackets = Option7.Value();
-    ReadBracketGrid(VSFlexGrid2, p.brackets);
-    for (int r = 1; r < VSFlexGrid1.Rows(); ++r)
-        p.items.push_back({VSFlexGrid1.Text(r, 1), VSFlexGrid1.Text(r, 2), VSFlexGrid1.Text(r, 3),
-                           VSFlexGrid1.Text(r, 4), VSFlexGrid1.Text(r, 5)});
-    p.formula = Text7.Text();
+    options_.ReadPanels(p);
     p.reserveByRules = Option6.Value();
     p.reserveEntered = Option5.Value();
     p.reserveGrowth = Text5.Text();

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "fees/other_cost_options.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -135,6 +136,7 @@ public:
 
 private:
     core::QfroadApp& app_;
+    OtherCostOptions options_;
 
     void BuildTree();
     void LayOutItems(bool ofTheRow);
@@ -144,9 +146,6 @@ private:
     void SetUpReserveTab();
     void ReadBack(const std::string& record);
     void PickReference();
-    void Renumber();
-    bool ManagementRow() const;
-    bool SupervisionRow() const;
     double SelectedId() const;
 };
 

@@ -1,13 +1,11 @@
 // The panels of the cost window of parts 2 and 3: what a click on a node shows (subjdtree: the tab
 // of the row, its default texts and its stored record), the option buttons, the tab hint, the pick
 // lists and the two grids.
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
-#include "base/text_file.h"
 #include "calc/management_fee.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -18,6 +16,7 @@
 #include "fees/frmdesbffy.h"
 #include "fees/item_list.h"
 #include "fees/other_cost_record.h"
+#include "fees/other_cost_traps.h"
 #include "ui/trap.h"
 #include "ui/types.h"
 #include "ui/ui_services.h"
@@ -29,7 +28,6 @@ using base::text::Trim;
 
 namespace {
 
-constexpr int kItemRows = 30;
 constexpr int kReserveTab = 2;
 constexpr int kFormulaTab = 3;
 constexpr int kBracketTab = 4;
@@ -37,26 +35,13 @@ constexpr int kExplanationTab = 5;
 constexpr std::int16_t kBill = 3;
 constexpr std::int16_t kProposal = 6;
 constexpr const char* kRefused = "：不能设置费用。";
-constexpr const char* kNormInstallationBase = "[定额建筑安装工程费总额]";
-constexpr const char* kPartOneBase = "[第一部分建筑安装工程费总额]";
-constexpr const char* kPriceRiseBase = "{P×[(1+i)^(n-1)-1]}  以第一部分为基数";
-constexpr const char* kReserveBase =
-    "[第一、二、三部分费用之和－大型专用机械设备购置费－固定资产投资方向调节税－建设期贷款利息]";
 
-// The item grid's layouts: heads and widths of columns 0 to 5, every column centred.
-struct ItemLayout {
-    const char* heads[6];
-    ui::Twips widths[6];
+// The day-work layouts of the item grid.
+constexpr DayWorkLayouts kDayWork = {
+    {{"细目号", "名称", "单位", "估计数量(小时)", "单价(元/小时)", "合价(元)"}, {600, 1420, 0, 1100, 1080, 940}},
+    {{"细目号", "名称", "单位", "估计数量", "单价(元)", "合价(元)"}, {600, 1800, 500, 600, 700, 940}},
+    {{"细目号", "名称", "单位", "估计数量(小时)", "租价(元/小时)", "合价(元)"}, {600, 1420, 0, 1100, 1080, 940}},
 };
-constexpr ItemLayout kItems = {{"序号", "名称", "单位", "数量", "单价", "金额(元)"}, {420, 2000, 500, 600, 700, 900}};
-constexpr ItemLayout kProvisionalSums = {{"序号", "清单编号", "细目号", "名   称", "单价", "估计金额(元)"},
-                                         {420, 800, 1000, 2000, 0, 900}};
-constexpr ItemLayout kDayWorkLabour = {{"细目号", "名称", "单位", "估计数量(小时)", "单价(元/小时)", "合价(元)"},
-                                       {600, 1420, 0, 1100, 1080, 940}};
-constexpr ItemLayout kDayWorkMachines = {{"细目号", "名称", "单位", "估计数量(小时)", "租价(元/小时)", "合价(元)"},
-                                         {600, 1420, 0, 1100, 1080, 940}};
-constexpr ItemLayout kDayWorkMaterials = {{"细目号", "名称", "单位", "估计数量", "单价(元)", "合价(元)"},
-                                          {600, 1800, 500, 600, 700, 940}};
 
 // Which tab a node's row opens on, by project kind and RowId.
 enum class TabChoice { Items, Method, Reserve, Refused };
@@ -106,15 +91,8 @@ const char* ListingMethodShown(std::int16_t kind) {
     return "";
 }
 
-template <class Body>
-void Silently(core::QfroadApp& app, Body&& body) {
-    ui::trapSilently(app.Ui(), std::forward<Body>(body));
-}
-
-template <class Body>
-void Trap(core::QfroadApp& app, std::string_view message, Body&& body) {
-    ui::trap(app.Ui(), message, ui::MsgIcon::Information, ui::kTitleInformation, std::forward<Body>(body));
-}
+using other_cost_traps::Silently;
+using other_cost_traps::Trap;
 
 void Select(ui::OptionButton& option, void (frmdesbffy::*effect)(), frmdesbffy& form) {
     option.SetValue(true);
@@ -122,14 +100,6 @@ void Select(ui::OptionButton& option, void (frmdesbffy::*effect)(), frmdesbffy& 
 }
 
 }  // namespace
-
-bool frmdesbffy::ManagementRow() const {
-    return RoleOf(app_.State().identity.ProjectKind, app_.State().handOver.CurrentRowId) == FeeRowRole::ManagementFeeRow;
-}
-
-bool frmdesbffy::SupervisionRow() const {
-    return RoleOf(app_.State().identity.ProjectKind, app_.State().handOver.CurrentRowId) == FeeRowRole::SupervisionRow;
-}
 
 void frmdesbffy::TreeView1_NodeClick(ui::TreeNode&) {
     subjdtree();
@@ -185,8 +155,8 @@ void frmdesbffy::subjdtree() {
         }
         // 6.
         if (record.empty()) {
-            Select(Option1, &frmdesbffy::Option1_Click, *this);
-            Select(Option3, &frmdesbffy::Option3_Click, *this);
+            options_.SelectByRules();
+            options_.SelectDomestic();
         }
         // 7.
         if (kind == kBill) {
@@ -208,34 +178,12 @@ void frmdesbffy::subjdtree() {
         } else {
             Label3.SetCaption("其他费用未设置");
         }
-        Text1.SetLocked(ManagementRow() && Option1.Value());
+        Text1.SetLocked(options_.ManagementRow() && Option1.Value());
     });
 }
 
 void frmdesbffy::LayOutItems(bool ofTheRow) {
-    VSFlexGrid1.SetRows(kItemRows);
-    VSFlexGrid1.SetCols(6);
-    VSFlexGrid1.SetFixedRows(1);
-    VSFlexGrid1.SetFixedCols(1);
-    const ItemLayout* layout = &kItems;
-    if (ofTheRow) {
-        const double id = app_.State().handOver.CurrentRowId;
-        if (id == 9) layout = &kProvisionalSums;
-        if (id == 12) layout = &kDayWorkLabour;
-        if (id == 13) layout = &kDayWorkMaterials;
-        if (id == 14) layout = &kDayWorkMachines;
-    }
-    for (int c = 0; c < 6; ++c) {
-        VSFlexGrid1.SetText(0, c, layout->heads[c]);
-        VSFlexGrid1.SetColWidth(c, layout->widths[c]);
-        VSFlexGrid1.SetColAlignment(c, ui::AlignCenterCenter);
-        VSFlexGrid1.SetFixedAlignment(c, ui::AlignCenterCenter);
-    }
-    Renumber();
-}
-
-void frmdesbffy::Renumber() {
-    for (int r = 1; r < VSFlexGrid1.Rows(); ++r) VSFlexGrid1.SetText(r, 0, std::to_string(r));
+    options_.LayOutItems(kDayWork, ofTheRow ? app_.State().handOver.CurrentRowId : 0, true);
 }
 
 void frmdesbffy::ChooseTab(double id, bool hasRecord) {
@@ -339,24 +287,9 @@ void frmdesbffy::ReadBack(const std::string& record) {
     const FeeRowRole role = RoleOf(state.identity.ProjectKind, state.handOver.CurrentRowId);
     const bool reserveRow = role == FeeRowRole::PriceRiseReserveRow || role == FeeRowRole::ReserveFeeRow;
     if (method == 1) {
-        Select(Option1, &frmdesbffy::Option1_Click, *this);
-        Select(Option3, &frmdesbffy::Option3_Click, *this);
-        Text1.SetText(field(2));
-        SSTab1.SetTab(0);
-        const double key = LenientNumber(field(2));
-        if (role == FeeRowRole::ManagementFeeRow) {
-            if (key == 1.67) {
-                Select(Option3, &frmdesbffy::Option3_Click, *this);
-            } else if (key == 0.55) {
-                Select(Option4, &frmdesbffy::Option4_Click, *this);
-            } else if (key == 888) {
-                Select(Option7, &frmdesbffy::Option7_Click, *this);
-                ShowBracketTable(VSFlexGrid2, state.otherCosts);
-                SSTab1.SetTab(kBracketTab);
-            }
-        } else if (role == FeeRowRole::SupervisionRow) {
-            if (key == 1.6) Select(Option3, &frmdesbffy::Option3_Click, *this);
-            else if (key == 3.5) Select(Option4, &frmdesbffy::Option4_Click, *this);
+        options_.ShowByRules(field(2));
+        if (role == FeeRowRole::ManagementFeeRow || role == FeeRowRole::SupervisionRow) {
+            options_.ShowTender(role, LenientNumber(field(2)));
         } else if (role == FeeRowRole::PriceRiseReserveRow) {
             Text5.SetText(numberText(2));
             Text6.SetText(numberText(3));
@@ -380,10 +313,7 @@ void frmdesbffy::ReadBack(const std::string& record) {
             SSTab1.SetTab(0);
         }
     } else if (method == 3) {
-        const std::vector<ItemFields> items = ItemsOfRecord(record, kItemRows - 1);
-        for (std::size_t k = 0; k < items.size(); ++k)
-            for (int c = 0; c < 5; ++c) VSFlexGrid1.SetText(static_cast<int>(k) + 1, c + 1, items[k][c]);
-        SSTab1.SetTab(1);
+        options_.ShowItems(record);
     } else if (method == 6) {
         Text7.SetText(Trim(base::text::Mid(record, 3)));
         SSTab1.SetTab(kFormulaTab);
@@ -398,45 +328,17 @@ void frmdesbffy::SSTab1_Click() {
     });
 }
 
-void frmdesbffy::Option1_Click() {
-    Silently(app_, [&] {
-        Frame2.SetVisible(true);
-        Frame3.SetVisible(false);
-        Text1.SetLocked(ManagementRow());
-    });
-}
+void frmdesbffy::Option1_Click() { options_.ByRulesClicked(); }
 
 void frmdesbffy::Option2_Click() {
-    Silently(app_, [&] {
-        Frame2.SetVisible(false);
-        Frame3.SetVisible(true);
-        Text1.SetLocked(false);
-    });
+    options_.EnteredAmountClicked();
+    // Unlike the tool window, the tree window frees the rate box the management-fee row locks.
+    Text1.SetLocked(false);
 }
 
-void frmdesbffy::Option3_Click() {
-    Silently(app_, [&] {
-        if (ManagementRow()) Text1.SetText(calc::kDomesticTenderKey);
-        if (SupervisionRow()) Text1.SetText("1.6");
-        SSTab1.SetTabEnabled(kBracketTab, false);
-    });
-}
-
-void frmdesbffy::Option4_Click() {
-    Silently(app_, [&] {
-        if (ManagementRow()) Text1.SetText(calc::kInternationalTenderKey);
-        if (SupervisionRow()) Text1.SetText("3.5");
-        SSTab1.SetTabEnabled(kBracketTab, false);
-    });
-}
-
-void frmdesbffy::Option7_Click() {
-    Silently(app_, [&] {
-        if (ManagementRow()) Text1.SetText("888");
-        SSTab1.SetTabEnabled(kBracketTab, true);
-        SSTab1.SetTab(kBracketTab);
-    });
-}
+void frmdesbffy::Option3_Click() { options_.DomesticClicked(); }
+void frmdesbffy::Option4_Click() { options_.InternationalClicked(); }
+void frmdesbffy::Option7_Click() { options_.OwnTableClicked(); }
 
 void frmdesbffy::Option5_Click() {
     Silently(app_, [&] {
@@ -461,35 +363,15 @@ void frmdesbffy::Option6_Click() {
 }
 
 void frmdesbffy::Combo2_Click() {
-    Silently(app_, [&] { ChooseBracketName(VSFlexGrid2, Combo2.Text(), ManagementRow()); });
+    Silently(app_, [&] { ChooseBracketName(VSFlexGrid2, Combo2.Text(), options_.ManagementRow()); });
 }
 
-void frmdesbffy::Command4_Click() {
-    Trap(app_, "在上移一行时出错，请再试试。", [&] { MoveItemUp(VSFlexGrid1, VSFlexGrid1.Row()); });
-}
-
-void frmdesbffy::Command5_Click() {
-    Trap(app_, "在下移一行时出错，请再试试。", [&] { MoveItemDown(VSFlexGrid1, VSFlexGrid1.Row()); });
-}
+void frmdesbffy::Command4_Click() { options_.MoveItemUp(); }
+void frmdesbffy::Command5_Click() { options_.MoveItemDown(); }
 
 void frmdesbffy::Command6_Click() {
     Silently(app_, [&] {
-        if (List1.Visible()) {
-            List1.SetVisible(false);
-            return;
-        }
-        List1.SetVisible(true);
-        List1.Clear();
-        if (app_.State().identity.ProjectKind != kBill) return;
-        const double id = SelectedId();
-        if (id == 12 || id == 13 || id == 14) {
-            const std::filesystem::path file = app_.ProgramFolder().Root() / "sjwjb" / "dhsjz" / "jrgmc.dpp";
-            if (!std::filesystem::exists(file)) return;
-            for (const std::string& line : base::ReadTextLines(file))
-                if (DayWorkLineFor(line, id)) List1.AddItem(line);
-        } else if (id == 9) {
-            for (const std::string& entry : ProvisionalSumEntries(app_.Main().VSFlexGrid1)) List1.AddItem(entry);
-        }
+        if (options_.ToggleReferences()) options_.ListReferences(SelectedId());
     });
 }
 
@@ -537,23 +419,11 @@ void frmdesbffy::VSFlexGrid1_RowColChange() {
     });
 }
 
-void frmdesbffy::VSFlexGrid1_Click() {
-    Silently(app_, [&] {
-        Command4.SetEnabled(true);
-        Command5.SetEnabled(true);
-        List1.SetVisible(false);
-    });
-}
+void frmdesbffy::VSFlexGrid1_Click() { options_.ItemGridClicked(); }
 
 void frmdesbffy::VSFlexGrid1_DblClick() {
-    Silently(app_, [&] {
-        // The row with the focus goes, not the one under the mouse; the grid keeps 29 item rows.
-        const int r = VSFlexGrid1.Row();
-        if (r < 1) return;
-        VSFlexGrid1.RemoveRows(r, 1);
-        VSFlexGrid1.SetRows(kItemRows);
-        Renumber();
-    });
+    // The row with the focus goes, not the one under the mouse; the grid keeps 29 item rows.
+    Silently(app_, [&] { options_.RemoveItemRow(); });
 }
 
 void frmdesbffy::VSFlexGrid1_MouseUp(int button) {
@@ -566,11 +436,6 @@ void frmdesbffy::VSFlexGrid1_StartEdit() {
     });
 }
 
-void frmdesbffy::VSFlexGrid2_RowColChange() {
-    Silently(app_, [&] {
-        const bool editable = BracketCellEditable(CostWindow::Tree, false, VSFlexGrid2.Row(), VSFlexGrid2.Col());
-        VSFlexGrid2.SetEditable(editable ? ui::GridEditable::KeyboardMouse : ui::GridEditable::None);
-    });
-}
+void frmdesbffy::VSFlexGrid2_RowColChange() { options_.BracketCellChanged(CostWindow::Tree); }
 
 }  // namespace fees

@@ -1,15 +1,11 @@
 #include "fees/frmqtfy.h"
 
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
-#include "base/paths.h"
 #include "base/text.h"
-#include "base/text_file.h"
-#include "calc/management_fee.h"
 #include "core/commands.h"
 #include "core/line_splitters.h"
 #include "core/frmzhuct.h"
@@ -20,6 +16,7 @@
 #include "fees/frmdesbffy.h"
 #include "fees/item_list.h"
 #include "fees/other_cost_record.h"
+#include "fees/other_cost_traps.h"
 #include "ui/trap.h"
 #include "ui/types.h"
 #include "ui/ui_services.h"
@@ -34,12 +31,6 @@ namespace {
 constexpr const char* kCaption = "第二、三部分 费用计算表";
 constexpr const char* kRateLabel = "其中：费率(%)＝";
 constexpr const char* kDesignFormula = "其他费用＝定额建筑安装工程费总额×费率";
-constexpr const char* kNormInstallationBase = "[定额建筑安装工程费总额]";
-constexpr const char* kPartOneBase = "[第一部分建筑安装工程费总额]";
-constexpr const char* kPriceRiseBase = "{P×[(1+i)^(n-1)-1]}  以第一部分为基数";
-constexpr const char* kReserveBase =
-    "[第一、二、三部分费用之和－大型专用机械设备购置费－固定资产投资方向调节税－建设期贷款利息]";
-constexpr int kItemRows = 30;
 constexpr int kFormulaTab = 2;
 constexpr int kBracketTab = 3;
 constexpr std::int16_t kBill = 3;
@@ -117,45 +108,26 @@ const char* StageShownAtLoad(std::int16_t kind) {
     }
 }
 
-// Item grid layouts: heads and widths of columns 0 to 5.
-struct ItemLayout {
-    const char* heads[6];
-    ui::Twips widths[6];
-};
-constexpr ItemLayout kStandardItems = {{"序号", "名称", "单位", "数量", "单价", "金额(元)"}, {420, 2000, 500, 600, 700, 900}};
-constexpr ItemLayout kProvisionalSums = {{"序号", "清单编号", "细目号", "名   称", "单价", "估计金额(元)"},
-                                         {420, 800, 1000, 2000, 0, 900}};
-constexpr ItemLayout kDayWorkLabour = {{"细目号", "名称", "单位", "估计数量(小时)", "单价(元/小时)", "合价(元)"},
-                                       {600, 1420, 0, 1120, 1130, 880}};
-constexpr ItemLayout kDayWorkMaterials = {{"细目号", "名称", "单位", "估计数量", "单价(元)", "合价(元)"},
-                                          {600, 1400, 600, 700, 800, 1040}};
-constexpr ItemLayout kDayWorkMachines = {{"细目号", "名称", "编号", "估计数量(小时)", "租价(元/小时)", "合价(元)"},
-                                         {600, 1400, 600, 700, 800, 1040}};
-
-constexpr const char* kVariables[] = {
-    "[01]    定额基价",         "[02]    工料机合计",
-    "[03]    定额直接工程费",   "[04]    直接工程费",
-    "[05]    间接费",           "[06]    定额建筑安装工程费",
-    "[07]    建筑安装工程费(不包括单价乘数量)", "[08]    第一部分工程费(包括单价乘数量)",
-    "[09]    人工工日总数",     "[10]    施工技术装备费",
-    "[11]    计划利润",         "[12]    综合税金",
-    "[20]    路长(km)桥长(m)",
+// The day-work layouts of the item grid.
+constexpr DayWorkLayouts kDayWork = {
+    {{"细目号", "名称", "单位", "估计数量(小时)", "单价(元/小时)", "合价(元)"}, {600, 1420, 0, 1120, 1130, 880}},
+    {{"细目号", "名称", "单位", "估计数量", "单价(元)", "合价(元)"}, {600, 1400, 600, 700, 800, 1040}},
+    {{"细目号", "名称", "编号", "估计数量(小时)", "租价(元/小时)", "合价(元)"}, {600, 1400, 600, 700, 800, 1040}},
 };
 
-template <class Body>
-void Silently(core::QfroadApp& app, Body&& body) {
-    ui::trapSilently(app.Ui(), std::forward<Body>(body));
-}
+// The variable the tool window offers after the totals.
+constexpr const char* kRouteLength = "[20]    路长(km)桥长(m)";
 
-// The window's failures that speak: information icon, title "信息提示".
-template <class Body>
-void Trap(core::QfroadApp& app, std::string_view message, Body&& body) {
-    ui::trap(app.Ui(), message, ui::MsgIcon::Information, ui::kTitleInformation, std::forward<Body>(body));
-}
+using other_cost_traps::Silently;
+using other_cost_traps::Trap;
 
 }  // namespace
 
-frmqtfy::frmqtfy(core::QfroadApp& app) : ui::Form("frmqtfy"), app_(app) {
+frmqtfy::frmqtfy(core::QfroadApp& app)
+    : ui::Form("frmqtfy"),
+      app_(app),
+      options_({app, SSTab1, kBracketTab, Option1, Option2, Frame2, Frame3, Text1, Text2, Option3, Option4, Option5,
+                Combo1, VSFlexGrid1, List1, Command3, Command4, VSFlexGrid2, Text4}) {
     SetCaption(kCaption);
     SetBorder(ui::BorderStyle::FixedToolWindow);
     SetMinButton(false);
@@ -189,19 +161,8 @@ frmqtfy::frmqtfy(core::QfroadApp& app) : ui::Form("frmqtfy"), app_(app) {
     Label3.SetCaption("计算年限n(年)");
     Text3.Move(4440, 795, 795, 315);
     Combo1.Move(3180, 795, 2055, 315);
-    Frame3.Move(120, 1020, 5370, 1455);
-    Frame3.SetCaption("输入金额");
-    Label4.Move(120, 600, 2055, 255);
-    Label4.SetCaption("直接输入工程费用金额＝");
-    Text2.Move(2220, 555, 2055, 315);
-    Frame4.Move(120, 2520, 5370, 675);
-    Frame4.SetCaption("招标范围");
-    Option3.Move(240, 270, 1335, 255);
-    Option3.SetCaption("国内招标");
-    Option4.Move(1800, 270, 1335, 255);
-    Option4.SetCaption("国际招标");
-    Option5.Move(3360, 270, 1335, 255);
-    Option5.SetCaption("自定义");
+    PlaceAmountFrame(Frame3, Label4, Text2, {120, 1020, 5370, 1455});
+    PlaceTenderFrame(Frame4, Option3, Option4, Option5, {120, 2520, 5370, 675});
 
     VSFlexGrid1.Move(120, 420, 5370, 2790);
     VSFlexGrid1.SetToolTipText("右键菜单,无名称行以下不保存");
@@ -276,12 +237,6 @@ frmqtfy::frmqtfy(core::QfroadApp& app) : ui::Form("frmqtfy"), app_(app) {
 }
 
 double frmqtfy::RowIdNow() const { return app_.State().handOver.CurrentRowId; }
-bool frmqtfy::ManagementRow() const {
-    return RoleOf(app_.State().identity.ProjectKind, RowIdNow()) == FeeRowRole::ManagementFeeRow;
-}
-bool frmqtfy::SupervisionRow() const {
-    return RoleOf(app_.State().identity.ProjectKind, RowIdNow()) == FeeRowRole::SupervisionRow;
-}
 
 void frmqtfy::Form_Load() {
     TargetRow = 0;
@@ -329,10 +284,8 @@ void frmqtfy::Form_Load() {
         // 9.
         if (kind != kBill) ApplyDefaults();
         // 10.
-        Option1.SetValue(true);
-        Option1_Click();
-        Option3.SetValue(true);
-        Option3_Click();
+        options_.SelectByRules();
+        options_.SelectDomestic();
         // 11.
         if (kind == kBill) {
             SSTab1.SetTabEnabled(0, false);
@@ -393,33 +346,9 @@ void frmqtfy::ReadBack(const std::string& record) {
     const double method = LenientNumber(field(1));
     const FeeRowRole role = RoleOf(state.identity.ProjectKind, RowIdNow());
     if (method == 1) {
-        Option1.SetValue(true);
-        Option1_Click();
-        Option3.SetValue(true);
-        Option3_Click();
-        Text1.SetText(Trim(field(2)));
-        SSTab1.SetTab(0);
-        const double key = LenientNumber(field(2));
-        if (role == FeeRowRole::ManagementFeeRow) {
-            if (key == 1.67) {
-                Option3.SetValue(true);
-                Option3_Click();
-            } else if (key == 0.55) {
-                Option4.SetValue(true);
-                Option4_Click();
-            } else if (key == 888) {
-                Option5.SetValue(true);
-                Option5_Click();
-                ShowBracketTable(VSFlexGrid2, state.otherCosts);
-            }
-        } else if (role == FeeRowRole::SupervisionRow) {
-            if (key == 1.6) {
-                Option3.SetValue(true);
-                Option3_Click();
-            } else if (key == 3.5) {
-                Option4.SetValue(true);
-                Option4_Click();
-            }
+        options_.ShowByRules(Trim(field(2)));
+        if (role == FeeRowRole::ManagementFeeRow || role == FeeRowRole::SupervisionRow) {
+            options_.ShowTender(role, LenientNumber(field(2)));
         } else if (role == FeeRowRole::PriceRiseReserveRow) {
             Text1.SetText(base::NumberText(LenientNumber(field(2))));
             Text3.SetText(base::NumberText(LenientNumber(field(3))));
@@ -434,10 +363,7 @@ void frmqtfy::ReadBack(const std::string& record) {
         Text2.SetText(Trim(field(2)));
         SSTab1.SetTab(0);
     } else if (method == 3) {
-        const std::vector<ItemFields> items = ItemsOfRecord(record, kItemRows - 1);
-        for (std::size_t k = 0; k < items.size(); ++k)
-            for (int c = 0; c < 5; ++c) VSFlexGrid1.SetText(static_cast<int>(k) + 1, c + 1, items[k][c]);
-        SSTab1.SetTab(1);
+        options_.ShowItems(record);
     } else if (method == 6) {
         Text4.SetText(Trim(base::text::Mid(Trim(record), 3)));
         SSTab1.SetTab(kFormulaTab);
@@ -445,36 +371,14 @@ void frmqtfy::ReadBack(const std::string& record) {
 }
 
 void frmqtfy::LayOutItems() {
-    const core::ModPubVar& state = app_.State();
-    VSFlexGrid1.SetRows(kItemRows);
-    VSFlexGrid1.SetCols(6);
-    VSFlexGrid1.SetFixedRows(1);
-    VSFlexGrid1.SetFixedCols(1);
-    const ItemLayout* layout = &kStandardItems;
-    if (state.identity.ProjectKind == kBill) {
-        const double id = RowIdNow();
-        if (id == 9) layout = &kProvisionalSums;
-        if (id == 12) layout = &kDayWorkLabour;
-        if (id == 13) layout = &kDayWorkMaterials;
-        if (id == 14) layout = &kDayWorkMachines;
-    }
-    for (int c = 0; c < 6; ++c) {
-        VSFlexGrid1.SetText(0, c, layout->heads[c]);
-        VSFlexGrid1.SetColWidth(c, layout->widths[c]);
-        VSFlexGrid1.SetFixedAlignment(c, ui::AlignCenterCenter);
-    }
-    VSFlexGrid1.SetColAlignment(0, ui::AlignCenterCenter);
-    VSFlexGrid1.SetColAlignment(2, ui::AlignCenterCenter);
-    Renumber();
-}
-
-void frmqtfy::Renumber() {
-    for (int r = 1; r < VSFlexGrid1.Rows(); ++r) VSFlexGrid1.SetText(r, 0, std::to_string(r));
+    const bool bill = app_.State().identity.ProjectKind == kBill;
+    options_.LayOutItems(kDayWork, bill ? RowIdNow() : 0, false);
 }
 
 void frmqtfy::FillVariables() {
     List2.Clear();
-    for (const char* v : kVariables) List2.AddItem(v);
+    for (const char* v : kFormulaTotals) List2.AddItem(v);
+    List2.AddItem(kRouteLength);
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
     const bool bill = app_.State().identity.ProjectKind == kBill;
     for (int r = 1; r < sheet.Rows() - 1; ++r) {
@@ -505,44 +409,11 @@ void frmqtfy::Form_Unload() {
     app_.Main().PickTargets.OtherCosts = {};
 }
 
-void frmqtfy::Option1_Click() {
-    Silently(app_, [&] {
-        Frame2.SetVisible(true);
-        Frame3.SetVisible(false);
-        Text1.SetLocked(ManagementRow());
-    });
-}
-
-void frmqtfy::Option2_Click() {
-    Silently(app_, [&] {
-        Frame2.SetVisible(false);
-        Frame3.SetVisible(true);
-    });
-}
-
-void frmqtfy::Option3_Click() {
-    Silently(app_, [&] {
-        if (ManagementRow()) Text1.SetText(calc::kDomesticTenderKey);
-        if (SupervisionRow()) Text1.SetText("1.6");
-        SSTab1.SetTabEnabled(kBracketTab, false);
-    });
-}
-
-void frmqtfy::Option4_Click() {
-    Silently(app_, [&] {
-        if (ManagementRow()) Text1.SetText(calc::kInternationalTenderKey);
-        if (SupervisionRow()) Text1.SetText("3.5");
-        SSTab1.SetTabEnabled(kBracketTab, false);
-    });
-}
-
-void frmqtfy::Option5_Click() {
-    Silently(app_, [&] {
-        if (ManagementRow()) Text1.SetText("888");
-        SSTab1.SetTabEnabled(kBracketTab, true);
-        SSTab1.SetTab(kBracketTab);
-    });
-}
+void frmqtfy::Option1_Click() { options_.ByRulesClicked(); }
+void frmqtfy::Option2_Click() { options_.EnteredAmountClicked(); }
+void frmqtfy::Option3_Click() { options_.DomesticClicked(); }
+void frmqtfy::Option4_Click() { options_.InternationalClicked(); }
+void frmqtfy::Option5_Click() { options_.OwnTableClicked(); }
 
 void frmqtfy::Combo1_Click() {
     Silently(app_, [&] {
@@ -571,19 +442,8 @@ void frmqtfy::SSTab1_Click() {
 
 OtherCostPanels frmqtfy::Panels() const {
     OtherCostPanels p;
-    p.tab = SSTab1.Tab();
-    p.byRules = Option1.Value();
-    p.enteredAmount = Option2.Value();
-    p.rate = Text1.Text();
-    p.amount = Text2.Text();
+    options_.ReadPanels(p);
     p.years = Text3.Text();
-    p.listingMethod = Combo1.Text();
-    p.userBrackets = Option5.Value();
-    ReadBracketGrid(VSFlexGrid2, p.brackets);
-    for (int r = 1; r < VSFlexGrid1.Rows(); ++r)
-        p.items.push_back({VSFlexGrid1.Text(r, 1), VSFlexGrid1.Text(r, 2), VSFlexGrid1.Text(r, 3),
-                           VSFlexGrid1.Text(r, 4), VSFlexGrid1.Text(r, 5)});
-    p.formula = Text4.Text();
     return p;
 }
 
@@ -612,56 +472,25 @@ void frmqtfy::Command4_Click() { menuxy_Click(); }
 
 void frmqtfy::Command5_Click() {
     Silently(app_, [&] {
-        if (List1.Visible()) {
-            List1.SetVisible(false);
-            return;
-        }
-        List1.SetVisible(true);
-        List1.Clear();
+        if (!options_.ToggleReferences()) return;
         core::ModPubVar& state = app_.State();
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         state.handOver.CurrentRowId =
             base::ToInt16(LenientNumber(sheet.Text(state.identity.CurrentRow, core::RowId)));
-        if (state.identity.ProjectKind != kBill) return;
-        const double id = RowIdNow();
-        if (id == 12 || id == 13 || id == 14) {
-            const std::filesystem::path file = app_.ProgramFolder().Root() / "sjwjb" / "dhsjz" / "jrgmc.dpp";
-            if (!std::filesystem::exists(file)) return;
-            for (const std::string& line : base::ReadTextLines(file))
-                if (DayWorkLineFor(line, id)) List1.AddItem(line);
-        } else if (id == 9) {
-            for (const std::string& entry : ProvisionalSumEntries(sheet)) List1.AddItem(entry);
-        }
+        options_.ListReferences(RowIdNow());
     });
 }
 
 void frmqtfy::menucrh_Click() {
-    Trap(app_, "在插入行时出错，请再试试。", [&] {
-        const int r = VSFlexGrid1.Row();
-        if (r < 1) return;
-        VSFlexGrid1.InsertRows(r, 1);
-        VSFlexGrid1.SetRows(kItemRows);
-        Renumber();
-    });
+    Trap(app_, "在插入行时出错，请再试试。", [&] { options_.InsertItemRow(); });
 }
 
 void frmqtfy::menuschh_Click() {
-    Trap(app_, "在删除行时出错，请再试试。", [&] {
-        const int r = VSFlexGrid1.Row();
-        if (r < 1) return;
-        VSFlexGrid1.RemoveRows(r, 1);
-        VSFlexGrid1.SetRows(kItemRows);
-        Renumber();
-    });
+    Trap(app_, "在删除行时出错，请再试试。", [&] { options_.RemoveItemRow(); });
 }
 
-void frmqtfy::menushy_Click() {
-    Trap(app_, "在上移一行时出错，请再试试。", [&] { MoveItemUp(VSFlexGrid1, VSFlexGrid1.Row()); });
-}
-
-void frmqtfy::menuxy_Click() {
-    Trap(app_, "在下移一行时出错，请再试试。", [&] { MoveItemDown(VSFlexGrid1, VSFlexGrid1.Row()); });
-}
+void frmqtfy::menushy_Click() { options_.MoveItemUp(); }
+void frmqtfy::menuxy_Click() { options_.MoveItemDown(); }
 
 void frmqtfy::VSFlexGrid1_AfterEdit(int row, int col) {
     Silently(app_, [&] {
@@ -672,13 +501,7 @@ void frmqtfy::VSFlexGrid1_AfterEdit(int row, int col) {
     });
 }
 
-void frmqtfy::VSFlexGrid1_Click() {
-    Silently(app_, [&] {
-        Command3.SetEnabled(true);
-        Command4.SetEnabled(true);
-        List1.SetVisible(false);
-    });
-}
+void frmqtfy::VSFlexGrid1_Click() { options_.ItemGridClicked(); }
 
 void frmqtfy::VSFlexGrid1_StartEdit(int, int col) {
     Silently(app_, [&] {
@@ -707,16 +530,10 @@ void frmqtfy::VSFlexGrid2_StartEdit() {
 }
 
 void frmqtfy::VSFlexGrid2_AfterEdit(int, int col) {
-    Silently(app_, [&] { ToolBracketAfterEdit(VSFlexGrid2, bracketNameAtEdit_, col, ManagementRow()); });
+    Silently(app_, [&] { ToolBracketAfterEdit(VSFlexGrid2, bracketNameAtEdit_, col, options_.ManagementRow()); });
 }
 
-void frmqtfy::VSFlexGrid2_RowColChange() {
-    Silently(app_, [&] {
-        const bool editable =
-            BracketCellEditable(CostWindow::Tool, Option5.Value(), VSFlexGrid2.Row(), VSFlexGrid2.Col());
-        VSFlexGrid2.SetEditable(editable ? ui::GridEditable::KeyboardMouse : ui::GridEditable::None);
-    });
-}
+void frmqtfy::VSFlexGrid2_RowColChange() { options_.BracketCellChanged(CostWindow::Tool); }
 
 void frmqtfy::List1_DblClick() {
     Silently(app_, [&] {

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "fees/other_cost_options.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -117,15 +118,13 @@ public:
 
 private:
     core::QfroadApp& app_;
+    OtherCostOptions options_;
     std::string bracketNameAtEdit_;
 
     void ApplyDefaults();
     void ReadBack(const std::string& record);
     void LayOutItems();
     void FillVariables();
-    void Renumber();
-    bool ManagementRow() const;
-    bool SupervisionRow() const;
     double RowIdNow() const;
 };
 

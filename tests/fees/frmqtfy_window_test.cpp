@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/number.h"
 #include "base/text.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
@@ -127,6 +128,61 @@ TEST_F(ToolWindow, SavesTheRowItWasOpenedForAndClosesEveryWay) {
     Key(ui::key::Escape);
     EXPECT_EQ(sheet.Text(RowOf(18), core::NormDataRecord), "");
     EXPECT_EQ(state.handOver.OtherCostPickMode, 0);
+}
+
+TEST_F(ToolWindow, TheItemGridItsPopUpAndTheReferenceList) {
+    // A bill's day-work materials: the tool window's own heads and widths, columns 0 and 2 centred.
+    OpenOn(3, 13);
+    ui::Grid& g = form->VSFlexGrid1;
+    EXPECT_EQ(g.Rows(), 30);
+    EXPECT_EQ(g.Text(0, 0), "细目号");
+    EXPECT_EQ(g.Text(0, 5), "合价(元)");
+    EXPECT_EQ(g.ColWidth(1), 1400);
+    EXPECT_EQ(g.ColWidth(2), 600);
+    EXPECT_EQ(g.ColAlignment(2), ui::AlignCenterCenter);
+    EXPECT_NE(g.ColAlignment(1), ui::AlignCenterCenter);
+
+    // Insert and delete keep 29 numbered items; the moves exchange with the row above or below.
+    for (int r = 1; r <= 3; ++r) g.SetText(r, 1, "R" + std::to_string(r));
+    g.Select(2, 1);
+    form->menucrh_Click();
+    EXPECT_EQ(g.Text(2, 1), "");
+    EXPECT_EQ(g.Text(3, 1), "R2");
+    EXPECT_EQ(g.Rows(), 30);
+    EXPECT_EQ(g.Text(29, 0), "29");
+    form->menuschh_Click();
+    EXPECT_EQ(g.Text(2, 1), "R2");
+    EXPECT_EQ(g.Text(4, 1), "");
+    EXPECT_EQ(g.Rows(), 30);
+    form->List1.SetVisible(true);
+    g.UserClickCell(3, 1);
+    EXPECT_TRUE(form->Command3.Enabled());
+    EXPECT_TRUE(form->Command4.Enabled());
+    EXPECT_FALSE(form->List1.Visible());
+    form->Command3.UserClicked();
+    EXPECT_EQ(g.Text(2, 1), "R3");
+    EXPECT_EQ(g.Text(3, 1), "R2");
+    g.Select(2, 1);
+    form->menuxy_Click();
+    EXPECT_EQ(g.Text(2, 1), "R2");
+    EXPECT_EQ(g.Text(3, 1), "R3");
+
+    // 参考 lists the materials (codes 201 to 299, in the file's order) and a second press hides the
+    // list; the right button picks into the first row without a name: the name and the unit.
+    form->Command5.UserClicked();
+    ASSERT_TRUE(form->List1.Visible());
+    const int count = form->List1.ListCount();
+    ASSERT_GT(count, 0);
+    EXPECT_GT(base::LenientNumber(form->List1.List(0)), 200);
+    EXPECT_LT(base::LenientNumber(form->List1.List(count - 1)), 300);
+    form->List1.AddItem("299，石灰，kg,");
+    form->List1.SetListIndex(count);
+    form->List1.MouseUp.Fire(ui::RightButton, 0, 0.0, 0.0);
+    EXPECT_EQ(g.Text(4, 1), "石灰");
+    EXPECT_EQ(g.Text(4, 2), "kg");
+    form->Command5.UserClicked();
+    EXPECT_FALSE(form->List1.Visible());
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(ToolWindow, ACellClickGoesIntoTheFormulaOnTabTwoOnly) {
