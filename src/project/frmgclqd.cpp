@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -20,6 +19,7 @@
 #include "project/heading_rows.h"
 #include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 #include "ui/tree_view.h"
 
@@ -32,9 +32,7 @@ using namespace core;
 
 constexpr std::string_view kTemplateFile = "dhsjz/gnbfb3.dpp";
 
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(value));
-}
+using ui::IfPositive;
 
 bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
 

@@ -1,7 +1,6 @@
 #include "project/frmxmjm.h"
 
 #include <cmath>
-#include <functional>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -15,6 +14,7 @@
 #include "project/standard_item_lists.h"
 #include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 
 namespace project {
@@ -27,10 +27,7 @@ using namespace core;
 constexpr std::string_view kRoutePrefix = "路线工程项目节名称 ";
 constexpr std::string_view kBridgePrefix = "独立桥梁工程项目节名称 ";
 
-// A size that the layout assigns only when it comes out above 0.
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(value));
-}
+using ui::IfPositive;
 
 // The list of the kind for the works: 1, 3 or 5 for route works, one more for a bridge; 0 when
 // the kind has no list.
