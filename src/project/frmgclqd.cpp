@@ -17,7 +17,6 @@
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
 #include "project/heading_rows.h"
-#include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
 #include "ui/resize_step.h"
 #include "ui/trap.h"
@@ -278,19 +277,7 @@ bool frmgclqd::InsertItems() {
     const bool freeTable = state.identity.SheetStyle == FreeTableStyle;
     if (sheet.Text(sheet.Row(), AdjustState) == "DJ") app_.Ui().Problem(kBelowUnitPriceBill);
     const bool tree = w.TreeView4.Visible();
-    if (tree) state.handOver.TreeBatchActive = 1;
-    for (int i = 0; i < List2.ListCount(); ++i) {
-        // A free table keeps one empty row at its end.
-        if (freeTable && sheet.Row() == sheet.Rows() - 1) sheet::Chrh(app_);
-        if (!sheet::Chrh(app_)) {
-            if (i == 0) {
-                app_.Ui().Inform(kNoRowBelow);
-                return false;
-            }
-            break;
-        }
-        const int n = sheet.Row() + 1;
-        state.identity.ProjectModified = 1;
+    return InsertHeadingRows(app_, List2.ListCount(), freeTable, [&](int i, int n) {
         SplitBuffers& split = state.split;
         split.SplitText[1] = List2.List(i);
         SplitBoqItemText(split, app_.Ui());
@@ -304,11 +291,7 @@ bool frmgclqd::InsertItems() {
         if (!mark.empty()) sheet.SetText(n, AdjustState, mark);
         sheet.SetText(n, RowUnit, split.SplitField(3));
         if (tree) AddHeadingNode(app_, n, item ? HeadingLevel::SubItem : HeadingLevel::Section, number + " " + name);
-        sheet.SetRow(n);
-    }
-    state.handOver.TreeBatchActive = 0;
-    state.identity.ProjectModified = 1;
-    return true;
+    });
 }
 
 void frmgclqd::Command1_Click() {
