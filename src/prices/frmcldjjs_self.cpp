@@ -104,13 +104,7 @@ std::vector<std::pair<int, double>> frmcldjjs::NormPairs() const {
 
 // True when a resource of the norm (up to 999 or the end marker) has no budget price yet.
 bool frmcldjjs::PriceTestFails() const {
-    const core::ModPubVar& state = State();
-    for (int k = 2; k <= kLastRecordField; k += 2) {
-        const double code = base::LenientNumber(state.split.SplitFields[static_cast<std::size_t>(k)]);
-        if (code == 999 || code == -1) return false;
-        if (state.prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
-    }
-    return false;
+    return NormLacksBudgetPrice(State().split, State().prices);
 }
 
 void frmcldjjs::List1_DblClick() {

@@ -267,13 +267,7 @@ void frmzczl::biaog() {
 }
 
 bool frmzczl::PriceTestFails() const {
-    const core::ModPubVar& state = State();
-    for (int k = 2; k <= kLastRecordField; k += 2) {
-        const double code = base::LenientNumber(state.split.SplitField(k));
-        if (code == 999 || code == -1) return false;
-        if (state.prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
-    }
-    return false;
+    return NormLacksBudgetPrice(State().split, State().prices);
 }
 
 // ---- Materials and norms ----

@@ -5,12 +5,17 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text_file.h"
+#include "core/mod_pub_var.h"
+#include "core/split_buffers.h"
 #include "ui/controls.h"
 #include "ui/tree_view.h"
 
 namespace prices {
 
 namespace {
+
+// The last field of a norm record that holds a resource code.
+constexpr int kLastRecordField = 199;
 
 // Divisible as the catalogue's headings are tested: the quotient equal to its integer part.
 bool Divisible(double v, double d) { return v / d == std::floor(v / d); }
@@ -62,6 +67,15 @@ std::optional<std::string> FindNormRecord(const std::filesystem::path& data, dou
         if (base::LenientNumber(line) == normCode) return line;
     }
     return std::nullopt;
+}
+
+bool NormLacksBudgetPrice(const core::SplitBuffers& split, const core::ProjectPrices& prices) {
+    for (int k = 2; k <= kLastRecordField; k += 2) {
+        const double code = base::LenientNumber(split.SplitField(k));
+        if (code == 999 || code == -1) return false;
+        if (prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace prices

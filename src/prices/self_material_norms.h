@@ -14,6 +14,10 @@
 #include <optional>
 #include <string>
 
+namespace core {
+struct ProjectPrices;
+struct SplitBuffers;
+}
 namespace ui {
 class ListBox;
 class TreeView;
@@ -38,5 +42,9 @@ void ListSectionNorms(ui::ListBox& list, const std::filesystem::path& catalogue,
 // The record of a norm: the first line of the data file whose leading number is normCode. A
 // missing data file is a failure.
 std::optional<std::string> FindNormRecord(const std::filesystem::path& data, double normCode);
+
+// Whether a resource of the norm record split into split (codes in fields 2, 4, … 198, ended by 999
+// or -1) has no budget price yet.
+bool NormLacksBudgetPrice(const core::SplitBuffers& split, const core::ProjectPrices& prices);
 
 }  // namespace prices
