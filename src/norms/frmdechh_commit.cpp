@@ -24,17 +24,6 @@ using base::LenientNumber;
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
-// Fields of a record as its readers count them.
-int FieldCount(const std::string& record) {
-    if (record.empty()) return 0;
-    int n = 1;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] == ',') ++n;
-        else if (record.compare(i, 3, "，") == 0) ++n, i += 2;
-    }
-    return n;
-}
-
 }  // namespace
 
 void frmdechh::Command1_Click() {
@@ -86,12 +75,10 @@ bool frmdechh::Commit() {
     c.combination = sheet.Text(row, core::CombinationRecord);
     c.normData = sheet.Text(row, core::NormDataRecord);
     const adjust::AdjustTexts t = adjust::EncodeSubstitution(c);
-    // The readers take 199 fields: a longer record would lose its end.
-    for (const std::string* record : {&t.substitution, &t.normData, &t.price})
-        if (FieldCount(*record) > adjust::kRecordFields) {
-            app_.Ui().Problem(kAdjustmentTooLong);
-            return false;
-        }
+    if (adjust::RecordsTooLong(t)) {
+        app_.Ui().Problem(kAdjustmentTooLong);
+        return false;
+    }
 
     // 2, 10-13. Then the cells.
     state.handOver.CurrentRowId = base::ToInt16(LenientNumber(sheet.Text(row, core::RowId)));
