@@ -17,6 +17,7 @@
 #include "core/split_buffers.h"
 #include "project/frmxmtj.h"
 #include "sheet/tree_form.h"
+#include "ui/dialog_keys.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
 #include "ui/trap.h"
@@ -155,13 +156,7 @@ void frmbjjd::Form_Load() {
 }
 
 void frmbjjd::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        Command2_Click();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { Command2_Click(); });
 }
 
 void frmbjjd::Combo2_Change() { Text1(5).SetText(text::Trim(Combo2.Text())); }
