@@ -16,6 +16,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
+#include "prices/price_cells.h"
 #include "prices/self_material_norms.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -293,16 +294,8 @@ void frmzczl::Combo1_Click() {
         g.SetText(entry, SmName, catalogue.ResourceName(code));
         g.SetText(entry, SmCode, std::to_string(code));
         g.SetText(entry, SmUnit, catalogue.ResourceUnit(code));
-        // 5
-        std::vector<ui::SortKey> keys;
-        for (int col = SmCode; col < g.Cols(); ++col) keys.push_back({col, ui::SortOrder::GenericAscending});
-        g.SortRows(2, g.Rows() - 1, keys);
-        // 6
-        for (int r = 2; r < g.Rows(); ++r) {
-            if (!g.Text(r, SmCode).empty()) g.SetText(r, SmSerial, std::to_string(r - 1));
-        }
-        // 7
-        g.SetRows(g.Rows() + 1);
+        // 5-7
+        SortAndNumberMaterialRows(g, SmCode, g.Cols(), SmSerial);
     });
 }
 
