@@ -12,6 +12,7 @@
 #include "core/sheet_columns.h"
 #include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
+#include "ui/dialog_keys.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -101,15 +102,8 @@ void frmdechh::Command7_Click() {
 }
 
 void frmdechh::Form_KeyPress(int& keyAscii) {
-    ui::trapSilently(app_.Ui(), [&] {
-        if (keyAscii == ui::key::Return) {
-            keyAscii = 0;
-            Command1_Click();
-        } else if (keyAscii == ui::key::Escape) {
-            keyAscii = 0;
-            UnloadForm();
-        }
-    });
+    ui::trapSilently(app_.Ui(),
+                     [&] { ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { UnloadForm(); }); });
 }
 
 }  // namespace norms
