@@ -72,13 +72,8 @@ ui::UiServices& frmzczl::Ui() const { return app_.Ui(); }
 
 void frmzczl::Place() {
     SetCaption("自采材料料场价格计算表");
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
+    MakeDialog();
     Move(0, 0, 8115, 6000);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
 
     VSFlexGrid1.Move(0, 0, 8055, 3255);
     VSFlexGrid1.SetToolTipText("请通过列表框添加材料，定额可直接修改。");

@@ -50,12 +50,7 @@ std::span<const std::string_view> NodeEditorUnits() { return kUnits; }
 
 frmbjjd::frmbjjd(QfroadApp& app) : ui::Form("frmbjjd"), app_(app) {
     SetCaption(std::string(kNodeEditorCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 5160, 5730);
     for (int i = 0; i < 8; ++i) Label1(i).Move(120, kLabelTops[i], 1600, 180);
     Text1(0).Move(1800, 120, 1695, 270);

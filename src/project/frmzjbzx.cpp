@@ -43,12 +43,7 @@ std::filesystem::path StandardItemsFile(const QfroadApp& app, std::int16_t kind,
 
 frmzjbzx::frmzjbzx(QfroadApp& app) : ui::Form("frmzjbzx"), app_(app) {
     SetCaption(std::string(kStandardItemsCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 5130, 2070);
 
     Frame1.Move(120, 60, 2895, 1335);
