@@ -87,8 +87,7 @@ void frmdehm::Form_Load() {
         if (!catalogue.empty()) {
             std::error_code error;
             if (!std::filesystem::exists(catalogue, error)) {
-                app_.Ui().Warn("文件：" + base::NativePath(catalogue) + "  不存在，请重新安装本软件。",
-                               ui::kTitleProblem);
+                app_.Ui().Warn(core::normdb::MissingDataFileMessage(catalogue), ui::kTitleProblem);
             } else {
                 const bool everyLine = tag == "补充" || tag == "各省";
                 ForEachLine(catalogue, [&](const std::string& line) {

@@ -14,6 +14,7 @@
 #include "prices/frmysdj.h"
 #include "prices/self_material_norms.h"
 #include "core/material_price_records.h"
+#include "core/norm_db/norm_books.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -342,7 +343,7 @@ void frmcldjjs::BuildNormTree() {
     const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kNormCatalogueFile);
     std::error_code error;
     if (!std::filesystem::exists(catalogue, error)) {
-        Ui().Warn("文件：" + base::NativePath(catalogue) + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+        Ui().Warn(core::normdb::MissingDataFileMessage(catalogue), ui::kTitleProblem);
     } else {
         FillNormCatalogueTree(TreeView1, catalogue, true);
     }

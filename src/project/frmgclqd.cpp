@@ -13,6 +13,7 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
@@ -32,6 +33,10 @@ using namespace core;
 constexpr std::string_view kTemplateFile = "dhsjz/gnbfb3.dpp";
 
 using ui::IfPositive;
+
+std::filesystem::path TemplateFile(const QfroadApp& app) {
+    return app.ProgramFolder().NormDatabase() / base::PathFromUtf8(std::string(kTemplateFile));
+}
 
 bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
 
@@ -123,12 +128,10 @@ frmgclqd::frmgclqd(QfroadApp& app)
     lists_.Connect([this] { Command3_Click(); });
 }
 
-std::string frmgclqd::TemplatePath() const {
-    return base::NativePath(app_.ProgramFolder().NormDatabase() / base::PathFromUtf8(std::string(kTemplateFile)));
-}
+std::string frmgclqd::TemplatePath() const { return base::NativePath(TemplateFile(app_)); }
 
 void frmgclqd::WarnMissingTemplate() const {
-    app_.Ui().Warn("文件：" + TemplatePath() + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+    app_.Ui().Warn(core::normdb::MissingDataFileMessage(TemplateFile(app_)), ui::kTitleProblem);
 }
 
 void frmgclqd::Form_Load() {
