@@ -109,6 +109,26 @@ std::vector<std::string> Fields(std::string_view record, int limit) {
     return {split.SplitFields.begin() + 1, split.SplitFields.begin() + 1 + last};
 }
 
+namespace {
+
+int FieldCount(std::string_view record) {
+    if (record.empty()) return 0;
+    int n = 1;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (record[i] == ',') ++n;
+        else if (record.compare(i, 3, "，") == 0) ++n, i += 2;
+    }
+    return n;
+}
+
+}  // namespace
+
+bool RecordsTooLong(const AdjustTexts& t) {
+    for (const std::string* record : {&t.substitution, &t.normData, &t.price})
+        if (FieldCount(*record) > kRecordFields) return true;
+    return false;
+}
+
 // ---- New style: writing.
 
 bool HasAuxNorms(const Adjustment& a) {

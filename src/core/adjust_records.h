@@ -86,6 +86,11 @@ struct AdjustTexts {
     bool operator==(const AdjustTexts&) const = default;
 };
 
+// Whether the SubstitutionRecord, NormDataRecord or PriceRecord of a commit holds more fields than
+// the readers take (kRecordFields), counted as they count them: one more than its "," and "，"; an
+// empty record holds none. The readers would lose the end of a longer record.
+bool RecordsTooLong(const AdjustTexts& t);
+
 bool HasAuxNorms(const Adjustment& a);
 std::string AdjustStateText(const Adjustment& a);  // "4", "2" or ""
 std::string SubstitutionRecordText(const Adjustment& a);

@@ -6,17 +6,14 @@
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "ui/menu.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 
 namespace core {
 
 namespace {
 
-// The layout's assignments that are made only when the value computed is greater than 0.
-template <class Setter>
-void IfPositive(ui::Twips value, Setter&& set) {
-    if (value > 0) set(value);
-}
+using ui::IfPositive;
 
 // Pointer positions come in fractions of a twip; the drag works in whole twips, rounded to
 // nearest with halves to even as the legacy conversion does.

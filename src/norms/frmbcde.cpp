@@ -12,6 +12,7 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "norms/frmbcde_parts.h"
 #include "ui/trap.h"
@@ -284,8 +285,8 @@ std::filesystem::path frmbcde::DatabaseFile(std::string_view relative) const {
 }
 
 void frmbcde::MissingFileWarning(const std::filesystem::path& file) {
-    app_.Ui().MsgBox("文件：" + base::NativePath(file) + "  不存在，请重新安装本软件。", ui::MsgIcon::Exclamation,
-                     ui::MsgButtons::OK, ui::kTitleProblem);
+    app_.Ui().MsgBox(core::normdb::MissingDataFileMessage(file), ui::MsgIcon::Exclamation, ui::MsgButtons::OK,
+                     ui::kTitleProblem);
 }
 
 void frmbcde::Form_Load() {

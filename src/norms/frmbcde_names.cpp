@@ -4,8 +4,10 @@
 // written; every completed swap marks the project modified.
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -45,7 +47,7 @@ constexpr int kBudgetCode = 1, kBudgetName = 2, kBudgetUnit = 4;
 constexpr int kBillChinese = 2, kBillEnglish = 3, kBillUnit = 4;
 
 // Appends a row to the name grid: from row 1, the row count that row + 2 after each.
-void AppendNameRow(ui::Grid& grid, int row, std::initializer_list<std::string> cells) {
+void AppendNameRow(ui::Grid& grid, int row, const std::vector<std::string>& cells) {
     if (grid.Rows() < row + 1) grid.SetRows(row + 1);
     int col = 0;
     for (const std::string& cell : cells) grid.SetText(row, col++, cell);
@@ -55,6 +57,20 @@ void AppendNameRow(ui::Grid& grid, int row, std::initializer_list<std::string> c
 void CutNameGrid(ui::Grid& grid) {
     grid.SetRows(2);
     grid.ClearRange({1, 0, 1, grid.Cols() - 1}, ui::ClearWhat::Text);
+}
+
+// Fills the name grid with one numbered row for each line of file, the cells as rowOf makes them from
+// the line and the row number.
+void FillNameGrid(ui::Grid& grid, const std::filesystem::path& file,
+                  const std::function<std::vector<std::string>(const std::string& line, int row)>& rowOf) {
+    ui::GridBatch batch(grid);
+    CutNameGrid(grid);
+    base::TextReader reader(file);
+    int row = 0;
+    for (std::string line; reader.ReadLine(line);) {
+        ++row;
+        AppendNameRow(grid, row, rowOf(line, row));
+    }
 }
 
 std::string_view OtherChapterLabel(const std::string& label) {
@@ -173,22 +189,14 @@ void frmbcde::Command17_Click() {
         if (!std::filesystem::exists(file)) return;
         // 3.
         ui::Grid& g = VSFlexGrid12;
-        {
-            ui::GridBatch batch(g);
-            CutNameGrid(g);
-            core::SplitBuffers& split = state.split;
-            base::TextReader reader(file);
-            int row = 0;
-            for (std::string line; reader.ReadLine(line);) {
-                split.SplitText[1] = line;
-                core::SplitResourceLine(split, app_.Ui());
-                const double quantity = LenientNumber(split.SplitFields[3]);
-                ++row;
-                AppendNameRow(g, row, {std::to_string(row), bcde::Number(LenientNumber(split.SplitFields[1])),
-                                       text::Trim(split.SplitFields[2]), quantity != 0 ? bcde::Number(quantity) : "",
-                                       text::Trim(split.SplitFields[4])});
-            }
-        }
+        core::SplitBuffers& split = state.split;
+        FillNameGrid(g, file, [&](const std::string& line, int row) -> std::vector<std::string> {
+            split.SplitText[1] = line;
+            core::SplitResourceLine(split, app_.Ui());
+            const double quantity = LenientNumber(split.SplitFields[3]);
+            return {std::to_string(row), bcde::Number(LenientNumber(split.SplitFields[1])), text::Trim(split.SplitFields[2]),
+                    quantity != 0 ? bcde::Number(quantity) : "", text::Trim(split.SplitFields[4])};
+        });
         // 4.
         SwapBudgetNormNames(app_.Main().VSFlexGrid1, g);
         // 5.
@@ -243,20 +251,13 @@ void frmbcde::Command19_Click() {
         if (!std::filesystem::exists(file)) return;
         // 3.
         ui::Grid& g = VSFlexGrid12;
-        {
-            ui::GridBatch batch(g);
-            CutNameGrid(g);
-            core::SplitBuffers& split = state.split;
-            base::TextReader reader(file);
-            int row = 0;
-            for (std::string line; reader.ReadLine(line);) {
-                split.SplitText[1] = line;
-                core::SplitBilingualName(split, app_.Ui());
-                ++row;
-                AppendNameRow(g, row, {std::to_string(row), "", text::Trim(split.SplitFields[1]),
-                                       text::Trim(split.SplitFields[2]), text::Trim(split.SplitFields[4])});
-            }
-        }
+        core::SplitBuffers& split = state.split;
+        FillNameGrid(g, file, [&](const std::string& line, int row) -> std::vector<std::string> {
+            split.SplitText[1] = line;
+            core::SplitBilingualName(split, app_.Ui());
+            return {std::to_string(row), "", text::Trim(split.SplitFields[1]), text::Trim(split.SplitFields[2]),
+                    text::Trim(split.SplitFields[4])};
+        });
         // 4.
         const bool toEnglish = Command19.Caption() == "英文清单";
         SwapBillNames(app_.Main().VSFlexGrid1, g, toEnglish);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "norms/norm_module_files.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -25,9 +25,7 @@ namespace text = base::text;
 constexpr double kFirstNormCode = 1000000;
 constexpr double kFirstGroupKey = 5000;
 
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(std::lround(value)));
-}
+using ui::IfPositive;
 
 }  // namespace
 

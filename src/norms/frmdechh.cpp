@@ -461,7 +461,7 @@ void frmdechh::ReadCatalogue(int row) {
     const std::filesystem::path file = core::normdb::CataloguePath(app_.ProgramFolder(), *book);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
-        app_.Ui().Warn("文件：" + base::NativePath(file) + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+        app_.Ui().Warn(core::normdb::MissingDataFileMessage(file), ui::kTitleProblem);
     } else {
         const double normNo = LenientNumber(sheet.Text(row, core::NormNo));
         bool matched = false;

@@ -12,6 +12,7 @@
 #include "core/sheet_columns.h"
 #include "norms/frmdechh.h"
 #include "norms/frmdetz.h"
+#include "ui/dialog_keys.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -23,17 +24,6 @@ namespace adjust = core::adjust;
 using base::LenientNumber;
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
-
-// Fields of a record as its readers count them.
-int FieldCount(const std::string& record) {
-    if (record.empty()) return 0;
-    int n = 1;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] == ',') ++n;
-        else if (record.compare(i, 3, "，") == 0) ++n, i += 2;
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -86,12 +76,10 @@ bool frmdechh::Commit() {
     c.combination = sheet.Text(row, core::CombinationRecord);
     c.normData = sheet.Text(row, core::NormDataRecord);
     const adjust::AdjustTexts t = adjust::EncodeSubstitution(c);
-    // The readers take 199 fields: a longer record would lose its end.
-    for (const std::string* record : {&t.substitution, &t.normData, &t.price})
-        if (FieldCount(*record) > adjust::kRecordFields) {
-            app_.Ui().Problem(kAdjustmentTooLong);
-            return false;
-        }
+    if (adjust::RecordsTooLong(t)) {
+        app_.Ui().Problem(kAdjustmentTooLong);
+        return false;
+    }
 
     // 2, 10-13. Then the cells.
     state.handOver.CurrentRowId = base::ToInt16(LenientNumber(sheet.Text(row, core::RowId)));
@@ -114,15 +102,8 @@ void frmdechh::Command7_Click() {
 }
 
 void frmdechh::Form_KeyPress(int& keyAscii) {
-    ui::trapSilently(app_.Ui(), [&] {
-        if (keyAscii == ui::key::Return) {
-            keyAscii = 0;
-            Command1_Click();
-        } else if (keyAscii == ui::key::Escape) {
-            keyAscii = 0;
-            UnloadForm();
-        }
-    });
+    ui::trapSilently(app_.Ui(),
+                     [&] { ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { UnloadForm(); }); });
 }
 
 }  // namespace norms

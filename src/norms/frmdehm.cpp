@@ -1,7 +1,6 @@
 #include "norms/frmdehm.h"
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 #include "base/number.h"
@@ -16,6 +15,7 @@
 #include "core/split_buffers.h"
 #include "norms/norm_number_slots.h"
 #include "norms/norm_picker_books.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -28,9 +28,7 @@ using namespace core;
 
 constexpr double kFirstNumberWritten = 10000;
 
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(std::lround(value)));
-}
+using ui::IfPositive;
 
 }  // namespace
 
@@ -89,8 +87,7 @@ void frmdehm::Form_Load() {
         if (!catalogue.empty()) {
             std::error_code error;
             if (!std::filesystem::exists(catalogue, error)) {
-                app_.Ui().Warn("文件：" + base::NativePath(catalogue) + "  不存在，请重新安装本软件。",
-                               ui::kTitleProblem);
+                app_.Ui().Warn(core::normdb::MissingDataFileMessage(catalogue), ui::kTitleProblem);
             } else {
                 const bool everyLine = tag == "补充" || tag == "各省";
                 ForEachLine(catalogue, [&](const std::string& line) {

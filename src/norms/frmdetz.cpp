@@ -14,6 +14,7 @@
 #include "core/sheet_columns.h"
 #include "norms/norm_lookup.h"
 #include "norms/norm_number_slots.h"
+#include "ui/dialog_keys.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -439,13 +440,7 @@ void frmdetz::Form_Unload(bool& cancel) {
 }
 
 void frmdetz::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        Command2_Click();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { Command2_Click(); });
 }
 
 void frmdetz::Text8_Change() {

@@ -354,7 +354,10 @@ private:
     // Grid helpers.
     int AddResultRow();
     int ResultRowOf(double code) const;  // the first row whose code reads so, or 0
-    void AppendResource(int code, int column, const std::string& text);
+    // A new result row of the resource: code, name, unit and base price, and text in column; its row.
+    int AppendResource(int code, int column, const std::string& text);
+    // A new result row of the mix: its row code kMixRow + mix, its name and the unit m3; its row.
+    int AppendMixRow(int mix);
     void ShadeResultRow(int row);
     void SortResults();
     int MixRowCount() const;  // rows up to the first whose code reads 0

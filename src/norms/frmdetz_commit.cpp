@@ -26,17 +26,6 @@ using base::LenientNumber;
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
-// Fields of a record as its readers count them.
-int FieldCount(const std::string& record) {
-    if (record.empty()) return 0;
-    int n = 1;
-    for (std::size_t i = 0; i < record.size(); ++i) {
-        if (record[i] == ',') ++n;
-        else if (record.compare(i, 3, "，") == 0) ++n, i += 2;
-    }
-    return n;
-}
-
 }  // namespace
 
 void frmdetz::Command1_Click() {
@@ -86,11 +75,10 @@ bool frmdetz::Commit() {
 
     const std::string library = sheet.Text(row, core::NormLibrary);
     const adjust::AdjustTexts t = adjust::EncodeAdjustment(a, LenientNumber(sheet.Text(row, core::NormNo)), library);
-    for (const std::string* record : {&t.substitution, &t.normData, &t.price})
-        if (FieldCount(*record) > adjust::kRecordFields) {
-            app_.Ui().MsgBox(kAdjustmentTooLong, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleProblem);
-            return false;
-        }
+    if (adjust::RecordsTooLong(t)) {
+        app_.Ui().MsgBox(kAdjustmentTooLong, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleProblem);
+        return false;
+    }
 
     const std::string name = state.identity.NormNameIndent + adjust::CommittedName(text::Trim(Text20.Text()), a);
     const std::string unit = text::Trim(Combo4.Text());

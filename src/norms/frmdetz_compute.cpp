@@ -76,7 +76,6 @@ double frmdetz::ResultQuantity(int row) const { return LenientNumber(VSFlexGrid5
 void frmdetz::Subzhjs() {
     ui::trapSilently(app_.Ui(), [&] {
         const core::SplitBuffers& split = app_.State().split;
-        const core::ResourceCatalogue& catalogue = app_.State().catalogue;
         ui::Grid& g = VSFlexGrid5;
         const int k = AuxColumn;
         auto share = [&](double q) { return PlainText(base::RoundHalfUp(q * AuxFactor, 4, 0.5)); };
@@ -102,12 +101,7 @@ void frmdetz::Subzhjs() {
             if (r > 0) {
                 g.SetText(r, k, share(volume));
             } else {
-                const std::string name = catalogue.MixName(d - kMixRow);
-                const int n = AddResultRow();
-                g.SetText(n, kResCode, std::to_string(d));
-                g.SetText(n, kResName, name);
-                g.SetText(n, kResUnit, "m3");
-                g.SetText(n, k, share(volume));
+                g.SetText(AppendMixRow(d - kMixRow), k, share(volume));
             }
         }
     });

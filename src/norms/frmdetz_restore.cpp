@@ -112,7 +112,7 @@ int frmdetz::ResultRowOf(double code) const {
     return 0;
 }
 
-void frmdetz::AppendResource(int code, int column, const std::string& value) {
+int frmdetz::AppendResource(int code, int column, const std::string& value) {
     const core::ResourceCatalogue& catalogue = app_.State().catalogue;
     const std::string name = catalogue.ResourceName(code);
     const std::string unit = catalogue.ResourceUnit(code);
@@ -123,6 +123,16 @@ void frmdetz::AppendResource(int code, int column, const std::string& value) {
     VSFlexGrid5.SetText(r, kResUnit, unit);
     VSFlexGrid5.SetText(r, kResBasePrice, PlainText(basePrice));
     VSFlexGrid5.SetText(r, column, value);
+    return r;
+}
+
+int frmdetz::AppendMixRow(int mix) {
+    const std::string name = app_.State().catalogue.MixName(mix);
+    const int r = AddResultRow();
+    VSFlexGrid5.SetText(r, kResCode, std::to_string(kMixRow + mix));
+    VSFlexGrid5.SetText(r, kResName, name);
+    VSFlexGrid5.SetText(r, kResUnit, "m3");
+    return r;
 }
 
 void frmdetz::ShadeResultRow(int row) {
@@ -149,17 +159,7 @@ bool frmdetz::RestorePath(const core::adjust::Restored& restored, bool mixVolume
     const core::ModPubVar& state = app_.State();
     const core::ResourceCatalogue& catalogue = state.catalogue;
     // a-c. The row's own record.
-    for (const auto& [code, quantity] : restored.results) {
-        const std::string name = catalogue.ResourceName(code);
-        const std::string unit = catalogue.ResourceUnit(code);
-        const double basePrice = catalogue.BasePrice(code);
-        const int r = AddResultRow();
-        VSFlexGrid5.SetText(r, kResCode, std::to_string(code));
-        VSFlexGrid5.SetText(r, kResName, name);
-        VSFlexGrid5.SetText(r, kResUnit, unit);
-        VSFlexGrid5.SetText(r, kResBasePrice, PlainText(basePrice));
-        VSFlexGrid5.SetText(r, kResResult, quantity);
-    }
+    for (const auto& [code, quantity] : restored.results) AppendResource(code, kResResult, quantity);
     int mixRow = 1;
     for (const auto& triple : restored.mixTriples) {
         const double m = LenientNumber(triple[0]);
@@ -168,11 +168,7 @@ bool frmdetz::RestorePath(const core::adjust::Restored& restored, bool mixVolume
         const std::string v = PlainText(LenientNumber(triple[2]));
         const double replacement = LenientNumber(triple[1]);
         const std::string newName = catalogue.MixName(base::ToInt16(replacement));
-        const int r = AddResultRow();
-        VSFlexGrid5.SetText(r, kResCode, std::to_string(kMixRow + mix));
-        VSFlexGrid5.SetText(r, kResName, catalogue.MixName(mix));
-        VSFlexGrid5.SetText(r, kResUnit, "m3");
-        VSFlexGrid5.SetText(r, kResResult, v);
+        VSFlexGrid5.SetText(AppendMixRow(mix), kResResult, v);
         if (mixRow >= VSFlexGrid2.Rows()) VSFlexGrid2.SetRows(mixRow + 1);
         VSFlexGrid2.SetText(mixRow, 0, std::to_string(mix));
         VSFlexGrid2.SetText(mixRow, 1, catalogue.MixName(mix));
@@ -232,15 +228,7 @@ bool frmdetz::FreshPath() {
         if (!mixes) {
             if (c < 0) break;
             const std::int16_t code = adjust::Code(split.SplitField(i));
-            const std::string name = catalogue.ResourceName(code);
-            const std::string unit = catalogue.ResourceUnit(code);
-            const double basePrice = catalogue.BasePrice(code);
-            const int r = AddResultRow();
-            VSFlexGrid5.SetText(r, kResCode, std::to_string(code));
-            VSFlexGrid5.SetText(r, kResName, name);
-            VSFlexGrid5.SetText(r, kResUnit, unit);
-            VSFlexGrid5.SetText(r, kResBasePrice, PlainText(basePrice));
-            VSFlexGrid5.SetText(r, kResNorm, NormQuantityText(value));
+            const int r = AppendResource(code, kResNorm, NormQuantityText(value));
             VSFlexGrid5.SetText(r, kResResult, PlainText(LenientNumber(value)));
             if (code == adjust::kBasePriceCode) mixes = true;
             continue;
@@ -250,11 +238,7 @@ bool frmdetz::FreshPath() {
         const std::string v = PlainText(LenientNumber(value));
         if (IsMixCode(c)) {
             const std::string name = catalogue.MixName(code);
-            const int r = AddResultRow();
-            VSFlexGrid5.SetText(r, kResCode, std::to_string(kMixRow + code));
-            VSFlexGrid5.SetText(r, kResName, name);
-            VSFlexGrid5.SetText(r, kResUnit, "m3");
-            VSFlexGrid5.SetText(r, kResNorm, v);
+            VSFlexGrid5.SetText(AppendMixRow(code), kResNorm, v);
             if (mixRow >= VSFlexGrid2.Rows()) VSFlexGrid2.SetRows(mixRow + 1);
             const std::string texts[6] = {std::to_string(code), name, v, std::to_string(code), name, v};
             for (int k = 0; k < 6; ++k) VSFlexGrid2.SetText(mixRow, k, texts[k]);

@@ -59,12 +59,7 @@ int FeeClassOf(const std::string& chosen) {
 
 frmdkdemk::frmdkdemk(QfroadApp& app) : ui::Form("frmdkdemk"), app_(app) {
     SetCaption("打开定额模块");
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 6915, 5235);
 
     Frame1.Move(120, 60, 6555, 735);

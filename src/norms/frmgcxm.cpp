@@ -1,7 +1,6 @@
 #include "norms/frmgcxm.h"
 
 #include <cmath>
-#include <functional>
 
 #include "core/command_windows.h"
 #include "core/frmzhuct.h"
@@ -10,16 +9,14 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "norms/norm_picker_books.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 
 namespace norms {
 
 namespace {
 
-// A size that the layout rule assigns only when it comes out above 0.
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(std::lround(value)));
-}
+using ui::IfPositive;
 
 int Twips(double value) { return static_cast<int>(std::lround(value)); }
 

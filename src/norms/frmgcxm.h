@@ -143,6 +143,9 @@ private:
     void ReadChapterNote(std::string_view folder, std::string_view file, bool headingTrimmed);
     void SetCurrentChapter();
     void ShowNoteFrame();
+    // For one of the four books with chapters: its catalogue reader and its note reader on the
+    // chosen chapter; false, doing nothing, for any other book.
+    bool ReadStandardChapter(const std::string& book);
     void ChooseNorm();
     void RemoveChosenNorm();
 };

@@ -31,6 +31,25 @@ constexpr double kProvinceNameAtMost = 10;
 
 }  // namespace
 
+bool frmgcxm::ReadStandardChapter(const std::string& book) {
+    if (book == kBudgetBook) {
+        ysqde();
+        subyszsm();
+    } else if (book == kEstimateBook) {
+        gsqde();
+        subgszsm();
+    } else if (book == kItemIndicatorBook) {
+        fzqde();
+        subfzzsm();
+    } else if (book == kCompositeIndicatorBook) {
+        zzqde();
+        subzzzsm();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void frmgcxm::Combo1_Click() {
     ui::trap(app_.Ui(), kBookChoiceFailed, [&] {
         List1.Clear();
@@ -45,19 +64,7 @@ void frmgcxm::Combo1_Click() {
         if (!chapters.empty()) {
             for (std::string_view chapter : chapters) Combo2.AddItem(std::string(chapter));
             Combo2.SetText(std::string(chapters.front()));
-            if (book == kBudgetBook) {
-                ysqde();
-                subyszsm();
-            } else if (book == kEstimateBook) {
-                gsqde();
-                subgszsm();
-            } else if (book == kItemIndicatorBook) {
-                fzqde();
-                subfzzsm();
-            } else {
-                zzqde();
-                subzzzsm();
-            }
+            ReadStandardChapter(book);
         } else if (book == kSupplementaryBook) {
             for (std::string_view chapter : NineChapters()) Combo2.AddItem(std::string(chapter));
             Combo2.SetText(std::string(NineChapters().front()));
@@ -85,19 +92,8 @@ void frmgcxm::Combo2_Click() {
         ShowNoteFrame();
         Text2.SetVisible(false);
         const std::string book = Combo1.Text();
-        if (book == kBudgetBook) {
-            ysqde();
-            subyszsm();
-        } else if (book == kEstimateBook) {
-            gsqde();
-            subgszsm();
-        } else if (book == kItemIndicatorBook) {
-            fzqde();
-            subfzzsm();
-        } else if (book == kCompositeIndicatorBook) {
-            zzqde();
-            subzzzsm();
-        } else if (book == kSupplementaryBook) {
+        if (ReadStandardChapter(book)) return;
+        if (book == kSupplementaryBook) {
             bcqde();
             Text1.SetText(std::string(kSupplementaryHint));
         } else if (book == kProvincialBook) {

@@ -11,6 +11,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/split_buffers.h"
+#include "ui/dialog_keys.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -237,13 +238,7 @@ void frmphbzc::ShowTotal(const ui::Grid& grid, int quantityCol, int priceCol, bo
 }
 
 void frmphbzc::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        UnloadForm();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { UnloadForm(); });
 }
 
 void frmphbzc::Command1_Click() {

@@ -1,21 +1,20 @@
 #include "prices/frmcldjjs.h"
 
-#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
-#include "base/text_file.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmysdj.h"
+#include "prices/self_material_norms.h"
 #include "core/material_price_records.h"
+#include "core/norm_db/norm_books.h"
 #include "prices/price_cells.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -25,7 +24,6 @@ namespace prices {
 namespace {
 
 constexpr char kLoadFailed[] = "在启动材料单价和自采材料单价计算时出错，请再试试。";
-constexpr char kCatalogue[] = "sjwjb/dhsjz/debhmc.dpp";
 constexpr char kChooseMaterial[] = "点击材料单价确定代号";
 constexpr char kWeightsAddUp[] = "加权系数之和需等于1";
 constexpr char kTransportModes[] = "汽车|火车|船舶|飞机|马车|拖拉机|手推车|自办运输";
@@ -89,9 +87,6 @@ constexpr SimpleColumn kTransportColumns[10] = {
     {"装卸费单价", 750}, {"装卸次数", 500}, {"其他费用", 500}, {"运价增加(%)", 700}, {"加权系数", 500},
 };
 constexpr SimpleColumn kSourceColumns[4] = {{"代号", 450}, {"供应地点", 2000}, {"供应价(元)", 1200}, {"加权系数", 1200}};
-
-// Divisible as the catalogue's headings are tested: the quotient equal to its integer part.
-bool Divisible(double v, double d) { return v / d == std::floor(v / d); }
 
 }  // namespace
 
@@ -345,37 +340,12 @@ void frmcldjjs::LayOutSelfGrid() {
 
 void frmcldjjs::BuildNormTree() {
     TreeView1.Clear();
-    const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kCatalogue);
+    const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kNormCatalogueFile);
     std::error_code error;
     if (!std::filesystem::exists(catalogue, error)) {
-        Ui().Warn("文件：" + base::NativePath(catalogue) + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+        Ui().Warn(core::normdb::MissingDataFileMessage(catalogue), ui::kTitleProblem);
     } else {
-        ui::TreeNode& root = TreeView1.AddRoot("ysd", "预算定额", "1");
-        root.SetSelectedImage("2");
-        ui::TreeNode* chapter = nullptr;
-        int n = 1;
-        for (const std::string& line : base::ReadTextLines(catalogue)) {
-            const double v = base::LenientNumber(line);
-            const std::string key = base::SpacedNumber(n) + "_";
-            if (Divisible(v, 1000000)) {
-                chapter = &TreeView1.AddChild(root, key, line, "3");
-                chapter->SetSelectedImage("4");
-                ++n;
-            } else if (Divisible(v, 1000)) {
-                // A section before any chapter has no chapter to stand under.
-                if (chapter == nullptr) throw base::Failure("section heading before the first chapter: " + line);
-                TreeView1.AddChild(*chapter, key, line, "5").SetSelectedImage("6");
-                ++n;
-            }
-        }
-    }
-    // D: the heading of chapter 8.
-    for (ui::TreeNode* node : TreeView1.Nodes()) {
-        if (base::LenientNumber(node->Text()) == 8000000) {
-            node->EnsureVisible();
-            TreeView1.SetSelectedItem(node);
-            break;
-        }
+        FillNormCatalogueTree(TreeView1, catalogue, true);
     }
 }
 

@@ -118,13 +118,7 @@ void frmcldjjs::AddMaterial(int code) {
     g.SetText(entry, MpGrossWeightFactor, factors.grossWeight);
     g.SetText(entry, MpStorageFeeRate, factors.storageRate);
     g.SetText(entry, MpOffSiteLossRate, factors.lossRate);
-    std::vector<ui::SortKey> keys;
-    for (int col = MpCode; col < MaterialPriceColumnCount; ++col) keys.push_back({col, ui::SortOrder::GenericAscending});
-    g.SortRows(2, g.Rows() - 1, keys);
-    for (int r = 2; r < g.Rows(); ++r) {
-        if (!g.Text(r, MpCode).empty()) g.SetText(r, MpSerial, std::to_string(r - 1));
-    }
-    g.SetRows(g.Rows() + 1);
+    SortAndNumberMaterialRows(g, MpCode, MaterialPriceColumnCount, MpSerial);
 }
 
 void frmcldjjs::AddSelfMaterial(int code) {
@@ -139,13 +133,7 @@ void frmcldjjs::AddSelfMaterial(int code) {
     g.SetText(entry, SmName, state.catalogue.ResourceName(code));
     g.SetText(entry, SmCode, std::to_string(code));
     g.SetText(entry, SmUnit, state.catalogue.ResourceUnit(code));
-    std::vector<ui::SortKey> keys;
-    for (int col = SmCode; col < g.Cols(); ++col) keys.push_back({col, ui::SortOrder::GenericAscending});
-    g.SortRows(2, g.Rows() - 1, keys);
-    for (int r = 2; r < g.Rows(); ++r) {
-        if (!g.Text(r, SmCode).empty()) g.SetText(r, SmSerial, std::to_string(r - 1));
-    }
-    g.SetRows(g.Rows() + 1);
+    SortAndNumberMaterialRows(g, SmCode, g.Cols(), SmSerial);
 }
 
 // ---- Deleting ----

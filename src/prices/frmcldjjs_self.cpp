@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +12,10 @@
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
-#include "base/text_file.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "prices/self_material_norms.h"
 #include "prices/self_material_pairs.h"
 #include "prices/frmcldjjs.h"
 #include "core/material_price_records.h"
@@ -28,8 +27,6 @@ namespace prices {
 
 namespace {
 
-constexpr char kCatalogue[] = "sjwjb/dhsjz/debhmc.dpp";
-constexpr char kNormData[] = "sjwjb/dhsjz/desjwj.dpp";
 constexpr char kCatalogueFailed[] = "在打开定额名称文件时出错。";
 constexpr char kNeedPrices[] =
     "需要新的人工、材料或机械单价。\r\n请点击预算单价中“用到项”按钮；\r\n填入新增的单价后，再进行自采材料的计算。";
@@ -40,15 +37,6 @@ double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(
 
 // The computed cells' text: 0.5, never .5.
 std::string Plain(double v) { return base::GeneralNumberText(v); }
-
-// The norm record of a code: the first line of the data file whose leading number is the code.
-std::optional<std::string> FindNormRecord(const std::filesystem::path& file, double normCode) {
-    if (!std::filesystem::exists(file)) throw base::Failure("the norm data file is missing");
-    for (const std::string& line : base::ReadTextLines(file)) {
-        if (base::LenientNumber(line) == normCode) return line;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -95,15 +83,8 @@ int frmcldjjs::PairColumn(int code, bool append) { return SelfMaterialPairColumn
 
 void frmcldjjs::TreeView1_NodeClick(ui::TreeNode& node) {
     ui::trap(Ui(), kCatalogueFailed, [&] {
-        const double v = base::LenientNumber(node.Text());
-        if (v / 1000000 == std::floor(v / 1000000)) return;
-        List1.Clear();
-        const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kCatalogue);
-        if (!std::filesystem::exists(catalogue)) throw base::Failure("the norm catalogue is missing");
-        for (const std::string& line : base::ReadTextLines(catalogue)) {
-            const double w = base::LenientNumber(line);
-            if (w - v > 0 && w - v < 1000 && w / 1000 != std::floor(w / 1000)) List1.AddItem(line);
-        }
+        ListSectionNorms(List1, app_.ProgramFolder() / base::PathFromUtf8(kNormCatalogueFile),
+                         base::LenientNumber(node.Text()));
     });
 }
 
@@ -123,13 +104,7 @@ std::vector<std::pair<int, double>> frmcldjjs::NormPairs() const {
 
 // True when a resource of the norm (up to 999 or the end marker) has no budget price yet.
 bool frmcldjjs::PriceTestFails() const {
-    const core::ModPubVar& state = State();
-    for (int k = 2; k <= kLastRecordField; k += 2) {
-        const double code = base::LenientNumber(state.split.SplitFields[static_cast<std::size_t>(k)]);
-        if (code == 999 || code == -1) return false;
-        if (state.prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
-    }
-    return false;
+    return NormLacksBudgetPrice(State().split, State().prices);
 }
 
 void frmcldjjs::List1_DblClick() {
@@ -150,7 +125,7 @@ void frmcldjjs::List1_DblClick() {
         }
         if (target < 2 || Number(g, target, SmCode) <= 0) return;
         const double normCode = base::LenientNumber(line);
-        const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormData);
+        const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormDataFile);
         // A norm whose resources would take the table past the pairs a record carries is refused
         // before anything changes.
         std::optional<std::string> record;
@@ -159,12 +134,7 @@ void frmcldjjs::List1_DblClick() {
             if (record) {
                 state.split.SplitText[1] = *record;
                 core::SplitFields200(state.split);
-                std::set<int> added;
-                for (const auto& [code, quantity] : NormPairs()) {
-                    if (PairColumn(code, false) < 0) added.insert(code);
-                }
-                const int pairs = (g.Cols() - SmFirstPair) / 2;
-                if (pairs + static_cast<int>(added.size()) > core::kSelfMaterialPairLimit) {
+                if (SelfMaterialPairsOverflow(g, state.catalogue, NormPairs())) {
                     Ui().Problem(kTooManyPairs);
                     return;
                 }
@@ -180,18 +150,10 @@ void frmcldjjs::List1_DblClick() {
         // 4
         if (!std::filesystem::exists(data)) throw base::Failure("the norm data file is missing");
         if (record) {
-            // 5
+            // 5, 6
             state.split.SplitText[1] = *record;
             core::SplitFields200(state.split);
-            for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetText(target, col, "");
-            for (const auto& [code, quantity] : NormPairs()) {
-                const int col = PairColumn(code, true);
-                const double q = quantity / s;
-                g.SetText(target, col, Plain(q));
-                g.SetText(target, col + 1, Plain(std::floor(q * state.prices.BudgetPrice(code) * 100 + 0.5) / 100));
-            }
-            // 6
-            for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetColAlignment(col, ui::AlignCenterCenter);
+            WriteSelfMaterialNormPairs(g, target, state.catalogue, state.prices, NormPairs(), s);
         }
         // 7
         bglpx();
@@ -232,16 +194,7 @@ void frmcldjjs::VSFlexGrid2_AfterEdit(int row, int col) {
 
 // ---- Records ----
 
-std::string frmcldjjs::SelfRecordOf(int row) const {
-    const ui::Grid& g = VSFlexGrid2;
-    std::vector<std::string> leading;
-    for (int col = SmSerial; col <= SmOtherCosts; ++col) leading.push_back(g.Text(row, col));
-    std::vector<std::pair<double, double>> pairs;
-    if (core::SelfMaterialRowHasNorm(Number(g, row, SmNormCode))) {
-        for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) pairs.emplace_back(Number(g, 0, col), Number(g, row, col));
-    }
-    return core::SelfMaterialRecord(leading, pairs);
-}
+std::string frmcldjjs::SelfRecordOf(int row) const { return SelfMaterialRecordOfRow(VSFlexGrid2, row); }
 
 void frmcldjjs::StoreSelfRows() {
     core::ProjectPrices& prices = State().prices;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,13 @@
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
-#include "base/text_file.h"
 #include "core/line_splitters.h"
 #include "core/material_price_records.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "prices/frmcldjjs.h"
+#include "prices/price_cells.h"
+#include "prices/self_material_norms.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -25,8 +25,6 @@ namespace prices {
 
 namespace {
 
-constexpr char kCatalogue[] = "sjwjb/dhsjz/debhmc.dpp";
-constexpr char kNormData[] = "sjwjb/dhsjz/desjwj.dpp";
 constexpr char kLoadFailed[] = "在启动窗体时出错，请确认数据文件是否被删除";
 constexpr char kCatalogueFailed[] = "在打开定额名称文件时出错。";
 constexpr char kAlreadyListed[] = "该材料的代号已经存在";
@@ -61,7 +59,6 @@ constexpr HeadColumn kColumns[SelfMaterialFixedColumns] = {
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 std::string Plain(double v) { return base::GeneralNumberText(v); }
-bool Divisible(double v, double d) { return v / d == std::floor(v / d); }
 
 }  // namespace
 
@@ -75,13 +72,8 @@ ui::UiServices& frmzczl::Ui() const { return app_.Ui(); }
 
 void frmzczl::Place() {
     SetCaption("自采材料料场价格计算表");
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
+    MakeDialog();
     Move(0, 0, 8115, 6000);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
 
     VSFlexGrid1.Move(0, 0, 8055, 3255);
     VSFlexGrid1.SetToolTipText("请通过列表框添加材料，定额可直接修改。");
@@ -180,29 +172,7 @@ void frmzczl::LayOutGrid() {
 
 void frmzczl::BuildNormTree() {
     TreeView1.Clear();
-    const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kCatalogue);
-    ui::TreeNode& root = TreeView1.AddRoot("ysd", "预算定额");
-    ui::TreeNode* chapter = nullptr;
-    int n = 1;
-    for (const std::string& line : base::ReadTextLines(catalogue)) {
-        const double v = base::LenientNumber(line);
-        const std::string key = base::SpacedNumber(n) + "_";
-        if (Divisible(v, 1000000)) {
-            chapter = &TreeView1.AddChild(root, key, line);
-            ++n;
-        } else if (Divisible(v, 1000)) {
-            if (chapter == nullptr) throw base::Failure("section heading before the first chapter: " + line);
-            TreeView1.AddChild(*chapter, key, line);
-            ++n;
-        }
-    }
-    for (ui::TreeNode* node : TreeView1.Nodes()) {
-        if (base::LenientNumber(node->Text()) == 8000000) {
-            node->EnsureVisible();
-            TreeView1.SetSelectedItem(node);
-            break;
-        }
-    }
+    FillNormCatalogueTree(TreeView1, app_.ProgramFolder() / base::PathFromUtf8(kNormCatalogueFile), false);
 }
 
 void frmzczl::LoadRows() {
@@ -286,31 +256,14 @@ std::vector<std::pair<int, double>> frmzczl::NormPairs() const {
 
 void frmzczl::biaog() {
     ui::trapSilently(Ui(), [&] {
-        ui::Grid& g = VSFlexGrid1;
-        const core::ProjectPrices& prices = State().prices;
-        // 1
-        for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetText(target_, col, "");
-        // 2
-        for (const auto& [code, quantity] : NormPairs()) {
-            const int col = PairColumn(code, true);
-            const double q = quantity / unitQuantity_;
-            g.SetText(target_, col, Plain(q));
-            g.SetText(target_, col + 1, Plain(std::floor(q * prices.BudgetPrice(code) * 100 + 0.5) / 100));
-        }
-        // 3
-        for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetColAlignment(col, ui::AlignCenterCenter);
+        // 1 to 3
+        WriteSelfMaterialNormPairs(VSFlexGrid1, target_, State().catalogue, State().prices, NormPairs(), unitQuantity_);
         zczljsz();
     });
 }
 
 bool frmzczl::PriceTestFails() const {
-    const core::ModPubVar& state = State();
-    for (int k = 2; k <= kLastRecordField; k += 2) {
-        const double code = base::LenientNumber(state.split.SplitField(k));
-        if (code == 999 || code == -1) return false;
-        if (state.prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
-    }
-    return false;
+    return NormLacksBudgetPrice(State().split, State().prices);
 }
 
 // ---- Materials and norms ----
@@ -336,29 +289,15 @@ void frmzczl::Combo1_Click() {
         g.SetText(entry, SmName, catalogue.ResourceName(code));
         g.SetText(entry, SmCode, std::to_string(code));
         g.SetText(entry, SmUnit, catalogue.ResourceUnit(code));
-        // 5
-        std::vector<ui::SortKey> keys;
-        for (int col = SmCode; col < g.Cols(); ++col) keys.push_back({col, ui::SortOrder::GenericAscending});
-        g.SortRows(2, g.Rows() - 1, keys);
-        // 6
-        for (int r = 2; r < g.Rows(); ++r) {
-            if (!g.Text(r, SmCode).empty()) g.SetText(r, SmSerial, std::to_string(r - 1));
-        }
-        // 7
-        g.SetRows(g.Rows() + 1);
+        // 5-7
+        SortAndNumberMaterialRows(g, SmCode, g.Cols(), SmSerial);
     });
 }
 
 void frmzczl::TreeView1_NodeClick(ui::TreeNode& node) {
     ui::trap(Ui(), kCatalogueFailed, [&] {
-        const double v = base::LenientNumber(node.Text());
-        if (v / 1000000 == std::floor(v / 1000000)) return;
-        List1.Clear();
-        const std::filesystem::path catalogue = app_.ProgramFolder() / base::PathFromUtf8(kCatalogue);
-        for (const std::string& line : base::ReadTextLines(catalogue)) {
-            const double w = base::LenientNumber(line);
-            if (w - v > 0 && w - v < 1000 && w / 1000 != std::floor(w / 1000)) List1.AddItem(line);
-        }
+        ListSectionNorms(List1, app_.ProgramFolder() / base::PathFromUtf8(kNormCatalogueFile),
+                         base::LenientNumber(node.Text()));
     });
 }
 
@@ -372,24 +311,14 @@ void frmzczl::List1_Click() {
         const double normCode = base::LenientNumber(line);
         // A norm whose resources would take the table past the pairs a record carries is refused
         // before anything changes, as in the tab.
-        const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormData);
+        const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormDataFile);
         std::error_code error;
         const bool dataFound = std::filesystem::exists(data, error);
-        const std::optional<std::string> record = [&]() -> std::optional<std::string> {
-            if (!dataFound) return std::nullopt;
-            for (const std::string& candidate : base::ReadTextLines(data)) {
-                if (base::LenientNumber(candidate) == normCode) return candidate;
-            }
-            return std::nullopt;
-        }();
+        const std::optional<std::string> record = dataFound ? FindNormRecord(data, normCode) : std::nullopt;
         if (record) {
             state.split.SplitText[1] = *record;
             core::SplitFields200(state.split);
-            std::set<int> added;
-            for (const auto& [code, quantity] : NormPairs()) {
-                if (PairColumn(code, false) < 0) added.insert(code);
-            }
-            if ((g.Cols() - SmFirstPair) / 2 + static_cast<int>(added.size()) > core::kSelfMaterialPairLimit) {
+            if (SelfMaterialPairsOverflow(g, state.catalogue, NormPairs())) {
                 Ui().Problem(kTooManyPairs);
                 return;
             }
@@ -438,16 +367,7 @@ void frmzczl::Command2_Click() {
     });
 }
 
-std::string frmzczl::RecordOf(int row) const {
-    const ui::Grid& g = VSFlexGrid1;
-    std::vector<std::string> leading;
-    for (int col = SmSerial; col <= SmOtherCosts; ++col) leading.push_back(g.Text(row, col));
-    std::vector<std::pair<double, double>> pairs;
-    if (core::SelfMaterialRowHasNorm(Number(g, row, SmNormCode)) && g.Cols() > SmFirstPair) {
-        for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) pairs.emplace_back(Number(g, 0, col), Number(g, row, col));
-    }
-    return core::SelfMaterialRecord(leading, pairs);
-}
+std::string frmzczl::RecordOf(int row) const { return SelfMaterialRecordOfRow(VSFlexGrid1, row); }
 
 void frmzczl::Command1_Click() {
     ui::trapSilently(Ui(), [&] {

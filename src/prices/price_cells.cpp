@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -57,5 +58,15 @@ void PriceComparisonColour(ui::Grid& grid, int row, int col, double basePrice, d
 
 std::string SupplementaryMachineName(int code) { return "补充机械" + std::to_string(code); }
 std::string SupplementaryMaterialName(int code) { return "补充材料" + std::to_string(code); }
+
+void SortAndNumberMaterialRows(ui::Grid& g, int codeCol, int endCol, int serialCol) {
+    std::vector<ui::SortKey> keys;
+    for (int col = codeCol; col < endCol; ++col) keys.push_back({col, ui::SortOrder::GenericAscending});
+    g.SortRows(2, g.Rows() - 1, keys);
+    for (int r = 2; r < g.Rows(); ++r) {
+        if (!g.Text(r, codeCol).empty()) g.SetText(r, serialCol, std::to_string(r - 1));
+    }
+    g.SetRows(g.Rows() + 1);
+}
 
 }  // namespace prices

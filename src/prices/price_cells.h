@@ -106,6 +106,12 @@ void PriceDeviationColour(ui::Grid& grid, int row, int col, double basePrice, do
 // The plain three-way colour: price above base dark red, below green, equal black; bold untouched.
 void PriceComparisonColour(ui::Grid& grid, int row, int col, double basePrice, double price);
 
+// The material lists of the material unit price window and frmzczl after an entry was written (rows
+// from 2, one empty row last): the rows sorted by the code column and each column after it up to
+// endCol (exclusive), every row that holds a code numbered by its place from 1 in serialCol, then a
+// new empty row at the end.
+void SortAndNumberMaterialRows(ui::Grid& grid, int codeCol, int endCol, int serialCol);
+
 // A used code without a catalogue name: "补充机械401", "补充材料12".
 std::string SupplementaryMachineName(int code);
 std::string SupplementaryMaterialName(int code);

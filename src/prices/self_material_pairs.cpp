@@ -1,7 +1,11 @@
 #include "prices/self_material_pairs.h"
 
+#include <cmath>
+#include <set>
+
 #include "base/number.h"
 #include "base/text.h"
+#include "core/material_price_records.h"
 #include "core/mod_pub_var.h"
 #include "prices/frmcldjjs.h"
 #include "ui/grid.h"
@@ -48,6 +52,39 @@ void SortSelfMaterialPairs(ui::Grid& g) {
             }
         }
     }
+}
+
+bool SelfMaterialPairsOverflow(ui::Grid& g, const core::ResourceCatalogue& catalogue,
+                               const std::vector<std::pair<int, double>>& normPairs) {
+    std::set<int> added;
+    for (const auto& [code, quantity] : normPairs) {
+        if (SelfMaterialPairColumn(g, SelfMaterialPairHead(catalogue, code), false) < 0) added.insert(code);
+    }
+    return (g.Cols() - SmFirstPair) / 2 + static_cast<int>(added.size()) > core::kSelfMaterialPairLimit;
+}
+
+void WriteSelfMaterialNormPairs(ui::Grid& g, int row, const core::ResourceCatalogue& catalogue,
+                                const core::ProjectPrices& prices,
+                                const std::vector<std::pair<int, double>>& normPairs, double unitQuantity) {
+    for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetText(row, col, "");
+    for (const auto& [code, quantity] : normPairs) {
+        const int col = SelfMaterialPairColumn(g, SelfMaterialPairHead(catalogue, code), true);
+        const double q = quantity / unitQuantity;
+        g.SetText(row, col, base::GeneralNumberText(q));
+        g.SetText(row, col + 1, base::GeneralNumberText(std::floor(q * prices.BudgetPrice(code) * 100 + 0.5) / 100));
+    }
+    for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetColAlignment(col, ui::AlignCenterCenter);
+}
+
+std::string SelfMaterialRecordOfRow(const ui::Grid& g, int row) {
+    const auto number = [&](int r, int col) { return base::LenientNumber(g.Text(r, col)); };
+    std::vector<std::string> leading;
+    for (int col = SmSerial; col <= SmOtherCosts; ++col) leading.push_back(g.Text(row, col));
+    std::vector<std::pair<double, double>> pairs;
+    if (core::SelfMaterialRowHasNorm(number(row, SmNormCode))) {
+        for (int col = SmFirstPair; col + 1 < g.Cols(); col += 2) pairs.emplace_back(number(0, col), number(row, col));
+    }
+    return core::SelfMaterialRecord(leading, pairs);
 }
 
 }  // namespace prices

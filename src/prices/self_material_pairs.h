@@ -4,8 +4,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace core {
+struct ProjectPrices;
 struct ResourceCatalogue;
 }
 namespace ui {
@@ -21,5 +24,19 @@ int SelfMaterialPairColumn(ui::Grid& grid, const std::string& head, bool append)
 // The pairs sorted by code, ascending from the left (the largest moved to the right each pass), rows
 // 0 to Rows() - 2; a grid of fewer than 14 columns is left alone.
 void SortSelfMaterialPairs(ui::Grid& grid);
+
+// Whether the norm's resources (code, quantity) that have no pair yet would take the grid past the
+// pairs a record carries (core::kSelfMaterialPairLimit).
+bool SelfMaterialPairsOverflow(ui::Grid& grid, const core::ResourceCatalogue& catalogue,
+                               const std::vector<std::pair<int, double>>& normPairs);
+// Writes a norm's resources into row: every pair cell of the row emptied first, then each resource's
+// quantity divided by unitQuantity and its amount at the budget price, to 0.01, into its pair (added
+// at the right when missing); the pair columns are centred.
+void WriteSelfMaterialNormPairs(ui::Grid& grid, int row, const core::ResourceCatalogue& catalogue,
+                                const core::ProjectPrices& prices,
+                                const std::vector<std::pair<int, double>>& normPairs, double unitQuantity);
+// The SelfMaterialRow record of a grid row: the cells SmSerial to SmOtherCosts, then the row's pair
+// quantities under their codes when the row names a norm.
+std::string SelfMaterialRecordOfRow(const ui::Grid& grid, int row);
 
 }  // namespace prices

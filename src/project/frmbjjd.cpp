@@ -17,6 +17,7 @@
 #include "core/split_buffers.h"
 #include "project/frmxmtj.h"
 #include "sheet/tree_form.h"
+#include "ui/dialog_keys.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
 #include "ui/trap.h"
@@ -49,12 +50,7 @@ std::span<const std::string_view> NodeEditorUnits() { return kUnits; }
 
 frmbjjd::frmbjjd(QfroadApp& app) : ui::Form("frmbjjd"), app_(app) {
     SetCaption(std::string(kNodeEditorCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 5160, 5730);
     for (int i = 0; i < 8; ++i) Label1(i).Move(120, kLabelTops[i], 1600, 180);
     Text1(0).Move(1800, 120, 1695, 270);
@@ -155,13 +151,7 @@ void frmbjjd::Form_Load() {
 }
 
 void frmbjjd::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        Command2_Click();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { Command2_Click(); });
 }
 
 void frmbjjd::Combo2_Change() { Text1(5).SetText(text::Trim(Combo2.Text())); }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -14,12 +13,13 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
 #include "project/heading_rows.h"
-#include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 #include "ui/tree_view.h"
 
@@ -32,8 +32,10 @@ using namespace core;
 
 constexpr std::string_view kTemplateFile = "dhsjz/gnbfb3.dpp";
 
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(value));
+using ui::IfPositive;
+
+std::filesystem::path TemplateFile(const QfroadApp& app) {
+    return app.ProgramFolder().NormDatabase() / base::PathFromUtf8(std::string(kTemplateFile));
 }
 
 bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
@@ -126,12 +128,10 @@ frmgclqd::frmgclqd(QfroadApp& app)
     lists_.Connect([this] { Command3_Click(); });
 }
 
-std::string frmgclqd::TemplatePath() const {
-    return base::NativePath(app_.ProgramFolder().NormDatabase() / base::PathFromUtf8(std::string(kTemplateFile)));
-}
+std::string frmgclqd::TemplatePath() const { return base::NativePath(TemplateFile(app_)); }
 
 void frmgclqd::WarnMissingTemplate() const {
-    app_.Ui().Warn("文件：" + TemplatePath() + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+    app_.Ui().Warn(core::normdb::MissingDataFileMessage(TemplateFile(app_)), ui::kTitleProblem);
 }
 
 void frmgclqd::Form_Load() {
@@ -280,19 +280,7 @@ bool frmgclqd::InsertItems() {
     const bool freeTable = state.identity.SheetStyle == FreeTableStyle;
     if (sheet.Text(sheet.Row(), AdjustState) == "DJ") app_.Ui().Problem(kBelowUnitPriceBill);
     const bool tree = w.TreeView4.Visible();
-    if (tree) state.handOver.TreeBatchActive = 1;
-    for (int i = 0; i < List2.ListCount(); ++i) {
-        // A free table keeps one empty row at its end.
-        if (freeTable && sheet.Row() == sheet.Rows() - 1) sheet::Chrh(app_);
-        if (!sheet::Chrh(app_)) {
-            if (i == 0) {
-                app_.Ui().Inform(kNoRowBelow);
-                return false;
-            }
-            break;
-        }
-        const int n = sheet.Row() + 1;
-        state.identity.ProjectModified = 1;
+    return InsertHeadingRows(app_, List2.ListCount(), freeTable, [&](int i, int n) {
         SplitBuffers& split = state.split;
         split.SplitText[1] = List2.List(i);
         SplitBoqItemText(split, app_.Ui());
@@ -306,11 +294,7 @@ bool frmgclqd::InsertItems() {
         if (!mark.empty()) sheet.SetText(n, AdjustState, mark);
         sheet.SetText(n, RowUnit, split.SplitField(3));
         if (tree) AddHeadingNode(app_, n, item ? HeadingLevel::SubItem : HeadingLevel::Section, number + " " + name);
-        sheet.SetRow(n);
-    }
-    state.handOver.TreeBatchActive = 0;
-    state.identity.ProjectModified = 1;
-    return true;
+    });
 }
 
 void frmgclqd::Command1_Click() {

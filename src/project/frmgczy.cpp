@@ -19,6 +19,7 @@
 #include "project/frmzjbzx.h"
 #include "project/project_kind.h"
 #include "project/property_rules.h"
+#include "ui/dialog_keys.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -216,13 +217,7 @@ void frmgczy::Form_Load() {
 }
 
 void frmgczy::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        Command2_Click();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { Command2_Click(); });
 }
 
 void frmgczy::Command2_Click() {

@@ -17,6 +17,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "sheet/quantity_formula_entry.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -58,30 +59,6 @@ std::string CalculatorResultText(double v, const std::string& rounding) {
     else if (n >= 0 && n == std::floor(n)) m = std::pow(10.0, n);
     if (m == 0) return {};
     return WithLeadingZero(base::NumberText(std::floor(v * m + 0.50000001) / m));
-}
-
-std::string CalculatorFormulaText(const std::string& typed) {
-    static const std::pair<std::string_view, char> kFullWidth[] = {
-        {"（", '('}, {"）", ')'}, {"＋", '+'}, {"－", '-'}, {"×", '*'}, {"÷", '/'},
-    };
-    const std::string t = base::text::Trim(typed);
-    std::string mapped;
-    mapped.reserve(t.size());
-    for (std::size_t i = 0; i < t.size();) {
-        bool replaced = false;
-        for (const auto& [wide, ascii] : kFullWidth) {
-            if (t.compare(i, wide.size(), wide) == 0) {
-                mapped += ascii;
-                i += wide.size();
-                replaced = true;
-                break;
-            }
-        }
-        if (replaced) continue;
-        mapped += t[i] == '|' ? ' ' : t[i];
-        ++i;
-    }
-    return base::text::Trim(mapped);
 }
 
 frmjsq::frmjsq(QfroadApp& app) : ui::Form("frmjsq"), app_(app) {
@@ -196,7 +173,7 @@ void frmjsq::Evaluate() {
     core::ModPubVar& state = app_.State();
     const int caret = Text1.SelStart();
     if (!Blank(Text1.Text())) {
-        const std::string mapped = CalculatorFormulaText(Text1.Text());
+        const std::string mapped = sheet::AsciiFormulaText(Text1.Text());
         if (mapped != Text1.Text()) {
             // The rewrite is a change of its own, evaluated and marked there.
             Text1.SetText(mapped);

@@ -51,9 +51,6 @@ StoredFormula SplitStoredFormula(const std::string& stored);
 // values between 0 and 1. Empty when the rounding names no factor (negative, a fraction below 5).
 std::string CalculatorResultText(double v, const std::string& rounding);
 
-// The full-width operators "（）＋－×÷" made ASCII, "|" made a blank, the text trimmed.
-std::string CalculatorFormulaText(const std::string& typed);
-
 class frmjsq : public ui::Form {
 public:
     explicit frmjsq(core::QfroadApp& app);

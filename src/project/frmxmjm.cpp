@@ -1,7 +1,6 @@
 #include "project/frmxmjm.h"
 
 #include <cmath>
-#include <functional>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -13,8 +12,8 @@
 #include "core/split_buffers.h"
 #include "project/heading_rows.h"
 #include "project/standard_item_lists.h"
-#include "sheet/row_insert_delete.h"
 #include "ui/grid.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 
 namespace project {
@@ -27,10 +26,7 @@ using namespace core;
 constexpr std::string_view kRoutePrefix = "路线工程项目节名称 ";
 constexpr std::string_view kBridgePrefix = "独立桥梁工程项目节名称 ";
 
-// A size that the layout assigns only when it comes out above 0.
-void IfPositive(double value, const std::function<void(int)>& assign) {
-    if (value > 0) assign(static_cast<int>(value));
-}
+using ui::IfPositive;
 
 // The list of the kind for the works: 1, 3 or 5 for route works, one more for a bridge; 0 when
 // the kind has no list.
@@ -302,21 +298,9 @@ bool frmxmjm::InsertEntries() {
     ui::Grid& sheet = w.VSFlexGrid1;
     if (text::Trim(sheet.Text(sheet.Row(), AdjustState)) == "DJ") app_.Ui().Inform(kBelowUnitPriceRow);
     const bool tree = w.TreeView4.Visible();
-    if (tree) state.handOver.TreeBatchActive = 1;
     const double length = state.properties.RouteLength;
     const std::int16_t kind = state.identity.ProjectKind;
-    for (int i = 0; i < List2.ListCount(); ++i) {
-        if (!sheet::Chrh(app_)) {
-            // Every later entry would meet the same row: nothing of the list goes in.
-            if (i == 0) {
-                app_.Ui().Inform(kNoRowBelow);
-                return false;
-            }
-            break;
-        }
-        const int n = sheet.Row() + 1;
-        // Changed from its first row on, so that a failure part-way still asks to save.
-        state.identity.ProjectModified = 1;
+    return InsertHeadingRows(app_, List2.ListCount(), false, [&](int i, int n) {
         SplitBuffers& split = state.split;
         split.SplitText[1] = List2.List(i);
         fjwj(split);
@@ -351,11 +335,7 @@ bool frmxmjm::InsertEntries() {
                                                              : level == HeadingLevel::SubItem ? Level2No
                                                                                               : Level3No) +
                                                     " " + name);
-        sheet.SetRow(n);
-    }
-    state.handOver.TreeBatchActive = 0;
-    state.identity.ProjectModified = 1;
-    return true;
+    });
 }
 
 void frmxmjm::Command1_Click() {

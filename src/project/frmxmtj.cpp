@@ -1,7 +1,6 @@
 #include "project/frmxmtj.h"
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 #include "base/failure.h"
@@ -21,6 +20,7 @@
 #include "sheet/item_adding_commands.h"
 #include "sheet/norm_module_save.h"
 #include "ui/menu.h"
+#include "ui/resize_step.h"
 #include "ui/trap.h"
 
 namespace project {
@@ -71,10 +71,7 @@ constexpr ResourceNode kResourceNodes[] = {
     {"", "999glj", "其他"},
 };
 
-// A size the layout assigns only when it comes out above 0.
-void IfPositive(double value, const std::function<void(ui::Twips)>& assign) {
-    if (value > 0) assign(static_cast<ui::Twips>(value));
-}
+using ui::IfPositive;
 
 struct Column {
     std::string_view head;

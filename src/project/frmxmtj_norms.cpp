@@ -303,7 +303,7 @@ void frmxmtj::Command4_Click() {
                     if (trimmed.find(wanted) != std::string::npos) List2.AddItem(trimmed);
                 }
             } else {
-                app_.Ui().Warn("文件：" + base::NativePath(catalogue) + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+                app_.Ui().Warn(core::normdb::MissingDataFileMessage(catalogue), ui::kTitleProblem);
             }
         }
         ui::StatusPanel& panel = app_.Main().StatusBar1.Panel("xinxi");

@@ -14,6 +14,7 @@
 #include "project/heading_rows.h"
 #include "project/standard_item_lists.h"
 #include "sheet/row_insert_delete.h"
+#include "ui/dialog_keys.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -42,12 +43,7 @@ std::filesystem::path StandardItemsFile(const QfroadApp& app, std::int16_t kind,
 
 frmzjbzx::frmzjbzx(QfroadApp& app) : ui::Form("frmzjbzx"), app_(app) {
     SetCaption(std::string(kStandardItemsCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 5130, 2070);
 
     Frame1.Move(120, 60, 2895, 1335);
@@ -104,13 +100,7 @@ void frmzjbzx::Form_Load() {
 }
 
 void frmzjbzx::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        Command2_Click();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { Command2_Click(); });
 }
 
 void frmzjbzx::Command2_Click() {

@@ -6,9 +6,11 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "sheet/row_insert_delete.h"
 #include "sheet/tree_form.h"
 #include "ui/grid.h"
 #include "ui/tree_view.h"
+#include "ui/ui_services.h"
 
 namespace project {
 
@@ -62,6 +64,31 @@ void AddHeadingNode(QfroadApp& app, int row, HeadingLevel level, std::string tex
             : tree.AddNode(std::string(sheet::kTreeRootKey), ui::NodeRelation::Child, key, std::move(text),
                            std::to_string(pictures.first), std::to_string(pictures.second));
     tree.SetSelectedItem(&node);
+}
+
+bool InsertHeadingRows(QfroadApp& app, int count, bool keepEndRow, const std::function<void(int index, int row)>& fill) {
+    ModPubVar& state = app.State();
+    frmzhuct& w = app.Main();
+    ui::Grid& sheet = w.VSFlexGrid1;
+    if (w.TreeView4.Visible()) state.handOver.TreeBatchActive = 1;
+    for (int i = 0; i < count; ++i) {
+        if (keepEndRow && sheet.Row() == sheet.Rows() - 1) sheet::Chrh(app);
+        if (!sheet::Chrh(app)) {
+            // Every later entry would meet the same row: nothing of the list goes in.
+            if (i == 0) {
+                app.Ui().Inform(kNoRowBelow);
+                return false;
+            }
+            break;
+        }
+        const int n = sheet.Row() + 1;
+        state.identity.ProjectModified = 1;
+        fill(i, n);
+        sheet.SetRow(n);
+    }
+    state.handOver.TreeBatchActive = 0;
+    state.identity.ProjectModified = 1;
+    return true;
 }
 
 }  // namespace project

@@ -1,8 +1,9 @@
 // project/heading_rows.h — what the pickers and the standard items dialog write into a heading row
 // they have inserted: the look of its level, the unit-price cells of the two priced headings, and
-// its node in the tree form.
+// its node in the tree form; and the pickers' batch that inserts the chosen headings row by row.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,15 @@ void WriteUnitPriceRow(ui::Grid& sheet, int row, double quantity, double price);
 // child of the root when none is selected), keyed by the row's RowId and "_", with the pictures of
 // its level; it becomes the selected node.
 void AddHeadingNode(core::QfroadApp& app, int row, HeadingLevel level, std::string text);
+
+// The pickers' insertion of count chosen headings below the sheet's current row, one inserted row
+// each: fill(index, row) writes entry index into the new row, which then becomes the current row.
+// The tree form's batch mark is on meanwhile (when the tree form shows) and off at the end; the
+// project counts as changed from the first inserted row on, so that a failure part-way still asks to
+// save. keepEndRow: a free table keeps one empty row at its end, so a row is added there first.
+// A first row that cannot be inserted tells the user kNoRowBelow and gives false with nothing
+// inserted; a later one ends the batch.
+bool InsertHeadingRows(core::QfroadApp& app, int count, bool keepEndRow,
+                       const std::function<void(int index, int row)>& fill);
 
 }  // namespace project

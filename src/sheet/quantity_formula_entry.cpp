@@ -43,7 +43,7 @@ std::string RoundedQuantityText(double value, const std::string& decimalsText) {
     return calc::GeneralNumberText(std::floor(value * scale + 0.50000001) / scale);
 }
 
-std::string FormulaExpression(const std::string& typed) {
+std::string AsciiFormulaText(const std::string& typed) {
     static const std::pair<std::string_view, char> kFullWidth[] = {
         {"（", '('}, {"）", ')'}, {"＋", '+'}, {"－", '-'}, {"×", '*'}, {"÷", '/'},
     };
@@ -64,7 +64,11 @@ std::string FormulaExpression(const std::string& typed) {
         mapped += t[i] == '|' ? ' ' : t[i];
         ++i;
     }
-    mapped = base::text::Trim(mapped);
+    return base::text::Trim(mapped);
+}
+
+std::string FormulaExpression(const std::string& typed) {
+    const std::string mapped = AsciiFormulaText(typed);
     // The leading "=" is one byte, the full-width "＝" three.
     const std::size_t lead = StartsWith(mapped, "＝") ? std::string_view("＝").size() : StartsWith(mapped, "=") ? 1 : 0;
     return base::text::Trim(mapped.substr(lead));

@@ -24,8 +24,11 @@ struct FormulaEditState {
 // rounds to n decimals (5 at most). Number text with a leading zero (0.33).
 std::string RoundedQuantityText(double value, const std::string& decimalsText);
 
-// The expression kept for a typed formula: full-width operators made ASCII, "|" made a blank, the
-// text trimmed and its leading "=" or "＝" dropped.
+// A typed formula as the evaluator reads it: the full-width operators "（）＋－×÷" made ASCII, "|"
+// made a blank, the text trimmed (the formula box shows its text so rewritten).
+std::string AsciiFormulaText(const std::string& typed);
+
+// The expression kept for a typed formula: AsciiFormulaText with its leading "=" or "＝" dropped.
 std::string FormulaExpression(const std::string& typed);
 
 // The Quantity step of cell entry on row `row`: `typed` is the text the user finished in the cell
