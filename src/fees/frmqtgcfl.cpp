@@ -10,6 +10,7 @@
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "ui/dialog_keys.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -123,13 +124,7 @@ void frmqtgcfl::Form_Load() {
 }
 
 void frmqtgcfl::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        ui::trapSilently(app_.Ui(), [&] { UnloadForm(); });
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { ui::trapSilently(app_.Ui(), [&] { UnloadForm(); }); });
 }
 
 void frmqtgcfl::Combo1_Click() {

@@ -16,6 +16,7 @@
 #include "core/qfroad_app.h"
 #include "core/settings_file.h"
 #include "core/sheet_columns.h"
+#include "ui/dialog_keys.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -382,13 +383,7 @@ void frmcolor::Form_Load() {
 }
 
 void frmcolor::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        Command9_Click();
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { Command9_Click(); });
 }
 
 void frmcolor::ApplySchemeLine(std::string_view line) {

@@ -13,6 +13,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "ui/dialog_keys.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -121,13 +122,7 @@ void frmbxf::Form_Load() {
 }
 
 void frmbxf::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == ui::key::Return) {
-        keyAscii = 0;
-        Command1_Click();
-    } else if (keyAscii == ui::key::Escape) {
-        keyAscii = 0;
-        ui::trapSilently(app_.Ui(), [&] { UnloadForm(); });
-    }
+    ui::OkCancelKeys(keyAscii, [this] { Command1_Click(); }, [this] { ui::trapSilently(app_.Ui(), [&] { UnloadForm(); }); });
 }
 
 void frmbxf::Combo1_Click() {
