@@ -130,9 +130,14 @@ def main(program):
     add("display_schemes", "main-window-load", 1, cp936(settings))
     add("display_schemes", "recent-files", 2, cp936("/tmp/示例预算.ggy\n\n/tmp/示例清单.gqf\n"))
 
-    # Another norm library of the item adder: the input as the catalogue, then as the data file.
-    add_file("other_norm_library", "catalogue", 0, db / "dhsjz" / "debhmc.dpp")
-    add_file("other_norm_library", "data", 1, db / "dhsjz" / "desjwj.dpp")
+    # The item adder: another library's catalogue and data file, a module file, then the books'
+    # catalogues in the order of norm_catalogue.
+    add_file("item_adder", "other-catalogue", 0, db / "dhsjz" / "debhmc.dpp")
+    add_file("item_adder", "other-data", 1, db / "dhsjz" / "desjwj.dpp")
+    add_file("item_adder", "module", 2, db / "定额模块" / "路基土方.txt")
+    for index, (folder, catalogue, records) in enumerate(books):
+        if (db / folder / catalogue).exists():
+            add_file("item_adder", f"browse-{folder}", 3 + index, db / folder / catalogue)
 
     formulas = ["1+2*3", "(1+2)/(3-4)", "[12,6]*2", "[01]+[09]*[20]", "SQR(16)^2+ABS(-3)", "[1,[2,6]",
                 "2*(3+[31,6])/0", "YEAR+MONTH", "1.5,2", "[]+[1]"]
@@ -177,7 +182,7 @@ BY_TARGET = {
                              "<", "<<", "补充材料", "补充机械", "台班", "1  人工土方", "第100章"],
     "display_schemes": ["10 收藏夹文件", "[20 其他参数]", "Rjyxcs=", "＝", "True", "False", "默认方案", "宋体",
                         ")", "/tmp", "12582912", "-2147483643", "1)"],
-    "other_norm_library": ["1000000", "1001001", "999", "-1", "1001", "m3"],
+    "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 
 
