@@ -105,6 +105,8 @@ def main(program):
     add_file("material_prices", "factors", 2, db / "dhsjz" / "ysclbzsh.dpp")
     add_file("material_prices", "catalogue", 3, db / "dhsjz" / "debhmc.dpp")
     add_file("material_prices", "norm-data", 4, db / "dhsjz" / "desjwj.dpp")
+    add_file("material_prices", "table-catalogue", 5, db / "dhsjz" / "debhmc.dpp")
+    add_file("material_prices", "table-norm-data", 6, db / "dhsjz" / "desjwj.dpp")
 
     # The supplementary editor: the first byte picks the file, in the target's order.
     editor_files = ["bchde/bcdemc.dpp", "bchde/bcdesj.dpp", "bchde/bcdesm.dpp", "bchde/bcdejx.dpp", "dhsjz/jxtb.dpp",
