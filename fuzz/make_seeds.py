@@ -132,6 +132,9 @@ def main(program):
     add("display_schemes", "main-window-load", 1, cp936(settings))
     add("display_schemes", "recent-files", 2, cp936("/tmp/示例预算.ggy\n\n/tmp/示例清单.gqf\n"))
 
+    seeds["day_work_list"] = [("list", (db / "dhsjz" / "jrgmc.dpp").read_bytes()),
+                              ("odd", cp936("101，人工，工日\n  205,水泥,t,\n299\n301,,\n-1,\n1e308,x\n"))]
+
     # The item adder: another library's catalogue and data file, a module file, then the books'
     # catalogues in the order of norm_catalogue.
     add_file("item_adder", "other-catalogue", 0, db / "dhsjz" / "debhmc.dpp")
@@ -184,6 +187,7 @@ BY_TARGET = {
                              "<", "<<", "补充材料", "补充机械", "台班", "1  人工土方", "第100章"],
     "display_schemes": ["10 收藏夹文件", "[20 其他参数]", "Rjyxcs=", "＝", "True", "False", "默认方案", "宋体",
                         ")", "/tmp", "12582912", "-2147483643", "1)"],
+    "day_work_list": ["101", "201", "299", "301", "399", "401", "工日", "t", "台班"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 
