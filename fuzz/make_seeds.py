@@ -94,6 +94,56 @@ def main(program):
     add_file("rate_file", "bill-project", 8, samples / "示例清单.gqf")
     seeds["rate_schemes"] = [("schemes", (db / "feilvbz" / "bzfl.dpp").read_bytes())]
 
+    # The material price window: the two scheme files, the factor file, the budget catalogue and data.
+    schemes = db / "车船养路费"
+    transport = (schemes / "运输费用方案.txt").read_bytes()
+    add("material_prices", "transport-schemes", 0, transport)
+    add("material_prices", "transport-schemes-many", 0, transport * 30)
+    add_file("material_prices", "source-schemes", 1, schemes / "原价计算方案.txt")
+    add("material_prices", "source-schemes-odd", 1,
+        cp936("285，中(粗)砂，某地，-1\n说明,不是方案\n\n 242,32.5级水泥,,1e308,\n285,中(粗)砂,甲|乙┊丙,45,9,9\n"))
+    add_file("material_prices", "factors", 2, db / "dhsjz" / "ysclbzsh.dpp")
+    add_file("material_prices", "catalogue", 3, db / "dhsjz" / "debhmc.dpp")
+    add_file("material_prices", "norm-data", 4, db / "dhsjz" / "desjwj.dpp")
+    add_file("material_prices", "table-catalogue", 5, db / "dhsjz" / "debhmc.dpp")
+    add_file("material_prices", "table-norm-data", 6, db / "dhsjz" / "desjwj.dpp")
+
+    # The supplementary editor: the first byte picks the file, in the target's order.
+    editor_files = ["bchde/bcdemc.dpp", "bchde/bcdesj.dpp", "bchde/bcdesm.dpp", "bchde/bcdejx.dpp", "dhsjz/jxtb.dpp",
+                    "bchde/bcdecl.dpp", "gsbcdesj/gsbcglj.dpp", "Enydesj/englj.dpp", "Enydesj/endemc.dpp",
+                    "Enydesj/enflmc.dpp", "Enydesj/cnflmc.dpp", "Enydesj/engclqd.dpp"]
+    for index, relative in enumerate(editor_files):
+        if (db / relative).exists():
+            add_file("supplementary_editor", pathlib.Path(relative).stem, index, db / relative)
+
+    # The settings file (the three schemes a new one holds, favourites and the start count) for the
+    # options window and the main window's load; the recent-file list.
+    settings = "\n".join([
+        "默认方案, 12582912, 32768, 16512, 8421376,-2147483643, 14737632, 14737632, 345, 300,宋体, 9,False,False,宋体, 9,"
+        "False,False,False,True,1,1,1,1",
+        "灰色方案, 12582912, 32768, 16512, 13369446, 15987699, 15461355, 9145227, 345, 300,宋体, 9,True,False,宋体, 9,"
+        "False,False,False,True,1,1,1,7",
+        "轻盈方案, 13238272, 27136, 94, 13369446, 16382457, 15461355, 12763842,345, 300,宋体, 9,True,False,宋体, 9,"
+        "False,False,False,True,4,7,7,1",
+        " 10 收藏夹文件 ", "1)/", "2)/无此文件夹/工程", "12)", "[20 其他参数]", "Rjyxcs＝119", "其他=1", ""])
+    add("display_schemes", "options-window", 0, cp936(settings))
+    add("display_schemes", "options-window-short", 0, cp936("短方案,1,2,3\n宽方案，1，2，3，4，5，6，7，345，300，宋体，9，"
+                                                            "True，False，宋体，9，False，False，True，True，4，7，7，1\n"))
+    add("display_schemes", "main-window-load", 1, cp936(settings))
+    add("display_schemes", "recent-files", 2, cp936("/tmp/示例预算.ggy\n\n/tmp/示例清单.gqf\n"))
+
+    seeds["day_work_list"] = [("list", (db / "dhsjz" / "jrgmc.dpp").read_bytes()),
+                              ("odd", cp936("101，人工，工日\n  205,水泥,t,\n299\n301,,\n-1,\n1e308,x\n"))]
+
+    # The item adder: another library's catalogue and data file, a module file, then the books'
+    # catalogues in the order of norm_catalogue.
+    add_file("item_adder", "other-catalogue", 0, db / "dhsjz" / "debhmc.dpp")
+    add_file("item_adder", "other-data", 1, db / "dhsjz" / "desjwj.dpp")
+    add_file("item_adder", "module", 2, db / "定额模块" / "路基土方.txt")
+    for index, (folder, catalogue, records) in enumerate(books):
+        if (db / folder / catalogue).exists():
+            add_file("item_adder", f"browse-{folder}", 3 + index, db / folder / catalogue)
+
     formulas = ["1+2*3", "(1+2)/(3-4)", "[12,6]*2", "[01]+[09]*[20]", "SQR(16)^2+ABS(-3)", "[1,[2,6]",
                 "2*(3+[31,6])/0", "YEAR+MONTH", "1.5,2", "[]+[1]"]
     for index, formula in enumerate(formulas):
@@ -132,6 +182,13 @@ BY_TARGET = {
     "boq_clipboard_rows": ["第200章", "m3"],
     "evaluator": ["+", "*", "/", "^", "(", ")", "[01]", "[09]", "[20]", "SQR(", "ABS(", "INT(", "TIMER", "YEAR"],
     "item_lists": ["第一部分", "0000", "1010000"],
+    "material_prices": ["285", "242", "305", "8001000", "8001001", "1000000", "1000", "汽车", "0.5", "1.01"],
+    "supplementary_editor": ["1001001", "4001001", "9020001", "1000000", "400", "401", "981", "广东省", "┊",
+                             "<", "<<", "补充材料", "补充机械", "台班", "1  人工土方", "第100章"],
+    "display_schemes": ["10 收藏夹文件", "[20 其他参数]", "Rjyxcs=", "＝", "True", "False", "默认方案", "宋体",
+                        ")", "/tmp", "12582912", "-2147483643", "1)"],
+    "day_work_list": ["101", "201", "299", "301", "399", "401", "工日", "t", "台班"],
+    "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 
 

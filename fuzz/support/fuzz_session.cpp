@@ -76,18 +76,19 @@ void Session::NewProject(std::int16_t kind) {
     state.identity.ProjectModified = 0;
 }
 
-ReplacedFile::ReplacedFile(const fs::path& file, Bytes data) : file_(file), existed_(fs::exists(file)) {
+KeptFile::KeptFile(const fs::path& file) : file_(file), existed_(fs::exists(file)) {
     if (existed_) original_ = ReadBytes(file);
-    WriteBytes(file, AsText(data));
 }
 
-ReplacedFile::~ReplacedFile() {
+KeptFile::~KeptFile() {
     std::error_code ignored;
     if (existed_)
         WriteBytes(file_, original_);
     else
         fs::remove(file_, ignored);
 }
+
+ReplacedFile::ReplacedFile(const fs::path& file, Bytes data) : kept_(file) { WriteBytes(file, AsText(data)); }
 
 Picked PickVariant(Bytes data, int count) {
     if (data.empty()) return {0, data};

@@ -46,19 +46,30 @@ public:
     void NewProject(std::int16_t kind);
 };
 
-// The bytes in place of a file of the program folder while the object lives; the file's own bytes
-// (or its absence) come back afterwards, so the next input starts from the sample database.
-class ReplacedFile {
+// A file of the program folder that the run may write (a window that saves into the norm database):
+// its bytes (or its absence) come back when the object goes, so the next input starts from the
+// sample database.
+class KeptFile {
 public:
-    ReplacedFile(const std::filesystem::path& file, Bytes data);
-    ~ReplacedFile();
-    ReplacedFile(const ReplacedFile&) = delete;
-    ReplacedFile& operator=(const ReplacedFile&) = delete;
+    explicit KeptFile(const std::filesystem::path& file);
+    ~KeptFile();
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
 
 private:
     std::filesystem::path file_;
     bool existed_ = false;
     std::string original_;
+};
+
+// The bytes in place of a file of the program folder while the object lives; the file's own bytes
+// (or its absence) come back afterwards.
+class ReplacedFile {
+public:
+    ReplacedFile(const std::filesystem::path& file, Bytes data);
+
+private:
+    KeptFile kept_;
 };
 
 // Runs body; a base::Failure, the readers' own refusal of a file, ends it quietly. Anything else

@@ -142,7 +142,8 @@ DisplayScheme ParseDisplayScheme(std::string_view line, SplitBuffers& buffers) {
     buffers.SplitText[1] = std::string(line);
     SplitFields50(buffers);
     auto field = [&](int n) -> const std::string& { return buffers.SplitFields[static_cast<std::size_t>(n)]; };
-    auto whole = [&](int n) { return static_cast<int>(std::floor(base::LenientNumber(field(n)))); };
+    // A number past the range of a colour or a height is refused, as the options window refuses it.
+    auto whole = [&](int n) { return base::ToInt32(std::floor(base::LenientNumber(field(n)))); };
     DisplayScheme s;
     s.name = field(1);
     s.level1Color = whole(2);

@@ -87,7 +87,8 @@ void RewriteSettingsFile(const std::filesystem::path& file, const std::vector<st
 
 // ---- Display schemes ----
 // A display scheme line: 24 fields separated by "," (a "，" separates too). Numbers are read with
-// the leading-number parse, so a leading blank does no harm; the texts are kept as they stand.
+// the leading-number parse, so a leading blank does no harm; the texts are kept as they stand. A
+// whole-number field (colour, height, alignment) outside the 32-bit range is a Failure.
 struct DisplayScheme {
     std::string name;
     int level1Color = 0, level2Color = 0, level3Color = 0, level4Color = 0;

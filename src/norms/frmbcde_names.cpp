@@ -146,7 +146,13 @@ void frmbcde::Command16_Click() {
         const std::filesystem::path file =
             DatabaseFile(toChinese ? "sjwjb\\dhsjz\\dhmc.dpp" : "sjwjb\\Enydesj\\englj.dpp");
         if (!std::filesystem::exists(file)) return;
-        // 4.
+        // 4. The whole table is read before a name changes: a line it cannot take leaves every name
+        // as it was.
+        struct Swap {
+            int code;
+            std::string name, unit;
+        };
+        std::vector<Swap> swaps;
         core::SplitBuffers& split = state.split;
         base::TextReader reader(file);
         for (std::string line; reader.ReadLine(line);) {
@@ -154,8 +160,11 @@ void frmbcde::Command16_Click() {
             core::SplitResourceLine(split, app_.Ui());
             const double code = std::trunc(LenientNumber(split.SplitFields[1]));
             if (code < 0 || code > core::kLastResourceCode) throw base::Failure("a resource code " + base::NumberText(code));
-            catalogue.ResourceName(static_cast<int>(code)) = split.SplitFields[2];
-            catalogue.ResourceUnit(static_cast<int>(code)) = split.SplitFields[3];
+            swaps.push_back({static_cast<int>(code), split.SplitFields[2], split.SplitFields[3]});
+        }
+        for (const Swap& swap : swaps) {
+            catalogue.ResourceName(swap.code) = swap.name;
+            catalogue.ResourceUnit(swap.code) = swap.unit;
         }
         // 5.
         ui::Grid& g = VSFlexGrid12;

@@ -211,4 +211,22 @@ TEST_F(SettingsFile, DisplaySchemesAreListedFoundAndSavedFirst) {
     EXPECT_EQ(core::DisplaySchemeLine(*back), line);
 }
 
+TEST_F(SettingsFile, ASchemeNumberPastTheRangeOfItsFieldIsRefused) {
+    // The colour of level 1, a head row height and an alignment too wide for their 32-bit fields.
+    for (const char* line : {"宽方案, 13369446123456, 32768",
+                             "宽方案, 1, 2, 3, 4, 5, 6, 7, 1e10, 300",
+                             "宽方案, 1, 2, 3, 4, 5, 6, 7, 345, 300,宋体, 9,True,False,宋体, 9,False,False,True,False,4,4,4,"
+                             "-2147483649"}) {
+        SCOPED_TRACE(line);
+        base::WriteTextLines(ini, {line, "10 收藏夹文件"});
+        EXPECT_THROW(core::FindDisplayScheme(ini, "宽方案", buffers), base::Failure);
+    }
+    // The ends of the range are taken, a fraction cut off downwards first.
+    base::WriteTextLines(ini, {"宽方案, 2147483647, -2147483647.5"});
+    const std::optional<core::DisplayScheme> edge = core::FindDisplayScheme(ini, "宽方案", buffers);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->level1Color, 2147483647);
+    EXPECT_EQ(edge->level2Color, -2147483648);
+}
+
 }  // namespace

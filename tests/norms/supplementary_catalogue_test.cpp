@@ -220,6 +220,18 @@ TEST_F(Catalogue, ResourceNamesSwapBothWays) {
     EXPECT_EQ(ui.Messages().size(), 2u);
 }
 
+TEST_F(Catalogue, ANameTableWithACodeOutsideTheCatalogueChangesNoName) {
+    w->SSTab1.UserSelectedTab(norms::NameTab);
+    base::WriteTextLines(Names("englj.dpp"), {"1,Labour,man-day", "265,Diesel oil,kg", "1101,Beyond,t"});
+    Expect("在将工料机名称转换时出错，请再试试。");
+    w->Command16.UserClicked();
+    EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    EXPECT_EQ(state.catalogue.ResourceName(1), "人工");
+    EXPECT_EQ(state.catalogue.ResourceName(265), "柴油");
+    EXPECT_EQ(state.catalogue.ResourceUnit(265), "kg");
+    EXPECT_EQ(state.identity.ProjectModified, 0);
+}
+
 TEST_F(Catalogue, 还原名称PutsTheStartUpNamesBackAndCloses) {
     state.catalogue.ResourceName(265) = "Diesel oil";
     state.catalogue.BasePrice(265) = 9;
