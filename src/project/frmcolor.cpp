@@ -339,7 +339,7 @@ void frmcolor::Form_Load() {
         if (std::filesystem::exists(file)) {
             base::TextReader reader(file);
             std::string line;
-            while (reader.ReadLine(line) && line != kFavouritesMarker) Combo1.AddItem(SchemeFields(line)[0]);
+            while (reader.ReadLine(line) && !IsFavouritesMarker(line)) Combo1.AddItem(SchemeFields(line)[0]);
         } else {
             app_.Ui().Warn("文件：" + base::NativePath(file) + "  不存在，请重新安装本软件。", ui::kTitleProblem);
         }

@@ -171,6 +171,12 @@ TEST_F(DisplayOptionsTest, LoadFillsTheListsAndLeavesTheMenu) {
     project::frmcolor& g = Open();
     EXPECT_EQ(g.Combo10.Text(), "4  项目节");
     EXPECT_EQ(g.Combo1.ListCount(), 0);
+    g.UnloadForm();
+
+    // The schemes end where the main window's reader ends them, blanks around the marker or not.
+    WriteSettings({std::string(kDefaultDisplaySchemes[0]), " 10 收藏夹文件 ", "1)/home/路线", "[20 其他参数]"});
+    project::frmcolor& h = Open();
+    EXPECT_EQ(h.Combo1.ListCount(), 1);
 }
 
 TEST_F(DisplayOptionsTest, MissingSettingsFileWarnsAndOpensEmpty) {
