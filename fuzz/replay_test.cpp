@@ -1,16 +1,19 @@
 // Every file of the corpora and every kept finding, run through its fuzz target as the ordinary
 // tests: no exception but base::Failure, no file opened outside the program and temporary folders,
-// and no input of up to 64 KiB taking a second.
+// no input of up to 64 KiB taking a second, and the program folder as it was after a target's whole
+// corpus (a file one input writes there would change what the next one reads).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/fuzz_session.h"
 #include "support/fuzz_target.h"
 #include "support/temp_folder.h"
 
@@ -19,8 +22,40 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+// Every file and folder under root by its relative path, with a file's bytes.
+std::map<std::string, std::string> FolderContents(const fs::path& root) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string relative = entry.path().lexically_relative(root).string();
+        if (entry.is_directory())
+            contents[relative + "/"];
+        else
+            contents[relative] = ReadBytes(entry.path());
+    }
+    return contents;
+}
+
+// The paths that differ between two listings: changed, removed or added.
+std::vector<std::string> ChangedPaths(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [path, bytes] : before) {
+        const auto now = after.find(path);
+        if (now == after.end())
+            changed.push_back(path + " (removed)");
+        else if (now->second != bytes)
+            changed.push_back(path + " (changed)");
+    }
+    for (const auto& entry : after)
+        if (!before.contains(entry.first)) changed.push_back(entry.first + " (added)");
+    return changed;
 }
 
 std::vector<fs::path> InputsOf(const std::string& target) {
@@ -50,6 +85,7 @@ TEST(FuzzReplay, TargetNamesAreUnique) {
 
 TEST(FuzzReplay, CorporaAndFindingsRunClean) {
     constexpr std::size_t kTimedSize = 64 * 1024;
+    auto programFiles = FolderContents(qffuzz::ProgramFolder());
     for (const qffuzz::Target& target : qffuzz::Targets()) {
         for (const fs::path& input : InputsOf(target.name)) {
             SCOPED_TRACE(std::string(target.name) + ": " + input.filename().string());
@@ -68,6 +104,10 @@ TEST(FuzzReplay, CorporaAndFindingsRunClean) {
                 EXPECT_LT(took.count(), 1.0);
             }
         }
+        auto after = FolderContents(qffuzz::ProgramFolder());
+        for (const std::string& path : ChangedPaths(programFiles, after))
+            ADD_FAILURE() << target.name << " left the program folder changed: " << path;
+        programFiles = std::move(after);
     }
 }
 
