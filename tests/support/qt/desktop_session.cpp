@@ -53,6 +53,12 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
+void Settle(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 qtui::FormWindow* WindowNamed(const std::string& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = dynamic_cast<qtui::FormWindow*>(widget);

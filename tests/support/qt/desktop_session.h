@@ -20,6 +20,9 @@ qtui::QtApplication& Desktop();
 // Runs the event loop until done() holds or the time is up; false when it never held.
 bool WaitUntil(const std::function<bool()>& done, int milliseconds = 5000);
 
+// Lets the event loop run for a while, so that what was shown is painted.
+void Settle(int milliseconds = 200);
+
 // The visible window of the form named name, or nullptr.
 qtui::FormWindow* WindowNamed(const std::string& name);
 
