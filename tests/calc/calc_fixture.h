@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -75,8 +76,25 @@ inline constexpr const char* kLabourNormCostLines =
     "\r\n  14、（直接费+税金）/建安费＝100%"
     "\r\n  15、所有费用/直接费       ＝0%";
 
+// What a sheet row shows once computed: its installation cost, unit price and estimate amount.
+struct RowAmounts {
+    int row;
+    const char* cost;
+    const char* price;
+    const char* amount;
+};
+
 class CalcApp : public qftest::AppFixture {
 protected:
+    // Each row's cost, unit price and estimate amount as the sheet shows them.
+    void ExpectAmounts(std::initializer_list<RowAmounts> wants) {
+        for (const RowAmounts& want : wants) {
+            SCOPED_TRACE("row " + std::to_string(want.row));
+            EXPECT_EQ(sheet.Text(want.row, core::ConstructionCost), want.cost);
+            EXPECT_EQ(sheet.Text(want.row, core::UnitPrice), want.price);
+            EXPECT_EQ(sheet.Text(want.row, core::EstimateAmount), want.amount);
+        }
+    }
     // Costs reduced to the direct cost: labour 50 a day at the base price 49.2, the equipment, profit,
     // tax and other-works rates 0.
     void ReduceToDirectCost() {

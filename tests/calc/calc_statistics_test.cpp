@@ -179,20 +179,8 @@ TEST_F(CalcStatistics, HandComputedBudgetRollsUpAndReportsItsCostLines) {
     SetNormRow(4, calctest::Norm("人工挖运普通土", "1001001", "1000", "0"));
     calc::Gcxmjs(app);
 
-    struct Want {
-        int row;
-        const char* cost;
-        const char* price;
-        const char* amount;
-    };
     // The heading's unit price 9055 / 2 km; the norm's 9055 / 1000 = 9.055, away from zero.
-    for (const Want& want : {Want{2, "9055.00", "", "9055.00"}, Want{3, "9055.00", "4527.50", "9055.00"},
-                             Want{4, "9055.00", "9.06", "9055.00"}}) {
-        SCOPED_TRACE("row " + std::to_string(want.row));
-        EXPECT_EQ(sheet.Text(want.row, core::ConstructionCost), want.cost);
-        EXPECT_EQ(sheet.Text(want.row, core::UnitPrice), want.price);
-        EXPECT_EQ(sheet.Text(want.row, core::EstimateAmount), want.amount);
-    }
+    ExpectAmounts({{2, "9055.00", "", "9055.00"}, {3, "9055.00", "4527.50", "9055.00"}, {4, "9055.00", "9.06", "9055.00"}});
     const std::string& log = state.totals.CalcLog;
     EXPECT_NE(log.find("\r\n  一    临时工程＝9055\r\n"), std::string::npos);
     EXPECT_NE(log.find(calctest::kLabourNormCostLines), std::string::npos) << log;
