@@ -52,6 +52,7 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
@@ -137,12 +138,6 @@ TEST_F(FeeRatesOnScreen, PicksAndConfirmReachTheSheetAndTheCalculation) {
     EXPECT_NEAR(app.State().rowCost.OtherDirectCost, 8910 * 0.0304, 1e-6);
 }
 
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
-
 TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
     bool setRatesSeen = false;
     bool locationSeen = false;
@@ -214,7 +209,6 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
     EXPECT_EQ(app.State().rates.RateTable(9), 0);
     EXPECT_EQ(app.State().rates.LocationRateOptions.substr(0, 22), "19) 上海二类地区");
 }
-
 
 TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) {
     app.State().rates.CompositeRates(5, 1) = 0.45;

@@ -37,6 +37,7 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
@@ -52,12 +53,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9600));
     }
 };
-
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
 
 TEST_F(OtherCostsOnScreen, TheReserveFeeSetInTheToolWindowIsTickedInTheTree) {
     const int reserve = fees::SheetRowOfId(app, 29);

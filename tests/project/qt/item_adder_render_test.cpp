@@ -25,6 +25,7 @@
 #include "project/frmxmtj.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "project_setup_on_screen.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -47,15 +48,11 @@ ui::TreeNode* NodeStarting(const ui::TreeView& tree, const std::string& start) {
     return nullptr;
 }
 
-class ItemAdderOnScreen : public qftest::DesktopAppFixture {
+class ItemAdderOnScreen : public projectqt::ProjectSetupScreen {
 protected:
     void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        project::BindProjectSetup(app);
+        ProjectSetupScreen::SetUp();
         project::BindItemAdder(app);
-        sheet.SetCols(core::SheetColumnCount);
-        PlaceMain(15000, 9000);
     }
     void TearDown() override {
         if (qtui::FormWindow* window = WindowNamed("frmxmtj")) window->Form()->UserClose();

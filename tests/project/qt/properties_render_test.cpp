@@ -26,6 +26,7 @@
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/frmbxf.h"
 #include "support/memory_settings.h"
+#include "project_setup_on_screen.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -40,27 +41,13 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
-
-class PropertiesOnScreen : public qftest::DesktopAppFixture {
-protected:
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        project::BindProjectSetup(app);
-        sheet.SetCols(core::SheetColumnCount);
-        PlaceMain(15000, 9000);
-    }
-};
+using PropertiesOnScreen = projectqt::ProjectSetupScreen;
 
 TEST_F(PropertiesOnScreen, ChainageTabsAndOkOnANewBudget) {
     app.State().identity.NewProjectKind = core::Budget;

@@ -22,6 +22,7 @@
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/tree_form.h"
 #include "support/memory_settings.h"
+#include "project_setup_on_screen.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -35,16 +36,11 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
-
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
 
 ui::TreeNode* NodeOf(const ui::TreeView& tree, const std::string& code) {
     for (ui::TreeNode* node : tree.Nodes())
@@ -52,16 +48,7 @@ ui::TreeNode* NodeOf(const ui::TreeView& tree, const std::string& code) {
     return nullptr;
 }
 
-class SectionPickerOnScreen : public qftest::DesktopAppFixture {
-protected:
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        project::BindProjectSetup(app);
-        sheet.SetCols(core::SheetColumnCount);
-        PlaceMain(15000, 9000);
-    }
-};
+using SectionPickerOnScreen = projectqt::ProjectSetupScreen;
 
 TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
     core::ModPubVar& state = app.State();

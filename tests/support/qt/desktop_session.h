@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class QPushButton;
+class QString;
 class QWidget;
 namespace qtui {
 class FormWindow;
@@ -31,6 +33,9 @@ qtui::FormWindow* WindowNamed(const std::string& name);
 // busy machine only delays the script; a window that never shows within the time fails the test.
 void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* window)> script,
                int milliseconds = 20000);
+
+// The visible push button of window (or one inside it) whose text is caption, or nullptr.
+QPushButton* ButtonNamed(QWidget* window, const QString& caption);
 
 // A picture of window as file in the folder QF_SCREENSHOT_DIR names; nothing without it.
 void SaveScreenshot(const char* file, QWidget* window);
