@@ -147,9 +147,7 @@ TEST_F(AdjustmentWindow, AThicknessGivesTheIncrementNormAndItsRecordsStandAfterR
 
     // Through the project file, and the engine costs the row from its record.
     const std::filesystem::path file = folder.Path() / "项目文件夹" / "调整.ggy";
-    state.identity.ProjectFilePath = file.string();
-    core::Subbcwjsj(app, file);
-    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(file), ReadOutcome::Completed);
     row = FindNorm("2001001");
     EXPECT_EQ(Cells(row), expected);
     ASSERT_TRUE(Open([&](frmdetz& w) { w.Command1.UserClicked(); }));
@@ -483,9 +481,7 @@ TEST_F(AdjustmentWindow, ClearingAndRestoredStatesKeepTheirCells) {
     // After a save and an opening of the project file the same, and the engine costs the row from its
     // records: labour at the norm's own price 55, no 间接费.
     const std::filesystem::path file = folder.Path() / "项目文件夹" / "调整状态.ggy";
-    state.identity.ProjectFilePath = file.string();
-    core::Subbcwjsj(app, file);
-    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(file), ReadOutcome::Completed);
     row = FindNorm("2001001");
     EXPECT_EQ(Cells(row), committed);
     ASSERT_TRUE(Open([&](frmdetz& w) { w.Command1.UserClicked(); }));
