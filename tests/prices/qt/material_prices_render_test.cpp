@@ -27,6 +27,7 @@
 #include "prices/price_cells.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "prices_on_screen.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -59,15 +60,7 @@ void AnswerMessage(const char* answer, std::string& text) {
     poll->start(10);
 }
 
-class MaterialPricesOnScreen : public qftest::DesktopAppFixture {
-protected:
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
-};
+using MaterialPricesOnScreen = pricesqt::PricesScreen;
 
 int ItemOf(const ui::ComboBox& combo, int code) {
     const std::string prefix = std::to_string(code) + ",  ";

@@ -27,6 +27,7 @@
 #include "prices/price_cells.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "prices_on_screen.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -42,15 +43,7 @@ using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 
-class ReverseLookupOnScreen : public qftest::DesktopAppFixture {
-protected:
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
-};
+using ReverseLookupOnScreen = pricesqt::PricesScreen;
 
 TEST_F(ReverseLookupOnScreen, AMaterialIsLookedUpShownAsTableAndCopied) {
     prices::frmysdj& window = prices::BindUnitPrices(app);

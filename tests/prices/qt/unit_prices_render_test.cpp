@@ -35,6 +35,7 @@
 #include "prices/price_cells.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "prices_on_screen.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -59,15 +60,8 @@ using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-class UnitPricesOnScreen : public qftest::DesktopAppFixture {
+class UnitPricesOnScreen : public pricesqt::PricesScreen {
 protected:
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
-
     double SheetTotal() const {
         double total = 0;
         for (int r = 1; r < sheet.Rows(); ++r) total += base::LenientNumber(sheet.Text(r, core::ConstructionCost));
