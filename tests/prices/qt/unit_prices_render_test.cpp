@@ -55,6 +55,7 @@
 
 namespace {
 
+using qftest::AnswerFileDialog;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
@@ -178,20 +179,6 @@ TEST_F(UnitPricesOnScreen, AllMachinesAnEditedQuantityConfirmedSavedAndReopened)
     ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
     EXPECT_EQ(state.prices.MachineComposition(401 - 400), " 401,263.15,3,2,265,70");
     EXPECT_EQ(state.prices.BudgetPrice(401), base::LenientNumber(price401));
-}
-
-// Answers the next file dialog with path.
-void AnswerFileDialog(const std::filesystem::path& path) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept takes the typed name
-    });
-    poll->start(10);
 }
 
 TEST_F(UnitPricesOnScreen, ARoadFeeAppliedShowsOnTheMachineTabAndThePricesTravelThroughAFile) {

@@ -3,6 +3,7 @@
 // event loop, the shown window of a form and pictures for QF_SCREENSHOT_DIR.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,6 +34,11 @@ qtui::FormWindow* WindowNamed(const std::string& name);
 // busy machine only delays the script; a window that never shows within the time fails the test.
 void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* window)> script,
                int milliseconds = 20000);
+
+// Answers the next file dialog with path, as a user types the file's name and confirms. The answer
+// is given again on the next turn of the event loop until the dialog takes it and closes; a dialog
+// that never takes it is cancelled after 20 s, and the test fails.
+void AnswerFileDialog(const std::filesystem::path& path);
 
 // The visible push button of window (or one inside it) whose text is caption, or nullptr.
 QPushButton* ButtonNamed(QWidget* window, const QString& caption);
