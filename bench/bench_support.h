@@ -129,6 +129,23 @@ inline std::vector<std::string> SampleNormCodes(const std::filesystem::path& pro
     return codes;
 }
 
+// Every resource priced (budget and base prices), the composite rates of fee classes 1 to 8 and the
+// equipment, profit and tax rates set.
+inline void PriceEverything(core::ModPubVar& state) {
+    for (int code = 1; code <= core::kLastResourceCode; ++code) {
+        state.prices.BudgetPrice(code) = 1 + code % 17;
+        state.catalogue.BasePrice(code) = 1 + code % 13;
+    }
+    for (int k = 1; k <= 8; ++k) {
+        state.rates.CompositeRates(k, 1) = 1 + k * 0.25;
+        state.rates.CompositeRates(k, 2) = 3 + k * 0.5;
+        state.rates.CompositeRates(k, 3) = 6 + k;
+    }
+    state.rates.EquipmentRate = 1;
+    state.rates.PlannedProfitRate = 4;
+    state.rates.CompositeTaxRate = 3.41;
+}
+
 inline constexpr int kLargeBudgetRows = 20000;
 
 // A budget of kLargeBudgetRows rows: a level-1, level-2 and level-3 heading every 40 rows, norm rows
@@ -141,18 +158,7 @@ struct LargeBudget : BenchApp {
         const std::vector<std::string> codes = SampleNormCodes(ProgramDir());
         core::ModPubVar& state = app.State();
         state.identity.ProjectKind = core::Budget;
-        for (int code = 1; code <= core::kLastResourceCode; ++code) {
-            state.prices.BudgetPrice(code) = 1 + code % 17;
-            state.catalogue.BasePrice(code) = 1 + code % 13;
-        }
-        for (int k = 1; k <= 8; ++k) {
-            state.rates.CompositeRates(k, 1) = 1 + k * 0.25;
-            state.rates.CompositeRates(k, 2) = 3 + k * 0.5;
-            state.rates.CompositeRates(k, 3) = 6 + k;
-        }
-        state.rates.EquipmentRate = 1;
-        state.rates.PlannedProfitRate = 4;
-        state.rates.CompositeTaxRate = 3.41;
+        PriceEverything(state);
         state.rates.OtherWorksRate = 1.5;
         state.prices.FixedCostFactor = 1;
         sheet.SetCols(core::SheetColumnCount);

@@ -27,13 +27,6 @@ using bench::ProgramDir;
 
 constexpr int kRows = 20000;
 
-std::vector<std::string> SampleNormCodes() {
-    std::vector<std::string> codes;
-    for (const std::string& line : base::ReadTextLines(ProgramDir() / "sjwjb" / "dhsjz" / "desjwj.dpp"))
-        if (line.size() > 7 && base::LenientNumber(line.substr(0, 7)) >= 1000000) codes.push_back(line.substr(0, 7));
-    return codes;
-}
-
 // A budget: row 1, kRows rows of part one (headings every 40 rows, sample norms between them in fee
 // classes 1 to 8), then the 31 reserved rows that close a budget; computed once.
 struct LargeBudget : bench::BenchApp {
@@ -41,20 +34,9 @@ struct LargeBudget : bench::BenchApp {
         core::ModPubVar& state = app.State();
         core::Drglj(state, app.ProgramFolder(), ui);
         state.identity.ProjectKind = core::Budget;
-        for (int code = 1; code <= core::kLastResourceCode; ++code) {
-            state.prices.BudgetPrice(code) = 1 + code % 17;
-            state.catalogue.BasePrice(code) = 1 + code % 13;
-        }
-        for (int k = 1; k <= 8; ++k) {
-            state.rates.CompositeRates(k, 1) = 1 + k * 0.25;
-            state.rates.CompositeRates(k, 2) = 3 + k * 0.5;
-            state.rates.CompositeRates(k, 3) = 6 + k;
-        }
-        state.rates.EquipmentRate = 1;
-        state.rates.PlannedProfitRate = 4;
-        state.rates.CompositeTaxRate = 3.41;
+        bench::PriceEverything(state);
         state.prices.FixedCostFactor = 1;
-        const std::vector<std::string> codes = SampleNormCodes();
+        const std::vector<std::string> codes = bench::SampleNormCodes(ProgramDir());
         sheet.SetCols(core::SheetColumnCount);
         sheet.SetRows(kRows + 33);
         ui::GridBatch batch(sheet);

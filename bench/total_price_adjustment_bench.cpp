@@ -35,18 +35,7 @@ struct LargeBill : bench::BenchApp {
             if (line.size() > 7 && base::LenientNumber(line.substr(0, 7)) >= 1000000) records.push_back(line);
         core::ModPubVar& state = app.State();
         state.identity.ProjectKind = core::BillOfQuantities;
-        for (int code = 1; code <= core::kLastResourceCode; ++code) {
-            state.prices.BudgetPrice(code) = 1 + code % 17;
-            state.catalogue.BasePrice(code) = 1 + code % 13;
-        }
-        for (int k = 1; k <= 8; ++k) {
-            state.rates.CompositeRates(k, 1) = 1 + k * 0.25;
-            state.rates.CompositeRates(k, 2) = 3 + k * 0.5;
-            state.rates.CompositeRates(k, 3) = 6 + k;
-        }
-        state.rates.EquipmentRate = 1;
-        state.rates.PlannedProfitRate = 4;
-        state.rates.CompositeTaxRate = 3.41;
+        bench::PriceEverything(state);
         const int rows = 1 + kHeadings * (kNormsPerHeading + 1) + 2;
         sheet.SetCols(core::SheetColumnCount);
         sheet.SetRows(rows + 1);

@@ -62,23 +62,12 @@ TEST_F(AmountDisplay, UnitPricesFromAmountsAndZeroCellsEmpty) {
                        {.name = "税金", .quantity = "5", .rowId = "4"},                                          // 6
                    });
     calc::FinishAmountDisplay(app);
-    struct Want {
-        int row;
-        const char* cost;
-        const char* price;
-        const char* amount;
-    };
-    for (const Want& want : {Want{1, "10.00", "2.50", "8.00"},      // 10 / 4
-                             Want{2, "", "7.13", ""},               // no division; 7.125 away from zero
-                             Want{3, "28.07", "12.00", ""},         // insurance keeps its price
-                             Want{4, "100.00", "150.00", "300.00"},  // from RowId 2: 300 / 2
-                             Want{5, "", "10.00", "50.00"},         // 50 / 5
-                             Want{6, "", "", ""}}) {
-        SCOPED_TRACE("row " + std::to_string(want.row));
-        EXPECT_EQ(sheet.Text(want.row, core::ConstructionCost), want.cost);
-        EXPECT_EQ(sheet.Text(want.row, core::UnitPrice), want.price);
-        EXPECT_EQ(sheet.Text(want.row, core::EstimateAmount), want.amount);
-    }
+    ExpectAmounts({{1, "10.00", "2.50", "8.00"},      // 10 / 4
+                   {2, "", "7.13", ""},               // no division; 7.125 away from zero
+                   {3, "28.07", "12.00", ""},         // insurance keeps its price
+                   {4, "100.00", "150.00", "300.00"},  // from RowId 2: 300 / 2
+                   {5, "", "10.00", "50.00"},         // 50 / 5
+                   {6, "", "", ""}});
     EXPECT_EQ(state.totals.TotalBillItems, 0);
 }
 

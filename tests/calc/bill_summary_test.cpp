@@ -50,11 +50,8 @@ protected:
     void HandBill() {
         NewProject(core::BillOfQuantities);
         ASSERT_EQ(sheet.Rows(), 17);
-        auto& rates = state.rates;
-        rates.EquipmentRate = rates.PlannedProfitRate = rates.CompositeTaxRate = rates.OtherWorksRate = 0;
-        rates.ChargeUnclassedNorms = 0;
-        state.prices.BudgetPrice(1) = 50;
-        state.catalogue.BasePrice(1) = 49.2;
+        ReduceToDirectCost();
+        state.rates.ChargeUnclassedNorms = 0;
         state.properties.ProvisionalSumInBill = "包括在清单中";
 
         sheet.InsertRows(2, 4);
@@ -132,7 +129,7 @@ TEST_F(BillSummary, HandComputedBillGivesEveryRowAndTheStatisticsText) {
     // 投标价 floor(T + 13016.0348 - 10384.068 + 0.50001); difference floor(10384.068 - T + 0.50001).
     // 16: floor(9055 / 13016.03 x 10000 + 0.5) / 100.
     const std::string want =
-        "\r\n\r\n 二、各项（章）金额合计（元）："
+        std::string("\r\n\r\n 二、各项（章）金额合计（元）："
         "\r\n  第100章  总则＝1329.07"
         "\r\n  第200章  路基＝9055"
         "\r\n  第300章  路面＝0"
@@ -149,29 +146,8 @@ TEST_F(BillSummary, HandComputedBillGivesEveryRowAndTheStatisticsText) {
         "\r\n  －－－－－－－－－－－－－"
         "\r\n  [第100章至700章清单合计]＝10384"
         "\r\n  [投标价]                ＝13016"
-        "\r\n  [工作表与报表相差]      ＝0"
-        "\r\n\r\n 三、各种费用统计（元）："
-        "\r\n  1 、定额直接费（定额基价）＝8910"
-        "\r\n  (1) 、定额人工费          ＝8910.12"
-        "\r\n  (2) 、定额材料费          ＝0"
-        "\r\n  (3) 、定额机械费          ＝0"
-        "\r\n  2 、直接费（工、料、机费）＝9055"
-        "\r\n  (1) 、预算人工费          ＝9055"
-        "\r\n  (2) 、预算材料费          ＝0"
-        "\r\n  (3) 、预算机械费          ＝0"
-        "\r\n  3 、其他直接费            ＝0"
-        "\r\n  4 、现场经费              ＝0"
-        "\r\n  5 、定额直接工程费        ＝8910"
-        "\r\n  6 、直接工程费            ＝9055"
-        "\r\n  7 、间接费                ＝0"
-        "\r\n  8 、施工技术装备费        ＝0"
-        "\r\n  9 、计划利润              ＝0"
-        "\r\n  10、综合税金              ＝0"
-        "\r\n  11、定额建筑安装工程费    ＝8910"
-        "\r\n  12、建筑安装工程费        ＝9055"
-        "\r\n  13、所有费率（不包括税金）＝0"
-        "\r\n  14、（直接费+税金）/建安费＝100%"
-        "\r\n  15、所有费用/直接费       ＝0%"
+        "\r\n  [工作表与报表相差]      ＝0") +
+        calctest::kLabourNormCostLines +
         "\r\n  16、建安费/总金额         ＝69.57%"
         "\r\n\r\n 四、各章费用统计（元）：直接费/建安费/综合费率"
         "\r\n  第100章  总则＝0/0/0"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -48,8 +49,61 @@ inline NormRowCells Norm(std::string name, std::string normNo, std::string quant
     return cells;
 }
 
+// The cost lines of the statistics text ("三、" up to "15、") for the norm 1001001 x 1000 m3 with every
+// cost reduced to the direct cost (ReduceToDirectCost): 181.1 labour days at 50 = 9055, at the base
+// price 49.2 = 8910.12.
+inline constexpr const char* kLabourNormCostLines =
+    "\r\n\r\n 三、各种费用统计（元）："
+    "\r\n  1 、定额直接费（定额基价）＝8910"
+    "\r\n  (1) 、定额人工费          ＝8910.12"
+    "\r\n  (2) 、定额材料费          ＝0"
+    "\r\n  (3) 、定额机械费          ＝0"
+    "\r\n  2 、直接费（工、料、机费）＝9055"
+    "\r\n  (1) 、预算人工费          ＝9055"
+    "\r\n  (2) 、预算材料费          ＝0"
+    "\r\n  (3) 、预算机械费          ＝0"
+    "\r\n  3 、其他直接费            ＝0"
+    "\r\n  4 、现场经费              ＝0"
+    "\r\n  5 、定额直接工程费        ＝8910"
+    "\r\n  6 、直接工程费            ＝9055"
+    "\r\n  7 、间接费                ＝0"
+    "\r\n  8 、施工技术装备费        ＝0"
+    "\r\n  9 、计划利润              ＝0"
+    "\r\n  10、综合税金              ＝0"
+    "\r\n  11、定额建筑安装工程费    ＝8910"
+    "\r\n  12、建筑安装工程费        ＝9055"
+    "\r\n  13、所有费率（不包括税金）＝0"
+    "\r\n  14、（直接费+税金）/建安费＝100%"
+    "\r\n  15、所有费用/直接费       ＝0%";
+
+// What a sheet row shows once computed: its installation cost, unit price and estimate amount.
+struct RowAmounts {
+    int row;
+    const char* cost;
+    const char* price;
+    const char* amount;
+};
+
 class CalcApp : public qftest::AppFixture {
 protected:
+    // Each row's cost, unit price and estimate amount as the sheet shows them.
+    void ExpectAmounts(std::initializer_list<RowAmounts> wants) {
+        for (const RowAmounts& want : wants) {
+            SCOPED_TRACE("row " + std::to_string(want.row));
+            EXPECT_EQ(sheet.Text(want.row, core::ConstructionCost), want.cost);
+            EXPECT_EQ(sheet.Text(want.row, core::UnitPrice), want.price);
+            EXPECT_EQ(sheet.Text(want.row, core::EstimateAmount), want.amount);
+        }
+    }
+    // Costs reduced to the direct cost: labour 50 a day at the base price 49.2, the equipment, profit,
+    // tax and other-works rates 0.
+    void ReduceToDirectCost() {
+        auto& rates = state.rates;
+        rates.EquipmentRate = rates.PlannedProfitRate = rates.CompositeTaxRate = rates.OtherWorksRate = 0;
+        state.prices.BudgetPrice(1) = 50;
+        state.catalogue.BasePrice(1) = 49.2;
+    }
+
     // Appends a norm row at the end of the sheet and returns its row number.
     int AddNormRow(const NormRowCells& cells) {
         const int row = sheet.Rows();

@@ -168,10 +168,7 @@ namespace {
 // the direct cost 9055 is the installation cost and the estimate amount.
 TEST_F(CalcStatistics, HandComputedBudgetRollsUpAndReportsItsCostLines) {
     NewProject(core::Budget);
-    auto& rates = state.rates;
-    rates.EquipmentRate = rates.PlannedProfitRate = rates.CompositeTaxRate = rates.OtherWorksRate = 0;
-    state.prices.BudgetPrice(1) = 50;
-    state.catalogue.BasePrice(1) = 49.2;
+    ReduceToDirectCost();
     sheet.InsertRows(2, 3);
     for (int r : {2, 3, 4}) sheet.SetText(r, core::RowId, std::to_string(49 + r));
     sheet.SetText(2, core::Level1No, "一");
@@ -182,46 +179,11 @@ TEST_F(CalcStatistics, HandComputedBudgetRollsUpAndReportsItsCostLines) {
     SetNormRow(4, calctest::Norm("人工挖运普通土", "1001001", "1000", "0"));
     calc::Gcxmjs(app);
 
-    struct Want {
-        int row;
-        const char* cost;
-        const char* price;
-        const char* amount;
-    };
     // The heading's unit price 9055 / 2 km; the norm's 9055 / 1000 = 9.055, away from zero.
-    for (const Want& want : {Want{2, "9055.00", "", "9055.00"}, Want{3, "9055.00", "4527.50", "9055.00"},
-                             Want{4, "9055.00", "9.06", "9055.00"}}) {
-        SCOPED_TRACE("row " + std::to_string(want.row));
-        EXPECT_EQ(sheet.Text(want.row, core::ConstructionCost), want.cost);
-        EXPECT_EQ(sheet.Text(want.row, core::UnitPrice), want.price);
-        EXPECT_EQ(sheet.Text(want.row, core::EstimateAmount), want.amount);
-    }
+    ExpectAmounts({{2, "9055.00", "", "9055.00"}, {3, "9055.00", "4527.50", "9055.00"}, {4, "9055.00", "9.06", "9055.00"}});
     const std::string& log = state.totals.CalcLog;
     EXPECT_NE(log.find("\r\n  一    临时工程＝9055\r\n"), std::string::npos);
-    const std::string costLines =
-        "\r\n\r\n 三、各种费用统计（元）："
-        "\r\n  1 、定额直接费（定额基价）＝8910"
-        "\r\n  (1) 、定额人工费          ＝8910.12"
-        "\r\n  (2) 、定额材料费          ＝0"
-        "\r\n  (3) 、定额机械费          ＝0"
-        "\r\n  2 、直接费（工、料、机费）＝9055"
-        "\r\n  (1) 、预算人工费          ＝9055"
-        "\r\n  (2) 、预算材料费          ＝0"
-        "\r\n  (3) 、预算机械费          ＝0"
-        "\r\n  3 、其他直接费            ＝0"
-        "\r\n  4 、现场经费              ＝0"
-        "\r\n  5 、定额直接工程费        ＝8910"
-        "\r\n  6 、直接工程费            ＝9055"
-        "\r\n  7 、间接费                ＝0"
-        "\r\n  8 、施工技术装备费        ＝0"
-        "\r\n  9 、计划利润              ＝0"
-        "\r\n  10、综合税金              ＝0"
-        "\r\n  11、定额建筑安装工程费    ＝8910"
-        "\r\n  12、建筑安装工程费        ＝9055"
-        "\r\n  13、所有费率（不包括税金）＝0"
-        "\r\n  14、（直接费+税金）/建安费＝100%"
-        "\r\n  15、所有费用/直接费       ＝0%";
-    EXPECT_NE(log.find(costLines), std::string::npos) << log;
+    EXPECT_NE(log.find(calctest::kLabourNormCostLines), std::string::npos) << log;
     EXPECT_NE(log.find("\r\n\r\n 四、各章费用统计（元）：直接费/建安费/综合费率"
                        "\r\n  一  临时工程＝9055/9055/0%"
                        "\r\n  九  施工技术装备费＝0/0/0"),

@@ -40,20 +40,6 @@ protected:
         calc::RollUpLevels(app);
         EXPECT_EQ(AllTexts(), throughTables);
     }
-    struct Want {
-        int row;
-        const char* cost;
-        const char* price;
-        const char* amount;
-    };
-    void Expect(std::initializer_list<Want> wants) {
-        for (const Want& want : wants) {
-            SCOPED_TRACE("row " + std::to_string(want.row));
-            EXPECT_EQ(sheet.Text(want.row, core::ConstructionCost), want.cost);
-            EXPECT_EQ(sheet.Text(want.row, core::UnitPrice), want.price);
-            EXPECT_EQ(sheet.Text(want.row, core::EstimateAmount), want.amount);
-        }
-    }
 };
 
 TEST_F(HeadingRollups, BudgetLevelsSumTheirOwnRowsAndUnitPriceHeadingsBlankTheirSpans) {
@@ -75,7 +61,7 @@ TEST_F(HeadingRollups, BudgetLevelsSumTheirOwnRowsAndUnitPriceHeadingsBlankTheir
                        {.level1 = "三", .name = "路面", .cost = "5", .amount = "5"},                      // 14
                    });
     Run();
-    Expect({
+    ExpectAmounts({
         // 2 x 150.5 and 1 x 1000; the rows under them lose their amounts.
         {8, "301", "150.5", "301"},
         {9, "", "", ""},
@@ -103,7 +89,7 @@ TEST_F(HeadingRollups, UnitPriceHeadingWithoutPriceCostsZero) {
                        {.name = "定额", .normNo = "1010001", .cost = "40", .amount = "30"},
                    });
     Run();
-    Expect({{1, "0", "", "0"}, {2, "", "", ""}});
+    ExpectAmounts({{1, "0", "", "0"}, {2, "", "", ""}});
 }
 
 TEST_F(HeadingRollups, BillInsuranceItemsArePricedAndCountedAboveLevelThree) {
@@ -120,7 +106,7 @@ TEST_F(HeadingRollups, BillInsuranceItemsArePricedAndCountedAboveLevelThree) {
                        {.level1 = "第200章", .name = "路基"},                                        // 9
                    });
     Run();
-    Expect({
+    ExpectAmounts({
         // Item sum 1000000 x 3 / 1000; 5000000 x 2 / 1000; split at the first sign: 200 x 3 / 1000;
         // no sign: unchanged. Level 3 does not overwrite them.
         {3, "3000", "", ""},
@@ -143,7 +129,7 @@ TEST_F(HeadingRollups, InsuranceRowsOutsideABillAreNotPriced) {
                        {.name = "定额", .normNo = "1010001", .cost = "1000", .amount = "900"},
                    });
     Run();
-    Expect({{2, "12", "", "12"}, {1, "1012", "", "912"}});
+    ExpectAmounts({{2, "12", "", "12"}, {1, "1012", "", "912"}});
 }
 
 TEST_F(HeadingRollups, SheetWithOnlyTheHeadRowIsLeftAlone) {

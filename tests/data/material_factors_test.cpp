@@ -14,6 +14,18 @@
 namespace qfdata {
 namespace {
 
+// The comma-separated fields of a line, empty ones included.
+std::vector<std::string> CommaFields(const std::string& line) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(line.substr(start, comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return fields;
+}
+
 TEST(SampleMaterialFactors, K16_FactorLinesNameAscendingDefinedMaterials) {
     const SampleDatabase& db = SampleDatabase::Get();
     if (const std::string missing = db.FirstMissing({"dhsjz/ysclbzsh.dpp"}); !missing.empty())
@@ -25,13 +37,7 @@ TEST(SampleMaterialFactors, K16_FactorLinesNameAscendingDefinedMaterials) {
     int previous = 9;
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
-        std::vector<std::string> fields;
-        for (std::size_t start = 0;;) {
-            const std::size_t comma = line.find(',', start);
-            fields.push_back(line.substr(start, comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
+        const std::vector<std::string> fields = CommaFields(line);
         ASSERT_EQ(fields.size(), 4u);
         const int code = static_cast<int>(base::LenientNumber(fields[0]));
         EXPECT_GT(code, previous) << "not ascending";
@@ -59,13 +65,7 @@ TEST(SampleMaterialFactors, K16_SchemeLinesNameDefinedMaterials) {
         ASSERT_EQ(lines.size(), 1u);
         for (const std::string& line : lines) {
             SCOPED_TRACE(line);
-            std::vector<std::string> fields;
-            for (std::size_t start = 0;;) {
-                const std::size_t comma = line.find(',', start);
-                fields.push_back(line.substr(start, comma - start));
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
+            const std::vector<std::string> fields = CommaFields(line);
             ASSERT_EQ(fields.size(), scheme.fields);
             const int code = static_cast<int>(base::LenientNumber(fields[0]));
             EXPECT_GE(code, 10);

@@ -13,25 +13,6 @@ namespace {
 using ui::HAlign;
 using ui::Orientation;
 
-struct Cell {
-    const char* address;
-    const char* value;
-};
-
-void ExpectCells(const ui::Worksheet& ws, std::initializer_list<Cell> cells) {
-    for (const Cell& c : cells) {
-        SCOPED_TRACE(c.address);
-        EXPECT_EQ(ExportFixture::Value(ws, c.address), c.value);
-    }
-}
-
-void ExpectWidths(const ui::Worksheet& ws, const std::vector<double>& widths) {
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        SCOPED_TRACE(ui::ColumnLetters(static_cast<int>(c) + 1));
-        EXPECT_EQ(ExportFixture::Width(ws, static_cast<int>(c) + 1), widths[c]);
-    }
-}
-
 // A4, the print title rows, the margins; footers is whether the footer step ran.
 void ExpectPage(const ui::Worksheet& ws, Orientation orientation, int lastTitleRow, bool footers) {
     const ui::WorksheetPageSetup& page = ws.PageSetup();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -92,5 +93,27 @@ protected:
     qftest::FakeReportWindow window;
     std::unique_ptr<ui::Workbook> book;
 };
+
+// A worksheet cell by its address and the value it should hold.
+struct Cell {
+    const char* address;
+    const char* value;
+};
+
+// Each cell holds its value.
+inline void ExpectCells(const ui::Worksheet& ws, std::initializer_list<Cell> cells) {
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(ExportFixture::Value(ws, c.address), c.value);
+    }
+}
+
+// The widths of columns A on, in order.
+inline void ExpectWidths(const ui::Worksheet& ws, const std::vector<double>& widths) {
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        SCOPED_TRACE(ui::ColumnLetters(static_cast<int>(c) + 1));
+        EXPECT_EQ(ExportFixture::Width(ws, static_cast<int>(c) + 1), widths[c]);
+    }
+}
 
 }  // namespace xtest

@@ -21,17 +21,6 @@ using feestest::FeesFixture;
 
 class RateCommit : public FeesFixture {
 protected:
-    // The picks of the acceptance budget, in the open window.
-    void PickBudgetRates() {
-        Pick(1, "冬一区 Ⅰ [-1℃以上]");
-        Pick(3, "计入构造物Ⅱ和技术复杂大桥");
-        Pick(7, "部颁施工辅助费");
-        Pick(9, "二类地区");
-        Type(form->Text8, "60");
-        Pick(16, "二类地区");
-        form->Command10.UserClicked();
-        Pick(17, "二类地区");
-    }
     // A row appended to the sheet with its norm number, fee class and rate cells.
     int AddRow(const std::string& normNo, const std::string& feeClass, const std::string& rates = "") {
         const int row = sheet.Rows();

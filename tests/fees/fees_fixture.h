@@ -44,6 +44,17 @@ protected:
     }
     // The user types a box's whole text.
     static void Type(ui::TextBox& box, const std::string& text) { box.UserTyped(text); }
+    // The picks of the acceptance budget, in the open window.
+    void PickBudgetRates() {
+        Pick(1, "冬一区 Ⅰ [-1℃以上]");
+        Pick(3, "计入构造物Ⅱ和技术复杂大桥");
+        Pick(7, "部颁施工辅助费");
+        Pick(9, "二类地区");
+        Type(form->Text8, "60");
+        Pick(16, "二类地区");
+        form->Command10.UserClicked();
+        Pick(17, "二类地区");
+    }
 };
 
 }  // namespace feestest

@@ -37,14 +37,7 @@ TEST_F(StandardRates, ThePicksOfABudgetFillTheirColumnsAndTheSums) {
         Grid().SetText(13, col, "9");  // classes 13 and 14 lose what they held
         Grid().SetText(14, col, "9");
     }
-    Pick(1, "冬一区 Ⅰ [-1℃以上]");
-    Pick(3, "计入构造物Ⅱ和技术复杂大桥");
-    Pick(7, "部颁施工辅助费");
-    Pick(9, "二类地区");
-    Type(form->Text8, "60");
-    Pick(16, "二类地区");
-    form->Command10.UserClicked();
-    Pick(17, "二类地区");
+    PickBudgetRates();
 
     struct Want {
         int feeClass;

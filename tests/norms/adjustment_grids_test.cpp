@@ -14,6 +14,7 @@
 #include "core/commands.h"
 #include "core/norm_db/supplementary_code.h"
 #include "core/project_file.h"
+#include "adjustment_fixture.h"
 #include "module_fixture.h"
 #include "norms/frmdetz.h"
 #include "norms/frmphbzc.h"
@@ -25,37 +26,11 @@ namespace {
 using namespace core;
 using norms::frmdetz;
 
-class AdjustmentGrids : public ModuleApp {
+class AdjustmentGrids : public AdjustmentApp {
 protected:
-    int row = 0;
-
     void SetUp() override {
-        ModuleApp::SetUp();
-        norms::BindNormAdjustment(app, *numberSlots);
+        AdjustmentApp::SetUp();
         norms::BindMachineComposition(app);
-        state.identity.ProjectKind = Budget;
-        sheet.SetCols(SheetColumnCount);
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), ReadOutcome::Completed);
-        row = FindNorm("2001001");  // 1, 268, 322, 446, 450, 468, 670, 999
-        state.identity.ProjectModified = 0;
-        ui.ClearMessages();
-    }
-    int FindNorm(const std::string& normNo) {
-        const int r = sheet.FindRow(normNo, 1, NormNo);
-        EXPECT_GT(r, 0) << normNo;
-        sheet.Select(r, RowName);
-        return r;
-    }
-    bool Open(const std::function<void(frmdetz&)>& script) {
-        bool shown = false;
-        ui.OnModal("frmdetz", [&](ui::Form& form) {
-            auto& w = static_cast<frmdetz&>(form);
-            shown = true;
-            script(w);
-            if (w.Visible()) w.Command2.UserClicked();
-        });
-        app.Commands().Run(Command::frmdetz);
-        return shown;
     }
     static int RowOf(const ui::Grid& g, const std::string& code) {
         for (int r = 1; r < g.Rows(); ++r)

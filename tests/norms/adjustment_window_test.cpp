@@ -16,6 +16,7 @@
 #include "core/commands.h"
 #include "core/norm_db/norm_books.h"
 #include "core/project_file.h"
+#include "adjustment_fixture.h"
 #include "module_fixture.h"
 #include "norms/frmdehm.h"
 #include "norms/frmdetz.h"
@@ -27,40 +28,11 @@ namespace {
 using namespace core;
 using norms::frmdetz;
 
-class AdjustmentWindow : public ModuleApp {
+class AdjustmentWindow : public AdjustmentApp {
 protected:
-    int row = 0;  // the sample's row 2001001 碎石垫层 压实厚度20cm
-
     void SetUp() override {
-        ModuleApp::SetUp();
-        norms::BindNormAdjustment(app, *numberSlots);
-        state.identity.ProjectKind = Budget;
-        sheet.SetCols(SheetColumnCount);
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), ReadOutcome::Completed);
-        row = FindNorm("2001001");
-        state.identity.ProjectModified = 0;
+        AdjustmentApp::SetUp();
         state.totals.ResourcesCollected = 1;
-        ui.ClearMessages();
-    }
-    int FindNorm(const std::string& normNo) {
-        const int r = sheet.FindRow(normNo, 1, NormNo);
-        EXPECT_GT(r, 0) << normNo;
-        sheet.Select(r, RowName);
-        return r;
-    }
-
-    // Opens the dialog as the command table does and runs script while it is shown; closes it with
-    // 取消 when the script left it open.
-    bool Open(const std::function<void(frmdetz&)>& script) {
-        bool shown = false;
-        ui.OnModal("frmdetz", [&](ui::Form& form) {
-            auto& w = static_cast<frmdetz&>(form);
-            shown = true;
-            script(w);
-            if (w.Visible()) w.Command2.UserClicked();
-        });
-        app.Commands().Run(Command::frmdetz);
-        return shown;
     }
     Lines Cells(int r) const {
         return {sheet.Text(r, RowName),          sheet.Text(r, AdjustState),        sheet.Text(r, AdjustNote),
@@ -175,9 +147,7 @@ TEST_F(AdjustmentWindow, AThicknessGivesTheIncrementNormAndItsRecordsStandAfterR
 
     // Through the project file, and the engine costs the row from its record.
     const std::filesystem::path file = folder.Path() / "项目文件夹" / "调整.ggy";
-    state.identity.ProjectFilePath = file.string();
-    core::Subbcwjsj(app, file);
-    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(file), ReadOutcome::Completed);
     row = FindNorm("2001001");
     EXPECT_EQ(Cells(row), expected);
     ASSERT_TRUE(Open([&](frmdetz& w) { w.Command1.UserClicked(); }));
@@ -511,9 +481,7 @@ TEST_F(AdjustmentWindow, ClearingAndRestoredStatesKeepTheirCells) {
     // After a save and an opening of the project file the same, and the engine costs the row from its
     // records: labour at the norm's own price 55, no 间接费.
     const std::filesystem::path file = folder.Path() / "项目文件夹" / "调整状态.ggy";
-    state.identity.ProjectFilePath = file.string();
-    core::Subbcwjsj(app, file);
-    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(file), ReadOutcome::Completed);
     row = FindNorm("2001001");
     EXPECT_EQ(Cells(row), committed);
     ASSERT_TRUE(Open([&](frmdetz& w) { w.Command1.UserClicked(); }));

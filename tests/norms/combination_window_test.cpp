@@ -146,9 +146,7 @@ TEST_F(CombinationWindow, CombinedConfirmedCostedSavedReopenedThenCleared) {
 
     // Through the project file.
     const std::filesystem::path file = folder.Path() / "项目文件夹" / "组合.ggy";
-    state.identity.ProjectFilePath = file.string();
-    core::Subbcwjsj(app, file);
-    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(file), ReadOutcome::Completed);
     row = sheet.FindRow("2028003", 1, NormNo);
     ASSERT_GT(row, 0);
     EXPECT_EQ(RowCells(), combined);

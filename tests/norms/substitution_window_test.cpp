@@ -543,9 +543,7 @@ TEST_F(SubstitutionWindow, ASubstitutedCombinedRowStandsThroughTheProjectFileAnd
     EXPECT_EQ(Records(), committed);
 
     const std::filesystem::path file = folder.Path() / "项目文件夹" / "抽换.ggy";
-    state.identity.ProjectFilePath = file.string();
-    core::Subbcwjsj(app, file);
-    ASSERT_EQ(qftest::OpenProjectFile(app, file), ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(file), ReadOutcome::Completed);
     row = sheet.FindRow("2028003", 1, NormNo);
     EXPECT_EQ(Records(), committed);
     ASSERT_TRUE(Open([&](frmdechh& w) { w.Command1.UserClicked(); }));

@@ -19,28 +19,23 @@
 #include "preview/sheet_renderers.h"
 #include "support/app_fixture.h"
 #include "support/reports/report_fixture.h"
+#include "table_layout_fixture.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using qftest::Body;
+using qftest::RowTexts;
+using qftest::TableOf;
+using qftest::Texts;
 
-constexpr ui::Colour kShade = 0xD0E0F0;
-
-std::string Body(int r, int c) { return "r" + std::to_string(r) + "c" + std::to_string(c); }
+constexpr ui::Colour kShade = qftest::kLayoutShade;
 
 // A report grid of rows × cols whose row 0 (and 1, when given) holds the heads and whose other cells
 // read Body(r, c).
 void FillGrid(ui::Grid& grid, int rows, int cols, const Texts& head0, const Texts& head1 = {}) {
-    grid.SetCols(cols);
-    grid.SetRows(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const Texts* head = r == 0 ? &head0 : r == 1 && !head1.empty() ? &head1 : nullptr;
-            grid.SetTextMatrix(r, c, head ? (c < static_cast<int>(head->size()) ? (*head)[static_cast<std::size_t>(c)] : "")
-                                          : Body(r, c));
-        }
+    qftest::FillGrid(grid, rows, cols, head1.empty() ? std::vector<Texts>{head0} : std::vector<Texts>{head0, head1});
 }
 
 const Texts kHead01 = {"项", "目", "节", "工程或费用名称", "单位", "数量", "预算金额（元）", "技术经济指标", "各项费用比例（%）", "备    注"};
@@ -78,53 +73,7 @@ Texts Scopes36() {
     return head;
 }
 
-const ui::PageTable& TableOf(const ui::PageDocument& doc) {
-    for (const ui::PageBlock& block : doc.Blocks())
-        if (block.table) return *block.table;
-    throw std::runtime_error("no table drawn");
-}
-
-class BudgetTableLayouts : public qftest::AppFixture {
-protected:
-    BudgetTableLayouts() {
-        preview::RegisterBudgetTableRenderers(renderers);
-        ui.SetNow({2025, 3, 7, 9, 5, 0});
-        state.report.HeaderShadeColor = static_cast<std::int32_t>(kShade);
-        state.identity.ProjectKind = 1;
-    }
-
-    void Paper(bool a3) {
-        window.setup.a4 = !a3;
-        window.setup.a3 = a3;
-    }
-    // The preview loaded on sheet 1 of the table, as "预览" opens it.
-    const ui::PageTable& Open(std::int16_t code) {
-        state.report.CurrentReportTable = code;
-        state.report.CurrentSheet = 1;
-        preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
-        preview->LoadForm();
-        return TableOf(preview->Document());
-    }
-    // Sheet s drawn again by the table's renderer, as a sheet step does.
-    const ui::PageTable& Sheet(int s) {
-        state.report.CurrentSheet = static_cast<std::int16_t>(s);
-        preview->Text1.SetText(std::to_string(s));
-        renderers.Find(state.report.CurrentReportTable, 0)->sheet(*preview);
-        return TableOf(preview->Document());
-    }
-    ui::Grid& grid() { return window.ReportGrid1; }
-
-    qftest::FakeReportWindow window;
-    preview::SheetRendererTable renderers;
-    std::unique_ptr<preview::frmdyyl> preview;
-};
-
-// The texts of table row r, columns first..last.
-Texts RowTexts(const ui::PageTable& t, int r, int first, int last) {
-    Texts texts;
-    for (int c = first; c <= last; ++c) texts.push_back(t.Text(r, c));
-    return texts;
-}
+using BudgetTableLayouts = qftest::TableLayoutFixture;
 
 // ---- Every table's shape ----
 

@@ -55,6 +55,21 @@ void GridAnnex03(ui::Grid& grid, int rows) {
     FillGrid(grid, rows, 10, heads);
 }
 
+// Column col of rows 1 to 7: the head rows 1 to 6 bold and shaded, the body row 7 not; all at 9
+// points, no smaller size.
+void ExpectHeadOverBody(const ui::PageTable& t, int col) {
+    for (int r = 1; r <= 7; ++r) {
+        EXPECT_EQ(t.CellFont(r, col).bold, r <= 6) << r;
+        EXPECT_EQ(t.Cell(r, col).backColor.has_value(), r <= 6) << r;
+        EXPECT_EQ(t.CellFont(r, col).size, 9.0) << r;
+    }
+}
+
+// A body cell's alignment on an item page: the name left, the number and unit centred, the rest right.
+ui::Alignment ItemBodyAlignment(int c) {
+    return c == 2 ? ui::AlignLeftCenter : c == 1 || c == 3 ? ui::AlignCenterCenter : ui::AlignRightCenter;
+}
+
 class ItemPageLayouts : public qftest::TableLayoutFixture {
 protected:
     void Next() { preview->Command1_Click(); }
@@ -119,14 +134,10 @@ TEST_F(ItemPageLayouts, Table08HeadBlockTotalRowAndSizesOnBothPapers) {
             if (k > 0) { EXPECT_EQ(t.Text(37, 3 * k + 1), "合计" + std::to_string(k)) << k; }
         }
         // The head options over rows 1 to 6, no smaller size; the body and total row as the body.
-        for (int r = 1; r <= 7; ++r) {
-            EXPECT_EQ(t.CellFont(r, 18).bold, r <= 6) << r;
-            EXPECT_EQ(t.Cell(r, 18).backColor.has_value(), r <= 6) << r;
-            EXPECT_EQ(t.CellFont(r, 18).size, 9.0) << r;
-        }
+        ExpectHeadOverBody(t, 18);
         // Alignments; the total row keeps the centring.
         for (int c = 1; c <= 18; ++c) {
-            const ui::Alignment body = c == 2 ? ui::AlignLeftCenter : c == 1 || c == 3 ? ui::AlignCenterCenter : ui::AlignRightCenter;
+            const ui::Alignment body = ItemBodyAlignment(c);
             EXPECT_EQ(t.CellAlign(7, c), body) << c;
             EXPECT_EQ(t.CellAlign(36, c), body) << c;
             EXPECT_EQ(t.CellAlign(37, c), ui::AlignCenterCenter) << c;
@@ -260,13 +271,9 @@ TEST_F(ItemPageLayouts, Annex03FixedPortraitPageOnEitherPaper) {
         }
         EXPECT_EQ(RowTexts(t, 6, 2, 10), (Texts{"工 料 机 名 称", "单位", "单价(元)", "定 额", "数 量", "金额(元)", "定 额",
                                                 "数 量", "金额(元)"}));
-        for (int r = 1; r <= 7; ++r) {
-            EXPECT_EQ(t.CellFont(r, 10).bold, r <= 6) << r;
-            EXPECT_EQ(t.Cell(r, 10).backColor.has_value(), r <= 6) << r;
-            EXPECT_EQ(t.CellFont(r, 10).size, 9.0) << r;
-        }
+        ExpectHeadOverBody(t, 10);
         for (int c = 1; c <= 10; ++c) {
-            const ui::Alignment body = c == 2 ? ui::AlignLeftCenter : c == 1 || c == 3 ? ui::AlignCenterCenter : ui::AlignRightCenter;
+            const ui::Alignment body = ItemBodyAlignment(c);
             EXPECT_EQ(t.CellAlign(7, c), body) << c;
             EXPECT_EQ(t.CellAlign(40, c), body) << c;
             EXPECT_EQ(t.CellAlign(6, c), ui::AlignCenterCenter) << c;

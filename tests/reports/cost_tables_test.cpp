@@ -29,11 +29,7 @@ protected:
     CostTables() { reports::RegisterReportWindowRoutines(registry); }
 
     void Project(std::int16_t kind, const std::vector<Cells>& rows) {
-        Open(kind);
-        sheet.SetRows(static_cast<int>(rows.size()) + 1);
-        sheet.ClearRange(ui::CellRange(1, 0, sheet.Rows() - 1, sheet.Cols() - 1));
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (const auto& [col, text] : rows[i]) sheet.SetText(static_cast<int>(i) + 1, col, text);
+        OpenWithRows(kind, rows);
         state.prices.BudgetPrice(1) = 50;
         state.rates.EquipmentRate = state.rates.PlannedProfitRate = state.rates.CompositeTaxRate = 0;
         state.rates.OtherWorksRate = 0;

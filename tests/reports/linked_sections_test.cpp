@@ -58,11 +58,7 @@ protected:
 
     // The open project: its kind and its sheet rows as given.
     void Project(std::int16_t kind, const std::vector<Cells>& rows) {
-        Open(kind);
-        sheet.SetRows(static_cast<int>(rows.size()) + 1);
-        sheet.ClearRange(ui::CellRange(1, 0, sheet.Rows() - 1, sheet.Cols() - 1));
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (const auto& [col, text] : rows[i]) sheet.SetText(static_cast<int>(i) + 1, col, text);
+        OpenWithRows(kind, rows);
     }
 
     // A project file of the rows, its properties line giving scope as 编制范围.

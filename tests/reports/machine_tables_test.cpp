@@ -25,30 +25,12 @@ constexpr const char* kMessage11 = "表11发生错误，请点击计算按钮后
 constexpr const char* kMessage19 = "附表19发生错误，请点击计算按钮后再预览或打印";
 constexpr const char* kMessage21 = "在写入数据时出错，请再试试。";
 
-class MachineTables : public ReportFixture {
+class MachineTables : public BuiltTableFixture {
 protected:
-    MachineTables() { reports::RegisterReportWindowRoutines(registry); }
-
-    void OpenSample(const char* name, std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, name)), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        OpenWindow();
-        ui.ClearMessages();
-    }
-
     // A bill of quantities with the catalogue loaded, nothing priced and no norm row.
     void OpenUnpriced() {
-        NewProject(core::BillOfQuantities);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        for (int code = 0; code <= 1101; ++code) state.prices.BudgetPrice(code) = 0;
-        for (int slot = 0; slot <= 700; ++slot) {
-            state.prices.VehicleTax(slot) = 0;
-            state.prices.MachineComposition(slot).clear();
-        }
+        NewUnpricedProject(core::BillOfQuantities);
+        ClearCompositions();
         sheet.SetRows(2);
         sheet.ClearRange(ui::CellRange(1, 0, 1, sheet.Cols() - 1));
         OpenWindow();
@@ -81,8 +63,6 @@ protected:
         state.prices.VehicleTax(602) = 3;     // 1002
     }
 
-    void Own(int machine, const std::string& line) { state.prices.MachineComposition(machine - 400) = line; }
-
     void DropShiftLine(const char* file, const std::string& start) {
         const std::filesystem::path path = folder.Path() / file;
         std::vector<std::string> lines = base::ReadTextLines(path);
@@ -114,31 +94,6 @@ protected:
         }
     }
 
-    const ui::Grid& Grid() const { return window->VSFlexGrid1; }
-    Texts Cells(int row, int from, int to) const {
-        Texts texts;
-        for (int col = from; col <= to; ++col) texts.push_back(Grid().TextMatrix(row, col));
-        return texts;
-    }
-    Texts Column(int col, int from, int to) const {
-        Texts texts;
-        for (int row = from; row <= to; ++row) texts.push_back(Grid().TextMatrix(row, col));
-        return texts;
-    }
-    // The body row whose cell in col reads text, -1 when none.
-    int RowOf(int col, const std::string& text) const {
-        for (int row = Grid().FixedRows(); row < Grid().Rows(); ++row)
-            if (Grid().TextMatrix(row, col) == text) return row;
-        return -1;
-    }
-    Texts Captions() const { return {window->Label1.Caption(), window->Label3.Caption()}; }
-    void ExpectOneMessage(const std::string& text, std::string_view title) {
-        ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].text, text);
-        EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
-        EXPECT_EQ(ui.Messages()[0].title, title);
-        ui.ClearMessages();
-    }
 };
 
 // ---- 11 ----
@@ -300,11 +255,7 @@ TEST_F(MachineTables, Annexes13And19ByCompositionSource) {
         {"9", "潜水设备", "100", "165.22", "35", "", "", "8.64"},
         {"10", "补充机械1002", "100", "", "", "", "", ""},
     };
-    ASSERT_EQ(Grid().Rows(), 2 + static_cast<int>(annex13.size()));
-    for (std::size_t i = 0; i < annex13.size(); ++i) {
-        SCOPED_TRACE(annex13[i][1]);
-        EXPECT_EQ(Cells(2 + static_cast<int>(i), 0, 7), annex13[i]);
-    }
+    ExpectBodyRows(2, annex13);
     EXPECT_EQ(Grid().CellForeColor(11, 1), 0x00C00000);
 
     // 附19: 电 in a column of its own, 其他费用 from the vehicle tax; 400, 998 and 999 never listed.

@@ -32,36 +32,11 @@ constexpr const char* kSand285 =
 constexpr const char* kRubble =
     "1,8001001,1,片石,305,m3,23.6,2.85,,, 1, .386, 65, .022, 250, .18, 252, .42, 253, .32";
 
-class PriceLists : public ReportFixture {
+class PriceLists : public BuiltTableFixture {
 protected:
-    PriceLists() { reports::RegisterReportWindowRoutines(registry); }
-
-    // A copy of a sample project, each line passed through edit, opened and computed as the report
-    // window computes it.
-    void OpenSample(const char* name, std::int16_t kind, const std::function<void(std::vector<std::string>&)>& edit = {}) {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        std::filesystem::path file = qftest::SampleProject(folder, name);
-        if (edit) {
-            std::vector<std::string> lines = base::ReadTextLines(file);
-            edit(lines);
-            file = file.parent_path() / (std::string("副本") + file.extension().string());
-            base::WriteTextLines(file, lines);
-        }
-        ASSERT_EQ(qftest::OpenProjectFile(app, file), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        OpenWindow();
-        ui.ClearMessages();
-    }
-
     // A fresh project of the kind with the catalogue loaded and no price.
     void OpenUnpriced(std::int16_t kind) {
-        NewProject(kind);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        for (int code = 0; code <= 1101; ++code) state.prices.BudgetPrice(code) = 0;
-        for (int slot = 0; slot <= 700; ++slot) state.prices.VehicleTax(slot) = 0;
+        NewUnpricedProject(kind);
         OpenWindow();
         ui.ClearMessages();
     }
@@ -77,24 +52,11 @@ protected:
         return codes;
     }
 
-    Texts Cells(int row, int from, int to) const {
-        Texts texts;
-        for (int col = from; col <= to; ++col) texts.push_back(Grid().TextMatrix(row, col));
-        return texts;
-    }
-    Texts Column(int col, int from, int to) const {
-        Texts texts;
-        for (int row = from; row <= to; ++row) texts.push_back(Grid().TextMatrix(row, col));
-        return texts;
-    }
     int RowOfCode(int codeCol, const std::string& code) const {
         for (int row = 1; row < Grid().Rows(); ++row)
             if (Grid().TextMatrix(row, codeCol) == code) return row;
         return -1;
     }
-    const ui::Grid& Grid() const { return window->VSFlexGrid1; }
-    Texts Captions() const { return {window->Label1.Caption(), window->Label3.Caption()}; }
-    void Tick(ui::CheckBox& box, bool on) { box.SetValue(on ? ui::CheckBox::Checked : ui::CheckBox::Unchecked); }
 };
 
 // ---- 07 ----

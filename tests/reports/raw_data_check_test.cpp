@@ -25,11 +25,7 @@ protected:
 
     // A project of the kind whose sheet holds the rows below its heads.
     void Project(std::int16_t kind, const std::vector<Cells>& rows) {
-        Open(kind);
-        sheet.SetRows(static_cast<int>(rows.size()) + 1);
-        if (!rows.empty()) sheet.ClearRange(ui::CellRange(1, 0, sheet.Rows() - 1, sheet.Cols() - 1));
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (const auto& [col, text] : rows[i]) sheet.SetText(static_cast<int>(i) + 1, col, text);
+        OpenWithRows(kind, rows);
     }
     void Build() { Choose("附04  原始数据核对表"); }
     // Columns 6, 8 and 9 of a grid row: quantity, adjustment, norm book.
@@ -208,12 +204,7 @@ protected:
         sheet.SetCols(core::SheetColumnCount);
         core::Drglj(state, app.ProgramFolder(), ui);
         state.identity.ProjectKind = core::BillOfQuantities;
-        sheet.SetRows(35);
-        sheet.Clear();
-        state.identity.ProjectFilePath =
-            base::NativePath(folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(file));
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, file)), core::ReadOutcome::Completed);
         ui.ClearMessages();
         OpenWindow();
         Build();

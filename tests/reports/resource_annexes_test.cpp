@@ -42,30 +42,12 @@ struct Row {
     const char* rowUnit = "";
 };
 
-class ResourceAnnexes : public ReportFixture {
+class ResourceAnnexes : public BuiltTableFixture {
 protected:
-    ResourceAnnexes() { reports::RegisterReportWindowRoutines(registry); }
-
-    void OpenSample(const char* name, std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, name)), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        OpenWindow();
-        ui.ClearMessages();
-    }
-
     // A project of the kind with the catalogue loaded, nothing priced, the sheet as given.
     void OpenRows(std::int16_t kind, const std::vector<Row>& rows) {
-        NewProject(kind);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        for (int code = 0; code <= 1101; ++code) state.prices.BudgetPrice(code) = 0;
-        for (int slot = 0; slot <= 700; ++slot) {
-            state.prices.VehicleTax(slot) = 0;
-            state.prices.MachineComposition(slot).clear();
-        }
+        NewUnpricedProject(kind);
+        ClearCompositions();
         state.prices.FixedCostFactor = 1;
         // The window opens on the new project's sheet (its start-up builds a table); the rows are
         // laid afterwards, as the builders read the sheet when they run.
@@ -90,29 +72,8 @@ protected:
         ui.ClearMessages();
     }
 
-    void Own(int machine, const std::string& line) { state.prices.MachineComposition(machine - 400) = line; }
     void RemoveTable(const char* file) { std::filesystem::remove(folder.Path() / file); }
 
-    const ui::Grid& Grid() const { return window->VSFlexGrid1; }
-    Texts Cells(int row, int from, int to) const {
-        Texts texts;
-        for (int col = from; col <= to; ++col) texts.push_back(Grid().TextMatrix(row, col));
-        return texts;
-    }
-    int RowOf(int col, const std::string& text) const {
-        for (int row = Grid().FixedRows(); row < Grid().Rows(); ++row)
-            if (Grid().TextMatrix(row, col) == text) return row;
-        return -1;
-    }
-    Texts Captions() const { return {window->Label1.Caption(), window->Label3.Caption()}; }
-    void Tick(ui::CheckBox& box, bool on) { box.SetValue(on ? ui::CheckBox::Checked : ui::CheckBox::Unchecked); }
-    void ExpectOneMessage(const std::string& text, std::string_view title) {
-        ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].text, text);
-        EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
-        EXPECT_EQ(ui.Messages()[0].title, title);
-        ui.ClearMessages();
-    }
     // The sheet of 附22 for the entry as the user picks it.
     void Pick22(int entry) { window->Combo9.UserSelected(entry); }
 };
@@ -470,8 +431,7 @@ TEST_F(ResourceAnnexes, Annex24Lines) {
         {"4", "补充材料15", "", "", "7", "7", "", ""},
         {"5", "柴油", "kg", "", "6.2", "6.2", "", "45"},
     };
-    ASSERT_EQ(Grid().Rows(), 2 + static_cast<int>(lines.size()));
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Cells(static_cast<int>(i) + 2, 0, 7), lines[i]) << i;
+    ExpectBodyRows(2, lines);
     EXPECT_EQ(Grid().CellForeColor(5, 1), 0x00C00000);
 }
 

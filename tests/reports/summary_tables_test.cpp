@@ -42,11 +42,7 @@ protected:
     SummaryTables() { reports::RegisterReportWindowRoutines(registry); }
 
     void Project(std::int16_t kind, const std::vector<Cells>& rows) {
-        Open(kind);
-        sheet.SetRows(static_cast<int>(rows.size()) + 1);
-        if (!rows.empty()) sheet.ClearRange(ui::CellRange(1, 0, sheet.Rows() - 1, sheet.Cols() - 1));
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            for (const auto& [col, text] : rows[i]) sheet.SetText(static_cast<int>(i) + 1, col, text);
+        OpenWithRows(kind, rows);
     }
     void Tick(ui::CheckBox& box, bool on) { box.SetValue(on ? ui::CheckBox::Checked : ui::CheckBox::Unchecked); }
     Texts Row(int row, int from = 0, int to = 9) const {
@@ -535,16 +531,7 @@ namespace {
 class SummaryTablesOfTheSample : public SummaryTables {
 protected:
     // The sample budget as the file tree opens it, computed as F5 computes it.
-    void OpenSampleBudget() {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::Budget;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        OpenWindow();
-        ui.ClearMessages();
-    }
+    void OpenSampleBudget() { OpenSample("示例预算.ggy", core::Budget); }
 };
 
 // The sample budget computes to 公路基本造价 4 854 609.62 on 定额建筑安装工程费 3 922 023.965 (392.2

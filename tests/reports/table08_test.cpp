@@ -26,20 +26,14 @@ using Texts = std::vector<std::string>;
 constexpr const char* kChooser08 = "08表  分项工程概（预）算表";
 constexpr const char* kChooser08Estimate = "08表  分项工程估算表";
 
-class Table08 : public ReportFixture {
+class Table08 : public BuiltTableFixture {
 protected:
     Table08() {
-        reports::RegisterReportWindowRoutines(registry);
         // The window opens on table 03, which is not under test here: the sheets below have no
         // reserved row 2, on which 03 would stop with its message.
         registry.SetRoutine("xd03bg", [](reports::frmdywj&) {});
     }
 
-    Texts Cells(int row, int from, int to) const {
-        Texts texts;
-        for (int col = from; col <= to; ++col) texts.push_back(window->VSFlexGrid1.TextMatrix(row, col));
-        return texts;
-    }
     // Name, unit price, then 定额 | 数量 | 金额 of a norm group.
     Texts Line(int row, int group = 1) const {
         return {Grid().TextMatrix(row, 1), Grid().TextMatrix(row, 3), Grid().TextMatrix(row, 3 * group + 1),
@@ -57,24 +51,12 @@ protected:
             if (Grid().TextMatrix(row, 1) == name) return row;
         return -1;
     }
-    const ui::Grid& Grid() const { return window->VSFlexGrid1; }
-    Texts Captions() const { return {window->Label1.Caption(), window->Label3.Caption()}; }
-    void Tick(ui::CheckBox& box, bool on) { box.SetValue(on ? ui::CheckBox::Checked : ui::CheckBox::Unchecked); }
 };
 
 class Table08OfTheSample : public Table08 {
 protected:
     // The sample budget as the file tree opens it, computed as the report window computes it.
-    void OpenSampleBudget() {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::Budget;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        OpenWindow();
-        ui.ClearMessages();
-    }
+    void OpenSampleBudget() { OpenSample("示例预算.ggy", core::Budget); }
 };
 
 // The first sheet: 汽车便道 路基宽7m (7001001, 1.5 km) with its four resources and the base price, the

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text_file.h"
@@ -35,6 +36,14 @@ protected:
     void Import1() { app.Commands().Run(Command::menuqdgs1_Click); }
     void Import2() { app.Commands().Run(Command::menuqdgs2_Click); }
     std::string T(int row, int col) const { return sheet.Text(row, col); }
+    // Row by row (its number, then its texts), the cells of the columns cols.
+    void ExpectRows(const std::vector<int>& cols, const std::vector<std::pair<int, std::vector<std::string>>>& rows) {
+        for (const auto& [row, texts] : rows) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            ASSERT_EQ(texts.size(), cols.size());
+            for (std::size_t i = 0; i < cols.size(); ++i) EXPECT_EQ(T(row, cols[i]), texts[i]) << "column " << cols[i];
+        }
+    }
     ui::Colour Colour(std::int32_t c) const { return static_cast<ui::Colour>(c); }
     void ExpectQuestion(std::size_t index, const char* text, ui::MsgButtons buttons) {
         ASSERT_LT(index, ui.Messages().size());
@@ -59,24 +68,12 @@ TEST_F(BoqImport, Format1PutsTheItemsBelowTheirChapterRow) {
     ExpectQuestion(0, kIntoOpenBill, ui::MsgButtons::YesNoCancel);
     EXPECT_EQ(ui.FileDialogs().at(0).filter, "清单文件(*.txt;*.csv)|*.txt;*.csv|所有文件(*.*)|*.*");
     ASSERT_EQ(sheet.Rows(), 19);
-    const struct {
-        int row;
-        const char* number;
-        const char* name;
-        const char* unit;
-        const char* quantity;
-        const char* rowId;
-    } rows[] = {{3, "203-1", "挖土方", "m3", "1200", "51"}, {4, "203-2", "填土方", "m3", "800", "52"}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.number);
-        EXPECT_EQ(T(r.row, Level2No), r.number);
-        EXPECT_EQ(T(r.row, Level3No), "");
-        EXPECT_EQ(T(r.row, RowName), r.name);
-        EXPECT_EQ(T(r.row, RowUnit), r.unit);
-        EXPECT_EQ(T(r.row, Quantity), r.quantity);
-        EXPECT_EQ(T(r.row, RowId), r.rowId);
-        EXPECT_EQ(sheet.CellForeColor(r.row, Remark), Colour(state.display.Level2Color));
-        EXPECT_EQ(sheet.CellAlignment(r.row, RowName), ui::AlignLeftCenter);
+    ExpectRows({Level2No, Level3No, RowName, RowUnit, Quantity, RowId},
+               {{3, {"203-1", "", "挖土方", "m3", "1200", "51"}}, {4, {"203-2", "", "填土方", "m3", "800", "52"}}});
+    for (int row : {3, 4}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sheet.CellForeColor(row, Remark), Colour(state.display.Level2Color));
+        EXPECT_EQ(sheet.CellAlignment(row, RowName), ui::AlignLeftCenter);
     }
     EXPECT_EQ(T(5, Level1No), "第300章");
     EXPECT_EQ(T(18, RowId), "16");
@@ -104,35 +101,18 @@ TEST_F(BoqImport, Format1ItemLinesByTheirFields) {
     });
     ui.ExpectExactMessage(kIntoOpenBill, ui::MsgAnswer::Yes);
     Import1();
-    const struct {
-        int row;
-        const char* level2;
-        const char* level3;
-        const char* name;
-        const char* unit;
-        const char* quantity;
-        const char* adjust;
-    } rows[] = {
-        {2, "", "1", "路基土石方", "", "", ""},
-        {3, "101-1", "", "清理现场", "", "", ""},
-        {4, "", "第900章", "", "", "", ""},
-        {5, "102-1", "", "按合同条款规定提供建筑工程一切险", "总额", "1", "8001"},
-        {6, "102-2", "", "按合同条款规定提供第三方责任险", "总额", "1", "8002"},
-        {7, "103-1", "", "临时道路", "km", "100", ""},
-        {8, "104-1", "", "便桥便道", "座", "2.5", ""},
-        {9, "105-1", "", "  名称 ", "", "", ""},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.row);
-        EXPECT_EQ(T(r.row, Level1No), "");
-        EXPECT_EQ(T(r.row, Level2No), r.level2);
-        EXPECT_EQ(T(r.row, Level3No), r.level3);
-        EXPECT_EQ(T(r.row, RowName), r.name);
-        EXPECT_EQ(T(r.row, RowUnit), r.unit);
-        EXPECT_EQ(T(r.row, Quantity), r.quantity);
-        EXPECT_EQ(T(r.row, AdjustState), r.adjust);
-        EXPECT_EQ(T(r.row, RowId), std::to_string(49 + r.row));
-    }
+    // RowIds from 51 on, in the order of the rows.
+    ExpectRows({Level1No, Level2No, Level3No, RowName, RowUnit, Quantity, AdjustState, RowId},
+               {
+                   {2, {"", "", "1", "路基土石方", "", "", "", "51"}},
+                   {3, {"", "101-1", "", "清理现场", "", "", "", "52"}},
+                   {4, {"", "", "第900章", "", "", "", "", "53"}},
+                   {5, {"", "102-1", "", "按合同条款规定提供建筑工程一切险", "总额", "1", "8001", "54"}},
+                   {6, {"", "102-2", "", "按合同条款规定提供第三方责任险", "总额", "1", "8002", "55"}},
+                   {7, {"", "103-1", "", "临时道路", "km", "100", "", "56"}},
+                   {8, {"", "104-1", "", "便桥便道", "座", "2.5", "", "57"}},
+                   {9, {"", "105-1", "", "  名称 ", "", "", "", "58"}},
+               });
     EXPECT_EQ(sheet.CellForeColor(2, Remark), Colour(state.display.Level3Color));
     EXPECT_EQ(T(10, Level1No), "第200章");
     // The blank line right after a chapter line is that chapter's first item.
@@ -238,46 +218,25 @@ TEST_F(BoqImport, Format2RebuildsTheBillWithItsSummaryRows) {
     ASSERT_EQ(sheet.Rows(), 13);
     const DisplayOptions& d = state.display;
 
-    EXPECT_EQ(T(1, Level1No), "第200章");
-    EXPECT_EQ(T(1, RowName), "路基工程");
-    EXPECT_EQ(T(1, RowId), "51");
+    ExpectRows({Level1No, RowName, RowId}, {{1, {"第200章", "路基工程", "51"}}});
+    ExpectRows({Level2No, RowName, RowUnit, Quantity, RowId}, {{2, {"203-1", "挖土方", "m3", "1200", "52"}}});
+    ExpectRows({NormNo, Quantity, RowName, RowUnit, NormUnitSize, NormLibrary, RowId},
+               {{3, {"1001001", "1200", "  人工挖运普通土 第一个20m", "m3", "1000", "预算", "53"}}});
     EXPECT_EQ(sheet.CellForeColor(1, Remark), Colour(d.Level1Color));
-
-    EXPECT_EQ(T(2, Level2No), "203-1");
-    EXPECT_EQ(T(2, RowName), "挖土方");
-    EXPECT_EQ(T(2, RowUnit), "m3");
-    EXPECT_EQ(T(2, Quantity), "1200");
-    EXPECT_EQ(T(2, RowId), "52");
     EXPECT_EQ(sheet.CellForeColor(2, Remark), Colour(d.Level2Color));
-
-    EXPECT_EQ(T(3, NormNo), "1001001");
-    EXPECT_EQ(T(3, Quantity), "1200");
-    EXPECT_EQ(T(3, RowName), "  人工挖运普通土 第一个20m");
-    EXPECT_EQ(T(3, RowUnit), "m3");
-    EXPECT_EQ(T(3, NormUnitSize), "1000");
-    EXPECT_EQ(T(3, NormLibrary), "预算");
-    EXPECT_EQ(T(3, RowId), "53");
     EXPECT_EQ(sheet.CellForeColor(3, Remark), Colour(d.Level4Color));
     EXPECT_EQ(state.totals.ResourcesCollected, 0);
 
-    const struct {
-        const char* level2;
-        const char* name;
-    } summary[] = {{"", "第100章至700章清单合计"},
-                   {"", "已包含在清单合计中的专项暂定金额小计"},
-                   {"", "清单合计减去专项暂定金额"},
-                   {"", "计日工合计"},
-                   {"1.", "计日工劳务"},
-                   {"2.", "计日工材料"},
-                   {"3.", "计日工机械"},
-                   {"", "不可预见费（暂定金额）"},
-                   {"", "投标价"}};
-    for (int k = 0; k < 9; ++k) {
-        SCOPED_TRACE(summary[k].name);
-        EXPECT_EQ(T(4 + k, Level2No), summary[k].level2);
-        EXPECT_EQ(T(4 + k, RowName), summary[k].name);
-        EXPECT_EQ(T(4 + k, RowId), std::to_string(8 + k));
-    }
+    // The summary rows below, RowIds 8 to 16.
+    ExpectRows({Level2No, RowName, RowId}, {{4, {"", "第100章至700章清单合计", "8"}},
+                                           {5, {"", "已包含在清单合计中的专项暂定金额小计", "9"}},
+                                           {6, {"", "清单合计减去专项暂定金额", "10"}},
+                                           {7, {"", "计日工合计", "11"}},
+                                           {8, {"1.", "计日工劳务", "12"}},
+                                           {9, {"2.", "计日工材料", "13"}},
+                                           {10, {"3.", "计日工机械", "14"}},
+                                           {11, {"", "不可预见费（暂定金额）", "15"}},
+                                           {12, {"", "投标价", "16"}}});
     for (int row = 1; row < sheet.Rows(); ++row) {
         EXPECT_EQ(T(row, SerialNo), std::to_string(row));
         EXPECT_EQ(sheet.RowHeight(row), state.identity.DataRowHeight);
@@ -299,38 +258,18 @@ TEST_F(BoqImport, Format2LinesByTheirKind) {
     });
     ui.QueueAnswer(ui::MsgAnswer::OK);
     Import2();
-    const struct {
-        int row;
-        const char* level2;
-        const char* level3;
-        const char* normNo;
-        const char* name;
-        const char* unit;
-        const char* quantity;
-        const char* library;
-        const char* adjust;
-    } rows[] = {
-        {1, "101-1", "", "", "清理现场", "", "", "", ""},
-        {2, "", "1", "", "场地平整", "m2", "", "", ""},
-        {3, "", "", "9020010", "", "", "5", "", ""},
-        {4, "", "", "1002001", "  挖掘机挖装普通土", "m3", "12.5", "预算", ""},
-        {5, "104-1", "", "", "便桥便道", "座", "3", "", ""},
-        {6, "102-1", "", "", "按合同条款规定提供第三方责任险", "总额", "1", "", "8002"},
-        {7, "", "", "1099999", "", "", "1", "", ""},
-        {8, "105-1", "", "", "名称", "", "", "", ""},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.row);
-        EXPECT_EQ(T(r.row, Level2No), r.level2);
-        EXPECT_EQ(T(r.row, Level3No), r.level3);
-        EXPECT_EQ(T(r.row, NormNo), r.normNo);
-        EXPECT_EQ(T(r.row, RowName), r.name);
-        EXPECT_EQ(T(r.row, RowUnit), r.unit);
-        EXPECT_EQ(T(r.row, Quantity), r.quantity);
-        EXPECT_EQ(T(r.row, NormLibrary), r.library);
-        EXPECT_EQ(T(r.row, AdjustState), r.adjust);
-        EXPECT_EQ(T(r.row, RowId), std::to_string(50 + r.row));
-    }
+    // RowIds from 51 on, in the order of the rows.
+    ExpectRows({Level2No, Level3No, NormNo, RowName, RowUnit, Quantity, NormLibrary, AdjustState, RowId},
+               {
+                   {1, {"101-1", "", "", "清理现场", "", "", "", "", "51"}},
+                   {2, {"", "1", "", "场地平整", "m2", "", "", "", "52"}},
+                   {3, {"", "", "9020010", "", "", "5", "", "", "53"}},
+                   {4, {"", "", "1002001", "  挖掘机挖装普通土", "m3", "12.5", "预算", "", "54"}},
+                   {5, {"104-1", "", "", "便桥便道", "座", "3", "", "", "55"}},
+                   {6, {"102-1", "", "", "按合同条款规定提供第三方责任险", "总额", "1", "", "8002", "56"}},
+                   {7, {"", "", "1099999", "", "", "1", "", "", "57"}},
+                   {8, {"105-1", "", "", "名称", "", "", "", "", "58"}},
+               });
     EXPECT_EQ(T(9, RowId), "8");
 }
 

@@ -219,9 +219,7 @@ TEST_F(InsuranceSettings, SavedSettingsAreShownAgainAndPriced) {
         d.Command1_Click();
     });
     const std::filesystem::path saved = folder.Path() / "saved.gqf";
-    state.identity.ProjectFilePath = base::NativePath(saved);
-    core::Subbcwjsj(app, saved);
-    ASSERT_EQ(qftest::OpenProjectFile(app, saved), core::ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(saved), core::ReadOutcome::Completed);
     Run([](sheet::frmbxf& d) {
         EXPECT_EQ(d.Text1.Text(), "3");
         EXPECT_EQ(d.Text2.Text(), "1000000");

@@ -196,9 +196,7 @@ TEST_F(ProvisionalSums, MarksAreSavedAndTheSubtotalIsPriced) {
     }
     ASSERT_EQ(marked.size(), 2u);
     const std::filesystem::path saved = folder.Path() / "saved.gqf";
-    state.identity.ProjectFilePath = base::NativePath(saved);
-    core::Subbcwjsj(app, saved);
-    ASSERT_EQ(qftest::OpenProjectFile(app, saved), core::ReadOutcome::Completed);
+    ASSERT_EQ(SaveAndReopen(saved), core::ReadOutcome::Completed);
     for (int r = 1; r < sheet.Rows(); ++r) {
         const bool want = r == marked[0] || r == marked[1];
         EXPECT_EQ(sheet.CellChecked(r, core::Level3No) == ui::CellCheck::Checked, want) << r;

@@ -62,6 +62,14 @@ protected:
         ui.ClearMessages();
         state.identity.ProjectModified = 0;
     }
+
+    // Saves the project into the file, which becomes the project's own, as 保存 does; then opens the
+    // file again as the file tree opens it.
+    core::ReadOutcome SaveAndReopen(const std::filesystem::path& file) {
+        state.identity.ProjectFilePath = base::NativePath(file);
+        core::Subbcwjsj(app, file);
+        return OpenProjectFile(app, file);
+    }
 };
 
 }  // namespace qftest

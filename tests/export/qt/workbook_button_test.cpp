@@ -28,6 +28,7 @@
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 
@@ -43,22 +44,11 @@
 namespace {
 
 using qftest::Desktop;
+using qftest::Settle;
 using qftest::WaitUntil;
 
-void Settle(int milliseconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-class WorkbookButton : public ::testing::Test {
+class WorkbookButton : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::ModPubVar& state = app.State();
     reports::ReportTableRegistry registry;
     xlsx::XlsxWorkbookSaver saver;
 
@@ -70,14 +60,7 @@ protected:
         exports::RegisterTableExporters(registry);
         reports::BindReports(app, registry);
         app.SetWorkbookSaver(&saver);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        app.Main().VSFlexGrid1.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::Budget;
-        const std::filesystem::path path =
-            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
-        state.identity.ProjectFilePath = base::NativePath(path);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
+        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
         calc::Gcxmjs(app);
     }
 

@@ -35,6 +35,7 @@
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -51,20 +52,14 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-class FeeRatesOnScreen : public ::testing::Test {
+class FeeRatesOnScreen : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
     const int norm = 2;
 
     void SetUp() override {
@@ -86,12 +81,8 @@ protected:
         sheet.SetText(norm, core::AdjustState, "0");
         sheet.SetText(norm, core::NormLibrary, "预算");
         sheet.SetText(norm, core::NormUnitSize, "1000");
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9000);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9000));
     }
-    void TearDown() override { main.Hide(); }
 };
 
 void Pick(fees::frmfljs& form, int col, const std::string& option) {
@@ -145,12 +136,6 @@ TEST_F(FeeRatesOnScreen, PicksAndConfirmReachTheSheetAndTheCalculation) {
     ASSERT_TRUE(WaitUntil([&] { return !sheet.Text(norm, core::ConstructionCost).empty(); }));
     SaveScreenshot("fee_rates_row.png", qt.FindWindow(main));
     EXPECT_NEAR(app.State().rowCost.OtherDirectCost, 8910 * 0.0304, 1e-6);
-}
-
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
 }
 
 TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
@@ -224,7 +209,6 @@ TEST_F(FeeRatesOnScreen, TheDialogsOfTheFeeRateWindow) {
     EXPECT_EQ(app.State().rates.RateTable(9), 0);
     EXPECT_EQ(app.State().rates.LocationRateOptions.substr(0, 22), "19) 上海二类地区");
 }
-
 
 TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) {
     app.State().rates.CompositeRates(5, 1) = 0.45;

@@ -23,6 +23,7 @@
 #include "sheet/bind_sheet_editing.h"
 #include "support/app_fixture.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -36,43 +37,22 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-class OtherCostsOnScreen : public ::testing::Test {
+class OtherCostsOnScreen : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = qftest::Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-
     void SetUp() override {
         calc::BindCalculationCommands(app);
         sheet::BindSheetEditing(app);
         fees::BindFeeRates(app);
         fees::BindOtherCostWindow(app);
-        core::Drglj(app.State(), app.ProgramFolder(), qt);
-        app.State().identity.ProjectKind = core::Budget;
-        sheet.SetCols(core::SheetColumnCount);
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
-                  core::ReadOutcome::Completed);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9600);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
+        ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9600));
     }
-    void TearDown() override { main.Hide(); }
 };
-
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
 
 TEST_F(OtherCostsOnScreen, TheReserveFeeSetInTheToolWindowIsTickedInTheTree) {
     const int reserve = fees::SheetRowOfId(app, 29);

@@ -24,6 +24,7 @@
 #include "platform/qt/ui_services.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/app_fixture.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "ui/grid.h"
 
@@ -35,36 +36,20 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
+using TotalPriceAdjustmentOnScreen = qftest::DesktopAppFixture;
 
-TEST(TotalPriceAdjustmentOnScreen, FactorsCoefficientAndAnalysisOfTheSampleBill) {
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
+TEST_F(TotalPriceAdjustmentOnScreen, FactorsCoefficientAndAnalysisOfTheSampleBill) {
     calc::BindCalculationCommands(app);
     sheet::BindSheetEditing(app);
     fees::BindTotalPriceAdjustment(app);
-    core::Drglj(app.State(), app.ProgramFolder(), qt);
-    sheet.SetCols(core::SheetColumnCount);
-    app.State().identity.ProjectKind = core::BillOfQuantities;
-    ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")), core::ReadOutcome::Completed);
-    main.SetStartPosition(ui::StartUpPosition::Manual);
-    main.Move(0, 0, 15000, 9000);
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(OpenSample(core::BillOfQuantities, "示例清单.gqf"));
+    ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9000));
 
     bool seen = false;
     std::string before, after, analysed;
@@ -128,24 +113,16 @@ TEST(TotalPriceAdjustmentOnScreen, FactorsCoefficientAndAnalysisOfTheSampleBill)
     EXPECT_FALSE(analysed.empty());
     EXPECT_EQ(app.State().otherCosts.PriceAdjustState, 66);
     EXPECT_EQ(app.State().otherCosts.RateAdjustState, 66);
-    main.Hide();
 }
 
 // The custom fee chain dialog over a new budget, 自定义 chosen: total_price_custom_chain.png.
-TEST(TotalPriceAdjustmentOnScreen, CustomFeeChainDialog) {
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
+TEST_F(TotalPriceAdjustmentOnScreen, CustomFeeChainDialog) {
     sheet::BindSheetEditing(app);
     fees::BindCustomFeeBases(app);
     main.VSFlexGrid1.SetCols(core::SheetColumnCount);
     app.State().identity.NewProjectKind = core::Budget;
     core::Xjzjxm(app);
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
     bool seen = false;
     QTimer::singleShot(300, [&] {
         qtui::FormWindow* window = WindowNamed("frmzdyjss");
@@ -164,7 +141,6 @@ TEST(TotalPriceAdjustmentOnScreen, CustomFeeChainDialog) {
     });
     app.Commands().Run(core::Command::menuzdyjss_Click);
     EXPECT_TRUE(seen);
-    main.Hide();
 }
 
 }  // namespace

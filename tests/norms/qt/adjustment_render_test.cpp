@@ -30,16 +30,11 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 
 class AdjustmentOnSampleBudget : public normsqt::SampleBudgetOnScreen {};
-
-QPushButton* Button(QWidget* window, const QString& caption) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == caption && button->isVisible()) return button;
-    return nullptr;
-}
 
 // The visible body of the dialog's grid on the current tab.
 QTableView* VisibleBody(QWidget* window) {
@@ -71,8 +66,8 @@ void UseTheDialog(qtui::FormWindow* window, norms::frmdetz& w) {
     EXPECT_EQ(w.Text23.Text(), "18");
     ShowTab(window, norms::kTabFees);
     ASSERT_EQ(w.SSTab1.Tab(), norms::kTabFees);
-    ASSERT_NE(Button(window, QStringLiteral("计算")), nullptr);
-    QTest::mouseClick(Button(window, QStringLiteral("计算")), Qt::LeftButton);
+    ASSERT_NE(ButtonNamed(window, QStringLiteral("计算")), nullptr);
+    QTest::mouseClick(ButtonNamed(window, QStringLiteral("计算")), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_NE(w.Text22.Text().find("基价          (元)＝ 14468"), std::string::npos) << w.Text22.Text();
     SaveScreenshot("norm_adjustment_fees.png", window);
@@ -83,8 +78,8 @@ void UseTheDialog(qtui::FormWindow* window, norms::frmdetz& w) {
     EXPECT_EQ(w.Text2.Text(), "2001002");
     EXPECT_EQ(w.Text3.Text(), "-2");
     SaveScreenshot("norm_adjustment_combination.png", window);
-    ASSERT_NE(Button(window, QStringLiteral("确定")), nullptr);
-    QTest::mouseClick(Button(window, QStringLiteral("确定")), Qt::LeftButton);
+    ASSERT_NE(ButtonNamed(window, QStringLiteral("确定")), nullptr);
+    QTest::mouseClick(ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
 }
 
 TEST_F(AdjustmentOnSampleBudget, AThicknessTypedComputedAndConfirmed) {
@@ -132,7 +127,7 @@ TEST_F(AdjustmentOnSampleBudget, TheMenuOpensAMixNormOnItsMixes) {
         EXPECT_EQ(w.SSTab1.Tab(), norms::kTabQuantities);
         SaveScreenshot("norm_adjustment_quantities.png", window);
         shot = true;
-        QTest::mouseClick(Button(window, QStringLiteral("取消")), Qt::LeftButton);
+        QTest::mouseClick(ButtonNamed(window, QStringLiteral("取消")), Qt::LeftButton);
         if (w.Visible()) w.Command2.UserClicked();
     });
     app.Commands().Run(core::Command::cddetz_Click);
@@ -155,8 +150,8 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
     qftest::WhenShown("frmdetz", [&](qtui::FormWindow* window) {
         auto& w = static_cast<norms::frmdetz&>(*window->Form());
         ShowTab(window, norms::kTabQuantities);
-        ASSERT_NE(Button(window, QStringLiteral("增加")), nullptr);
-        QTest::mouseClick(Button(window, QStringLiteral("增加")), Qt::LeftButton);
+        ASSERT_NE(ButtonNamed(window, QStringLiteral("增加")), nullptr);
+        QTest::mouseClick(ButtonNamed(window, QStringLiteral("增加")), Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_TRUE(w.Combo1.Visible());
         int item = -1;
@@ -188,7 +183,7 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
             EXPECT_EQ(c.Label7.Caption(), "合计=657.902元");
             SaveScreenshot("machine_composition.png", dialog);
             composed = true;
-            QTest::mouseClick(Button(dialog, QStringLiteral("确定")), Qt::LeftButton);
+            QTest::mouseClick(ButtonNamed(dialog, QStringLiteral("确定")), Qt::LeftButton);
             if (c.Visible()) c.UnloadForm();
         });
         QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(r, 3)).center());
@@ -204,12 +199,12 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
         SaveScreenshot("norm_adjustment_mix_exchanged.png", window);
         // Saved as a supplementary norm.
         ShowTab(window, norms::kTabResults);
-        QTest::mouseClick(Button(window, QStringLiteral("补充")), Qt::LeftButton);
+        QTest::mouseClick(ButtonNamed(window, QStringLiteral("补充")), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(w.Command17.Caption(), "补充√");
         SaveScreenshot("norm_adjustment_supplementary.png", window);
         used = true;
-        QTest::mouseClick(Button(window, QStringLiteral("取消")), Qt::LeftButton);
+        QTest::mouseClick(ButtonNamed(window, QStringLiteral("取消")), Qt::LeftButton);
         if (w.Visible()) w.Command2.UserClicked();
     });
     app.Commands().Run(core::Command::cddetz_Click);

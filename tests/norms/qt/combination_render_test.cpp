@@ -23,16 +23,11 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 
 class CombinationOnSampleBudget : public normsqt::SampleBudgetOnScreen {};
-
-QPushButton* Button(QWidget* window, const QString& caption) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == caption && button->isVisible()) return button;
-    return nullptr;
-}
 
 void UseTheWindow(qtui::FormWindow* window, norms::frmdezh& w) {
     EXPECT_EQ(w.Text3.Text(), "-2");
@@ -43,11 +38,11 @@ void UseTheWindow(qtui::FormWindow* window, norms::frmdezh& w) {
     coefficient->selectAll();
     QTest::keyClicks(coefficient, QStringLiteral("-1"));
     EXPECT_EQ(w.Text3.Text(), "-1");
-    ASSERT_NE(Button(window, QStringLiteral("确定")), nullptr);
-    EXPECT_FALSE(Button(window, QStringLiteral("确定"))->isEnabled());
-    QTest::mouseClick(Button(window, QStringLiteral("组合")), Qt::LeftButton);
+    ASSERT_NE(ButtonNamed(window, QStringLiteral("确定")), nullptr);
+    EXPECT_FALSE(ButtonNamed(window, QStringLiteral("确定"))->isEnabled());
+    QTest::mouseClick(ButtonNamed(window, QStringLiteral("组合")), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Button(window, QStringLiteral("确定"))->isEnabled());
+    EXPECT_TRUE(ButtonNamed(window, QStringLiteral("确定"))->isEnabled());
     SaveScreenshot("norm_combination.png", window);
     auto* header = window->findChild<qtui::TabHeader*>("tabHeader");
     ASSERT_NE(header, nullptr);
@@ -55,7 +50,7 @@ void UseTheWindow(qtui::FormWindow* window, norms::frmdezh& w) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.SSTab1.Tab(), 1);
     SaveScreenshot("norm_combination_result.png", window);
-    QTest::mouseClick(Button(window, QStringLiteral("确定")), Qt::LeftButton);
+    QTest::mouseClick(ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
 }
 
 TEST_F(CombinationOnSampleBudget, ACoefficientChangedCombinedAndConfirmed) {

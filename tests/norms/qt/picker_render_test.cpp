@@ -29,6 +29,7 @@
 #include "sheet/bind_sheet_editing.h"
 #include "support/app_fixture.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "sample_budget_on_screen.h"
@@ -95,16 +96,11 @@ TEST_F(PickerOnSampleBudget, HeadingDoubleClickedPickerFilledAndTwoNormsAdded) {
     EXPECT_EQ(state.identity.ProjectModified, 1);
     QCoreApplication::processEvents();
     SaveScreenshot("norm_picker_sheet.png", qt.FindWindow(main));
-    main.Hide();
 }
 
-TEST(PickerOnScreen, SupplementaryNormNoteStandsOverTheSectionList) {
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::ModPubVar& state = app.State();
+using PickerOnScreen = qftest::DesktopAppFixture;
+
+TEST_F(PickerOnScreen, SupplementaryNormNoteStandsOverTheSectionList) {
     norms::BindNormCatalogue(app);
     core::Drglj(state, app.ProgramFolder(), qt);
     state.identity.ProjectKind = core::Budget;

@@ -23,16 +23,11 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 
 class SubstitutionOnSampleBudget : public normsqt::SampleBudgetOnScreen {};
-
-QPushButton* Button(QWidget* window, const QString& caption) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == caption && button->isVisible()) return button;
-    return nullptr;
-}
 
 void ShowTab(qtui::FormWindow* window, int tab) {
     auto* header = window->findChild<qtui::TabHeader*>("tabHeader");
@@ -96,8 +91,8 @@ void UseTheDialog(qtui::FormWindow* window, norms::frmdechh& w) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.VSFlexGrid4.Text(1, 5), "70");
     SaveScreenshot("substitution_prices.png", window);
-    ASSERT_NE(Button(window, QStringLiteral("确定")), nullptr);
-    QTest::mouseClick(Button(window, QStringLiteral("确定")), Qt::LeftButton);
+    ASSERT_NE(ButtonNamed(window, QStringLiteral("确定")), nullptr);
+    QTest::mouseClick(ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
 }
 
 TEST_F(SubstitutionOnSampleBudget, AFactorAMixAndAPriceConfirmedOnACombinedNorm) {

@@ -5,67 +5,32 @@
 // poppler's pdftotext. QF_PDF_OUT names a folder to keep the files in, to look at them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "calc/project_calculation.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
 #include "core/sheet_layout.h"
 #include "preview/budget_table_renderers.h"
 #include "preview/frmdyyl.h"
-#include "preview/report_window_adapter.h"
 #include "preview/sheet_renderers.h"
-#include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
-#include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
 #include "ui/grid.h"
-#include "ui/page_document.h"
 
-#include <QRawFont>
-#include <QString>
-
-#include "platform/qt/page_painter.h"
-#include "platform/qt/ui_services.h"
 #include "pdf_reading.h"
 #include "qt_test_app.h"
+#include "report_pdf_fixture.h"
 
 namespace {
 
-using pdfreading::Quoted;
-using pdfreading::Readable;
-using pdfreading::Shell;
 using pdfreading::Squeezed;
-
-using Texts = std::vector<std::string>;
-
-// The squeezed line of the page that holds `key`; "" when none does.
-std::string LineWith(const std::string& page, const std::string& key) {
-    const std::string squeezed = Squeezed(page);
-    const std::size_t at = squeezed.find(key);
-    if (at == std::string::npos) return {};
-    const std::size_t start = squeezed.rfind('\n', at);
-    const std::size_t end = squeezed.find('\n', at);
-    return squeezed.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-}
+using qftest::FillReportGrid;
+using qftest::LineWith;
+using qftest::Texts;
 
 // ---- Fixture builders of the tables whose builders are not in this program yet ----
-
-void Grid(reports::frmdywj& w, int rows, int cols, const std::function<std::string(int, int)>& cell) {
-    reports::PrepareReportGrid(w, rows, cols, 1, 0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) w.VSFlexGrid1.SetTextMatrix(r, c, cell(r, c));
-}
 
 const char* const kParts[27] = {"临时工程", "路基工程", "路面工程", "桥梁涵洞", "隧道工程", "交叉工程", "交通工程", "绿化工程", "管理设施",
                                 "第十分项", "第十一分项", "第十二分项", "第十三分项", "第十四分项", "第十五分项", "第十六分项", "第十七分项", "第十八分项",
@@ -73,7 +38,7 @@ const char* const kParts[27] = {"临时工程", "路基工程", "路面工程", 
 
 // 02: 64 resources over 27 parts (three groups of nine), two row blocks: six sheets.
 void Fixture02(reports::frmdywj& w) {
-    Grid(w, 65, 33, [](int r, int c) -> std::string {
+    FillReportGrid(w, 65, 33, [](int r, int c) -> std::string {
         if (r == 0) {
             const Texts head = {"代号", "规 格 名 称", " 单位", " 总数量"};
             if (c < 4) return head[static_cast<std::size_t>(c)];
@@ -101,7 +66,7 @@ void Fixture03(reports::frmdywj& w) {
                         "机  械\r\n使用费", "合  计", "其  他\r\n\r\n直接费", "现场\r\n\r\n经费", "合  计",
                         "定  额\r\n直  接\r\n工程费\r\n（元）", "间接费\r\n\r\n\r\n（元）", "施工技\r\n术装备\r\n费(元)",
                         "计划\r\n利润\r\n(元)", "综合\r\n税金\r\n(元)", "合  计\r\n\r\n（元）", "单 价\r\n\r\n（元）", ""};
-    Grid(w, 40, 20, [&](int r, int c) -> std::string {
+    FillReportGrid(w, 40, 20, [&](int r, int c) -> std::string {
         if (r == 0) return head[static_cast<std::size_t>(c)];
         if (c == 19) return "18";
         if (c == 0) return r == 1 ? "一" : std::to_string(1000000 + r);
@@ -120,7 +85,7 @@ void Fixture03(reports::frmdywj& w) {
 
 // 附11: 40 fee classes with their rates: two sheets.
 void Fixture31(reports::frmdywj& w) {
-    Grid(w, 40, 21, [](int r, int c) -> std::string {
+    FillReportGrid(w, 40, 21, [](int r, int c) -> std::string {
         if (r == 0) return "表头" + std::to_string(c);
         if (c == 0) return std::to_string(r);
         if (c == 1) return r == 2 ? "构造物Ⅲ（一般桥梁及室内管道工程）" : "费类" + std::to_string(r);
@@ -136,7 +101,7 @@ void Fixture35(reports::frmdywj& w) {
     const Texts head0 = {"项次", "工程或费用名称", "单位", "总数量", "预算金额（元）", "", "", "", "", "技 术 经\r\n济 指 标", "各项费用\r\n比例 (%)", "备注", "标记"};
     const Texts head1 = {"项次", "工程或费用名称", "单位", "总数量", "K0+000～K5+000", "第二合同段", "第三合同段", "第四合同段", "合计",
                          "技 术 经\r\n济 指 标", "各项费用\r\n比例 (%)", "备注", ""};
-    Grid(w, 32, 13, [&](int r, int c) -> std::string {
+    FillReportGrid(w, 32, 13, [&](int r, int c) -> std::string {
         if (r == 0) return head0[static_cast<std::size_t>(c)];
         if (r == 1) return head1[static_cast<std::size_t>(c)];
         if (c == 12) return "标记" + std::to_string(r);
@@ -150,7 +115,7 @@ void Fixture35(reports::frmdywj& w) {
 
 // 02-1: ten compile scopes, 29 resources: one sheet.
 void Fixture36(reports::frmdywj& w) {
-    Grid(w, 31, 14, [](int r, int c) -> std::string {
+    FillReportGrid(w, 31, 14, [](int r, int c) -> std::string {
         if (r <= 1) {
             const Texts head = {"序号", "规格名称", "单位", "总数量"};
             return c < 4 ? head[static_cast<std::size_t>(c)] : "  第" + std::to_string(c - 3) + "段 ";
@@ -164,91 +129,24 @@ void Fixture36(reports::frmdywj& w) {
     reports::FinishTable(w, 1);
 }
 
-class BudgetTablePdf : public qftest::AppFixture {
+class BudgetTablePdf : public qftest::ReportPdfFixture {
 protected:
     BudgetTablePdf() {
-        qftest::QtTestApp();
-        reports::RegisterReportWindowRoutines(registry);
         registry.SetRoutine("xd02bg", Fixture02);
         registry.SetRoutine("xd03bg", Fixture03);
         registry.SetRoutine("xd31bg", Fixture31);
         registry.SetRoutine("xd35bg", Fixture35);
         registry.SetRoutine("xd36bg", Fixture36);
-        preview::RegisterBudgetTableRenderers(renderers);
-        ui.SetNow({2025, 3, 7, 9, 5, 0});
-    }
-    void SetUp() override {
-        if (!Shell("which pdftotext").has_value() || !Shell("which pdfunite").has_value())
-            GTEST_SKIP() << "poppler-utils is not installed";
-    }
-
-    // The sample budget as the file tree opens it, computed as F5 computes it, and the report window.
-    void OpenSampleBudget() {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::Budget;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        OpenWindow();
-    }
-    void OpenWindow() {
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
-        ui.ClearMessages();
-    }
-    void Choose(const std::string& title, std::int16_t code) {
-        window->Combo11.SetText(title);
-        window->Combo11_Click();
-        ASSERT_EQ(state.report.CurrentReportTable, code);
     }
 
     // Every sheet of the table on show, as the preview draws it from its loading on and its next-sheet
-    // step, each written to PDF and all joined into one file: the layout text of each page.
+    // step: the layout text of each.
     Texts SheetPages(const std::string& name) {
-        preview::ReportWindowAdapter link(*window);
-        preview::frmdyyl preview(app, link, renderers);
-        preview.LoadForm();
-        std::string files;
-        const int sheets = state.report.SheetCount;
-        for (int s = 1; s <= sheets; ++s) {
-            if (s > 1) preview.Command10_Click();
+        return PrintedPages(name, state.report.SheetCount, [this](const preview::frmdyyl&, int s) {
             EXPECT_EQ(state.report.CurrentSheet, s);
-            EXPECT_EQ(preview.Document().PageCount(), 1) << "sheet " << s;
-            const std::filesystem::path file = output.Path() / (name + "-" + std::to_string(s) + ".pdf");
-            qftest::QtUi().WritePdf(preview.Document(), file);
-            files += " " + Quoted(file);
-        }
-        preview.cdbggbyl_Click();
-        const std::filesystem::path pdf = output.Path() / (name + ".pdf");
-        EXPECT_TRUE(Shell("pdfunite" + files + " " + Quoted(pdf)).has_value());
-        if (const char* keep = std::getenv("QF_PDF_OUT"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        info = Shell("pdfinfo " + Quoted(pdf)).value_or("");
-        const std::size_t at = info.find("Pages:");
-        const int pages = at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
-        EXPECT_EQ(pages, sheets) << name;
-        Texts texts;
-        for (int p = 1; p <= pages; ++p)
-            texts.push_back(Readable(
-                Shell("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " " + Quoted(pdf) + " -").value_or("")));
-        EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
-        return texts;
+            return 1;
+        });
     }
-
-    // Every page carries the title and the head texts (compared without blanks).
-    void ExpectOnEveryPage(const Texts& pages, const Texts& texts) {
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            for (const std::string& text : texts)
-                EXPECT_NE(Squeezed(pages[p]).find(Squeezed(text)), std::string::npos) << "page " << p + 1 << ": " << text;
-    }
-
-    qftest::TempFolder output;
-    reports::ReportTableRegistry registry;
-    preview::SheetRendererTable renderers;
-    std::unique_ptr<reports::frmdywj> window;
-    std::string info;  // pdfinfo's report of the last file
 };
 
 TEST_F(BudgetTablePdf, Tables01_04And06OfTheSampleBudget) {

@@ -5,72 +5,38 @@
 // folder to keep the files in, to look at them.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "calc/project_calculation.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
 #include "core/sheet_layout.h"
 #include "preview/budget_table_renderers.h"
 #include "preview/frmdyyl.h"
-#include "preview/report_window_adapter.h"
 #include "preview/sheet_renderers.h"
-#include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
-#include "reports/report_table_registry.h"
 #include "reports/table08.h"
-#include "support/app_fixture.h"
 #include "ui/grid.h"
-#include "ui/page_document.h"
 
-#include <QRawFont>
-#include <QString>
-
-#include "platform/qt/page_painter.h"
-#include "platform/qt/ui_services.h"
 #include "pdf_reading.h"
 #include "qt_test_app.h"
+#include "report_pdf_fixture.h"
 
 namespace {
 
-using pdfreading::Quoted;
-using pdfreading::Readable;
-using pdfreading::Shell;
+using qftest::Has;
 using pdfreading::Squeezed;
-
-using Texts = std::vector<std::string>;
-
-// The squeezed line of the page that holds `key`; "" when none does.
-std::string LineWith(const std::string& page, const std::string& key) {
-    const std::string squeezed = Squeezed(page);
-    const std::size_t at = squeezed.find(key);
-    if (at == std::string::npos) return {};
-    const std::size_t start = squeezed.rfind('\n', at);
-    const std::size_t end = squeezed.find('\n', at);
-    return squeezed.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-}
+using qftest::FillReportGrid;
+using qftest::LineWith;
+using qftest::Texts;
 
 // ---- Fixture builders, shaped as the tables' builders leave the grid ----
 
-void Grid(reports::frmdywj& w, int rows, int cols, const std::function<std::string(int, int)>& cell) {
-    reports::PrepareReportGrid(w, rows, cols, 1, 0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) w.VSFlexGrid1.SetTextMatrix(r, c, cell(r, c));
-}
-
 // 07: 12 columns, two resources a line, 33 lines on the left and 3 on the right: two sheets.
 void Fixture07(reports::frmdywj& w) {
-    Grid(w, 34, 12, [](int r, int c) -> std::string {
+    FillReportGrid(w, 34, 12, [](int r, int c) -> std::string {
         if (r == 0) return "表头" + std::to_string(c);
         if (r > 3 && c >= 6) return "";
         const int n = c < 6 ? r : r + 100;
@@ -90,7 +56,7 @@ void Fixture07(reports::frmdywj& w) {
 // 08: one group of three work items whose resource and fee rows run over three pages (97 rows).
 void Fixture08(reports::frmdywj& w) {
     const int rows = 97;
-    Grid(w, rows, 18, [rows](int r, int c) -> std::string {
+    FillReportGrid(w, rows, 18, [rows](int r, int c) -> std::string {
         if (r <= 4) {
             const Texts labels = {"工程项目", "工程细目", "定额单位", "工程数量", "定额表号"};
             if (c == 1) return labels[static_cast<std::size_t>(r)];
@@ -113,7 +79,7 @@ void Fixture08(reports::frmdywj& w) {
 
 // 09: 16 columns, two head rows, 28 materials: two sheets.
 void Fixture09(reports::frmdywj& w) {
-    Grid(w, 30, 16, [](int r, int c) -> std::string {
+    FillReportGrid(w, 30, 16, [](int r, int c) -> std::string {
         if (r <= 1) return (r == 0 ? "第一表头" : "第二表头") + std::to_string(c);
         if (c == 0) return std::to_string(r - 1);
         if (c == 1) return "材料" + std::to_string(r - 1);
@@ -128,7 +94,7 @@ void Fixture09(reports::frmdywj& w) {
 // 10: the labour pair, the site cost, 15 further resources (40 columns, two groups) and 62 materials
 // (two row blocks): four sheets.
 void Fixture10(reports::frmdywj& w) {
-    Grid(w, 64, 40, [](int r, int c) -> std::string {
+    FillReportGrid(w, 64, 40, [](int r, int c) -> std::string {
         if (r <= 1) {
             const Texts fixed = {"序号", "定额号", "材料规格名称", "单位", "料场价格(元)"};
             if (c < 5) return fixed[static_cast<std::size_t>(c)];
@@ -150,7 +116,7 @@ void Fixture10(reports::frmdywj& w) {
 
 // 11: 24 columns, two head rows, 33 machines: two sheets.
 void Fixture11(reports::frmdywj& w) {
-    Grid(w, 35, 24, [](int r, int c) -> std::string {
+    FillReportGrid(w, 35, 24, [](int r, int c) -> std::string {
         if (r == 0) {
             const Texts head = {"序\r\n\r\n号", "定\r\n额\r\n号", "机 械 规 格 名 称", "台班单价\r\n(元)", "调整系数：1", "调整系数：1"};
             if (c < 6) return head[static_cast<std::size_t>(c)];
@@ -170,7 +136,7 @@ void Fixture11(reports::frmdywj& w) {
 
 // 12: three leading columns and 20 resources (two groups), 40 rows (two row blocks): four sheets.
 void Fixture12(reports::frmdywj& w) {
-    Grid(w, 40, 23, [](int r, int c) -> std::string {
+    FillReportGrid(w, 40, 23, [](int r, int c) -> std::string {
         if (r == 0) {
             const Texts head = {"序号", "规 格 名 称", " 单位"};
             return c < 3 ? head[static_cast<std::size_t>(c)] : std::to_string(c) + ",资源" + std::to_string(c - 2);
@@ -186,7 +152,7 @@ void Fixture12(reports::frmdywj& w) {
 
 // 附03: a pair of sub-items whose resources and fee lines run over three pages (80 rows).
 void Fixture23(reports::frmdywj& w) {
-    Grid(w, 80, 10, [](int r, int c) -> std::string {
+    FillReportGrid(w, 80, 10, [](int r, int c) -> std::string {
         if (r <= 4) {
             const Texts first = {"路面工程", "水泥混凝土面层", "1000m2", "12.5", "2-2-17"};
             const Texts second = {"路面工程", "沥青混凝土面层", "1000m2", "8.25", "2-2-11"};
@@ -203,11 +169,9 @@ void Fixture23(reports::frmdywj& w) {
     reports::FinishTable(w, 1);
 }
 
-class ItemTablePdf : public qftest::AppFixture {
+class ItemTablePdf : public qftest::ReportPdfFixture {
 protected:
     ItemTablePdf() {
-        qftest::QtTestApp();
-        reports::RegisterReportWindowRoutines(registry);
         registry.SetRoutine("xd07bg", Fixture07);
         registry.SetRoutine("xd08bg", Fixture08);
         registry.SetRoutine("xd09bg", Fixture09);
@@ -215,78 +179,27 @@ protected:
         registry.SetRoutine("xd11bg", Fixture11);
         registry.SetRoutine("xd12bg", Fixture12);
         registry.SetRoutine("xd23bg", Fixture23);
-        preview::RegisterBudgetTableRenderers(renderers);
-        ui.SetNow({2025, 3, 7, 9, 5, 0});
     }
     void SetUp() override {
-        if (!Shell("which pdftotext").has_value() || !Shell("which pdfunite").has_value())
-            GTEST_SKIP() << "poppler-utils is not installed";
+        ReportPdfFixture::SetUp();
+        if (IsSkipped()) return;
         NewProject(core::Budget);
         state.prices.BudgetPrice(3) = 106.28;
         state.prices.BudgetPrice(265) = 7.15;
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
-        ui.ClearMessages();
-    }
-    void Choose(const std::string& title, std::int16_t code) {
-        window->Combo11.SetText(title);
-        window->Combo11_Click();
-        ASSERT_EQ(state.report.CurrentReportTable, code);
+        OpenWindow();
     }
 
     // Every page of the table on show, as the preview draws it from its loading on: the pages of a
-    // sheet by the next-page button, the sheets by the next-sheet button; each written to PDF and all
-    // joined into one file: the layout text of each page.
+    // sheet by the next-page button, the sheets by the next-sheet button: the layout text of each page.
     Texts Pages(const std::string& name) {
-        preview::ReportWindowAdapter link(*window);
-        preview::frmdyyl preview(app, link, renderers);
-        preview.LoadForm();
-        std::string files;
-        int count = 0;
         // 08 counts its work-item groups apart.
         const int sheets = state.report.CurrentReportTable == 8 && state.report.ItemSheetNo > 0 ? state.report.ItemSheetNo
                                                                                                : state.report.SheetCount;
-        for (int s = 1; s <= sheets; ++s) {
-            if (s > 1) preview.Command10_Click();
+        return PrintedPages(name, sheets, [this](const preview::frmdyyl& preview, int s) {
             EXPECT_EQ(preview.Text1.Text(), std::to_string(s));
-            const bool multiPage = preview::IsMultiPageTable(state.report.CurrentReportTable);
-            const int pages = multiPage ? preview.Range.PageCount : 1;
-            for (int p = 1; p <= pages; ++p) {
-                if (p > 1) preview.Command1_Click();
-                EXPECT_EQ(preview.Document().PageCount(), 1) << "sheet " << s << " page " << p;
-                const std::filesystem::path file = output.Path() / (name + "-" + std::to_string(++count) + ".pdf");
-                qftest::QtUi().WritePdf(preview.Document(), file);
-                files += " " + Quoted(file);
-            }
-        }
-        preview.cdbggbyl_Click();
-        const std::filesystem::path pdf = output.Path() / (name + ".pdf");
-        EXPECT_TRUE(Shell("pdfunite" + files + " " + Quoted(pdf)).has_value());
-        if (const char* keep = std::getenv("QF_PDF_OUT"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        info = Shell("pdfinfo " + Quoted(pdf)).value_or("");
-        Texts texts;
-        for (int p = 1; p <= count; ++p)
-            texts.push_back(Readable(
-                Shell("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " " + Quoted(pdf) + " -").value_or("")));
-        EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
-        return texts;
+            return preview::IsMultiPageTable(state.report.CurrentReportTable) ? preview.Range.PageCount : 1;
+        });
     }
-
-    void ExpectOnEveryPage(const Texts& pages, const Texts& texts) {
-        for (std::size_t p = 0; p < pages.size(); ++p)
-            for (const std::string& text : texts)
-                EXPECT_NE(Squeezed(pages[p]).find(Squeezed(text)), std::string::npos) << "page " << p + 1 << ": " << text;
-    }
-    static bool Has(const std::string& page, const std::string& text) { return Squeezed(page).find(text) != std::string::npos; }
-
-    qftest::TempFolder output;
-    reports::ReportTableRegistry registry;
-    preview::SheetRendererTable renderers;
-    std::unique_ptr<reports::frmdywj> window;
-    std::string info;
 };
 
 TEST_F(ItemTablePdf, Table07InChineseAndEnglish) {
@@ -420,15 +333,7 @@ protected:
         ItemTablePdf::SetUp();
         if (IsSkipped()) return;
         reports::RegisterTable08(registry);
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::Budget;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
-        ui.ClearMessages();
+        OpenSampleBudget();
     }
 };
 

@@ -6,50 +6,37 @@
 // preview_table08_page1.png, preview_table08_page2.png and preview_table08_page3.png there.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "apps/qfroad/program_bindings.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
-#include "core/sheet_layout.h"
-#include "calc/project_calculation.h"
 #include "preview/frmdyyl.h"
-#include "platform/qt/application.h"
-#include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
-#include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
-#include "support/temp_folder.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
 
+#include "preview_on_screen.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
+using previewqt::TableOf;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
+using qftest::Settle;
 using qftest::WaitUntil;
-
-void Settle(int milliseconds = 300) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // One group of three work items over 97 grid rows: three pages.
 void ThreePagesOf08(reports::frmdywj& w) {
@@ -84,57 +71,10 @@ void ThreePagesOf08(reports::frmdywj& w) {
     reports::FinishTable(w, 1);
 }
 
-class ItemPagesOnScreen : public ::testing::Test {
+class ItemPagesOnScreen : public previewqt::PreviewScreen {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-    qfroad::ProgramTables tables;
-
-    void SetUp() override {
-        qfroad::BindProgram(app, tables);
-        tables.reportTables.SetRoutine("xd08bg", ThreePagesOf08);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::Budget;
-        const std::filesystem::path path =
-            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
-        state.identity.ProjectFilePath = base::NativePath(path);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
-        calc::Gcxmjs(app);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-
-    template <class F>
-    static F* ShownForm(const char* name) {
-        qtui::FormWindow* window = qftest::WindowNamed(name);
-        return window != nullptr ? static_cast<F*>(window->Form()) : nullptr;
-    }
-    // A real click on the widget of a control of a shown window.
-    void Click(ui::Control& control) {
-        qtui::FormWindow* window = qt.FindWindow(control.OwnerForm());
-        ASSERT_NE(window, nullptr);
-        qtui::ControlBinding* binding = window->BindingOf(control);
-        ASSERT_NE(binding, nullptr);
-        QTest::mouseClick(binding->Widget(), Qt::LeftButton);
-    }
+    void SetUp() override { Start("xd08bg", ThreePagesOf08); }
 };
-
-const ui::PageTable& TableOf(const ui::PageDocument& doc) {
-    for (const ui::PageBlock& block : doc.Blocks())
-        if (block.table) return *block.table;
-    throw std::runtime_error("no table drawn");
-}
 
 TEST_F(ItemPagesOnScreen, Table08PagedWithTheNextPageButton) {
     bool looked = false;
@@ -144,7 +84,7 @@ TEST_F(ItemPagesOnScreen, Table08PagedWithTheNextPageButton) {
         w->Combo11.SetText("08表  分项工程概（预）算表");
         w->Combo11_Click();
         ASSERT_EQ(state.report.CurrentReportTable, 8);
-        Settle();
+        Settle(300);
         QTimer::singleShot(800, [&] {
             auto* p = ShownForm<preview::frmdyyl>("frmdyyl");
             ASSERT_NE(p, nullptr);
@@ -163,7 +103,7 @@ TEST_F(ItemPagesOnScreen, Table08PagedWithTheNextPageButton) {
             for (const Page& page : pages) {
                 SCOPED_TRACE(page.caption);
                 if (page.firstRow > 6) Click(p->Command1);  // the next-page button
-                Settle();
+                Settle(300);
                 EXPECT_EQ(p->Label1.Caption(), page.caption);
                 EXPECT_EQ(p->Command2.Enabled(), page.previous);
                 EXPECT_EQ(p->Command1.Enabled(), page.next);
@@ -179,7 +119,7 @@ TEST_F(ItemPagesOnScreen, Table08PagedWithTheNextPageButton) {
             // Page 3 ends with grid row 95, the row before the total.
             EXPECT_EQ(TableOf(p->Document()).Text(36, 2), "工料机95");
             Click(p->Command2);  // the previous-page button
-            Settle();
+            Settle(300);
             EXPECT_EQ(p->Label1.Caption(), "2");
             EXPECT_EQ(TableOf(p->Document()).Text(7, 2), "工料机36");
             looked = true;

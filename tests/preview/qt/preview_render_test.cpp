@@ -6,50 +6,37 @@
 // preview_table03_sheet1.png, preview_table03_sheet2.png and preview_table03_zoomed.png there.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "apps/qfroad/program_bindings.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
-#include "core/sheet_layout.h"
-#include "calc/project_calculation.h"
 #include "preview/frmdyyl.h"
-#include "platform/qt/application.h"
-#include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
-#include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
-#include "support/temp_folder.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
 
+#include "preview_on_screen.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
+using previewqt::TableOf;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
+using qftest::Settle;
 using qftest::WaitUntil;
-
-void Settle(int milliseconds = 300) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // Table 03's grid from the project sheet: the label or norm number, the name, unit and quantity, the
 // row's amount as its total and its unit price; the other amount columns stay empty.
@@ -78,57 +65,10 @@ void SheetRowsAsTable03(reports::frmdywj& w) {
     reports::FinishTable(w, (rows - 2) / 32 + 1);
 }
 
-class PreviewOnScreen : public ::testing::Test {
+class PreviewOnScreen : public previewqt::PreviewScreen {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-    qfroad::ProgramTables tables;
-
-    void SetUp() override {
-        qfroad::BindProgram(app, tables);
-        tables.reportTables.SetRoutine("xd03bg", SheetRowsAsTable03);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::Budget;
-        const std::filesystem::path path =
-            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
-        state.identity.ProjectFilePath = base::NativePath(path);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
-        calc::Gcxmjs(app);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-
-    template <class F>
-    static F* ShownForm(const char* name) {
-        qtui::FormWindow* window = qftest::WindowNamed(name);
-        return window != nullptr ? static_cast<F*>(window->Form()) : nullptr;
-    }
-    // A real click on the widget of a control of a shown window.
-    void Click(ui::Control& control) {
-        qtui::FormWindow* window = qt.FindWindow(control.OwnerForm());
-        ASSERT_NE(window, nullptr);
-        qtui::ControlBinding* binding = window->BindingOf(control);
-        ASSERT_NE(binding, nullptr);
-        QTest::mouseClick(binding->Widget(), Qt::LeftButton);
-    }
+    void SetUp() override { Start("xd03bg", SheetRowsAsTable03); }
 };
-
-const ui::PageTable& TableOf(const ui::PageDocument& doc) {
-    for (const ui::PageBlock& block : doc.Blocks())
-        if (block.table) return *block.table;
-    throw std::runtime_error("no table drawn");
-}
 
 TEST_F(PreviewOnScreen, Table03OfTheSampleBudgetSheetBySheetAndZoomed) {
     const int rows = sheet.Rows();
@@ -140,7 +80,7 @@ TEST_F(PreviewOnScreen, Table03OfTheSampleBudgetSheetBySheetAndZoomed) {
         w->Combo11.SetText("03表  建筑安装工程费计算表");
         w->Combo11_Click();
         ASSERT_EQ(state.report.CurrentReportTable, 3);
-        Settle();
+        Settle(300);
         QTimer::singleShot(800, [&, w] {
             auto* p = ShownForm<preview::frmdyyl>("frmdyyl");
             ASSERT_NE(p, nullptr);
@@ -151,11 +91,11 @@ TEST_F(PreviewOnScreen, Table03OfTheSampleBudgetSheetBySheetAndZoomed) {
             EXPECT_EQ(first.Rows(), 37);
             EXPECT_EQ(first.Text(6, 2), w->VSFlexGrid1.TextMatrix(1, 1));
             EXPECT_EQ(first.Text(2, 12), "合  计");
-            Settle();
+            Settle(300);
             SaveScreenshot("preview_table03_sheet1.png", shown);
 
             Click(p->Command10);  // 下一张
-            Settle();
+            Settle(300);
             EXPECT_EQ(p->Text1.Text(), "2");
             EXPECT_EQ(state.report.CurrentSheet, 2);
             const ui::PageTable& second = TableOf(p->Document());
@@ -166,7 +106,7 @@ TEST_F(PreviewOnScreen, Table03OfTheSampleBudgetSheetBySheetAndZoomed) {
             SaveScreenshot("preview_table03_sheet2.png", shown);
 
             p->cdbgbl150.Click.Fire();  // the context menu's "比例 150%"
-            Settle();
+            Settle(300);
             EXPECT_EQ(p->Document().Zoom(), 150);
             SaveScreenshot("preview_table03_zoomed.png", shown);
             looked = true;

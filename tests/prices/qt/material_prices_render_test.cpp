@@ -27,6 +27,8 @@
 #include "prices/price_cells.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "prices_on_screen.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -58,35 +60,7 @@ void AnswerMessage(const char* answer, std::string& text) {
     poll->start(10);
 }
 
-class MaterialPricesOnScreen : public ::testing::Test {
-protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::Budget;
-        const std::filesystem::path path =
-            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
-        state.identity.ProjectFilePath = base::NativePath(path);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-};
+using MaterialPricesOnScreen = pricesqt::PricesScreen;
 
 int ItemOf(const ui::ComboBox& combo, int code) {
     const std::string prefix = std::to_string(code) + ",  ";

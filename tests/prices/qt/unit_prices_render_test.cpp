@@ -35,6 +35,8 @@
 #include "prices/price_cells.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "prices_on_screen.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -53,40 +55,14 @@
 
 namespace {
 
+using qftest::AnswerFileDialog;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-class UnitPricesOnScreen : public ::testing::Test {
+class UnitPricesOnScreen : public pricesqt::PricesScreen {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
-
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        core::Drglj(state, app.ProgramFolder(), qt);
-        sheet.SetCols(core::SheetColumnCount);
-        state.identity.ProjectKind = core::Budget;
-        const std::filesystem::path path =
-            folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例预算.ggy");
-        state.identity.ProjectFilePath = base::NativePath(path);
-        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
-        core::Qdsbgsz(app);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-
     double SheetTotal() const {
         double total = 0;
         for (int r = 1; r < sheet.Rows(); ++r) total += base::LenientNumber(sheet.Text(r, core::ConstructionCost));
@@ -203,20 +179,6 @@ TEST_F(UnitPricesOnScreen, AllMachinesAnEditedQuantityConfirmedSavedAndReopened)
     ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
     EXPECT_EQ(state.prices.MachineComposition(401 - 400), " 401,263.15,3,2,265,70");
     EXPECT_EQ(state.prices.BudgetPrice(401), base::LenientNumber(price401));
-}
-
-// Answers the next file dialog with path.
-void AnswerFileDialog(const std::filesystem::path& path) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept takes the typed name
-    });
-    poll->start(10);
 }
 
 TEST_F(UnitPricesOnScreen, ARoadFeeAppliedShowsOnTheMachineTabAndThePricesTravelThroughAFile) {

@@ -20,6 +20,7 @@
 #include "project/frmgczy.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -37,28 +38,21 @@ using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-TEST(BillItemPickerOnScreen, SearchCollectAndInsert) {
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
+using BillItemPickerOnScreen = qftest::DesktopAppFixture;
+
+TEST_F(BillItemPickerOnScreen, SearchCollectAndInsert) {
     calc::BindCalculationCommands(app);
     sheet::BindSheetEditing(app);
     project::BindProjectSetup(app);
     sheet.SetCols(core::SheetColumnCount);
-    main.SetStartPosition(ui::StartUpPosition::Manual);
-    main.Move(0, 0, 15000, 9000);
+    PlaceMain(15000, 9000);
     app.State().identity.NewProjectKind = core::BillOfQuantities;
     core::Xjzjxm(app);
     int chapter200 = -1;
     for (int r = 1; r < sheet.Rows(); ++r)
         if (sheet.Text(r, core::RowId) == "32") chapter200 = r;
     ASSERT_GT(chapter200, 0);
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
     sheet.SetRow(chapter200);
 
     bool seen = false;
@@ -91,7 +85,6 @@ TEST(BillItemPickerOnScreen, SearchCollectAndInsert) {
     EXPECT_EQ(WindowNamed("frmgclqd"), nullptr);
     EXPECT_EQ(sheet.Text(chapter200 + 1, core::Level3No), "-a");
     EXPECT_EQ(sheet.Text(chapter200 + 1, core::RowName), "挖土方");
-    main.Hide();
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "project/frmxmtj.h"
 #include "sheet/bind_sheet_editing.h"
 #include "support/memory_settings.h"
+#include "project_setup_on_screen.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -46,24 +48,11 @@ ui::TreeNode* NodeStarting(const ui::TreeView& tree, const std::string& start) {
     return nullptr;
 }
 
-class ItemAdderOnScreen : public ::testing::Test {
+class ItemAdderOnScreen : public projectqt::ProjectSetupScreen {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-
     void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        project::BindProjectSetup(app);
+        ProjectSetupScreen::SetUp();
         project::BindItemAdder(app);
-        sheet.SetCols(core::SheetColumnCount);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9000);
     }
     void TearDown() override {
         if (qtui::FormWindow* window = WindowNamed("frmxmtj")) window->Form()->UserClose();
@@ -80,8 +69,7 @@ protected:
 TEST_F(ItemAdderOnScreen, SectionsBesideABudgetThenLinesBesideABill) {
     NewProject(core::Budget);
     app.State().properties.RouteLength = 12.5;
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
     sheet.SetRow(1);
 
     app.Commands().Run(core::Command::menutjxmj_Click);
@@ -132,8 +120,7 @@ TEST_F(ItemAdderOnScreen, SectionsBesideABudgetThenLinesBesideABill) {
 TEST_F(ItemAdderOnScreen, ANormAModuleAndAResourceFromTheirTabs) {
     core::Drglj(app.State(), app.ProgramFolder(), qt);
     NewProject(core::Budget);
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
     sheet.SetRow(1);
     app.Commands().Run(core::Command::menutjxmj_Click);
     qtui::FormWindow* window = WindowNamed("frmxmtj");

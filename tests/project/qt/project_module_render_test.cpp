@@ -22,6 +22,7 @@
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/row_insert_delete.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -46,19 +47,13 @@ std::string RowLine(std::initializer_list<std::pair<int, const char*>> cells) {
     return line;
 }
 
-TEST(ProjectModuleOnScreen, AReferenceAndTheAutomaticReferenceBesideABudget) {
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
+using ProjectModuleOnScreen = qftest::DesktopAppFixture;
+
+TEST_F(ProjectModuleOnScreen, AReferenceAndTheAutomaticReferenceBesideABudget) {
     sheet::BindSheetEditing(app);
     project::BindItemAdder(app);
     sheet.SetCols(core::SheetColumnCount);
-    main.SetStartPosition(ui::StartUpPosition::Manual);
-    main.Move(0, 0, 15000, 9000);
+    PlaceMain(15000, 9000);
     app.State().identity.NewProjectKind = core::Budget;
     core::Xjzjxm(app);
     using namespace core;
@@ -82,8 +77,7 @@ TEST(ProjectModuleOnScreen, AReferenceAndTheAutomaticReferenceBesideABudget) {
     sheet.SetText(3, Level3No, "1");
     sheet.SetText(3, RowName, "新建便道");
     app.State().identity.ProjectModified = 0;
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
 
     app.Commands().Run(Command::frmdkxmmk);
     qtui::FormWindow* window = WindowNamed("frmdkxmmk");
@@ -127,7 +121,6 @@ TEST(ProjectModuleOnScreen, AReferenceAndTheAutomaticReferenceBesideABudget) {
     modules.Command3.UserClicked();
     EXPECT_EQ(app.State().handOver.ModuleLinkMode, 0);
     app.State().identity.ProjectModified = 0;
-    main.Hide();
 }
 
 }  // namespace

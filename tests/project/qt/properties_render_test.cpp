@@ -26,6 +26,8 @@
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/frmbxf.h"
 #include "support/memory_settings.h"
+#include "project_setup_on_screen.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -39,41 +41,13 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
 
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
-
-class PropertiesOnScreen : public ::testing::Test {
-protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        project::BindProjectSetup(app);
-        sheet.SetCols(core::SheetColumnCount);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9000);
-    }
-    void ShowMain() {
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void TearDown() override { main.Hide(); }
-};
+using PropertiesOnScreen = projectqt::ProjectSetupScreen;
 
 TEST_F(PropertiesOnScreen, ChainageTabsAndOkOnANewBudget) {
     app.State().identity.NewProjectKind = core::Budget;

@@ -22,6 +22,8 @@
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/tree_form.h"
 #include "support/memory_settings.h"
+#include "project_setup_on_screen.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -34,16 +36,11 @@
 
 namespace {
 
+using qftest::ButtonNamed;
 using qftest::Desktop;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
 using qftest::WindowNamed;
-
-QPushButton* ButtonNamed(QWidget* window, const QString& text) {
-    for (QPushButton* button : window->findChildren<QPushButton*>())
-        if (button->text() == text && button->isVisible()) return button;
-    return nullptr;
-}
 
 ui::TreeNode* NodeOf(const ui::TreeView& tree, const std::string& code) {
     for (ui::TreeNode* node : tree.Nodes())
@@ -51,26 +48,7 @@ ui::TreeNode* NodeOf(const ui::TreeView& tree, const std::string& code) {
     return nullptr;
 }
 
-class SectionPickerOnScreen : public ::testing::Test {
-protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-
-    void SetUp() override {
-        calc::BindCalculationCommands(app);
-        sheet::BindSheetEditing(app);
-        project::BindProjectSetup(app);
-        sheet.SetCols(core::SheetColumnCount);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9000);
-    }
-    void TearDown() override { main.Hide(); }
-};
+using SectionPickerOnScreen = projectqt::ProjectSetupScreen;
 
 TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
     core::ModPubVar& state = app.State();
@@ -80,8 +58,7 @@ TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
     state.properties.MaintenanceMonths = 6;
     state.properties.RouteLength = 2.7;
     state.prices.BudgetPrice(1) = 20;
-    qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
 
     bool seen = false;
     qftest::WhenShown("frmxmjm", [&](qtui::FormWindow* window) {

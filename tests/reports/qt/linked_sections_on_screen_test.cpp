@@ -26,22 +26,9 @@ namespace {
 
 using reportsqt::Settle;
 
+using qftest::AnswerFileDialog;
 using qftest::SaveScreenshot;
 using qftest::WaitUntil;
-
-// Answers the next file dialog with path.
-void AnswerFileDialog(const std::filesystem::path& path) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [poll, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(QString::fromStdString(path.string()));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-    poll->start(10);
-}
 
 QAbstractButton* Button(QWidget* root, const char* caption) {
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())

@@ -24,6 +24,7 @@
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -34,23 +35,10 @@
 
 namespace reportsqt {
 
-// Lets the event loop run for a while, so that what was shown is painted.
-inline void Settle(int milliseconds = 200) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+using qftest::Settle;
 
-class ReportWindowScreen : public ::testing::Test {
+class ReportWindowScreen : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = qftest::Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-    core::ModPubVar& state = app.State();
     reports::ReportTableRegistry registry;
 
     void SetUp() override {
@@ -60,11 +48,10 @@ protected:
         core::Drglj(state, app.ProgramFolder(), qt);
         sheet.SetCols(core::SheetColumnCount);
     }
-    void TearDown() override { main.Hide(); }
 
     // A file of the copied program folder's 示例文件夹.
     std::filesystem::path Sample(const char* name) const {
-        return folder.Path() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(name);
+        return qftest::SampleProject(folder, name);
     }
     // Opens the project file of the kind, computes it (every price is there: the report window's
     // calculation asks nothing) and shows the main window, active.
@@ -74,10 +61,7 @@ protected:
         ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
         core::Qdsbgsz(app);
         calc::Gcxmjs(app);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
     }
 
     // The report window while it is shown, else nullptr.

@@ -26,6 +26,7 @@
 #include "sheet/frmdygsz.h"
 #include "sheet/row_insert_delete.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -70,15 +71,8 @@ void SaveScreenshot(const char* file, QWidget* main, std::initializer_list<QWidg
     picture.save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
 }
 
-class LooksOnScreen : public ::testing::Test {
+class LooksOnScreen : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
     int norm = 0;
 
     void SetUp() override {
@@ -93,12 +87,8 @@ protected:
         sheet.SetText(norm, core::NormNo, "1011001");
         sheet.SetText(norm, core::RowUnit, "1000m3");
         sheet.SetText(norm, core::Quantity, "2.5");
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 12000, 8400);
-        qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == Window(main); }));
+        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
     }
-    void TearDown() override { main.Hide(); }
     qtui::FormWindow* Window(const ui::Form& form) const { return qt.FindWindow(form); }
 };
 

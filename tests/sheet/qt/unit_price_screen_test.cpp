@@ -20,6 +20,7 @@
 #include "sheet/row_insert_delete.h"
 #include "support/app_fixture.h"
 #include "support/memory_settings.h"
+#include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -30,27 +31,12 @@
 
 namespace {
 
-class UnitPriceOnScreen : public ::testing::Test {
+class UnitPriceOnScreen : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = qftest::Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-
     void SetUp() override {
         sheet::BindSheetEditing(app);
-        core::Drglj(app.State(), app.ProgramFolder(), qt);
-        app.State().identity.ProjectKind = core::Budget;
-        sheet.SetCols(core::SheetColumnCount);
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
-                  core::ReadOutcome::Completed);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9600);
-        qt.Show(main);
-        ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
+        ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9600));
     }
     int RowNamed(const char* name) const {
         for (int r = 1; r < sheet.Rows(); ++r)

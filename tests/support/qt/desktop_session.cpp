@@ -8,7 +8,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -51,6 +55,44 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+void AnswerFileDialog(const std::filesystem::path& path) {
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (clock->elapsed() > 20000) {
+            ADD_FAILURE() << "the file dialog never took " << path.string();
+            poll->stop();
+            poll->deleteLater();
+            dialog->reject();
+            return;
+        }
+        // selectFile leaves the name box alone while it has the focus: the name is typed there too.
+        const QString name = QString::fromStdString(path.string());
+        dialog->selectFile(name);
+        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) box->setText(name);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept takes the typed name
+        if (dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+QPushButton* ButtonNamed(QWidget* window, const QString& caption) {
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == caption && button->isVisible()) return button;
+    return nullptr;
+}
+
+void Settle(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 qtui::FormWindow* WindowNamed(const std::string& name) {

@@ -3,9 +3,12 @@
 // event loop, the shown window of a form and pictures for QF_SCREENSHOT_DIR.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+class QPushButton;
+class QString;
 class QWidget;
 namespace qtui {
 class FormWindow;
@@ -20,6 +23,9 @@ qtui::QtApplication& Desktop();
 // Runs the event loop until done() holds or the time is up; false when it never held.
 bool WaitUntil(const std::function<bool()>& done, int milliseconds = 5000);
 
+// Lets the event loop run for a while, so that what was shown is painted.
+void Settle(int milliseconds = 200);
+
 // The visible window of the form named name, or nullptr.
 qtui::FormWindow* WindowNamed(const std::string& name);
 
@@ -28,6 +34,14 @@ qtui::FormWindow* WindowNamed(const std::string& name);
 // busy machine only delays the script; a window that never shows within the time fails the test.
 void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* window)> script,
                int milliseconds = 20000);
+
+// Answers the next file dialog with path, as a user types the file's name and confirms. The answer
+// is given again on the next turn of the event loop until the dialog takes it and closes; a dialog
+// that never takes it is cancelled after 20 s, and the test fails.
+void AnswerFileDialog(const std::filesystem::path& path);
+
+// The visible push button of window (or one inside it) whose text is caption, or nullptr.
+QPushButton* ButtonNamed(QWidget* window, const QString& caption);
 
 // A picture of window as file in the folder QF_SCREENSHOT_DIR names; nothing without it.
 void SaveScreenshot(const char* file, QWidget* window);

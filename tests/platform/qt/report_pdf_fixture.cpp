@@ -1,0 +1,121 @@
+#include "report_pdf_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "calc/project_calculation.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_layout.h"
+#include "preview/budget_table_renderers.h"
+#include "preview/frmdyyl.h"
+#include "preview/report_window_adapter.h"
+#include "reports/bind_reports.h"
+#include "reports/report_grid_handover.h"
+#include "ui/page_document.h"
+
+#include "platform/qt/ui_services.h"
+#include "pdf_reading.h"
+#include "qt_test_app.h"
+
+namespace qftest {
+
+using pdfreading::Quoted;
+using pdfreading::Readable;
+using pdfreading::Shell;
+using pdfreading::Squeezed;
+
+std::string LineWith(const std::string& page, const std::string& key) {
+    const std::string squeezed = Squeezed(page);
+    const std::size_t at = squeezed.find(key);
+    if (at == std::string::npos) return {};
+    const std::size_t start = squeezed.rfind('\n', at);
+    const std::size_t end = squeezed.find('\n', at);
+    return squeezed.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+}
+
+bool Has(const std::string& page, const std::string& text) { return Squeezed(page).find(text) != std::string::npos; }
+
+void FillReportGrid(reports::frmdywj& w, int rows, int cols, const std::function<std::string(int, int)>& cell) {
+    reports::PrepareReportGrid(w, rows, cols, 1, 0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) w.VSFlexGrid1.SetTextMatrix(r, c, cell(r, c));
+}
+
+ReportPdfFixture::ReportPdfFixture() {
+    QtTestApp();
+    reports::RegisterReportWindowRoutines(registry);
+    preview::RegisterBudgetTableRenderers(renderers);
+    ui.SetNow({2025, 3, 7, 9, 5, 0});
+}
+
+void ReportPdfFixture::SetUp() {
+    if (!Shell("which pdftotext").has_value() || !Shell("which pdfunite").has_value())
+        GTEST_SKIP() << "poppler-utils is not installed";
+}
+
+void ReportPdfFixture::OpenSampleBudget() {
+    sheet.SetCols(core::SheetColumnCount);
+    core::Drglj(state, app.ProgramFolder(), ui);
+    state.identity.ProjectKind = core::Budget;
+    ASSERT_EQ(OpenProjectFile(app, SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
+    calc::Gcxmjs(app);
+    OpenWindow();
+}
+
+void ReportPdfFixture::OpenWindow() {
+    window = std::make_unique<reports::frmdywj>(app, registry);
+    window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+    window->LoadForm();
+    ui.ClearMessages();
+}
+
+void ReportPdfFixture::Choose(const std::string& title, std::int16_t code) {
+    window->Combo11.SetText(title);
+    window->Combo11_Click();
+    ASSERT_EQ(state.report.CurrentReportTable, code);
+}
+
+Texts ReportPdfFixture::PrintedPages(const std::string& name, int sheets,
+                                     const std::function<int(const preview::frmdyyl&, int sheet)>& pagesOfSheet) {
+    preview::ReportWindowAdapter link(*window);
+    preview::frmdyyl preview(app, link, renderers);
+    preview.LoadForm();
+    std::string files;
+    int count = 0;
+    for (int s = 1; s <= sheets; ++s) {
+        if (s > 1) preview.Command10_Click();
+        const int pages = pagesOfSheet(preview, s);
+        for (int p = 1; p <= pages; ++p) {
+            if (p > 1) preview.Command1_Click();
+            EXPECT_EQ(preview.Document().PageCount(), 1) << "sheet " << s << " page " << p;
+            const std::filesystem::path file = output.Path() / (name + "-" + std::to_string(++count) + ".pdf");
+            QtUi().WritePdf(preview.Document(), file);
+            files += " " + Quoted(file);
+        }
+    }
+    preview.cdbggbyl_Click();
+    const std::filesystem::path pdf = output.Path() / (name + ".pdf");
+    EXPECT_TRUE(Shell("pdfunite" + files + " " + Quoted(pdf)).has_value());
+    if (const char* keep = std::getenv("QF_PDF_OUT"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(keep) / pdf.filename(), std::filesystem::copy_options::overwrite_existing);
+    info = Shell("pdfinfo " + Quoted(pdf)).value_or("");
+    const std::size_t at = info.find("Pages:");
+    const int pages = at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+    EXPECT_EQ(pages, count) << name;
+    Texts texts;
+    for (int p = 1; p <= pages; ++p)
+        texts.push_back(Readable(
+            Shell("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " " + Quoted(pdf) + " -").value_or("")));
+    EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
+    return texts;
+}
+
+void ReportPdfFixture::ExpectOnEveryPage(const Texts& pages, const Texts& texts) {
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (const std::string& text : texts)
+            EXPECT_NE(Squeezed(pages[p]).find(Squeezed(text)), std::string::npos) << "page " << p + 1 << ": " << text;
+}
+
+}  // namespace qftest
