@@ -29,8 +29,6 @@
 #include "ui/toolbar.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QTimer>
 
 namespace {
 
@@ -85,19 +83,7 @@ TEST_F(ProjectModuleOnScreen, AReferenceAndTheAutomaticReferenceBesideABudget) {
     ASSERT_TRUE(WaitUntil([&] { return window->isVisible(); }));
     auto& modules = static_cast<project::frmdkxmmk&>(*window->Form());
     // The open dialog: the module file chosen as the user would, once the dialog shows.
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
-            if (dialog == nullptr || !dialog->isVisible()) continue;
-            poll.stop();
-            dialog->selectFile(QString::fromStdString(base::NativePath(module)));
-            static_cast<QDialog*>(dialog)->accept();
-            return;
-        }
-    });
-    poll.start();
+    qftest::AnswerFileDialog(module);
     modules.Command1.UserClicked();
     ASSERT_EQ(modules.VSFlexGrid1.Rows(), 6);
 
