@@ -5,45 +5,25 @@
 // options_sheet.png, columns.png, wizard_file.png, wizard_properties.png, wizard_owned.png).
 #include <gtest/gtest.h>
 
-#include "base/paths.h"
 #include "base/text_file.h"
 #include "core/commands.h"
-#include "core/frmzhuct.h"
 #include "core/new_project.h"
-#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "core/qfroad_app.h"
 #include "core/settings_file.h"
-#include "core/sheet_columns.h"
-#include "platform/qt/application.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/ui_services.h"
 #include "project/bind_options.h"
 #include "project/frmbglsx.h"
 #include "project/frmcolor.h"
 #include "project/frmgczy.h"
 #include "project/frmxdglq.h"
-#include "support/app_fixture.h"
-#include "support/memory_settings.h"
-#include "support/qt/desktop_session.h"
-#include "ui/grid.h"
+#include "support/qt/desktop_app_fixture.h"
 
-#include <QApplication>
 #include <QWindow>
 
 namespace {
 
 using core::Command;
 
-class OptionWindowsOnScreen : public ::testing::Test {
+class OptionWindowsOnScreen : public qftest::DesktopAppFixture {
 protected:
-    qftest::ProgramFolderCopy folder;
-    qftest::MemorySettingsStore settings;
-    qftest::RecordingFileAssociation association;
-    qtui::QtUiServices& qt = qftest::Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
-    core::frmzhuct& main = app.Main();
-    ui::Grid& sheet = main.VSFlexGrid1;
-
     void SetUp() override {
         project::BindOptionWindows(app);
         project::BindProjectSetup(app);
@@ -52,19 +32,12 @@ protected:
         writer.WriteLine("10 收藏夹文件");
         writer.Close();
         sheet.SetCols(core::SheetColumnCount);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9600);
-        qt.Show(main);
-        ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
-    }
-    void OpenSample() {
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
-                  core::ReadOutcome::Completed);
+        ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9600));
     }
 };
 
 TEST_F(OptionWindowsOnScreen, GreySchemeRepaintsTheSheet) {
-    OpenSample();
+    OpenSampleBudget();
     bool shown = false;
     qftest::WhenShown("frmcolor", [&](qtui::FormWindow* window) {
         auto& options = static_cast<project::frmcolor&>(*window->Form());
@@ -78,13 +51,13 @@ TEST_F(OptionWindowsOnScreen, GreySchemeRepaintsTheSheet) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(sheet.GridColor(), ui::Colour{9145227});
     EXPECT_TRUE(sheet.CellFontBold(0, core::RowName));
-    EXPECT_EQ(app.State().identity.ProjectModified, 1);
+    EXPECT_EQ(state.identity.ProjectModified, 1);
     qftest::WaitUntil([] { return false; }, 300);
     qftest::SaveScreenshot("options_sheet.png", qt.FindWindow(main));
 }
 
 TEST_F(OptionWindowsOnScreen, ColumnListShowsTheSheetsColumns) {
-    OpenSample();
+    OpenSampleBudget();
     int listed = 0;
     qftest::WhenShown("frmbglsx", [&](qtui::FormWindow* window) {
         auto& columns = static_cast<project::frmbglsx&>(*window->Form());
@@ -100,7 +73,7 @@ TEST_F(OptionWindowsOnScreen, ColumnListShowsTheSheetsColumns) {
 
 // The wizard's first two pages on a new bill; the properties open modally over the wizard.
 TEST_F(OptionWindowsOnScreen, WizardMakesANewBillAndOwnsItsWindows) {
-    app.State().identity.NewProjectKind = core::Budget;
+    state.identity.NewProjectKind = core::Budget;
     core::Xjzjxm(app);
     bool propertiesOverWizard = false;
     qftest::WhenShown("frmxdglq", [&](qtui::FormWindow* window) {
@@ -109,7 +82,7 @@ TEST_F(OptionWindowsOnScreen, WizardMakesANewBillAndOwnsItsWindows) {
         qftest::WaitUntil([] { return false; }, 300);
         qftest::SaveScreenshot("wizard_file.png", window);
         wizard.Command5.UserClicked();
-        EXPECT_EQ(app.State().identity.ProjectKind, core::BillOfQuantities);
+        EXPECT_EQ(state.identity.ProjectKind, core::BillOfQuantities);
         EXPECT_EQ(wizard.SSTab1.TabCaption(2), "清单");
         wizard.Command2.UserClicked();
         EXPECT_EQ(wizard.SSTab1.Tab(), 1);
@@ -127,7 +100,7 @@ TEST_F(OptionWindowsOnScreen, WizardMakesANewBillAndOwnsItsWindows) {
     });
     app.Commands().Run(Command::frmxdglq);
     EXPECT_TRUE(propertiesOverWizard);
-    EXPECT_EQ(app.State().handOver.WizardStep, 1);
+    EXPECT_EQ(state.handOver.WizardStep, 1);
 }
 
 }  // namespace
