@@ -10,6 +10,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "fees/frmfljs.h"
+#include "fees/rate_model.h"
 #include "sheet/auto_fee_classes.h"
 #include "sheet/frmdjcsl.h"
 #include "ui/grid.h"
@@ -38,17 +39,16 @@ void RunIfAvailable(QfroadApp& app, Command command) {
 }
 
 // The project's rates written into the rate window after its load, before it shows: RateTable
-// from entry 1, cell after cell of the rate grid row by row, and the three rates into their boxes
-// in the spaced form.
+// from entry 1, cell after cell of the rate grid row by row (fee class by fee column, through the
+// rate model's one mapping), and the three rates into their boxes in the spaced form.
 void HandOverRates(const FeeRates& rates, ui::Form& window) {
     auto* rateWindow = dynamic_cast<fees::frmfljs*>(&window);
     if (rateWindow == nullptr) return;
     ui::Grid& grid = rateWindow->VSFlexGrid1;
     ui::GridBatch batch(grid);
-    int entry = 1;
     for (int r = 1; r < grid.Rows(); ++r) {
-        for (int c = 1; c < grid.Cols(); ++c, ++entry) {
-            const double rate = rates.RateTable(entry);
+        for (int c = 1; c < grid.Cols(); ++c) {
+            const double rate = fees::RateOf(rates, r, c);
             grid.SetText(r, c, rate == 0 ? std::string() : base::NumberText(rate));
         }
     }
