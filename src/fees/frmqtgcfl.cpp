@@ -49,12 +49,7 @@ void SplitNorm(core::SplitBuffers& split, const std::string& line) {
 
 frmqtgcfl::frmqtgcfl(core::QfroadApp& app, IndicatorDestination destination)
     : ui::Form("frmqtgcfl"), app_(app), destination_(destination) {
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 4800, 2040);
     Label1.Move(240, 300, 960, 255);
     Label1.SetCaption("省/市/区");

@@ -55,12 +55,7 @@ ui::Twips StandardColumnWidth(int col) {
 
 frmbglsx::frmbglsx(QfroadApp& app) : ui::Form("frmbglsx"), app_(app) {
     SetCaption(std::string(kColumnDialogCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 5760, 5040);
 
     List1.Move(120, 120, 5535, 4260);

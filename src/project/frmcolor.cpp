@@ -100,12 +100,7 @@ int LeadingNumber(std::string_view text) { return base::ToInt16(base::LenientNum
 
 frmcolor::frmcolor(QfroadApp& app) : ui::Form("frmcolor"), app_(app) {
     SetCaption(std::string(kDisplayOptionsCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
+    MakeDialog();
     Move(0, 0, 4875, 5115);
 
     SSTab1.Move(60, 60, 4635, 4335);
