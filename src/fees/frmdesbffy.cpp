@@ -33,8 +33,6 @@ constexpr const char* kBillRootText = "专项暂定金额及计日工";
 constexpr const char* kRootHasNoFee = "：不能有费用。";
 constexpr int kBracketTab = 4;
 constexpr int kExplanationTab = 5;
-constexpr std::int16_t kBill = 3;
-constexpr std::int16_t kProposal = 6;
 
 using other_cost_traps::Silently;
 
@@ -229,7 +227,7 @@ void frmdesbffy::Form_Load() {
         // 2.
         LayOutItems(false);
         // 3.
-        SetCaption(kind == kBill ? kBillCaption : kCaption);
+        SetCaption(kind == core::BillOfQuantities ? kBillCaption : kCaption);
         // 4.
         Text7.SetText("");
         List2.Clear();
@@ -250,7 +248,7 @@ void frmdesbffy::Form_Load() {
         Command4.SetEnabled(false);
         Command5.SetEnabled(false);
         List1.SetVisible(false);
-        Command6.SetEnabled(kind == kBill);
+        Command6.SetEnabled(kind == core::BillOfQuantities);
     });
 }
 
@@ -259,12 +257,12 @@ void frmdesbffy::BuildTree() {
     const std::int16_t kind = state.identity.ProjectKind;
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
     TreeView1.Clear();
-    const bool bill = kind == kBill;
+    const bool bill = kind == core::BillOfQuantities;
     if (bill && state.identity.SheetStyle == core::FreeTableStyle) return;
     double first = 0, last = 0, reserveRow = -1;
     if (kind == 1 || kind == 2 || kind == 5) {
         first = 5, last = 32, reserveRow = 27;
-    } else if (kind == kProposal) {
+    } else if (kind == core::ProjectProposal) {
         first = 3, last = 28, reserveRow = 22;
     } else if (!bill) {
         return;

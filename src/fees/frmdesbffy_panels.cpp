@@ -32,8 +32,6 @@ constexpr int kReserveTab = 2;
 constexpr int kFormulaTab = 3;
 constexpr int kBracketTab = 4;
 constexpr int kExplanationTab = 5;
-constexpr std::int16_t kBill = 3;
-constexpr std::int16_t kProposal = 6;
 constexpr const char* kRefused = "：不能设置费用。";
 
 // The day-work layouts of the item grid.
@@ -66,12 +64,12 @@ TabChoice ChoiceOf(std::int16_t kind, double id) {
             if (Between(id, 14, 18)) return TabChoice::Method;
             if (Among(id, {28, 29})) return TabChoice::Reserve;
             return TabChoice::Refused;
-        case kProposal:
+        case core::ProjectProposal:
             if (Among(id, {4, 6, 7, 25}) || Between(id, 14, 20)) return TabChoice::Items;
             if (Between(id, 9, 13)) return TabChoice::Method;
             if (Among(id, {23, 24})) return TabChoice::Reserve;
             return TabChoice::Refused;
-        case kBill: return Among(id, {0, 11}) ? TabChoice::Refused : TabChoice::Items;
+        case core::BillOfQuantities: return Among(id, {0, 11}) ? TabChoice::Refused : TabChoice::Items;
         default: return TabChoice::Refused;
     }
 }
@@ -81,13 +79,13 @@ TabChoice ChoiceOf(std::int16_t kind, double id) {
 std::vector<const char*> ListingMethodsOf(std::int16_t kind) {
     if (kind == 1 || kind == 2) return {"设计概算5%", "修正概算4%", "施工图预算3%", "施工图预算加包干3%"};
     if (kind == 5) return {"施工图预算9%"};
-    if (kind == kProposal) return {"施工图预算11%"};
+    if (kind == core::ProjectProposal) return {"施工图预算11%"};
     return {};
 }
 const char* ListingMethodShown(std::int16_t kind) {
     if (kind == 1 || kind == 2) return "施工图预算3%";
     if (kind == 5) return "施工图预算9%";
-    if (kind == kProposal) return "施工图预算11%";
+    if (kind == core::ProjectProposal) return "施工图预算11%";
     return "";
 }
 
@@ -120,7 +118,7 @@ void frmdesbffy::subjdtree() {
         // 1.
         const double id = base::ToInt16(LenientNumber(node->Key()));
         state.handOver.CurrentRowId = static_cast<std::int16_t>(id);
-        SetCaption(std::string(kind == kBill ? "专项暂定金额、计日工    " : "第二、三部分费用    ") + Trim(node->Text()));
+        SetCaption(std::string(kind == core::BillOfQuantities ? "专项暂定金额、计日工    " : "第二、三部分费用    ") + Trim(node->Text()));
         // 2.
         Text1.SetText("");
         Text2.SetText("");
@@ -148,7 +146,7 @@ void frmdesbffy::subjdtree() {
         SSTab1.SetTabEnabled(kExplanationTab, true);
         Option7.SetVisible(false);
         // 5.
-        if (kind != kBill) {
+        if (kind != core::BillOfQuantities) {
             WriteFormulaLine(id);
             ChooseTab(id, hasRecord);
             WriteDefaultRate(id);
@@ -159,7 +157,7 @@ void frmdesbffy::subjdtree() {
             options_.SelectDomestic();
         }
         // 7.
-        if (kind == kBill) {
+        if (kind == core::BillOfQuantities) {
             ChooseTab(id, hasRecord);
             LayOutItems(true);
         }
@@ -193,7 +191,7 @@ void frmdesbffy::ChooseTab(double id, bool hasRecord) {
     };
     switch (ChoiceOf(kind, id)) {
         case TabChoice::Items:
-            if (kind == kBill) {
+            if (kind == core::BillOfQuantities) {
                 disable({0, 2, 3, 4});
                 SSTab1.SetTab(1);
             } else {
@@ -221,7 +219,7 @@ void frmdesbffy::WriteFormulaLine(double id) {
     const std::int16_t kind = app_.State().identity.ProjectKind;
     const std::string text = TreeView1.SelectedItem()->Text();
     const char* base = nullptr;
-    if (kind != kProposal || Between(id, 9, 13)) base = kNormInstallationBase;
+    if (kind != core::ProjectProposal || Between(id, 9, 13)) base = kNormInstallationBase;
     else if (Among(id, {4, 7, 14, 15, 16})) base = kPartOneBase;
     if (base != nullptr) Label1.SetCaption(text + "＝" + base + "×" + "[费率]");
 }
@@ -229,7 +227,7 @@ void frmdesbffy::WriteFormulaLine(double id) {
 void frmdesbffy::WriteDefaultRate(double id) {
     const core::ModPubVar& state = app_.State();
     const std::int16_t kind = state.identity.ProjectKind;
-    const bool proposal = kind == kProposal;
+    const bool proposal = kind == core::ProjectProposal;
     const double offset = proposal ? 5 : 0;  // the management items are 9 to 13 in kind 6
     switch (RoleOf(kind, id)) {
         case FeeRowRole::ManagementFeeRow:
@@ -272,7 +270,7 @@ void frmdesbffy::SetUpReserveTab() {
         Frame6.SetVisible(true);
         Frame7.SetVisible(false);
         Frame8.SetVisible(false);
-        Text3.SetText(kind == 5 ? "9" : kind == kProposal ? "11" : "3");
+        Text3.SetText(kind == 5 ? "9" : kind == core::ProjectProposal ? "11" : "3");
         Label7.SetCaption(name + "＝" + kReserveBase + "×" + "[费率]");
     }
 }

@@ -33,8 +33,6 @@ constexpr const char* kRateLabel = "其中：费率(%)＝";
 constexpr const char* kDesignFormula = "其他费用＝定额建筑安装工程费总额×费率";
 constexpr int kFormulaTab = 2;
 constexpr int kBracketTab = 3;
-constexpr std::int16_t kBill = 3;
-constexpr std::int16_t kProposal = 6;
 constexpr int kRightButton = 2;
 
 // A row of FeeRowDefaults: the RowIds in kinds 1 and 2, kind 5 and kind 6 (0: none), the rate
@@ -66,7 +64,7 @@ constexpr FeeRowDefault kFeeRowDefaults[] = {
 
 const FeeRowDefault* DefaultOf(std::int16_t kind, double id) {
     for (const FeeRowDefault& d : kFeeRowDefaults) {
-        const int rowId = kind == kProposal ? d.idProposal : kind == 5 ? d.idFeasibility : d.idBudget;
+        const int rowId = kind == core::ProjectProposal ? d.idProposal : kind == 5 ? d.idFeasibility : d.idBudget;
         if (rowId != 0 && rowId == id) return &d;
     }
     return nullptr;
@@ -93,7 +91,7 @@ constexpr Stage kProposalStage[] = {{"项目建议书估算11%", "11"}};
 
 std::vector<Stage> StagesOf(std::int16_t kind) {
     if (kind == 5) return {std::begin(kFeasibilityStage), std::end(kFeasibilityStage)};
-    if (kind == kProposal) return {std::begin(kProposalStage), std::end(kProposalStage)};
+    if (kind == core::ProjectProposal) return {std::begin(kProposalStage), std::end(kProposalStage)};
     if (kind == 1 || kind == 2) return {std::begin(kDesignStages), std::end(kDesignStages)};
     return {};
 }
@@ -103,7 +101,7 @@ const char* StageShownAtLoad(std::int16_t kind) {
         case 1: return "施工图预算3%";
         case 2: return "初步设计概算5%";
         case 5: return "可行性估算9%";
-        case kProposal: return "项目建议书估算11%";
+        case core::ProjectProposal: return "项目建议书估算11%";
         default: return "";
     }
 }
@@ -251,7 +249,7 @@ void frmqtfy::Form_Load() {
              ui::TwipsFromPixels(300));
         // 2.
         List1.SetVisible(false);
-        Command5.SetEnabled(kind == kBill);
+        Command5.SetEnabled(kind == core::BillOfQuantities);
         // 3.
         state.identity.CurrentRow = base::ToInt16(sheet.Row());
         const int row = state.identity.CurrentRow;
@@ -282,12 +280,12 @@ void frmqtfy::Form_Load() {
         Option5.SetVisible(false);
         SetUpBracketGrid(VSFlexGrid2, state.otherCosts);
         // 9.
-        if (kind != kBill) ApplyDefaults();
+        if (kind != core::BillOfQuantities) ApplyDefaults();
         // 10.
         options_.SelectByRules();
         options_.SelectDomestic();
         // 11.
-        if (kind == kBill) {
+        if (kind == core::BillOfQuantities) {
             SSTab1.SetTabEnabled(0, false);
             SSTab1.SetTabEnabled(1, true);
             SSTab1.SetTabEnabled(2, true);
@@ -371,7 +369,7 @@ void frmqtfy::ReadBack(const std::string& record) {
 }
 
 void frmqtfy::LayOutItems() {
-    const bool bill = app_.State().identity.ProjectKind == kBill;
+    const bool bill = app_.State().identity.ProjectKind == core::BillOfQuantities;
     options_.LayOutItems(kDayWork, bill ? RowIdNow() : 0, false);
 }
 
@@ -380,7 +378,7 @@ void frmqtfy::FillVariables() {
     for (const char* v : kFormulaTotals) List2.AddItem(v);
     List2.AddItem(kRouteLength);
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-    const bool bill = app_.State().identity.ProjectKind == kBill;
+    const bool bill = app_.State().identity.ProjectKind == core::BillOfQuantities;
     for (int r = 1; r < sheet.Rows() - 1; ++r) {
         const double id = LenientNumber(sheet.Text(r, core::RowId));
         const bool listed = !Trim(sheet.Text(r, core::Level1No)).empty() || (bill && id == 8);
@@ -430,7 +428,7 @@ void frmqtfy::SSTab1_Click() {
             if (Option1.Value()) focus(Text1);
             if (Option2.Value()) focus(Text2);
         }
-        if (tab == 1 && app_.State().identity.ProjectKind != kBill && Trim(VSFlexGrid1.Text(1, 1)).empty()) {
+        if (tab == 1 && app_.State().identity.ProjectKind != core::BillOfQuantities && Trim(VSFlexGrid1.Text(1, 1)).empty()) {
             const ui::Grid& sheet = app_.Main().VSFlexGrid1;
             VSFlexGrid1.SetText(1, 1, Trim(sheet.Text(app_.State().identity.CurrentRow, core::RowName)));
         }
@@ -494,7 +492,7 @@ void frmqtfy::menuxy_Click() { options_.MoveItemDown(); }
 
 void frmqtfy::VSFlexGrid1_AfterEdit(int row, int col) {
     Silently(app_, [&] {
-        const bool provisional = app_.State().identity.ProjectKind == kBill && RowIdNow() == 9;
+        const bool provisional = app_.State().identity.ProjectKind == core::BillOfQuantities && RowIdNow() == 9;
         if (!provisional && col >= 3) ToolItemAfterEdit(VSFlexGrid1, row);
         if (col == 1 || col == 2 || (provisional && col == 3))
             VSFlexGrid1.SetText(row, col, Trim(WithoutCommas(VSFlexGrid1.Text(row, col))));
@@ -505,7 +503,7 @@ void frmqtfy::VSFlexGrid1_Click() { options_.ItemGridClicked(); }
 
 void frmqtfy::VSFlexGrid1_StartEdit(int, int col) {
     Silently(app_, [&] {
-        const int lastTextColumn = app_.State().identity.ProjectKind == kBill ? 2 : 3;
+        const int lastTextColumn = app_.State().identity.ProjectKind == core::BillOfQuantities ? 2 : 3;
         if (col <= lastTextColumn && app_.Main().InputMethodOn()) VSFlexGrid1.ToggleEditInputMethod();
     });
 }

@@ -10,6 +10,7 @@
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
 #include "fees/bracket_grid.h"
 #include "fees/item_list.h"
 #include "fees/other_cost_record.h"
@@ -22,7 +23,6 @@ namespace fees {
 
 namespace {
 
-constexpr std::int16_t kBill = 3;
 
 constexpr ItemLayout kStandardItems = {{"序号", "名称", "单位", "数量", "单价", "金额(元)"}, {420, 2000, 500, 600, 700, 900}};
 constexpr ItemLayout kProvisionalSums = {{"序号", "清单编号", "细目号", "名   称", "单价", "估计金额(元)"},
@@ -189,7 +189,7 @@ bool OtherCostOptions::ToggleReferences() {
 }
 
 void OtherCostOptions::ListReferences(double rowId) {
-    if (c_.app.State().identity.ProjectKind != kBill) return;
+    if (c_.app.State().identity.ProjectKind != core::BillOfQuantities) return;
     if (rowId == 12 || rowId == 13 || rowId == 14) {
         const std::filesystem::path file = c_.app.ProgramFolder().Root() / "sjwjb" / "dhsjz" / "jrgmc.dpp";
         if (!std::filesystem::exists(file)) return;

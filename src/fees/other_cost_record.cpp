@@ -15,8 +15,6 @@ using base::text::Trim;
 
 namespace {
 
-constexpr std::int16_t kBill = 3;
-constexpr std::int16_t kProposal = 6;
 constexpr int kBracketSlots = 15;
 // SplitFields200 keeps fields 1 to 199.
 constexpr int kRecordFields = 199;
@@ -24,7 +22,7 @@ constexpr int kRecordFields = 199;
 ui::Grid& Sheet(core::QfroadApp& app) { return app.Main().VSFlexGrid1; }
 
 // Which cell holds the row's amount: ConstructionCost in a bill, EstimateAmount elsewhere.
-int AmountColumn(std::int16_t kind) { return kind == kBill ? core::ConstructionCost : core::EstimateAmount; }
+int AmountColumn(std::int16_t kind) { return kind == core::BillOfQuantities ? core::ConstructionCost : core::EstimateAmount; }
 
 bool IsSet(const ui::Grid& sheet, int row) {
     const double state = LenientNumber(sheet.Text(row, core::AdjustState));
@@ -85,8 +83,8 @@ bool SaveItemTab(core::QfroadApp& app, int row, CostWindow window, const OtherCo
 }  // namespace
 
 FeeRowRole RoleOf(std::int16_t projectKind, double rowId) {
-    if (projectKind == kBill) return FeeRowRole::Ordinary;
-    const bool proposal = projectKind == kProposal;
+    if (projectKind == core::BillOfQuantities) return FeeRowRole::Ordinary;
+    const bool proposal = projectKind == core::ProjectProposal;
     if (rowId == (proposal ? 9 : 14)) return FeeRowRole::ManagementFeeRow;
     if (rowId == (proposal ? 11 : 16)) return FeeRowRole::SupervisionRow;
     if (rowId == PriceRiseReserveRowId(projectKind)) return FeeRowRole::PriceRiseReserveRow;
@@ -94,8 +92,8 @@ FeeRowRole RoleOf(std::int16_t projectKind, double rowId) {
     return FeeRowRole::Ordinary;
 }
 
-std::int16_t PriceRiseReserveRowId(std::int16_t projectKind) { return projectKind == kProposal ? 23 : 28; }
-std::int16_t ReserveFeeRowId(std::int16_t projectKind) { return projectKind == kProposal ? 24 : 29; }
+std::int16_t PriceRiseReserveRowId(std::int16_t projectKind) { return projectKind == core::ProjectProposal ? 23 : 28; }
+std::int16_t ReserveFeeRowId(std::int16_t projectKind) { return projectKind == core::ProjectProposal ? 24 : 29; }
 
 std::string ItemListRecord(const std::vector<ItemFields>& items, double& total) {
     std::string record = "3";
