@@ -1,5 +1,6 @@
 #include "platform/settings/xdg_file_association.h"
 
+#include "platform/settings/launcher_entry.h"
 #include "platform/settings/xdg_folders.h"
 #include "support/temp_folder.h"
 
@@ -234,3 +235,22 @@ TEST_F(XdgFileAssociationTest, TheRealMimeDatabaseAcceptsThePackage) {
 }
 
 }  // namespace
+
+// The launcher of a program without a file argument: its Exec is the program alone, it declares no
+// type, and a second start with the same program rewrites nothing.
+TEST(LauncherEntry, NamesTheProgramAloneAndIsWrittenOnlyWhenChanged) {
+    qftest::TempFolder temp;
+    const settings::LauncherEntry entry{"qingfeng-qffee.desktop", "青枫公路费用"};
+    const fs::path program = temp.Path() / "my folder" / "qffee";
+    const std::string text = settings::LauncherEntryText(entry, program);
+    EXPECT_EQ(LineValue(text, "Name"), "青枫公路费用");
+    EXPECT_EQ(ParseExec(*LineValue(text, "Exec")), (std::vector<std::string>{program.string()}));
+    EXPECT_EQ(LineValue(text, "MimeType"), std::nullopt);
+
+    const fs::path file = temp.Path() / "data" / "applications" / "qingfeng-qffee.desktop";
+    settings::WriteLauncherEntry(temp.Path() / "data", {}, entry, program);
+    ASSERT_EQ(ReadText(file), text);
+    const auto firstWrite = fs::last_write_time(file);
+    settings::WriteLauncherEntry(temp.Path() / "data", {}, entry, program);
+    EXPECT_EQ(fs::last_write_time(file), firstWrite);
+}
