@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build clean
+.PHONY: run test deps configure build clean build-report
 
 deps:
 	@scripts/install-deps.sh
@@ -16,7 +16,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the programs and the program folder: the first window does not wait for the tests.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
 	@$(BUILD_DIR)/program/qfroad
 
 test: build
@@ -24,6 +26,10 @@ test: build
 
 clean:
 	@rm -rf $(BUILD_DIR)
+
+# The slowest steps of the last build and the compile time per folder.
+build-report:
+	@scripts/build-report.sh $(BUILD_DIR)
 
 # Coverage-guided fuzzing of every reader of outside input (clang's libFuzzer with AddressSanitizer
 # and UndefinedBehaviorSanitizer), in a build folder of its own. Each target runs FUZZ_SECONDS on a

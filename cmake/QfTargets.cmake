@@ -25,6 +25,9 @@ function(qf_layer_library name)
   set_property(GLOBAL APPEND PROPERTY QF_ALL_LIBRARIES ${name})
 endfunction()
 
+# What `make run` builds: the programs and the program folder, none of the tests.
+add_custom_target(programs)
+
 # qf_program(<name> SOURCES <files>... DEPS <targets>...)
 # An executable written into the program folder.
 function(qf_program name)
@@ -33,6 +36,30 @@ function(qf_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QF_PROGRAM_DIR})
   add_dependencies(${name} qf_program_data)
+  add_dependencies(programs ${name} qf_program_data)
+endfunction()
+
+# Test code is compiled for compile speed: the code under test (src/) keeps the build type's flags,
+# the tests' own sources get less optimisation and line tables only, in unity batches over a
+# precompiled header shared by every test program of the same kind (plain or Qt).
+set(QF_TEST_UNITY_BATCH 8 CACHE STRING "Most test sources compiled together in one unity batch")
+
+include(${CMAKE_CURRENT_LIST_DIR}/QfUnityBatches.cmake)
+
+# qf_test_code(<target>): the compile settings of a target of test code.
+function(qf_test_code target)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O1 -g1>)
+  qf_unity_batches(${target} ${QF_TEST_UNITY_BATCH})
+endfunction()
+
+# qf_test_headers(<target> [QT]): reuses the precompiled header of the plain or the Qt test programs.
+function(qf_test_headers target)
+  cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
+  if(ARG_QT)
+    target_precompile_headers(${target} REUSE_FROM qf_qt_test_headers)
+  else()
+    target_precompile_headers(${target} REUSE_FROM qf_test_headers)
+  endif()
 endfunction()
 
 # qf_test_program(<name> [DEPS <targets>...] [ENV <VAR=value>...])
@@ -47,6 +74,12 @@ function(qf_test_program name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qf_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   add_dependencies(${name} qf_program_data)
+  qf_test_code(${name})
+  if("Qt6::Test" IN_LIST ARG_DEPS OR "qf_platform_qt" IN_LIST ARG_DEPS)
+    qf_test_headers(${name} QT)
+  else()
+    qf_test_headers(${name})
+  endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QF_PROGRAM_DIR=${QF_PROGRAM_DIR};QF_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENV}"

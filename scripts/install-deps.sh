@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config make
+  g++ cmake ninja-build ccache mold pkg-config make
   qt6-base-dev
   libxlsxwriter-dev
   mdbtools-dev
