@@ -51,12 +51,12 @@ public:
     ui::MenuItem mnuFilePrintPreview{mnuFile, "mnuFilePrintPreview", "打印预览(&W)"};
     ui::MenuItem mnuFilePrint{mnuFile, "mnuFilePrint", "打印(&P)..."};
     ui::MenuItem mnuFilePrintsetup{mnuFile, "mnuFilePrintsetup", "打印机设置(&U)..."};
-    ui::MenuItem mnuFileBar5{mnuFile, "mnuFileBar5", "-"};
     ui::MenuItem mnuFileMRU1{mnuFile, "mnuFileMRU", 1};
     ui::MenuItem mnuFileMRU2{mnuFile, "mnuFileMRU", 2};
     ui::MenuItem mnuFileMRU3{mnuFile, "mnuFileMRU", 3};
     ui::MenuItem mnuFileMRU4{mnuFile, "mnuFileMRU", 4};
     ui::MenuItem mnuFileMRU5{mnuFile, "mnuFileMRU", 5};
+    ui::MenuItem mnuFileBar5{mnuFile, "mnuFileBar5", "-"};
     ui::MenuItem mnuFileExit{mnuFile, "mnuFileExit", "退出(&E)"};
 
     ui::MenuItem mnuEdit{*this, "mnuEdit", "编辑(&E)"};
@@ -119,6 +119,9 @@ public:
     void StoreWindowAndRecentFiles();
     // Set by the program: unloads every other loaded window when this one closes.
     std::function<void()> UnloadOtherWindows;
+    // Set by the program: ends it once Exit has closed the window (the close box ends it through
+    // the desktop, as the last window closes).
+    std::function<void()> EndProgram;
 
 private:
     FeeApp& app_;

@@ -154,7 +154,7 @@ void frmMain::mnuFileExit_Click() {
         goOn = AskToSaveChanges();
         if (goOn) StoreWindowAndRecentFiles();
     });
-    if (goOn) UnloadForm(ui::UnloadMode::FormCode);
+    if (goOn && UnloadForm(ui::UnloadMode::FormCode) && EndProgram) EndProgram();
 }
 
 }  // namespace qffee

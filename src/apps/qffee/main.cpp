@@ -1,6 +1,7 @@
 // qffee — the fee program of 青枫公路造价: the desktop binding, the user's settings store and
 // launcher entry, and the running program, started with its main window. It takes no command line.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
 
         qffee::frmMain& main = app.Main();
         main.UnloadOtherWindows = [&main] { UnloadOtherWindows(main); };
+        main.EndProgram = [] { QCoreApplication::exit(0); };
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
         ScheduleScreenshots(desktop, main);

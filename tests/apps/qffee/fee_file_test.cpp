@@ -69,8 +69,9 @@ TEST(FeeSplitters, CutLikeTheProgramDoes) {
 }
 
 TEST(FeeSplitters, HoldOneHundredAndFiftyFields) {
-    EXPECT_EQ(qffee::SplitFeeFileLine(Line({"x"}, 100)).Filled(), 100);
-    EXPECT_THROW(qffee::SplitFeeFileLine(Line({"x"}, 101)), base::Failure);
+    EXPECT_EQ(qffee::SplitFeeFileLine(Line(std::vector<std::string>(100, "x"), 100)).Filled(), 100);
+    EXPECT_THROW(qffee::SplitFeeFileLine(Line(std::vector<std::string>(101, "x"), 101)), base::Failure);
+    EXPECT_EQ(qffee::SplitFeeFileLine(Line({"x"}, 101)).Filled(), 100);  // the last two empty fields are one "|"
     EXPECT_EQ(qffee::SplitPeriodNames(std::string(49, ',') + "x").Filled(), 50);
     EXPECT_THROW(qffee::SplitPeriodNames(std::string(50, ',') + "x"), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine("a")[200], "");
@@ -269,7 +270,8 @@ TEST_F(FeeFile, MissingFileLeavesANewSheetUnderItsName) {
 
 TEST_F(FeeFile, FileFailingPartWayLeavesNoNameBehind) {
     const fs::path broken = WriteFile("坏.qfe", {"[AA99010]|表格数据|5|40", Line({"序号"}, 41),
-                                                 Line({"1", "第100章", "", "", "总则"}, 41), Line({"x"}, 101),
+                                                 Line({"1", "第100章", "", "", "总则"}, 41),
+                                                 Line(std::vector<std::string>(101, "x"), 101),
                                                  "[AA99020]|文件属性|一期"});
     const std::string before = Bytes(broken);
     ui.ExpectExactMessage("在打开文件时出错，请再试试。");

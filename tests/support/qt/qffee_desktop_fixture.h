@@ -58,10 +58,11 @@ protected:
 
     qtui::FormWindow* Window() const { return qt.FindWindow(main); }
 
-    // The action of the menu bar (or a menu in it) with that caption, as the user sees it.
+    // The action of the menu bar (or a menu in it) with that caption, as the user sees it (the
+    // shortcut shown after a tab is no part of the caption).
     QAction* MenuAction(const QString& caption) const {
         for (QAction* action : Window()->findChildren<QAction*>())
-            if (action->text() == caption) return action;
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
         return nullptr;
     }
 
@@ -84,7 +85,10 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_EQ(sheet.Row(), row);
         ASSERT_EQ(sheet.Col(), col);
-        QTest::keyClicks(QApplication::focusWidget(), text);
+        // The first character opens the cell's editor, the others go into it.
+        QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+        QCoreApplication::processEvents();
+        if (text.size() > 1) QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
         QCoreApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
