@@ -26,6 +26,7 @@
 #include "apps/qfservice/frmsjfjs.h"
 #include "apps/qfservice/frmzhucx.h"
 #include "apps/qfservice/service_app.h"
+#include "platform/qt/application.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
