@@ -100,26 +100,26 @@ frmfyjs::frmfyjs(ServiceApp& app) : ui::Form("frmfyjs"), app_(app) {
     SetStartPosition(ui::StartUpPosition::CenterScreen);
     Move(0, 0, 9525, 6810);
 
-    SSTab1.Move(60, 60, 9330, 5820);
+    SSTab1.Move(60, 60, 9330, 5850);
     SSTab1.SetTabs(3);
     SSTab1.SetTabsPerRow(3);
     SSTab1.SetTabCaption(0, "公路工程");
     SSTab1.SetTabCaption(1, "收费计算");
     SSTab1.SetTab(0);
 
-    VSFlexGrid1.Move(60, 420, 9210, 3330);
+    VSFlexGrid1.Move(30, 390, 9270, 3390);
     VSFlexGrid1.SetToolTipText("复杂程度赋分表,请点选");
-    VSFlexGrid2.Move(60, 3810, 1905, 1950);
+    VSFlexGrid2.Move(30, 3810, 1905, 1800);
     VSFlexGrid2.SetToolTipText("勘察复杂长度表");
-    VSFlexGrid3.Move(2040, 3810, 5955, 1950);
+    VSFlexGrid3.Move(2040, 3810, 6000, 2040);
     VSFlexGrid3.SetToolTipText("勘察收费基价表(万元),双击选定");
-    VSFlexGrid4.Move(60, 420, 9210, 2280);
+    VSFlexGrid4.Move(30, 390, 9210, 2280);
     VSFlexGrid4.SetToolTipText("附加调整系数表");
-    VSFlexGrid5.Move(60, 2760, 8790, 2910);
+    VSFlexGrid5.Move(30, 2760, 8790, 2940);
 
-    Command1.Move(8295, 5940, 1095, 375);
+    Command1.Move(8295, 5970, 1095, 375);
     Command1.SetCaption("关闭");
-    Label1.Move(120, 6000, 100, 255);
+    Label1.Move(120, 6030, 100, 255);
     Label1.SetAutoSize(true);
 
     Load = [this] { Form_Load(); };

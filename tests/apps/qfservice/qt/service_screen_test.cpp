@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/qfservice/frmfyjs.h"
 #include "apps/qfservice/frmjlf.h"
 #include "apps/qfservice/frmsjfjs.h"
 #include "apps/qfservice/frmzhucx.h"
@@ -29,6 +30,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -198,6 +200,43 @@ TEST_F(ServiceOnScreen, DesignAndSupervisionFeesCollectedSavedAndOpenedAgain) {
     qftest::Settle(300);
     SaveScreenshot("service_document.png", MainWindow());
     EXPECT_FALSE(ended);
+}
+
+// The survey, interest and tender calculators open from their menu items with every caption whole.
+TEST_F(ServiceOnScreen, OtherCalculatorsShowTheirWholeCaptions) {
+    const struct {
+        const char* item;
+        const char* form;
+        const char* picture;
+        const char* close;
+    } calculators[] = {
+        {"工程勘察收费", "frmfyjs", "service_survey.png", "关闭"},
+        {"建设期利息", "frmjsqlx", "service_interest.png", "确定"},
+        {"代理服务费", "frmdlfwf", "service_tender.png", "关闭"},
+    };
+    for (const auto& calculator : calculators) {
+        SCOPED_TRACE(calculator.form);
+        bool shown = false;
+        qftest::WhenShown(calculator.form, [&](qtui::FormWindow* window) {
+            qftest::Settle(300);
+            ExpectNoCutCaptions(window);
+            SaveScreenshot(calculator.picture, window);
+            if (auto* tabs = window->findChild<qtui::TabHeader*>("tabHeader")) {
+                // The survey's second page, 收费计算.
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(1).center());
+                qftest::Settle(300);
+                EXPECT_EQ(static_cast<qfservice::frmfyjs&>(*window->Form()).SSTab1.Tab(), 1);
+                SaveScreenshot("service_survey_fees.png", window);
+            }
+            shown = true;
+            QTest::mouseClick(qftest::ButtonNamed(window, QString::fromUtf8(calculator.close)), Qt::LeftButton);
+        });
+        QAction* item = MenuAction(MainWindow(), QStringLiteral("工程(&P)"), QString::fromUtf8(calculator.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return shown && qftest::WindowNamed(calculator.form) == nullptr; }));
+    }
+    EXPECT_EQ(main.ServiceChargeText(), "") << "nothing computed, nothing appended";
 }
 
 }  // namespace service_screen_test
