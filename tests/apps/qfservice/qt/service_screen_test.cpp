@@ -180,9 +180,9 @@ TEST_F(ServiceOnScreen, DesignAndSupervisionFeesCollectedSavedAndOpenedAgain) {
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("勘察设计费(万元)＝   84.506")));
 
-    // Saved under a typed name, then opened again.
+    // Saved under a name typed without extension, which gets ".dsf", then opened again.
     const std::filesystem::path file = folder / "示例.dsf";
-    qftest::AnswerFileDialog(file);
+    qftest::AnswerFileDialog(folder / "示例");
     QAction* save = MenuAction(MainWindow(), QStringLiteral("文件(&F)"), QStringLiteral("保存(&S)"));
     ASSERT_NE(save, nullptr);
     save->trigger();
