@@ -156,6 +156,10 @@ def main(program):
     for index, line in enumerate(lines):
         add("line_splitters", f"splitter-{index}", index, cp936(line))
 
+    # Service-charge documents: the sample, and line ends of every kind.
+    add_file("service_charge_text", "sample", 0, samples / "示例服务费.dsf")
+    add("service_charge_text", "line-ends", 0, "\r\n  \r\nA\nB\rC\r\n\r\n工程\r".encode("gb18030"))
+
     corpus = HERE / "corpus"
     if corpus.exists():
         shutil.rmtree(corpus)
@@ -188,6 +192,7 @@ BY_TARGET = {
     "display_schemes": ["10 收藏夹文件", "[20 其他参数]", "Rjyxcs=", "＝", "True", "False", "默认方案", "宋体",
                         ")", "/tmp", "12582912", "-2147483643", "1)"],
     "day_work_list": ["101", "201", "299", "301", "399", "401", "工日", "t", "台班"],
+    "service_charge_text": ["－", "＝", "\r\n\r\n", " ", "\n\r"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 
