@@ -134,6 +134,24 @@ TEST_F(DesignFee, TypesWithoutAListOfTheirOwnOfferTheBareGrades) {
     });
 }
 
+// Every entry of every grade list begins with its grade and a blank.
+TEST_F(DesignFee, GradeListsBeginWithTheirGrades) {
+    Design([](frmsjfjs& d) {
+        int entries = 0;
+        for (int type = 0; type < d.Combo1.ListCount(); ++type) {
+            d.Combo1.UserSelected(type);
+            for (int entry = 0; entry < d.Combo2.ListCount(); ++entry) {
+                const std::string& grade = d.Combo2.List(entry);
+                SCOPED_TRACE(grade);
+                EXPECT_TRUE(grade.rfind("Ⅰ级 ", 0) == 0 || grade.rfind("Ⅱ级 ", 0) == 0 || grade.rfind("Ⅲ级 ", 0) == 0);
+                ++entries;
+            }
+        }
+        // 3 types of 7, 1 of 8, 1 of 14, 2 of 24, 1 of 7, 1 of 13, 3 of 23, 1 of 12, 2 of 10, 7 of 3.
+        EXPECT_EQ(entries, 3 * 7 + 8 + 14 + 2 * 24 + 7 + 13 + 3 * 23 + 12 + 2 * 10 + 7 * 3);
+    });
+}
+
 TEST_F(DesignFee, CloseAppendsThePaddedBlockOnlyForAFee) {
     Design([](frmsjfjs& d) {
         d.Text3.UserTyped("4000");

@@ -46,6 +46,27 @@ TEST_F(SupervisionFee, BaseFeeOfTheConstructionCost) {
     });
 }
 
+// Ten group headings, each followed by graded items.
+TEST_F(SupervisionFee, ComplexityListIsGroupedByHeadings) {
+    Supervision([](frmjlf& s) {
+        int headings = 0;
+        for (int entry = 0; entry < s.Combo2.ListCount(); ++entry) {
+            const std::string& text = s.Combo2.List(entry);
+            SCOPED_TRACE(text);
+            if (text.rfind("------", 0) == 0) {
+                ++headings;
+                EXPECT_EQ(text.substr(text.size() - 6), "------");
+            } else {
+                EXPECT_TRUE(text.rfind("Ⅰ级 ", 0) == 0 || text.rfind("Ⅱ级 ", 0) == 0 || text.rfind("Ⅲ级 ", 0) == 0);
+            }
+        }
+        EXPECT_EQ(headings, 10);
+        EXPECT_EQ(s.Combo2.List(0), "------水利电力工程------");
+        EXPECT_EQ(s.Combo2.List(118), "Ⅲ级 ");
+        EXPECT_EQ(s.VSFlexGrid2.Text(16, 2), "10390.1");
+    });
+}
+
 TEST_F(SupervisionFee, EquipmentAboveFortyPercentRaisesTheBasis) {
     Supervision([](frmjlf& s) {
         const std::tuple<const char*, const char*, const char*, const char*> cases[] = {

@@ -32,6 +32,28 @@ void Rate(ui::Grid& grid, const std::vector<std::pair<int, int>>& grades) {
         if (grid.CellChecked(row, col) != ui::CellCheck::Checked) ClickGrade(grid, row, col);
 }
 
+TEST_F(SurveyFee, TablesHoldTheScoresPricesAndFactors) {
+    Survey([](frmfyjs& s) {
+        const int scores[5][5] = {{1, 3, 5, 7, 9}, {1, 2, 4, 6, 8}, {1, 2, 3, 4, 5}, {1, 3, 5, 7, 9}, {0, 0, 0, 0, 0}};
+        for (int row = 1; row <= 5; ++row)
+            for (int col = 1; col <= 5; ++col) {
+                SCOPED_TRACE(s.VSFlexGrid1.Text(row, col));
+                EXPECT_EQ(s.VSFlexGrid1.Text(row, col).substr(0, 2), std::to_string(scores[row - 1][col - 1]) + ")");
+                EXPECT_EQ(s.VSFlexGrid1.CellChecked(row, col), ui::CellCheck::Unchecked);
+            }
+        EXPECT_EQ(s.VSFlexGrid1.Text(1, 0), "地    形");
+        EXPECT_EQ(s.VSFlexGrid3.Text(0, 0), "公　路　等　级");
+        EXPECT_EQ(s.VSFlexGrid3.Text(6, 0), "定测　二、三级");
+        EXPECT_EQ(s.VSFlexGrid3.Text(6, 5), "5.90");
+        EXPECT_EQ(s.VSFlexGrid3.Text(1, 5), "10.60");
+        EXPECT_EQ(s.VSFlexGrid2.Text(5, 1), "＞25");
+        // The remark shared by the last four factors is one merged cell.
+        EXPECT_EQ(s.VSFlexGrid4.MergedRange(4, 2), ui::CellRange(3, 2, 6, 2));
+        EXPECT_EQ(s.VSFlexGrid5.Text(0, 0), "项        目");
+        EXPECT_EQ(s.VSFlexGrid5.Text(0, 6), "6");
+    });
+}
+
 TEST_F(SurveyFee, ScoresNameTheComplexityClass) {
     Survey([](frmfyjs& s) {
         EXPECT_EQ(s.Label1.Caption(), "");
