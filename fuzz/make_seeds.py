@@ -159,6 +159,9 @@ def main(program):
     # The fee file of the fee program: the first byte picks the extension (.qfe, .QFE, .Qfe, .gqf).
     for name, variant, text in fee_file_seeds():
         add("fee_file", name, variant, cp936(text))
+    # Service-charge documents: the sample, and line ends of every kind.
+    add_file("service_charge_text", "sample", 0, samples / "示例服务费.dsf")
+    add("service_charge_text", "line-ends", 0, "\r\n  \r\nA\nB\rC\r\n\r\n工程\r".encode("gb18030"))
 
     corpus = HERE / "corpus"
     if corpus.exists():
@@ -209,6 +212,7 @@ BY_TARGET = {
     "day_work_list": ["101", "201", "299", "301", "399", "401", "工日", "t", "台班"],
     "fee_file": ["[AA99000]", "[AA99010]", "[AA99020]", "[AA99030]", "[AA99040]", "表格数据", "文件属性", "0位", "任意位",
                  "第100章至700章清单合计", "第100章", "12", "40", "98", "99", "199", "200"],
+    "service_charge_text": ["－", "＝", "\r\n\r\n", " ", "\n\r"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 
