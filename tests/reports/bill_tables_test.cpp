@@ -195,6 +195,11 @@ TEST_F(SampleBill, AnEditedPriceAndTheChapterFactor) {
     EXPECT_EQ(Grid().TextMatrix(chapter, 5), "133200");
 
     std::string totalShown;
+    const std::string totalBefore = window->Label16.Caption();
+    double chapters = 0;
+    for (int row = 1; row < Grid().Rows(); ++row)
+        if (N(row, 6) >= 1000) chapters += N(row, 5);
+    EXPECT_EQ(totalBefore, base::NumberText(std::floor(100 * chapters + 0.50001) / 100));
     ui.OnModal("frmdjchxsh", [&](ui::Form& form) {
         auto& dialog = static_cast<reports::frmdjchxsh&>(form);
         EXPECT_EQ(dialog.Caption(), "单价乘系数  （不保存）");
@@ -212,7 +217,7 @@ TEST_F(SampleBill, AnEditedPriceAndTheChapterFactor) {
         dialog.Command1.UserClicked();
     });
     window->Command9.UserClicked();
-    EXPECT_EQ(totalShown, "131798");
+    EXPECT_EQ(totalShown, totalBefore);
     EXPECT_EQ(Cells(tree, 4, 5), (Texts{"96", "81600"}));
     EXPECT_EQ(Cells(grass, 4, 5), (Texts{"2.08", "24960"}));
     EXPECT_EQ(Grid().TextMatrix(chapter, 5), "106560");
@@ -243,7 +248,7 @@ TEST_F(BillTables, AmountsAreRoundedWithTheConstantOfTheBill) {
         const char* label;
     };
     for (const Case& c : {Case{false, {"64", "25", "1", "13", "12", "13", ""}, "64"},
-                          Case{true, {"63.74997", "25.25", "1.01", "12.49999", "12.49998", "12.5", ""}, "63.75"}}) {
+                          Case{true, {"63.75997", "25.25", "1.01", "12.49999", "12.49998", "12.5", ""}, "63.76"}}) {
         SCOPED_TRACE(c.cents);
         Tick(window->Check12, c.cents);
         Bill();
@@ -350,6 +355,7 @@ TEST_F(BillTables, TheListedRangeFollowsTheLastRowId) {
     OpenBill(rows);
     window->Label1.SetCaption("before");
     window->Label16.SetCaption("kept");
+    ui.ExpectExactMessage("工程量清单有问题，请您检查后再试");
     Bill();
     ExpectOneMessage("工程量清单有问题，请您检查后再试", "出错提示");
     EXPECT_EQ(window->Label1.Caption(), "before");
@@ -519,6 +525,7 @@ TEST_F(BillTables, MoreThan23ChapterLinesFail) {
         for (int i = 0; i < chapters; ++i) rows.push_back({.l1 = numbers[i].c_str(), .name = "章", .rowId = "40"});
         OpenBill(Join(rows, Closing()));
         window->Label3.SetCaption("before");
+        if (chapters == 24) ui.ExpectExactMessage("工程量清单汇总表有问题，请您检查后再试");
         Summary();
         if (chapters == 23) {
             EXPECT_TRUE(ui.Messages().empty());
@@ -568,6 +575,7 @@ TEST_F(BillTables, TheFormOfTable01CutsByKindAndLastRowId) {
     // A bill whose last RowId is none of 16, 12 and 14 is copied whole and refused.
     state.rowCost.RowFeeCursor = 7;
     sheet.SetText(sheet.Rows() - 1, core::RowId, "13");
+    ui.ExpectExactMessage("单价分析表01发生错误，请点击计算按钮后再预览或打印 7");
     Form01();
     ExpectOneMessage("单价分析表01发生错误，请点击计算按钮后再预览或打印 7", "问题提示");
     EXPECT_EQ(Grid().TextMatrix(8, 4), "尾");
