@@ -90,6 +90,13 @@ protected:
         return d;
     }
 
+    // The first key whose value is text, "" when none.
+    static std::string KeyOf(const qftest::XlsxDump& d, const std::string& text) {
+        for (const auto& [key, value] : d)
+            if (value == text) return key;
+        return {};
+    }
+
     static bool Covered(const ui::Worksheet& ws, int row, int col) {
         for (const ui::SheetRange& m : ws.Merges())
             if (row >= m.firstRow && row <= m.lastRow && col >= m.firstCol && col <= m.lastCol &&
@@ -128,17 +135,12 @@ TEST_F(SampleBillWorkbook, TheSummaryAndTheFormOfTable01) {
     // The window opens on the summary.
     const qftest::XlsxDump summary = Press();
     EXPECT_EQ(At(summary, "sheets"), "Sheet1");
-    bool found = false;
-    for (int r = 1; r <= 30 && !found; ++r)
-        found = At(summary, "Sheet1!C" + std::to_string(r) + ".value") == "清单合计减去专项暂定金额（即8－9）＝10";
-    EXPECT_TRUE(found);
+    EXPECT_EQ(KeyOf(summary, "清单合计减去专项暂定金额（即8－9）＝10"), "Sheet1!B14.value");
+    EXPECT_EQ(KeyOf(summary, "第100章至700章清单合计"), "Sheet1!B12.value");
     Choose("附05  工程量清单（01表格式）");
     const qftest::XlsxDump form01 = Press();
     EXPECT_EQ(At(form01, "sheets"), "Sheet1");
-    found = false;
-    for (int r = 1; r <= 80 && !found; ++r)
-        found = At(form01, "Sheet1!E" + std::to_string(r) + ".value") == "第100章至700章清单合计";
-    EXPECT_TRUE(found);
+    EXPECT_EQ(KeyOf(form01, "第100章至700章清单合计"), "Sheet1!E57.value");
 }
 
 }  // namespace bill_workbook_test
