@@ -46,7 +46,7 @@ frmdjchxsh::frmdjchxsh(core::QfroadApp& app, frmdywj& owner) : ui::Form("frmdjch
     Text2.Move(120, 3540, 1455, 300);
     for (ui::TextBox* box : {&Text1, &Text2}) box->SetAlignment(ui::TextAlign::Center);
     Text2.SetLocked(true);
-    Label1.Move(1680, 3180, 1935, 675);
+    Label1.Move(1680, 3120, 1935, 900);
     Label1.SetWordWrap(true);
     Label1.SetCaption(kNote);
     Command1.Move(3780, 3120, 975, 375);

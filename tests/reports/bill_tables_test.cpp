@@ -363,6 +363,46 @@ TEST_F(BillTables, TheListedRangeFollowsTheLastRowId) {
     EXPECT_EQ(Grid().TextMatrix(3, 1), "尾");
 }
 
+// "保留2位小数" restored from the table's saved settings builds the bill again with cents.
+TEST_F(BillTables, TheSavedSettingsBuildTheBillAgain) {
+    OpenBill(Join(SevenChapters({{.l2 = "101-1", .name = "A", .qty = "2.5", .price = "10.1", .adjust = "DJ", .rowId = "51"}}),
+                  Closing()));
+    Bill();
+    Tick(window->Check12, true);
+    EXPECT_EQ(Grid().TextMatrix(2, 5), "25.25");
+    window->Combo11_DropDown();  // the record of 附01 is kept
+    Tick(window->Check12, false);
+    EXPECT_EQ(Grid().TextMatrix(2, 5), "25");
+    Summary();
+    Bill();
+    EXPECT_EQ(window->Check12.Value(), ui::CheckBox::Checked);
+    EXPECT_EQ(Grid().TextMatrix(2, 5), "25.25");
+    EXPECT_EQ(window->Combo6.Text(), "9");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// 确定 works out every price before it writes one: a key it cannot read leaves every chapter as it
+// was, shows its message and keeps the dialog open.
+TEST_F(BillTables, AFailedFactorChangesNoPrice) {
+    OpenBill(Join(SevenChapters({{.l2 = "101-1", .name = "A", .qty = "2", .price = "10", .adjust = "DJ", .rowId = "51"}}),
+                  Closing()));
+    Bill();
+    bool open = false;
+    ui.ExpectExactMessage("在进行单价×系数时出错，请再试试。");
+    ui.OnModal("frmdjchxsh", [&](ui::Form& form) {
+        auto& dialog = static_cast<reports::frmdjchxsh&>(form);
+        dialog.VSFlexGrid1.SetTextMatrix(1, 2, "0.5");
+        dialog.VSFlexGrid1.SetTextMatrix(2, 3, "9E+12");
+        dialog.Command1.UserClicked();
+        open = dialog.Visible();
+        dialog.Command2.UserClicked();
+    });
+    window->Command9_Click();
+    EXPECT_TRUE(open);
+    ExpectOneMessage("在进行单价×系数时出错，请再试试。", "问题提示");
+    EXPECT_EQ(Cells(2, 4, 5), (Texts{"10", "20"}));
+}
+
 // "打印空白清单": no build or edit shows a price while it stays ticked.
 TEST_F(BillTables, ABlankBillStaysBlank) {
     OpenBill(Join(SevenChapters({{.l2 = "101-1", .name = "A", .qty = "2", .price = "5", .adjust = "DJ", .rowId = "51"},
