@@ -1,7 +1,7 @@
-// 附01 on the generated bill of bench_support.h (20,000 rows before the closing rows, 10 chapters,
-// some 630 sheets): the builder xd21bg, and the recompute B1ydbh that every edit of a cell runs, beside
-// their floor: one pass over columns 3 to 7 of the built grid reading each cell as a number, which is
-// what any walk over the bill's amounts costs at the least.
+// 附01 on the generated bill of bench_support.h (20,000 rows before the closing rows, 10 chapters, some
+// 13,300 bill rows on over 400 sheets): the builder xd21bg, and the recompute B1ydbh that every edit of
+// a cell runs, beside their floor: one pass over columns 3 to 7 of the built grid reading each cell
+// as a number, which is what any walk over the bill's amounts costs at the least.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
