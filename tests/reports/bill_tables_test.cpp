@@ -50,7 +50,8 @@ std::vector<Line> Closing(const char* provisional = "", const char* dayWork = ""
             {.name = "投标价", .rowId = "16"}};
 }
 
-std::vector<Line> Join(std::vector<Line> a, const std::vector<Line>& b) {
+template <class T>
+std::vector<T> Join(std::vector<T> a, const std::vector<T>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -401,6 +402,38 @@ TEST_F(BillTables, AFailedFactorChangesNoPrice) {
     EXPECT_TRUE(open);
     ExpectOneMessage("在进行单价×系数时出错，请再试试。", "问题提示");
     EXPECT_EQ(Cells(2, 4, 5), (Texts{"10", "20"}));
+}
+
+// The editions' heads and titles, "英文报表" on the title only.
+TEST_F(BillTables, TheEditionsOfTheBill) {
+    OpenBill(Join(SevenChapters({}), Closing()));
+    struct Case {
+        const char* variant;
+        bool english;
+        Texts heads;
+        const char* caption;
+        const char* title;
+        ui::Alignment col1;
+    };
+    for (const Case& c : {Case{"0, 2003年版工程量清单", false, {"细目号", "细  目  名  称", "单位", "数量", "单价", "合价"},
+                               "工  程  量  清  单", "工  程  量  清  单", ui::AlignCenterCenter},
+                          Case{"1, 1999年版工程量清单", true, {"细目\r\n编号", "项  目  名  称", "单位", "数量", "单价", "合价或金额"},
+                               "工  程  量  清  单", "Bill of Quantities", ui::AlignLeftCenter},
+                          Case{"2, 浙江省版工程量清单", false, {"细目号", "细  目  名  称", "计量单位", "工程数量", "单价", "合价"},
+                               "工程细目工程量清单", "工程细目工程量清单", ui::AlignLeftCenter},
+                          Case{"3", false, {"", "", "", "", "", ""}, "工程细目工程量清单", "工程细目工程量清单",
+                               ui::AlignGeneral}}) {
+        SCOPED_TRACE(c.variant);
+        Bill();
+        Tick(window->Check18, c.english);
+        window->Combo15.SetText(c.variant);
+        reports::xd21bg(*window);
+        EXPECT_EQ(Cells(0, 0, 7), Join(c.heads, {"页号", "判断"}));
+        EXPECT_EQ(window->Label2.Caption(), c.caption);
+        EXPECT_EQ(window->Text7.Text(), c.title);
+        EXPECT_EQ(Grid().CellAlignment(2, 1), c.col1);
+        EXPECT_EQ(Grid().CellAlignment(2, 3), ui::AlignRightCenter);
+    }
 }
 
 // "打印空白清单": no build or edit shows a price while it stays ticked.
