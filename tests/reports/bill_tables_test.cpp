@@ -179,6 +179,12 @@ TEST_F(SampleBill, TheBillInTheFormOfTable01) {
     const int dig = RowOf(4, "挖土方");
     EXPECT_EQ(Column(3, dig, dig + 3), (Texts{"", "1", "2", ""}));
     EXPECT_EQ(Cells(0, 0, 3), (Texts{"章", "节", "小节", "细目"}));
+    // "不列出工程细目" closes the table up over its 15 norm rows.
+    Tick(window->Check5, true);
+    ASSERT_EQ(Grid().Rows(), 39);
+    EXPECT_EQ(Grid().TextMatrix(38, 4), "第100章至700章清单合计");
+    EXPECT_EQ(RowOf(4, "挖掘机挖装普通土"), -1);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 // What the estimator types, then "单价×系数" for 第700章, then the bill chosen again.
