@@ -179,4 +179,63 @@ struct LargeBudget : BenchApp {
     }
 };
 
+inline constexpr int kLargeBillRows = 20000;
+
+// A bill of quantities of kLargeBillRows rows before its nine closing rows (ids 8 to 16): a chapter
+// every 2,000 rows ("第100章" to "第1000章"), between them items of which every third is a unit-price
+// row and the others are priced by the norm row below them, with the amounts a calculation leaves;
+// the all-risk and the liability insurance under the first chapter.
+struct LargeBill : BenchApp {
+    LargeBill() : BenchApp(ProgramDir()) {
+        core::ModPubVar& state = app.State();
+        state.identity.ProjectKind = core::BillOfQuantities;
+        sheet.SetCols(core::SheetColumnCount);
+        sheet.SetRows(kLargeBillRows + 10);
+        ui::GridBatch batch(sheet);
+        int r = 1;
+        const auto set = [&](int col, const std::string& text) { sheet.SetText(r, col, text); };
+        while (r <= kLargeBillRows) {
+            set(core::RowId, std::to_string(r + 50));
+            if (r % 2000 == 1) {
+                set(core::Level1No, "第" + std::to_string((r / 2000 + 1) * 100) + "章");
+                set(core::RowName, "章");
+            } else if (r == 2) {
+                set(core::Level3No, "-a");
+                set(core::Quantity, "3");
+                set(core::AdjustState, " 8001");
+            } else if (r == 3) {
+                set(core::Level3No, "-b");
+                set(core::Quantity, "1000000×5");
+                set(core::ConstructionCost, "5000");
+                set(core::AdjustState, " 8002");
+            } else if (r % 3 == 0 || r % 2000 == 0) {
+                set(core::Level2No, std::to_string(r) + "-1");
+                set(core::RowName, "单价细目");
+                set(core::Quantity, std::to_string(r % 17 + 1));
+                set(core::UnitPrice, std::to_string(r % 29 + 2) + ".35");
+                set(core::AdjustState, "DJ");
+            } else {
+                set(core::Level2No, std::to_string(r) + "-1");
+                set(core::RowName, "定额细目");
+                set(core::Quantity, std::to_string(r % 11 + 1));
+                set(core::UnitPrice, std::to_string(r % 23 + 5) + ".5");
+                set(core::ConstructionCost, std::to_string((r % 11 + 1) * (r % 23 + 5)) + ".5");
+                ++r;
+                set(core::RowId, std::to_string(r + 50));
+                set(core::NormNo, "1002001");
+                set(core::RowName, "  定额");
+            }
+            ++r;
+        }
+        static const char* const kClosing[] = {"第100章至700章清单合计", "已包含在清单合计中的专项暂定金额小计",
+                                               "清单合计减去专项暂定金额", "计日工合计", "计日工劳务", "计日工材料",
+                                               "计日工机械", "不可预见费（暂定金额）", "投标价"};
+        sheet.SetRows(r + 9);
+        for (int id = 8; id <= 16; ++id, ++r) {
+            set(core::RowId, std::to_string(id));
+            set(core::RowName, kClosing[id - 8]);
+        }
+    }
+};
+
 }  // namespace bench

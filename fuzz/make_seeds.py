@@ -156,6 +156,13 @@ def main(program):
     for index, line in enumerate(lines):
         add("line_splitters", f"splitter-{index}", index, cp936(line))
 
+    # The fee file of the fee program: the first byte picks the extension (.qfe, .QFE, .Qfe, .gqf).
+    for name, variant, text in fee_file_seeds():
+        add("fee_file", name, variant, cp936(text))
+    # Service-charge documents: the sample, and line ends of every kind.
+    add_file("service_charge_text", "sample", 0, samples / "示例服务费.dsf")
+    add("service_charge_text", "line-ends", 0, "\r\n  \r\nA\nB\rC\r\n\r\n工程\r".encode("gb18030"))
+
     corpus = HERE / "corpus"
     if corpus.exists():
         shutil.rmtree(corpus)
@@ -166,6 +173,21 @@ def main(program):
             (folder / name).write_bytes(data)
 
     write_dictionaries(seeds.keys())
+
+
+def fee_file_seeds():
+    heads = "|".join(["序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价"] + ["数量", "金额"] * 17)
+    empty = "|" * 35
+    two_items = "\n".join([
+        "[AA99000]|文件头|  ", "[AA99010]|表格数据|5|40", heads, "1|第100章|||总则|" + empty,
+        "2||202-1||清理与掘除|m2|12.5|3|37.50|1.5|18.75|2.25|28.13" + "|" * 26 + "|3.750|46.88",
+        "3||||  人工清理|m2|0.333|||1|.33|1|.33" + "|" * 28, "4||||第100章至700章清单合计||||37.5||18.75||28.13" + "|" * 27 + "|46.88",
+        "[AA99020]|文件属性|一期,二期", "||||||||||||||||0位|||", "[AA99030]|单元格设置", "[AA99040]|单元格其他", ""])
+    narrow = "\n".join([
+        "[AA99010]|表格数据|3|12", "序号|章号|节号|小节号|项目节名称|单位|单价|数量|金额|数量|金额|数量|金额",
+        "1||101-1|| 保险费 |总额|1500|2||1|1500|1|1500|", "2||||第100章至700章清单合计||", ""])
+    return [("two-items", 0, two_items), ("two-items-capitals", 1, two_items), ("mixed-case", 2, two_items),
+            ("narrow", 0, narrow), ("project", 3, "设置密码|  |\n第100章|||总则\n属性文件\n")]
 
 
 COMMON = ["|", ",", "，", "┊", "~", "\r\n", "\r", "\n", "0", "-1", "999", "1100", "32767", "32768", "65536",
@@ -188,6 +210,9 @@ BY_TARGET = {
     "display_schemes": ["10 收藏夹文件", "[20 其他参数]", "Rjyxcs=", "＝", "True", "False", "默认方案", "宋体",
                         ")", "/tmp", "12582912", "-2147483643", "1)"],
     "day_work_list": ["101", "201", "299", "301", "399", "401", "工日", "t", "台班"],
+    "fee_file": ["[AA99000]", "[AA99010]", "[AA99020]", "[AA99030]", "[AA99040]", "表格数据", "文件属性", "0位", "任意位",
+                 "第100章至700章清单合计", "第100章", "12", "40", "98", "99", "199", "200"],
+    "service_charge_text": ["－", "＝", "\r\n\r\n", " ", "\n\r"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <array>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -50,8 +51,12 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/sheet_layout.h"
+#include "fees/frmdesbffy.h"
 #include "platform/crypto/password_crypto.h"
 #include "project/property_rules.h"
+#include "sheet/cell_entry.h"
+#include "sheet/frmbxf.h"
+#include "sheet/provisional_sums.h"
 #include "ui/file_association.h"
 #include "ui/grid.h"
 #include "ui/settings_store.h"
@@ -67,8 +72,16 @@ using namespace core;
 class UnattendedUi final : public ui::UiServices {
 public:
     ui::MsgAnswer MsgBox(std::string_view text, ui::MsgIcon, ui::MsgButtons, std::string_view title) override {
+        if (expected_ && text == expected_->first) {
+            const ui::MsgAnswer answer = expected_->second;
+            expected_.reset();
+            return answer;
+        }
         throw std::runtime_error("message box \"" + std::string(title) + "\": " + std::string(text) + Trapped());
     }
+    // The one question the next step asks, and the answer a user gives it; any other stops the
+    // generator as before.
+    void ExpectQuestion(std::string text, ui::MsgAnswer answer) { expected_.emplace(std::move(text), answer); }
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view, std::string_view) override {
         throw std::runtime_error("input box: " + std::string(prompt));
     }
@@ -108,6 +121,7 @@ private:
     std::string Trapped() const { return trapped_; }
 
     std::string trapped_;
+    std::optional<std::pair<std::string, ui::MsgAnswer>> expected_;
 };
 
 class NoSettings final : public ui::SettingsStore {
@@ -317,6 +331,72 @@ public:
     }
 
     void SetText(int row, int col, std::string_view text) { sheet_.SetTextMatrix(row, col, text); }
+
+    // A text typed into a cell of the sheet and confirmed: the sheet's after-edit handler turns it
+    // into row data ("=118.35" in UnitPrice makes a unit-price row).
+    void Type(int row, int col, std::string_view text) {
+        sheet_.Select(row, col);
+        sheet_.SetTextMatrix(row, col, text);
+        sheet::VSFlexGrid1_AfterEdit(app_);
+        Check("typing " + std::string(text));
+    }
+
+    // The first row of the name; a Failure when there is none.
+    int RowNamed(std::string_view name) const {
+        for (int row = 1; row < sheet_.Rows(); ++row)
+            if (sheet_.TextMatrix(row, RowName) == name) return row;
+        Fail("no row " + std::string(name));
+    }
+
+    // 专项暂定金额 of the sheet's pop-up on each row, then 添加专项暂定金额, answered Yes.
+    void CollectProvisionalSums(std::initializer_list<int> rows) {
+        for (int row : rows) {
+            sheet_.Select(row, Level3No);
+            sheet::yjzxzdje_Click(app_);
+        }
+        ui_.ExpectQuestion("在将专项暂定金额添加到小计前，请点击计算按钮。\r\n原来的数据将被覆盖，确定添加吗？",
+                           ui::MsgAnswer::Yes);
+        sheet::cdtjzxzdj_Click(app_);
+        Check("collecting the provisional sums");
+    }
+
+    // "保险费设置" as the user fills it: the all-risk rate, the insured amount and rate of the
+    // liability insurance, the contingency's base (its list index from 0) and value; 确定.
+    void SetInsurance(const std::string& allRiskRate, const std::string& insured, const std::string& liabilityRate,
+                      int contingencyBase, const std::string& contingency) {
+        sheet::frmbxf dialog(app_);
+        dialog.LoadForm();
+        dialog.Text1.SetText(allRiskRate);
+        dialog.Text2.SetText(insured);
+        dialog.Text3.SetText(liabilityRate);
+        dialog.Combo1.SetListIndex(contingencyBase);
+        dialog.Text4.SetText(contingency);
+        dialog.Command1.UserClicked();
+        Check("the insurance settings");
+    }
+
+    // The day work of a bill in "专项暂定金额、计日工": the node of the reserved row, its items typed
+    // into the item grid (name, unit, quantity, price; the grid works out the amount), <<< 保存.
+    void DayWork(int rowId, const std::vector<std::array<std::string, 4>>& items) {
+        fees::frmdesbffy window(app_);
+        window.Show();
+        ui::TreeView& tree = window.TreeView1;
+        tree.UserClickNode(&tree.Node(std::to_string(rowId) + "_"));
+        ui::Grid& grid = window.VSFlexGrid1;
+        int row = 1;
+        for (const auto& item : items) {
+            for (int col = 1; col <= 4; ++col) {
+                if (item[col - 1].empty()) continue;
+                grid.Select(row, col);
+                if (!grid.UserStartEdit(item[col - 1]) || !grid.UserCommitEdit())
+                    Fail("day work " + std::to_string(rowId) + ": the item grid refused " + item[col - 1]);
+            }
+            ++row;
+        }
+        window.Command2.UserClicked();
+        window.UnloadForm();
+        Check("the day work of row " + std::to_string(rowId));
+    }
 
     // The budget price of every labour and material code the norm rows use, and of the crews and
     // fuels of the machines they use, from kBudgetPrices. Yuan-counted codes (其他材料费, 小型机具
@@ -537,8 +617,10 @@ void FillBudget(SampleSheet& s) {
     s.SetProperties(p);
 }
 
-// The same road let as one contract: items of chapters 100 to 700 with their quantities, the two
-// insurance sub-items, and the budget norms that price the main items.
+// The same road let as one contract: items of chapters 100 to 700 with their quantities, the budget
+// norms that price the main items and unit prices on the others, the two insurance sub-items and the
+// contingency set in "保险费设置", two items collected as provisional sums, the day work of the
+// three lists and the bid's discount on the bill total's row.
 void FillBill(SampleSheet& s) {
     int at = 0;
     auto chapter = [&](int id) { at = s.ReservedRow(id); };
@@ -551,6 +633,12 @@ void FillBill(SampleSheet& s) {
         at = s.InsertBelow(at);
         s.Norm(at, code, quantity, feeClass);
     };
+    // An item priced as quantity × unit price, as typing "=price" into its unit price makes it.
+    auto priced = [&](int level, std::string_view number, std::string_view name, std::string_view unit,
+                      double quantity, std::string_view price) {
+        item(level, number, name, unit, quantity);
+        s.Type(at, UnitPrice, "=" + std::string(price));
+    };
     // The insurance sub-items carry the marks the item entry gives them.
     auto insurance = [&](std::string_view mark, std::string_view name, int adjustState) {
         item(3, mark, name, "总额", 1);
@@ -561,12 +649,12 @@ void FillBill(SampleSheet& s) {
     item(2, "101-1", "保险费", "总额", 1);
     insurance("-a", "按合同条款规定，提供建筑工程一切险", 8001);
     insurance("-b", "按合同条款规定，提供第三方责任险", 8002);
-    item(2, "102-1", "竣工文件", "总额", 1);
+    priced(2, "102-1", "竣工文件", "总额", 1, "50000");
     item(2, "103-1", "临时道路修建、养护与拆除", "总额", 1);
     norm(7001001, 1.5, 7);
 
     chapter(32);  // 第200章 路基
-    item(2, "202-1", "清理与掘除", "m2", 45000);
+    priced(2, "202-1", "清理与掘除", "m2", 45000, "1.8");
     item(2, "203-1", "路基挖方", "m3", 42000);
     item(3, "-a", "挖土方", "m3", 42000);
     norm(1002001, 42000, 2);
@@ -600,7 +688,7 @@ void FillBill(SampleSheet& s) {
     item(2, "411-1", "预制预应力混凝土空心板", "m3", 210);
     norm(4076001, 210, 9);
     item(2, "419-1", "钢筋混凝土圆管涵", "m", 96);
-    item(3, "-a", "管径1.0m", "m", 96);
+    priced(3, "-a", "管径1.0m", "m", 96, "1850");
 
     chapter(35);  // 第500章 隧道
     item(2, "503-1", "洞身开挖", "m3", 1200);
@@ -610,22 +698,32 @@ void FillBill(SampleSheet& s) {
     chapter(36);  // 第600章 安全设施及预埋管线
     item(2, "602-1", "波形梁钢护栏", "m", 1600);
     norm(6005001, 24.5, 9);
-    item(2, "604-1", "交通标志", "个", 12);
+    priced(2, "604-1", "交通标志", "个", 12, "8500");
 
     chapter(37);  // 第700章 绿化及环境保护
-    item(2, "703-1", "撒播草种", "m2", 12000);
-    item(2, "706-1", "栽植乔木", "棵", 850);
+    priced(2, "703-1", "撒播草种", "m2", 12000, "2.6");
+    priced(2, "706-1", "栽植乔木", "棵", 850, "118.35");
 
     s.PriceResources();
     s.SetFeeRates();
+    // 3 ‰ all-risk, 5 ‰ on an insured 1,000,000 yuan, and 5 % of the chapters as the contingency
+    // (base 3, "各章清单合计").
+    s.SetInsurance("3", "1000000", "5", 2, "5");
+    // The completion documents and the traffic signs are left to the employer's provisional sums.
+    s.CollectProvisionalSums({s.RowNamed("竣工文件"), s.RowNamed("交通标志")});
+    s.DayWork(12, {{"普工", "", "400", "12.5"}, {"技工", "", "200", "20"}});
+    s.DayWork(13, {{"水泥", "t", "20", "420"}, {"碎石", "m3", "50", "68"}});
+    s.DayWork(14, {{"装载机 ZL50", "", "40", "150"}});
+    // The bid's discount (下浮比例, %) stands in the remark of the bill total's row.
+    s.Type(s.ReservedRow(8), Remark, "3");
 
     Properties p;
     p.name = "青枫至石岭公路改建工程";
     p.scope = "K0+000～K3+200";
     p.contract = "A1";
     p.length = 3.2;
-    p.description = "本示例为同一改建工程的招标工程量清单：第100章至第700章的清单细目和数量，主要细目下列有组价定额。"
-                    "打开后先做造价计算，再查看清单报表。";
+    p.description = "本示例为同一改建工程的招标工程量清单：第100章至第700章的清单细目和数量，主要细目下列有组价定额，"
+                    "其余细目按单价乘数量计价；另有保险费、专项暂定金额、计日工和不可预见费。打开后先做造价计算，再查看清单报表。";
     s.SetProperties(p);
 }
 

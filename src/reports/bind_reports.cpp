@@ -4,6 +4,7 @@
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "reports/bill_tables.h"
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
 #include "reports/machine_tables.h"
@@ -25,6 +26,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterPriceLists(registry);
     RegisterMachineTables(registry);
     RegisterResourceAnnexes(registry);
+    RegisterBillTables(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });

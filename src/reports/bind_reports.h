@@ -11,7 +11,7 @@ namespace reports {
 class ReportTableRegistry;
 
 // Puts the routines of the report window's own into the registry: the builders of 附04 (xd24bg) and
-// 附29 (xd59bg), the summary tables (reports/summary_table_frame.h), and the handlers of "税率为定值", "英文报表" and "封面格式2".
+// 附29 (xd59bg), the summary tables (reports/summary_table_frame.h), the tables of a bill (reports/bill_tables.h), and the handlers of "税率为定值", "英文报表" and "封面格式2".
 void RegisterReportWindowRoutines(ReportTableRegistry& registry);
 
 // Binds Command::frmdywj. The registry holds the routines of the report tables and must outlive

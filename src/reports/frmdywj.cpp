@@ -389,6 +389,7 @@ void frmdywj::ConnectEvents() {
     };
     VSFlexGrid1.MouseUp = [this](int button, int shift, double x, double y) { VSFlexGrid1_MouseUp(button, shift, x, y); };
     VSFlexGrid1.BeforeMoveRow = [this](int row, int& position) { VSFlexGrid1_BeforeMoveRow(row, position); };
+    VSFlexGrid1.AfterEdit = [this](int row, int col) { VSFlexGrid1_AfterEdit(row, col); };
     menulzdq.Click = [this] { menulzdq_Click(); };
     menuljz.Click = [this] { menuljz_Click(); };
     menulydq.Click = [this] { menulydq_Click(); };

@@ -261,6 +261,8 @@ public:
     void VSFlexGrid1_MouseMove(int button, int shift, double x, double y);
     void VSFlexGrid1_MouseUp(int button, int shift, double x, double y);
     void VSFlexGrid1_BeforeMoveRow(int row, int& position);
+    // Every finished edit of a cell: 附01 and 附02 recompute what depends on it (B1ydbh).
+    void VSFlexGrid1_AfterEdit(int row, int col);
     // The menu "格式设置" (frmdywj_format_menu.cpp).
     void menulzdq_Click();
     void menuljz_Click();
@@ -317,6 +319,9 @@ public:
     // The per-row sheets that the builder of 附32 fills, indexed 1 to the largest RowId.
     std::vector<std::int16_t>& Annex32Sheets() { return annex32Sheets_; }
     std::int16_t QuantityDecimals = 0;  // 附16 variants 4 to 7
+    // The sum of the amounts of 附01's priced lines, the base of the all-risk insurance: formed by
+    // its builder and again by every recompute.
+    double PricedTotal = 0;
     // The norm columns of the 08 matrix (table08.h): the group the next norm fills (from 1), the
     // RowId of the norm Bg08y adds next, the book prefix Bg08y puts before a norm number, and the
     // RowIds of 附32's norm groups (slots 1 to 3; 0 for an empty group).

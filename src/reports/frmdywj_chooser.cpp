@@ -8,6 +8,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "reports/bill_tables.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
@@ -244,12 +245,7 @@ void frmdywj::ApplyVariant() {
             }
             break;
         case 22:
-            if (variant == 0 || variant == 2) {
-                align(1, 2, ui::AlignCenterCenter, lastRow);
-            } else if (variant == 1) {
-                align(1, 2, ui::AlignLeftCenter, lastRow);
-                align(1, 1, ui::AlignCenterCenter, grid.Rows() - 7);
-            }
+            AlignBillSummaryEdition(*this);
             break;
         case 26: case 27: case 48: case 55: case 56: case 62:
             runBuilder();

@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "reports/bill_tables.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_sheet_rules.h"
@@ -132,6 +133,13 @@ void frmdywj::VSFlexGrid1_MouseUp(int button, int shift, double x, double y) {
 void frmdywj::VSFlexGrid1_BeforeMoveRow(int row, int& position) {
     (void)row;
     (void)position;
+}
+
+// The edited cell does not matter: the recompute goes over the whole table.
+void frmdywj::VSFlexGrid1_AfterEdit(int row, int col) {
+    (void)row;
+    (void)col;
+    B1ydbh(*this);
 }
 
 void frmdywj::GetSelection2(std::int32_t& top, std::int32_t& left, std::int32_t& bottom, std::int32_t& right) {

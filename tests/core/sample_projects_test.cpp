@@ -53,7 +53,7 @@ struct ExpectedSample {
 
 const ExpectedSample kSamples[] = {
     {"示例预算.ggy", Budget, 0, 71, 18, 0, "青枫至石岭公路改建工程", true},
-    {"示例清单.gqf", BillOfQuantities, 0, 62, 15, 0, "青枫至石岭公路改建工程", true},
+    {"示例清单.gqf", BillOfQuantities, 0, 62, 15, 6, "青枫至石岭公路改建工程", true},
     {"示例自由表.gqf", BillOfQuantities, FreeTableStyle, 20, 0, 11, "青枫至石岭公路改建工程 主要材料采购清单", false},
     {"示例独立大桥.ggy", Budget, 0, 46, 7, 0, "青枫至石岭公路改建工程 石岭大桥", true},
 };

@@ -33,6 +33,8 @@ protected:
         ClearCompositions();
         sheet.SetRows(2);
         sheet.ClearRange(ui::CellRange(1, 0, 1, sheet.Cols() - 1));
+        // The window opens a bill on its summary, which a sheet without the closing rows refuses.
+        ui.ExpectExactMessage("工程量清单汇总表有问题，请您检查后再试");
         OpenWindow();
         ui.ClearMessages();
     }

@@ -193,6 +193,8 @@ protected:
         state.prices.BudgetPrice(10) = 2;
         state.prices.BudgetPrice(402) = 100;
         state.prices.BudgetPrice(999) = 1;
+        // The window opens a bill on its summary, which a sheet without the closing rows refuses.
+        if (kind == core::BillOfQuantities) ui.ExpectExactMessage("工程量清单汇总表有问题，请您检查后再试");
         OpenWindow();
         ui.ClearMessages();
     }

@@ -210,22 +210,27 @@ TEST_F(InsuranceSettings, SavedSettingsAreShownAgainAndPriced) {
     ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")), core::ReadOutcome::Completed);
     ASSERT_EQ(state.otherCosts.InsuranceConfirmed, 1);
     Run([](sheet::frmbxf& d) {
-        EXPECT_EQ(d.Text1.Text(), "1");  // the sample's own quantity
-        d.Text1.SetText("3");
-        d.Text2.SetText("1000000");
-        d.Text3.SetText("5");
-        d.Combo1.UserSelected(2);
-        d.Text4.SetText("5");
-        d.Command1_Click();
-    });
-    const std::filesystem::path saved = folder.Path() / "saved.gqf";
-    ASSERT_EQ(SaveAndReopen(saved), core::ReadOutcome::Completed);
-    Run([](sheet::frmbxf& d) {
+        // The sample's own settings: 3 ‰, 1000000 × 5 ‰, 5 % of the chapters.
         EXPECT_EQ(d.Text1.Text(), "3");
         EXPECT_EQ(d.Text2.Text(), "1000000");
         EXPECT_EQ(d.Text3.Text(), "5");
         EXPECT_EQ(d.Combo1.Text(), "3) 各章清单合计         (%)");
         EXPECT_EQ(d.Text4.Text(), "5");
+        d.Text1.SetText("4");
+        d.Text2.SetText("2000000");
+        d.Text3.SetText("6");
+        d.Combo1.UserSelected(2);
+        d.Text4.SetText("6");
+        d.Command1_Click();
+    });
+    const std::filesystem::path saved = folder.Path() / "saved.gqf";
+    ASSERT_EQ(SaveAndReopen(saved), core::ReadOutcome::Completed);
+    Run([](sheet::frmbxf& d) {
+        EXPECT_EQ(d.Text1.Text(), "4");
+        EXPECT_EQ(d.Text2.Text(), "2000000");
+        EXPECT_EQ(d.Text3.Text(), "6");
+        EXPECT_EQ(d.Combo1.Text(), "3) 各章清单合计         (%)");
+        EXPECT_EQ(d.Text4.Text(), "6");
     });
 
     calc::Gcxmjs(app);
@@ -242,10 +247,10 @@ TEST_F(InsuranceSettings, SavedSettingsAreShownAgainAndPriced) {
     }
     ASSERT_GT(items, 0);
     ASSERT_GE(allRiskRow, 0);
-    EXPECT_NEAR(LenientNumber(sheet.Text(allRiskRow, core::ConstructionCost)), 3 * items / 1000, 0.01);
-    EXPECT_NEAR(LenientNumber(sheet.Text(liabilityRow, core::ConstructionCost)), 5000, 0.01);
+    EXPECT_NEAR(LenientNumber(sheet.Text(allRiskRow, core::ConstructionCost)), 4 * items / 1000, 0.01);
+    EXPECT_NEAR(LenientNumber(sheet.Text(liabilityRow, core::ConstructionCost)), 12000, 0.01);
     EXPECT_NEAR(LenientNumber(sheet.Text(contingencyRow, core::ConstructionCost)),
-                5 * LenientNumber(sheet.Text(chaptersRow, core::ConstructionCost)) / 100, 0.01);
+                6 * LenientNumber(sheet.Text(chaptersRow, core::ConstructionCost)) / 100, 0.01);
     EXPECT_TRUE(ui.Messages().empty());
 }
 

@@ -3,6 +3,8 @@
 // priced by the calculation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -186,24 +188,27 @@ TEST_F(ProvisionalSums, MarksAreSavedAndTheSubtotalIsPriced) {
     core::Drglj(state, app.ProgramFolder(), ui);
     ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")), core::ReadOutcome::Completed);
     calc::Gcxmjs(app);
-    // Items with norm rows below them.
+    // The sample's own marks (its 102-1 and 604-1), then two items with norm rows below them.
     std::vector<int> marked;
-    for (int r = 1; r + 1 < sheet.Rows() && marked.size() < 2; ++r) {
+    for (int r = 1; r < sheet.Rows(); ++r)
+        if (sheet.CellChecked(r, core::Level3No) == ui::CellCheck::Checked) marked.push_back(r);
+    ASSERT_EQ(marked.size(), 2u);
+    for (int r = 1; r + 1 < sheet.Rows() && marked.size() < 4; ++r) {
         if (!sheet.Text(r, core::Level2No).empty() && LenientNumber(sheet.Text(r + 1, core::NormNo)) >= 1000000) {
             Mark(r);
             marked.push_back(r);
         }
     }
-    ASSERT_EQ(marked.size(), 2u);
+    ASSERT_EQ(marked.size(), 4u);
     const std::filesystem::path saved = folder.Path() / "saved.gqf";
     ASSERT_EQ(SaveAndReopen(saved), core::ReadOutcome::Completed);
     for (int r = 1; r < sheet.Rows(); ++r) {
-        const bool want = r == marked[0] || r == marked[1];
+        const bool want = std::find(marked.begin(), marked.end(), r) != marked.end();
         EXPECT_EQ(sheet.CellChecked(r, core::Level3No) == ui::CellCheck::Checked, want) << r;
     }
     calc::Gcxmjs(app);
-    const double total = LenientNumber(sheet.Text(marked[0], core::ConstructionCost)) +
-                         LenientNumber(sheet.Text(marked[1], core::ConstructionCost));
+    double total = 0;
+    for (int r : marked) total += LenientNumber(sheet.Text(r, core::ConstructionCost));
     ASSERT_GT(total, 0);
     subtotal = -1;
     for (int r = 1; r < sheet.Rows(); ++r)

@@ -109,7 +109,9 @@ void QtUiServices::Forget(const ui::Form& form) {
 
 QWidget* QtUiServices::DialogParent() const {
     if (QWidget* active = QApplication::activeModalWidget()) return active;
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    // A window that is no longer shown (a closed dialog, the hidden pop-up of a drop-down list) may
+    // still be the active one for a moment, and may be deleted while the dialog it would own runs.
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
     if (main_ != nullptr) {
         FormWindow* window = FindWindow(*main_);
         if (window != nullptr && window->isVisible()) return window;

@@ -110,10 +110,12 @@ TEST_F(PropertiesOnScreen, InsuranceSettingsFromTheAllRiskRowOfABill) {
     qftest::WhenShown("frmbxf", [&](qtui::FormWindow* window) {
         auto& form = static_cast<sheet::frmbxf&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("保险费设置"));
-        EXPECT_EQ(form.Text1.Text(), "1");
-        form.Text1.SetText("3");
-        form.Combo1.UserSelected(2);
-        form.Text4.SetText("5");
+        // The sample's own settings: 3 ‰ and 5 % of the chapters.
+        EXPECT_EQ(form.Text1.Text(), "3");
+        EXPECT_EQ(form.Text4.Text(), "5");
+        form.Text1.SetText("4");
+        form.Combo1.UserSelected(1);
+        form.Text4.SetText("6");
         QCoreApplication::processEvents();
         SaveScreenshot("insurance_settings.png", window);
         QPushButton* confirm = ButtonNamed(window, QStringLiteral("确定"));
@@ -124,10 +126,10 @@ TEST_F(PropertiesOnScreen, InsuranceSettingsFromTheAllRiskRowOfABill) {
     sheet.UserDblClickCell(allRisk, core::RowName);
     ASSERT_TRUE(seen);
     EXPECT_EQ(WindowNamed("frmbxf"), nullptr);
-    EXPECT_EQ(sheet.Text(allRisk, core::Quantity), "3");
+    EXPECT_EQ(sheet.Text(allRisk, core::Quantity), "4");
     for (int r = 1; r < sheet.Rows(); ++r)
         if (sheet.Text(r, core::RowId) == "15") {
-            EXPECT_EQ(sheet.Text(r, core::AdjustState), "3,5");
+            EXPECT_EQ(sheet.Text(r, core::AdjustState), "2,6");
         }
 }
 

@@ -1,0 +1,49 @@
+// apps/qffee/fee_app.h — the running fee program: its module state, its main window, its program
+// folder, the user's settings store and the desktop services. Every form and routine of qffee gets
+// the FeeApp; there are no globals, so a test may build several side by side. No Qt.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "apps/qffee/fee_state.h"
+#include "base/paths.h"
+
+namespace ui {
+class Grid;
+class SettingsStore;
+class UiServices;
+}  // namespace ui
+
+namespace qffee {
+
+class frmMain;
+
+// The fee program's own application name in the settings store, apart from the main program's.
+inline constexpr std::string_view kFeeApplication = "qffee";
+
+class FeeApp {
+public:
+    FeeApp(base::ProgramFolder folder, ui::SettingsStore& settings, ui::UiServices& ui);
+    ~FeeApp();
+    FeeApp(const FeeApp&) = delete;
+    FeeApp& operator=(const FeeApp&) = delete;
+
+    const base::ProgramFolder& ProgramFolder() const { return folder_; }
+    ui::SettingsStore& Settings() const { return settings_; }
+    ui::UiServices& Ui() const { return ui_; }
+    FeeModuleState& State() { return state_; }
+    const FeeModuleState& State() const { return state_; }
+    frmMain& Main() const { return *main_; }
+    // The fee sheet: the main window's grid VSFlexGrid1.
+    ui::Grid& Sheet() const;
+
+private:
+    base::ProgramFolder folder_;
+    ui::SettingsStore& settings_;
+    ui::UiServices& ui_;
+    FeeModuleState state_;
+    std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace qffee

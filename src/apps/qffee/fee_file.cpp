@@ -1,0 +1,289 @@
+#include "apps/qffee/fee_file.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "apps/qffee/fee_app.h"
+#include "apps/qffee/fee_calc.h"
+#include "apps/qffee/fee_sheet.h"
+#include "apps/qffee/frmMain.h"
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "ui/grid.h"
+#include "ui/toolbar.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace fs = std::filesystem;
+
+namespace qffee {
+
+namespace {
+
+constexpr std::string_view kFullWidthBar = "｜";
+
+// Length in bytes of the UTF-8 character that starts with byte b.
+std::size_t CharLength(unsigned char b) {
+    if (b < 0x80) return 1;
+    if ((b & 0xE0) == 0xC0) return 2;
+    if ((b & 0xF0) == 0xE0) return 3;
+    if ((b & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+bool IsSeparator(std::string_view character, bool periodNames) {
+    if (periodNames) return character == "," || character == "，";
+    return character == "|";
+}
+
+double Finite(double value) {
+    if (!std::isfinite(value)) throw base::Failure("overflow in the fee sheet");
+    return value;
+}
+
+std::string Joined(const ui::Grid& sheet, int row, int lastCol) {
+    std::string line;
+    for (int c = 0; c <= lastCol; ++c) {
+        if (c > 0) line += '|';
+        line += sheet.Text(row, c);
+    }
+    return line;
+}
+
+// The fee file's sections, by their markers.
+enum class Section { None, Header, Table, Properties, CellSettings, CellOthers };
+
+void ReadFeeFile(FeeApp& app) {
+    ui::Grid& sheet = app.Sheet();
+    FeeModuleState& state = app.State();
+    base::TextReader reader(base::PathFromUtf8(state.FeeFilePath));
+    ui::GridBatch batch(sheet);
+    int j = 1;
+    Section section = Section::None;
+    std::string line;
+    while (reader.ReadLine(line)) {
+        const SplitFields f = SplitFeeFileLine(line);
+        const std::string marker = base::text::Trim(f[1]);
+        if (marker == "[AA99000]") {
+            section = Section::Header;
+        } else if (marker == "[AA99030]") {
+            section = Section::CellSettings;
+        } else if (marker == "[AA99040]") {
+            section = Section::CellOthers;
+        } else if (marker == "[AA99010]") {
+            section = Section::Table;
+            const double rows = base::LenientNumber(f[3]);
+            if (rows > 2) sheet.SetRows(base::ToInt16(rows + 1));
+            const double cols = base::LenientNumber(f[4]);
+            if (cols > 11) {
+                // Fields past the splitter's buffer cannot be read: such a sheet fails at its first
+                // row line, so it fails here before the grid is made that wide.
+                if (cols + 1 > kSplitBufferSlots) throw base::Failure("fee file wider than its lines can be");
+                sheet.SetCols(base::ToInt16(cols + 1));
+            }
+        } else if (marker == "[AA99020]") {
+            section = Section::Properties;
+            state.PeriodNames = base::text::Trim(f[3]);
+        } else if (section == Section::Table) {
+            for (int k = 0; k < sheet.Cols(); ++k) {
+                const std::string& x = f[k + 1];
+                if (base::text::Trim(x) == "|") continue;
+                if (k <= ItemUnitColumn || j == 1) {
+                    sheet.SetText(j, k, base::text::Trim(x));
+                } else {
+                    const double value = base::LenientNumber(x);
+                    if (value != 0) sheet.SetText(j, k, base::NumberText(value));
+                }
+            }
+            if (j >= kHeadingRows) {
+                sheet.SetCellAlignment({j, ItemNameColumn}, ui::AlignLeftCenter);
+                // One after the other: where several number cells are filled the last one's looks stay.
+                if (!base::text::Trim(sheet.Text(j, ChapterNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, ChapterLevel);
+                if (!base::text::Trim(sheet.Text(j, SectionNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, SectionLevel);
+                if (!base::text::Trim(sheet.Text(j, SubSectionNoColumn)).empty())
+                    ApplyLevelLooks(sheet, state, j, SubSectionLevel);
+            }
+            sheet.SetRows(j + 2);
+            ++j;
+        } else if (section == Section::Properties) {
+            for (int k = 1; k <= kPropertySlots - 1; ++k) {
+                const std::string value = base::text::Trim(f[k]);
+                if (value != "|") state.FeeFileProperties[static_cast<std::size_t>(k)] = value;
+            }
+        }
+    }
+    sheet.SetRows(sheet.Rows() - 1);
+}
+
+}  // namespace
+
+const std::string& SplitFields::operator[](int n) const {
+    if (n < 1 || n > kSplitBufferSlots) throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200");
+    return slots_[static_cast<std::size_t>(n)];
+}
+
+SplitFields SplitLine(std::string_view line, bool periodNames) {
+    SplitFields fields;
+    const int slots = periodNames ? kPeriodNameSlots : kFeeLineSlots;
+    auto put = [&](std::string_view text) {
+        if (fields.filled_ >= slots) throw base::Failure("line with more than " + std::to_string(slots) + " fields");
+        fields.slots_[static_cast<std::size_t>(++fields.filled_)] = std::string(text);
+    };
+    std::size_t start = 0;  // just after the last separator
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t length = std::min(CharLength(static_cast<unsigned char>(line[i])), line.size() - i);
+        const bool last = i + length >= line.size();
+        if (last) {
+            put(line.substr(start));
+        } else if (IsSeparator(line.substr(i, length), periodNames)) {
+            put(line.substr(start, i - start));
+            start = i + length;
+        }
+        i += length;
+    }
+    return fields;
+}
+
+SplitFields SplitFeeFileLine(std::string_view line) { return SplitLine(line, false); }
+SplitFields SplitPeriodNames(std::string_view line) { return SplitLine(line, true); }
+
+std::string WithoutFieldSeparator(std::string_view text) {
+    if (text.find('|') == std::string_view::npos) return std::string(text);
+    return base::text::Replace(text, "|", kFullWidthBar);
+}
+
+std::vector<std::string> FeeFileLines(const FeeApp& app) {
+    const ui::Grid& sheet = app.Sheet();
+    const FeeModuleState& state = app.State();
+    const int lastRow = sheet.Rows() - 1;
+    const int lastCol = sheet.Cols() - 1;
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(lastRow) + 6);
+    lines.emplace_back("[AA99000]|文件头|  ");
+    lines.push_back("[AA99010]|表格数据|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
+    for (int r = 1; r <= lastRow; ++r) lines.push_back(Joined(sheet, r, lastCol));
+    lines.push_back("[AA99020]|文件属性|" + state.PeriodNames);
+    std::string properties;
+    for (int k = 1; k <= kPropertySlots; ++k) {
+        if (k > 1) properties += '|';
+        properties += state.FeeFileProperties[static_cast<std::size_t>(k)];
+    }
+    lines.push_back(std::move(properties));
+    lines.emplace_back("[AA99030]|单元格设置");
+    lines.emplace_back("[AA99040]|单元格其他");
+    return lines;
+}
+
+bool subbcwj(FeeApp& app) {
+    FeeModuleState& state = app.State();
+    ui::UiServices& ui = app.Ui();
+    // A line of more than 100 fields would read back short: refuse before asking for a name.
+    if (app.Sheet().Cols() > kMaxFileColumns) {
+        ui.MsgBox(kTooManyColumns, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+        return false;
+    }
+    const std::string previous = state.FeeFilePath;
+    if (state.FeeFilePath.empty()) {
+        ui::FileDialogOptions options;
+        options.filter = "青枫费用(*.qfe)|*.qfe|all files(*.*)|*.*";
+        options.initialFolder = app.ProgramFolder().ProjectFolder();
+        options.fileName = "新费用1.qfe";
+        options.overwritePrompt = false;  // an existing file is replaced without a question
+        const std::optional<fs::path> chosen = ui.SaveFileDialog(options);
+        if (!chosen) return false;
+        state.FeeFilePath = base::NativePath(*chosen);
+    }
+    // Through a temporary file renamed over the target: a failure leaves the old file whole.
+    const bool written = ui::trapSilently(ui, [&] {
+        base::AtomicTextWriter writer(base::PathFromUtf8(state.FeeFilePath));
+        for (const std::string& line : FeeFileLines(app)) writer.WriteLine(line);
+        writer.Commit();
+    });
+    if (!written) {
+        state.FeeFilePath = previous;
+        ui.MsgBox(kSaveFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+        return false;
+    }
+    state.FeeSheetModified = 0;
+    app.Main().SetCaption(FeeCaption(state.FeeFilePath));
+    app.Main().sbStatusBar.Panel(1).SetText("状态");
+    for (int i = 1; i < kRecentSlots; ++i)
+        state.RecentFeeFiles[static_cast<std::size_t>(i)] = state.RecentFeeFiles[static_cast<std::size_t>(i + 1)];
+    state.RecentFeeFiles[kRecentSlots] = state.FeeFilePath;
+    return true;
+}
+
+void CompleteReadSheet(FeeApp& app) {
+    ui::Grid& sheet = app.Sheet();
+    FeeModuleState& state = app.State();
+    ui::GridBatch batch(sheet);
+    const int last = sheet.Rows() - 1;
+    const int cols = sheet.Cols();
+    // 1. Contract amounts to two decimals, whatever AmountDecimals says, and the row heights.
+    for (int r = kHeadingRows; r <= last; ++r) {
+        const double product = Finite(base::LenientNumber(sheet.Text(r, UnitPriceColumn)) *
+                                      base::LenientNumber(sheet.Text(r, ContractQuantityColumn)));
+        sheet.SetText(r, ContractAmountColumn, product == 0 ? std::string() : base::NumberText(base::RoundHalfUp(product, 2, 0.5)));
+        sheet.SetRowHeight(r, state.FeeRowHeight);
+    }
+    // 2.
+    RenumberFeeSheet(sheet);
+    // 3. The grand total of the contract amounts over every item row, detail rows too.
+    double sum = 0;
+    for (int r = kHeadingRows; r < last; ++r) sum = Finite(sum + base::LenientNumber(sheet.Text(r, ContractAmountColumn)));
+    if (sum > 0 && last >= kHeadingRows) sheet.SetText(last, ContractAmountColumn, base::NumberText(base::RoundHalfUp(sum, 2, 0.5)));
+    // 4-5. The period titles and the totals' heads.
+    const std::string names = base::text::Trim(state.PeriodNames);
+    const std::optional<SplitFields> titles = names.empty() ? std::nullopt : std::optional(SplitPeriodNames(names));
+    for (int n = 1, c = FirstPeriodColumn; c <= cols - 4; ++n, c += 2) {
+        const std::string title = titles ? base::text::Trim((*titles)[n]) : DefaultPeriodTitle(n);
+        sheet.SetText(0, c, title);
+        sheet.SetText(0, c + 1, title);
+        sheet.SetText(1, c, "数量");
+        sheet.SetText(1, c + 1, "金额");
+    }
+    sheet.SetText(0, cols - 2, "合计");
+    sheet.SetText(0, cols - 1, "合计");
+    sheet.SetText(1, cols - 2, "数量");
+    sheet.SetText(1, cols - 1, "金额");
+    // 6.
+    for (int c = FirstPeriodColumn; c < cols; ++c) sheet.SetColAlignment(c, ui::AlignCenterCenter);
+    // 7.
+    state.AmountDecimals = AmountDecimalsOf(state.FeeFileProperties[kAmountDecimalsSlot]);
+}
+
+void subdkwj(FeeApp& app) {
+    FeeModuleState& state = app.State();
+    subxjwj(app);
+    const std::string& path = state.FeeFilePath;
+    const std::size_t dot = path.rfind('.');
+    const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
+    if (extension != ".qfe" && extension != ".QFE") {
+        // Bill-of-quantities projects (".gqf") are imported by a reader of their own; until it reads
+        // them, and for any other name, nothing is read and the sheet stays new and unnamed, so that
+        // no save ever writes a fee file over the chosen file.
+        state.FeeFilePath.clear();
+        return;
+    }
+    app.Main().SetCaption(FeeCaption(path));
+    std::error_code error;
+    if (!fs::exists(base::PathFromUtf8(path), error)) return;  // a new, empty sheet under that name
+    const bool read = ui::trapSilently(app.Ui(), [&] {
+        ReadFeeFile(app);
+        CompleteReadSheet(app);
+    });
+    if (!read) {
+        // What was read stays, under no name: a save must never replace the file with the part read.
+        state.FeeFilePath.clear();
+        app.Main().SetCaption(FeeCaption({}));
+        app.Ui().MsgBox(kOpenFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+    }
+}
+
+}  // namespace qffee

@@ -1,0 +1,55 @@
+// qfservice — the service-charge calculator of 青枫公路造价: the desktop binding, the launcher entry
+// and the running program, whose one window is the text window with its five fee calculators. It
+// keeps no settings and takes no command line.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "apps/qfservice/frmzhucx.h"
+#include "apps/qfservice/service_app.h"
+#include "base/paths.h"
+#include "platform/qt/application.h"
+#include "platform/qt/ui_services.h"
+#include "platform/settings/launcher_entry.h"
+
+namespace {
+
+// QF_SCREENSHOT=file.png writes a picture of the main window once it is shown (and with
+// QF_SCREENSHOT_QUIT set, ends the program): for looking at the screen without one.
+void ScheduleScreenshot(qtui::QtApplication& desktop, qfservice::frmzhucx& main) {
+    const char* shot = std::getenv("QF_SCREENSHOT");
+    if (shot == nullptr) return;
+    const std::string file = shot;
+    const bool quit = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
+    QTimer::singleShot(2000, [&desktop, &main, file, quit] {
+        desktop.SaveScreenshot(main, file);
+        if (quit) QCoreApplication::exit(0);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        qtui::QtApplication desktop(argc, argv, "qfservice");
+        // ---- Qt's own translations (zh_CN) are loaded here, right after the application is made. ----
+
+        settings::WriteUserLauncherEntry({"qingfeng-qfservice.desktop", "代理、设计及监理费"},
+                                         base::ProgramFolder::OfRunningProgram().Root() / "qfservice");
+        qfservice::ServiceApp app(desktop.Ui());
+        app.EndProgram = [] { QCoreApplication::exit(0); };
+        qfservice::frmzhucx& main = app.Main();
+        desktop.Ui().SetMainForm(&main);
+        desktop.Ui().Show(main);
+        ScheduleScreenshot(desktop, main);
+        return desktop.Run();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "qfservice: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

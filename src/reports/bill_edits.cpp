@@ -1,0 +1,187 @@
+// What keeps 附01 and 附02 consistent in the report grid: the options that build them again, the
+// blank bill, and the recompute after any edit of a cell (B1ydbh). Nothing here reaches the project.
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/frmzhuct.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "core/split_buffers.h"
+#include "reports/bill_tables.h"
+#include "reports/frmdjchxsh.h"
+#include "reports/frmdywj.h"
+#include "reports/price_table_frame.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+
+namespace reports {
+
+namespace {
+
+using base::LenientNumber;
+
+constexpr const char* kDecimalsFailed = "在是否保留2位小数时出错，请再试试。";
+constexpr const char* kBlankFailed = "在打印空白工程量清单时出错，请再试试。";
+constexpr const char* kRecomputeFailed = "在变更单价时，计算出错。";
+constexpr double kRound = 0.50001;
+constexpr double kAllRiskState = 8001;
+constexpr double kLiabilityState = 8002;
+constexpr double kChapterMarker = 1000;
+constexpr int kSheetCol = 6;
+constexpr int kMarkCol = 7;
+
+bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
+
+double Number(const ui::Grid& grid, int row, int col) { return LenientNumber(grid.TextMatrix(row, col)); }
+
+double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
+
+bool IsChapterRow(const ui::Grid& grid, int row) { return Number(grid, row, kSheetCol) >= kChapterMarker; }
+
+// The closing lines of 附02 from the chapter lines above them; nothing is rounded and the
+// contingency stays as it stands.
+void RecomputeSummary(frmdywj& window, int& reached) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    const core::ModPubVar& state = window.State();
+    const int L = grid.Rows() - 1;
+    const auto v = [&](int row) {
+        reached = row;
+        return Number(grid, row, 3);
+    };
+    const auto set = [&](int row, double value) { grid.SetTextMatrix(row, 3, PlainNumberText(value)); };
+    double S = 0;
+    for (int row = 1; row <= L - 6; ++row) S += v(row);
+    set(L - 5, S);
+    const bool outside = base::text::Trim(state.properties.ProvisionalSumInBill) == "不包括在清单中";
+    set(L - 3, outside ? v(L - 4) + S : S - v(L - 4));
+    reached = L - 1;
+    if (state.identity.SheetStyle == core::FreeTableStyle) grid.SetTextMatrix(L - 1, 3, "");
+    if (v(L - 1) == 0) grid.SetTextMatrix(L - 1, 3, "");
+    set(L, S + v(L - 1) + v(L - 2) + (outside ? v(L - 4) : 0));
+}
+
+// The four passes over 附01 and the total beside "第100至700章合计".
+void RecomputeBill(frmdywj& window, int& reached) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
+    const bool cents = Ticked(window.Check12);
+    const int L = grid.Rows() - 1;
+    // 1. The priced lines and their sum.
+    window.PricedTotal = 0;
+    for (int row = 1; row <= L; ++row) {
+        reached = row;
+        const double q = Number(grid, row, 3);
+        const double p = Number(grid, row, 4);
+        if (q != 0 && p != 0) grid.SetTextMatrix(row, 5, PlainNumberText(Yuan(q * p, cents)));
+        if (IsChapterRow(grid, row) && row < L && !IsChapterRow(grid, row + 1)) grid.SetTextMatrix(row, 5, "");
+        if (grid.TextMatrix(row, kMarkCol) == "2") window.PricedTotal += Number(grid, row, 5);
+    }
+    // 2. The all-risk insurance on the priced lines.
+    core::SplitBuffers& split = window.State().split;
+    for (int row = 1; row <= L; ++row) {
+        reached = row;
+        if (Number(grid, row, kMarkCol) != kAllRiskState) continue;
+        grid.SetTextMatrix(row, 3, "");
+        grid.SetTextMatrix(row, 4, "");
+        split.SplitText[1] = grid.TextMatrix(row, kMarkCol);
+        core::SplitResourceLine(split, window.App().Ui());
+        const double rate = LenientNumber(split.SplitFields[2]);
+        const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
+                                    : std::floor(rate * window.PricedTotal / 1000 + kRound);
+        grid.SetTextMatrix(row, 5, PlainNumberText(amount));
+    }
+    // 3. The first liability row from the project sheet.
+    for (int row = 1; row <= L; ++row) {
+        reached = row;
+        if (grid.TextMatrix(row, kMarkCol) != "8002") continue;
+        for (int i = 1; i < sheet.Rows(); ++i) {
+            if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
+            grid.SetTextMatrix(row, 3, "");
+            grid.SetTextMatrix(row, 4, "");
+            grid.SetTextMatrix(row, 5, PlainNumberText(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
+            break;
+        }
+        break;
+    }
+    // 4. The chapter subtotals, the zeros and the chapter total.
+    double total = 0;
+    for (int row = 1; row <= L; ++row) {
+        reached = row;
+        const bool chapter = IsChapterRow(grid, row);
+        if (chapter && row < L) {
+            double sum = 0;
+            for (int below = row + 1; below <= L; ++below) {
+                const double mark = Number(grid, below, kMarkCol);
+                const bool counted = mark == kAllRiskState || mark == kLiabilityState ||
+                                     (grid.TextMatrix(below, kMarkCol) == "2" && !IsChapterRow(grid, below));
+                if (counted) sum += Number(grid, below, 5);
+                if (IsChapterRow(grid, below)) break;
+            }
+            grid.SetTextMatrix(row, 5, PlainNumberText(sum));
+        }
+        for (int col = 3; col <= 5; ++col)
+            if (Number(grid, row, col) == 0) grid.SetTextMatrix(row, col, "");
+        if (chapter) total += Number(grid, row, 5);
+    }
+    // 5.
+    window.Label16.SetCaption(base::text::Trim(PlainNumberText(std::floor(total * 100 + kRound) / 100)));
+    // A blank bill stays blank whatever is edited.
+    if (Ticked(window.Check8)) BlankBillPrices(window);
+}
+
+}  // namespace
+
+void BlankBillPrices(frmdywj& window) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    if (grid.Rows() > 1) grid.ClearRange({1, 4, grid.Rows() - 1, 5}, ui::ClearWhat::Text);
+}
+
+void Check12_Click(frmdywj& window) {
+    ui::trap(window.App().Ui(), kDecimalsFailed, [&] {
+        switch (window.State().report.CurrentReportTable) {
+            case 21: xd21bg(window); break;
+            case 22: xd22bg(window); break;
+            default: break;
+        }
+    });
+}
+
+void Check8_Click(frmdywj& window) {
+    ui::trap(window.App().Ui(), kBlankFailed, [&] {
+        if (Ticked(window.Check8)) {
+            BlankBillPrices(window);
+        } else {
+            xd21bg(window);
+        }
+    });
+}
+
+void B1ydbh(frmdywj& window) {
+    const std::int16_t code = window.State().report.CurrentReportTable;
+    if (code != 21 && code != 22) return;
+    int reached = 0;
+    try {
+        if (code == 22) RecomputeSummary(window, reached);
+        else RecomputeBill(window, reached);
+    } catch (const std::exception& failure) {
+        ui::detail::ReportTrapped(window.App().Ui(), kRecomputeFailed + base::SpacedNumber(reached),
+                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+    }
+}
+
+void RegisterBillTables(ReportTableRegistry& registry) {
+    registry.SetRoutine("xd21bg", [](frmdywj& w) { xd21bg(w); });
+    registry.SetRoutine("xd22bg", [](frmdywj& w) { xd22bg(w); });
+    registry.SetRoutine("xd25bg", [](frmdywj& w) { xd25bg(w); });
+    registry.SetOptionHandler(ReportOption::Check12, [](frmdywj& w) { Check12_Click(w); });
+    registry.SetOptionHandler(ReportOption::Check8, [](frmdywj& w) { Check8_Click(w); });
+    registry.SetUnitPriceFactorDialog([](frmdywj& w) { ShowUnitPriceFactors(w); });
+}
+
+}  // namespace reports

@@ -1,0 +1,583 @@
+// The builders of 附01, 附02 and 附05, one section a table; what they share comes first.
+#include "reports/bill_tables.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "core/frmzhuct.h"
+#include "core/line_splitters.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "core/split_buffers.h"
+#include "reports/frmdywj.h"
+#include "reports/price_table_frame.h"
+#include "reports/report_grid_handover.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+
+namespace reports {
+
+namespace {
+
+using base::LenientNumber;
+using base::NumberText;
+using base::text::Trim;
+
+// ---- Shared by the tables of a bill ----
+
+constexpr double kNormCodeFloor = 1000000;
+constexpr double kAllRiskState = 8001;
+constexpr double kLiabilityState = 8002;
+constexpr double kRound = 0.50001;
+constexpr const char* kNotInBill = "不包括在清单中";
+
+bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
+
+double Number(const ui::Grid& grid, int row, int col) { return LenientNumber(grid.TextMatrix(row, col)); }
+
+bool IsNormRow(const ui::Grid& sheet, int row) { return Number(sheet, row, core::NormNo) >= kNormCodeFloor; }
+
+// Whole yuan, or cents with "保留2位小数".
+double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
+
+bool IsFreeTable(const core::ModPubVar& state) { return state.identity.SheetStyle == core::FreeTableStyle; }
+
+// The provisional sums come on top of the bill instead of being part of its chapter totals.
+bool ProvisionalSumsOutsideBill(const core::ModPubVar& state) {
+    return Trim(state.properties.ProvisionalSumInBill) == kNotInBill;
+}
+
+// The cell rule of the last passes: exactly "0" is emptied, a value strictly between 0 and 1 is
+// written again with its leading "0".
+void TidyCells(ui::Grid& grid, int firstRow, int lastRow, int firstCol, int lastCol) {
+    TidyNumberBlock(grid, firstRow, lastRow, firstCol, lastCol, ZeroRule::ExactText);
+}
+
+// ---- 附01 工程量清单 ----
+
+constexpr const char* kBillFailed = "工程量清单有问题，请您检查后再试";
+constexpr int kBillCols = 8;
+constexpr int kSheetCol = 6;
+constexpr int kMarkCol = 7;
+constexpr int kBillLinesASheet = 32;
+constexpr std::int32_t kChapterStep = 1000;
+constexpr int kBillWidths[kBillCols] = {900, 3200, 700, 1200, 800, 1300, 0, 0};
+constexpr ui::Colour kChapterBack = ui::Rgb(192, 255, 192);
+
+struct BillEdition {
+    const char* heads[6];
+    ui::Alignment align[3];
+};
+constexpr BillEdition kBillEditions[3] = {
+    {{"细目号", "细  目  名  称", "单位", "数量", "单价", "合价"},
+     {ui::AlignCenterCenter, ui::AlignCenterCenter, ui::AlignCenterCenter}},
+    {{"细目\r\n编号", "项  目  名  称", "单位", "数量", "单价", "合价或金额"},
+     {ui::AlignCenterCenter, ui::AlignLeftCenter, ui::AlignCenterCenter}},
+    {{"细目号", "细  目  名  称", "计量单位", "工程数量", "单价", "合价"},
+     {ui::AlignRightCenter, ui::AlignLeftCenter, ui::AlignCenterCenter}},
+};
+
+// The number of trailing sheet rows the bill leaves out, from the last row's RowId; 0 for a sheet
+// that is refused (the listing then runs to the end of the sheet and fails there).
+int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
+    if (IsFreeTable(state)) return 2;
+    const double lastId = Number(sheet, sheet.Rows() - 1, core::RowId);
+    if (lastId == 16) return 10;
+    if (lastId == 12) return 4;
+    if (lastId == 14) return 6;
+    return 0;
+}
+
+bool IsChapterRow(const ui::Grid& grid, int row) { return Number(grid, row, kSheetCol) >= kChapterStep; }
+
+void ShapeBill(frmdywj& window, int rows, int variant) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    PrepareReportGrid(window, rows, kBillCols, 1, 1);
+    grid.SetMergeCells(ui::MergeMode::FixedOnly);
+    grid.SetRowHeight(0, 400);
+    grid.SetRowHeightMin(300);
+    if (variant >= 0 && variant <= 2) {
+        const BillEdition& edition = kBillEditions[variant];
+        for (int col = 0; col < 6; ++col) grid.SetTextMatrix(0, col, edition.heads[col]);
+        if (rows > 1)
+            for (int col = 0; col < 3; ++col) grid.SetCellAlignment({1, col, rows - 1, col}, edition.align[col]);
+    }
+    grid.SetTextMatrix(0, 6, "页号");
+    grid.SetTextMatrix(0, 7, "判断");
+    grid.SetCellAlignment({0, 3, rows - 1, 7}, ui::AlignRightCenter);
+    grid.SetCellAlignment({0, 0, 0, kBillCols - 1}, ui::AlignCenterCenter);
+    for (int col = 0; col < kBillCols; ++col) grid.SetColWidth(col, kBillWidths[col]);
+    grid.SetWordWrap(true);
+}
+
+// One listed sheet row into body row r (step 6); the amount counts in PricedTotal on a priced line.
+void ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, std::int32_t& chapterCounter, bool cents) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    const bool hasNext = i + 1 < sheet.Rows();
+    const bool normBelow = hasNext && IsNormRow(sheet, i + 1);
+    std::string number;
+    for (int col : {core::Level1No, core::Level2No, core::Level3No})
+        if (!sheet.TextMatrix(i, col).empty()) number = sheet.TextMatrix(i, col);
+    grid.SetTextMatrix(r, 0, number);
+    if (!sheet.TextMatrix(i, core::Level1No).empty()) {
+        grid.SetTextMatrix(r, kSheetCol, std::to_string(chapterCounter));
+        chapterCounter += kChapterStep;
+    }
+    grid.SetTextMatrix(r, 1, sheet.TextMatrix(i, core::RowName));
+    grid.SetTextMatrix(r, 2, sheet.TextMatrix(i, core::RowUnit));
+    const double quantity = Number(sheet, i, core::Quantity);
+    grid.SetTextMatrix(r, 3, quantity != 0 ? NumberText(quantity) : std::string());
+    const double price = Number(sheet, i, core::UnitPrice);
+    grid.SetTextMatrix(r, 4, price != 0 ? sheet.TextMatrix(i, core::UnitPrice) : std::string());
+    const std::string& cost = sheet.TextMatrix(i, core::ConstructionCost);
+    const auto costAmount = [&] { return cents ? cost : NumberText(Yuan(LenientNumber(cost), false)); };
+    if (quantity != 0 && price != 0) {
+        grid.SetTextMatrix(r, 5, NumberText(Yuan(quantity * price, cents)));
+    } else if (quantity != 0 || price != 0) {
+        grid.SetTextMatrix(r, 5, costAmount());
+    }
+    const double adjust = Number(sheet, i, core::AdjustState);
+    if (adjust == kAllRiskState || adjust == kLiabilityState) {
+        grid.SetTextMatrix(r, 3, "");
+        grid.SetTextMatrix(r, 4, "");
+    }
+    if (Number(grid, r, 3) == 0 && Number(grid, r, 4) == 0 && normBelow) grid.SetTextMatrix(r, 5, costAmount());
+    std::string mark;
+    if (adjust == kAllRiskState) mark = "8001," + NumberText(quantity);
+    if (adjust == kLiabilityState) mark = "8002";
+    const bool numbered = !sheet.TextMatrix(i, core::Level1No).empty() || !sheet.TextMatrix(i, core::Level2No).empty() ||
+                          !sheet.TextMatrix(i, core::Level3No).empty();
+    if (normBelow && numbered) mark = "2";
+    if (sheet.TextMatrix(i, core::AdjustState) == "DJ") mark = "2";
+    grid.SetTextMatrix(r, kMarkCol, mark);
+    if (mark == "2") window.PricedTotal += Number(grid, r, 5);
+}
+
+// Steps 7 and 8: the all-risk amount from the priced lines, the first liability row from the sheet.
+void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, bool cents) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    core::SplitBuffers& split = window.State().split;
+    const int last = grid.Rows() - 1;
+    for (int r = 1; r <= last; ++r) {
+        if (Number(grid, r, kMarkCol) != kAllRiskState) continue;
+        grid.SetTextMatrix(r, 3, "");
+        grid.SetTextMatrix(r, 4, "");
+        split.SplitText[1] = grid.TextMatrix(r, kMarkCol);
+        core::SplitResourceLine(split, window.App().Ui());
+        const double rate = LenientNumber(split.SplitFields[2]);
+        const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
+                                    : std::floor(rate * window.PricedTotal / 1000 + kRound);
+        grid.SetTextMatrix(r, 5, NumberText(amount));
+    }
+    for (int r = 1; r <= last; ++r) {
+        if (grid.TextMatrix(r, kMarkCol) != "8002") continue;
+        grid.SetTextMatrix(r, 3, "");
+        grid.SetTextMatrix(r, 4, "");
+        for (int i = 1; i < sheet.Rows(); ++i) {
+            if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
+            grid.SetTextMatrix(r, 5, NumberText(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
+            break;
+        }
+        break;
+    }
+}
+
+// Step 9: each chapter row's amount is the unrounded sum of its counted rows; returns the chapter
+// total.
+double SumChapters(ui::Grid& grid) {
+    const int last = grid.Rows() - 1;
+    double total = 0;
+    for (int r = 1; r <= last; ++r) {
+        if (!IsChapterRow(grid, r)) continue;
+        if (r < last) {
+            double sum = 0;
+            for (int below = r + 1; below <= last && !IsChapterRow(grid, below); ++below) {
+                const double mark = Number(grid, below, kMarkCol);
+                if (grid.TextMatrix(below, kMarkCol) == "2" || mark == kAllRiskState || mark == kLiabilityState)
+                    sum += Number(grid, below, 5);
+            }
+            grid.SetTextMatrix(r, 5, NumberText(sum));
+        }
+        total += Number(grid, r, 5);
+    }
+    return total;
+}
+
+// Step 10: the sheets; a chapter always opens one, a sheet holds 32 lines below its first row.
+// Returns the sheet count.
+std::int32_t NumberBillSheets(frmdywj& window, const ui::Grid& sheet) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    const int last = grid.Rows() - 1;
+    std::int32_t p = IsFreeTable(window.State()) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
+    int n = 1;
+    for (int r = 1; r <= last; ++r) {
+        if (IsChapterRow(grid, r)) {
+            grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
+            ++p;
+            grid.SetTextMatrix(r, kSheetCol, std::to_string(kChapterStep * p));
+            n = 1;
+            continue;
+        }
+        grid.SetTextMatrix(r, kSheetCol, std::to_string(p));
+        ++n;
+        if (n > kBillLinesASheet && r < last) {
+            if (!IsChapterRow(grid, r + 1)) ++p;
+            n = 1;
+        }
+    }
+    return p;
+}
+
+// ---- 附02 工程量清单汇总表 ----
+
+constexpr const char* kSummaryFailed = "工程量清单汇总表有问题，请您检查后再试";
+constexpr const char* kSummaryTitle = "工 程 量 清 单 汇 总 表";
+constexpr int kSummaryRows = 30;
+constexpr int kSummaryCols = 4;
+constexpr int kMostChapterLines = kSummaryRows - 7;
+constexpr int kSummaryWidths[kSummaryCols] = {600, 1200, 3000, 1600};
+constexpr const char* kSummaryHeads[kSummaryCols] = {"序号", "章  次", "科  目  名  称", "金  额（元）"};
+
+// The chapter sums of the bill, line by line into the grid; returns the number of lines and leaves
+// the bill total and the row of RowId 8.
+struct ChapterPass {
+    int lines = 0;
+    double total = 0;
+    int id8Row = 0;
+};
+
+// The amount one item row adds to its chapter, by the first rule that matches (0 for none).
+double ItemAmount(const core::ModPubVar& state, const ui::Grid& sheet, int i, bool cents) {
+    const bool normBelow = i + 1 < sheet.Rows() && IsNormRow(sheet, i + 1);
+    const double quantity = Number(sheet, i, core::Quantity);
+    const double price = Number(sheet, i, core::UnitPrice);
+    const double cost = Number(sheet, i, core::ConstructionCost);
+    const auto rounded = [cents](double x) { return cents ? x : std::floor(x + kRound); };
+    const double adjust = Number(sheet, i, core::AdjustState);
+    if ((!sheet.TextMatrix(i, core::Level2No).empty() || !sheet.TextMatrix(i, core::Level3No).empty()) && normBelow)
+        return rounded(quantity != 0 ? price * quantity : cost);
+    if (sheet.TextMatrix(i, core::AdjustState) == "DJ") return rounded(price * quantity);
+    if (adjust == kAllRiskState) {
+        // The rate is per mille of the priced items of the whole bill, as the calculation left them.
+        const double base = state.totals.TotalBillItems;
+        if (base == 0) return rounded(cost);
+        return cents ? std::floor(base * quantity / 10 + kRound) / 100 : std::floor(base * quantity / 1000 + kRound);
+    }
+    if (adjust == kLiabilityState) return rounded(cost);
+    if (quantity == 0 && normBelow) return rounded(cost);
+    return 0;
+}
+
+ChapterPass WriteChapterLines(frmdywj& window, const ui::Grid& sheet, bool cents) {
+    const core::ModPubVar& state = window.State();
+    ui::Grid& grid = window.VSFlexGrid1;
+    const bool freeTable = IsFreeTable(state);
+    const int lastRow = sheet.Rows() - (freeTable ? 2 : 4);
+    ChapterPass pass;
+    int chapterRow = 0;
+    double sum = 0;
+    for (int i = 1; i <= lastRow; ++i) {
+        if (!freeTable && Number(sheet, i, core::RowId) == 8) pass.id8Row = i;
+        if (!sheet.TextMatrix(i, core::Level1No).empty()) {
+            chapterRow = i;
+        } else {
+            sum += ItemAmount(state, sheet, i, cents);
+        }
+        if (i != lastRow && sheet.TextMatrix(i + 1, core::Level1No).empty()) continue;
+        // A chapter line more would push the closing lines past the grid's rows.
+        if (pass.lines == kMostChapterLines) throw base::Failure("附02: more than 23 chapter lines");
+        const int k = ++pass.lines;
+        grid.SetTextMatrix(k, 0, NumberText(k));
+        std::string chapter;
+        if (chapterRow == 0) {
+            chapter = sheet.TextMatrix(1, core::Level2No);
+        } else {
+            const std::string& level1 = sheet.TextMatrix(chapterRow, core::Level1No);
+            chapter = base::text::Left(level1, 1) == "第" ? NumberText(LenientNumber(base::text::Mid(level1, 2))) : level1;
+        }
+        grid.SetTextMatrix(k, 1, chapter);
+        grid.SetTextMatrix(k, 2, sheet.TextMatrix(chapterRow == 0 ? 1 : chapterRow, core::RowName));
+        grid.SetTextMatrix(k, 3, NumberText(Yuan(sum, cents)));
+        if (sum == 0 && chapterRow != 0) {
+            const double chapterCost = Number(sheet, chapterRow, core::ConstructionCost);
+            if (chapterCost != 0) {
+                grid.SetTextMatrix(k, 3, NumberText(Yuan(chapterCost, cents)));
+                sum = chapterCost;
+            }
+        }
+        pass.total += sum;
+        sum = 0;
+    }
+    return pass;
+}
+
+// The contingency of line r + 4 by its base; empty for a method outside 1 to 6.
+std::string ContingencyAmount(frmdywj& window, const std::string& base, int r, bool cents) {
+    core::SplitBuffers& split = window.State().split;
+    split.SplitText[1] = base;
+    core::SplitNormLine(split, window.App().Ui());
+    const double method = LenientNumber(split.SplitFields[1]);
+    const double p = LenientNumber(split.SplitFields[2]);
+    const ui::Grid& grid = window.VSFlexGrid1;
+    const auto L = [&](int row) { return Number(grid, row, 3); };
+    double b = 0;
+    if (method == 1) return NumberText(Yuan(p, cents));
+    if (method == 2) b = L(r + 2);
+    else if (method == 3) b = L(r);
+    else if (method == 4) b = L(r) + L(r + 3);
+    else if (method == 5) b = L(r) + L(r + 1) + L(r + 3);
+    else if (method == 6) b = L(r) - L(r + 1) + L(r + 3);
+    else return {};
+    return NumberText(cents ? std::floor(b * p + kRound) / 100 : std::floor(b * p / 100 + kRound));
+}
+
+void WriteClosingLines(frmdywj& window, const ui::Grid& sheet, const ChapterPass& pass, bool cents) {
+    const core::ModPubVar& state = window.State();
+    ui::Grid& grid = window.VSFlexGrid1;
+    const int r = pass.lines + 1;
+    for (int row = r; row <= r + 5; ++row) {
+        grid.SetMergeRow(row, true);
+        grid.SetTextMatrix(row, 0, NumberText(row));
+    }
+    grid.SetMergeCells(ui::MergeMode::RestrictRows);
+    const auto L = [&](int row) { return Number(grid, row, 3); };
+    const auto line = [&](int row, const std::string& text, const std::string& amount) {
+        grid.SetTextMatrix(row, 1, text);
+        grid.SetTextMatrix(row, 2, text);
+        grid.SetTextMatrix(row, 3, amount);
+    };
+    const auto yuan = [cents](double x) { return NumberText(Yuan(x, cents)); };
+    const auto n = [](int v) { return NumberText(v); };
+    const bool outside = ProvisionalSumsOutsideBill(state);
+    const std::string sign = outside ? "＋" : "－";
+    const double T = pass.total;
+    if (IsFreeTable(state)) {
+        line(r, "第100章至700章清单合计", yuan(T));
+        line(r + 1, "已包含在清单合计中的专项暂定金额小计", "");
+        line(r + 2, "清单合计减去专项暂定金额（即" + n(r) + sign + n(r + 1) + "）＝" + n(r + 2), yuan(T));
+        line(r + 3, "计日工合计", "");
+        line(r + 4, "不可预见费（暂定金额）", "");
+        line(r + 5, "投标价（" + n(r) + "+" + n(r + 3) + "+" + n(r + 4) + "）= " + n(r + 5), yuan(T));
+        return;
+    }
+    const int R = sheet.Rows();
+    const int id8 = pass.id8Row;
+    const auto name = [&](int row) { return Trim(sheet.TextMatrix(row, core::RowName)); };
+    const auto asRead = [&](int row) {
+        const double x = Number(sheet, row, core::ConstructionCost);
+        return NumberText(cents ? x : std::floor(x + kRound));
+    };
+    line(r, name(id8), yuan(T));
+    line(r + 1, name(id8 + 1), asRead(R - 8));
+    line(r + 2, name(id8 + 2) + "（即" + n(r) + sign + n(r + 1) + "）＝" + n(r + 2),
+         yuan(outside ? T + L(r + 1) : T - L(r + 1)));
+    line(r + 3, name(id8 + 3), asRead(R - 6));
+    line(r + 4, name(id8 + 7), ContingencyAmount(window, sheet.TextMatrix(R - 2, core::AdjustState), r, cents));
+    if (outside) {
+        line(r + 5, name(id8 + 8) + "（" + n(r) + "+" + n(r + 1) + "+" + n(r + 3) + "+" + n(r + 4) + "）= " + n(r + 5),
+             yuan(T + L(r + 1) + L(r + 3) + L(r + 4)));
+    } else {
+        line(r + 5, name(id8 + 8) + "（" + n(r) + "+" + n(r + 3) + "+" + n(r + 4) + "）= " + n(r + 5),
+             yuan(T + L(r + 3) + L(r + 4)));
+    }
+}
+
+// ---- 附05 工程量清单（01表格式） ----
+
+constexpr const char* kForm01Failed = "单价分析表01发生错误，请点击计算按钮后再预览或打印";
+constexpr const char* kForm01Title = "工 程 量 清 单 报 表";
+constexpr int kForm01Cols = 9;
+constexpr int kForm01RowsASheet = 31;
+constexpr int kForm01Widths[kForm01Cols] = {800, 800, 600, 600, 2500, 900, 1200, 1000, 1500};
+
+// The trailing sheet rows 附05 leaves out, cut from the grid's rows in the order of the rules; 0
+// when no rule matched.
+int CutForm01Rows(const core::ModPubVar& state, const ui::Grid& sheet, ui::Grid& grid) {
+    const auto lastId = [&] { return Number(sheet, grid.Rows() - 1, core::RowId); };
+    int k = 0;
+    switch (state.identity.ProjectKind) {
+        case core::BillOfQuantities:
+            if (lastId() == 16) {
+                k = 9;
+                grid.SetRows(grid.Rows() - 8);
+            }
+            if (lastId() == 12) {
+                k = 3;
+                grid.SetRows(grid.Rows() - 2);
+            }
+            if (lastId() == 14) {
+                k = 5;
+                grid.SetRows(grid.Rows() - 4);
+            }
+            if (IsFreeTable(state)) {
+                k = 2;
+                grid.SetRows(grid.Rows() - 1);
+            }
+            break;
+        case core::Budget:
+        case core::Estimate:
+            k = 32;
+            grid.SetRows(grid.Rows() - 31);
+            break;
+        case core::FeasibilityEstimate:
+            k = 31;
+            grid.SetRows(grid.Rows() - 30);
+            break;
+        case core::ProjectProposal:
+            k = 27;
+            grid.SetRows(grid.Rows() - 26);
+            break;
+        default:
+            break;
+    }
+    return k;
+}
+
+}  // namespace
+
+// ---- 附01 ----
+
+void xd21bg(frmdywj& window) {
+    ui::trap(window.App().Ui(), kBillFailed, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        core::ModPubVar& state = window.State();
+        const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
+        ui::Grid& grid = window.VSFlexGrid1;
+        const bool cents = Ticked(window.Check12);
+        const int variant = window.TableVariant();
+        // 1 and 2.
+        window.Combo6.SetText("9");
+        const char* title = variant <= 1 ? "工  程  量  清  单" : "工程细目工程量清单";
+        window.Text7.SetText(Ticked(window.Check18) ? "Bill of Quantities" : title);
+        SetTitleCaption(window, title);
+        // 3 and 4.
+        ShapeBill(window, sheet.Rows(), variant);
+        // 5.
+        window.PricedTotal = 0;
+        const int leftOut = BillRowsLeftOut(state, sheet);
+        const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
+        // 6.
+        std::int32_t chapterCounter = kChapterStep;
+        int r = 1;
+        for (int i = 1; i <= lastListed; ++i) {
+            if (IsNormRow(sheet, i)) continue;
+            ListBillRow(window, sheet, i, r, chapterCounter, cents);
+            ++r;
+        }
+        if (leftOut == 0)
+            throw base::Failure("附01: the last row's RowId " + sheet.TextMatrix(sheet.Rows() - 1, core::RowId) +
+                                " is none of 16, 12 and 14");
+        grid.SetRows(r);
+        // 7 to 9.
+        PriceInsuranceRows(window, sheet, cents);
+        const double total = SumChapters(grid);
+        // 10 and 11.
+        const std::int32_t sheets = NumberBillSheets(window, sheet);
+        // 12 (before the captions, which are the last writes of a build).
+        TidyCells(grid, 1, grid.Rows() - 1, 3, 5);
+        // A blank bill goes to bidders: no build may show its prices while the box stays ticked.
+        if (Ticked(window.Check8)) BlankBillPrices(window);
+        FinishTable(window, sheets);
+        if (total != 0) window.Label16.SetCaption(NumberText(std::floor(100 * total + kRound) / 100));
+    });
+}
+
+// ---- 附02 ----
+
+void xd22bg(frmdywj& window) {
+    ui::trap(window.App().Ui(), kSummaryFailed, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
+        ui::Grid& grid = window.VSFlexGrid1;
+        const bool cents = Ticked(window.Check12);
+        // 1.
+        window.Combo6.SetText("12");
+        window.Text7.SetText(Ticked(window.Check18) ? "Summary Sheet of Bill of Quantities" : kSummaryTitle);
+        SetTitleCaption(window, kSummaryTitle);
+        PrepareReportGrid(window, kSummaryRows, kSummaryCols, 1, 1);
+        grid.SetRowHeight(0, 400);
+        grid.SetRowHeightMin(300);
+        for (int col = 0; col < kSummaryCols; ++col) {
+            grid.SetTextMatrix(0, col, kSummaryHeads[col]);
+            grid.SetColWidth(col, kSummaryWidths[col]);
+        }
+        grid.SetCellAlignment({0, 0, kSummaryRows - 1, kSummaryCols - 1}, ui::AlignCenterCenter);
+        grid.SetWordWrap(true);
+        // 2 and 3.
+        const ChapterPass pass = WriteChapterLines(window, sheet, cents);
+        WriteClosingLines(window, sheet, pass, cents);
+        // 4 and 5.
+        TidyCells(grid, 1, pass.lines + 6, 0, kSummaryCols - 1);
+        grid.SetRows(pass.lines + 7);
+        // 6 and 7.
+        AlignBillSummaryEdition(window);
+        FinishTable(window, 1);
+    });
+}
+
+void AlignBillSummaryEdition(frmdywj& window) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    const int last = grid.Rows() - 1;
+    if (last < 1) return;
+    const int variant = window.TableVariant();
+    if (variant == 1) {
+        grid.SetCellAlignment({1, 1, last, 2}, ui::AlignLeftCenter);
+        if (grid.Rows() - 7 >= 1) grid.SetCellAlignment({1, 1, grid.Rows() - 7, 1}, ui::AlignCenterCenter);
+    } else if (variant == 0 || variant == 2) {
+        grid.SetCellAlignment({1, 1, last, 2}, ui::AlignCenterCenter);
+    }
+}
+
+// ---- 附05 ----
+
+void xd25bg(frmdywj& window) {
+    core::ModPubVar& state = window.State();
+    const std::string failed = kForm01Failed + base::SpacedNumber(state.rowCost.RowFeeCursor);
+    ui::trap(window.App().Ui(), failed, [&] {
+        const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
+        ui::Grid& grid = window.VSFlexGrid1;
+        const int N = sheet.Rows();
+        // 1 and 2.
+        window.Combo6.SetText("9");
+        SetReportTitle(window, kForm01Title);
+        PrepareReportGrid(window, N, kForm01Cols, 1, 1);
+        grid.SetRowHeight(0, 400);
+        grid.SetRowHeightMin(300);
+        const bool bill = state.identity.ProjectKind == core::BillOfQuantities;
+        const char* heads[kForm01Cols] = {bill ? "章" : "项", bill ? "节" : "目", bill ? "小节" : "节", "细目",
+                                          "工程或费用名称", "单位", "数量", "综合单价", "金额（元）"};
+        for (int col = 0; col < kForm01Cols; ++col) {
+            grid.SetColWidth(col, kForm01Widths[col]);
+            grid.SetTextMatrix(0, col, heads[col]);
+            grid.SetColAlignment(col, col == 4 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+        }
+        grid.SetCellAlignment({0, 0, 0, kForm01Cols - 1}, ui::AlignCenterCenter);
+        grid.SetWordWrap(true);
+        // 3.
+        const int k = CutForm01Rows(state, sheet, grid);
+        // 4.
+        const int lastCopied = N - k;
+        int counter = 0;
+        for (int r = 1; r <= lastCopied; ++r) {
+            if (r >= N) throw base::Failure("附05: the sheet's last row matches no cut of its kind");
+            for (int col = 0; col < 3; ++col) grid.SetTextMatrix(r, col, sheet.TextMatrix(r, col));
+            if (IsNormRow(sheet, r)) grid.SetTextMatrix(r, 3, std::to_string(++counter));
+            grid.SetTextMatrix(r, 4, Trim(sheet.TextMatrix(r, core::RowName)));
+            grid.SetTextMatrix(r, 5, sheet.TextMatrix(r, core::RowUnit));
+            grid.SetTextMatrix(r, 6, sheet.TextMatrix(r, core::Quantity));
+            grid.SetTextMatrix(r, 7, sheet.TextMatrix(r, core::UnitPrice));
+            grid.SetTextMatrix(r, 8, NumberText(std::floor(Number(sheet, r, core::ConstructionCost) + kRound)));
+            if (r + 1 <= lastCopied && !IsNormRow(sheet, r + 1)) counter = 0;
+        }
+        // 5 to 7.
+        TidyCells(grid, 1, grid.Rows() - 1, 6, 8);
+        if (grid.Rows() == 1) grid.SetRows(2);
+        FinishTable(window, (grid.Rows() - 2) / kForm01RowsASheet + 1);
+    });
+}
+
+}  // namespace reports

@@ -1,0 +1,351 @@
+// The fee file: its two splitters, the exact bytes the writer puts on disk, reading it back, the
+// reader's cases by extension and table head, and the failures of saving and reading.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "apps/qffee/fee_calc.h"
+#include "apps/qffee/fee_file.h"
+#include "base/failure.h"
+#include "base/text_file.h"
+#include "fee_app_fixture.h"
+#include "ui/toolbar.h"
+
+namespace fee_file_test {
+
+namespace fs = std::filesystem;
+
+// The fields joined by "|", filled up with empty fields to count.
+std::string Line(std::vector<std::string> fields, std::size_t count) {
+    fields.resize(count);
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += '|';
+        line += fields[i];
+    }
+    return line;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Fields(const qffee::SplitFields& fields) {
+    std::vector<std::string> out;
+    for (int n = 1; n <= fields.Filled(); ++n) out.push_back(fields[n]);
+    return out;
+}
+
+TEST(FeeSplitters, CutLikeTheProgramDoes) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> fields;
+    };
+    const Case lines[] = {
+        {"a|b|c", {"a", "b", "c"}}, {"a||c", {"a", "", "c"}}, {"a|b|", {"a", "b|"}},
+        {"a|b||", {"a", "b", "|"}}, {"", {}},                 {"abc", {"abc"}},
+        {"|", {"|"}},               {"||", {"", "|"}},        {" a | b", {" a ", " b"}},
+        {"甲|乙", {"甲", "乙"}},
+    };
+    for (const Case& c : lines) {
+        SCOPED_TRACE(c.line);
+        const qffee::SplitFields fields = qffee::SplitFeeFileLine(c.line);
+        EXPECT_EQ(Fields(fields), c.fields);
+        EXPECT_EQ(fields[fields.Filled() + 1], "");  // the slots after the last are empty
+    }
+    const Case names[] = {
+        {"甲，乙,丙", {"甲", "乙", "丙"}}, {"一期,二期", {"一期", "二期"}}, {"一期，", {"一期，"}},
+        {"a,,b", {"a", "", "b"}},          {"a|b", {"a|b"}},
+    };
+    for (const Case& c : names) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Fields(qffee::SplitPeriodNames(c.line)), c.fields);
+    }
+}
+
+TEST(FeeSplitters, HoldOneHundredAndFiftyFields) {
+    EXPECT_EQ(qffee::SplitFeeFileLine(Line(std::vector<std::string>(100, "x"), 100)).Filled(), 100);
+    EXPECT_THROW(qffee::SplitFeeFileLine(Line(std::vector<std::string>(101, "x"), 101)), base::Failure);
+    EXPECT_EQ(qffee::SplitFeeFileLine(Line({"x"}, 101)).Filled(), 100);  // the last two empty fields are one "|"
+    EXPECT_EQ(qffee::SplitPeriodNames(std::string(49, ',') + "x").Filled(), 50);
+    EXPECT_THROW(qffee::SplitPeriodNames(std::string(50, ',') + "x"), base::Failure);
+    EXPECT_EQ(qffee::SplitFeeFileLine("a")[200], "");
+    EXPECT_THROW(qffee::SplitFeeFileLine("a")[201], base::Failure);
+}
+
+class FeeFile : public qffee_test::FeeAppFixture {
+protected:
+    // A new sheet cut to six rows: 第100章, a section row 202-1, a detail row under it and the grand
+    // total row; the quantities typed, the period names and the amount property set.
+    void BuildTwoItems() {
+        sheet.SetRows(6);
+        sheet.SetText(3, 1, "");
+        sheet.SetText(3, 2, "202-1");
+        sheet.SetText(3, 4, "清理与掘除");
+        sheet.SetText(3, 5, "m2");
+        sheet.SetText(3, 6, "12.5");
+        sheet.SetText(4, 1, "");
+        sheet.SetText(4, 4, "人工清理");
+        sheet.SetText(4, 5, "m2");
+        sheet.SetText(4, 6, "0.333");
+        sheet.SetText(5, 1, "");
+        sheet.SetText(5, 4, "第100章至700章清单合计");
+        Type(3, 7, "3");
+        Type(3, 9, "1.5");
+        Type(3, 11, "2.25");
+        Type(4, 9, "1");
+        Type(4, 11, "1");
+        state.PeriodNames = "一期,二期";
+        state.FeeFileProperties[17] = "0位";
+    }
+    fs::path SaveAs(const std::string& name) {
+        const fs::path path = folder / "项目文件夹" / base::PathFromUtf8(name);
+        ui.QueueSaveFile(path);
+        state.FeeFilePath.clear();
+        EXPECT_TRUE(qffee::subbcwj(app));
+        return path;
+    }
+    void Open(const fs::path& path) {
+        state.FeeFilePath = PathText(path);
+        qffee::subdkwj(app);
+    }
+};
+
+TEST_F(FeeFile, TwoItemsSaveToTheseBytes) {
+    BuildTwoItems();
+    const fs::path path = SaveAs("两项.qfe");
+    std::vector<std::string> heads = {"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价"};
+    for (int i = 0; i < 17; ++i) {
+        heads.push_back("数量");
+        heads.push_back("金额");
+    }
+    std::vector<std::string> item = {"2", "", "202-1", "", "清理与掘除", "m2", "12.5", "3", "37.50",
+                                     "1.5", "18.75", "2.25", "28.13"};
+    item.resize(41);
+    item[39] = "3.750";
+    item[40] = "46.88";
+    std::vector<std::string> total = {"4", "", "", "", "第100章至700章清单合计", "", "", "", "37.50", "", "18.75", "", "28.13"};
+    total.resize(41);
+    total[40] = "46.88";
+    const std::vector<std::string> lines = {
+        "[AA99000]|文件头|  ",
+        "[AA99010]|表格数据|5|40",
+        Line(heads, 41),
+        Line({"1", "第100章", "", "", "总则"}, 41),
+        Line(item, 41),
+        Line({"3", "", "", "", "  人工清理", "m2", "0.333", "", "", "1", "0.33", "1", "0.33"}, 41),
+        Line(total, 41),
+        "[AA99020]|文件属性|一期,二期",
+        "||||||||||||||||0位|||",
+        "[AA99030]|单元格设置",
+        "[AA99040]|单元格其他",
+    };
+    std::string expected;
+    for (const std::string& line : lines) expected += base::EncodeCp936(line) + "\r\n";
+    EXPECT_EQ(Bytes(path), expected);
+    EXPECT_EQ(state.FeeSheetModified, 0);
+    EXPECT_EQ(state.FeeFilePath, PathText(path));
+    EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(path));
+    EXPECT_EQ(main.sbStatusBar.Panel(1).Text(), "状态");
+}
+
+TEST_F(FeeFile, ReopenedShowsTheSameCellsInTheirReadForms) {
+    BuildTwoItems();
+    const fs::path path = SaveAs("两项.qfe");
+    std::vector<std::vector<std::string>> before(6);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 41; ++c) before[static_cast<std::size_t>(r)].push_back(sheet.Text(r, c));
+    qffee::subxjwj(app);
+    Open(path);
+    ASSERT_EQ(sheet.Rows(), 6);
+    ASSERT_EQ(sheet.Cols(), 41);
+    EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(path));
+    EXPECT_EQ(state.FeeFilePath, PathText(path));
+    EXPECT_EQ(state.FeeSheetModified, 0);
+    EXPECT_EQ(state.PeriodNames, "一期,二期");
+    EXPECT_EQ(state.FeeFileProperties[17], "0位");
+    EXPECT_EQ(state.AmountDecimals, 0);
+    // What reads back otherwise: numbers in their plain form, names trimmed, column 8 recomputed,
+    // the titles rebuilt from the names.
+    before[0][9] = before[0][10] = "一期";
+    before[0][11] = before[0][12] = "二期";
+    for (int c = 13; c <= 38; ++c) before[0][static_cast<std::size_t>(c)] = "";
+    before[3][8] = "37.5";
+    before[3][39] = "3.75";
+    before[4][4] = "人工清理";
+    before[4][6] = ".333";
+    before[4][10] = before[4][12] = ".33";
+    before[5][8] = "37.5";
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 41; ++c) {
+            SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+            EXPECT_EQ(sheet.Text(r, c), before[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        }
+    for (int c = 9; c < 41; ++c) EXPECT_EQ(sheet.ColAlignment(c), ui::AlignCenterCenter) << c;
+    EXPECT_EQ(sheet.ColAlignment(8), ui::AlignRightCenter);
+    EXPECT_EQ(sheet.CellForeColor(3, 1), ui::Rgb(0, 128, 0));
+    EXPECT_EQ(sheet.CellAlignment(4, 4), ui::AlignLeftCenter);
+    for (int r = 2; r < 6; ++r) EXPECT_EQ(sheet.RowHeight(r), 300);
+
+    // Saved again unchanged, it writes the same bytes as the file it came from when read once more.
+    const fs::path second = SaveAs("第二次.qfe");
+    Open(second);
+    const fs::path third = SaveAs("第三次.qfe");
+    EXPECT_EQ(Bytes(second), Bytes(third));
+}
+
+TEST_F(FeeFile, ReaderCasesByTableHeadAndExtension) {
+    const std::string thirteen = Line({"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价", "数量", "金额",
+                                       "数量", "金额", "数量", "金额"}, 13);
+    const std::string row = Line({"1", "", "101-1", "", " 保险费 ", "总额", "1500", "2", "", "1", "1500", "1", "1500"}, 13);
+    const std::string total = Line({"2", "", "", "", "第100章至700章清单合计"}, 13);
+    {
+        SCOPED_TRACE("13 columns stay 13");
+        Open(WriteFile("一期.qfe", {"[AA99000]|文件头|  ", "[AA99010]|表格数据|3|12", thirteen, row, total}));
+        ASSERT_EQ(sheet.Cols(), 13);
+        ASSERT_EQ(sheet.Rows(), 4);
+        EXPECT_EQ(sheet.Text(0, 9), "第1期");  // no "[AA99020]": the default titles
+        EXPECT_EQ(sheet.Text(0, 11), "合计");
+        EXPECT_EQ(sheet.Text(2, 4), "保险费");
+        EXPECT_EQ(sheet.Text(2, 8), "3000");
+        EXPECT_EQ(sheet.Text(3, 8), "3000");
+        EXPECT_EQ(state.PeriodNames, "");
+        EXPECT_EQ(state.AmountDecimals, 100);
+    }
+    {
+        SCOPED_TRACE("C of 11 keeps 41 columns; capitals read");
+        Open(WriteFile("窄.QFE", {"[AA99010]|表格数据|3|11", thirteen, row, total}));
+        EXPECT_EQ(sheet.Cols(), 41);
+        EXPECT_EQ(sheet.Text(2, 2), "101-1");
+        EXPECT_EQ(sheet.Text(0, 9), "第1期");
+        EXPECT_EQ(sheet.Text(0, 37), "第15期");
+    }
+    {
+        SCOPED_TRACE("mixed case is no fee file");
+        const fs::path mixed = WriteFile("混.Qfe", {"[AA99010]|表格数据|3|12", thirteen, row, total});
+        Open(mixed);
+        EXPECT_EQ(sheet.Rows(), 10);
+        EXPECT_EQ(state.FeeFilePath, "");
+        EXPECT_EQ(main.Caption(), "青枫公路费用  [新文件]");
+    }
+    {
+        SCOPED_TRACE("a project file is not read as a fee file and never named for a save");
+        Open(WriteFile("清单.gqf", {"[AA99010]|表格数据|3|12", thirteen, row, total}));
+        EXPECT_EQ(sheet.Rows(), 10);
+        EXPECT_EQ(state.FeeFilePath, "");
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(FeeFile, EmptyCellsAtALineEnd) {
+    const std::string heads = Line({"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价", "数量", "金额",
+                                    "数量", "金额", "数量", "金额"}, 13);
+    Open(WriteFile("尾.qfe", {"[AA99010]|表格数据|4|12", heads,
+                              "1||101-1||甲|m|2|3||1|2|5|",     // the last cell only empty: "5|" still reads 5
+                              "2||101-2||乙|m|2|3||1|2||",      // the last two empty: the "|" is skipped
+                              "3||||第100章至700章清单合计"}));
+    ASSERT_EQ(sheet.Rows(), 5);
+    EXPECT_EQ(sheet.Text(2, 11), "5");
+    EXPECT_EQ(sheet.Text(2, 12), "");
+    EXPECT_EQ(sheet.Text(3, 11), "");
+    EXPECT_EQ(sheet.Text(3, 12), "");
+    EXPECT_EQ(sheet.Text(3, 10), "2");
+    EXPECT_EQ(sheet.Text(4, 8), "12");
+}
+
+TEST_F(FeeFile, MissingFileLeavesANewSheetUnderItsName) {
+    const fs::path gone = folder / "项目文件夹" / "不在.qfe";
+    Open(gone);
+    EXPECT_EQ(sheet.Rows(), 10);
+    EXPECT_EQ(sheet.Text(2, 1), "第100章");
+    EXPECT_EQ(state.FeeFilePath, PathText(gone));
+    EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(gone));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(FeeFile, FileFailingPartWayLeavesNoNameBehind) {
+    const fs::path broken = WriteFile("坏.qfe", {"[AA99010]|表格数据|5|40", Line({"序号"}, 41),
+                                                 Line({"1", "第100章", "", "", "总则"}, 41),
+                                                 Line(std::vector<std::string>(101, "x"), 101),
+                                                 "[AA99020]|文件属性|一期"});
+    const std::string before = Bytes(broken);
+    ui.ExpectExactMessage("在打开文件时出错，请再试试。");
+    Open(broken);
+    EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    EXPECT_EQ(state.FeeFilePath, "");
+    EXPECT_EQ(main.Caption(), "青枫公路费用  [新文件]");
+    EXPECT_EQ(sheet.Text(2, 4), "总则");  // the rows read so far stay
+    EXPECT_EQ(state.PeriodNames, "");
+    // The next save asks for a name instead of writing the part read over the file.
+    ui.QueueSaveFile(std::nullopt);
+    EXPECT_FALSE(qffee::subbcwj(app));
+    EXPECT_EQ(ui.FileDialogs().size(), 1u);
+    EXPECT_EQ(Bytes(broken), before);
+}
+
+TEST_F(FeeFile, SaveDialogDefaultsAndANameWithoutExtension) {
+    ui.QueueSaveFile(folder / "项目文件夹" / "无扩展名");
+    ASSERT_TRUE(qffee::subbcwj(app));
+    ASSERT_EQ(ui.FileDialogs().size(), 1u);
+    const ui::FileDialogOptions& options = ui.FileDialogs()[0];
+    EXPECT_EQ(options.filter, "青枫费用(*.qfe)|*.qfe|all files(*.*)|*.*");
+    EXPECT_EQ(options.initialFolder, folder / "项目文件夹");
+    EXPECT_EQ(options.fileName, "新费用1.qfe");
+    EXPECT_EQ(options.defaultExtension, "");
+    EXPECT_FALSE(options.overwritePrompt);
+    EXPECT_TRUE(fs::exists(folder / "项目文件夹" / "无扩展名"));
+    // Opened later, it is no fee file.
+    Open(folder / "项目文件夹" / "无扩展名");
+    EXPECT_EQ(state.FeeFilePath, "");
+}
+
+TEST_F(FeeFile, CancelledSaveChangesNothing) {
+    Type(3, 4, "改");
+    ui.QueueSaveFile(std::nullopt);
+    EXPECT_FALSE(qffee::subbcwj(app));
+    EXPECT_EQ(state.FeeFilePath, "");
+    EXPECT_EQ(state.FeeSheetModified, 1);
+    EXPECT_EQ(state.RecentFeeFiles[5], "");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(FeeFile, FailedSaveShowsItsMessageAndLeavesTheOldFile) {
+    const fs::path path = SaveAs("原.qfe");
+    const std::string before = Bytes(path);
+    Type(3, 4, "改");
+    const fs::path aFolder = folder / "项目文件夹" / "文件夹.qfe";
+    fs::create_directories(aFolder);
+    ui.QueueSaveFile(aFolder);
+    ui.ExpectExactMessage("在保存文件时出错，请再试试。");
+    main.mnuFileSaveAs.UserClicked();
+    EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(state.FeeSheetModified, 1);
+    EXPECT_EQ(state.FeeFilePath, PathText(path));  // the file the caption still names
+    EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(path));
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(fs::is_directory(aFolder));
+    EXPECT_EQ(state.RecentFeeFiles[5], PathText(path));
+    EXPECT_EQ(state.RecentFeeFiles[4], "");
+}
+
+TEST_F(FeeFile, SheetWiderThanOneHundredColumnsIsRefused) {
+    sheet.SetCols(101);
+    state.FeeSheetModified = 1;
+    ui.ExpectExactMessage(std::string(qffee::kTooManyColumns));
+    EXPECT_FALSE(qffee::subbcwj(app));
+    EXPECT_TRUE(ui.FileDialogs().empty());
+    EXPECT_EQ(state.FeeSheetModified, 1);
+    sheet.SetCols(99);  // 44 periods still go
+    ui.QueueSaveFile(folder / "项目文件夹" / "宽.qfe");
+    ASSERT_TRUE(qffee::subbcwj(app));
+    Open(folder / "项目文件夹" / "宽.qfe");
+    EXPECT_EQ(sheet.Cols(), 99);
+}
+
+}  // namespace fee_file_test

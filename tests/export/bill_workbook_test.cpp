@@ -1,0 +1,146 @@
+// The computed sample bill in the workbook through the report window's "到Excel", read back by a
+// spreadsheet reader: 附01 chapter by chapter and on one page ("导出一页"), 附02 and 附05, every
+// written cell as the exporter's model holds it, and the figures the builders put in the grids.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "calc/project_calculation.h"
+#include "core/mod_pub_var.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_columns.h"
+#include "export/table_exporters.h"
+#include "platform/xlsx/xlsx_workbook.h"
+#include "preview/report_window_adapter.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/report_table_registry.h"
+#include "support/app_fixture.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
+#include "ui/workbook.h"
+
+namespace bill_workbook_test {
+
+using qftest::At;
+
+class SampleBillWorkbook : public qftest::AppFixture {
+protected:
+    SampleBillWorkbook() {
+        setenv("TMPDIR", tmp.Path().c_str(), 1);
+        app.SetWorkbookSaver(&saver);
+        reports::RegisterReportWindowRoutines(registry);
+        exports::RegisterTableExporters(registry);
+    }
+    ~SampleBillWorkbook() override { unsetenv("TMPDIR"); }
+
+    void SetUp() override {
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        state.identity.ProjectKind = core::BillOfQuantities;
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
+                  core::ReadOutcome::Completed);
+        calc::Gcxmjs(app);
+        report = std::make_unique<reports::frmdywj>(app, registry);
+        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        report->LoadForm();
+        ui.ClearMessages();
+    }
+
+    void Choose(const std::string& title) {
+        report->Combo11.SetText(title);
+        report->Combo11_Click();
+    }
+
+    // "到Excel" on the table on show; the file read back, every cell of the model found in it.
+    qftest::XlsxDump Press() {
+        const std::size_t opened = ui.OpenedDocuments().size();
+        report->Command6_Click();
+        EXPECT_TRUE(ui.Messages().empty());
+        if (ui.OpenedDocuments().size() != opened + 1) {
+            ADD_FAILURE() << "no workbook opened";
+            return {};
+        }
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        preview::ReportWindowAdapter link(*report);
+        ui::Workbook model;
+        exports::BuildTableWorkbook(exports::TableExporter::Dexcel80, app, link, model);
+        std::string names;
+        for (int i = 0; i < model.SheetCount(); ++i) {
+            const ui::Worksheet& ws = model.Sheet(i);
+            names += (i == 0 ? "" : "|") + ws.Name();
+            for (int r = 1; r <= ws.LastRow(); ++r)
+                for (int c = 1; c <= ws.LastCol(); ++c) {
+                    if (!ws.HasCell(r, c)) continue;
+                    const ui::CellView cell = ws.Cell(r, c);
+                    const std::string key = ws.Name() + "!" + ui::ColumnLetters(c) + std::to_string(r);
+                    SCOPED_TRACE(key);
+                    if (cell.kind == ui::CellKind::Text && !Covered(ws, r, c)) {
+                        EXPECT_EQ(At(d, key + ".value"), cell.text);
+                    }
+                    if (cell.kind == ui::CellKind::Number) {
+                        EXPECT_EQ(std::stod(At(d, key + ".value")), cell.number);
+                    }
+                }
+        }
+        EXPECT_EQ(At(d, "sheets"), names);
+        return d;
+    }
+
+    // The first key whose value is text, "" when none.
+    static std::string KeyOf(const qftest::XlsxDump& d, const std::string& text) {
+        for (const auto& [key, value] : d)
+            if (value == text) return key;
+        return {};
+    }
+
+    static bool Covered(const ui::Worksheet& ws, int row, int col) {
+        for (const ui::SheetRange& m : ws.Merges())
+            if (row >= m.firstRow && row <= m.lastRow && col >= m.firstCol && col <= m.lastCol &&
+                (row != m.firstRow || col != m.firstCol))
+                return true;
+        return false;
+    }
+
+    qftest::TempFolder tmp;
+    xlsx::XlsxWorkbookSaver saver;
+    reports::ReportTableRegistry registry;
+    std::unique_ptr<reports::frmdywj> report;
+};
+
+TEST_F(SampleBillWorkbook, TheBillByChaptersAndOnOnePage) {
+    Choose("附01  工程量清单");
+    const qftest::XlsxDump chapters = Press();
+    EXPECT_EQ(At(chapters, "sheets"), "第100章1|第200章2|第300章3|第400章4|第500章5|第600章6|第700章7");
+    // 第700章: 703-1 and 706-1 under the head row, the chapter's total line below the form.
+    EXPECT_EQ(At(chapters, "第700章7!A5.value"), "703-1");
+    EXPECT_EQ(At(chapters, "第700章7!F5.value"), "31200");
+    EXPECT_EQ(At(chapters, "第700章7!F6.value"), "100598");
+    EXPECT_EQ(At(chapters, "第700章7!F6.type"), "n");
+    EXPECT_EQ(At(chapters, "第700章7!A33.value"), "清单  第700章合计  人民币131798元");
+    EXPECT_EQ(At(chapters, "第200章2!A5.value"), "202-1");
+    EXPECT_EQ(At(chapters, "第200章2!F5.value"), "81000");
+
+    report->Check23.UserClicked();
+    const qftest::XlsxDump onePage = Press();
+    EXPECT_EQ(At(onePage, "sheets"), "Sheet1");
+    EXPECT_EQ(At(onePage, "Sheet1!A5.value"), "第100章");
+    EXPECT_EQ(At(onePage, "Sheet1!A1.value"), "工  程  量  清  单");
+}
+
+TEST_F(SampleBillWorkbook, TheSummaryAndTheFormOfTable01) {
+    // The window opens on the summary.
+    const qftest::XlsxDump summary = Press();
+    EXPECT_EQ(At(summary, "sheets"), "Sheet1");
+    EXPECT_EQ(KeyOf(summary, "清单合计减去专项暂定金额（即8－9）＝10"), "Sheet1!B14.value");
+    EXPECT_EQ(KeyOf(summary, "第100章至700章清单合计"), "Sheet1!B12.value");
+    Choose("附05  工程量清单（01表格式）");
+    const qftest::XlsxDump form01 = Press();
+    EXPECT_EQ(At(form01, "sheets"), "Sheet1");
+    EXPECT_EQ(KeyOf(form01, "第100章至700章清单合计"), "Sheet1!E57.value");
+}
+
+}  // namespace bill_workbook_test

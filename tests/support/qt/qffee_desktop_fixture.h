@@ -1,0 +1,104 @@
+// support/qt/qffee_desktop_fixture.h — a running qffee on the shared desktop, for the screen tests of
+// the fee program: the app on a temporary program folder with in-memory settings, its main window
+// loaded and shown; the menu bar's actions by caption, the sheet's body view and typing into a cell
+// as the user does with the keyboard.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "apps/qffee/fee_app.h"
+#include "apps/qffee/frmMain.h"
+#include "base/paths.h"
+#include "platform/qt/application.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "support/memory_settings.h"
+#include "support/qt/desktop_session.h"
+#include "support/temp_folder.h"
+#include "ui/grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
+namespace qftest {
+
+class QffeeDesktopFixture : public ::testing::Test {
+protected:
+    TempFolder folder;
+    MemorySettingsStore settings;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    qffee::FeeApp app{MakeFolder(folder), settings, qt};
+    qffee::frmMain& main = app.Main();
+    ui::Grid& sheet = app.Sheet();
+    qffee::FeeModuleState& state = app.State();
+
+    void TearDown() override {
+        if (main.Loaded()) {
+            state.FeeSheetModified = 0;  // nothing left to save when the window goes
+            main.Hide();
+        }
+    }
+
+    // The main window shown as the program shows it, restored to width by height twips so that the
+    // pictures have one size, and active.
+    void ShowMain(int width = 15000, int height = 9000) {
+        qt.SetMainForm(&main);
+        main.LoadForm();
+        main.SetState(ui::WindowState::Normal);
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, width, height);
+        qt.Show(main);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    }
+
+    qtui::FormWindow* Window() const { return qt.FindWindow(main); }
+
+    // The action of the menu bar (or a menu in it) with that caption, as the user sees it (the
+    // shortcut shown after a tab is no part of the caption).
+    QAction* MenuAction(const QString& caption) const {
+        for (QAction* action : Window()->findChildren<QAction*>())
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
+        return nullptr;
+    }
+
+    // The sheet's scrollable cells.
+    QTableView* SheetBody() const {
+        for (QTableView* view : Window()->findChildren<QTableView*>())
+            if (view->isVisible() && view->objectName() == QLatin1String("body")) return view;
+        return nullptr;
+    }
+
+    // A click on the cell, the text typed and Enter, with real keys.
+    void TypeIntoCell(int row, int col, const QString& text) {
+        QTableView* body = SheetBody();
+        ASSERT_NE(body, nullptr);
+        sheet.ShowCell(row, col);
+        QCoreApplication::processEvents();
+        const QRect cell = body->visualRect(body->model()->index(row, col));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(sheet.Row(), row);
+        ASSERT_EQ(sheet.Col(), col);
+        // The first character opens the cell's editor, the others go into it.
+        QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+        QCoreApplication::processEvents();
+        if (text.size() > 1) QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+private:
+    static base::ProgramFolder MakeFolder(const TempFolder& folder) {
+        std::filesystem::create_directories(folder / "项目文件夹");
+        return base::ProgramFolder(folder.Path());
+    }
+};
+
+}  // namespace qftest
