@@ -49,6 +49,14 @@ void GrowTo(ui::Grid& grid, int rows) {
     grid.SetRows(rows);
 }
 
+// The field shown without its blanks; the field as read stays in the cell's data, so that a save
+// of a name left as it was writes it with its blanks (the main program matches some mix names with
+// their inner blanks).
+void ShowWithoutBlanks(ui::Grid& grid, int row, int col, const std::string& field) {
+    grid.SetTextMatrix(row, col, WithoutBlanks(field));
+    if (field.find(' ') != std::string::npos) grid.SetCellData(ui::CellRange(row, col), field);
+}
+
 void LeftAlignFilled(ui::Grid& grid, int row) { grid.SetCellAlignment(ui::CellRange(row, 0, row, 3), ui::AlignLeftCenter); }
 
 void LayOut(ui::Grid& grid, int code) {
@@ -117,12 +125,14 @@ void FillProvincialResources(EditApp& app, ui::Grid& grid, const std::filesystem
         const std::string machinePart = WithoutBlanks(state.SplitFields[2]);
         if (base::LenientNumber(resourcePart) != 0 && machinePart != "┊")
             grid.SetTextMatrix(i, kProvincialMachineCol, machinePart);
-        state.SplitText = WithoutBlanks(resourcePart);
+        // Split before the blanks go, so that each name keeps its own as read.
+        state.SplitText = resourcePart;
         SplitFields5(state);
         const bool nameLine = base::LenientNumber(state.SplitFields[1]) == 0;
-        grid.SetTextMatrix(i, 0, nameLine ? WithoutBlanks(state.SplitFields[1]) : PlainNumberText(state.SplitFields[1]));
-        grid.SetTextMatrix(i, 1, WithoutBlanks(state.SplitFields[2]));
-        grid.SetTextMatrix(i, 2, WithoutBlanks(state.SplitFields[3]));
+        if (nameLine) ShowWithoutBlanks(grid, i, 0, state.SplitFields[1]);
+        else grid.SetTextMatrix(i, 0, PlainNumberText(state.SplitFields[1]));
+        ShowWithoutBlanks(grid, i, 1, state.SplitFields[2]);
+        ShowWithoutBlanks(grid, i, 2, state.SplitFields[3]);
         if (!nameLine) grid.SetTextMatrix(i, 3, PlainNumberText(state.SplitFields[4]));
         LeftAlignFilled(grid, i);
     }
@@ -146,7 +156,7 @@ void FillMixTable(EditApp& app, ui::Grid& grid, const std::filesystem::path& fil
             ended = base::LenientNumber(state.SplitFields[f]) == -1;
         }
         grid.SetTextMatrix(t, 0, PlainNumberText(state.SplitFields[1]));
-        grid.SetTextMatrix(t, 1, WithoutBlanks(state.SplitFields[2]));
+        ShowWithoutBlanks(grid, t, 1, state.SplitFields[2]);
         grid.SetTextMatrix(t, 2, "m3");
         grid.SetTextMatrix(t, 3, WithoutBlanks(data));
         LeftAlignFilled(grid, t);

@@ -22,6 +22,13 @@ std::string AsText(const ui::Grid& grid, int row, int col) { return base::text::
 std::string AsNumber(const ui::Grid& grid, int row, int col) {
     return base::NumberText(base::LenientNumber(grid.TextMatrix(row, col)));
 }
+// A name shown without its blanks is written as it was read while the user left it alone.
+std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
+    const std::string shown = AsText(grid, row, col);
+    const std::string& read = grid.CellData(row, col);
+    if (!read.empty() && base::text::Replace(read, " ", "") == shown) return read;
+    return shown;
+}
 double CodeOf(const ui::Grid& grid, int row) { return base::LenientNumber(grid.TextMatrix(row, 0)); }
 
 void CheckRows(const ui::Grid& grid, int dataSet) {
@@ -32,8 +39,8 @@ void CheckRows(const ui::Grid& grid, int dataSet) {
 
 // A province's name line as it was read: the name, and the second field only when there is one.
 std::string ProvinceNameLine(const ui::Grid& grid, int row) {
-    const std::string second = AsText(grid, row, 1);
-    return AsText(grid, row, 0) + (second.empty() ? "" : "," + second);
+    const std::string second = NameAsWritten(grid, row, 1);
+    return NameAsWritten(grid, row, 0) + (second.empty() ? "" : "," + second);
 }
 
 std::vector<std::string> ResourceLines(const EditApp& app, const ui::Grid& grid, bool supplementary) {
@@ -77,8 +84,8 @@ std::vector<std::string> ProvincialResourceLines(const ui::Grid& grid) {
         const double code = CodeOf(grid, row);
         if (code > 0) {
             const std::string edited = AsText(grid, row, kListEditedCol);
-            std::string line = edited.empty() ? AsNumber(grid, row, 0) + "," + AsText(grid, row, 1) + "," +
-                                                    AsText(grid, row, 2) + "," + AsNumber(grid, row, 3) + ",-1"
+            std::string line = edited.empty() ? AsNumber(grid, row, 0) + "," + NameAsWritten(grid, row, 1) + "," +
+                                                    NameAsWritten(grid, row, 2) + "," + AsNumber(grid, row, 3) + ",-1"
                                               : edited;
             // A composition is kept whatever its fixed cost, 0 included.
             const std::string machine = AsText(grid, row, kProvincialMachineCol);
@@ -96,7 +103,7 @@ std::vector<std::string> MixLines(const ui::Grid& grid) {
     for (int row = 1; row < grid.Rows(); ++row) {
         if (!(CodeOf(grid, row) > 0)) continue;
         const std::string edited = AsText(grid, row, kListEditedCol);
-        lines.push_back(edited.empty() ? AsNumber(grid, row, 0) + "," + AsText(grid, row, 1) + "," + AsText(grid, row, 3)
+        lines.push_back(edited.empty() ? AsNumber(grid, row, 0) + "," + NameAsWritten(grid, row, 1) + "," + AsText(grid, row, 3)
                                        : edited);
     }
     return lines;
