@@ -180,3 +180,44 @@ TEST_F(DataSets, NoSetOpenSaveDoesNothing) {
 }
 
 }  // namespace data_set_test
+
+namespace data_set_test {
+
+TEST_F(DataSets, AFileThatCannotBeReplacedLeavesEveryFileAsItWas) {
+    Start();
+    Click(Main().cddkysmc);
+    Grid().SetTextMatrix(1, 1, "改名");
+    const std::string data = FileBytes(File("sjwjb/dhsjz/desjwj.dpp"));
+    // The catalogue's place is taken by a folder: it cannot be replaced.
+    std::filesystem::remove(File("sjwjb/dhsjz/debhmc.dpp"));
+    std::filesystem::create_directories(File("sjwjb/dhsjz/debhmc.dpp") / "x");
+    ui.ExpectMessage("保存吗？", ui::MsgAnswer::Yes);
+    ui.ExpectExactMessage("在保存修改后的数据时出错，请再试试。");
+    Click(Main().cdbaoc);
+    EXPECT_EQ(FileBytes(File("sjwjb/dhsjz/desjwj.dpp")), data);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(File("sjwjb/dhsjz")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left.size(), 4u);  // dhmc, hntpb, desjwj and the folder: no temporary file stays
+}
+
+TEST_F(DataSets, RecordListsAsTheyAreShown) {
+    Write("sjwjb/dhsjz/hntpb.dpp", {"1,M5 水泥砂浆,242,218,-1", "2,M7.5,242,,268", "5,长,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,-1"});
+    Write("sjwjb/dhsjz/jxtb.dpp", {"1101,1,1,1"});
+    Start();
+    EXPECT_EQ(State().LastMixCode, 5);
+    EXPECT_EQ(State().MixList[1], "1,M5水泥砂浆");
+    Click(Main().cdhntsj);
+    EXPECT_EQ(Grid().Text(1, 1), "M5水泥砂浆");
+    EXPECT_EQ(Grid().Text(1, 2), "m3");
+    EXPECT_EQ(Grid().Text(1, 3), "242,218,-1");
+    // Without -1 every missing field up to the twentieth leaves a comma.
+    EXPECT_EQ(Grid().Text(2, 3), "242,,268" + std::string(15, ','));
+    // A -1 after field 20 is not shown.
+    EXPECT_EQ(Grid().Text(3, 3), "1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9");
+    ui.ExpectExactMessage("在打开机械台班数据时出错，请再试试。");
+    Click(Main().cddkjxtb);
+    EXPECT_EQ(Main().Caption(), "修改定额机械台班数据");
+}
+
+}  // namespace data_set_test

@@ -122,3 +122,45 @@ TEST_F(MainWindow, GridHeightAtSevenThousandTwips) {
 }
 
 }  // namespace main_window_test
+
+namespace main_window_test {
+
+TEST_F(MainWindow, RightClickPopsTheMenuOnlyOverACell) {
+    Start();
+    Click(Main().cddkysmc);
+    Grid().UserMouseUp(ui::RightButton, 0, 100, 100, 0, 1);
+    EXPECT_TRUE(ui.PopupMenus().empty());
+    Grid().UserMouseMove(0, 0, 100, 400, 1, 1);
+    EXPECT_EQ(Main().StatusBar1.Panel(3).Text(), "人工挖运土方");
+    Grid().UserMouseUp(ui::RightButton, 0, 100, 400, 2, 3);
+    ASSERT_EQ(ui.PopupMenus().size(), 1u);
+    EXPECT_EQ(ui.PopupMenus()[0], "yjcd");
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().Col(), 3);
+    EXPECT_FALSE(Main().yjcd.Visible());
+}
+
+TEST_F(MainWindow, ExitAsksAboutUnsavedEditsAndAFailedOpenCannotBeSaved) {
+    Start();
+    bool ended = false;
+    app->EndProgram = [&] { ended = true; };
+    std::filesystem::remove(File("sjwjb/dhsjz/desjwj.dpp"));
+    ui.ExpectExactMessage("在打开预算定额名称和数据时出错，请再试试。");
+    Click(Main().cddkysmc);
+    EXPECT_EQ(State().OpenDataSet, 5);
+    EXPECT_EQ(Grid().Text(2, 0), "1001002");  // the catalogue rows stay
+    ui.ExpectExactMessage("数据没有完整打开，不能保存。");
+    Click(Main().cdbaoc);
+    EXPECT_FALSE(std::filesystem::exists(File("sjwjb/dhsjz/desjwj.dpp")));
+
+    ASSERT_TRUE(Type(1, 1, "人工挖土"));
+    ui.ExpectExactMessage("修改的数据还没有保存，是否保存？", ui::MsgAnswer::Cancel);
+    Click(Main().cdtchu);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(Main().Loaded());
+    ui.ExpectExactMessage("修改的数据还没有保存，是否保存？", ui::MsgAnswer::No);
+    Click(Main().cdtchu);
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace main_window_test
