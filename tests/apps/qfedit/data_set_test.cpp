@@ -221,3 +221,38 @@ TEST_F(DataSets, RecordListsAsTheyAreShown) {
 }
 
 }  // namespace data_set_test
+
+namespace data_set_test {
+
+TEST_F(DataSets, ResourceTableFollowsTheLinesWrittenOfBothResourceSets) {
+    Write("sjwjb/dhsjz/dhmc.dpp", {"1,人工,工日,49.2", "7,水,m3,0.5", "375,旧卷材,m2,30"});
+    Write("sjwjb/bchde/bcdecl.dpp", {"375,SBS卷材,m2,32.5,-1", "376,橡胶止水带,m,48,-1"});
+    Start();
+    // An edited row is written, and taken into the table, from its EditedRecord.
+    Click(Main().cddkglj);
+    ASSERT_EQ(Grid().Text(2, 0), "7");
+    ASSERT_TRUE(Type(2, 4, "7,水,m3,0.6"));
+    SaveAnsweringYes();
+    EXPECT_EQ(FileBytes(File("sjwjb/dhsjz/dhmc.dpp")), Cp936Lines({"1,人工,工日,49.2", "7,水,m3,0.6", "375,旧卷材,m2,30"}));
+    EXPECT_EQ(State().ResBasePrice[7], 0.6);
+
+    // 375 leaves the supplementary set: the standard line takes its code back, listed once.
+    Click(Main().cddkbccl);
+    ASSERT_EQ(Grid().Text(1, 0), "375");
+    Grid().UserClickCell(1, 0);
+    ui.ExpectMessage("要删除本行：375  SBS卷材", ui::MsgAnswer::Yes);
+    Click(Main().cdschh);
+    ASSERT_TRUE(Type(1, 3, "50"));
+    ui.ExpectExactMessage("修改的数据还没有保存，是否保存？", ui::MsgAnswer::Yes);
+    ui.ExpectExactMessage("修改后的数据文件已经保存完成。");
+    Click(Main().cddkglj);
+    EXPECT_EQ(FileBytes(File("sjwjb/bchde/bcdecl.dpp")), Cp936Lines({"376,橡胶止水带,m,50,-1"}));
+    EXPECT_EQ(State().ResBasePrice[376], 50);
+    EXPECT_EQ(State().ResBasePrice[375], 30);
+    ASSERT_EQ(Grid().Rows(), 5);
+    EXPECT_EQ(Grid().Text(3, 0), "375");
+    SaveAnsweringYes();
+    EXPECT_EQ(FileBytes(File("sjwjb/dhsjz/dhmc.dpp")), Cp936Lines({"1,人工,工日,49.2", "7,水,m3,.6", "375,旧卷材,m2,30"}));
+}
+
+}  // namespace data_set_test
