@@ -1,11 +1,13 @@
 // The editing tool on the desktop binding (offscreen), as the data maintainer uses it: 工料机 >
 // 定额工料机, a new price typed for 人工, Ctrl+S answered Yes, 概预算定额 > 预算名称数据 and 工具 >
 // 重新计算基价 through the menu bar. With QF_SCREENSHOT_DIR set, a picture of the grid
-// (qfedit_recomputed.png).
+// (qfedit_recomputed.png). A right click on a row and the context menu's 删除行 remove it after its
+// question.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 
 #include "support/qt/desktop_session.h"
 #include "support/qt/qfedit_desktop_fixture.h"
@@ -41,6 +43,44 @@ TEST_F(EditMainOnScreen, NewPriceSavedByCtrlSAndRecomputed) {
     ASSERT_TRUE(qftest::WaitUntil([&] { return grid.Text(row, 5) == "1,181.1,999,9055,-1"; }));
     qftest::Settle(300);
     qftest::SaveScreenshot("qfedit_recomputed.png", Window());
+}
+
+}  // namespace edit_main_screen_test
+
+namespace edit_main_screen_test {
+
+TEST_F(EditMainOnScreen, RightClickDeletesTheRowAfterItsQuestion) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    MenuAction(QStringLiteral("预算名称数据"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 5; }));
+    const int rows = grid.Rows();
+    const std::string second = grid.Text(2, 0);
+    QTableView* body = GridBody();
+    ASSERT_NE(body, nullptr);
+    const QRect cell = body->visualRect(body->model()->index(1, 1));
+    // The context menu's 删除行, chosen as soon as the menu shows.
+    bool chosen = false;
+    QTimer picker;
+    picker.setInterval(50);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("删除行")) {
+                picker.stop();
+                chosen = true;
+                menu->close();
+                action->trigger();
+                return;
+            }
+    });
+    picker.start();
+    QTest::mouseClick(body->viewport(), Qt::RightButton, {}, cell.center());
+    ASSERT_TRUE(qftest::WaitUntil([&] { return grid.Rows() == rows - 1; }));
+    EXPECT_TRUE(chosen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("要删除本行：1000000  路基工程", 0), 0u);
+    EXPECT_EQ(grid.Text(1, 0), second);
 }
 
 }  // namespace edit_main_screen_test
