@@ -237,8 +237,6 @@ protected:
                     if (pane->topLevelItem(i)->text(0) == parts[1]) group = pane->topLevelItem(i);
                 if (group == nullptr) {
                     problem = "no task-pane group " + parts[1].toStdString();
-                    problem += " top=" + std::to_string(pane->topLevelItemCount()) + " nodes=" + std::to_string(main.TreeView3.Nodes().size());
-                    for (QTreeWidget* t : MainWindow()->findChildren<QTreeWidget*>()) problem += " tree:" + std::to_string(t->topLevelItemCount()) + (t->isVisible() ? "v" : "h") + (t->topLevelItemCount() ? t->topLevelItem(0)->text(0).toStdString() : "");
                     break;
                 }
                 if (!group->isExpanded()) {

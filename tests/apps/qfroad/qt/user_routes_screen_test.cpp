@@ -100,9 +100,6 @@ protected:
             for (const std::string& text : messages) failure += "; message " + text;
             failures.push_back(name + ": " + failure);
         }
-        {  // DEBUG
-            fprintf(stderr, "ROUTE %s -> [%s] rows=%d r8=%s\n", name.c_str(), failure.c_str(), sheet.Rows(), sheet.Text(8, core::RowName).c_str());
-        }
         ASSERT_TRUE(WaitUntil([&] { return OtherWindow() == nullptr; }, 3000)) << "still open";
     }
 
