@@ -2,16 +2,21 @@
 // the sheet, then the menu opened on the menu bar and its item clicked, the sheet's right-click
 // menu, a toolbar key or the drop-down of one, a shortcut typed into the sheet, or a task-pane
 // entry, on the program bound as main() binds it. Each case expects the window and its caption,
-// then closes it by its close box. With QF_SCREENSHOT_DIR set each window leaves route_<n>.png.
+// then closes it by its close box. With QF_SCREENSHOT_DIR set each window leaves
+// route_<n>_<window>.png and a picture of the whole screen, route_<n>_<window>_screen.png.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main_window_on_screen.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPointer>
 
 namespace user_routes_screen_test {
@@ -78,7 +83,12 @@ protected:
                 if (!window->isActiveWindow() && clock->elapsed() < 1500) return;
                 shown = window->Form()->Name();
                 caption = window->windowTitle().toStdString();
-                qftest::SaveScreenshot(("route_" + std::to_string(shot) + ".png").c_str(), window);
+                const std::string file = "route_" + std::to_string(shot) + "_" + shown;
+                qftest::SaveScreenshot((file + ".png").c_str(), window);
+                // The whole screen too, where there is one: the window over the main window.
+                if (const char* folder = std::getenv("QF_SCREENSHOT_DIR"); folder != nullptr && QGuiApplication::primaryScreen())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        QString::fromStdString((std::filesystem::path(folder) / (file + "_screen.png")).string()), "PNG");
                 window->close();
                 if (window->isVisible() && window->Form() != nullptr) window->Form()->Hide();
                 clock->restart();
