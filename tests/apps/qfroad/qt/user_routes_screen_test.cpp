@@ -189,6 +189,12 @@ TEST_F(UserRoutes, TheWindowsOfTheSampleBill) {
     using R = Route;
     RunAll({
         {R::Menu, "工具(&T)/总价调整", "", "frmzjtz", "总价调整"},
+        {R::Menu, "工程(&P)/添加清单", "路基挖方", "frmgclqd", "国内招标文件分项项目范本"},
+        {R::Popup, "添加清单", "路基挖方", "frmgclqd", "国内招标文件分项项目范本"},
+        {R::Toolbar, "清单", "路基挖方", "frmgclqd", "国内招标文件分项项目范本"},
+        {R::Menu, "定额(&L)/其它费用设置", "按合同条款规定，提供建筑工程一切险", "frmbxf", "保险费设置"},
+        {R::Popup, "其他费用设置", "不可预见费（暂定金额）", "frmbxf", "保险费设置"},
+        {R::Toolbar, "其他费用设置", "按合同条款规定，提供第三方责任险", "frmbxf", "保险费设置"},
     });
 }
 
