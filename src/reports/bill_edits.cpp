@@ -17,6 +17,7 @@
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_table_registry.h"
+#include "reports/unit_price_composition.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -179,6 +180,12 @@ void RegisterBillTables(ReportTableRegistry& registry) {
     registry.SetRoutine("xd21bg", [](frmdywj& w) { xd21bg(w); });
     registry.SetRoutine("xd22bg", [](frmdywj& w) { xd22bg(w); });
     registry.SetRoutine("xd25bg", [](frmdywj& w) { xd25bg(w); });
+    registry.SetRoutine("xd29bg", [](frmdywj& w) { xd29bg(w); });
+    registry.SetRoutine("xd30bg", [](frmdywj& w) { xd30bg(w); });
+    registry.SetRoutine("xd301bg", [](frmdywj& w) { xd301bg(w); });
+    registry.SetRoutine("xd302bg", [](frmdywj& w) { xd302bg(w); });
+    registry.SetRoutine("xd303bg", [](frmdywj& w) { xd303bg(w); });
+    registry.SetRoutine("xd32bg", [](frmdywj& w) { xd32bg(w); });
     registry.SetOptionHandler(ReportOption::Check12, [](frmdywj& w) { Check12_Click(w); });
     registry.SetOptionHandler(ReportOption::Check8, [](frmdywj& w) { Check8_Click(w); });
     registry.SetUnitPriceFactorDialog([](frmdywj& w) { ShowUnitPriceFactors(w); });

@@ -31,6 +31,16 @@ void AlignBillSummaryEdition(frmdywj& window);
 // ---- 附05 工程量清单（01表格式） ----
 void xd25bg(frmdywj& window);
 
+// ---- 附09 专项暂定金额汇总表, 附10 计日工汇总表, 附10-1 to 附10-3 (bill_sums_tables.cpp) ----
+//   附09    清单编号 细目号 名称 估计金额        the items of the provisional-sum line, then "合计"
+//   附10    名称 金额                           the fixed six rows of the day-work summary
+//   附10-x  细目号 名称 … 合计                  29 item rows (more grow the form), the subtotal below
+void xd29bg(frmdywj& window);
+void xd30bg(frmdywj& window);
+void xd301bg(frmdywj& window);
+void xd302bg(frmdywj& window);
+void xd303bg(frmdywj& window);
+
 // ---- The options of 附01 and 附02 (bill_edits.cpp) ----
 // "保留2位小数": 附01 or 附02 built again.
 void Check12_Click(frmdywj& window);
@@ -44,7 +54,7 @@ void BlankBillPrices(frmdywj& window);
 // beside "第100至700章合计"; 附02: the closing lines from the chapter amounts; other tables: nothing.
 void B1ydbh(frmdywj& window);
 
-// The three builders, the two option handlers and "单价×系数" (frmdjchxsh) into the registry.
+// The bill's builders (附12 too), the two option handlers and "单价×系数" (frmdjchxsh) into the registry.
 void RegisterBillTables(ReportTableRegistry& registry);
 
 }  // namespace reports

@@ -407,6 +407,9 @@ void TreeView::UserSelectNode(TreeNode& node) {
 void TreeView::UserCheckNode(TreeNode& node, bool checked) {
     if (node.checked_ == checked) return;
     node.checked_ = checked;
+    // The box's tick is drawn by the view, which has not put it there itself: tell it, before the
+    // handler may take the node away.
+    node.Notify();
     NodeCheck.Fire(node);
 }
 

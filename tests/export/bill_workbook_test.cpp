@@ -144,3 +144,63 @@ TEST_F(SampleBillWorkbook, TheSummaryAndTheFormOfTable01) {
 }
 
 }  // namespace bill_workbook_test
+
+namespace bill_workbook_test {
+
+// The provisional sums, the day work and 附12 as their builders leave them, through "到Excel".
+TEST_F(SampleBillWorkbook, TheProvisionalSumsDayWorkAndComposition) {
+    Choose("附09  专项暂定金额汇总表");
+    const qftest::XlsxDump sums = Press();
+    EXPECT_EQ(At(sums, "Sheet1!A1.value"), "专项暂定金额汇总表");
+    EXPECT_EQ(At(sums, "Sheet1!C4.value"), "名    称");
+    EXPECT_EQ(At(sums, "Sheet1!A6.value"), "第600章");
+    EXPECT_EQ(At(sums, "Sheet1!D6.value"), "102000");
+    EXPECT_EQ(At(sums, "Sheet1!C7.value"), "合计");
+    EXPECT_EQ(At(sums, "Sheet1!D7.value"), "152000");
+    EXPECT_EQ(At(sums, "Sheet1!D7.type"), "n");
+
+    Choose("附10  计日工汇总表");
+    const qftest::XlsxDump dayWork = Press();
+    EXPECT_EQ(At(dayWork, "Sheet1!A9.value"), "    计日工合计（结转工程量清单汇总表）");
+    EXPECT_EQ(At(dayWork, "Sheet1!B6.value"), "9000");
+    EXPECT_EQ(At(dayWork, "Sheet1!B9.value"), "26800");
+
+    struct List {
+        const char* title;
+        const char* firstItem;   // row 5
+        const char* subtotal;    // row 34, column B
+        const char* amountKey;   // the subtotal's amount
+        const char* amount;
+    };
+    const List lists[] = {
+        {"附10-1  计日工劳务单价表", "普工", "计日工劳务小计（结转计日工汇总表）", "Sheet1!E34.value", "9000"},
+        {"附10-2  计日工材料单价表", "水泥", "计日工材料小计（结转计日工汇总表）", "Sheet1!F34.value", "11800"},
+        {"附10-3  计日工施工机械单价表", "装载机 ZL50", "计日工施工机械小计（结转计日工汇总表）", "Sheet1!E34.value", "6000"},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.title);
+        Choose(list.title);
+        const qftest::XlsxDump d = Press();
+        EXPECT_EQ(At(d, "Sheet1!B5.value"), list.firstItem);
+        EXPECT_EQ(At(d, "Sheet1!B34.value"), list.subtotal);
+        EXPECT_EQ(At(d, list.amountKey), list.amount);
+    }
+
+    Choose("附12  工程项目单价构成分析表");
+    const qftest::XlsxDump composition = Press();
+    EXPECT_EQ(At(composition, "Sheet1!A1.value"), "工程项目单价构成分析表");
+    EXPECT_EQ(At(composition, "Sheet1!B5.value"), "综合单价(1)+(2)+...(n)");
+    EXPECT_EQ(At(composition, "Sheet1!A12.value"), "207-1");
+    EXPECT_EQ(At(composition, "Sheet1!B13.value"), "220.43元/m3");
+    EXPECT_EQ(At(composition, "Sheet1!C13.value"), "220.43");
+    report->Combo15.UserSelected(report->Combo15.FindItem("3   纵向单价构成分析表3"));
+    const qftest::XlsxDump costs = Press();
+    EXPECT_EQ(At(costs, "Sheet1!A1.value"), "工程单价费用构成表");
+    const std::string ditch = KeyOf(costs, "207-1");
+    ASSERT_FALSE(ditch.empty());
+    const std::string row = ditch.substr(ditch.find('!') + 2, ditch.find('.') - ditch.find('!') - 2);
+    EXPECT_EQ(At(costs, "Sheet1!E" + row + ".value"), "73.75");
+    EXPECT_EQ(At(costs, "Sheet1!F" + row + ".value"), "105.55");
+}
+
+}  // namespace bill_workbook_test

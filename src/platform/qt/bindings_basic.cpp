@@ -516,8 +516,23 @@ private:
 
     void ApplySelection() {
         Updating scope(updating_);
-        if (combo_->currentIndex() != model_.ListIndex()) combo_->setCurrentIndex(model_.ListIndex());
+        const int shown = ShownIndex();
+        if (combo_->currentIndex() != shown) combo_->setCurrentIndex(shown);
         if (combo_->isEditable() && combo_->currentText() != Q(model_.Text())) combo_->setEditText(Q(model_.Text()));
+    }
+
+    // The item the view holds as current. An editable box whose text was set by code (or typed)
+    // has no chosen item in the model, but when its text names an item the view must hold that
+    // one: when its edit line finishes (it loses the focus, Enter is pressed) the view looks up the
+    // item of the text and, finding one other than its current item, reports it as chosen, which
+    // would run the box's Click on a choice nobody made.
+    int ShownIndex() const {
+        if (!combo_->isEditable()) return model_.ListIndex();
+        const std::string& text = model_.Text();
+        const int index = model_.ListIndex();
+        if (index >= 0 && index < model_.ListCount() && model_.List(index) == text) return index;
+        const int named = combo_->findText(Q(text), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        return named >= 0 ? named : index;
     }
 
     ui::ComboBox& model_;

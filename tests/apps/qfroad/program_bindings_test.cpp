@@ -32,6 +32,19 @@ TEST_F(AssembledProgram, NoAvailableCommandLacksAHandler) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
+// A handler bound to a command still marked unavailable is a window nobody can reach: its menu
+// items, keys and task-pane node stay greyed. Only 显示全部列 is meant to stay out of reach (the
+// window creates its item hidden and nothing shows it).
+TEST_F(AssembledProgram, NoBoundCommandIsLeftUnavailable) {
+    std::vector<std::string> greyed;
+    for (int slot = 1; slot < static_cast<int>(Command::Count); ++slot) {
+        const Command command = static_cast<Command>(slot);
+        if (app.Commands().Bound(command) && !CommandTable::Available(command) && command != Command::cdxsqbl_Click)
+            greyed.emplace_back(core::InfoOf(command).name);
+    }
+    EXPECT_EQ(greyed, std::vector<std::string>{});
+}
+
 TEST_F(AssembledProgram, CommandsThatRefuseWithoutAWindowAreOfferedWithTheirRefusals) {
     struct Case {
         const char* item;  // the menu item, or "" for the task pane's command

@@ -130,7 +130,7 @@ TEST_F(AdjustmentOnSampleBudget, TheMenuOpensAMixNormOnItsMixes) {
         QTest::mouseClick(ButtonNamed(window, QStringLiteral("取消")), Qt::LeftButton);
         if (w.Visible()) w.Command2.UserClicked();
     });
-    app.Commands().Run(core::Command::cddetz_Click);
+    ASSERT_NO_FATAL_FAILURE(TriggerMenu(QStringLiteral("定额调整")));
     ASSERT_TRUE(WaitUntil([&] { return shot && qftest::WindowNamed("frmdetz") == nullptr; }));
     EXPECT_EQ(state.display.AdjustDialogTab, norms::kTabQuantities);
     EXPECT_EQ(sheet.Text(row, core::AdjustState), "");
@@ -207,7 +207,7 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
         QTest::mouseClick(ButtonNamed(window, QStringLiteral("取消")), Qt::LeftButton);
         if (w.Visible()) w.Command2.UserClicked();
     });
-    app.Commands().Run(core::Command::cddetz_Click);
+    ASSERT_NO_FATAL_FAILURE(TriggerMenu(QStringLiteral("定额调整")));
     ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdetz") == nullptr; }));
     const std::vector<std::string> lines =
         base::ReadTextLines(app.ProgramFolder().NormDatabase() / "bchde" / "bcdemc.dpp");

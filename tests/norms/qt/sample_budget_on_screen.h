@@ -22,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
+#include <QAction>
 #include <QApplication>
 
 namespace normsqt {
@@ -40,6 +41,17 @@ protected:
         ASSERT_GT(heading, 0);
         rowsBefore = sheet.Rows();
         ASSERT_NO_FATAL_FAILURE(ShowMain(15000, 9600));
+    }
+
+    // Triggers the main window's menu entry of that caption (its shortcut column aside), as a
+    // click on it does; the entry must be there and enabled.
+    void TriggerMenu(const QString& caption) {
+        QAction* entry = nullptr;
+        for (QAction* action : qt.FindWindow(main)->findChildren<QAction*>())
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) entry = action;
+        ASSERT_NE(entry, nullptr) << caption.toStdString();
+        ASSERT_TRUE(entry->isEnabled()) << caption.toStdString();
+        entry->trigger();
     }
 };
 

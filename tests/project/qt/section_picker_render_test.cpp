@@ -31,8 +31,11 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -48,9 +51,41 @@ ui::TreeNode* NodeOf(const ui::TreeView& tree, const std::string& code) {
     return nullptr;
 }
 
-using SectionPickerOnScreen = projectqt::ProjectSetupScreen;
+// The drawn item of the node in the window's tree.
+QTreeWidgetItem* ItemOf(qtui::FormWindow* window, ui::TreeView& tree, const ui::TreeNode& node) {
+    qtui::ControlBinding* binding = window->BindingOf(tree);
+    auto* view = binding != nullptr ? qobject_cast<QTreeWidget*>(binding->Widget()) : nullptr;
+    if (view == nullptr) return nullptr;
+    const QList<QTreeWidgetItem*> found =
+        view->findItems(QString::fromStdString(node.Text()), Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+}
 
-TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
+// A click on the node's check box, as the mouse gives it.
+void ClickBox(qtui::FormWindow* window, ui::TreeView& tree, const ui::TreeNode& node) {
+    QTreeWidgetItem* item = ItemOf(window, tree, node);
+    ASSERT_NE(item, nullptr) << node.Text();
+    QTreeWidget* view = item->treeWidget();
+    view->scrollToItem(item);
+    const QRect drawn = view->visualItemRect(item);
+    const int box = view->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(drawn.left() + box / 2 + 2, drawn.center().y()));
+}
+
+// A double-click on the sheet's cell, as the mouse gives it.
+void DblClickCell(qtui::FormWindow* mainWindow, ui::Grid& sheet, int row, int col) {
+    QTableView* body = nullptr;
+    for (QTableView* view : mainWindow->findChildren<QTableView*>())
+        if (view->isVisible() && view->objectName() == QLatin1String("body")) body = view;
+    ASSERT_NE(body, nullptr);
+    sheet.ShowCell(row, col);
+    QCoreApplication::processEvents();
+    const QPoint cell = body->visualRect(body->model()->index(row, col)).center();
+    QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, cell);
+}
+
+// The new budget of the screen tests, its route length and first price set.
+void NewBudget(core::QfroadApp& app) {
     core::ModPubVar& state = app.State();
     state.identity.NewProjectKind = core::Budget;
     core::Xjzjxm(app);
@@ -58,17 +93,64 @@ TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
     state.properties.MaintenanceMonths = 6;
     state.properties.RouteLength = 2.7;
     state.prices.BudgetPrice(1) = 20;
+}
+
+using SectionPickerOnScreen = projectqt::ProjectSetupScreen;
+
+// Three boxes clicked show three ticks, and the arrow key collects those three; a second click
+// takes a tick away again on the screen.
+TEST_F(SectionPickerOnScreen, ClickedBoxesShowTheirTicksAndTheArrowCollectsThem) {
+    NewBudget(app);
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    bool seen = false;
+    qftest::WhenShown("frmxmjm", [&](qtui::FormWindow* window) {
+        auto& form = static_cast<project::frmxmjm&>(*window->Form());
+        const char* codes[] = {"1020000", "1030000", "1040000"};
+        for (const char* code : codes) {
+            ui::TreeNode* node = NodeOf(form.TreeView1, code);
+            ASSERT_NE(node, nullptr) << code;
+            ClickBox(window, form.TreeView1, *node);
+        }
+        QCoreApplication::processEvents();
+        for (const char* code : codes) {
+            SCOPED_TRACE(code);
+            EXPECT_TRUE(NodeOf(form.TreeView1, code)->Checked());
+            EXPECT_EQ(ItemOf(window, form.TreeView1, *NodeOf(form.TreeView1, code))->checkState(0), Qt::Checked);
+        }
+        SaveScreenshot("section_picker_ticks.png", window);
+        Click(form.Command3);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form.List2.ListCount(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(form.List2.List(i).substr(0, 7), codes[i]);
+        // A second click on a box unticks it, there and on the screen.
+        ui::TreeNode& third = *NodeOf(form.TreeView1, codes[2]);
+        ClickBox(window, form.TreeView1, third);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(third.Checked());
+        EXPECT_EQ(ItemOf(window, form.TreeView1, third)->checkState(0), Qt::Unchecked);
+        seen = true;
+        QPushButton* cancel = ButtonNamed(window, QStringLiteral("取消"));
+        if (cancel != nullptr) QTest::mouseClick(cancel, Qt::LeftButton);
+        else form.Hide();
+    });
+    DblClickCell(qt.FindWindow(main), sheet, 1, core::RowName);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(WindowNamed("frmxmjm"), nullptr);
+}
+
+TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
+    NewBudget(app);
     ASSERT_NO_FATAL_FAILURE(ShowMain());
 
     bool seen = false;
     qftest::WhenShown("frmxmjm", [&](qtui::FormWindow* window) {
         auto& form = static_cast<project::frmxmjm&>(*window->Form());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("工程概、预算项目表"));
-        // The boxes ticked through the model, so that the binding shows them.
-        for (const char* code : {"1010101", "1080000"}) NodeOf(form.TreeView1, code)->SetChecked(true);
         NodeOf(form.TreeView1, "1010000")->SetExpanded(true);
         NodeOf(form.TreeView1, "1010100")->SetExpanded(true);
-        form.Command3.UserClicked();
+        QCoreApplication::processEvents();
+        for (const char* code : {"1010101", "1080000"}) ClickBox(window, form.TreeView1, *NodeOf(form.TreeView1, code));
+        Click(form.Command3);
         QCoreApplication::processEvents();
         SaveScreenshot("section_picker.png", window);
         EXPECT_EQ(form.List2.ListCount(), 4);
@@ -77,7 +159,7 @@ TEST_F(SectionPickerOnScreen, PickAndInsertInTheGridThenInTheTreeForm) {
         seen = true;
         QTest::mouseClick(confirm, Qt::LeftButton);
     });
-    sheet.UserDblClickCell(1, core::RowName);
+    DblClickCell(qt.FindWindow(main), sheet, 1, core::RowName);
     ASSERT_TRUE(seen);
     EXPECT_EQ(WindowNamed("frmxmjm"), nullptr);
     EXPECT_EQ(sheet.Text(2, core::Level1No), "一");

@@ -1,0 +1,246 @@
+#include "apps/qfedit/data_set_open.h"
+
+#include <string>
+#include <vector>
+
+#include "apps/qfedit/data_sets.h"
+#include "apps/qfedit/edit_app.h"
+#include "apps/qfedit/frmqfedit.h"
+#include "apps/qfedit/split_fields.h"
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+
+namespace qfedit {
+
+namespace {
+
+struct ColumnDesign {
+    const char* head;
+    ui::Twips width;
+};
+
+const std::vector<ColumnDesign>& ColumnsOf(int code) {
+    static const std::vector<ColumnDesign> resources = {
+        {"代号", 500}, {"工料机名称", 3000}, {"单位", 800}, {"基价", 800}, {"修改后数据", 3000}};
+    static const std::vector<ColumnDesign> machines = {
+        {"代号", 500}, {"机械台班名称", 3000}, {"单位", 800}, {"数据", 3800}, {"修改后数据", 3800}};
+    static const std::vector<ColumnDesign> books = {{"代号", 800},     {"定额名称", 4000}, {"定额单位", 800},
+                                                    {"定额数量", 800}, {"定额数据", 3800}, {"修改后数据", 3800}};
+    static const std::vector<ColumnDesign> provincial = {{"代号", 500}, {"工料机名称", 3000}, {"单位", 800},
+                                                         {"基价", 800}, {"修改后数据", 3000}, {"机械数据", 1000}};
+    static const std::vector<ColumnDesign> mixes = {
+        {"代号", 500}, {"混凝土砂浆名称", 3000}, {"单位", 800}, {"配合比数据", 3000}, {"修改后数据", 3000}};
+    if (IsNormBook(code)) return books;
+    if (IsMachineTable(code)) return machines;
+    if (code == ProvincialResourceSet) return provincial;
+    if (code == MixSet) return mixes;
+    return resources;
+}
+
+std::string WithoutBlanks(std::string_view text) { return base::text::Replace(text, " ", ""); }
+
+// The record lists count their rows in 16 bits: the grid may not grow past 32,767 rows.
+void GrowTo(ui::Grid& grid, int rows) {
+    if (rows > 32767) throw base::Failure("record list of more than 32,765 lines");
+    grid.SetRows(rows);
+}
+
+// The field shown without its blanks; the field as read stays in the cell's data, so that a save
+// of a name left as it was writes it with its blanks (the main program matches some mix names with
+// their inner blanks).
+void ShowWithoutBlanks(ui::Grid& grid, int row, int col, const std::string& field) {
+    grid.SetTextMatrix(row, col, WithoutBlanks(field));
+    if (field.find(' ') != std::string::npos) grid.SetCellData(ui::CellRange(row, col), field);
+}
+
+void LeftAlignFilled(ui::Grid& grid, int row) { grid.SetCellAlignment(ui::CellRange(row, 0, row, 3), ui::AlignLeftCenter); }
+
+void LayOut(ui::Grid& grid, int code) {
+    const std::vector<ColumnDesign>& columns = ColumnsOf(code);
+    grid.Clear();
+    grid.SetCols(static_cast<int>(columns.size()));
+    grid.SetRows(IsNormBook(code) ? 2 : 3);
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        grid.SetTextMatrix(0, c, columns[c].head);
+        grid.SetColWidth(c, columns[c].width);
+        grid.SetColAlignment(c, ui::AlignGeneral);
+    }
+    grid.SetCellAlignment(ui::CellRange(0, 0, 0, grid.Cols() - 1), ui::AlignCenterCenter);
+    grid.SetRowHeightMin(250);
+    if (IsNormBook(code)) {
+        for (int c : {1, 4, 5}) grid.SetColAlignment(c, ui::AlignLeftCenter);
+        for (int c : {0, 2, 3}) grid.SetColAlignment(c, ui::AlignCenterCenter);
+    }
+}
+
+void FillFromResourceTable(EditApp& app, ui::Grid& grid, bool supplementary) {
+    const EditModuleState& state = app.State();
+    int a = 0;
+    for (int i = 1; i <= kLastResourceCode; ++i) {
+        if (state.ResCode[i] == 0) continue;
+        if ((state.ResKind[i] < 0) != supplementary) continue;
+        ++a;
+        GrowTo(grid, a + 2);
+        grid.SetTextMatrix(a, 0, std::to_string(state.ResCode[i]));
+        grid.SetTextMatrix(a, 1, state.ResName[i]);
+        grid.SetTextMatrix(a, 2, state.ResUnit[i]);
+        grid.SetTextMatrix(a, 3, base::GeneralNumberText(state.ResBasePrice[i]));
+        LeftAlignFilled(grid, a);
+    }
+}
+
+void FillMachineTable(EditApp& app, ui::Grid& grid, const std::filesystem::path& file) {
+    const EditModuleState& state = app.State();
+    base::TextReader reader(file);
+    std::string line;
+    int a = 0;
+    while (reader.ReadLine(line)) {
+        const int c = base::ToInt16(base::LenientNumber(line));
+        if (c < 0 || c > kLastResourceCode) throw base::Failure("machine code " + std::to_string(c));
+        ++a;
+        GrowTo(grid, a + 2);
+        grid.SetTextMatrix(a, 0, std::to_string(state.ResCode[c]));
+        grid.SetTextMatrix(a, 1, state.ResName[c]);
+        grid.SetTextMatrix(a, 2, state.ResUnit[c]);
+        grid.SetTextMatrix(a, 3, line);
+        LeftAlignFilled(grid, a);
+    }
+}
+
+void FillProvincialResources(EditApp& app, ui::Grid& grid, const std::filesystem::path& file) {
+    EditModuleState& state = app.State();
+    base::TextReader reader(file);
+    std::string line;
+    int i = 0;
+    while (reader.ReadLine(line)) {
+        ++i;
+        GrowTo(grid, i + 2);
+        state.SplitText = line;
+        SplitLineByBar(state);
+        const std::string resourcePart = state.SplitFields[1];
+        const std::string machinePart = WithoutBlanks(state.SplitFields[2]);
+        if (base::LenientNumber(resourcePart) != 0 && machinePart != "┊")
+            grid.SetTextMatrix(i, kProvincialMachineCol, machinePart);
+        // Split before the blanks go, so that each name keeps its own as read.
+        state.SplitText = resourcePart;
+        SplitFields5(state);
+        const bool nameLine = base::LenientNumber(state.SplitFields[1]) == 0;
+        if (nameLine) ShowWithoutBlanks(grid, i, 0, state.SplitFields[1]);
+        else grid.SetTextMatrix(i, 0, PlainNumberText(state.SplitFields[1]));
+        ShowWithoutBlanks(grid, i, 1, state.SplitFields[2]);
+        ShowWithoutBlanks(grid, i, 2, state.SplitFields[3]);
+        if (!nameLine) grid.SetTextMatrix(i, 3, PlainNumberText(state.SplitFields[4]));
+        LeftAlignFilled(grid, i);
+    }
+}
+
+void FillMixTable(EditApp& app, ui::Grid& grid, const std::filesystem::path& file) {
+    EditModuleState& state = app.State();
+    base::TextReader reader(file);
+    std::string line;
+    int t = 0;
+    while (reader.ReadLine(line)) {
+        ++t;
+        GrowTo(grid, t + 2);
+        state.SplitText = line;
+        SplitFieldsClear20(state);
+        std::string data;
+        bool ended = false;
+        for (int f = 3; f <= 20 && !ended; ++f) {
+            if (data.empty()) data = state.SplitFields[f];
+            else data += "," + state.SplitFields[f];
+            ended = base::LenientNumber(state.SplitFields[f]) == -1;
+        }
+        grid.SetTextMatrix(t, 0, PlainNumberText(state.SplitFields[1]));
+        ShowWithoutBlanks(grid, t, 1, state.SplitFields[2]);
+        grid.SetTextMatrix(t, 2, "m3");
+        grid.SetTextMatrix(t, 3, WithoutBlanks(data));
+        LeftAlignFilled(grid, t);
+    }
+}
+
+// Catalogue pass, then the data pass: a merge in code order whose cursor stays on its last hit.
+void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem::path& catalogue,
+                  const std::filesystem::path& dataFile) {
+    EditModuleState& state = app.State();
+    {
+        base::TextReader reader(catalogue);
+        std::string line;
+        int r = 1;
+        while (reader.ReadLine(line)) {
+            state.SplitText = line;
+            SplitFields5(state);
+            const std::string& field1 = state.SplitFields[1];
+            const bool provinceName = code == ProvincialBookSet && base::LenientNumber(field1) == 0;
+            grid.SetTextMatrix(r, kBookCodeCol, provinceName ? field1 : PlainNumberText(field1));
+            grid.SetTextMatrix(r, kBookNameCol, state.SplitFields[2]);
+            if (base::LenientNumber(state.SplitFields[3]) != 0)
+                grid.SetTextMatrix(r, kBookQuantityCol, PlainNumberText(state.SplitFields[3]));
+            grid.SetTextMatrix(r, kBookUnitCol, state.SplitFields[4]);
+            ++r;
+            grid.SetRows(r + 1);
+        }
+    }
+    base::TextReader reader(dataFile);
+    std::string line;
+    int cursor = 1;
+    // What each row's data came from, so that a second line of the same code keeps the first.
+    std::vector<std::string> placed(static_cast<std::size_t>(grid.Rows()));
+    while (reader.ReadLine(line)) {
+        if (line.empty()) continue;
+        const int hit = grid.FindRow(line.substr(0, 7), cursor, kBookCodeCol);
+        if (hit < 0) {
+            state.UnplacedDataLines.push_back(line);
+            continue;
+        }
+        if (!placed[static_cast<std::size_t>(hit)].empty()) state.UnplacedDataLines.push_back(placed[static_cast<std::size_t>(hit)]);
+        placed[static_cast<std::size_t>(hit)] = line;
+        grid.SetTextMatrix(hit, kBookDataCol, line.size() > 8 ? line.substr(8) : std::string());
+        cursor = hit;
+    }
+}
+
+}  // namespace
+
+std::string PlainNumberText(std::string_view field) { return base::GeneralNumberText(base::LenientNumber(field)); }
+
+std::string UnplacedLinesNotice(std::size_t count) {
+    return "数据文件中有" + std::to_string(count) + "行数据没有对应的定额名称，保存时原样保留在数据文件的最后。";
+}
+
+void OpenNormDataSet(EditApp& app, int code) {
+    const DataSetInfo& info = DataSetOf(code);
+    EditModuleState& state = app.State();
+    ui::Grid& grid = app.DataGrid();
+    app.Main().SetCaption(std::string(info.caption));
+    state.PrintTitle = std::string(info.printTitle);
+    state.OpenDataSet = static_cast<std::int16_t>(code);
+    state.DataSetComplete = false;
+    state.DataSetModified = false;
+    state.UnplacedDataLines.clear();
+    const bool loaded = ui::trap(app.Ui(), info.openFailed, [&] {
+        ui::GridBatch batch(grid);
+        LayOut(grid, code);
+        const base::ProgramFolder& folder = app.ProgramFolder();
+        if (IsNormBook(code)) {
+            FillNormBook(app, grid, code, DataSetFile(folder, info.files[0]), DataSetFile(folder, info.files[1]));
+        } else if (IsResourceList(code)) {
+            FillFromResourceTable(app, grid, code == SupplementaryResourceSet);
+        } else if (IsMachineTable(code)) {
+            FillMachineTable(app, grid, DataSetFile(folder, info.files[0]));
+        } else if (code == ProvincialResourceSet) {
+            FillProvincialResources(app, grid, DataSetFile(folder, info.files[0]));
+        } else {
+            FillMixTable(app, grid, DataSetFile(folder, info.files[0]));
+        }
+    });
+    // The two resource sets are the table in memory: whole only when start-up read it whole.
+    state.DataSetComplete = loaded && (!IsResourceList(code) || state.StartupComplete);
+    if (loaded && !state.UnplacedDataLines.empty()) app.Ui().Inform(UnplacedLinesNotice(state.UnplacedDataLines.size()));
+}
+
+}  // namespace qfedit
