@@ -266,6 +266,12 @@ TEST_F(UnitPricesOnScreen, TheMouseOn单价计算OpensTheMaterialUnitPrices) {
             opened = material->windowTitle().toStdString();
             QTest::keyClick(material, Qt::Key_Escape);
         });
+        // A click that lands on another button opens another window: it is closed again, so that
+        // the case fails instead of waiting.
+        QTimer::singleShot(5000, shown, [&] {
+            QWidget* other = QApplication::activeModalWidget();
+            if (opened.empty() && other != nullptr && other != shown) QTest::keyClick(other, Qt::Key_Escape);
+        });
         QWidget* button = shown->BindingOf(window.Command9)->Widget();
         const QPoint middle = button->mapTo(shown, button->rect().center());
         QWidget* hit = shown->childAt(middle);
