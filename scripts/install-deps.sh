@@ -6,12 +6,12 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache mold pkg-config make
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libxlsxwriter-dev
   mdbtools-dev
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk xdg-utils
+  xvfb xauth openbox fonts-noto-cjk xdg-utils
   poppler-utils python3-openpyxl unrtf
   "$@"
 )

@@ -94,7 +94,8 @@ frmzjtz::frmzjtz(core::QfroadApp& app) : ui::Form("frmzjtz"), app_(app) {
     Label4.SetCaption("调整后金额");
     Text4.Move(1080, 960, 1695, 270);
     Text4.SetLocked(true);
-    Label5.Move(5760, 3840, 2895, 615);
+    // Three lines in the Chinese font: 810 high instead of 615, still above the buttons.
+    Label5.Move(5760, 3840, 2895, 810);
     Label5.SetWordWrap(true);
     Label5.SetForeColor(ui::Rgb(0, 0, 64));
     Label5.SetCaption("    在进行总价调整后，请检查预算单价和费率数据，以免引起错误。       慎重使用本功能！");

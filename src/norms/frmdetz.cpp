@@ -138,12 +138,13 @@ frmdetz::frmdetz(core::QfroadApp& app, NormNumberSlots& numberSlots)
     Check12.SetCaption("Ⅱ级");
     Check1.Move(5220, 3000, 2160, 300);
     Check1.SetCaption("洞内套洞外");
-    Check3.Move(5220, 3380, 1640, 300);
+    // Its caption needs 1680 beside the box in the Chinese font; the two value boxes give up 35.
+    Check3.Move(5220, 3380, 1680, 300);
     Check3.SetCaption("隧道超长系数(%)");
-    Text13.Move(6880, 3380, 500, 300);
+    Text13.Move(6915, 3380, 465, 300);
     Check2.Move(5220, 3760, 1640, 300);
     Check2.SetCaption("分层拌和碾压");
-    Text12.Move(6880, 3760, 500, 300);
+    Text12.Move(6915, 3760, 465, 300);
     for (ui::TextBox* box : {&Text12, &Text13}) {
         box->SetLocked(true);
         box->SetAlignment(ui::TextAlign::Center);

@@ -56,7 +56,9 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     MakeDialog();
     Move(0, 0, 7950, 4890);
 
-    SSTab1.Move(60, 40, 7845, 4335);
+    // 90 shorter than designed (the grid still ends above its edge), so that the hint below it has
+    // the two lines it takes in the Chinese font.
+    SSTab1.Move(60, 40, 7845, 4245);
     SSTab1.SetTabs(2);
     SSTab1.SetTabsPerRow(2);
     SSTab1.SetTabCaption(0, "组合定额");
@@ -127,7 +129,8 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     // The bottom row.
     Command1.Move(40, 4440, 975, 375);
     Command1.SetCaption("定额号");
-    Label4.Move(1080, 4400, 2880, 480);
+    // The example formula cannot break: 2940 wide (from 60 further left) and 525 high for its two lines.
+    Label4.Move(1020, 4290, 2940, 525);
     Label4.SetCaption(std::string(kCombinationHint));
     Label4.SetWordWrap(true);
     Command8.Move(3960, 4440, 975, 375);

@@ -29,6 +29,7 @@ constexpr char kWeightsAddUp[] = "加权系数之和需等于1";
 constexpr char kTransportModes[] = "汽车|火车|船舶|飞机|马车|拖拉机|手推车|自办运输";
 constexpr const char* kTabCaptions[4] = {"材料单价", "自采材料", "运输费用", "原价计算"};
 constexpr ui::Twips kButtonWidth = 975, kButtonHeight = 375;
+constexpr ui::Twips kHintHeight = 525;
 
 struct HeadColumn {
     ui::Twips width;
@@ -137,7 +138,7 @@ void frmcldjjs::Place() {
         {Command5, 6960, 4560, "查找方案", "查找运输费用方案"}, {Command8, 6960, 4920, "保存方案", "保存本运输费用方案"},
         {Command7, 6960, 3240, "删除本行", "删除本选定的行"},  {Command9, 6960, 3600, "采用原价", "采用本材料的原价"},
         {Command10, 6960, 4560, "查找方案", "查找原价计算方案"}, {Command11, 6960, 4920, "保存方案", "保存本原价计算方案"},
-        {Command1, 5040, 5520, "删除", "删除本选定的行"},      {Command4, 6000, 5520, "采用", "采用本材料单价"},
+        {Command1, 4935, 5520, "删除", "删除本选定的行"},      {Command4, 5865, 5520, "采用", "采用本材料单价"},
         {Command2, 6960, 5520, "确定", ""},
     };
     for (const Button& b : buttons) {
@@ -145,13 +146,19 @@ void frmcldjjs::Place() {
         b.button.SetCaption(b.caption);
         if (*b.tip != '\0') b.button.SetToolTipText(b.tip);
     }
+    // "确定" stands W − 1290 from the left after every resize, 120 left of its designed place: "删除"
+    // and "采用" move left and "删除" narrows, so that the three sit side by side between the box
+    // of the site fee and the window's edge.
+    Command1.SetWidth(930);
     for (ui::Label* label : {&Label2, &Label3}) {
         label->SetCaption(kChooseMaterial);
         label->SetForeColor(ui::Rgb(0, 0, 0x40));
         label->SetWordWrap(true);
     }
-    Label2.Move(6960, 4080, kButtonWidth, kButtonHeight);
-    Label3.Move(6960, 4080, kButtonWidth, kButtonHeight);
+    // The hint takes two lines in the Chinese font (525 high, not a button's 375), so it starts 60
+    // higher to stay clear of 查找方案.
+    Label2.Move(6960, 4020, kButtonWidth, kHintHeight);
+    Label3.Move(6960, 4020, kButtonWidth, kHintHeight);
 
     Combo1.Move(120, 5560, 2775, 300);
     Label1.Move(3000, 5625, 1215, 255);
@@ -467,7 +474,7 @@ void frmcldjjs::Form_Resize() {
         if (tw - 1095 > 0) Command3.SetLeft(tw - 1095);
         for (ui::Control* c : std::initializer_list<ui::Control*>{&Command6, &Command5, &Command8})
             c->SetLeft(Command3.Left());
-        Label2.SetTop(Command6.Top() + 480);
+        Label2.SetTop(Command6.Top() + 420);
         Label2.SetLeft(Command3.Left());
         VSFlexGrid4.SetWidth(VSFlexGrid1.Width());
         VSFlexGrid4.SetHeight(VSFlexGrid3.Height());

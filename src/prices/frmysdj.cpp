@@ -111,16 +111,18 @@ void frmysdj::Place() {
     Check3.Move(6760, 720, 1095, 255);
     Check3.SetCaption("输后预算");
     Check3.SetToolTipText("点击同基价,已输入预算价不与基价相同");
-    Label3.Move(6765, 1800, 1095, 375);
+    // The two labour prices stand higher than designed: each label takes the two lines its caption
+    // needs in the Chinese font (540, not 375), and "单价计算" gets its own place above "自采材料".
+    Label3.Move(6765, 1245, 1095, 540);
     Label3.SetCaption("工程船舶人工(元/工日)");
     Label3.SetWordWrap(true);
-    Text3.Move(6840, 2160, 975, 270);
+    Text3.Move(6840, 1785, 975, 270);
     Text3.SetAlignment(ui::TextAlign::Center);
     Text3.SetToolTipText("20.05");
-    Label4.Move(6765, 2760, 1095, 375);
+    Label4.Move(6765, 2085, 1095, 540);
     Label4.SetCaption("潜水设备人工(元/工日)");
     Label4.SetWordWrap(true);
-    Text4.Move(6840, 3120, 975, 270);
+    Text4.Move(6840, 2625, 975, 270);
     Text4.SetAlignment(ui::TextAlign::Center);
     Text4.SetToolTipText("35");
     struct Button {
@@ -130,7 +132,7 @@ void frmysdj::Place() {
         const char* tip;
     };
     const Button buttons[] = {
-        {Command9, 6840, 3480, 975, 375, "单价计算", "材料预算单价计算"},
+        {Command9, 6840, 3000, 975, 375, "单价计算", "材料预算单价计算"},
         {Command10, 6840, 3480, 975, 375, "自采材料", "自采材料料场价格计算"},
         {Command11, 6840, 3960, 975, 375, "计算台班", "计算机械台班费"},
         {Command14, 6840, 4440, 975, 375, "养路车船", "设置养路费及车船使用税"},

@@ -52,13 +52,14 @@ frmbjjd::frmbjjd(QfroadApp& app) : ui::Form("frmbjjd"), app_(app) {
     SetCaption(std::string(kNodeEditorCaption));
     MakeDialog();
     Move(0, 0, 5160, 5730);
-    for (int i = 0; i < 8; ++i) Label1(i).Move(120, kLabelTops[i], 1600, 180);
+    // A line of the Chinese font is 255 high: the labels' 180 would cut their captions.
+    for (int i = 0; i < 8; ++i) Label1(i).Move(120, kLabelTops[i], 1600, 255);
     Text1(0).Move(1800, 120, 1695, 270);
     Text1(1).Move(1800, 527, 1695, 270);
     Text1(2).Move(1800, 934, 1695, 270);
     Text1(3).Move(1800, 1341, 3255, 270);
     Text1(4).Move(1800, 1748, 1665, 270);
-    Label2.Move(3600, 1800, 1455, 180);
+    Label2.Move(3600, 1800, 1455, 255);
     Combo2.Move(1800, 2155, 3255, 300);
     Text1(5).Move(1800, 2160, 855, 270);
     Text1(5).SetAlignment(ui::TextAlign::Center);

@@ -93,6 +93,9 @@ frmcdjsxx::frmcdjsxx(QfroadApp& app) : ui::Form("frmcdjsxx"), app_(app) {
     Label1.SetCaption("统计集中拌和前，请先计算。");
     SSTab1.Move(0, 600, 5895, 5175);
     SSTab1.SetTabs(4);
+    // The four tabs in one row: the panel's three per row would take a second row over the first
+    // line of every page.
+    SSTab1.SetTabsPerRow(4);
     SSTab1.SetTabCaption(InfoTab, "信息");
     SSTab1.SetTabCaption(StatisticsTab, "统计");
     SSTab1.SetTabCaption(NormsTab, "定额");

@@ -228,7 +228,8 @@ frmcolor::frmcolor(QfroadApp& app) : ui::Form("frmcolor"), app_(app) {
     Combo6.SetStyle(ui::ComboStyle::DropdownList);
     Check1.Move(120, 1140, 2415, 255);
     Check1.SetCaption("项目节名称自动换行");
-    Label22.Move(2580, 1185, 1215, 255);
+    // One line of seven characters needs 1260 in the Chinese font: 45 wider, and as much further left.
+    Label22.Move(2535, 1185, 1260, 255);
     Label22.SetCaption("主表格固定列数");
     Text7.Move(3840, 1140, 435, 300);
     Check2.Move(120, 1560, 2055, 255);

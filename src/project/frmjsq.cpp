@@ -70,13 +70,15 @@ frmjsq::frmjsq(QfroadApp& app) : ui::Form("frmjsq"), app_(app) {
     SetKeyPreview(true);
     Move(0, 0, ui::TwipsFromPixels(390), ui::TwipsFromPixels(260));
 
-    Label3.Move(165, 120, 5415, 375);
+    // Both notes take two lines in the Chinese font: 540 high instead of 375, the expression box
+    // starting below the first one.
+    Label3.Move(165, 120, 5415, 540);
     Label3.SetCaption("数值由表达式计算得到，请在下面编辑框内严格按照算术(或函数)表达式的规则输入计算式：");
     Label3.SetWordWrap(true);
-    Text1.Move(160, 600, 5415, 1335);
+    Text1.Move(160, 660, 5415, 1275);
     Text1.SetMultiLine(true);
     Text1.SetScrollBars(ui::ScrollBarsKind::Vertical);
-    Label1.Move(165, 2160, 5535, 375);
+    Label1.Move(165, 2160, 5535, 540);
     Label1.SetCaption("表达式中允许使用+ - * / ^ () 及 sin cos tan abs log sqr int sec cosec arcsin arccos atn  最多9个变量。");
     Label1.SetWordWrap(true);
     Label1.SetTransparent(true);

@@ -137,14 +137,16 @@ frmxmtj::frmxmtj(QfroadApp& app) : ui::Form("frmxmtj"), app_(app) {
 
     Frame5.Move(120, 480, 5055, 1095);
     Frame5.SetCaption("选择项目");
-    Label3.Move(120, 360, 840, 180);
+    // The labels of this window are one line of the Chinese font high (255): at 180 their captions
+    // lost their lower half.
+    Label3.Move(120, 360, 840, 255);
     Label3.SetCaption("选择定额");
     Combo3.Move(960, 320, 2415, 300);
     Text3.Move(3360, 320, 1215, 300);
     Text3.SetToolTipText("定额搜索输入框");
     Command4.Move(4560, 320, 375, 300);
     Command4.SetToolTipText("定额搜索");
-    Label4.Move(120, 720, 840, 180);
+    Label4.Move(120, 720, 840, 255);
     Label4.SetCaption("选择章号");
     Combo4.Move(960, 680, 3975, 300);
     Frame6.Move(120, 1620, 5055, 2595);
@@ -164,22 +166,22 @@ frmxmtj::frmxmtj(QfroadApp& app) : ui::Form("frmxmtj"), app_(app) {
     Command1.SetGraphical(true);
     Command1.SetPicture(":add-norm");
     Command1.SetToolTipText("添加定额");
-    Label1.Move(840, 260, 600, 180);
+    Label1.Move(840, 260, 600, 255);
     Label1.SetCaption("费率号");
     Combo1.Move(1440, 220, 1575, 300);
-    Label2.Move(3240, 260, 1695, 180);
+    Label2.Move(3240, 260, 1695, 255);
     Frame8.Move(120, 4080, 5055, 3015);
     Frame8.SetCaption("定额名称");
     VSFlexGrid1.Move(120, 240, 4815, 2655);
     VSFlexGrid1.SetRows(10);
 
-    Label5.Move(120, 520, 840, 180);
+    Label5.Move(120, 520, 840, 255);
     Label5.SetCaption("定额名称");
     Text1.Move(960, 480, 3855, 270);
     Command2.Move(4800, 480, 375, 255);
     Command2.SetCaption("...");
     Command2.SetToolTipText("打开养护定额名称");
-    Label6.Move(120, 860, 840, 180);
+    Label6.Move(120, 860, 840, 255);
     Label6.SetCaption("定额数据");
     Text2.Move(960, 840, 3855, 270);
     Command3.Move(4800, 840, 375, 255);

@@ -53,6 +53,12 @@ Twips Grid::ClientHeight() const { return clientHeight_ >= 0 ? clientHeight_ : s
 void Grid::SetClientSize(Twips width, Twips height) {
     clientWidth_ = std::max(0, width);
     clientHeight_ = std::max(0, height);
+    // A scroll set while the view was smaller (a project read before its window has its real size)
+    // may leave room below the last row or right of the last column at the new size: the grid
+    // scrolls back as far as the size allows, so that the rows drawn are the rows its clicks find.
+    const bool pastRows = topRow_ > std::max(FirstScrollableRow(), MaxTopRow());
+    const bool pastCols = leftCol_ > std::max(FirstScrollableCol(), MaxLeftCol());
+    if (pastRows || pastCols) ScrollTo(topRow_, leftCol_, false);
 }
 
 void Grid::GeometryChanged() {

@@ -179,6 +179,25 @@ TEST_F(GridEventsTest, UserActionsFireTheirEventsInOrder) {
              t.grid.SetTopRow(3);
          },
          "BeforeScroll AfterScroll"},
+        // Scrolled while the view was small; the binding then reports a view in which every row
+        // fits: the grid scrolls back to its first row, so that no room stays below the last.
+        {"client grown after a scroll",
+         [](GridEventsTest& t) {
+             t.grid.SetClientSize(8000, 480);
+             t.grid.SetTopRow(4);
+             t.log.push_back(std::to_string(t.grid.TopRow()));
+             t.grid.SetClientSize(8000, 4000);
+             t.log.push_back(std::to_string(t.grid.TopRow()));
+         },
+         "BeforeScroll AfterScroll 4 BeforeScroll AfterScroll 1"},
+        {"client grown but still scrolled within it",
+         [](GridEventsTest& t) {
+             t.grid.SetClientSize(8000, 480);
+             t.grid.SetTopRow(2);
+             t.grid.SetClientSize(8000, 960);  // the head row and three rows: 3 is the last top row
+             t.log.push_back(std::to_string(t.grid.TopRow()));
+         },
+         "BeforeScroll AfterScroll 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

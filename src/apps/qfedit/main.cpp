@@ -14,6 +14,7 @@
 #include "apps/qfedit/frmqfedit.h"
 #include "base/paths.h"
 #include "platform/qt/application.h"
+#include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/launcher_entry.h"
 #include "ui/menu.h"
@@ -52,8 +53,7 @@ void ScheduleScreenshot(qtui::QtApplication& desktop, qfedit::frmqfedit& main) {
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfedit");
-        // ---- Qt's zh_CN translations are loaded here, right after the application is made. ----
-
+        qtui::LoadQtTranslations();
         const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
         // The desktop's launcher of the tool, rewritten only when its text changed.
         settings::WriteUserLauncherEntry(settings::LauncherEntry{"qingfeng-qfedit.desktop", "定额数据修改"},

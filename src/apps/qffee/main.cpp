@@ -16,6 +16,7 @@
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
 #include "platform/qt/application.h"
+#include "platform/qt/translations.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
@@ -74,8 +75,7 @@ void ScheduleScreenshots(qtui::QtApplication& desktop, qffee::frmMain& main) {
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qffee");
-        // ---- Qt's zh_CN translations are loaded here, right after the application is made. ----
-
+        qtui::LoadQtTranslations();
         std::unique_ptr<ui::SettingsStore> settings = settings::MakeUserSettingsStore();
         const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
         // The desktop's launcher of the program, rewritten only when its text changed.

@@ -22,6 +22,7 @@
 #include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/xdg_file_association.h"
@@ -96,6 +97,7 @@ void ScheduleScreenshots(qtui::QtApplication& desktop, core::QfroadApp& app, cor
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfroad");
+        qtui::LoadQtTranslations();
         std::unique_ptr<ui::SettingsStore> settings = settings::MakeUserSettingsStore();
         std::unique_ptr<ui::FileAssociation> association = settings::MakeUserFileAssociation();
         core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui());

@@ -14,6 +14,7 @@
 #include "apps/qfservice/service_app.h"
 #include "base/paths.h"
 #include "platform/qt/application.h"
+#include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/launcher_entry.h"
 
@@ -37,8 +38,7 @@ void ScheduleScreenshot(qtui::QtApplication& desktop, qfservice::frmzhucx& main)
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfservice");
-        // ---- Qt's own translations (zh_CN) are loaded here, right after the application is made. ----
-
+        qtui::LoadQtTranslations();
         settings::WriteUserLauncherEntry({"qingfeng-qfservice.desktop", "代理、设计及监理费"},
                                          base::ProgramFolder::OfRunningProgram().Root() / "qfservice");
         qfservice::ServiceApp app(desktop.Ui());

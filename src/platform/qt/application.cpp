@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include "base/paths.h"
 #include "platform/qt/binding.h"
@@ -123,12 +121,6 @@ QtApplication::QtApplication(int& argc, char** argv, const std::string& name)
     QApplication::setApplicationName(Q(name));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    // Qt's own dialog texts in Chinese where the desktop has the translation.
-    auto* translator = new QTranslator(app_.get());
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         SetScreenDpi(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
     }

@@ -298,23 +298,47 @@ void FormWindow::ApplyFormLooks() {
 
 void FormWindow::ApplyFormGeometry(bool withPosition) {
     if (form_ == nullptr) return;
-    const QMargins frame = FrameMargins();
+    ownSizes_.clear();
+    ownPositions_.clear();
+    follows_ = 0;
+    positionPlaced_ = withPosition && (placed_ || form_->StartPosition() == ui::StartUpPosition::Manual);
+    PlaceClient(FrameMargins(), positionPlaced_);
+}
+
+void FormWindow::PlaceClient(const QMargins& frame, bool withPosition) {
     const ui::Rect& outer = form_->Geometry();
     const int width = std::max(1, PxX(outer.width) - frame.left() - frame.right());
     const int height = std::max(1, PxY(outer.height) - frame.top() - frame.bottom());
+    // The client's own place, not the frame's: a window manager keeps a client where it is asked to
+    // be, while a frame position given before the frame exists lands on the client.
+    const QPoint place(PxX(outer.left) + frame.left(), PxY(outer.top) + frame.top());
     appliedFrame_ = frame;
-    appliedClient_ = QSize(width, height);
     applying_ = true;
     if (FixedBorder(form_->Border())) {
         setFixedSize(width, height);
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (form_->State() == ui::WindowState::Normal) resize(width, height);
     }
-    if (withPosition && (placed_ || form_->StartPosition() == ui::StartUpPosition::Manual))
-        move(PxX(outer.left), PxY(outer.top));
+    const bool normal = form_->State() == ui::WindowState::Normal;
+    if (normal) ownSizes_.emplace_back(width, height);
+    if (withPosition) ownPositions_.push_back(place);
+    if (normal && withPosition) {
+        setGeometry(QRect(place, QSize(width, height)));
+    } else if (normal) {
+        resize(width, height);
+    } else if (withPosition) {
+        setGeometry(QRect(place, size()));
+    }
     applying_ = false;
+}
+
+bool FormWindow::OwnSize(const QSize& size) const {
+    return std::find(ownSizes_.begin(), ownSizes_.end(), size) != ownSizes_.end();
+}
+
+bool FormWindow::OwnPosition(const QPoint& position) const {
+    return std::find(ownPositions_.begin(), ownPositions_.end(), position) != ownPositions_.end();
 }
 
 void FormWindow::ReportGeometry() {
@@ -329,20 +353,43 @@ void FormWindow::ReportGeometry() {
     if (PxY(model.top) == frame.y()) outer.top = model.top;
     if (PxX(model.width) == frame.width()) outer.width = model.width;
     if (PxY(model.height) == frame.height()) outer.height = model.height;
+    // Where the binding put the window, the model's rectangle stays: the window manager is only
+    // answering what was asked of it, whichever frame it had at that moment.
+    if (form_->State() == ui::WindowState::Normal && !isMaximized() && !isMinimized()) {
+        if (OwnSize(size())) {
+            outer.width = model.width;
+            outer.height = model.height;
+        }
+        if (positionPlaced_ && OwnPosition(geometry().topLeft())) {
+            outer.left = model.left;
+            outer.top = model.top;
+        }
+    }
     const ui::Twips clientWidth = outer.width - TwipsX(frame.width() - client_->width());
     const ui::Twips clientHeight = outer.height - TwipsY(frame.height() - client_->height());
     Guarded([&] { form_->UserResized(outer, clientWidth, clientHeight); });
 }
 
 void FormWindow::FollowRealFrame() {
-    // The frame was estimated when the model's size was applied and the window system has given
-    // another one since: still at the applied client size, the window has not been resized by the
-    // user, so it takes the model's outer size with the real frame instead of reporting a smaller
-    // (or larger) one, which the next start would shrink again.
-    if (form_->State() == ui::WindowState::Normal && !isMaximized() && !isMinimized() && size() == appliedClient_ &&
-        FrameMargins() != appliedFrame_) {
-        ApplyFormGeometry(/*withPosition=*/false);
-    }
+    // The frame was estimated (or not there yet) when the model's rectangle was applied, and the
+    // window system has given another one since: a window the user has not resized takes the
+    // model's rectangle again with the real frame, instead of reporting a smaller (or larger) one,
+    // which the next start would shrink again. A window manager that keeps answering otherwise is
+    // left alone after a few turns.
+    constexpr int kMaxFollows = 4;
+    if (form_->State() != ui::WindowState::Normal || isMaximized() || isMinimized()) return;
+    if (!OwnSize(size()) || follows_ >= kMaxFollows) return;
+    const QMargins frame = FrameMargins();
+    const bool ownPlace = positionPlaced_ && OwnPosition(geometry().topLeft());
+    // An answer to an earlier request may come after the last one: the window stands where the
+    // binding asked, but not with the frame it has now.
+    const ui::Rect& outer = form_->Geometry();
+    const QRect shown = frameGeometry();
+    const bool elsewhere = shown.size() != QSize(PxX(outer.width), PxY(outer.height)) ||
+                           (ownPlace && shown.topLeft() != QPoint(PxX(outer.left), PxY(outer.top)));
+    if (frame == appliedFrame_ && !elsewhere) return;
+    ++follows_;
+    PlaceClient(frame, ownPlace);
 }
 
 bool FormWindow::PlaceOnFirstShow() {
@@ -351,7 +398,8 @@ bool FormWindow::PlaceOnFirstShow() {
     const ui::StartUpPosition position = form_->StartPosition();
     if (position == ui::StartUpPosition::Manual ||
         (position == ui::StartUpPosition::WindowsDefault && form_->PlacedSinceLoad())) {
-        move(PxX(form_->Left()), PxY(form_->Top()));
+        positionPlaced_ = true;
+        PlaceClient(FrameMargins(), true);
         return false;
     }
     if (position == ui::StartUpPosition::WindowsDefault) return false;
@@ -529,6 +577,24 @@ void FormWindow::FormShown(ui::Form& form) {
     raise();
     activateWindow();
     ReportGeometry();
+    WatchFrame();
+}
+
+void FormWindow::WatchFrame() {
+    // A window manager tells the frame it gave the window some time after the window maps, and the
+    // window hears of it by no event of its own: the frame is looked at again for a while.
+    constexpr int kLooks = 30;
+    constexpr int kEveryMs = 50;
+    frameLooks_ = kLooks;
+    if (frameWatch_ == nullptr) {
+        frameWatch_ = new QTimer(this);
+        frameWatch_->setInterval(kEveryMs);
+        QObject::connect(frameWatch_, &QTimer::timeout, this, [this] {
+            if (--frameLooks_ <= 0 || form_ == nullptr || !isVisible()) frameWatch_->stop();
+            if (form_ != nullptr && isVisible()) ReportGeometry();
+        });
+    }
+    frameWatch_->start();
 }
 
 void FormWindow::FormHidden(ui::Form& form) {

@@ -16,6 +16,7 @@
 
 class QMenu;
 class QMenuBar;
+class QTimer;
 class QAction;
 
 namespace ui {
@@ -95,6 +96,12 @@ private:
     void ApplyFormLooks();
     void ReportGeometry();
     void FollowRealFrame();
+    // Sizes the client area so that, with the frame around it, the window's outer rectangle is the
+    // model's, and places the client inside that rectangle when withPosition.
+    void PlaceClient(const QMargins& frame, bool withPosition);
+    void WatchFrame();
+    bool OwnSize(const QSize& size) const;
+    bool OwnPosition(const QPoint& position) const;
     QMargins FrameMargins() const;
     // Places a window shown for the first time since its load; true when it was centred.
     bool PlaceOnFirstShow();
@@ -114,11 +121,20 @@ private:
     bool applying_ = false;   // the window is following the model: resize events are not the user's
     bool closing_ = false;    // the model closed the window
     bool placed_ = false;     // placed by StartUpPosition since the last load
-    // The frame the model's outer size was last turned into a client size with, and that size:
-    // when the window system's real frame differs, the client is sized again so that the outer
-    // size stays the model's (FollowRealFrame).
+    // The frame the model's outer rectangle was last turned into a client area with: when the
+    // window system's real frame differs, the client is placed again so that the outer rectangle
+    // stays the model's (FollowRealFrame).
     QMargins appliedFrame_;
-    QSize appliedClient_;
+    // The client sizes and places asked for since the model's geometry last changed. A window
+    // manager answers them late and in turn (one estimated before it framed the window, one
+    // with its real frame): a window at one of them is where the binding put it, and the model's
+    // geometry stays as it is; any other size or place is the user's.
+    std::vector<QSize> ownSizes_;
+    std::vector<QPoint> ownPositions_;
+    bool positionPlaced_ = false;  // the client's place follows the model's (not centred)
+    int follows_ = 0;              // placings with a real frame since the model's last change
+    QTimer* frameWatch_ = nullptr;
+    int frameLooks_ = 0;
     bool topmost_ = false;
     QPointer<FormWindow> owner_;
     std::function<void()> onHidden_;

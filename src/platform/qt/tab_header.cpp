@@ -87,11 +87,12 @@ int TabHeader::TabAtPoint(const QPoint& at) const {
 }
 
 int TabHeader::RowHeight() const {
-    // The caption with the padding of the legacy tabs and the two pixels the current tab rises;
-    // not the style's tab bar height, which leaves the pages' controls too little room.
+    // The caption with the padding of the legacy tabs and the pixel the current tab rises above the
+    // others: 360 twips with the program's font, the row height the windows' designs leave above
+    // their pages' first controls; not the style's tab bar height, which leaves them too little room.
     bool icons = false;
     for (const Tab& tab : tabs_) icons = icons || !tab.icon.isNull();
-    return std::max(fontMetrics().height(), icons ? kIconSize : 0) + 2 * kPadding + 2;
+    return std::max(fontMetrics().height(), icons ? kIconSize : 0) + 2 * kPadding + 1;
 }
 
 int TabHeader::HeightFor(int width) const {

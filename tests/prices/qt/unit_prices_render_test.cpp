@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "base/paths.h"
@@ -29,6 +30,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
+#include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
 #include "prices/frmylccsy.h"
 #include "prices/frmysdj.h"
@@ -52,6 +54,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -237,6 +240,49 @@ TEST_F(UnitPricesOnScreen, ARoadFeeAppliedShowsOnTheMachineTabAndThePricesTravel
     const int slot = static_cast<int>(base::LenientNumber(firstMachine)) - 400;
     EXPECT_TRUE(state.prices.VehicleTaxRecord(slot).starts_with(firstMachine + ",4.5,3,60,10,10,10,200"))
         << state.prices.VehicleTaxRecord(slot);
+}
+
+// The user's route to the material unit prices: the toolbar key 单价, then the mouse on 单价计算 where
+// the window draws it. Every button of the first tab answers at its own place.
+TEST_F(UnitPricesOnScreen, TheMouseOn单价计算OpensTheMaterialUnitPrices) {
+    prices::frmysdj& window = prices::BindUnitPrices(app);
+    prices::BindMaterialPrices(app, window);
+    calc::Gcxmjs(app);
+    QToolButton* key = nullptr;
+    for (QToolButton* button : qt.FindWindow(main)->findChildren<QToolButton*>())
+        if (button->isVisible() && button->text() == QStringLiteral("单价")) key = button;
+    ASSERT_NE(key, nullptr);
+    std::string opened;
+    std::vector<std::string> under;
+    qftest::WhenShown("frmysdj", [&](qtui::FormWindow* shown) {
+        // What lies under the middle of each button is that button.
+        for (ui::CommandButton* button : {&window.Command9, &window.Command10, &window.Command11, &window.Command14,
+                                          &window.Command13}) {
+            QWidget* widget = shown->BindingOf(*button)->Widget();
+            const QPoint middle = widget->mapTo(shown, widget->rect().center());
+            if (shown->childAt(middle) != widget) under.push_back(button->Caption());
+        }
+        qftest::WhenShown("frmcldjjs", [&](qtui::FormWindow* material) {
+            opened = material->windowTitle().toStdString();
+            QTest::keyClick(material, Qt::Key_Escape);
+        });
+        // A click that lands on another button opens another window: it is closed again, so that
+        // the case fails instead of waiting.
+        QTimer::singleShot(5000, shown, [&] {
+            QWidget* other = QApplication::activeModalWidget();
+            if (opened.empty() && other != nullptr && other != shown) QTest::keyClick(other, Qt::Key_Escape);
+        });
+        QWidget* button = shown->BindingOf(window.Command9)->Widget();
+        const QPoint middle = button->mapTo(shown, button->rect().center());
+        QWidget* hit = shown->childAt(middle);
+        ASSERT_NE(hit, nullptr);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(shown, middle));
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QTest::mouseClick(key, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loaded(); }));
+    EXPECT_EQ(under, std::vector<std::string>{}) << "buttons covered by another";
+    EXPECT_EQ(opened, "材料单价计算");
 }
 
 }  // namespace

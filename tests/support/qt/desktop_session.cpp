@@ -19,6 +19,7 @@
 
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/translations.h"
 
 namespace qftest {
 
@@ -43,7 +44,10 @@ qtui::QtApplication& Desktop() {
     static char programName[] = "qf_screen_tests";
     static char* argv[] = {programName, nullptr};
     std::unique_ptr<qtui::QtApplication>& desktop = DesktopInstance();
-    if (!desktop) desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_screen_tests");
+    if (!desktop) {
+        desktop = std::make_unique<qtui::QtApplication>(argc, argv, "qf_screen_tests");
+        qtui::LoadQtTranslations();  // as every program's main() does
+    }
     return *desktop;
 }
 
