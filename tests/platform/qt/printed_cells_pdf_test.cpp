@@ -204,6 +204,8 @@ TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {
         {"11表  机械台班单价计算表", 11, "table11", false},
         {"12表  辅助生产工、料、机械台班单位数量表", 12, "table12", false},
         {"附11  综合费率计算表", 31, "annex11", false},
+        {"01-1表  总概（预）算汇总表", 35, "table01-1", false},
+        {"02-1表  总概（预）算人工、主要材料、机械台班数量汇总表", 36, "table02-1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
