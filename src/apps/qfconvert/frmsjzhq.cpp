@@ -58,13 +58,15 @@ frmsjzhq::frmsjzhq(ConvertApp& app) : ui::Form("frmsjzhq"), app_(app) {
 
     Frame1.Move(120, 120, 3975, 975);
     Frame1.SetCaption("文件类型");
-    Option2.Move(120, 240, 1215, 255);
+    // The options are a little wider than the frame's old layout, so that the desktop's fonts show
+    // their captions whole.
+    Option2.Move(120, 240, 1455, 255);
     Option2.SetCaption("同望WCOST");
     Option2.SetToolTipText("请先从同望中导出工程项目，再转换成青枫造价软件");
     Option2.SetValue(true);
-    Option1.Move(120, 600, 1215, 255);
+    Option1.Move(120, 600, 1455, 255);
     Option1.SetCaption("交通部XJTU");
-    Option3.Move(2400, 240, 1215, 255);
+    Option3.Move(2400, 240, 1455, 255);
     Option3.SetCaption("旧版转新版");
 
     Frame2.Move(120, 1200, 3975, 615);
