@@ -2,6 +2,7 @@
 // units and norm unit sizes, the properties, prices and rates, and the failures.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,37 @@ TEST_F(OldProjectFile, BrokenFilesFailWithTheMessageAndDisableSaving) {
     ui.ExpectExactMessage(std::string(qfconvert::kOldProjectReadFailed));
     PickOld(folder / "missing.gqd");
     EXPECT_FALSE(w.Command7.Enabled());
+}
+
+// Lines no old file holds: whatever they bring, the reader ends with one of its two messages.
+TEST_F(OldProjectFile, ForeignBytesNeverCrashTheReader) {
+    std::string bytes;
+    for (int i = 0; i < 4000; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+    const std::vector<std::vector<std::string>> files = {
+        {bytes},
+        {"|||a", "设置密码|", "|||b"},
+        {"属性文件|1", "工料机单价", "1e308|1e308", "-5|x", "费率文件", "1e999,-1e999,nan,inf"},
+        {std::string(3000, '/'), std::string(3000, '|'), std::string(3000, ',')},
+        {"费率文件", "工料机单价", "属性文件|1", "属性文件|0.6"},
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        ui.ClearMessages();
+        const auto file = folder / ("foreign" + std::to_string(i) + ".gqd");
+        std::string content;
+        for (const std::string& line : files[i]) content += line + "\r\n";
+        {
+            std::FILE* out = std::fopen(file.c_str(), "wb");
+            ASSERT_NE(out, nullptr);
+            std::fwrite(content.data(), 1, content.size(), out);
+            std::fclose(out);
+        }
+        ui.QueueAnswer(ui::MsgAnswer::OK);
+        PickOld(file);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        const std::string& said = ui.Messages()[0].text;
+        EXPECT_TRUE(said == qfconvert::kOldProjectRead || said == qfconvert::kOldProjectReadFailed) << said;
+    }
 }
 
 TEST_F(OldProjectFile, CancellingTheDialogChangesNothing) {
