@@ -114,6 +114,25 @@ public:
     int replaced = 0;
 };
 
+// The words that make a line a header or section marker when its first field, trimmed, is one of
+// them: the main program's project file sections.
+constexpr std::array<std::string_view, 17> kMarkerWords{
+    "设置密码", "[1000 文件头]", "属性文件", "工料机单价", "费率文件", "自采材料", "运输费用", "原价计算", "单元格批注",
+    "单元格设置", "总价调整数据tz", "补充数据", "主要材料", "主要机械", "增加数据1", "建管费", "报表设置",
+};
+
+// The first field of a line: a text that would read as a marker gets a full-width blank in front,
+// which no reader trims away, so the line stays a row or the properties line.
+std::string LeadField(const std::string& field, int& guarded) {
+    const std::string trimmed = text::Trim(field);
+    for (std::string_view word : kMarkerWords)
+        if (trimmed == word) {
+            ++guarded;
+            return "\u3000" + field;
+        }
+    return field;
+}
+
 std::string Cell(const ui::Grid& grid, int row, int col) {
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
 }
@@ -126,10 +145,10 @@ std::string ReservedRowLine(const ReservedRow& row) {
                 "|");
 }
 
-std::string PropertiesLine(SourceKind source, const ConvertedProperties& p, FieldCleaner& clean) {
+std::string PropertiesLine(SourceKind source, const ConvertedProperties& p, FieldCleaner& clean, int& guarded) {
     const bool old = source == SourceKind::OldVersion;
     auto trimmed = [&](const std::string& value) { return clean(text::Trim(value)); };
-    return Join({trimmed(p.ProjectName), trimmed(p.CompileScope), old ? trimmed(p.ContractSection) : " ",
+    return Join({LeadField(trimmed(p.ProjectName), guarded), trimmed(p.CompileScope), old ? trimmed(p.ContractSection) : " ",
                  NumberText(p.RouteLength), NumberText(p.EquipmentRate), NumberText(p.PlannedProfitRate),
                  NumberText(p.CompositeTaxRate), old ? trimmed(p.Compiler) : "", old ? trimmed(p.Reviewer) : "",
                  old ? trimmed(p.CompileDate) : "", old ? trimmed(p.Description) : "", "", "", "", "", " 0", " 0",
@@ -180,7 +199,7 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
             continue;
         }
         const std::string blank(kBlank2);
-        lines.push_back(Join({clean(Cell(sheet, r, kColLevel1)), clean(Cell(sheet, r, kColLevel2)),
+        lines.push_back(Join({LeadField(clean(Cell(sheet, r, kColLevel1)), out.markerTexts), clean(Cell(sheet, r, kColLevel2)),
                               clean(Cell(sheet, r, kColLevel3)), clean(Cell(sheet, r, kColName)), clean(normNo),
                               clean(Cell(sheet, r, kColUnit)), clean(Cell(sheet, r, kColQuantity)),
                               clean(Cell(sheet, r, kColFeeClass)), blank, clean(Cell(sheet, r, kColRowId)), blank,
@@ -196,7 +215,7 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
         else
             for (const ReservedRow& row : kBillReservedRows) lines.push_back(ReservedRowLine(row));
         lines.push_back("属性文件|" + NumberText(kind));
-        lines.push_back(PropertiesLine(source, state.Properties, clean));
+        lines.push_back(PropertiesLine(source, state.Properties, clean, out.markerTexts));
     }
 
     lines.push_back("工料机单价| 1");
@@ -251,6 +270,8 @@ void WriteConvertedProject(ConvertApp& app) {
     std::string message(kSaved);
     if (written.replacedCharacters > 0)
         message += "\r\n有" + std::to_string(written.replacedCharacters) + "个分隔符或控制字符已写成空格。";
+    if (written.markerTexts > 0)
+        message += "\r\n有" + std::to_string(written.markerTexts) + "个字段与项目文件的段名相同，已在前面加全角空格。";
     if (written.rowsLeftOut > 0)
         message += "\r\n有" + std::to_string(written.rowsLeftOut) + "行的定额号不能写入，这些行未保存。";
     ui.Inform(message);

@@ -38,6 +38,9 @@ struct ConvertedProjectText {
     // Characters of the grids' texts that would have split a field or a line ("|", line ends and
     // other control characters), each written as a blank.
     int replacedCharacters = 0;
+    // First fields (of an item line or the properties line) that read as a section marker and were
+    // written with a full-width blank in front.
+    int markerTexts = 0;
     // Sheet rows whose norm number no line form takes.
     int rowsLeftOut = 0;
 };

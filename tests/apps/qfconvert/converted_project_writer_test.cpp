@@ -126,15 +126,21 @@ TEST_F(ConvertedProjectWriter, TextsThatWouldBreakTheFileAreWrittenAsBlanks) {
     ReadOld(WriteFile("t.gqd", SampleOldLines()), true);
     sheet.SetTextMatrix(1, qfconvert::kColName, "甲|乙");
     sheet.SetTextMatrix(1, qfconvert::kColUnit, "k\r\nm");
+    // Whole texts that the main program would take for a section of its own.
+    sheet.SetTextMatrix(2, qfconvert::kColLevel1, " 属性文件");
+    app.State().Properties.ProjectName = "费率文件";
     sheet.SetRows(4);
     sheet.SetTextMatrix(3, qfconvert::kColNormNo, "500000");
     ui.ExpectExactMessage(std::string(qfconvert::kSaved) +
-                          "\r\n有3个分隔符或控制字符已写成空格。\r\n有1行的定额号不能写入，这些行未保存。");
+                          "\r\n有3个分隔符或控制字符已写成空格。\r\n有2个字段与项目文件的段名相同，已在前面加全角空格。"
+                          "\r\n有1行的定额号不能写入，这些行未保存。");
     SaveAs(folder / "t.ggy");
     const std::vector<std::string> lines = base::ReadTextLines(folder / "t.ggy");
     ASSERT_EQ(lines.size(), 55u);
     EXPECT_EQ(lines[0], "一|||甲 乙||k  m|10||  |50|  |  |  |  |  |  |  |  |");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find('|')), "　 属性文件");
     EXPECT_EQ(lines[2].substr(0, 3), "九");
+    EXPECT_EQ(lines[34].substr(0, lines[34].find('|')), "　费率文件");
 }
 
 TEST_F(ConvertedProjectWriter, RefusalsAndFailuresLeaveNoFile) {
