@@ -12,8 +12,10 @@
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_file.h"
 #include "base/number.h"
+#include "calc/project_calculation.h"
 #include "base/text_file.h"
 #include "convert_fixture.h"
+#include "core/norm_tables_load.h"
 #include "core/sheet_columns.h"
 #include "platform/crypto/password_crypto.h"
 #include "support/app_fixture.h"
@@ -32,6 +34,7 @@ protected:
     void SetUp() override {
         converter.EndProgram = [] {};
         window.LoadForm();
+        core::Drglj(state, app.ProgramFolder(), ui);  // as the main window's load does
         NewProject(3);  // what the main program has open before it opens a file
     }
 
@@ -103,14 +106,21 @@ TEST_F(RoundTrip, TheSampleOldProjectOpensWithItsRowsAndPrices) {
     EXPECT_EQ(state.properties.ProjectName, "示例旧版项目");
     const int first = RowWithId("50");
     ASSERT_GT(first, 0);
-    for (int id = 50; id <= 59; ++id) EXPECT_GT(RowWithId(std::to_string(id)), 0) << id;
-    const int norm = RowWithId("53");
+    for (int id = 50; id <= 58; ++id) EXPECT_GT(RowWithId(std::to_string(id)), 0) << id;
+    const int norm = RowWithId("52");
     EXPECT_EQ(sheet.TextMatrix(norm, core::NormNo), "1001001");
     EXPECT_EQ(sheet.TextMatrix(norm, core::RowUnit), "m3");
     EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::NormUnitSize)), 1000);
-    EXPECT_EQ(sheet.TextMatrix(RowWithId("59"), core::RowUnit), "m2");
+    EXPECT_EQ(sheet.TextMatrix(RowWithId("58"), core::RowUnit), "m2");
+    EXPECT_EQ(RowWithId("59"), -1);
     EXPECT_EQ(state.prices.BudgetPrice(322), 55);
     EXPECT_EQ(state.rates.CompositeRates(8, 2), 10);
+
+    // The converted project computes: its norms cost and the total of the estimate is not 0.
+    calc::Gcxmjs(app);
+    for (const qftest::RecordedMessage& message : ui.Messages()) ADD_FAILURE() << "message: " << message.text;
+    EXPECT_GT(base::LenientNumber(sheet.TextMatrix(norm, core::ConstructionCost)), 0);
+    EXPECT_GT(base::LenientNumber(sheet.TextMatrix(RowWithId("30"), core::EstimateAmount)), 0);
 }
 
 }  // namespace round_trip_test
