@@ -15,6 +15,7 @@
 #include "base/paths.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
+#include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/launcher_entry.h"
 
@@ -38,8 +39,7 @@ void ScheduleScreenshot(qtui::QtApplication& desktop, qfconvert::frmsjzhq& main)
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfconvert");
-        // ---- Qt's own translations (zh_CN) are loaded here, right after the application is made. ----
-
+        qtui::LoadQtTranslations();
         const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
         // The desktop's launcher of the program, rewritten only when its text changed.
         settings::WriteUserLauncherEntry({"qingfeng-qfconvert.desktop", "数据转换器"}, folder.Root() / "qfconvert");
