@@ -163,6 +163,11 @@ def main(program):
     add_file("service_charge_text", "sample", 0, samples / "示例服务费.dsf")
     add("service_charge_text", "line-ends", 0, "\r\n  \r\nA\nB\rC\r\n\r\n工程\r".encode("gb18030"))
 
+    # Old-version project files for the data converter: the sample, and lines that try to end a
+    # field or a line early. The first byte keeps the kind of the file (0) or claims a budget (1).
+    add_file("old_project_file", "sample", 0, samples / "示例旧版.gqd")
+    add("old_project_file", "forged", 1, cp936("甲|||a\x0b工料机单价|||||||5\n属性文件|3\n名称\r|范围\n费率文件\n1,2\n"))
+
     corpus = HERE / "corpus"
     if corpus.exists():
         shutil.rmtree(corpus)
@@ -213,6 +218,7 @@ BY_TARGET = {
     "fee_file": ["[AA99000]", "[AA99010]", "[AA99020]", "[AA99030]", "[AA99040]", "表格数据", "文件属性", "0位", "任意位",
                  "第100章至700章清单合计", "第100章", "12", "40", "98", "99", "199", "200"],
     "service_charge_text": ["－", "＝", "\r\n\r\n", " ", "\n\r"],
+    "old_project_file": ["设置密码", "属性文件", "工料机单价", "费率文件", "|", "/", "1000m3", "1001001", "10", "11", "12"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 

@@ -84,7 +84,14 @@ void dyyssj_Click(core::QfroadApp& app) {
     ui::trap(app.Ui(), kFailed, [&] {
         ui::Workbook book;
         BuildRawDataCheckSheet(app, book);
-        SaveAndOpenWorkbook(app, book, FileStemAt("原始数据", app.Ui().Now()));
+        try {
+            SaveAndOpenWorkbook(app, book, FileStemAt("原始数据", app.Ui().Now()));
+        } catch (const WorkbookNotOpened& failure) {
+            // Nothing opened the sheet: the message says where it was written.
+            app.Ui().LogFailure(kFailed, failure.what());
+            app.Ui().MsgBox(NotOpenedMessage(kFailed, failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
+                            ui::kTitleProblem);
+        }
     });
 }
 

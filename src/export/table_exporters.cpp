@@ -9,6 +9,7 @@
 
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/paths.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
@@ -300,10 +301,17 @@ std::string FileStemAt(std::string_view name, const ui::DateTime& now) {
     return std::string(name) + "_" + clock;
 }
 
+WorkbookNotOpened::WorkbookNotOpened(std::filesystem::path file)
+    : base::Failure("the desktop did not open " + file.string()), file_(std::move(file)) {}
+
+std::string NotOpenedMessage(std::string_view message, const std::filesystem::path& file) {
+    return std::string(message) + "\n\n" + std::string(kWorkbookKept) + base::NativePath(file);
+}
+
 std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem) {
     if (app.Workbooks() == nullptr) throw base::Failure("no workbook saver is set");
     const std::filesystem::path file = app.Workbooks()->SaveNew(book, stem);
-    if (!app.Ui().OpenDocument(file)) throw base::Failure("the desktop did not open " + file.string());
+    if (!app.Ui().OpenDocument(file)) throw WorkbookNotOpened(file);
     return file;
 }
 
@@ -328,6 +336,12 @@ void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowL
         SaveAndOpenWorkbook(app, book,
                             ExportFileStem(app.State().report.CurrentReportTable, now.year, now.month, now.day,
                                            now.hour, now.minute, now.second));
+    } catch (const WorkbookNotOpened& failure) {
+        // Nothing opened: the message says where the workbook was written.
+        ui.LogFailure(kExportFailed, failure.what());
+        ui.MsgBox(NotOpenedMessage(kExportFailed, failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
+                  ui::kTitleInformation);
+        return;
     } catch (const std::exception& failure) {
         fail(failure.what());
         return;

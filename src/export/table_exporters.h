@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/failure.h"
+
 namespace core {
 class QfroadApp;
 }
@@ -32,6 +34,8 @@ namespace exports {
 
 // The exporters' one failure message, with the information icon and "信息提示".
 inline constexpr std::string_view kExportFailed = "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。";
+// What follows that message when the workbook was written but nothing opened it: the file's path.
+inline constexpr std::string_view kWorkbookKept = "工作簿已保存在：";
 
 enum class TableExporter { Dexcel20, Dexcel80 };
 
@@ -53,8 +57,23 @@ std::string ExportFileStem(std::int16_t code, int year, int month, int day, int 
 // The stem of a file named from `name` and the clock: "原始数据_20240506-100000".
 std::string FileStemAt(std::string_view name, const ui::DateTime& now);
 
-// Saves the workbook as a new file and has the desktop open it; its path. No saver, a file that
-// cannot be written and a desktop that does not take it are base::Failure.
+// The desktop did not open a workbook that was written: the file stays where it was written.
+class WorkbookNotOpened : public base::Failure {
+public:
+    explicit WorkbookNotOpened(std::filesystem::path file);
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
+// The failure message followed by where the workbook was kept, for a workbook the desktop did not
+// open, so that the user finds the work done.
+std::string NotOpenedMessage(std::string_view message, const std::filesystem::path& file);
+
+// Saves the workbook as a new file and has the desktop open it; its path. No saver and a file that
+// cannot be written are base::Failure, a desktop that does not open the file (no program for the
+// type, or its opener failing) WorkbookNotOpened.
 std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem);
 
 // Puts dexcel20 and dexcel80 into the registry for the report window's "到Excel".

@@ -25,6 +25,10 @@ void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int f
     grid.SetRows(0);
     grid.SetRows(rows);
     grid.SetCols(cols);
+    // The columns that remain keep their merge flags through SetCols: the table shown before must
+    // not merge cells of this one.
+    grid.SetMergeCol(-1, false);
+    grid.SetMergeRow(-1, false);
     grid.SetFixedRows(fixedRows);
     grid.SetFixedCols(fixedCols);
     grid.SetFontSize(9);

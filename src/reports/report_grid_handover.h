@@ -20,8 +20,8 @@ std::string SheetCaptionText(int sheet, int sheetCount);
 std::string SheetCountCaptionText(int sheetCount);
 
 // Clears the ReportGrid, texts and formats, and gives it its size: rows and columns, fixed rows and
-// columns, font size 9. The rows are new (default heights) and a head frozen by a double click is
-// fixed again.
+// columns, font size 9. The rows are new (default heights), no row or column is flagged to merge
+// and a head frozen by a double click is fixed again.
 void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int fixedCols);
 // ReportTitle and its caption Label2, the caption centred over the tab control.
 void SetReportTitle(frmdywj& window, std::string_view title);

@@ -37,6 +37,16 @@ bool ChoiceOf(const std::string& field) {
 
 int MarkOf(const std::string& field) { return base::ToInt16(base::LenientNumber(field)); }
 
+// A text field as it is put back into its box. The guard cannot be undone from the record alone,
+// but when the field is the guarded form of what the box holds now (the title the builder has just
+// written, "…Cost,Site Cost…" stored as "…Cost、Site Cost…"), the box keeps its text as written.
+std::string Restored(const std::string& now, const std::string& field, bool trimmed) {
+    const std::string stored = trimmed ? base::text::Trim(field) : field;
+    const std::string guardedNow = trimmed ? base::text::Trim(RecordText(now)) : RecordText(now);
+    if (stored != guardedNow) return stored;
+    return trimmed ? base::text::Trim(now) : now;
+}
+
 }  // namespace
 
 std::string RecordText(std::string_view text) {
@@ -108,21 +118,21 @@ void frmdywj::RestoreSettingsRecord() {
 
     Option14.SetValue(ChoiceOf(f[3]));
     Option15.SetValue(ChoiceOf(f[4]));
-    Combo5.SetText(base::text::Trim(f[5]));
-    Combo4.SetText(base::text::Trim(f[6]));
+    Combo5.SetText(Restored(Combo5.Text(), f[5], true));
+    Combo4.SetText(Restored(Combo4.Text(), f[6], true));
     Check1.SetValue(MarkOf(f[7]));
     Check2.SetValue(MarkOf(f[8]));
-    Combo6.SetText(base::text::Trim(f[9]));
-    Combo7.SetText(base::text::Trim(f[10]));
+    Combo6.SetText(Restored(Combo6.Text(), f[9], true));
+    Combo7.SetText(Restored(Combo7.Text(), f[10], true));
     Text3.SetText(base::NumberText(base::LenientNumber(f[11])));
     Text5.SetText(base::NumberText(base::LenientNumber(f[12])));
-    Text11.SetText(base::text::Trim(f[13]));
-    Text7.SetText(base::text::Trim(f[14]));
-    Combo10.SetText(base::text::Trim(f[15]));
+    Text11.SetText(Restored(Text11.Text(), f[13], true));
+    Text7.SetText(Restored(Text7.Text(), f[14], true));
+    Combo10.SetText(Restored(Combo10.Text(), f[15], true));
     Check4.SetValue(MarkOf(f[17]));
-    Text12(0).SetText(base::text::Trim(f[19]));
-    Text12(2).SetText(base::text::Trim(f[21]));
-    Text12(4).SetText(f[23]);
+    Text12(0).SetText(Restored(Text12(0).Text(), f[19], true));
+    Text12(2).SetText(Restored(Text12(2).Text(), f[21], true));
+    Text12(4).SetText(Restored(Text12(4).Text(), f[23], false));
     Check16.SetValue(MarkOf(f[25]));
     Check15.SetValue(MarkOf(f[28]));
     Check12.SetValue(MarkOf(f[2]));

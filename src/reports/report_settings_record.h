@@ -19,6 +19,8 @@ inline constexpr int kRecordFieldCount = 28;
 
 // A text as a record field keeps it: "," and "，" become "、", and "|", CR and LF a blank, so that
 // the record keeps its 28 fields when it is cut again and its line in the project file its two.
+// The restore puts a field back only when it differs from the guarded form of what its box holds
+// then, so that a title the table's builder wrote with a "," stays as the builder wrote it.
 std::string RecordText(std::string_view text);
 
 }  // namespace reports

@@ -15,6 +15,9 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw base::Failure("page document: " + what); }
 
+// The number of pages, laid out without fitting the cells' texts.
+std::size_t CountPages(const PageDocument& document);
+
 }  // namespace
 
 // ---- PageTable ----
@@ -262,7 +265,7 @@ std::optional<TableBorder> PageDocument::TableBorderOf(const PageTable& table) c
 
 int PageDocument::PageCount() const {
     if (!hasDoc_) return 0;
-    return static_cast<int>(LayOutPages(*this, EstimatedTextWidth()).size());
+    return static_cast<int>(CountPages(*this));
 }
 
 void PageDocument::SetZoom(double percent) {
@@ -302,10 +305,46 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+// Per cell (row-major), whether a span of an earlier cell covers it.
+std::vector<char> CoveredCells(const PageTable& t) {
+    const int cols = t.Cols();
+    std::vector<char> covered(static_cast<std::size_t>(t.Rows()) * cols, 0);
+    for (int r = 1; r <= t.Rows(); ++r)
+        for (int c = 1; c <= cols; ++c) {
+            if (covered[(r - 1) * cols + (c - 1)] != 0) continue;
+            const PageCell& cell = t.Cell(r, c);
+            for (int rr = r; rr < r + cell.rowSpan && rr <= t.Rows(); ++rr)
+                for (int cc = c; cc < c + cell.colSpan && cc <= cols; ++cc)
+                    if (rr != r || cc != c) covered[(rr - 1) * cols + (cc - 1)] = 1;
+        }
+    return covered;
+}
+
+std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& covered) {
+    std::vector<Twips> heights(t.Rows() + 1);
+    for (int r = 1; r <= t.Rows(); ++r) {
+        if (t.RowHeight(r) > 0) {
+            heights[r] = t.RowHeight(r);
+            continue;
+        }
+        Twips h = LineHeight(t.BaseFont());
+        for (int c = 1; c <= t.Cols(); ++c) {
+            const PageCell& cell = t.Cell(r, c);
+            if (covered[(r - 1) * t.Cols() + (c - 1)] != 0 || cell.rowSpan > 1) continue;
+            const auto lines = static_cast<Twips>(SplitLines(cell.text).size());
+            h = std::max(h, lines * LineHeight(t.CellFont(r, c)));
+        }
+        heights[r] = h + 2 * 15;
+    }
+    return heights;
+}
+
 class Layout {
 public:
-    Layout(const PageDocument& document, const TextWidthMeasure& measure)
-        : doc_(document), measure_(measure), left_(document.MarginLeft()),
+    // fit: the cells' texts fitted to their boxes (what is drawn); without it only where the pages
+    // break counts, which the fit does not change.
+    Layout(const PageDocument& document, const TextWidthMeasure& measure, bool fit)
+        : doc_(document), measure_(measure), fit_(fit), left_(document.MarginLeft()),
           right_(document.PageWidth() - document.MarginRight()), top_(document.MarginTop()),
           bottom_(document.PageHeight() - document.MarginBottom()) {}
 
@@ -415,7 +454,7 @@ private:
         std::size_t k = 0;
         for (const Segment& s : line) {
             if (s.align != align) continue;
-            Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false});
+            Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false, {}});
             x += widths[k++];
         }
     }
@@ -423,35 +462,11 @@ private:
     // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
     bool Owner(int row, int col) const { return covered_[(row - 1) * cols_ + (col - 1)] == 0; }
 
-    void FindCovered(const PageTable& t) {
-        cols_ = t.Cols();
-        covered_.assign(static_cast<std::size_t>(t.Rows()) * t.Cols(), 0);
-        for (int r = 1; r <= t.Rows(); ++r)
-            for (int c = 1; c <= t.Cols(); ++c) {
-                if (covered_[(r - 1) * cols_ + (c - 1)] != 0) continue;
-                const PageCell& cell = t.Cell(r, c);
-                for (int rr = r; rr < r + cell.rowSpan && rr <= t.Rows(); ++rr)
-                    for (int cc = c; cc < c + cell.colSpan && cc <= t.Cols(); ++cc)
-                        if (rr != r || cc != c) covered_[(rr - 1) * cols_ + (cc - 1)] = 1;
-            }
-    }
-
-    Twips AutoRowHeight(const PageTable& t, int row) const {
-        Twips h = LineHeight(t.BaseFont());
-        for (int c = 1; c <= t.Cols(); ++c) {
-            const PageCell& cell = t.Cell(row, c);
-            if (!Owner(row, c) || cell.rowSpan > 1) continue;
-            const auto lines = static_cast<Twips>(SplitLines(cell.text).size());
-            h = std::max(h, lines * LineHeight(t.CellFont(row, c)));
-        }
-        return h + 2 * 15;
-    }
-
     void AddTable(const PageTable& t, TableBorder border) {
         if (t.Rows() == 0 || t.Cols() == 0) return;
-        FindCovered(t);
-        std::vector<Twips> heights(t.Rows() + 1);
-        for (int r = 1; r <= t.Rows(); ++r) heights[r] = t.RowHeight(r) > 0 ? t.RowHeight(r) : AutoRowHeight(t, r);
+        cols_ = t.Cols();
+        covered_ = CoveredCells(t);
+        const std::vector<Twips> heights = RowHeightsOf(t, covered_);
         std::vector<Twips> xs(t.Cols() + 2);
         xs[1] = left_;
         for (int c = 1; c <= t.Cols(); ++c) xs[c + 1] = xs[c] + t.ColWidth(c);
@@ -504,9 +519,18 @@ private:
                 const int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
                 const Rect box{xs[c], placed[i].second, xs[lastCol + 1] - xs[c], h};
                 if (cell.backColor) page.fills.push_back({box, *cell.backColor});
-                if (!cell.text.empty())
-                    page.texts.push_back({Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
-                                          cell.text, t.CellFont(r, c), t.CellAlign(r, c), true});
+                if (!cell.text.empty()) {
+                    PlacedText placed{Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
+                                      cell.text, t.CellFont(r, c), t.CellAlign(r, c), true, {}};
+                    if (fit_) {
+                        FittedText fitted = FitCellText(cell.text, placed.font, placed.box.width, placed.box.height, measure_);
+                        placed.font.size = fitted.size;
+                        placed.lines = std::move(fitted.lines);
+                    } else {
+                        placed.lines = SplitLines(cell.text);
+                    }
+                    page.texts.push_back(std::move(placed));
+                }
                 const bool atTop = box.top == fragTop;
                 const bool atRight = box.left + box.width == x1;
                 if (innerRows && !atTop && !t.NoLineAbove(r)) hline(box.left, box.left + box.width, box.top);
@@ -533,6 +557,7 @@ private:
 
     const PageDocument& doc_;
     const TextWidthMeasure& measure_;
+    bool fit_;
     Twips left_, right_, top_, bottom_;
     Twips y_ = 0;
     int cols_ = 0;
@@ -541,7 +566,207 @@ private:
     std::vector<LaidOutPage> pages_;
 };
 
+std::size_t CountPages(const PageDocument& document) {
+    const TextWidthMeasure estimate = EstimatedTextWidth();
+    return Layout(document, estimate, false).Run().size();
+}
+
 }  // namespace
+
+// ---- Fitting a cell's text ----
+
+namespace {
+
+// One code point of UTF-8 text at i: its value and length.
+char32_t CodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (i + length > text.size()) length = text.size() - i;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return code;
+}
+
+// Chinese characters, their marks and the full-width forms: a line may break between any two.
+bool Ideographic(char32_t code) { return code >= 0x2E80; }
+
+// Marks that never begin a line (they stay with what stands before them) and marks that never end
+// one (they stay with what follows).
+bool Closing(char32_t code) {
+    static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〕〉”’％…—·,.;:?!)]}%";
+    return kClosing.find(code) != std::u32string_view::npos;
+}
+bool Opening(char32_t code) {
+    static constexpr std::u32string_view kOpening = U"（《「『【〔〈“‘([{";
+    return kOpening.find(code) != std::u32string_view::npos;
+}
+
+// A piece of a line that is never broken: a word, a number or one Chinese character with the
+// marks that cling to it, and the blanks before it.
+struct Piece {
+    std::string gap;
+    std::string text;
+    double gapWidth = 0, width = 0;  // at the font's own size
+};
+
+std::vector<Piece> PiecesOf(std::string_view line) {
+    std::vector<Piece> pieces;
+    Piece current;
+    std::string gap;
+    bool lastIdeographic = false, glueNext = false;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t length = 1;
+        const char32_t code = CodeAt(line, i, length);
+        const std::string_view character = line.substr(i, length);
+        i += length;
+        if (code == U' ' || code == U'\t') {
+            if (!current.text.empty()) pieces.push_back(std::move(current));
+            current = Piece();
+            gap += character;
+            glueNext = false;
+            continue;
+        }
+        const bool ideographic = Ideographic(code);
+        const bool breakBefore = !current.text.empty() && !glueNext && !Closing(code) && (ideographic || lastIdeographic);
+        if (breakBefore) {
+            pieces.push_back(std::move(current));
+            current = Piece();
+        }
+        if (current.text.empty()) {
+            current.gap = std::move(gap);
+            gap.clear();
+        }
+        current.text += character;
+        lastIdeographic = ideographic;
+        glueNext = Opening(code);
+    }
+    if (!current.text.empty()) pieces.push_back(std::move(current));
+    return pieces;
+}
+
+struct Wrapping {
+    std::vector<std::string> lines;
+    double widest = 0;  // at the font's own size
+};
+
+// The pieces in lines of at most `room` (at the font's own size), greedily; a piece wider than the
+// room stands alone on its line.
+void Wrap(const std::vector<Piece>& pieces, double room, Wrapping& out) {
+    std::string line;
+    double width = 0;
+    bool empty = true;
+    for (const Piece& p : pieces) {
+        const double add = (empty ? 0 : p.gapWidth) + p.width;
+        if (!empty && width + add > room) {
+            out.lines.push_back(std::move(line));
+            out.widest = std::max(out.widest, width);
+            line = p.text;
+            width = p.width;
+            continue;
+        }
+        if (!empty) line += p.gap;
+        line += p.text;
+        width += add;
+        empty = false;
+    }
+    out.lines.push_back(std::move(line));
+    out.widest = std::max(out.widest, width);
+}
+
+Font AtSize(Font font, int twipSize) {
+    font.size = twipSize / 20.0;
+    return font;
+}
+
+}  // namespace
+
+bool IsNumberText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c == ',' && digits && !point) {
+        } else {
+            break;
+        }
+    }
+    if (i < text.size() && text[i] == '%') ++i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    return digits && i == text.size();
+}
+
+FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
+                       const TextWidthMeasure& measure) {
+    FittedText fitted{SplitLines(text), font.size};
+    if (width <= 0) return fitted;
+    const auto count = static_cast<Twips>(fitted.lines.size());
+    bool fits = count == 1 || count * LineHeight(font) <= height;
+    for (std::size_t i = 0; fits && i < fitted.lines.size(); ++i) fits = measure(font, fitted.lines[i]) <= width;
+    if (fits) return fitted;
+
+    // Sizes in twips (a twentieth of a point), the unit the outputs size their fonts in.
+    const int own = static_cast<int>(std::lround(font.size * 20));
+    const int smallest = IsNumberText(text) ? 1 : std::min(own, static_cast<int>(std::lround(kSmallestCellTextSize * 20)));
+    std::vector<std::vector<Piece>> lines;
+    for (const std::string& line : fitted.lines) {
+        std::vector<Piece> pieces = PiecesOf(line);
+        for (Piece& p : pieces) {
+            p.width = measure(font, p.text);
+            p.gapWidth = p.gap.empty() ? 0 : measure(font, p.gap);
+        }
+        lines.push_back(std::move(pieces));
+    }
+    // The lines at a size, widths scaled from the font's own size; whether they fit.
+    auto wrapAt = [&](int size, Wrapping& out) {
+        const double scale = static_cast<double>(size) / own;
+        const double room = width / scale;
+        for (const std::vector<Piece>& pieces : lines) Wrap(pieces, room, out);
+        const auto n = static_cast<Twips>(out.lines.size());
+        return out.widest <= room && (n == 1 || n * LineHeight(AtSize(font, size)) <= height);
+    };
+    Wrapping best;
+    int size = own;
+    if (!wrapAt(own, best)) {
+        // The largest size that fits: the wrapped lines only grow in number as the size grows.
+        int low = smallest, high = own - 1;
+        best = Wrapping();
+        const bool lowFits = wrapAt(low, best);
+        size = low;
+        if (lowFits) {
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                Wrapping at;
+                if (wrapAt(mid, at)) {
+                    low = mid;
+                    best = std::move(at);
+                } else {
+                    high = mid - 1;
+                }
+            }
+            size = low;
+        }
+    }
+    // The sum of the pieces' widths may fall short of the line's own measure (kerning, rounding):
+    // a size whose lines the measure finds too wide steps down.
+    for (;;) {
+        bool wide = false;
+        const Font at = AtSize(font, size);
+        for (const std::string& line : best.lines) wide = wide || measure(at, line) > width;
+        if (!wide || size <= smallest) break;
+        --size;
+        best = Wrapping();
+        wrapAt(size, best);
+    }
+    fitted.lines = std::move(best.lines);
+    fitted.size = size == own ? font.size : size / 20.0;
+    return fitted;
+}
 
 TextWidthMeasure EstimatedTextWidth() {
     return [](const Font& font, std::string_view text) { return EstimateTextExtent(font, text).width; };
@@ -550,7 +775,10 @@ TextWidthMeasure EstimatedTextWidth() {
 Twips LineHeight(const Font& font) { return static_cast<Twips>(std::lround(font.size * 20 * 1.25)); }
 
 std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure) {
-    return Layout(document, measure).Run();
+    return Layout(document, measure, true).Run();
 }
+
+
+std::vector<Twips> LaidOutRowHeights(const PageTable& table) { return RowHeightsOf(table, CoveredCells(table)); }
 
 }  // namespace ui

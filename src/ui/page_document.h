@@ -258,14 +258,16 @@ private:
 
 // ---- Layout ----
 
-// A text placed on a page: the box it stands in and how it sits there. A cell's text is clipped to
-// its box and keeps its line breaks; a paragraph run's box is as wide as the run.
+// A text placed on a page: the box it stands in and how it sits there. A cell's text (clip) stands
+// in `lines`, fitted to its box by FitCellText, in `font` at the size they fit; the clip only cuts
+// a text that does not fit even at the smallest size. A paragraph run's box is as wide as the run.
 struct PlacedText {
     Rect box;
     std::string text;
     Font font;
     Alignment align = AlignLeftBottom;
     bool clip = false;
+    std::vector<std::string> lines;
 };
 struct PlacedFill {
     Rect box;
@@ -292,6 +294,29 @@ TextWidthMeasure EstimatedTextWidth();
 Twips LineHeight(const Font& font);
 // Space between a cell's text and its left and right sides.
 inline constexpr Twips kCellPadding = 45;
+
+// A cell's text as it is drawn: its lines and the font size they fit at.
+struct FittedText {
+    std::vector<std::string> lines;
+    double size = 0;
+};
+// A text shrinks to fit its cell down to this size (points); below it the cell cuts what is left.
+inline constexpr double kSmallestCellTextSize = 4;
+// Whether the text is a number as the tables print them ("1430962.50", "-1,234", "3.5%"); a number
+// is never cut, so it shrinks to whatever size its cell's width needs.
+bool IsNumberText(std::string_view text);
+// Fits a cell's text into a box of width × height twips: the text keeps its own line breaks; a line
+// wider than the box wraps (between Chinese characters, at the blanks between other words, never
+// inside a word or number, nor before a closing or after an opening mark), at the font's size
+// while the wrapped lines fit the height; only when they do not, the size shrinks to the largest
+// that fits width and height (a single line is not held to the height). The test of the common
+// case measures each line once.
+FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
+                       const TextWidthMeasure& measure);
+
+// The height of each row of the table as the layout gives it (index 1 to Rows()): its own, or as
+// high as its texts' lines need.
+std::vector<Twips> LaidOutRowHeights(const PageTable& table);
 
 // The pages of the document: paragraph lines and table rows placed from the top margin down, a line
 // or row that does not fit going on to a new page, where a table starts again under its head rows.

@@ -261,6 +261,9 @@ private:
             }
         std::vector<Twips> xs(cols + 1, 0);  // right edge of each column from the table's left
         for (int c = 1; c <= cols; ++c) xs[c] = xs[c - 1] + t.ColWidth(c);
+        // A cell's text at the size the layout fits it to its cell (RTF wraps it by itself).
+        const std::vector<Twips> heights = LaidOutRowHeights(t);
+        const TextWidthMeasure estimate = EstimatedTextWidth();
 
         const bool innerRows = border == TableBorder::All || border == TableBorder::BoxRows;
         const bool innerCols = border == TableBorder::All || border == TableBorder::BoxColumns ||
@@ -307,7 +310,11 @@ private:
                 if (r == r0) {
                     int horizontal = align == AlignGeneral ? (LooksNumeric(cell.text) ? 2 : 0) : static_cast<int>(align) / 3;
                     cells += horizontal == 0 ? "\\ql" : horizontal == 1 ? "\\qc" : "\\qr";
-                    cells += Group(t.CellFont(r0, c0), cell.text);
+                    Font font = t.CellFont(r0, c0);
+                    Twips height = 0;
+                    for (int k = r0; k <= lastRow; ++k) height += heights[k];
+                    font.size = FitCellText(cell.text, font, xs[lastCol] - xs[c0 - 1] - 2 * kCellPadding, height, estimate).size;
+                    cells += Group(font, cell.text);
                 }
                 cells += "\\cell\n";
             }

@@ -188,13 +188,21 @@ TEST_F(Press, EachPressWritesANewFileAndTheDesktopOpensIt) {
     EXPECT_EQ(exports::ExportFileStem(1000, 2024, 12, 1, 9, 5, 7), "表_20241201-090507");
 }
 
-TEST_F(Press, ARefusingDesktopShowsTheMessage) {
+TEST_F(Press, ARefusingDesktopShowsTheMessageAndWhereTheWorkbookWasWritten) {
     Table01();
     ui.SetDesktopOpens(false);
-    ui.ExpectExactMessage(std::string(exports::kExportFailed));
+    ui.ExpectMessage(std::string(exports::kExportFailed));
     exports::dexcel20(app, window);
-    ExpectFailureMessageOnce();
-    EXPECT_EQ(ui.OpenedDocuments().size(), 1u);
+    ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
+    const std::filesystem::path file = ui.OpenedDocuments()[0];
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。\n\n工作簿已保存在：" + file.string());
+    EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
+    EXPECT_EQ(ui.Messages()[0].buttons, ui::MsgButtons::OK);
+    EXPECT_EQ(ui.Messages()[0].title, "信息提示");
+    // The work is kept: the file stays where it was written.
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(file.parent_path().parent_path(), tmp.Path());
 }
 
 TEST_F(Press, WithoutAFileTheMessageShowsAndNothingOpens) {

@@ -151,7 +151,9 @@ TEST_F(SettingsRecord, TextsWithCommasAndBarsKeepTheRecordWhole) {
     window->Check15.SetValue(0);
     window->Check16.SetValue(0);
     Choose("04表  其他直接费、现场经费及间接费综合费率计算表");
-    EXPECT_EQ(window->Text7.Text(), "Calculation of Rates、 Other Direct Costs");
+    // The title the builder has just written again comes back as it wrote it; the texts the user
+    // typed come back guarded.
+    EXPECT_EQ(window->Text7.Text(), "Calculation of Rates, Other Direct Costs");
     EXPECT_EQ(window->Combo10.Text(), "打印当前日期");
     EXPECT_EQ(window->Text12(0).Text(), "Project 名称、");
     EXPECT_EQ(window->Text12(4).Text(), " Page  1 ");
@@ -160,6 +162,46 @@ TEST_F(SettingsRecord, TextsWithCommasAndBarsKeepTheRecordWhole) {
     for (auto [text, guarded] : {std::pair{"a,b，c", "a、b、c"}, {"a|b", "a b"}, {"a\r\nb", "a  b"}, {"原样", "原样"}}) {
         EXPECT_EQ(reports::RecordText(text), guarded);
     }
+    // A title the user typed with a comma is no title of the builder's: it comes back guarded.
+    window->Text7.UserTyped("路基, 路面");
+    DropDown();
+    Choose("04表  其他直接费、现场经费及间接费综合费率计算表");
+    EXPECT_EQ(window->Text7.Text(), "路基、 路面");
+}
+
+// Table 04 of the computed sample budget by its own builder, in English.
+class BuilderTitleRecord : public BuiltTableFixture {};
+
+TEST_F(BuilderTitleRecord, Table04sEnglishTitleComesBackAsTheBuilderWroteItAndThroughTheFile) {
+    constexpr const char* kTable04 = "04表  其他直接费、现场经费及间接费综合费率计算表";
+    constexpr const char* kEnglishTitle = "Computation List of Other Direct Cost,Site Cost and Fee";
+    OpenSample("示例预算.ggy", core::Budget);
+    window->Check18.UserClicked();
+    ASSERT_EQ(window->Check18.Value(), 1);
+    Choose(kTable04);
+    ASSERT_EQ(window->Text7.Text(), kEnglishTitle);
+    // Chosen again: the record of 04 is stored when the list opens and put back after the build.
+    window->Combo11.UserDroppedDown();
+    EXPECT_EQ(state.options.ReportSettingsSlots(4).find("Cost,Site"), std::string::npos) << "the record keeps its fields";
+    Choose(kTable04);
+    EXPECT_EQ(window->Text7.Text(), kEnglishTitle);
+    window->Combo11.UserDroppedDown();
+
+    // Saved, read again, and 04 chosen in a new report window.
+    qftest::TempFolder work;
+    const std::filesystem::path file = work.Path() / base::PathFromUtf8("英文.ggy");
+    state.identity.ProjectFilePath = base::NativePath(file);
+    core::ProjectFileHooks hooks;
+    core::Subbcwjsj(app, file, hooks);
+    state.options.ReportSettingsSlots(4).clear();
+    ASSERT_EQ(core::Qddkwj(app, hooks), core::ReadOutcome::Completed);
+    core::Qdsbgsz(app);
+    ASSERT_FALSE(state.options.ReportSettingsSlots(4).empty());
+    OpenWindow();
+    if (window->Check18.Value() != 1) window->Check18.UserClicked();
+    Choose(kTable04);
+    EXPECT_EQ(window->Text7.Text(), kEnglishTitle);
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text;
 }
 
 }  // namespace

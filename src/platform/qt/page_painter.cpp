@@ -8,9 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QStringList>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "base/failure.h"
 #include "platform/qt/font_mapping.h"
@@ -19,13 +20,6 @@
 namespace qtui {
 
 namespace {
-
-QStringList CellLines(const std::string& text) {
-    QString all = Q(text);
-    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    all.replace(QChar('\r'), QChar('\n'));
-    return all.split(QChar('\n'));
-}
 
 Qt::Alignment HorizontalOf(ui::Alignment align) {
     switch (align) {
@@ -69,9 +63,18 @@ QFont PageFont(const ui::Font& font) {
 }
 
 ui::TextWidthMeasure QtTextWidth() {
-    return [](const ui::Font& font, std::string_view text) {
-        const QFontMetricsF metrics(PageFont(font));
-        return static_cast<ui::Twips>(std::lround(metrics.horizontalAdvance(Q(text))));
+    // The layout measures every cell, mostly in few fonts: the metrics of the last font are kept.
+    struct LastFont {
+        std::optional<ui::Font> font;
+        std::optional<QFontMetricsF> metrics;
+    };
+    auto last = std::make_shared<LastFont>();
+    return [last](const ui::Font& font, std::string_view text) {
+        if (!last->font || !(*last->font == font)) {
+            last->metrics.emplace(PageFont(font));
+            last->font = font;
+        }
+        return static_cast<ui::Twips>(std::lround(last->metrics->horizontalAdvance(Q(text))));
     };
 }
 
@@ -92,16 +95,17 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
             painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, Q(text.text));
             continue;
         }
+        // The lines as the layout fitted them to the cell; the clip cuts only a text that does not
+        // fit even at the smallest size.
         painter.save();
         painter.setClipRect(box);
-        const QStringList lines = CellLines(text.text);
         const int lineHeight = ui::LineHeight(text.font);
-        const int total = lineHeight * static_cast<int>(lines.size());
+        const int total = lineHeight * static_cast<int>(text.lines.size());
         const int vertical = VerticalOf(text.align);
         int y = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
-        for (const QString& line : lines) {
+        for (const std::string& line : text.lines) {
             painter.drawText(QRect(box.left(), y, box.width(), lineHeight),
-                             HorizontalOf(text.align) | Qt::AlignVCenter | Qt::TextDontClip, line);
+                             HorizontalOf(text.align) | Qt::AlignVCenter | Qt::TextDontClip, Q(line));
             y += lineHeight;
         }
         painter.restore();

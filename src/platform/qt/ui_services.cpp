@@ -24,6 +24,7 @@
 
 #include "base/paths.h"
 #include "platform/qt/binding.h"
+#include "platform/qt/desktop_opener.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/form_window.h"
@@ -341,9 +342,7 @@ void QtUiServices::PopupMenu(ui::MenuItem& menu) {
 
 // ---- The desktop ----
 
-bool QtUiServices::OpenDocument(const std::filesystem::path& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
-}
+bool QtUiServices::OpenDocument(const std::filesystem::path& path) { return OpenWithDesktop(PathText(path)); }
 
 void QtUiServices::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl::fromUserInput(Q(url))); }
 

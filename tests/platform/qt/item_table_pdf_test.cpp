@@ -216,7 +216,7 @@ TEST_F(ItemTablePdf, Table07InChineseAndEnglish) {
     window->Check9.SetValue(1);
     pages = Pages("table07-english");
     ASSERT_FALSE(pages.empty());
-    ExpectOnEveryPage(pages, {"NO.", "Description", "Unit", "Code", "BudgetUnitPrice(Yuan)", "Remark"});
+    ExpectOnEveryPage(pages, {"NO.", "Description", "Unit", "Code", "Budget\nUnitPrice(Yuan)", "Remark"});
     EXPECT_FALSE(Has(pages[0], "决算单价"));
     window->Check18.SetValue(0);
     window->Check9.SetValue(0);
@@ -253,7 +253,8 @@ TEST_F(ItemTablePdf, Tables09And11HeadsAndPriceLabels) {
     Choose("09表  材料预算单价计算表", 9);
     Texts pages = Pages("table09");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectOnEveryPage(pages, {"材料预算单价计算表", "序号", "规格名称", "单位", "原价(元)", "运杂费", "供应地点", "场外运输损耗",
+    // Heads wider than their columns wrap inside them.
+    ExpectOnEveryPage(pages, {"材料预算单价计算表", "序\n号", "规格名称", "单位", "原价(元)", "运杂费", "供应地点", "场外运输损耗",
                               "采购及保管费", "预算单价(元)"});
     EXPECT_FALSE(Has(pages[0], "第二表头"));
     EXPECT_FALSE(Has(pages[0], "第一表头"));
@@ -281,15 +282,15 @@ TEST_F(ItemTablePdf, Tables10And12ByRowBlocksAndColumnGroups) {
     Choose("10表  自采材料料场价格计算表", 10);
     Texts pages = Pages("table10");
     ASSERT_EQ(pages.size(), 4u);
-    ExpectOnEveryPage(pages, {"自采材料价格计算表", "序号", "定额号", "材料规格名称", "单位"});
+    ExpectOnEveryPage(pages, {"自采材料价格计算表", "序\n号", "定额号", "材料规格名称", "单位"});
     // Group 0 on sheets 1 and 2, group 1 on sheets 3 and 4; the last pair's head on the last group only.
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
         const std::string& page = pages[static_cast<std::size_t>(s - 1)];
-        EXPECT_EQ(Has(page, "人工49.2元/工日"), s <= 2);
+        EXPECT_EQ(Has(page, "人工49.2元/工\n日"), s <= 2);
         EXPECT_EQ(Has(page, "料710元/t"), s <= 2);
         EXPECT_EQ(Has(page, "料810元/t"), s >= 3);
-        EXPECT_EQ(Has(page, "各种增加的费用(元)"), s >= 3);
+        EXPECT_EQ(Has(page, "各种增加的费用\n(元)"), s >= 3);
         EXPECT_EQ(Has(page, "自采料1m3"), s % 2 == 1);
         EXPECT_EQ(Has(page, "自采料62m3"), s % 2 == 0);
         const int r = s % 2 == 1 ? 2 : 33;
@@ -299,7 +300,7 @@ TEST_F(ItemTablePdf, Tables10And12ByRowBlocksAndColumnGroups) {
     Choose("12表  辅助生产工、料、机械台班单位数量表", 12);
     pages = Pages("table12");
     ASSERT_EQ(pages.size(), 4u);
-    ExpectOnEveryPage(pages, {"辅助生产工、料、机械台班单位数量表", "序号", "规格名称", "单位"});
+    ExpectOnEveryPage(pages, {"辅助生产工、料、机械台班单位数量表", "序\n号", "规格名称", "单位"});
     EXPECT_TRUE(Has(pages[0], "14,资源12"));
     EXPECT_FALSE(Has(pages[0], "15,资源13"));
     EXPECT_TRUE(Has(pages[2], "15,资源13"));

@@ -35,7 +35,42 @@ std::string LineWith(const std::string& page, const std::string& key) {
     return squeezed.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
 }
 
-bool Has(const std::string& page, const std::string& text) { return Squeezed(page).find(text) != std::string::npos; }
+namespace {
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == '\n') parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool Has(const std::string& page, const std::string& text) {
+    if (text.find('\n') == std::string::npos) return Squeezed(page).find(text) != std::string::npos;
+    // The lines of a text wrapped in its cell: each on one of the three page lines after the one
+    // before (the lines of the cells beside it may stand between them).
+    const std::vector<std::string> pieces = Split(Squeezed(text));
+    const std::vector<std::string> lines = Split(Squeezed(page));
+    for (std::size_t first = 0; first < lines.size(); ++first) {
+        if (lines[first].find(pieces[0]) == std::string::npos) continue;
+        std::size_t at = first;
+        bool all = true;
+        for (std::size_t k = 1; k < pieces.size() && all; ++k) {
+            all = false;
+            for (std::size_t next = at + 1; next < lines.size() && next <= at + 3; ++next) {
+                if (lines[next].find(pieces[k]) == std::string::npos) continue;
+                at = next;
+                all = true;
+                break;
+            }
+        }
+        if (all) return true;
+    }
+    return false;
+}
 
 void FillReportGrid(reports::frmdywj& w, int rows, int cols, const std::function<std::string(int, int)>& cell) {
     reports::PrepareReportGrid(w, rows, cols, 1, 0);
@@ -115,7 +150,7 @@ Texts ReportPdfFixture::PrintedPages(const std::string& name, int sheets,
 void ReportPdfFixture::ExpectOnEveryPage(const Texts& pages, const Texts& texts) {
     for (std::size_t p = 0; p < pages.size(); ++p)
         for (const std::string& text : texts)
-            EXPECT_NE(Squeezed(pages[p]).find(Squeezed(text)), std::string::npos) << "page " << p + 1 << ": " << text;
+            EXPECT_TRUE(Has(pages[p], Squeezed(text))) << "page " << p + 1 << ": " << text;
 }
 
 }  // namespace qftest

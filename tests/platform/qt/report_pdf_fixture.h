@@ -26,7 +26,8 @@ using Texts = std::vector<std::string>;
 // The squeezed line of the page that holds `key`; "" when none does.
 std::string LineWith(const std::string& page, const std::string& key);
 
-// Whether the page holds the text, blanks left out.
+// Whether the page holds the text, blanks left out; a text of several lines ("序\n号") is one that
+// its cell wraps, each line on one of the page's next lines.
 bool Has(const std::string& page, const std::string& text);
 
 // A fixture builder's grid: rows by cols with one head row, each cell as `cell` gives it.
@@ -53,7 +54,7 @@ protected:
     Texts PrintedPages(const std::string& name, int sheets,
                        const std::function<int(const preview::frmdyyl&, int sheet)>& pagesOfSheet);
 
-    // Every page carries each of the texts (compared without blanks).
+    // Every page carries each of the texts (compared without blanks, as Has compares them).
     static void ExpectOnEveryPage(const Texts& pages, const Texts& texts);
 
     TempFolder output;

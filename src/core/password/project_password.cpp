@@ -1,4 +1,4 @@
-#include "core/project_password.h"
+#include "core/password/project_password.h"
 
 #include <cstdint>
 

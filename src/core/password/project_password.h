@@ -1,4 +1,4 @@
-// core/project_password.h — the project password as the project file keeps it: a one-way verifier
+// core/password/project_password.h — the project password as the project file keeps it: a one-way verifier
 // in field 2 of the header line, and the one check of a typed password against that field. The
 // cryptography comes in through PasswordCrypto, which the program wires to platform/crypto; core
 // links no cryptographic library itself.

@@ -1,0 +1,14 @@
+#include "apps/qfconvert/convert_app.h"
+
+#include <utility>
+
+#include "apps/qfconvert/frmsjzhq.h"
+
+namespace qfconvert {
+
+ConvertApp::ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto)
+    : folder_(std::move(folder)), ui_(ui), crypto_(crypto), main_(std::make_unique<frmsjzhq>(*this)) {}
+
+ConvertApp::~ConvertApp() = default;
+
+}  // namespace qfconvert

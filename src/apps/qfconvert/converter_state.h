@@ -1,0 +1,41 @@
+// apps/qfconvert/converter_state.h — what the converter window keeps besides its controls for the
+// life of the program: the kind of project being converted and the project's properties. Nothing
+// of it is saved. No Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qfconvert {
+
+// The source kind, as the option buttons of the frame "文件类型" choose it.
+enum class SourceKind { Wcost, Xjtu, OldVersion };
+
+// The properties a conversion takes over: the first six from every source, the rest from the
+// properties line of an old project file.
+struct ConvertedProperties {
+    std::string ProjectName;
+    std::string CompileScope;
+    std::string ContractSection;
+    double RouteLength = 0;
+    double EquipmentRate = 0;
+    double PlannedProfitRate = 0;
+    double CompositeTaxRate = 0;
+    std::string Compiler;
+    std::string Reviewer;
+    std::string CompileDate;
+    std::string Description;
+};
+
+// The project kinds the written file can carry its reserved rows for.
+inline constexpr std::int16_t kBudgetKind = 1;
+inline constexpr std::int16_t kBillKind = 3;
+
+struct ConverterState {
+    // The project kind of the converted project: 1 budget, 3 bill of quantities, or the kind an old
+    // project file names; 0 until something sets it.
+    std::int16_t ConvertedKind = 0;
+    ConvertedProperties Properties;
+};
+
+}  // namespace qfconvert

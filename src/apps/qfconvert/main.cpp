@@ -1,0 +1,58 @@
+// qfconvert — the data converter of 青枫公路造价: the desktop binding, the launcher entry, the
+// password cryptography and the running program, whose one window is the converter window. It
+// keeps no settings and takes no command line.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/frmsjzhq.h"
+#include "base/paths.h"
+#include "platform/crypto/password_crypto.h"
+#include "platform/qt/application.h"
+#include "platform/qt/translations.h"
+#include "platform/qt/ui_services.h"
+#include "platform/settings/launcher_entry.h"
+
+namespace {
+
+// QF_SCREENSHOT=file.png writes a picture of the window once it is shown (and with
+// QF_SCREENSHOT_QUIT set, ends the program): for looking at the screen without one.
+void ScheduleScreenshot(qtui::QtApplication& desktop, qfconvert::frmsjzhq& main) {
+    const char* shot = std::getenv("QF_SCREENSHOT");
+    if (shot == nullptr) return;
+    const std::string file = shot;
+    const bool quit = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
+    QTimer::singleShot(2000, [&desktop, &main, file, quit] {
+        desktop.SaveScreenshot(main, file);
+        if (quit) QCoreApplication::exit(0);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        qtui::QtApplication desktop(argc, argv, "qfconvert");
+        qtui::LoadQtTranslations();
+        const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
+        // The desktop's launcher of the program, rewritten only when its text changed.
+        settings::WriteUserLauncherEntry({"qingfeng-qfconvert.desktop", "数据转换器"}, folder.Root() / "qfconvert");
+        crypto::OpenSslPasswordCrypto crypto;
+        qfconvert::ConvertApp app(folder, desktop.Ui(), crypto);
+        app.EndProgram = [] { QCoreApplication::exit(0); };
+        qfconvert::frmsjzhq& main = app.Main();
+        desktop.Ui().SetMainForm(&main);
+        desktop.Ui().Show(main);
+        ScheduleScreenshot(desktop, main);
+        return desktop.Run();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "qfconvert: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,224 @@
+#include "apps/qfconvert/old_project_file.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/password_prompt.h"
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "core/password/project_password.h"
+#include "ui/ui_services.h"
+
+namespace qfconvert {
+namespace {
+
+namespace text = base::text;
+
+// A field that is exactly "|" stands for a missing one.
+std::string Taken(const FieldSplitters& s, int slot) {
+    const std::string& field = s.SplitFields[static_cast<std::size_t>(slot)];
+    return field == "|" ? std::string() : field;
+}
+
+double NumberOf(const FieldSplitters& s, int slot) { return base::LenientNumber(Taken(s, slot)); }
+
+// The unit of a row: a unit led by the norm unit size ("1000m3") loses it.
+std::string UnitOf(const std::string& field) {
+    const double size = base::LenientNumber(field);
+    if (size == 0) return field;
+    return text::Trim(text::Mid(field, static_cast<int>(base::NumberText(size).size()) + 1));
+}
+
+void Wipe(std::string& secret) {
+    for (char& c : secret) c = '\0';
+    secret.clear();
+}
+
+// The reading of one file: the counters and what the lines did.
+class OldProjectReading {
+public:
+    explicit OldProjectReading(ConvertApp& app) : app_(app), w_(app.Main()), s_(app.Splitters()) {}
+
+    // False when a password stopped the reading before anything was taken.
+    bool Read(const std::filesystem::path& file);
+    bool Protected() const { return protected_; }
+
+private:
+    ConvertApp& app_;
+    frmsjzhq& w_;
+    FieldSplitters& s_;
+    int state_ = 0;
+    int sheetRow_ = 1;
+    int priceRow_ = 1;
+    int rateRow_ = 1;
+    int rowId_ = kFirstOldRowId;
+    bool protected_ = false;
+
+    void Split(const std::string& line) {
+        s_.SplitText[1] = line;
+        s_.SplitOldProjectLine();
+    }
+    bool PasswordAccepted();
+    void StartTaking();
+    void TakeLine();
+    void TakeRow();
+};
+
+// Asks for the password of the header just split; true when the file may be read.
+bool OldProjectReading::PasswordAccepted() {
+    const std::string stored = text::Trim(s_.SplitFields[2]);
+    if (stored.empty()) return true;
+    std::optional<std::string> typed = AskProjectPassword(app_.Ui(), &w_);
+    if (!typed) return false;
+    const bool matches = !text::Trim(*typed).empty() && core::PasswordMatches(*typed, stored, app_.Crypto());
+    Wipe(*typed);
+    if (!matches) {
+        app_.Ui().MsgBox(kWrongPassword, ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleProblem);
+        return false;
+    }
+    protected_ = true;
+    return true;
+}
+
+// What an earlier file left goes before the first line of this one is taken.
+void OldProjectReading::StartTaking() {
+    ui::Grid& sheet = w_.ConversionSheet();
+    sheet.SetRows(2);
+    for (int col = 0; col < sheet.Cols(); ++col) sheet.SetTextMatrix(1, col, "");
+    ui::Grid& prices = w_.ConversionPrices();
+    prices.SetRows(2);
+    for (int col = 0; col < prices.Cols(); ++col) prices.SetTextMatrix(1, col, "");
+    ui::Grid& rates = w_.ConversionRates();
+    for (int row = 1; row < rates.Rows(); ++row)
+        for (int col = 0; col < rates.Cols(); ++col) rates.SetTextMatrix(row, col, "");
+    app_.State().Properties = ConvertedProperties{};
+}
+
+void OldProjectReading::TakeRow() {
+    ui::Grid& sheet = w_.ConversionSheet();
+    if (sheet.Rows() < sheetRow_ + 1) sheet.SetRows(sheetRow_ + 1);
+    const int r = sheetRow_;
+    sheet.SetTextMatrix(r, kColSortNo, base::GeneralNumberText(r));
+    for (int col = kColLevel1; col <= kColNormNo; ++col) sheet.SetTextMatrix(r, col, Taken(s_, col));
+    sheet.SetTextMatrix(r, kColUnit, UnitOf(Taken(s_, 6)));
+    sheet.SetTextMatrix(r, kColQuantity, Taken(s_, 7));
+    sheet.SetTextMatrix(r, kColFeeClass, Taken(s_, 8));
+    const bool normWithSize = NumberOf(s_, 5) > 1000000 && s_.SplitFields[11] != "|";
+    sheet.SetTextMatrix(r, kColNormUnitSize, normWithSize ? base::GeneralNumberText(NumberOf(s_, 19)) : "");
+    sheet.SetTextMatrix(r, kColRowId, base::GeneralNumberText(rowId_));
+    sheet.SetTextMatrix(r, kColOther, Taken(s_, 12));
+    ++rowId_;
+    ++sheetRow_;
+    sheet.SetRows(sheetRow_ + 1);
+}
+
+void OldProjectReading::TakeLine() {
+    const std::string& first = s_.SplitFields[1];
+    if (first == "属性文件") {
+        if (const double kind = NumberOf(s_, 2); kind != 0) app_.State().ConvertedKind = base::ToInt16(kind);
+        state_ = 1;
+    }
+    if (state_ == 0) {
+        const double oldId = NumberOf(s_, 10);
+        if (oldId != 10 && oldId != 11 && oldId != 12) TakeRow();
+    }
+    if (first == "工料机单价") state_ = 2;
+    if (state_ == 1 && first != "属性文件") {
+        ConvertedProperties& p = app_.State().Properties;
+        p.ProjectName = Taken(s_, 1);
+        p.CompileScope = Taken(s_, 2);
+        p.ContractSection = Taken(s_, 3);
+        p.RouteLength = NumberOf(s_, 4);
+        p.EquipmentRate = NumberOf(s_, 5);
+        p.PlannedProfitRate = NumberOf(s_, 6);
+        p.CompositeTaxRate = NumberOf(s_, 7);
+        p.Compiler = Taken(s_, 8);
+        p.Reviewer = Taken(s_, 9);
+        p.CompileDate = Taken(s_, 10);
+        p.Description = Taken(s_, 11);
+    }
+    if (first == "费率文件") state_ = 3;
+    if (state_ == 2 && first != "工料机单价" && NumberOf(s_, 1) > 0) {
+        ui::Grid& prices = w_.ConversionPrices();
+        if (prices.Rows() < priceRow_ + 1) prices.SetRows(priceRow_ + 1);
+        prices.SetTextMatrix(priceRow_, 0, base::GeneralNumberText(priceRow_));
+        prices.SetTextMatrix(priceRow_, 1, base::GeneralNumberText(NumberOf(s_, 1)));
+        prices.SetTextMatrix(priceRow_, 2, base::GeneralNumberText(NumberOf(s_, 2)));
+        ++priceRow_;
+        prices.SetRows(priceRow_ + 1);
+    }
+    if (state_ == 3 && first != "费率文件" && rateRow_ <= kFeeClasses) {
+        // The rates are comma-separated within the line the old-file split left in SplitLine.
+        s_.SplitCommaFields20();
+        ui::Grid& rates = w_.ConversionRates();
+        for (int col = 0; col < kRateColumns; ++col)
+            rates.SetTextMatrix(rateRow_, col,
+                                base::GeneralNumberText(base::LenientNumber(s_.SplitFields[static_cast<std::size_t>(col + 1)])));
+        ++rateRow_;
+    }
+}
+
+bool OldProjectReading::Read(const std::filesystem::path& file) {
+    base::TextReader reader(file);
+    std::string line;
+    bool taking = false;
+    while (rateRow_ <= kFeeClasses && reader.ReadLine(line)) {
+        Split(line);
+        if (s_.SplitFields[1] == "设置密码") {
+            if (!PasswordAccepted()) return false;
+            if (!reader.ReadLine(line)) throw base::Failure("the file ends after its password line");
+            Split(line);
+        }
+        if (!taking) {
+            StartTaking();
+            taking = true;
+        }
+        TakeLine();
+    }
+    if (!taking) StartTaking();
+    return true;
+}
+
+}  // namespace
+
+void ReadOldProject(ConvertApp& app) {
+    frmsjzhq& w = app.Main();
+    ui::UiServices& ui = app.Ui();
+    w.DialogFilter = std::string(kOldProjectFilter);
+    ui::FileDialogOptions options;
+    options.filter = w.DialogFilter;
+    options.fileName = w.DialogFileName;
+    if (w.DialogFileName.empty() && std::filesystem::is_directory(app.ProgramFolder().SampleFolder()))
+        options.initialFolder = app.ProgramFolder().SampleFolder();
+    const std::optional<std::filesystem::path> chosen = ui.OpenFileDialog(options);
+    if (!chosen) return;
+    w.DialogFileName = base::NativePath(*chosen);
+    w.Text1.SetText(base::NativePath(*chosen));
+    w.List1.Clear();
+
+    OldProjectReading reading(app);
+    try {
+        if (!reading.Read(*chosen)) return;
+    } catch (const std::exception& failure) {
+        ui.LogFailure(kOldProjectReadFailed, failure.what());
+        ui.Problem(kOldProjectReadFailed);
+        // Rows of this file mixed with what an earlier one left must not be saved as one project.
+        w.Command7.SetEnabled(false);
+        return;
+    }
+    ui.Problem(kOldProjectRead);
+    if (reading.Protected()) ui.Inform(kPasswordNotCarried);
+    w.Command5.SetEnabled(false);
+    w.Command7.SetEnabled(true);
+    ui::Grid& sheet = w.ConversionSheet();
+    sheet.SetRows(sheet.Rows() - 1);
+}
+
+}  // namespace qfconvert

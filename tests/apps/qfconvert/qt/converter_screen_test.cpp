@@ -1,0 +1,178 @@
+// The converter on the desktop, as a user works it: 旧版转新版 clicked, the old file picked with
+// "…" and its password typed into the masked prompt, the 项目数据 tab looked at, the target chosen
+// with the "…" of 保存位置, and 保存. Every message box is answered as it comes and its text noted.
+// No caption of the window is cut. With QF_SCREENSHOT_DIR set, pictures of the window on the
+// 项目数据 and 费率数据 tabs (convert_sheet.png, convert_rates.png) and of the prompt
+// (convert_password.png).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/converted_project_writer.h"
+#include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/old_project_file.h"
+#include "apps/qfconvert/password_prompt.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "platform/crypto/password_crypto.h"
+#include "platform/qt/application.h"
+#include "platform/qt/binding.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
+#include "platform/qt/ui_services.h"
+#include "support/qt/desktop_session.h"
+#include "support/temp_folder.h"
+
+namespace converter_screen_test {
+
+using qftest::SaveScreenshot;
+using qftest::WaitUntil;
+
+QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
+    qtui::ControlBinding* binding = window->BindingOf(control);
+    return binding != nullptr ? binding->Widget() : nullptr;
+}
+
+// Every label, frame, option and button of the window shows its whole caption.
+void ExpectNoCutCaptions(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty()) continue;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible()) continue;
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8) << button->text().toStdString();
+    }
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        if (!option->isVisible()) continue;
+        EXPECT_GE(option->width(), option->fontMetrics().horizontalAdvance(option->text()) + 16) << option->text().toStdString();
+    }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible()) continue;
+        EXPECT_GE(frame->width(), frame->fontMetrics().horizontalAdvance(frame->title()) + 16) << frame->title().toStdString();
+    }
+}
+
+class ConverterOnScreen : public ::testing::Test {
+protected:
+    qtui::QtUiServices& qt = qftest::Desktop().Ui();
+    qftest::TempFolder folder;
+    crypto::OpenSslPasswordCrypto crypto;
+    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), qt, crypto};
+    qfconvert::frmsjzhq& main = app.Main();
+    bool ended = false;
+    std::vector<std::string> messages;
+    QTimer answering;
+
+    void SetUp() override {
+        app.EndProgram = [this] { ended = true; };
+        qt.SetMainForm(&main);
+        qt.Show(main);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        // The message boxes of the commands: noted and confirmed, as the user reads and closes them.
+        answering.setInterval(100);
+        QObject::connect(&answering, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        answering.start();
+    }
+    void TearDown() override {
+        answering.stop();
+        main.Hide();
+        qt.SetMainForm(nullptr);
+    }
+    qtui::FormWindow* Window() const { return qt.FindWindow(main); }
+    void Click(const ui::Control& control) {
+        QWidget* widget = WidgetOf(Window(), control);
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
+    std::vector<std::string> lines = {
+        "设置密码|9899",
+        "一|||路基工程||km|10|||60|||||||||",
+        "|||人工挖运土方|1001001|1000m3|5000|1  人工土方||61| 0|预算|||||||1000",
+        "属性文件|1",
+        "测试项目|K0~K10|A1|10|1|4|3.41|编制甲|复核乙|2003-01-01|说明",
+        "工料机单价",
+        "1|49.2",
+        "费率文件",
+    };
+    for (int i = 0; i < 12; ++i) lines.push_back("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
+    const std::filesystem::path old = folder / "t.gqd";
+    base::WriteTextLines(old, lines);
+
+    qftest::Settle(300);
+    ExpectNoCutCaptions(Window());
+    Click(main.Option3);
+    ASSERT_TRUE(main.Option3.Value());
+    EXPECT_FALSE(WidgetOf(Window(), main.Command2)->isEnabled());
+
+    bool prompted = false;
+    qftest::WhenShown("frmPassword", [&](qtui::FormWindow* window) {
+        auto& prompt = static_cast<qfconvert::frmPassword&>(*window->Form());
+        auto* box = qobject_cast<QLineEdit*>(WidgetOf(window, prompt.Text1));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        qftest::Settle(200);
+        SaveScreenshot("convert_password.png", window);
+        prompted = true;
+        QTest::mouseClick(qftest::ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
+    });
+    qftest::AnswerFileDialog(old);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 2; }));
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(messages[0], qfconvert::kOldProjectRead);
+    EXPECT_EQ(messages[1], qfconvert::kPasswordNotCarried);
+    EXPECT_FALSE(WidgetOf(Window(), main.Command5)->isEnabled());
+
+    auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(1).center());
+    qftest::Settle(300);
+    EXPECT_EQ(main.SSTab1.Tab(), 1);
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(2, 6), "m3");
+    SaveScreenshot("convert_sheet.png", Window());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(3).center());
+    qftest::Settle(300);
+    SaveScreenshot("convert_rates.png", Window());
+
+    const std::filesystem::path target = folder / "t.ggy";
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    EXPECT_EQ(main.Text4.Text(), base::NativePath(target));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; }));
+    EXPECT_EQ(messages[2], qfconvert::kSaved);
+    const std::vector<std::string> written = base::ReadTextLines(target);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written[0], "一|||路基工程||km|10||  |50|  |  |  |  |  |  |  |  |");
+
+    Click(main.Command6);
+    EXPECT_TRUE(ended);
+}
+
+}  // namespace converter_screen_test

@@ -1,0 +1,127 @@
+// A cell's text fitted to its cell by the page layout, with the estimated widths (a Chinese
+// character one em, every other character half an em): a number shrinks to its cell's width and
+// never wraps; a text wraps inside its cell and shrinks only when its lines do not fit the cell's
+// height; every character stays, inside the cell. The RTF carries the same sizes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/page_document.h"
+#include "ui/rtf_writer.h"
+
+namespace cell_text_fit_test {
+
+using ui::PageDocument;
+using ui::PageTable;
+
+// The characters of the text without its blanks and line breaks.
+std::string Characters(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line;
+    return Characters(out);
+}
+
+struct Case {
+    const char* name;
+    std::string text;
+    ui::Twips colWidth;
+    int rows;  // of 300 twips each, the cell spanning them
+    double size;
+    std::vector<std::string> lines;
+};
+
+// The room of a cell: its width less 45 twips each side, its height.
+TEST(CellTextFit, NumbersShrinkTextsWrapFirst) {
+    const Case cases[] = {
+        // Ten half-em digits in 660 twips: 5 ems of at most 132 twips, 6.6 points; no wrap in any height.
+        {"ten digits, one row", "1234567890", 750, 1, 6.6, {"1234567890"}},
+        {"ten digits, three rows", "1234567890", 750, 3, 6.6, {"1234567890"}},
+        {"the sum of 03", "1430962.50", 750, 2, 6.6, {"1430962.50"}},
+        // Ten characters of 180 in 910: five a line, the "、" kept with the character before it;
+        // two lines of 225 in 600 at the own 9 points.
+        {"Chinese head, two rows", "运输方式、比重及运距", 1000, 2, 9, {"运输方式、", "比重及运距"}},
+        // 16 characters in 1410 and 300 high: one line needs 4.4 points, two lines of 150 at 6
+        // points (11 characters of 120 a line) fit; at 6.05 the two lines are 302 high.
+        {"Chinese, one row", "挖掘机挖装土方运输第一个一公里内", 1500, 1, 6, {"挖掘机挖装土方运输第一", "个一公里内"}},
+        // "Expense" (7 half ems) is wider than 610 at 9 points: 8.7 points, where "On Site" fits
+        // 610 too and two lines of 218 fit 600.
+        {"English head, two rows", "Expense On Site", 700, 2, 8.7, {"Expense", "On Site"}},
+        // Wrapped at the blanks while the lines fit, at the own size.
+        {"English head, three rows", "Other Direct Cost Rate", 1200, 3, 9, {"Other Direct", "Cost Rate"}},
+        // What fits stays as it is, its own line breaks kept.
+        {"fits", "定  额\r\n基  价", 1000, 2, 9, {"定  额", "基  价"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageDocument doc;
+        doc.StartDoc();
+        doc.SetFontSize(9);
+        PageTable& t = doc.StartTable();
+        t.SetRows(3);
+        t.SetCols(2);
+        t.SetColWidth(1, 1, c.colWidth);
+        t.SetColWidth(2, 2, 2000);
+        t.SetRowHeight(1, 3, 300);
+        t.SetText(1, 1, c.text);
+        t.SetText(1, 2, "右邻");
+        if (c.rows > 1) t.SetSpan(1, 1, c.rows, 1);
+        doc.EndTable();
+        doc.EndDoc();
+        const ui::TextWidthMeasure estimate = ui::EstimatedTextWidth();
+        const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(doc, estimate);
+        ASSERT_EQ(pages.size(), 1u);
+        const ui::PlacedText* placed = nullptr;
+        for (const ui::PlacedText& p : pages[0].texts)
+            if (p.text == c.text) placed = &p;
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->box.width, c.colWidth - 2 * ui::kCellPadding);
+        EXPECT_EQ(placed->box.height, 300 * c.rows);
+        EXPECT_DOUBLE_EQ(placed->font.size, c.size);
+        EXPECT_EQ(placed->lines, c.lines);
+        // Every character, inside the cell.
+        EXPECT_EQ(Joined(placed->lines), Characters(c.text));
+        for (const std::string& line : placed->lines) EXPECT_LE(estimate(placed->font, line), placed->box.width) << line;
+        EXPECT_LE(static_cast<ui::Twips>(placed->lines.size()) * ui::LineHeight(placed->font), placed->box.height);
+
+        // The RTF gives the cell the same size, in half points.
+        const std::string rtf = ui::RtfText(doc);
+        const std::string group = "\\fs" + std::to_string(static_cast<int>(c.size * 2 + 0.5)) + " ";
+        EXPECT_NE(rtf.find(group), std::string::npos) << group;
+    }
+}
+
+TEST(CellTextFit, SmallestSizeAndWhatIsNoNumber) {
+    // Fifty characters in a cell of 300 by 300: a text stops at 4 points and the cell cuts the rest;
+    // a number of 40 digits goes on shrinking until its width fits.
+    const ui::TextWidthMeasure estimate = ui::EstimatedTextWidth();
+    ui::Font font;
+    font.size = 9;
+    std::string long_text;
+    for (int i = 0; i < 50; ++i) long_text += "路";
+    EXPECT_DOUBLE_EQ(ui::FitCellText(long_text, font, 300, 300, estimate).size, 4);
+    const std::string digits(40, '7');
+    const ui::FittedText number = ui::FitCellText(digits, font, 300, 300, estimate);
+    ui::Font shrunk = font;
+    shrunk.size = number.size;
+    EXPECT_LE(estimate(shrunk, digits), 300);
+    EXPECT_EQ(number.lines, std::vector<std::string>{digits});
+
+    struct Number {
+        const char* text;
+        bool number;
+    };
+    const Number numbers[] = {{"1430962.50", true}, {"-12", true},     {"1,234.5", true}, {"3.5%", true},
+                              {" 88.88 ", true},    {"101-1", false},  {"m3", false},     {"", false},
+                              {".", false},         {"1.2.3", false},  {"K0+000", false}, {"12元", false}};
+    for (const Number& n : numbers) EXPECT_EQ(ui::IsNumberText(n.text), n.number) << n.text;
+}
+
+}  // namespace cell_text_fit_test
