@@ -93,7 +93,8 @@ ImportResult ReadRows(FeeApp& app) {
     ui::Grid& sheet = app.Sheet();
     const FeeModuleState& state = app.State();
     base::TextReader reader(base::PathFromUtf8(state.FeeFilePath));
-    ui::GridBatch batch(sheet);
+    // The sheet is drawn again once the rows are in, not while the password is asked for.
+    std::optional<ui::GridBatch> batch;
     ImportResult result;
     int r = kHeadingRows;
     std::string line;
@@ -110,6 +111,7 @@ ImportResult ReadRows(FeeApp& app) {
             continue;
         }
         if (f[1] == kPropertiesMarker) break;
+        if (!batch) batch.emplace(sheet);
         if (base::LenientNumber(f[NormNoField]) > kNormCodeFloor) continue;
         CopyText(sheet, r, ChapterNoColumn, f[Level1Field]);
         CopyText(sheet, r, SectionNoColumn, f[Level2Field]);

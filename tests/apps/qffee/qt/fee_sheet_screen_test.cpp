@@ -1,6 +1,7 @@
 // The fee sheet on the desktop binding (offscreen), as the estimator works a bill: the shipped
 // sample bill opened through 打开 with the project-file filter, a right click on an item with
-// "增加期数" picked from the pop-up, a period-16 quantity typed, the tab 第200章 clicked. With
+// "增加期数" picked from the pop-up, a period-16 quantity typed, the tab 第200章 clicked; a protected
+// bill opened after its password was typed into the masked prompt. With
 // QF_SCREENSHOT_DIR set, a picture of the main window over the names and over period 16 (fee_sheet_bill.png,
 // fee_sheet_period16.png) and of the pop-up (fee_sheet_popup.png).
 #include <gtest/gtest.h>
@@ -10,13 +11,19 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
+#include "base/text_file.h"
+#include "password/project_password.h"
+#include "platform/crypto/password_crypto.h"
 #include "platform/qt/tab_header.h"
 #include "support/qt/desktop_session.h"
 #include "support/qt/qffee_desktop_fixture.h"
 
 #include <QAction>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace fee_sheet_screen_test {
@@ -112,6 +119,35 @@ TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
     sheet.SetLeftCol(30);
     qftest::Settle(300);
     qftest::SaveScreenshot("fee_sheet_period16.png", Window());
+}
+
+TEST_F(FeeSheetOnScreen, ProtectedBillOpensAfterTheMaskedPrompt) {
+    crypto::OpenSslPasswordCrypto crypto;
+    app.SetCrypto(&crypto);
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    const fs::path bill = folder / "项目文件夹" / base::PathFromUtf8("加密.gqf");
+    base::WriteTextLines(bill, {"设置密码|" + core::MakePasswordVerifier("ab", crypto) + "|新版本",
+                                "第100章||||||||||||||||||||||||", "|101-1||保险费||总额|2|||||||||3000|1500|||||||||",
+                                "|||第100章至700章清单合计||||||||||||||||||||||", "属性文件|  3"});
+    bool masked = false;
+    qftest::WhenShown("frmPassword", [&masked](qtui::FormWindow* window) {
+        QLineEdit* box = window->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        masked = box->echoMode() == QLineEdit::Password;
+        qftest::SaveScreenshot("fee_password_prompt.png", window);
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QPushButton* ok = qftest::ButtonNamed(window, QStringLiteral("确定"));
+        ASSERT_NE(ok, nullptr);
+        // The one message after the import: the fee file carries no password.
+        WhenUp<QMessageBox>([](QMessageBox* box) { box->accept(); });
+        ok->click();
+    });
+    qftest::AnswerFileDialog(bill);
+    MenuAction(QStringLiteral("打开(&O)..."))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Rows() == 5 && sheet.Text(3, 6) == "1500"; }));
+    EXPECT_TRUE(masked);
+    EXPECT_EQ(sheet.Text(3, 8), "3000");
+    EXPECT_EQ(state.FeeFilePath, "");
 }
 
 }  // namespace fee_sheet_screen_test
