@@ -340,12 +340,18 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
     if (d.count == 0) return "0";
     char buffer[40];  // at most a sign, "0.", three zeros and 15 digits, or "d.", 14 digits and "E+308"
     char* p = buffer;
-    const auto put = [&p](const char* from, int n) {
-        std::memcpy(p, from, static_cast<std::size_t>(n));
+    // Digits and zeros are written 16 at a time, which is quicker than a copy of the exact count,
+    // and p moves on by the count: the digits are read from a copy with room behind them, and the
+    // text with its 16 more bytes stays within the buffer (33 at most).
+    constexpr std::size_t kChunk = sizeof d.digits;
+    char digits[2 * kChunk] = {};
+    std::memcpy(digits, d.digits, kChunk);
+    const auto put = [&p, &digits](int from, int n) {
+        std::memcpy(p, digits + from, kChunk);
         p += n;
     };
     const auto zeros = [&p](int n) {
-        std::memset(p, '0', static_cast<std::size_t>(n));
+        std::memset(p, '0', kChunk);
         p += n;
     };
     if (v < 0) *p++ = '-';
@@ -353,7 +359,7 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
         *p++ = d.digits[0];
         if (d.count > 1) {
             *p++ = '.';
-            put(d.digits + 1, d.count - 1);
+            put(1, d.count - 1);
         }
         const int magnitude = std::abs(d.exponent);
         *p++ = 'E';
@@ -364,16 +370,16 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
         if (zeroBeforePoint) *p++ = '0';
         *p++ = '.';
         zeros(-d.exponent - 1);
-        put(d.digits, d.count);
+        put(0, d.count);
     } else {
         const int integerDigits = d.exponent + 1;
         if (d.count <= integerDigits) {
-            put(d.digits, d.count);
+            put(0, d.count);
             zeros(integerDigits - d.count);
         } else {
-            put(d.digits, integerDigits);
+            put(0, integerDigits);
             *p++ = '.';
-            put(d.digits + integerDigits, d.count - integerDigits);
+            put(integerDigits, d.count - integerDigits);
         }
     }
     return std::string(buffer, p);
