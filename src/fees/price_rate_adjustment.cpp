@@ -108,7 +108,7 @@ void ApplyPriceRateFactors(core::QfroadApp& app, double priceFactor, double rate
         double& price = state.prices.BudgetPrice(i);
         if (price == 0) continue;
         // Code 400, a machine priced from its composition below, has its price of the first
-        // adjustment stored, as the specification stores it; every other code was stored above.
+        // adjustment stored and kept; every other code was stored above.
         if (adjust.SavedPrices(i) == 0) adjust.SavedPrices(i) = price;
         if (i >= kFirstScaledPrice && i < kLastAdjustedPrice) price = Scaled(adjust.PriceAdjustFactor, adjust.SavedPrices(i));
     }
