@@ -166,6 +166,25 @@ void RoundTo15DigitsExactly(double a, Decimal& d) {
     TakeDigits(digits, d);
 }
 
+// A short decimal m / 10^k (quantities, prices, amounts of cents) with m below 10^15: the double
+// nearest to it is m / 10^k, one correctly rounded division of two exact doubles; and 15
+// significant digits read into a double and rounded again to 15 give them back, so its 15-digit
+// rounding is m's digits. Whether a is such a decimal is seen by scaling and dividing back.
+constexpr int kShortDecimalsLast = 6;
+constexpr double kShortScales[kShortDecimalsLast + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+
+bool ShortDecimal(double a, Decimal& d) {
+    for (int k = 1; k <= kShortDecimalsLast; ++k) {
+        const double scaled = a * kShortScales[k];
+        if (scaled >= static_cast<double>(kFifteenDigitsLowest)) return false;
+        const auto m = static_cast<std::uint64_t>(scaled + 0.5);
+        if (m == 0 || static_cast<double>(m) / kShortScales[k] != a) continue;
+        d.exponent = TakeDigits(m, d) - 1 - k;
+        return true;
+    }
+    return false;
+}
+
 Decimal ToDecimal(double v) {
     Decimal d;
     if (v == 0) return d;
@@ -175,6 +194,7 @@ Decimal ToDecimal(double v) {
         d.exponent = TakeDigits(static_cast<std::uint64_t>(a), d) - 1;
         return d;
     }
+    if (a >= kExactRoundingLowest && a < kExactRoundingHighest && ShortDecimal(a, d)) return d;
     if (a >= kExactRoundingLowest && a < kExactRoundingHighest) {
         RoundTo15DigitsExactly(a, d);
         return d;
@@ -220,12 +240,14 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25"): an optional sign, digits
-// and at most one point, nothing else. The calculation reads every amount, rate and record field of
+// The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional sign, digits
+// and at most one point, blanks, nothing else. The calculation reads every amount, rate and record field of
 // every row several times, and the full parser costs more than all the rest of a sweep.
 bool QuickPlainDecimal(std::string_view text, double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
+    // Blanks before the number and after it read as nothing, as by the full rule.
+    while (p != end && *p == ' ') ++p;
     if (p == end) return false;
     const bool negative = *p == '-';
     if (negative || *p == '+') ++p;
@@ -251,6 +273,7 @@ bool QuickPlainDecimal(std::string_view text, double& value) {
         decimals = p - point;
         anyDigit = anyDigit || decimals > 0;
     }
+    while (p != end && *p == ' ') ++p;
     if (p != end || !anyDigit || decimals > kQuickMostDecimals) return false;
     value = static_cast<double>(digits);
     if (decimals > 0) value /= kPowersOfTen[decimals];
@@ -304,7 +327,8 @@ double detail::LenientNumberByFullRule(std::string_view text) {
 }
 
 double RoundHalfUp(double x, int n, double c) {
-    const double scale = std::pow(10.0, n);
+    // 10^0 .. 10^22 are doubles exactly, as pow gives them.
+    const double scale = n >= 0 && n <= kQuickMostDecimals ? kPowersOfTen[n] : std::pow(10.0, n);
     return std::floor(x * scale + c) / scale;
 }
 
@@ -316,12 +340,18 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
     if (d.count == 0) return "0";
     char buffer[40];  // at most a sign, "0.", three zeros and 15 digits, or "d.", 14 digits and "E+308"
     char* p = buffer;
-    const auto put = [&p](const char* from, int n) {
-        std::memcpy(p, from, static_cast<std::size_t>(n));
+    // Digits and zeros are written 16 at a time, which is quicker than a copy of the exact count,
+    // and p moves on by the count: the digits are read from a copy with room behind them, and the
+    // text with its 16 more bytes stays within the buffer (33 at most).
+    constexpr std::size_t kChunk = sizeof d.digits;
+    char digits[2 * kChunk] = {};
+    std::memcpy(digits, d.digits, kChunk);
+    const auto put = [&p, &digits](int from, int n) {
+        std::memcpy(p, digits + from, kChunk);
         p += n;
     };
     const auto zeros = [&p](int n) {
-        std::memset(p, '0', static_cast<std::size_t>(n));
+        std::memset(p, '0', kChunk);
         p += n;
     };
     if (v < 0) *p++ = '-';
@@ -329,7 +359,7 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
         *p++ = d.digits[0];
         if (d.count > 1) {
             *p++ = '.';
-            put(d.digits + 1, d.count - 1);
+            put(1, d.count - 1);
         }
         const int magnitude = std::abs(d.exponent);
         *p++ = 'E';
@@ -340,16 +370,16 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
         if (zeroBeforePoint) *p++ = '0';
         *p++ = '.';
         zeros(-d.exponent - 1);
-        put(d.digits, d.count);
+        put(0, d.count);
     } else {
         const int integerDigits = d.exponent + 1;
         if (d.count <= integerDigits) {
-            put(d.digits, d.count);
+            put(0, d.count);
             zeros(integerDigits - d.count);
         } else {
-            put(d.digits, integerDigits);
+            put(0, integerDigits);
             *p++ = '.';
-            put(d.digits + integerDigits, d.count - integerDigits);
+            put(integerDigits, d.count - integerDigits);
         }
     }
     return std::string(buffer, p);

@@ -22,11 +22,6 @@ std::string Address(const ui::SettingsStore& settings, const char* key, std::str
 
 }  // namespace
 
-std::string VersionText(const ProgramVersion& version) {
-    return "版本：V" + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
-           std::to_string(version.revision);
-}
-
 std::string HomePageAddress(const ui::SettingsStore& settings) {
     return Address(settings, "HomePage", kHomePageAddress);
 }

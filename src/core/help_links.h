@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/program_version.h"
+
 namespace base {
 class ProgramFolder;
 }
@@ -22,15 +24,10 @@ namespace core {
 
 class QfroadApp;
 
-struct ProgramVersion {
-    int major;
-    int minor;
-    int revision;
-};
-inline constexpr ProgramVersion kProgramVersion{1, 5, 0};
-
-// "版本：V" with major, minor and revision as plain integers: 版本：V1.5.0.
-std::string VersionText(const ProgramVersion& version = kProgramVersion);
+// The system's version, shared with the other programs.
+using base::kProgramVersion;
+using base::ProgramVersion;
+using base::VersionText;
 
 // The product's addresses. They are settings: the store's section "Help" (keys "HomePage",
 // "FeedbackMail", "ContactMail") may name others; these are what a missing value reads as.

@@ -115,7 +115,8 @@ struct DottedBarFinder {
 
 // The common rule: fields end at separators; the last character belongs to the last field even
 // when it is a separator, so a separator standing last never opens an empty field; the split stops
-// after field `fields`. An empty text sets no field. slots[k] receives field k.
+// after field `fields`. An empty text sets no field. slots[k] receives field k; the slots come
+// emptied, so each field is appended to its slot, which copies quicker than assigning.
 template <class Finder>
 void CutFields(std::string_view t, std::string* slots, int fields, Finder find) {
     const std::size_t n = t.size();
@@ -123,10 +124,10 @@ void CutFields(std::string_view t, std::string* slots, int fields, Finder find) 
     for (int k = 1; start < n && k <= fields; ++k) {
         const Hit hit = find(t, start);
         if (hit.pos == kNone || hit.pos + hit.size == n) {
-            slots[k].assign(t.data() + start, n - start);
+            slots[k].append(t.data() + start, n - start);
             return;
         }
-        slots[k].assign(t.data() + start, hit.pos - start);
+        slots[k].append(t.data() + start, hit.pos - start);
         start = hit.pos + hit.size;
     }
 }

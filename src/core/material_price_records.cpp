@@ -52,6 +52,9 @@ std::string SelfMaterialRecord(const std::vector<std::string>& leadingCells,
 std::vector<std::pair<int, double>> SelfMaterialPairs(const SplitBuffers& split, const ResourceCatalogue& catalogue,
                                                       int lastCodeField) {
     std::vector<std::pair<int, double>> pairs;
+    // Room for the pairs a record commonly holds, taken at once.
+    constexpr std::size_t kCommonPairs = 24;
+    pairs.reserve(kCommonPairs);
     for (int k = SfFirstPairCode; k <= lastCodeField && k < SplitBuffers::kSplitFieldsLast; k += 2) {
         const double code = base::LenientNumber(split.SplitField(k));
         if (code == 999 || code == 0 || code == -1) break;

@@ -5,7 +5,7 @@
 #include "base/failure.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "ui/ui_services.h"
 

@@ -18,7 +18,7 @@
 #include "core/project_file.h"
 #include "core/project_file_commands.h"
 #include "core/project_file_format.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "core/recent_files.h"
 #include "core/saved_file_leaf.h"

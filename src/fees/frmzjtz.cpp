@@ -300,17 +300,24 @@ void frmzjtz::ListSheetRows() {
     }
 }
 
+// Each amount is counted once. A section's 金额 already holds its sub-rows (-a, -b) and the rows
+// between, so adding the listed rows would count them again; the chapter takes instead its own amount
+// in the sheet, which the calculation rolled up from every norm, unit-price and insurance row of the
+// chapter once. A chapter the sheet leaves at 0 keeps its own product. The total is the sum of the
+// chapters as shown.
 void frmzjtz::SumChapters() {
     ui::Grid& table = VSFlexGrid1;
+    const ui::Grid& sheet = app_.Main().VSFlexGrid1;
     const int n = table.Rows() - 2;
     double total = 0;
-    for (int r = 1; r <= n; ++r)
-        if (!IsChapterRow(r)) total += base::LenientNumber(table.Text(r, TableAmount));
     for (int i = 1; i <= n; ++i) {
         if (!IsChapterRow(i)) continue;
-        double s = 0;
-        for (int r = i + 1; r <= n && !IsChapterRow(r); ++r) s += base::LenientNumber(table.Text(r, TableAmount));
+        const auto found = headingRowOfId_.find(base::ToInt32(base::LenientNumber(table.Text(i, TableRowId))));
+        const double s = found == headingRowOfId_.end()
+                             ? 0
+                             : base::LenientNumber(sheet.Text(found->second, core::ConstructionCost));
         if (s != 0) table.SetText(i, TableAmount, ShortText(base::RoundHalfUp(s, 2, 0.5)));
+        total += base::LenientNumber(table.Text(i, TableAmount));
     }
     const int last = n + 1;
     table.SetText(last, TableName, "第100章至700章合计");

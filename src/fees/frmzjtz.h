@@ -24,6 +24,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -165,6 +166,9 @@ private:
     void SumChapters();
     void IndexSheetRows();
     bool IsChapterRow(int row) const;
+    // Per data row 1..lastData: whether its 现金额 counts in the sums (Subjsje): not a chapter row,
+    // not a row in the span of a unit-price row ("DJ", whose own amount stands for the span).
+    std::vector<bool> CountedOnce(int lastData) const;
     // 现单价 and 现金额 of the row from AnalysedUnitPrice (rule W).
     void WriteAnalysis(int row);
     // Analyses the row and writes its result; nothing when the analysis failed.

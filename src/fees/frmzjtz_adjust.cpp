@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -71,11 +72,15 @@ bool frmzjtz::Command1_Click() {
             return;
         }
         core::OtherCostSettings& adjust = app_.State().otherCosts;
-        adjust.PriceAdjustFactor = price;
-        adjust.RateAdjustFactor = rate;
-        if (price == 1 && rate == 1) return;
+        // Factors of 1 change nothing unless an adjustment is in force: then they are applied like
+        // any other, so that the recorded factors are always those in force.
+        if (price == 1 && rate == 1 && !AdjustmentInForce(adjust)) {
+            adjust.PriceAdjustFactor = price;
+            adjust.RateAdjustFactor = rate;
+            return;
+        }
         Command2.SetEnabled(true);
-        ApplyPriceRateFactors(app_);
+        ApplyPriceRateFactors(app_, price, rate);
         ShowComputedProject();
     });
     return !refused;
@@ -96,7 +101,7 @@ void frmzjtz::Command3_Click() {
         const double price = base::LenientNumber(Text1.Text());
         const double rate = base::LenientNumber(Text2.Text());
         // A refused factor stops here: nothing is stored and the window stays open.
-        if ((price != 1 || rate != 1) && !Command1_Click()) return;
+        if ((price != 1 || rate != 1 || AdjustmentInForce(app_.State().otherCosts)) && !Command1_Click()) return;
         core::ModPubVar& state = app_.State();
         state.otherCosts.PriceAdjustFactor = base::LenientNumber(Text1.Text());
         state.otherCosts.RateAdjustFactor = base::LenientNumber(Text2.Text());
@@ -202,12 +207,17 @@ void frmzjtz::menuhfqbdj_Click() {
     });
 }
 
+// Each amount is counted once. A row's 现金额 is the analysis of the norm rows directly under it, so
+// a section's never holds those of its sub-rows; only a unit-price row ("DJ") stands for its whole
+// span, as in the sheet's roll-up, and the 现金额 of the rows under it are left out. The total is the
+// sum of the chapters as written.
 void frmzjtz::Subjsje() {
     ui::trap(app_.Ui(), kSumsFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
         ui::Grid& table = VSFlexGrid1;
         const int lastData = ChapterTotalRow() - 1;
         for (int r = 1; r <= lastData; ++r)
             if (IsChapterRow(r)) table.SetText(r, TableNewAmount, "");
+        const std::vector<bool> counted = CountedOnce(lastData);
         double base = 0;
         int insuranceRow = 0;
         for (int r = 1; r <= lastData; ++r) {
@@ -216,7 +226,7 @@ void frmzjtz::Subjsje() {
                 table.SetText(r, TableNewPrice, table.Text(r, TablePrice));
                 table.SetText(r, TableNewAmount, table.Text(r, TableAmount));
             }
-            if (!IsInsuranceMark(mark)) base += base::LenientNumber(table.Text(r, TableNewAmount));
+            if (counted[r] && !IsInsuranceMark(mark)) base += base::LenientNumber(table.Text(r, TableNewAmount));
             if (mark == "8001") insuranceRow = r;
         }
         // The insurance item's quantity is a rate per mille of the adjusted amounts.
@@ -226,17 +236,35 @@ void frmzjtz::Subjsje() {
         }
         double total = 0;
         for (int i = 1; i <= lastData; ++i) {
-            if (!IsChapterRow(i)) {
-                total += base::LenientNumber(table.Text(i, TableNewAmount));
-                continue;
-            }
+            if (!IsChapterRow(i)) continue;
             double sum = 0;
             for (int r = i + 1; r <= lastData && !IsChapterRow(r); ++r)
-                sum += base::LenientNumber(table.Text(r, TableNewAmount));
+                if (counted[r]) sum += base::LenientNumber(table.Text(r, TableNewAmount));
             if (sum != 0) table.SetText(i, TableNewAmount, PlainText(Cents(sum)));
+            total += base::LenientNumber(table.Text(i, TableNewAmount));
         }
         table.SetText(ChapterTotalRow(), TableNewAmount, PlainText(Cents(total)));
     });
+}
+
+std::vector<bool> frmzjtz::CountedOnce(int lastData) const {
+    const ui::Grid& table = VSFlexGrid1;
+    // The level of a row: 1 chapter, 2 section, 3 sub-row, 0 a row without a number.
+    const auto level = [&table](int r) {
+        for (int c = TableLevel1; c <= TableLevel3; ++c)
+            if (!base::text::Trim(table.Text(r, c)).empty()) return c - TableLevel1 + 1;
+        return 0;
+    };
+    std::vector<bool> counted(static_cast<std::size_t>(lastData) + 1, false);
+    int unitPriceLevel = 0;  // the level of the "DJ" row whose span the walk is in; 0 outside any
+    for (int r = 1; r <= lastData; ++r) {
+        const int l = level(r);
+        if (unitPriceLevel != 0 && l != 0 && l <= unitPriceLevel) unitPriceLevel = 0;
+        const bool inside = unitPriceLevel != 0;
+        counted[static_cast<std::size_t>(r)] = l != 1 && !inside;
+        if (!inside && Mark(table, r) == "DJ" && l != 0) unitPriceLevel = l;
+    }
+    return counted;
 }
 
 }  // namespace fees

@@ -18,7 +18,8 @@ namespace fees {
 
 namespace {
 
-constexpr int kLastAdjustedPrice = 400;
+constexpr int kFirstScaledPrice = 4;     // labour 1..3 keeps its price
+constexpr int kLastAdjustedPrice = 400;  // 400 is a machine: stored, never scaled
 constexpr int kLastRatePosition = 252;  // 14 fee classes of 18 columns
 constexpr int kFeeColumns = 18;
 constexpr int kFeeClasses = 14;
@@ -26,6 +27,10 @@ constexpr double kFirstNormNo = 1000000;
 
 // Int(f x v x 1000 + 0.5) / 1000.
 double Scaled(double factor, double value) { return std::floor(factor * value * 1000 + 0.5) / 1000; }
+
+// The factor of the adjustment in force: the recorded factor under state 66; none (1) under state 1,
+// whose values in force are no adjustment.
+double FactorInForce(std::int16_t state, double factor) { return state == kAdjustedState ? factor : 1; }
 
 // The rate text of a sheet cell: plain number text, empty for 0.
 std::string RateText(double rate) { return rate == 0 ? std::string() : base::GeneralNumberText(rate); }
@@ -67,16 +72,45 @@ void subjxtbtz(core::QfroadApp& app) {
     });
 }
 
-void ApplyPriceRateFactors(core::QfroadApp& app) {
+bool AdjustmentInForce(const core::OtherCostSettings& adjust) {
+    return adjust.PriceAdjustState == kAdjustedState || adjust.RateAdjustState == kAdjustedState;
+}
+
+void FollowEditsSinceAdjustment(core::QfroadApp& app) {
     core::ModPubVar& state = app.State();
     core::OtherCostSettings& adjust = state.otherCosts;
+    const double priceFactor = FactorInForce(adjust.PriceAdjustState, adjust.PriceAdjustFactor);
+    for (int i = 1; i < kLastAdjustedPrice; ++i) {
+        const double price = state.prices.BudgetPrice(i);
+        double& saved = adjust.SavedPrices(i);
+        if (price == 0 && saved == 0) continue;
+        // Labour 1..3 is never scaled: its price in force is its unadjusted price.
+        const bool scaled = i >= kFirstScaledPrice;
+        const double left = scaled ? Scaled(priceFactor, saved) : saved;
+        if (saved != 0 && price == left) continue;
+        saved = scaled ? price / priceFactor : price;
+    }
+    const double rateFactor = FactorInForce(adjust.RateAdjustState, adjust.RateAdjustFactor);
+    for (int i = 1; i <= kLastRatePosition; ++i) {
+        const double rate = state.rates.RateTable(i);
+        double& saved = adjust.SavedRates(i);
+        if (rate != Scaled(rateFactor, saved)) saved = rate / rateFactor;
+    }
+}
+
+void ApplyPriceRateFactors(core::QfroadApp& app, double priceFactor, double rateFactor) {
+    core::ModPubVar& state = app.State();
+    core::OtherCostSettings& adjust = state.otherCosts;
+    FollowEditsSinceAdjustment(app);
+    adjust.PriceAdjustFactor = priceFactor;
+    adjust.RateAdjustFactor = rateFactor;
     for (int i = 1; i <= kLastAdjustedPrice; ++i) {
         double& price = state.prices.BudgetPrice(i);
         if (price == 0) continue;
-        // Under state 66 a material priced since the first adjustment has no stored price yet: its
-        // price in force is stored now, so that it is scaled like the others and never lost.
+        // Code 400, a machine priced from its composition below, has its price of the first
+        // adjustment stored and kept; every other code was stored above.
         if (adjust.SavedPrices(i) == 0) adjust.SavedPrices(i) = price;
-        if (i >= 4 && i <= 399) price = Scaled(adjust.PriceAdjustFactor, adjust.SavedPrices(i));
+        if (i >= kFirstScaledPrice && i < kLastAdjustedPrice) price = Scaled(adjust.PriceAdjustFactor, adjust.SavedPrices(i));
     }
     subjxtbtz(app);
     for (int i = 1; i <= kLastRatePosition; ++i) {
@@ -93,6 +127,7 @@ void ApplyPriceRateFactors(core::QfroadApp& app) {
 void RestorePriceRates(core::QfroadApp& app) {
     core::ModPubVar& state = app.State();
     core::OtherCostSettings& adjust = state.otherCosts;
+    FollowEditsSinceAdjustment(app);
     adjust.PriceAdjustFactor = 1;
     adjust.RateAdjustFactor = 1;
     adjust.PriceAdjustState = 1;

@@ -8,6 +8,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "base/text_file.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "norms/frmbcde.h"
@@ -46,6 +47,19 @@ bool Whole(double code) { return std::floor(code) == code; }
 std::string ResourceLine(int code, const std::string& name, const std::string& unit, double basePrice) {
     return std::to_string(code) + "," + BookNameText(name) + "," + BookNameText(unit) + "," + NumberText(basePrice) +
            ",-1";
+}
+
+// The data line with the pairs the composition grid does not show (those after the base price)
+// taken over from the norm's line in the book, so that rewriting a norm never drops its mixes.
+std::string KeepingHiddenPairs(const SupplementaryBook& book, double code, const std::string& dataLine) {
+    for (const std::string& line : base::ReadTextLines(book.File(kBookData))) {
+        if (!LineBelongsTo(line, code)) continue;
+        const std::string hidden = PairsAfterBasePrice(line);
+        constexpr std::string_view kEnd = ",-1";
+        if (hidden.empty() || !dataLine.ends_with(kEnd)) return dataLine;
+        return dataLine.substr(0, dataLine.size() - kEnd.size()) + hidden + std::string(kEnd);
+    }
+    return dataLine;
 }
 
 }  // namespace
@@ -201,7 +215,7 @@ void frmbcde::StoreNorm() {
         if (LenientNumber(VSFlexGrid6.Text(r, kCodeCol)) != code) continue;
         if (ui.MsgBox(bcde::TwoParts("该补充定额的代号已经存在，需覆盖该补充定额。", "确定吗？"), ui::MsgIcon::Information,
                       ui::MsgButtons::YesNo, ui::kTitleProblem) == ui::MsgAnswer::Yes) {
-            book.OverwriteNorm(code, catalogueLine, dataLine);
+            book.OverwriteNorm(code, catalogueLine, KeepingHiddenPairs(book, code, dataLine));
             VSFlexGrid6.SetText(r, 0, Text7.Text());
         } else {
             Text8.SetText("");

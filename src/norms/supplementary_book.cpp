@@ -1,6 +1,7 @@
 #include "norms/supplementary_book.h"
 
 #include <system_error>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -15,6 +16,8 @@ namespace norms {
 namespace {
 
 namespace text = base::text;
+
+constexpr double kBasePriceCode = 999;
 
 std::vector<std::string> ReadWhole(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw base::Failure("missing file " + base::NativePath(file));
@@ -95,6 +98,42 @@ void RewriteFilePair(const std::filesystem::path& first, const std::vector<std::
 void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
                              const std::filesystem::path& catalogueFile, const std::string& line) {
     AppendLinePair(dataFile, record, catalogueFile, line);
+}
+
+std::string PairsAfterBasePrice(std::string_view record) {
+    // The fields as (separator, start, end), the separator ("," or "，") being the one before the field.
+    constexpr std::string_view kWideComma = "，";
+    struct Field {
+        std::size_t separator, start, end;
+    };
+    std::vector<Field> fields;
+    std::size_t start = 0, separator = 0;
+    for (std::size_t i = 0; i <= record.size();) {
+        const bool narrow = i < record.size() && record[i] == ',';
+        const bool wide = !narrow && record.substr(i, kWideComma.size()) == kWideComma;
+        if (i == record.size() || narrow || wide) {
+            fields.push_back({separator, start, i});
+            separator = i;
+            i += wide ? kWideComma.size() : 1;
+            start = i;
+            continue;
+        }
+        ++i;
+    }
+    const auto value = [&](std::size_t k) {
+        return base::LenientNumber(record.substr(fields[k].start, fields[k].end - fields[k].start));
+    };
+    // Field 0 is the code; the pairs start at field 1.
+    for (std::size_t k = 1; k + 1 < fields.size(); k += 2) {
+        if (value(k) != kBasePriceCode) continue;
+        const std::size_t first = k + 2;
+        std::size_t last = first;
+        while (last < fields.size() && value(last) != -1) last += 2;
+        if (first >= fields.size() || last == first) return {};
+        const std::size_t end = last < fields.size() ? fields[last].separator : record.size();
+        return std::string(record.substr(fields[first].separator, end - fields[first].separator));
+    }
+    return {};
 }
 
 std::string BookNameText(std::string_view value) { return core::project_file::ListItemText(text::Trim(value)); }

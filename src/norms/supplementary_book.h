@@ -89,6 +89,12 @@ void RewriteFilePair(const std::filesystem::path& first, const std::vector<std::
 void AppendSupplementaryNorm(const std::filesystem::path& dataFile, const std::string& record,
                              const std::filesystem::path& catalogueFile, const std::string& line);
 
+// The pairs of a norm record after its base-price pair (999 and the base price) up to the closing -1:
+// the mix and mixture pairs the adjustment dialog saves there, which the supplementary editor's
+// composition does not show. The record's own text from the separator before the first of them,
+// ",103,10.2"; empty when there are none.
+std::string PairsAfterBasePrice(std::string_view record);
+
 // Text of the fields the book's writers write: a name or resource unit trimmed, "," and "，" as
 // "、", CR, LF and "|" as blanks; a norm's unit text trimmed with CR, LF and "|" as blanks (its
 // comma separates the unit quantity from the unit).

@@ -16,7 +16,7 @@
 #include "core/mod_pub_var.h"
 #include "core/password_prompt.h"
 #include "core/project_file_format.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "core/split_buffers.h"
 #include "fees/frmsuom.h"

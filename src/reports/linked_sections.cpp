@@ -22,7 +22,7 @@
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/password_prompt.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"

@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -47,6 +50,33 @@ const std::string& NameOf(const core::ModPubVar& state, double code) {
 // The key of a resource column while a body is built: "65,钢钎".
 std::string ResourceKey(const core::ModPubVar& state, double code) {
     return TrimmedPaddedNumberText(code) + "," + NameOf(state, code);
+}
+
+// The column of each resource of a body, -1 until its columns are added: the heads of these
+// columns are the keys of distinct codes, so a code's first column with its key is the one noted.
+class ResourceColumns {
+public:
+    int& ColumnOf(int code) { return columns_[static_cast<std::size_t>(code)]; }
+
+private:
+    std::vector<int> columns_ = std::vector<int>(kLastCode + 1, -1);
+};
+
+// An amount rounded to cents as its text reads back: a whole number of cents divided by 100 is the
+// double nearest to its decimal, which its text of at most 15 digits gives back; amounts of 10^12
+// and more are read from their text.
+double AsWritten(double cents) {
+    constexpr double kLargest = 1e12;
+    if (cents == 0) return 0;
+    if (std::fabs(cents) < kLargest) return cents;
+    return LenientNumber(PlainNumberText(cents));
+}
+
+// The stored self-collected material rows before the first empty one.
+int StoredSelfMaterialRows(const core::ModPubVar& state) {
+    int rows = 0;
+    while (rows < kLastStoredRow && !state.prices.SelfMaterialRow(rows + 1).empty()) ++rows;
+    return rows;
 }
 
 // The code a resource head begins with, 0 for a head that is no key.
@@ -246,11 +276,19 @@ void Build10(frmdywj& window) {
     grid.SetTextMatrix(1, 7, kAmount);
 
     core::SplitBuffers& split = state.split;
+    ResourceColumns columns;
+    columns.ColumnOf(1) = 6;
+    // The last two columns of each stored row, read while its row is split.
+    std::vector<std::pair<std::string, std::string>> lastColumns(1);
+    // A row for each stored row, added at once.
+    grid.SetRows(grid.Rows() + StoredSelfMaterialRows(state));
     for (int k = 1; k <= kLastStoredRow; ++k) {
         const std::string& stored = state.prices.SelfMaterialRow(k);
         if (stored.empty()) break;
         split.SplitText[1] = stored;
         core::SplitFields200(split, window.App().Ui());
+        lastColumns.emplace_back(PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge))),
+                                 PlainNumberText(LenientNumber(split.SplitField(core::SfOtherCosts))));
         const int r = k + 1;
         double sum = 0;
         grid.SetTextMatrix(r, 0, PlainNumberText(LenientNumber(split.SplitField(core::SfSerial))));
@@ -259,16 +297,9 @@ void Build10(frmdywj& window) {
         grid.SetTextMatrix(r, 3, split.SplitField(core::SfUnit));
         for (const auto& [c, quantity] :
              core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
-            const double code = c;
-            const std::string key = ResourceKey(state, code);
-            int col = -1;
-            for (int c = 6; c < grid.Cols(); ++c) {
-                if (grid.TextMatrix(0, c) == key) {
-                    col = c;
-                    break;
-                }
-            }
+            int& col = columns.ColumnOf(c);
             if (col < 0) {
+                const std::string key = ResourceKey(state, c);
                 col = grid.Cols();
                 grid.SetCols(col + 2);
                 grid.SetTextMatrix(0, col, key);
@@ -276,19 +307,17 @@ void Build10(frmdywj& window) {
                 grid.SetTextMatrix(1, col, kQuota);
                 grid.SetTextMatrix(1, col + 1, kAmount);
             }
-            const std::string amount = PlainNumberText(base::RoundHalfUp(quantity * state.prices.BudgetPrice(c), 2));
+            const double amount = base::RoundHalfUp(quantity * state.prices.BudgetPrice(c), 2);
             grid.SetTextMatrix(r, col, PlainNumberText(quantity));
-            grid.SetTextMatrix(r, col + 1, amount);
-            sum += LenientNumber(amount);
+            grid.SetTextMatrix(r, col + 1, PlainNumberText(amount));
+            sum += AsWritten(amount);
             if (c == 1) {
-                const std::string site =
-                    PlainNumberText(base::RoundHalfUp(quantity * state.prices.BudgetPrice(1) * siteRate / 100, 2));
-                grid.SetTextMatrix(r, 5, site);
-                sum += LenientNumber(site);
+                const double site = base::RoundHalfUp(quantity * state.prices.BudgetPrice(1) * siteRate / 100, 2);
+                grid.SetTextMatrix(r, 5, PlainNumberText(site));
+                sum += AsWritten(site);
             }
         }
         grid.SetTextMatrix(r, 4, PlainNumberText(sum));
-        grid.SetRows(grid.Rows() + 1);
     }
     for (int col = 8; col < grid.Cols(); ++col) grid.SetColWidth(col, (col - 8) % 2 == 0 ? 700 : 600);
     const int highland = grid.Cols();
@@ -303,7 +332,9 @@ void Build10(frmdywj& window) {
     for (int row = 2; row < rows; ++row) {
         const double serial = LenientNumber(grid.TextMatrix(row, 0));
         std::string highlandCost, otherCosts;
-        if (serial == std::trunc(serial) && serial >= 1 && serial <= kLastStoredRow) {
+        if (serial == std::trunc(serial) && serial >= 1 && serial < static_cast<double>(lastColumns.size())) {
+            std::tie(highlandCost, otherCosts) = lastColumns[static_cast<std::size_t>(serial)];
+        } else if (serial == std::trunc(serial) && serial >= 1 && serial <= kLastStoredRow) {
             split.SplitText[1] = state.prices.SelfMaterialRow(static_cast<int>(serial));
             core::SplitFields200(split, window.App().Ui());
             highlandCost = PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge)));
@@ -364,29 +395,25 @@ void Build12(frmdywj& window) {
     grid.SetCellAlignment(ui::CellRange(0, 0, 0, 3), ui::AlignCenterCenter);
 
     core::SplitBuffers& split = state.split;
+    ResourceColumns columns;
+    columns.ColumnOf(1) = 3;
+    // The grid grows with the products, at once.
+    const int products = StoredSelfMaterialRows(state);
+    if (products >= grid.Rows()) grid.SetRows(products + 1);
     int p = 1;
     for (; p <= kLastStoredRow; ++p) {
         const std::string& stored = state.prices.SelfMaterialRow(p);
         if (stored.empty()) break;
         split.SplitText[1] = stored;
         core::SplitFields200(split, window.App().Ui());
-        // The grid grows with the products.
-        if (p >= grid.Rows()) grid.SetRows(p + 1);
         grid.SetTextMatrix(p, 0, PlainNumberText(LenientNumber(split.SplitField(core::SfSerial))));
         grid.SetTextMatrix(p, 1, split.SplitField(core::SfName));
         grid.SetTextMatrix(p, 2, split.SplitField(core::SfUnit));
         for (const auto& [c, quantity] :
              core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
-            const double code = c;
-            const std::string key = ResourceKey(state, code);
-            int col = -1;
-            for (int c = 3; c < grid.Cols(); ++c) {
-                if (grid.TextMatrix(0, c) == key) {
-                    col = c;
-                    break;
-                }
-            }
+            int& col = columns.ColumnOf(c);
             if (col < 0) {
+                const std::string key = ResourceKey(state, c);
                 // A further resource's column is laid out as labour's.
                 col = grid.Cols();
                 grid.SetCols(col + 1);

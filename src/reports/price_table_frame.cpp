@@ -16,6 +16,14 @@ namespace {
 constexpr std::string_view kFailureWords = "发生错误，请点击计算按钮后再预览或打印";
 constexpr std::string_view kAnnexMark = "附";
 
+// A text that begins with a digit 1 to 9 and has no exponent reads as 1 or more: "12.5", "3".
+bool ReadsOneOrMore(std::string_view text) {
+    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
+    for (const char c : text)
+        if (c == 'e' || c == 'E') return false;
+    return true;
+}
+
 }  // namespace
 
 std::string PlainNumberText(double v) { return calc::GeneralNumberText(v); }
@@ -40,6 +48,19 @@ void WritePriceTableTitle(frmdywj& window, std::string_view caption, std::string
 }
 
 void TidyNumberCell(ui::Grid& grid, int row, int col, ZeroRule rule, std::string_view mask, bool formatted) {
+    if (!formatted || mask.empty()) {
+        // The steps below with the cell read once: an empty cell, a written fraction and a number
+        // of 1 or more stay as they are, a value between 0 and 1 gets its leading zero and is no zero.
+        const std::string& text = grid.TextMatrix(row, col);
+        if (text.empty() || IsWrittenFraction(text) || ReadsOneOrMore(text)) return;
+        const double v = base::LenientNumber(text);
+        if (v > 0 && v < 1) {
+            grid.SetTextMatrix(row, col, "0" + base::NumberText(v));
+        } else if (text == "0" || (rule == ZeroRule::TextOrValue && v == 0)) {
+            grid.SetTextMatrix(row, col, "");
+        }
+        return;
+    }
     FormatNumberCell(grid, row, col, mask, formatted);
     const std::string& text = grid.TextMatrix(row, col);
     const bool empty = rule == ZeroRule::ExactText ? text == "0" : (text == "0" || base::LenientNumber(text) == 0);

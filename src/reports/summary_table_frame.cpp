@@ -148,9 +148,23 @@ bool IsNumberText(std::string_view raw) {
 
 }  // namespace
 
+// Read and written again as step 1 does, such a fraction comes back unchanged: 15 significant digits
+// read back from a double as they were.
+bool IsWrittenFraction(std::string_view text) {
+    constexpr std::size_t kMostZeros = 3, kMostDigits = 15;
+    if (text.size() < 3 || text[0] != '0' || text[1] != '.' || text.back() == '0') return false;
+    std::size_t i = 2;
+    while (i < text.size() && text[i] == '0') ++i;
+    if (i - 2 > kMostZeros || i == text.size() || text.size() - i > kMostDigits) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
 void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, bool formatted) {
-    const std::string text = grid.TextMatrix(row, col);
+    const std::string& text = grid.TextMatrix(row, col);
     if (!formatted || mask.empty()) {
+        if (IsWrittenFraction(text)) return;
         const double v = base::LenientNumber(text);
         // The whole cell is replaced: ".5/3.2" becomes 0.5.
         if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::NumberText(v));

@@ -95,6 +95,9 @@ void NumberCellPass(ui::Grid& grid, int firstRow, int lastRow, const std::vector
                     bool formatted);
 // Steps 1 and 2 of the pass on one cell; step 3 is the caller's.
 void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, bool formatted);
+// A fraction as the tables write it, "0.386" or "0.0025", which step 1 leaves as it is: "0.", at most
+// three zeros, then at most 15 significant digits, the last not 0.
+bool IsWrittenFraction(std::string_view text);
 
 // The frame's steps 1 to 3: the title (ReportTitle and its centred caption; a caption of its own
 // when not empty), the cleared grid with its size, font 9, row 0 height (600 with one head row,

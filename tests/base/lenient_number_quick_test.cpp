@@ -40,7 +40,10 @@ TEST(LenientNumberQuickPath, ReadsEveryTextAsTheFullRule) {
         "99999999999999.9", "000000000000000000001.5",
         // What the full rule has to read: blanks, exponents, units, signs alone, words.
         " 12", "12 ", "1 5", "12.5kg", "K12+300", "1E+20", "1.5E-05", "2e3", "1e", "-", "+", ".", "-.", "..5",
-        "1.2.3", "0x10", "inf", "nan", "１２", "预算", "DJ", "2  机械土方", "12┊0", "1,2"};
+        "1.2.3", "0x10", "inf", "nan", "１２", "预算", "DJ", "2  机械土方", "12┊0", "1,2",
+        // Blanks around a number, as the fields of the self-made material records hold it.
+        " .386", "  1", " -0.25", "1.5  ", " 1 ", " ", "   ", " - 1", "1 .5", "1. 5", " +5", "5. ", " .", "- .5",
+        " -0", " 12.5kg", "\t1", "1\t"};
     for (const char* text : texts) EXPECT_TRUE(SameAsFullRule(text));
 }
 
@@ -56,6 +59,8 @@ TEST(LenientNumberQuickPath, ReadsGeneratedNumbersAsTheFullRule) {
         const int point = static_cast<int>(random() % (digits + 2));
         if (point <= digits) body.insert(static_cast<std::size_t>(point), ".");
         text += body;
+        if (random() % 4 == 0) text.insert(0, std::string(1 + random() % 3, ' '));
+        if (random() % 4 == 0) text.append(std::string(1 + random() % 3, ' '));
         if (!SameAsFullRule(text)) ++failures, ADD_FAILURE() << SameAsFullRule(text).message();
 
         const double scale = std::pow(10.0, static_cast<double>(random() % 24) - 12);

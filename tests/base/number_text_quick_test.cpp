@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -69,6 +70,43 @@ TEST(NumberTextQuickPath, WritesGeneratedValuesAsTheLibrary) {
         check(half);
     }
     EXPECT_EQ(failures, 0);
+}
+
+// Decimals of up to seven places as quantities and prices are typed, and the doubles next to them,
+// which are no short decimals.
+TEST(NumberTextQuickPath, WritesShortDecimalsAndTheirNeighboursAsTheLibrary) {
+    std::mt19937_64 random(20261218);
+    int failures = 0;
+    const auto check = [&](double v) {
+        const auto result = SameAsLibrary(v);
+        if (!result && ++failures <= 10) ADD_FAILURE() << result.message();
+    };
+    constexpr double kScales[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    for (int k = 0; k < 300000; ++k) {
+        const std::uint64_t digits = 1 + random() % (random() % 2 == 0 ? 1000 : 1000000000000000);
+        const double v = static_cast<double>(digits) / kScales[random() % std::size(kScales)];
+        check(v);
+        check(std::nextafter(v, 0.0));
+        check(std::nextafter(v, 2 * v));
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(base::GeneralNumberText(0.386), "0.386");
+    EXPECT_EQ(base::NumberText(12.5), "12.5");
+    EXPECT_EQ(base::NumberText(0.0025), ".0025");
+    EXPECT_EQ(base::NumberText(-12345.678901), "-12345.678901");
+}
+
+// Rounding scales by the powers of ten exactly as pow gives them.
+TEST(NumberTextQuickPath, RoundHalfUpScalesAsByPow) {
+    std::mt19937_64 random(20261219);
+    for (int k = 0; k < 100000; ++k) {
+        const int n = static_cast<int>(random() % 26) - 2;
+        const double x = (static_cast<double>(random() % 2000000001) - 1e9) / 997;
+        const double scale = std::pow(10.0, n);
+        const double expected = std::floor(x * scale + 0.5) / scale;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(base::RoundHalfUp(x, n)), std::bit_cast<std::uint64_t>(expected))
+            << x << " to " << n;
+    }
 }
 
 TEST(NumberTextQuickPath, RoundsNamedHalvesToTheEvenNeighbour) {

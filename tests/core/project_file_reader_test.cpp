@@ -6,7 +6,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "project_file_test_fixture.h"
 
 namespace {

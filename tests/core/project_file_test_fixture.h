@@ -21,7 +21,7 @@
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/project_file.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "support/memory_settings.h"

@@ -132,6 +132,46 @@ TEST(ExplanationTexts, MachineShiftNotesAndClassDefinitions) {
     EXPECT_TRUE(Contains(classes, "摘自：交通部交公路发[1996]612号文:《公路工程基本建设概、预算编制\r\n办法》"));
 }
 
+// Each clause of the machine-shift notes says its own subject: the fixed costs (五) apart from the
+// variable ones (六), the losses included (八), the limits of graded items (九), the reference prices
+// behind the base price (十一) and machines of like specification with the provinces' norms (十二).
+TEST(ExplanationTexts, MachineShiftNotesClauseByClause) {
+    const std::string& notes = fees::MachineShiftNotesText();
+    const char* clauses[] = {"一、", "二、", "三、", "四、", "五、", "六、", "七、", "八、", "九、", "十、", "十一、", "十二、"};
+    const auto clause = [&](int k) {
+        const std::size_t start = notes.find(std::string("\r\n") + clauses[k]);
+        const std::size_t end = k + 1 < 12 ? notes.find(std::string("\r\n") + clauses[k + 1]) : notes.size();
+        return start == std::string::npos || end == std::string::npos ? std::string() : notes.substr(start, end - start);
+    };
+    struct Case {
+        int clause;
+        std::vector<const char*> has, hasNot;
+    };
+    const Case cases[] = {
+        {0, {"概算、预算", "成本核算", "结算", "大、中修工程"}, {}},
+        {1, {"十一类机械", "468个项目", "工程船舶"}, {}},
+        {2, {"8小时", "6小时", "变压器和配电设备"}, {}},
+        {3, {"1、折旧费", "4、安装拆卸及辅助设施费", "7、养路费及车船使用税"}, {}},
+        {4, {"第1至4项为不变费用", "直接采用", "青海、新疆、西藏", "调整系数"}, {"可变费用", "台班："}},
+        {5, {"第5至7项为可变费用", "工程船舶和潜水设备", "现场预算价格", "150台班", "160台班", "200台班", "220台班",
+             "230台班"},
+         {"不变费用"}},
+        {6, {"运输费用"}, {}},
+        {7, {"加油", "过滤", "线路损耗"}, {}},
+        {8, {"以内", "以外", "上一档"}, {}},
+        {9, {"法定计量单位"}, {}},
+        {10, {"基价", "不变费用和可变费用", "人工16.02元/工日", "木柴0.30元/公斤"}, {}},
+        {11, {"相近规格", "补充定额"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(clauses[c.clause]);
+        const std::string text = clause(c.clause);
+        ASSERT_FALSE(text.empty());
+        for (const char* part : c.has) EXPECT_TRUE(Contains(text, part)) << part;
+        for (const char* part : c.hasNot) EXPECT_FALSE(Contains(text, part)) << part;
+    }
+}
+
 class ExplanationWindows : public FeesFixture {};
 
 TEST_F(ExplanationWindows, TheFeeRateWindowOpensTheFeeNotes) {

@@ -12,7 +12,7 @@
 #include "core/frmsrkl.h"
 #include "core/frmzhuct.h"
 #include "core/project_file.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "fees/rate_model.h"
 #include "fees_fixture.h"
 #include "ui/menu.h"

@@ -126,7 +126,7 @@ TEST_F(TotalPriceAdjustment, TableListsTheBillRowsWithoutNormRows) {
 }
 
 // Quantities and prices narrowed to single precision and shown with 7 digits, the amount from the
-// narrowed values; an insurance item's own amount; the chapter sums and the total.
+// narrowed values; an insurance item's own amount; the chapter's amount and the total.
 TEST_F(TotalPriceAdjustment, AmountsOfRowsChaptersAndTotal) {
     sheet.InsertRows(6, 2);
     Row(6, {{core::Level2No, "102-1"}, {core::RowName, "竣工文件"}, {core::Quantity, "1234567.89"},
@@ -139,6 +139,7 @@ TEST_F(TotalPriceAdjustment, AmountsOfRowsChaptersAndTotal) {
     sheet.SetText(7, core::UnitPrice, "12.5");
     sheet.SetText(kInsurance, core::ConstructionCost, "1000");
     sheet.SetText(kItem, core::UnitPrice, "100");
+    sheet.SetText(kChapter, core::ConstructionCost, "412847.634");
     form = std::make_unique<frmzjtz>(app);
     form->LoadForm();
     const int item = TableRow("40"), insurance = TableRow("43"), archive = TableRow("44"), unit = TableRow("45");
@@ -149,10 +150,10 @@ TEST_F(TotalPriceAdjustment, AmountsOfRowsChaptersAndTotal) {
     EXPECT_EQ(Cell(unit, fees::TableAmount), "25");
     EXPECT_EQ(Cell(unit, fees::TableMark), "DJ");
     EXPECT_EQ(Cell(item, fees::TableAmount), "300");
-    const double sum = 300 + 1000 + 411522.63 + 25;
-    EXPECT_EQ(Cell(1, fees::TableAmount), base::NumberText(base::RoundHalfUp(sum, 2, 0.5)));
+    // The chapter is its own amount in the sheet, to the fen, not the sum of the rows listed under it.
+    EXPECT_EQ(Cell(1, fees::TableAmount), "412847.63");
     EXPECT_EQ(Cell(TableRow("32"), fees::TableAmount), "");  // 第200章 without rows keeps its own
-    EXPECT_EQ(Cell(form->ChapterTotalRow(), fees::TableAmount), base::NumberText(base::RoundHalfUp(sum, 2, 0.5)));
+    EXPECT_EQ(Cell(form->ChapterTotalRow(), fees::TableAmount), Cell(1, fees::TableAmount));
 }
 
 TEST_F(TotalPriceAdjustment, TabsShowTheirControls) {
@@ -270,16 +271,17 @@ TEST_F(TotalPriceAdjustment, PriceFactorsStoreRepriceAndRestore) {
     EXPECT_FALSE(form->Command2.Enabled());
 }
 
-// Under state 66 a material priced since the first adjustment is stored at its price and scaled
-// like the others; both factors 1 change nothing at all.
+// Under state 66 a material priced since the first adjustment was priced under the factor in force:
+// its unadjusted price is that price divided by the factor, and it is scaled like the others; both
+// factors 1 change nothing at all while no adjustment is in force.
 TEST_F(TotalPriceAdjustment, LaterPricedMaterialAndFactorsOfOne) {
     Open();
     form->Text1.SetText("1.1");
     ASSERT_TRUE(form->Command1_Click());
-    state.prices.BudgetPrice(183) = 10;
+    state.prices.BudgetPrice(183) = 11;
     form->Text1.SetText("1.2");
     ASSERT_TRUE(form->Command1_Click());
-    EXPECT_EQ(state.otherCosts.SavedPrices(183), 10);
+    EXPECT_EQ(state.otherCosts.SavedPrices(183), 11 / 1.1);
     EXPECT_EQ(state.prices.BudgetPrice(183), 12);
     EXPECT_EQ(state.prices.BudgetPrice(182), 120);
 

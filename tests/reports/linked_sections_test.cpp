@@ -18,7 +18,7 @@
 #include "base/text_file.h"
 #include "core/norm_db/norm_books.h"
 #include "core/frmsrkl.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "platform/crypto/password_crypto.h"
 #include "reports/bind_reports.h"
 #include "reports/linked_sections.h"

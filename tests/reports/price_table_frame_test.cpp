@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number.h"
 #include "reports/price_table_frame.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -60,6 +61,36 @@ TEST(PriceTableFrame, TheTidyingPass) {
         grid.SetTextMatrix(0, 0, c.text);
         reports::TidyNumberCell(grid, 0, 0, c.rule, c.mask, c.formatted);
         EXPECT_EQ(grid.TextMatrix(0, 0), c.want);
+    }
+}
+
+// Unformatted, the pass on a cell is: a value between 0 and 1 written again with its leading zero,
+// then the zero rule on what stands there. The pass gives that on every kind of text the tables
+// write or take over.
+TEST(PriceTableFrame, TheUnformattedPassAsItsSteps) {
+    using reports::ZeroRule;
+    const auto steps = [](const std::string& text, ZeroRule rule) {
+        const double v = base::LenientNumber(text);
+        const std::string shown = v > 0 && v < 1 ? "0" + base::NumberText(v) : text;
+        const bool zero = rule == ZeroRule::ExactText ? shown == "0" : (shown == "0" || base::LenientNumber(shown) == 0);
+        return zero && !shown.empty() ? std::string() : shown;
+    };
+    const char* const texts[] = {"", "0", "-0", "0.0", "0.000", "0.386", "0.0025", "0.00012", "0.000012", "0.10",
+                                 "0.1234567890123456", "0.123456789012345", ".386", " .386", " 0.5", "0.5 ", "1E-05",
+                                 "1e3", "5E-1", "12.5", "1", "9", "10", "-0.25", "-.25", "-12", "abc", "[.5]",
+                                 ".5/3.2", "0.5/3.2", "1 5", "0x", "0.", "00.5", "0.5.5", "1234567890123456789",
+                                 "0.99999999999999999", "12.5kg", "自采1"};
+    ui::Form form("frmtest");
+    ui::Grid grid(form, "grid");
+    grid.SetRows(1);
+    grid.SetCols(1);
+    for (const char* text : texts) {
+        for (const ZeroRule rule : {ZeroRule::TextOrValue, ZeroRule::ExactText}) {
+            SCOPED_TRACE(std::string("\"") + text + "\"");
+            grid.SetTextMatrix(0, 0, text);
+            reports::TidyNumberCell(grid, 0, 0, rule);
+            EXPECT_EQ(grid.TextMatrix(0, 0), steps(text, rule));
+        }
     }
 }
 

@@ -140,9 +140,9 @@ void ScriptedUi::QueueFont(std::optional<ui::FontChoice> font) { fonts_.push_bac
 void ScriptedUi::QueuePrinter(std::optional<ui::PrintSettings> settings) { printerChoices_.push_back(std::move(settings)); }
 
 std::optional<std::string> ScriptedUi::InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
-    (void)defaultText;
     if (inTurn_ && inputs_.empty()) return InputInTurn();
     prompts_.emplace_back(prompt);
+    promptDefaults_.emplace_back(defaultText);
     return Next(inputs_, "input box", "\"" + std::string(prompt) + "\" (title \"" + std::string(title) + "\")");
 }
 

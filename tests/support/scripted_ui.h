@@ -92,6 +92,8 @@ public:
     std::function<void(const ui::PageDocument&)> OnPrint;
     void FailNextPrint() { failNextPrint_ = true; }
     const std::vector<std::string>& Prompts() const { return prompts_; }
+    // The default text of each input box, beside Prompts.
+    const std::vector<std::string>& PromptDefaults() const { return promptDefaults_; }
     // The options of every open and save dialog, in order.
     const std::vector<ui::FileDialogOptions>& FileDialogs() const { return fileDialogs_; }
 
@@ -219,6 +221,7 @@ private:
     std::deque<std::optional<ui::PrintSettings>> printerChoices_;
     std::vector<RecordedPrint> prints_;
     bool failNextPrint_ = false;
+    std::vector<std::string> promptDefaults_;
     std::vector<std::string> prompts_;
     std::vector<ui::FileDialogOptions> fileDialogs_;
     std::vector<ModalScript> modalScripts_;

@@ -7,13 +7,13 @@
 
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
-#include "apps/qfconvert/password_prompt.h"
+#include "password/password_prompt.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
@@ -75,7 +75,7 @@ private:
 bool OldProjectReading::PasswordAccepted() {
     const std::string stored = text::Trim(s_.SplitFields[2]);
     if (stored.empty()) return true;
-    std::optional<std::string> typed = AskProjectPassword(app_.Ui(), &w_);
+    std::optional<std::string> typed = password::AskPassword(app_.Ui(), &w_);
     if (!typed) return false;
     const bool matches = !text::Trim(*typed).empty() && core::PasswordMatches(*typed, stored, app_.Crypto());
     Wipe(*typed);

@@ -9,6 +9,10 @@
 #include "apps/qffee/fee_state.h"
 #include "base/paths.h"
 
+namespace core {
+class PasswordCrypto;
+}
+
 namespace ui {
 class Grid;
 class SettingsStore;
@@ -37,6 +41,10 @@ public:
     frmMain& Main() const { return *main_; }
     // The fee sheet: the main window's grid VSFlexGrid1.
     ui::Grid& Sheet() const;
+    // The cryptography of project passwords (the import checks a protected bill with it); set by
+    // the program, null until then.
+    core::PasswordCrypto* Crypto() const { return crypto_; }
+    void SetCrypto(core::PasswordCrypto* crypto) { crypto_ = crypto; }
 
 private:
     base::ProgramFolder folder_;
@@ -44,6 +52,7 @@ private:
     ui::UiServices& ui_;
     FeeModuleState state_;
     std::unique_ptr<frmMain> main_;
+    core::PasswordCrypto* crypto_ = nullptr;
 };
 
 }  // namespace qffee

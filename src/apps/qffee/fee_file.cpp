@@ -8,6 +8,7 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
+#include "apps/qffee/fee_import.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
 #include "base/failure.h"
@@ -264,10 +265,13 @@ void subdkwj(FeeApp& app) {
     const std::string& path = state.FeeFilePath;
     const std::size_t dot = path.rfind('.');
     const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
+    if (extension == ".gqf" || extension == ".GQF") {
+        importBoqProject(app);
+        return;
+    }
     if (extension != ".qfe" && extension != ".QFE") {
-        // Bill-of-quantities projects (".gqf") are imported by a reader of their own; until it reads
-        // them, and for any other name, nothing is read and the sheet stays new and unnamed, so that
-        // no save ever writes a fee file over the chosen file.
+        // Any other name reads nothing and the sheet stays new and unnamed, so that no save ever
+        // writes a fee file over the chosen file.
         state.FeeFilePath.clear();
         return;
     }

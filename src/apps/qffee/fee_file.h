@@ -64,7 +64,7 @@ std::vector<std::string> FeeFileLines(const FeeApp& app);
 bool subbcwj(FeeApp& app);
 
 // Reads the file FeeFilePath names into a new sheet: a fee file by ".qfe"/".QFE"; ".gqf"/".GQF" is
-// the import of bill-of-quantities projects, which reads nothing yet; any other name reads nothing
+// the import of bill-of-quantities projects (importBoqProject); any other name reads nothing
 // and leaves an unnamed new sheet. A missing file leaves a new sheet under its name; a file that
 // fails part way leaves what was read under no name, with a message.
 void subdkwj(FeeApp& app);

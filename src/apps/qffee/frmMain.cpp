@@ -26,8 +26,8 @@ constexpr ButtonDesign kButtons[] = {
     {"粗体", ":bold", true},        {"斜体", ":italic", false},     {"下划线", ":underline", false},
     {"左对齐", ":align-left", true}, {"居中", ":align-center", false}, {"右对齐", ":align-right", false},
 };
-// The keys this window runs itself; the others belong to the sheet's row commands and looks.
-bool FileKey(std::string_view key) { return key == "新建" || key == "打开" || key == "保存"; }
+// Printing belongs to the report window, which is not part of the program yet.
+bool BoundLater(std::string_view key) { return key == "打印"; }
 
 constexpr const char* kChapterTabs[] = {"第100章", "第200章", "第300章", "第400章", "第500章",
                                         "第600章", "第700章", "第800章", "第900章", "第1000章"};
@@ -66,8 +66,7 @@ void frmMain::DesignControls() {
         imlToolbarIcons.Add(design.key, design.image);
         ui::ToolbarButton& button = Toolbar1.AddButton(design.key, {}, ui::ButtonStyle::Default, design.key);
         button.SetToolTipText(design.key);
-        // Only the file keys are this window's own; the others wait for the commands they run.
-        button.SetEnabled(FileKey(design.key));
+        button.SetEnabled(!BoundLater(design.key));
     }
     CoolBar1.AddBand(&Toolbar1, 330);
 
@@ -76,9 +75,6 @@ void frmMain::DesignControls() {
     SSTab1.SetTabs(10);
     for (int t = 0; t < 10; ++t) SSTab1.SetTabCaption(t, kChapterTabs[t]);
     SSTab1.SetTab(0);
-    // Showing one chapter at a time is a command of the sheet's own; until it is there the tabs
-    // stay as they are.
-    SSTab1.SetEnabled(false);
 
     VSFlexGrid1.Move(40, 770, 9910, 4500);
     DesignFeeSheet(VSFlexGrid1);
@@ -121,12 +117,8 @@ void frmMain::DesignMenus() {
     munjsq.SetShortcut(Ctrl('D'));
     menusxbg.SetShortcut(Plain(ui::key::F5));
 
-    // The items whose windows and commands are not part of the program yet are shown disabled.
-    for (ui::MenuItem* item : {&mnuFileProperties, &mnuFilePrintPreview, &mnuFilePrint, &mnuFilePrintsetup,
-                               &mnuEditCut, &mnuEditCopy, &mnuEditPaste, &munsh, &munshch, &munscbq, &munchrh,
-                               &muncrdh, &munzjqs, &munbjwb, &muntjqd, &mnuViewToolbar, &mnuViewStatusBar,
-                               &mnuxssyh, &munjsq, &menuxmdj, &menuxmhzj, &mnuHelpContents,
-                               &mnuHelpSearchForHelpOn, &mnuHelpAbout})
+    // The items whose windows are not part of the program yet are shown disabled.
+    for (ui::MenuItem* item : {&mnuFileProperties, &mnuFilePrintPreview, &mnuFilePrint, &munbjwb, &muntjqd, &munjsq})
         item->SetEnabled(false);
 }
 
@@ -141,8 +133,7 @@ void frmMain::ConnectEvents() {
     for (int i = 1; i <= kRecentSlots; ++i) mnuFileMRU(i).Click = [this, i] { mnuFileMRU_Click(i); };
     mnuFileExit.Click = [this] { mnuFileExit_Click(); };
     menusxbg.Click = [this] { menusxbg_Click(); };
-    VSFlexGrid1.AfterEdit = [this](int row, int col) { VSFlexGrid1_AfterEdit(row, col); };
-    Toolbar1.ButtonClick = [this](ui::ToolbarButton& button) { Toolbar1_ButtonClick(button); };
+    ConnectSheetEvents();
 }
 
 void frmMain::Form_Resize() {
@@ -168,22 +159,6 @@ void frmMain::Form_Resize() {
         else if (status) height = H - SSTab1.Height() - 1070;
         else height = H - SSTab1.Height() - 830;
         if (height > 0) VSFlexGrid1.SetHeight(height);
-    });
-}
-
-void frmMain::VSFlexGrid1_AfterEdit(int row, int col) {
-    // A "|" would end the cell's field in the fee file and shift the rest of its line.
-    const std::string& text = VSFlexGrid1.Text(row, col);
-    if (text.find('|') != std::string::npos) VSFlexGrid1.SetText(row, col, WithoutFieldSeparator(text));
-    subbjbgsj(app_);
-}
-
-void frmMain::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
-    const std::string& key = button.Key();
-    ui::trapSilently(app_.Ui(), [&] {
-        if (key == "新建") mnuFileNew.UserClicked();
-        else if (key == "打开") mnuFileOpen.UserClicked();
-        else if (key == "保存") mnuFileSave.UserClicked();
     });
 }
 

@@ -109,8 +109,25 @@ public:
     void menusxbg_Click();
 
     // ---- The sheet and the toolbar ----
+    void VSFlexGrid1_StartEdit(int row, int col, bool& cancel);
     void VSFlexGrid1_AfterEdit(int row, int col);
+    void VSFlexGrid1_BeforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool& cancel);
+    void VSFlexGrid1_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void VSFlexGrid1_MouseDown(int button, int shift, double x, double y);
+    void VSFlexGrid1_MouseMove(int button, int shift, double x, double y);
+    void VSFlexGrid1_MouseUp(int button, int shift, double x, double y);
+    // The selected block into row1, col1, row2, col2 and its sum into status panel 3.
+    void GetSelection1(int& row1, int& col1, int& row2, int& col2);
     void Toolbar1_ButtonClick(ui::ToolbarButton& button);
+    // One chapter of the sheet at a time.
+    void SSTab1_Click(int previousTab);
+
+    // ---- View, printer and help ----
+    void mnuViewToolbar_Click();
+    void mnuViewStatusBar_Click();
+    void mnuFilePrintsetup_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
 
     // The question before a changed sheet is replaced or the program ends: true when the command
     // may go on (no change, No, or Yes with a completed save).
@@ -129,6 +146,8 @@ private:
     void DesignControls();
     void DesignMenus();
     void ConnectEvents();
+    void ConnectSheetEvents();
+    void PaintMarks(int row, int col, bool marked);
     void RestoreWindowAndRecentFiles();
 };
 

@@ -15,6 +15,7 @@
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
+#include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/form_window.h"
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
         // The desktop's launcher of the program, rewritten only when its text changed.
         settings::WriteUserLauncherEntry(settings::LauncherEntry{"qingfeng-qffee.desktop", "青枫公路费用"},
                                          folder.Root() / "qffee");
+        crypto::OpenSslPasswordCrypto passwordCrypto;  // checks the password of a protected bill
         qffee::FeeApp app(folder, *settings, desktop.Ui());
+        app.SetCrypto(&passwordCrypto);
 
         qffee::frmMain& main = app.Main();
         main.UnloadOtherWindows = [&main] { UnloadOtherWindows(main); };

@@ -3,7 +3,7 @@
 // reader and writer; tests of the password rules may use a recording fake instead.
 #pragma once
 
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 
 namespace crypto {
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -480,6 +481,41 @@ void DrawGrip(QPainter& p) {
     }
 }
 
+// The font keys of a sheet's toolbar: the letter in the look it switches.
+void Letter(QPainter& p, const char* letter, bool bold, bool italic) {
+    QFont font(QStringLiteral("Serif"));
+    font.setPixelSize(14);
+    font.setBold(bold);
+    font.setItalic(italic);
+    p.setFont(font);
+    p.setPen(kInk);
+    p.drawText(QRectF(0, -1, 16, 15), Qt::AlignCenter, QString::fromLatin1(letter));
+}
+
+void DrawBold(QPainter& p) { Letter(p, "B", true, false); }
+void DrawItalic(QPainter& p) { Letter(p, "I", false, true); }
+void DrawUnderline(QPainter& p) {
+    Letter(p, "U", false, false);
+    Stroke(p, kBlue, 1.5);
+    Line(p, 3, 14.5, 13, 14.5);
+}
+
+// Four lines of text, set against the left, the middle or the right.
+void TextLines(QPainter& p, int side) {
+    Stroke(p, kInk, 1.5);
+    const double lengths[] = {12, 8, 12, 6};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 3 + 3.3 * i;
+        const double length = lengths[i];
+        const double left = side < 0 ? 2 : side == 0 ? 8 - length / 2 : 14 - length;
+        Line(p, left, y, left + length, y);
+    }
+}
+
+void DrawAlignLeft(QPainter& p) { TextLines(p, -1); }
+void DrawAlignCenter(QPainter& p) { TextLines(p, 0); }
+void DrawAlignRight(QPainter& p) { TextLines(p, 1); }
+
 // The small red corner the grid shows on a cell with a note (7 by 7 units, unscaled at 16).
 void DrawNote(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -512,7 +548,8 @@ const Drawn kDrawn[] = {
     {":rates", DrawRates}, {":prices", DrawPrices}, {":calculate", DrawCalculate},
     {":reports", DrawReports}, {":supplement", DrawSupplement}, {":right", DrawRight},
     {":left", DrawLeft}, {":up", DrawUp}, {":down", DrawDown}, {":grip", DrawGrip, 6, 24},
-    {":note", DrawNote, 7, 7},
+    {":note", DrawNote, 7, 7}, {":bold", DrawBold}, {":italic", DrawItalic}, {":underline", DrawUnderline},
+    {":align-left", DrawAlignLeft}, {":align-center", DrawAlignCenter}, {":align-right", DrawAlignRight},
 };
 
 // Pictures of the desktop's own kind (message boxes, drives) come from the style.

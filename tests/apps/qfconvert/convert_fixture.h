@@ -13,7 +13,7 @@
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_file.h"
-#include "apps/qfconvert/password_prompt.h"
+#include "password/password_prompt.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
@@ -65,13 +65,14 @@ protected:
         return file;
     }
 
-    // The password prompt answered with typed and "确定", or closed with "取消" (nullopt).
+    // The password prompt answered with typed and "确定", or closed with Esc (nullopt).
     void AnswerPassword(std::optional<std::string> typed) {
         ui.OnModal("frmPassword", [typed](ui::Form& form) {
-            auto& prompt = static_cast<qfconvert::frmPassword&>(form);
+            auto& prompt = static_cast<password::PasswordPrompt&>(form);
             EXPECT_EQ(prompt.Text1.PasswordChar(), "*");
             if (!typed) {
-                prompt.Command2.UserClicked();
+                int key = ui::key::Escape;
+                prompt.Text1.UserKeyDown(key, 0);
                 return;
             }
             prompt.Text1.UserTyped(*typed);

@@ -236,8 +236,9 @@ TEST_F(FeeFile, ReaderCasesByTableHeadAndExtension) {
     {
         SCOPED_TRACE("a project file is not read as a fee file and never named for a save");
         Open(WriteFile("清单.gqf", {"[AA99010]|表格数据|3|12", thirteen, row, total}));
-        EXPECT_EQ(sheet.Rows(), 10);
+        EXPECT_EQ(sheet.Cols(), 41);
         EXPECT_EQ(state.FeeFilePath, "");
+        EXPECT_EQ(main.Caption(), "青枫公路费用  [新文件]");
     }
     EXPECT_TRUE(ui.Messages().empty());
 }

@@ -93,29 +93,29 @@ TEST_F(FeeMainWindow, MenusWithTheirShortcuts) {
         {&main.mnuFileProperties, "属性(&I)", ctrl('I'), false},
         {&main.mnuFilePrintPreview, "打印预览(&W)", ctrl('W'), false},
         {&main.mnuFilePrint, "打印(&P)...", ctrl('P'), false},
-        {&main.mnuFilePrintsetup, "打印机设置(&U)...", ctrl('U'), false},
+        {&main.mnuFilePrintsetup, "打印机设置(&U)...", ctrl('U'), true},
         {&main.mnuFileExit, "退出(&E)", ctrl('E'), true},
-        {&main.mnuEditCut, "剪切(&T)", ctrl('X'), false},
-        {&main.mnuEditCopy, "复制(&C)", ctrl('C'), false},
-        {&main.mnuEditPaste, "粘贴(&P)", ctrl('V'), false},
-        {&main.munsh, "删除", {ui::key::Delete, ui::ShiftMask}, false},
-        {&main.munshch, "删除行", {ui::key::F9, 0}, false},
-        {&main.munscbq, "删除本期", {}, false},
-        {&main.munchrh, "插入行", {ui::key::F8, 0}, false},
-        {&main.muncrdh, "插入多行", {}, false},
-        {&main.munzjqs, "增加期数", {}, false},
+        {&main.mnuEditCut, "剪切(&T)", ctrl('X'), true},
+        {&main.mnuEditCopy, "复制(&C)", ctrl('C'), true},
+        {&main.mnuEditPaste, "粘贴(&P)", ctrl('V'), true},
+        {&main.munsh, "删除", {ui::key::Delete, ui::ShiftMask}, true},
+        {&main.munshch, "删除行", {ui::key::F9, 0}, true},
+        {&main.munscbq, "删除本期", {}, true},
+        {&main.munchrh, "插入行", {ui::key::F8, 0}, true},
+        {&main.muncrdh, "插入多行", {}, true},
+        {&main.munzjqs, "增加期数", {}, true},
         {&main.munbjwb, "编辑文本", ctrl('L'), false},
         {&main.muntjqd, "添加清单", ctrl('M'), false},
-        {&main.mnuViewToolbar, "工具栏(&T)", ctrl('T'), false},
-        {&main.mnuViewStatusBar, "状态栏(&B)", ctrl('B'), false},
-        {&main.mnuxssyh, "显示所有行", {}, false},
+        {&main.mnuViewToolbar, "工具栏(&T)", ctrl('T'), true},
+        {&main.mnuViewStatusBar, "状态栏(&B)", ctrl('B'), true},
+        {&main.mnuxssyh, "显示所有行", {}, true},
         {&main.munjsq, "计算器", ctrl('D'), false},
         {&main.menusxbg, "刷新表格", {ui::key::F5, 0}, true},
-        {&main.menuxmdj, "细目＝节单位单价", {}, false},
-        {&main.menuxmhzj, "细目汇总到节", {}, false},
-        {&main.mnuHelpContents, "目录(&C)", {}, false},
-        {&main.mnuHelpSearchForHelpOn, "搜索帮助主题(&S)...", {}, false},
-        {&main.mnuHelpAbout, "关于(&A) ", {}, false},
+        {&main.menuxmdj, "细目＝节单位单价", {}, true},
+        {&main.menuxmhzj, "细目汇总到节", {}, true},
+        {&main.mnuHelpContents, "目录(&C)", {}, true},
+        {&main.mnuHelpSearchForHelpOn, "搜索帮助主题(&S)...", {}, true},
+        {&main.mnuHelpAbout, "关于(&A) ", {}, true},
     };
     for (const Item& i : items) {
         SCOPED_TRACE(i.caption);
@@ -129,7 +129,8 @@ TEST_F(FeeMainWindow, MenusWithTheirShortcuts) {
     for (const ui::MenuItem* menu : main.Menus()) bar.push_back(menu->Caption());
     EXPECT_EQ(bar, (std::vector<std::string>{"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
     EXPECT_EQ(ui::FindShortcut(main, {ui::key::F5, 0}), &main.menusxbg);
-    EXPECT_EQ(ui::FindShortcut(main, ctrl('C')), nullptr);  // copy is not there yet
+    EXPECT_EQ(ui::FindShortcut(main, ctrl('C')), &main.mnuEditCopy);
+    EXPECT_EQ(ui::FindShortcut(main, ctrl('L')), nullptr);  // the node editor is not there yet
 }
 
 TEST_F(FeeMainWindow, ToolbarAndChapterTabs) {

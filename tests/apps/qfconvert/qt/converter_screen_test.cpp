@@ -24,7 +24,7 @@
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_file.h"
-#include "apps/qfconvert/password_prompt.h"
+#include "password/password_prompt.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
@@ -129,7 +129,7 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 
     bool prompted = false;
     qftest::WhenShown("frmPassword", [&](qtui::FormWindow* window) {
-        auto& prompt = static_cast<qfconvert::frmPassword&>(*window->Form());
+        auto& prompt = static_cast<password::PasswordPrompt&>(*window->Form());
         auto* box = qobject_cast<QLineEdit*>(WidgetOf(window, prompt.Text1));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->echoMode(), QLineEdit::Password);

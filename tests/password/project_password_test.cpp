@@ -1,6 +1,6 @@
 // The project password's verifier and its one check, with OpenSSL for the real round trips and a
 // recording fake where a test needs to see or bound what is asked of the library.
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 
 #include <gtest/gtest.h>
 

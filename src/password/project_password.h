@@ -1,7 +1,9 @@
-// core/password/project_password.h — the project password as the project file keeps it: a one-way verifier
+// password/project_password.h — the project password as the project file keeps it: a one-way verifier
 // in field 2 of the header line, and the one check of a typed password against that field. The
-// cryptography comes in through PasswordCrypto, which the program wires to platform/crypto; core
-// links no cryptographic library itself.
+// cryptography comes in through PasswordCrypto, which the program wires to platform/crypto; this
+// folder links no cryptographic library itself. It depends on base only, so every program that
+// reads project files links it without qfroad's state; the names stay in namespace core, where
+// qfroad's readers and writers have always called them.
 //
 // The verifier form, the only one written:
 //     pbkdf2-sha256$<iterations>$<salt: 32 lowercase hex digits>$<key: 64 lowercase hex digits>

@@ -1,4 +1,4 @@
-#include "core/password/project_password.h"
+#include "password/project_password.h"
 
 #include <cstdint>
 

@@ -1,0 +1,174 @@
+#include "apps/qffee/fee_import.h"
+
+#include <optional>
+#include <string>
+
+#include "apps/qffee/fee_app.h"
+#include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_sheet.h"
+#include "apps/qffee/frmMain.h"
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "password/password_prompt.h"
+#include "password/project_password.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace qffee {
+
+namespace {
+
+constexpr std::string_view kHeaderMarker = "设置密码";
+constexpr std::string_view kPropertiesMarker = "属性文件";
+// A norm code starts above this: such rows are the norms under an item, not items.
+constexpr double kNormCodeFloor = 1000000;
+// AdjustState of the two insurance items, whose quantity holds a rate.
+constexpr double kInsuranceItem1 = 8001;
+constexpr double kInsuranceItem2 = 8002;
+
+// Project-file fields read (field n holds project column n - 1).
+enum ProjectField : int {
+    Level1Field = 1,
+    Level2Field = 2,
+    Level3Field = 3,
+    NameField = 4,
+    NormNoField = 5,
+    UnitField = 6,
+    QuantityField = 7,
+    AdjustStateField = 11,
+    AmountField = 16,
+    UnitPriceField = 17,
+};
+
+// Stands in when the program has set no cryptography: the older digit form needs none.
+class NoCrypto final : public core::PasswordCrypto {
+public:
+    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
+    Bytes RandomBytes(std::size_t) override { Fail(); }
+
+private:
+    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
+};
+
+// The typed password, checked against the header's field and then overwritten, so that it stays
+// nowhere in the program. Cancelling counts as wrong.
+bool PasswordPasses(FeeApp& app, std::string_view field) {
+    std::optional<std::string> typed = password::AskPassword(app.Ui(), &app.Main());
+    if (!typed) return false;
+    NoCrypto none;
+    core::PasswordCrypto* crypto = app.Crypto();
+    bool matches = false;
+    try {
+        matches = core::PasswordMatches(*typed, field, crypto != nullptr ? *crypto : none);
+    } catch (const base::Failure&) {
+        matches = false;
+    }
+    typed->assign(typed->size(), '\0');
+    typed->clear();
+    return matches;
+}
+
+void CopyText(ui::Grid& sheet, int row, int col, const std::string& field) {
+    if (field == "|") return;
+    sheet.SetText(row, col, WithoutFieldSeparator(field));
+}
+
+void CopyNumber(ui::Grid& sheet, int row, int col, const std::string& field) {
+    const double value = base::LenientNumber(field);
+    if (value != 0) sheet.SetText(row, col, base::NumberText(value));
+}
+
+enum class Outcome { Read, Refused };
+
+struct ImportResult {
+    Outcome outcome = Outcome::Read;
+    bool protectedFile = false;
+};
+
+ImportResult ReadRows(FeeApp& app) {
+    ui::Grid& sheet = app.Sheet();
+    const FeeModuleState& state = app.State();
+    base::TextReader reader(base::PathFromUtf8(state.FeeFilePath));
+    // The sheet is drawn again once the rows are in, not while the password is asked for.
+    std::optional<ui::GridBatch> batch;
+    ImportResult result;
+    int r = kHeadingRows;
+    std::string line;
+    while (reader.ReadLine(line)) {
+        const SplitFields f = SplitFeeFileLine(line);
+        if (f[1] == kHeaderMarker) {
+            if (!base::text::Trim(f[2]).empty()) {
+                result.protectedFile = true;
+                if (!PasswordPasses(app, f[2])) {
+                    result.outcome = Outcome::Refused;
+                    return result;
+                }
+            }
+            continue;
+        }
+        if (f[1] == kPropertiesMarker) break;
+        if (!batch) batch.emplace(sheet);
+        if (base::LenientNumber(f[NormNoField]) > kNormCodeFloor) continue;
+        CopyText(sheet, r, ChapterNoColumn, f[Level1Field]);
+        CopyText(sheet, r, SectionNoColumn, f[Level2Field]);
+        CopyText(sheet, r, SubSectionNoColumn, f[Level3Field]);
+        CopyText(sheet, r, ItemNameColumn, f[NameField]);
+        CopyText(sheet, r, ItemUnitColumn, f[UnitField]);
+        CopyNumber(sheet, r, UnitPriceColumn, f[UnitPriceField]);
+        CopyNumber(sheet, r, ContractQuantityColumn, f[QuantityField]);
+        CopyNumber(sheet, r, ContractAmountColumn, f[AmountField]);
+        const double adjust = base::LenientNumber(f[AdjustStateField]);
+        const double amount = base::LenientNumber(f[AmountField]);
+        if ((adjust == kInsuranceItem1 || adjust == kInsuranceItem2) && amount != 0) {
+            // The quantity of an insurance item is a rate: its amount is its price, once.
+            sheet.SetText(r, UnitPriceColumn, base::NumberText(amount));
+            sheet.SetText(r, ContractQuantityColumn, "1");
+        }
+        sheet.SetCellAlignment({r, ItemNameColumn}, ui::AlignLeftCenter);
+        const std::string name = WithoutFieldSeparator(base::text::Trim(f[NameField]));
+        bool numbered = false;
+        const int levels[] = {ChapterLevel, SectionLevel, SubSectionLevel};
+        for (int k = 0; k < 3; ++k) {
+            if (base::text::Trim(sheet.Text(r, ChapterNoColumn + k)).empty()) continue;
+            ApplyLevelLooks(sheet, state, r, levels[k]);
+            sheet.SetText(r, ItemNameColumn, name);
+            numbered = true;
+        }
+        // The new sheet's chapter rows lie under the first rows filled: a detail row must not keep
+        // a chapter row's colour.
+        if (!numbered) ApplyLevelLooks(sheet, state, r, DetailLevel);
+        sheet.SetRows(r + 3);
+        if (base::text::Trim(f[NameField]) == kGrandTotalName) break;
+        ++r;
+    }
+    sheet.SetRows(sheet.Rows() - 2);
+    return result;
+}
+
+}  // namespace
+
+void importBoqProject(FeeApp& app) {
+    FeeModuleState& state = app.State();
+    ui::UiServices& ui = app.Ui();
+    app.Main().SetCaption(FeeCaption({}));
+    ImportResult result;
+    const bool read = ui::trapSilently(ui, [&] { result = ReadRows(app); });
+    state.FeeFilePath.clear();
+    if (!read) {
+        // A half-read bill would pass for the whole one: the user gets the new sheet and a word.
+        subxjwj(app);
+        ui.MsgBox(kImportFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+        return;
+    }
+    if (result.outcome == Outcome::Refused)
+        ui.MsgBox(kWrongPassword, ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
+    CompleteReadSheet(app);
+    if (result.outcome == Outcome::Read && result.protectedFile)
+        ui.MsgBox(kImportedWithoutPassword, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+}
+
+}  // namespace qffee

@@ -1,0 +1,104 @@
+#include "apps/qffee/fee_periods.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "apps/qffee/fee_app.h"
+#include "apps/qffee/fee_calc.h"
+#include "apps/qffee/fee_rows.h"
+#include "apps/qffee/fee_sheet.h"
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/text.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace qffee {
+
+namespace {
+
+double Finite(double value) {
+    if (!std::isfinite(value)) throw base::Failure("overflow in the fee sheet");
+    return value;
+}
+
+bool Blank(const ui::Grid& sheet, int row, int col) { return base::text::Trim(sheet.Text(row, col)).empty(); }
+
+// The text colour of a row's cells by its number cells, the last filled level winning.
+void ColourRowByLevel(ui::Grid& sheet, const FeeModuleState& state, int row) {
+    const int levels[] = {ChapterLevel, SectionLevel, SubSectionLevel};
+    for (int k = 0; k < 3; ++k) {
+        if (Blank(sheet, row, ChapterNoColumn + k)) continue;
+        const ui::Colour colour = static_cast<ui::Colour>(std::stoul(state.LevelColors.at(static_cast<std::size_t>(levels[k]))));
+        sheet.SetCellForeColor({row, 1, row, sheet.Cols() - 1}, colour);
+    }
+}
+
+}  // namespace
+
+void munzjqs(FeeApp& app) {
+    ui::trap(app.Ui(), kAddPeriodFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        ui::Grid& sheet = app.Sheet();
+        if (sheet.Cols() >= kMaxPeriodColumns) {
+            app.Ui().MsgBox(kTooManyPeriods, ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
+            return;
+        }
+        const std::string proposal = "第" + std::to_string((sheet.Cols() - 9) / 2) + "期";
+        const std::optional<std::string> answer = app.Ui().InputBox("请输入标题的名称:", ui::kTitleInformation, proposal);
+        const std::string title = base::text::Trim(answer.value_or(std::string()));
+        if (title.empty()) return;
+        ui::GridBatch batch(sheet);
+        sheet.SetCols(sheet.Cols() + 2);
+        const int cols = sheet.Cols();
+        for (int i = 0; i < sheet.Rows(); ++i) {
+            sheet.SetText(i, cols - 1, sheet.Text(i, cols - 3));
+            sheet.SetText(i, cols - 2, sheet.Text(i, cols - 4));
+            if (i < kHeadingRows) continue;
+            sheet.SetText(i, cols - 4, "");
+            sheet.SetText(i, cols - 3, "");
+            ColourRowByLevel(sheet, app.State(), i);
+        }
+        sheet.SetText(0, cols - 4, title);
+        sheet.SetText(0, cols - 3, title);
+        sheet.SetColAlignment(cols - 2, ui::AlignCenterCenter);
+        sheet.SetColAlignment(cols - 1, ui::AlignCenterCenter);
+        MarkFeeSheetChanged(app);
+    });
+}
+
+void munscbq(FeeApp& app) {
+    ui::trap(app.Ui(), kDeletePeriodFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        ui::Grid& sheet = app.Sheet();
+        const int col = sheet.Col();
+        const int cols = sheet.Cols();
+        if (cols - 4 < FirstPeriodColumn || col < cols - 4 || col > cols - 3) {
+            app.Ui().MsgBox(kDeleteFromLastPeriod, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+            return;
+        }
+        if (app.Ui().MsgBox(kDeletePeriodQuestion, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo, ui::kTitleInformation) !=
+            ui::MsgAnswer::Yes)
+            return;
+        ui::GridBatch batch(sheet);
+        for (int i = 0; i < sheet.Rows(); ++i) {
+            sheet.SetText(i, cols - 4, sheet.Text(i, cols - 2));
+            sheet.SetText(i, cols - 3, sheet.Text(i, cols - 1));
+        }
+        sheet.SetCols(cols - 2);
+        const int left = sheet.Cols();
+        for (int r = kHeadingRows; r < sheet.Rows(); ++r) {
+            double quantity = 0;
+            double amount = 0;
+            for (int q = FirstPeriodColumn; q <= left - 4; q += 2) {
+                quantity = Finite(quantity + base::LenientNumber(sheet.Text(r, q)));
+                amount = Finite(amount + base::LenientNumber(sheet.Text(r, q + 1)));
+            }
+            sheet.SetText(r, left - 2, quantity == 0 ? std::string() : base::NumberText(base::RoundHalfUp(quantity, 2, 0.5)));
+            sheet.SetText(r, left - 1, AmountFormat(amount, app.State().AmountDecimals));
+        }
+        MarkFeeSheetChanged(app);
+    });
+}
+
+}  // namespace qffee
