@@ -19,23 +19,6 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/launcher_entry.h"
 
-namespace {
-
-// QF_SCREENSHOT=file.png writes a picture of the window once it is shown (and with
-// QF_SCREENSHOT_QUIT set, ends the program): for looking at the screen without one.
-void ScheduleScreenshot(qtui::QtApplication& desktop, qfconvert::frmsjzhq& main) {
-    const char* shot = std::getenv("QF_SCREENSHOT");
-    if (shot == nullptr) return;
-    const std::string file = shot;
-    const bool quit = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
-    QTimer::singleShot(2000, [&desktop, &main, file, quit] {
-        desktop.SaveScreenshot(main, file);
-        if (quit) QCoreApplication::exit(0);
-    });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfconvert");
@@ -49,7 +32,7 @@ int main(int argc, char** argv) {
         qfconvert::frmsjzhq& main = app.Main();
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
-        ScheduleScreenshot(desktop, main);
+        desktop.ScheduleMainScreenshot(main, [] { QCoreApplication::exit(0); });
         return desktop.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "qfconvert: %s\n", failure.what());

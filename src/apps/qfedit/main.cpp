@@ -21,10 +21,9 @@
 
 namespace {
 
-// QF_SCREENSHOT=file.png writes a picture of the main window once it is shown (and with
-// QF_SCREENSHOT_QUIT set, ends the program). QF_SCREENSHOT_COMMAND=cddkysmc (menu item names,
-// comma-separated) clicks those items of the main window first, one after the other.
-void ScheduleScreenshot(qtui::QtApplication& desktop, qfedit::frmqfedit& main) {
+// QF_SCREENSHOT_COMMAND=cddkysmc (menu item names, comma-separated) clicks those items of the main
+// window once it is shown, one after the other, before QF_SCREENSHOT pictures it.
+void ScheduleScreenshotCommands(qfedit::frmqfedit& main) {
     if (const char* commands = std::getenv("QF_SCREENSHOT_COMMAND")) {
         const std::string names = commands;
         QTimer::singleShot(1000, [&main, names] {
@@ -38,14 +37,6 @@ void ScheduleScreenshot(qtui::QtApplication& desktop, qfedit::frmqfedit& main) {
             }
         });
     }
-    const char* shot = std::getenv("QF_SCREENSHOT");
-    if (shot == nullptr) return;
-    const std::string file = shot;
-    const bool quit = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
-    QTimer::singleShot(2000, [&desktop, &main, file, quit] {
-        desktop.SaveScreenshot(main, file);
-        if (quit) QCoreApplication::exit(0);
-    });
 }
 
 }  // namespace
@@ -63,7 +54,8 @@ int main(int argc, char** argv) {
         qfedit::frmqfedit& main = app.Main();
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
-        ScheduleScreenshot(desktop, main);
+        ScheduleScreenshotCommands(main);
+        desktop.ScheduleMainScreenshot(main, [] { QCoreApplication::exit(0); });
         return desktop.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "qfedit: %s\n", failure.what());

@@ -37,8 +37,7 @@ void UnloadOtherWindows(const ui::Form& main) {
     for (ui::Form* form : others) form->UnloadForm(ui::UnloadMode::FormOwner);
 }
 
-// QF_SCREENSHOT=file.png writes a picture of the main window once it is shown (and with
-// QF_SCREENSHOT_QUIT set, ends the program). QF_SCREENSHOT_COMMAND=mnuFileOpen with
+// QF_SCREENSHOT_COMMAND=mnuFileOpen with
 // QF_SCREENSHOT_FORM=file.png clicks that menu item of the main window once it is shown and writes a
 // picture of every window it opens; QF_SCREENSHOT_FORM_SIZE ("width,height" in twips) sizes it first.
 void ScheduleScreenshots(qtui::QtApplication& desktop, qffee::frmMain& main) {
@@ -61,14 +60,8 @@ void ScheduleScreenshots(qtui::QtApplication& desktop, qffee::frmMain& main) {
             if (auto* item = dynamic_cast<ui::MenuItem*>(main.FindComponent(name))) item->UserClicked();
         });
     }
-    if (const char* shot = std::getenv("QF_SCREENSHOT")) {
-        const std::string file = shot;
-        const bool quit = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
-        QTimer::singleShot(2000, [&desktop, &main, file, quit] {
-            desktop.SaveScreenshot(main, file);
-            if (quit) main.UnloadForm();
-        });
-    }
+    // QF_SCREENSHOT pictures the main window; its quit closes the window as the user would.
+    desktop.ScheduleMainScreenshot(main, [&main] { main.UnloadForm(); });
 }
 
 }  // namespace

@@ -18,23 +18,6 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/launcher_entry.h"
 
-namespace {
-
-// QF_SCREENSHOT=file.png writes a picture of the main window once it is shown (and with
-// QF_SCREENSHOT_QUIT set, ends the program): for looking at the screen without one.
-void ScheduleScreenshot(qtui::QtApplication& desktop, qfservice::frmzhucx& main) {
-    const char* shot = std::getenv("QF_SCREENSHOT");
-    if (shot == nullptr) return;
-    const std::string file = shot;
-    const bool quit = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
-    QTimer::singleShot(2000, [&desktop, &main, file, quit] {
-        desktop.SaveScreenshot(main, file);
-        if (quit) QCoreApplication::exit(0);
-    });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfservice");
@@ -46,7 +29,7 @@ int main(int argc, char** argv) {
         qfservice::frmzhucx& main = app.Main();
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
-        ScheduleScreenshot(desktop, main);
+        desktop.ScheduleMainScreenshot(main, [] { QCoreApplication::exit(0); });
         return desktop.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "qfservice: %s\n", failure.what());

@@ -56,7 +56,8 @@ TEST_F(OldProjectFile, AWrongOrCancelledPasswordTakesNothing) {
         SCOPED_TRACE(typed ? "typed " + *typed : "cancelled");
         ui.ClearMessages();
         AnswerPassword(typed);
-        if (typed) ui.ExpectExactMessage(std::string(qfconvert::kWrongPassword));
+        // The shared prompt takes a blank answer as none, as a cancelled one.
+        if (typed && !typed->empty()) ui.ExpectExactMessage(std::string(qfconvert::kWrongPassword));
         PickOld(file);
         ui.VerifyAndClear();
         EXPECT_EQ(app.State().ConvertedKind, 3);  // as the option left it

@@ -12,14 +12,18 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QString>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/translations.h"
+#include "ui/grid.h"
 
 namespace qftest {
 
@@ -91,6 +95,37 @@ QPushButton* ButtonNamed(QWidget* window, const QString& caption) {
     for (QPushButton* button : window->findChildren<QPushButton*>())
         if (button->text() == caption && button->isVisible()) return button;
     return nullptr;
+}
+
+QAction* MenuActionCaptioned(QWidget* window, const QString& caption) {
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
+    return nullptr;
+}
+
+QTableView* VisibleGridBody(QWidget* window) {
+    for (QTableView* view : window->findChildren<QTableView*>())
+        if (view->isVisible() && view->objectName() == QLatin1String("body")) return view;
+    return nullptr;
+}
+
+void TypeIntoCell(QWidget* window, ui::Grid& grid, int row, int col, const QString& text) {
+    QTableView* body = VisibleGridBody(window);
+    ASSERT_NE(body, nullptr);
+    grid.ShowCell(row, col);
+    QCoreApplication::processEvents();
+    const QRect cell = body->visualRect(body->model()->index(row, col));
+    ASSERT_TRUE(cell.isValid());
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.Row(), row);
+    ASSERT_EQ(grid.Col(), col);
+    QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+    QCoreApplication::processEvents();
+    if (text.size() > 1) QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 void Settle(int milliseconds) {

@@ -7,13 +7,18 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QPushButton;
 class QString;
+class QTableView;
 class QWidget;
 namespace qtui {
 class FormWindow;
 class QtApplication;
 }  // namespace qtui
+namespace ui {
+class Grid;
+}
 
 namespace qftest {
 
@@ -42,6 +47,17 @@ void AnswerFileDialog(const std::filesystem::path& path);
 
 // The visible push button of window (or one inside it) whose text is caption, or nullptr.
 QPushButton* ButtonNamed(QWidget* window, const QString& caption);
+
+// The action of window's menu bar (or of a menu in it) whose caption is caption, as the user sees
+// it (the shortcut shown after a tab is no part of the caption), or nullptr.
+QAction* MenuActionCaptioned(QWidget* window, const QString& caption);
+
+// The scrollable cells of window's visible grid, or nullptr.
+QTableView* VisibleGridBody(QWidget* window);
+
+// A click on the cell of grid (the visible grid of window), the text typed and Enter, with real
+// keys: the first character opens the cell's editor, the others go into it.
+void TypeIntoCell(QWidget* window, ui::Grid& grid, int row, int col, const QString& text);
 
 // A picture of window as file in the folder QF_SCREENSHOT_DIR names; nothing without it.
 void SaveScreenshot(const char* file, QWidget* window);

@@ -70,33 +70,14 @@ protected:
     qtui::FormWindow* Window() const { return qt.FindWindow(main); }
 
     QAction* MenuAction(const QString& caption) const {
-        for (QAction* action : Window()->findChildren<QAction*>())
-            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
-        return nullptr;
+        return MenuActionCaptioned(Window(), caption);
     }
     QTableView* GridBody() const {
-        for (QTableView* view : Window()->findChildren<QTableView*>())
-            if (view->isVisible() && view->objectName() == QLatin1String("body")) return view;
-        return nullptr;
+        return VisibleGridBody(Window());
     }
     // A click on the cell, the text typed and Enter, with real keys.
     void TypeIntoCell(int row, int col, const QString& text) {
-        QTableView* body = GridBody();
-        ASSERT_NE(body, nullptr);
-        grid.ShowCell(row, col);
-        QCoreApplication::processEvents();
-        const QRect cell = body->visualRect(body->model()->index(row, col));
-        ASSERT_TRUE(cell.isValid());
-        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(grid.Row(), row);
-        ASSERT_EQ(grid.Col(), col);
-        QTest::keyClicks(QApplication::focusWidget(), text.left(1));
-        QCoreApplication::processEvents();
-        if (text.size() > 1) QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-        QCoreApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        qftest::TypeIntoCell(Window(), grid, row, col, text);
     }
 };
 

@@ -61,37 +61,17 @@ protected:
     // The action of the menu bar (or a menu in it) with that caption, as the user sees it (the
     // shortcut shown after a tab is no part of the caption).
     QAction* MenuAction(const QString& caption) const {
-        for (QAction* action : Window()->findChildren<QAction*>())
-            if (action->text().section(QLatin1Char('\t'), 0, 0) == caption) return action;
-        return nullptr;
+        return MenuActionCaptioned(Window(), caption);
     }
 
     // The sheet's scrollable cells.
     QTableView* SheetBody() const {
-        for (QTableView* view : Window()->findChildren<QTableView*>())
-            if (view->isVisible() && view->objectName() == QLatin1String("body")) return view;
-        return nullptr;
+        return VisibleGridBody(Window());
     }
 
     // A click on the cell, the text typed and Enter, with real keys.
     void TypeIntoCell(int row, int col, const QString& text) {
-        QTableView* body = SheetBody();
-        ASSERT_NE(body, nullptr);
-        sheet.ShowCell(row, col);
-        QCoreApplication::processEvents();
-        const QRect cell = body->visualRect(body->model()->index(row, col));
-        ASSERT_TRUE(cell.isValid());
-        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(sheet.Row(), row);
-        ASSERT_EQ(sheet.Col(), col);
-        // The first character opens the cell's editor, the others go into it.
-        QTest::keyClicks(QApplication::focusWidget(), text.left(1));
-        QCoreApplication::processEvents();
-        if (text.size() > 1) QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-        QCoreApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        qftest::TypeIntoCell(Window(), sheet, row, col, text);
     }
 
 private:
