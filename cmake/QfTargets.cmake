@@ -41,25 +41,23 @@ endfunction()
 
 # Test code is compiled for compile speed: the code under test (src/) keeps the build type's flags,
 # the tests' own sources get less optimisation and line tables only, in unity batches over a
-# precompiled header shared by every test program of the same kind (plain or Qt).
+# precompiled header shared by every test program.
 set(QF_TEST_UNITY_BATCH 8 CACHE STRING "Most test sources compiled together in one unity batch")
 
 include(${CMAKE_CURRENT_LIST_DIR}/QfUnityBatches.cmake)
 
-# qf_test_code(<target>): the compile settings of a target of test code.
+# qf_test_code(<target>): the compile settings of a target of test code. Position-independent, as
+# Qt makes its own users, so that the plain test programs and the screen tests compile alike and
+# share one precompiled header.
 function(qf_test_code target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O1 -g1>)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   qf_unity_batches(${target} ${QF_TEST_UNITY_BATCH})
 endfunction()
 
-# qf_test_headers(<target> [QT]): reuses the precompiled header of the plain or the Qt test programs.
+# qf_test_headers(<target>): reuses the precompiled header of the test programs.
 function(qf_test_headers target)
-  cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
-  if(ARG_QT)
-    target_precompile_headers(${target} REUSE_FROM qf_qt_test_headers)
-  else()
-    target_precompile_headers(${target} REUSE_FROM qf_test_headers)
-  endif()
+  target_precompile_headers(${target} REUSE_FROM qf_test_headers)
 endfunction()
 
 # qf_test_program(<name> [DEPS <targets>...] [ENV <VAR=value>...])
@@ -75,11 +73,7 @@ function(qf_test_program name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qf_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   add_dependencies(${name} qf_program_data)
   qf_test_code(${name})
-  if("Qt6::Test" IN_LIST ARG_DEPS OR "qf_platform_qt" IN_LIST ARG_DEPS)
-    qf_test_headers(${name} QT)
-  else()
-    qf_test_headers(${name})
-  endif()
+  qf_test_headers(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QF_PROGRAM_DIR=${QF_PROGRAM_DIR};QF_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENV}"
