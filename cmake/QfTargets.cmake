@@ -46,12 +46,11 @@ set(QF_TEST_UNITY_BATCH 8 CACHE STRING "Most test sources compiled together in o
 
 include(${CMAKE_CURRENT_LIST_DIR}/QfUnityBatches.cmake)
 
-# qf_test_code(<target>): the compile settings of a target of test code. Position-independent, as
-# Qt makes its own users, so that the plain test programs and the screen tests compile alike and
-# share one precompiled header.
+# qf_test_code(<target>): the compile settings of a target of test code. -fPIC, as Qt makes its own
+# users, so that the libraries and programs of test code, plain and Qt alike, compile with the same
+# settings and share one precompiled header.
 function(qf_test_code target)
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O1 -g1>)
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O1 -g1 -fPIC>)
   qf_unity_batches(${target} ${QF_TEST_UNITY_BATCH})
 endfunction()
 
