@@ -134,7 +134,7 @@ TEST(ExplanationTexts, MachineShiftNotesAndClassDefinitions) {
 
 // Each clause of the machine-shift notes says its own subject: the fixed costs (五) apart from the
 // variable ones (六), the losses included (八), the limits of graded items (九), the reference prices
-// behind the base price (十一) and machines of like specification with the provinces' norms (十二).
+// behind the base price (十一) and machines of like model and size with the provinces' norms (十二).
 TEST(ExplanationTexts, MachineShiftNotesClauseByClause) {
     const std::string& notes = fees::MachineShiftNotesText();
     const char* clauses[] = {"一、", "二、", "三、", "四、", "五、", "六、", "七、", "八、", "九、", "十、", "十一、", "十二、"};
