@@ -17,6 +17,7 @@
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
+#include "sheet/window_commands.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -56,6 +57,7 @@ protected:
 
     void SetUp() override {
         calc::BindCalculationCommands(app);
+        sheet::BindWindowCommands(app);  // 工程报表 of the menu
         reports::RegisterReportWindowRoutines(registry);
         exports::RegisterTableExporters(registry);
         reports::BindReports(app, registry);
@@ -105,7 +107,7 @@ TEST_F(WorkbookNotOpened, NoProgramForWorkbooksShowsTheMessageAndTheFile) {
         pressed = true;
         w->UnloadForm();
     });
-    app.Commands().Run(core::Command::frmdywj);
+    ChooseMenuItem(QStringLiteral("工程报表"));
     ASSERT_TRUE(pressed);
 
     const std::string head = "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。\n\n工作簿已保存在：";

@@ -122,7 +122,7 @@ TEST_F(BillTablesOnScreen, TheBillEditedAndFactored) {
         looked = true;
         w->UnloadForm();
     });
-    app.Commands().Run(core::Command::frmdywj);
+    ChooseMenuItem(QStringLiteral("工程报表"));
     EXPECT_TRUE(looked);
 }
 

@@ -23,6 +23,7 @@
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
+#include "sheet/window_commands.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
@@ -43,6 +44,7 @@ protected:
 
     void SetUp() override {
         calc::BindCalculationCommands(app);
+        sheet::BindWindowCommands(app);  // 工程报表 of the menu
         reports::RegisterReportWindowRoutines(registry);
         reports::BindReports(app, registry);
         core::Drglj(state, app.ProgramFolder(), qt);

@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
@@ -81,6 +82,14 @@ protected:
         qtui::ControlBinding* binding = window->BindingOf(control);
         ASSERT_NE(binding, nullptr);
         QTest::mouseClick(binding->Widget(), Qt::LeftButton);
+    }
+    // The main window's menu item of that caption chosen as the user chooses it (it must be there
+    // and available); a modal window it opens runs its WhenShown script before this returns.
+    void ChooseMenuItem(const QString& caption) {
+        QAction* item = MenuActionCaptioned(qt.FindWindow(main), caption);
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
+        item->trigger();
     }
 };
 
