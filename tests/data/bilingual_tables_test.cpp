@@ -41,7 +41,9 @@ TEST(SampleBilingualTables, K15_EnglishNormNamesMirrorTheBudgetCatalogue) {
         ASSERT_EQ(e.size(), c.size());
         EXPECT_EQ(e[0], c[0]) << "code and order";
         EXPECT_FALSE(base::text::Trim(e[1]).empty());
-        if (c.size() == 4) EXPECT_EQ(e[2], c[2]) << "unit quantity";
+        if (c.size() == 4) {
+            EXPECT_EQ(e[2], c[2]) << "unit quantity";
+        }
     }
 }
 
