@@ -107,6 +107,7 @@ TEST_F(WorkbookNotOpened, NoProgramForWorkbooksShowsTheMessageAndTheFile) {
         pressed = true;
         w->UnloadForm();
     });
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
     ChooseMenuItem(QStringLiteral("工程报表"));
     ASSERT_TRUE(pressed);
 

@@ -84,9 +84,12 @@ protected:
         QTest::mouseClick(binding->Widget(), Qt::LeftButton);
     }
     // The main window's menu item of that caption chosen as the user chooses it (it must be there
-    // and available); a modal window it opens runs its WhenShown script before this returns.
+    // and available) on the shown main window; a modal window it opens runs its WhenShown script
+    // before this returns.
     void ChooseMenuItem(const QString& caption) {
-        QAction* item = MenuActionCaptioned(qt.FindWindow(main), caption);
+        QWidget* window = qt.FindWindow(main);
+        ASSERT_TRUE(window != nullptr && window->isVisible()) << "the main window is not shown";
+        QAction* item = MenuActionCaptioned(window, caption);
         ASSERT_NE(item, nullptr) << caption.toStdString();
         ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
         item->trigger();
