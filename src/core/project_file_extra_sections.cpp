@@ -9,9 +9,11 @@
 //   增加数据1  其r行|r,c,1,0,0,0|...
 //   建管费|base name   建管费P|i,lower,upper,rate  (15 lines)
 //   报表设置   报表设置B|record                 (slots 1..80)
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -83,22 +85,25 @@ void ForEachCellEntry(const LineFields& fields, ReadContext& context, Apply appl
 
 CellMarks CollectCellMarks(const ui::Grid& sheet) {
     CellMarks marks;
+    std::vector<ui::CellOwnSettings> cells;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        for (int c = 0; c < sheet.Cols(); ++c) {
-            const std::string& data = sheet.CellData(r, c);
-            if (!data.empty()) {
-                std::string note = base::text::Trim(ListItemText(base::text::Trim(data)));
-                if (!note.empty()) marks.notes.push_back({r, c, std::move(note)});
+        sheet.CellsWithSettings(r, cells);
+        for (const ui::CellOwnSettings& run : cells) {
+            if (run.col >= sheet.Cols()) break;
+            const int last = std::min(run.lastCol, sheet.Cols() - 1);
+            if (run.data != nullptr && !run.data->empty()) {
+                std::string note = base::text::Trim(ListItemText(base::text::Trim(*run.data)));
+                if (!note.empty()) marks.notes.push_back({r, run.col, std::move(note)});
             }
-            if (!sheet.CellHasFormat(r, c)) continue;
-            // Only the cell's own settings count; the grid's font and back colour are not the cell's.
-            CellMarks::Looks looks{r, c, false, false, false, 0};
-            looks.bold = sheet.CellHasOwn(ui::CellProperty::FontBold, r, c) && sheet.CellFontBold(r, c);
-            looks.italic = sheet.CellHasOwn(ui::CellProperty::FontItalic, r, c) && sheet.CellFontItalic(r, c);
-            looks.underline = sheet.CellHasOwn(ui::CellProperty::FontUnderline, r, c) && sheet.CellFontUnderline(r, c);
-            if (sheet.CellHasOwn(ui::CellProperty::BackColor, r, c)) looks.back = sheet.CellOwnBackColor(r, c);
-            if (looks.bold || looks.italic || looks.underline || looks.back != 0) marks.looks.push_back(looks);
-            if (sheet.CellChecked(r, c) == ui::CellCheck::Checked) marks.checks.push_back({r, c});
+            if (!run.hasLooks) continue;
+            // Only the cells' own settings count; the grid's font and back colour are not the cells'.
+            const bool looks = run.bold || run.italic || run.underline || (run.hasBack && run.back != 0);
+            const bool checked = run.check == ui::CellCheck::Checked;
+            if (!looks && !checked) continue;
+            for (int c = run.col; c <= last; ++c) {
+                if (looks) marks.looks.push_back({r, c, run.bold, run.italic, run.underline, run.hasBack ? run.back : 0});
+                if (checked) marks.checks.push_back({r, c});
+            }
         }
     }
     return marks;

@@ -86,19 +86,38 @@ void ReadHeaderFeeChain(const LineFields& fields, ModPubVar& state) {
         state.otherCosts.CustomFeeSelector(s) = base::ToInt16(fields.Value(s + 4));
 }
 
-void ApplyNormRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
+namespace {
+
+// A norm row's colour and the alignment of its name; the name itself is the caller's.
+void ApplyNormRowColours(const ModPubVar& state, ui::Grid& sheet, int row) {
     sheet.SetCellForeColor({row, 0, row, kLastColumn}, ColourOf(state.display.Level4Color));
     sheet.SetCellAlignment({row, RowName}, AlignmentOf(state.display.Level4Align));
+}
+
+}  // namespace
+
+void ApplyNormRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
+    ApplyNormRowColours(state, sheet, row);
     sheet.SetTextMatrix(row, RowName, state.identity.NormNameIndent + base::text::Trim(sheet.TextMatrix(row, RowName)));
 }
 
 void ReadCurrentLayoutRow(const LineFields& fields, const ModPubVar& state, ui::Grid& sheet, int row) {
-    for (int c = 0; c <= kLastColumn; ++c) sheet.SetTextMatrix(row, c, fields.TrimmedView(c + 1));
-    if (fields.TrimmedView(Remark + 1) == kEmptyRemark) sheet.SetTextMatrix(row, Remark, "");
-    if (fields.Value(NormNo + 1) < kFirstNormCode) {
-        ApplyLevelRowLooks(state, sheet, row);
+    std::string_view texts[kLastColumn + 1];
+    for (int c = 0; c <= kLastColumn; ++c) texts[c] = fields.TrimmedView(c + 1);
+    if (texts[Remark] == kEmptyRemark) texts[Remark] = {};
+    const bool normRow = fields.Value(NormNo + 1) >= kFirstNormCode;
+    // A norm row's name is shown indented: stored so at once rather than written twice.
+    std::string indentedName;
+    if (normRow) {
+        indentedName = state.identity.NormNameIndent;
+        indentedName += texts[RowName];
+        texts[RowName] = indentedName;
+    }
+    sheet.SetRowTexts(row, texts, kLastColumn + 1);
+    if (normRow) {
+        ApplyNormRowColours(state, sheet, row);
     } else {
-        ApplyNormRowLooks(state, sheet, row);
+        ApplyLevelRowLooks(state, sheet, row);
     }
 }
 

@@ -497,6 +497,27 @@ void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     CellChanged.Fire(row, col);
 }
 
+void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
+    CheckRow(row);
+    if (count > cols_) CheckCol(count - 1);
+    auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
+    int first = -1, last = -1;
+    for (int col = 0; col < count; ++col) {
+        const std::string_view text = texts[col];
+        if (static_cast<std::size_t>(col) >= cells.size()) {
+            if (text.empty()) continue;
+            cells.resize(static_cast<std::size_t>(cols_));
+        }
+        std::string& cell = cells[static_cast<std::size_t>(col)];
+        if (cell == text) continue;
+        cell.assign(text);
+        if (first < 0) first = col;
+        last = col;
+        CellChanged.Fire(row, col);
+    }
+    if (first >= 0) NoteCells(CellRange(row, first, row, last));
+}
+
 const std::string& Grid::Text() const {
     if (row_ < 0 || col_ < 0) return kEmpty;
     return TextMatrix(row_, col_);
@@ -1279,6 +1300,42 @@ bool Grid::CellHasFormat(int row, int col) const {
     CheckCol(col);
     const GridCellFormat* f = impl_->FindFormat(row, col);
     return f != nullptr && (f->flags & kLookBits) != 0;
+}
+
+void Grid::CellsWithSettings(int row, std::vector<CellOwnSettings>& out) const {
+    CheckRow(row);
+    out.clear();
+    const GridRow& r = impl_->rows[static_cast<std::size_t>(row)];
+    const std::vector<GridCellTexts>* texts = r.extra ? &r.extra->texts : nullptr;
+    std::size_t t = 0;  // texts and runs both go by column: one pass over each
+    for (const GridCellFormat& run : r.cells) {
+        const std::uint32_t flags = run.flags & ~Bit(kMark);
+        if (flags == 0) continue;
+        CellOwnSettings cells;
+        cells.col = run.col;
+        cells.lastCol = run.lastCol;
+        cells.hasLooks = (flags & kLookBits) != 0;
+        cells.bold = (flags & Bit(kBold)) != 0 && run.FontBit(0);
+        cells.italic = (flags & Bit(kItalic)) != 0 && run.FontBit(1);
+        cells.underline = (flags & Bit(kUnderline)) != 0 && run.FontBit(2);
+        cells.hasBack = (flags & Bit(kBack)) != 0;
+        if (cells.hasBack) cells.back = run.back;
+        if (flags & Bit(kCheck)) cells.check = static_cast<CellCheck>(run.check);
+        if (!(flags & Bit(kData))) {
+            out.push_back(cells);
+            continue;
+        }
+        // Data values are each cell's own: the run comes cell by cell.
+        for (int c = run.col; c <= run.lastCol; ++c) {
+            CellOwnSettings cell = cells;
+            cell.col = cell.lastCol = c;
+            if (texts != nullptr) {
+                while (t < texts->size() && (*texts)[t].col < c) ++t;
+                if (t < texts->size() && (*texts)[t].col == c) cell.data = &(*texts)[t].data;
+            }
+            out.push_back(cell);
+        }
+    }
 }
 
 void Grid::ClearCellFormat(const CellRange& range) { ClearRange(range, ClearWhat::Formatting); }

@@ -77,6 +77,19 @@ struct CellBorderLines {
     friend bool operator==(const CellBorderLines&, const CellBorderLines&) = default;
 };
 
+// The own settings of neighbouring cells of a row that set the same, as Grid::CellsWithSettings
+// walks a row: only what the cells set themselves, never the grid's or the column's. A cell with a
+// data value always comes alone (col == lastCol).
+struct CellOwnSettings {
+    int col = 0, lastCol = 0;
+    bool hasLooks = false;  // any own setting besides its data value (CellHasFormat)
+    bool bold = false, italic = false, underline = false;  // own font styles that are on
+    bool hasBack = false;
+    Colour back = 0;  // the own back colour when hasBack
+    CellCheck check = CellCheck::None;
+    const std::string* data = nullptr;  // the own data value, else nullptr; valid until the grid changes
+};
+
 // A sort key: a column and its order.
 struct SortKey {
     int col = 0;
@@ -161,6 +174,9 @@ public:
     const std::string& TextMatrix(int row, int col) const;
     // Stores the text (notice and CellChanged when it differs).
     void SetTextMatrix(int row, int col, std::string_view text);
+    // The texts of the row's first count cells at once, as SetTextMatrix stores each (CellChanged
+    // for each that differs): a file's reader fills half a million cells row by row.
+    void SetRowTexts(int row, const std::string_view* texts, int count);
     // The same under the short names.
     const std::string& Text(int row, int col) const { return TextMatrix(row, col); }
     void SetText(int row, int col, std::string_view text) { SetTextMatrix(row, col, text); }
@@ -363,6 +379,11 @@ public:
     // True when the cell has its own setting of the property (Text: a non-empty text).
     bool CellHasOwn(CellProperty property, int row, int col) const;
     bool CellHasFormat(int row, int col) const;  // any own setting besides text
+    // The cells of the row that have any own setting besides text, in column order, into out
+    // (cleared first). Saving a sheet reads five settings of each of its half a million cells; one
+    // walk of a row's settings spares a lookup per cell and setting, and a row coloured as a whole
+    // comes as one entry.
+    void CellsWithSettings(int row, std::vector<CellOwnSettings>& out) const;
     // Removes the cells' own settings (not their text or data).
     void ClearCellFormat(const CellRange& range);
     // Removes one own setting of the cells, so that they show the grid's again (a Failure for

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/failure.h"
 #include "ui/form.h"
@@ -134,6 +135,51 @@ TEST(MeasureText, EstimatesFullWidthCharactersAsOneEmAndOthersAsHalf) {
         EXPECT_EQ(got.width, want.width);
         EXPECT_EQ(got.height, want.height);
     }
+}
+
+// A row's walk of its own settings gives exactly the cells that set something besides their text,
+// in column order, with what each sets itself, neighbours that set the same as one entry: a mark alone is no setting, a style switched off is
+// set but not on, and the data values stay with their own cells across runs of equal looks.
+TEST_F(OwnSettingsTest, ARowsWalkGivesEachCellsOwnSettingsInColumnOrder) {
+    grid.SetCols(6);
+    const ui::Colour yellow = ui::Rgb(255, 255, 0);
+    grid.SetTextMatrix(2, 0, "只有文字");
+    grid.SetCellMark({2, 0}, ui::Rgb(255, 192, 128));
+    grid.SetCellBackColor({2, 1, 2, 3}, yellow);  // one run over three cells
+    grid.SetCellFontBold({2, 1}, true);
+    grid.SetCellData({2, 3}, "乙");
+    grid.SetCellData({2, 1}, "甲");
+    grid.SetCellChecked({2, 3}, ui::CellCheck::Checked);
+    grid.SetCellFontItalic({2, 4}, false);
+    grid.SetCellDataText({2, 5}, "");
+    std::vector<ui::CellOwnSettings> cells{ui::CellOwnSettings{}};
+    grid.CellsWithSettings(2, cells);
+    ASSERT_EQ(cells.size(), 5u);
+    const int cols[] = {1, 2, 3, 4, 5};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].col, cols[i]);
+        EXPECT_EQ(cells[i].lastCol, cols[i]);
+    }
+    EXPECT_TRUE(cells[0].bold && cells[0].hasBack && cells[0].back == yellow && cells[0].hasLooks);
+    ASSERT_NE(cells[0].data, nullptr);
+    EXPECT_EQ(*cells[0].data, "甲");
+    EXPECT_FALSE(cells[1].bold);
+    EXPECT_EQ(cells[1].data, nullptr);
+    EXPECT_EQ(cells[2].check, ui::CellCheck::Checked);
+    ASSERT_NE(cells[2].data, nullptr);
+    EXPECT_EQ(*cells[2].data, "乙");
+    EXPECT_TRUE(cells[3].hasLooks && !cells[3].italic && !cells[3].hasBack);
+    EXPECT_FALSE(cells[4].hasLooks);
+    ASSERT_NE(cells[4].data, nullptr);
+    EXPECT_EQ(*cells[4].data, "");
+    // A row coloured as a whole comes as one entry; a row without settings gives none.
+    grid.SetCellBackColor({4, 0, 4, 5}, yellow);
+    grid.CellsWithSettings(4, cells);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].col, 0);
+    EXPECT_EQ(cells[0].lastCol, 5);
+    grid.CellsWithSettings(3, cells);
+    EXPECT_TRUE(cells.empty());
 }
 
 }  // namespace
