@@ -164,21 +164,20 @@ public:
                 own.Add(rc);
                 sums.Add(rc);
                 Reach(n);
+                // The rightmost cell first: a grid row grows once to its full width.
+                Put(n, 13, kNormLineMark);
+                WriteAmounts(n, own, Text(j, core::Quantity));
                 Put(n, 0, Text(j, core::NormNo));
                 Put(n, 1, Trim(Text(j, core::RowName)));
                 Put(n, 2, Text(j, core::RowUnit));
-                Put(n, 3, Text(j, core::Quantity));
-                WriteAmounts(n, own);
-                Put(n, 13, kNormLineMark);
                 ++n;
             }
             const int item = i - 1;
             Reach(itemLine);
+            WriteAmounts(itemLine, sums, ItemText(item, core::Quantity));
             Put(itemLine, 0, ItemNumber(item));
             Put(itemLine, 1, ItemText(item, core::RowName));
             Put(itemLine, 2, ItemText(item, core::RowUnit));
-            Put(itemLine, 3, ItemText(item, core::Quantity));
-            WriteAmounts(itemLine, sums);
             i = end;
             ++n;
         }
@@ -224,11 +223,13 @@ private:
         if (row >= grid_.Rows()) grid_.SetRows(row + 1);
     }
 
-    // Columns 4 to 12 of a line from its six values and the quantity of its column 3.
-    void WriteAmounts(int row, const RunSums& s) {
-        const double q = LenientNumber(grid_.TextMatrix(row, 3));
+    // Columns 3 to 12 of a line: the quantity text and what its six values give, the unit price first.
+    void WriteAmounts(int row, const RunSums& s, const std::string& quantity) {
+        const double q = LenientNumber(quantity);
         const double L = s.labour, M = s.material, K = s.machine, D = s.direct, T = s.tax, I = s.installation;
         const auto text = [](double v) { return base::NumberText(v); };
+        Put(row, 12, q != 0 ? text(W(I / q, 2)) : std::string());
+        Put(row, 3, quantity);
         if (variant_ == 0 || variant_ == 1) {
             Put(row, 4, text(W(L, 0)));
             Put(row, 5, text(W(M, 0)));
@@ -245,7 +246,6 @@ private:
             Put(row, 7, text(W((I - D - T) / d, 2)));
             Put(row, 8, text(W(T / d, 2)));
         }
-        Put(row, 12, q != 0 ? text(W(I / q, 2)) : std::string());
     }
 
     const int variant_;
