@@ -80,6 +80,15 @@ TEST_F(SampleAnalyses, Analysis06InItsLayouts) {
     const int rotated = LineOf("207-1");
     EXPECT_EQ(Cells(rotated, 4, 6), (Texts{"105.55", "", "73.75"}));
     for (int col : {9, 10, 11}) EXPECT_EQ(Grid().ColWidth(col), 0) << col;
+
+    // "不列出工程细目" drops the lines marked as norm lines and keeps the items.
+    Variant("0   默认单价分析表");
+    Tick(window->Check5, true);
+    EXPECT_EQ(RowOf(13, "18"), -1);
+    const int kept = LineOf("207-1");
+    ASSERT_GT(kept, 0);
+    EXPECT_EQ(Grid().TextMatrix(kept, 4), "63425");
+    EXPECT_EQ(LineOf("1004001"), -1);
 }
 
 TEST_F(SampleAnalyses, CompositionTables20And25) {

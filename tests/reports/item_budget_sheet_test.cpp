@@ -360,4 +360,28 @@ TEST_F(ItemBudgetCases, SheetsOfThePicker) {
     EXPECT_EQ(state.report.ItemNormRowIds(2), 0);
 }
 
+TEST_F(ItemBudgetCases, TheMessagesOfAFailedBuild) {
+    // 65,536 norm rows make 32,768 sheets, one more than the 16-bit sheet count holds.
+    Project({});
+    const int norms = 65536;
+    sheet.SetRows(norms + 1);
+    for (int row = 1; row <= norms; ++row) {
+        sheet.SetText(row, NormNo, "1001001");
+        sheet.SetText(row, RowId, std::to_string(row + 50));
+        sheet.SetText(row, NormUnitSize, "1");
+        sheet.SetText(row, NormDataRecord, "1001001,1,1,999,1");
+    }
+    state.report.SheetCount = 5;
+    ui.ExpectExactMessage("分项工程预算表（分项）有问题，请点击计算按钮后再预览或打印 2");
+    Choose(k03);
+    EXPECT_EQ(ui.Messages().back().title, "问题提示");
+    // The sheet was built; the count and its caption keep what they held.
+    EXPECT_EQ(Head(2)[4], "1001001");  // no book: no prefix
+    EXPECT_EQ(state.report.SheetCount, 5);
+    // The last entry lies on sheet 32,768, which no 16-bit sheet number reaches.
+    ui.ExpectExactMessage("改变工程细目时发生错误（表23），请重新试试。");
+    Pick(norms - 1);
+    EXPECT_EQ(ui.Messages().back().title, "问题提示");
+}
+
 }  // namespace item_budget_sheet_test
