@@ -189,7 +189,8 @@ public:
         for (int col = 4; col <= 11; ++col) {
             double sum = 0;
             for (int row = 1; row < total; ++row)
-                if (LenientNumber(grid_.TextMatrix(row, 0)) >= kNormFloor) sum += LenientNumber(grid_.TextMatrix(row, col));
+                if (LenientNumber(grid_.TextMatrix(row, 0)) >= kNormFloor)
+                    sum += LenientNumber(grid_.TextMatrix(row, col));
             Put(total, col, base::NumberText(sum));
         }
         if (variant_ == 2) {

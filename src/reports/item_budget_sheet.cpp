@@ -240,7 +240,8 @@ void bg23sj(frmdywj& window) {
 
         // 3. The norm row and the factors in force for it.
         const int normRow = window.SheetRows().RowOfId(sheet, window.ColumnNormRowId);
-        if (normRow == 0) throw base::Failure("附03: no sheet row carries the RowId " + std::to_string(window.ColumnNormRowId));
+        if (normRow == 0)
+            throw base::Failure("附03: no sheet row carries the RowId " + std::to_string(window.ColumnNormRowId));
         TakeFactorsAbove(app, sheet, normRow);
         const auto cell = [&](int col) -> const std::string& { return sheet.Text(normRow, col); };
         const double normNo = LenientNumber(cell(core::NormNo));
@@ -276,7 +277,8 @@ void bg23sj(frmdywj& window) {
                     const double amountQuantity = LenientNumber(grid.TextMatrix(line, g)) * quantity / unitSize;
                     grid.SetTextMatrix(line, g + 2,
                                        PlainNumberText(std::floor(amountQuantity * price * 100 + 0.50001) / 100));
-                    grid.SetTextMatrix(line, g + 1, PlainNumberText(std::floor(amountQuantity * 1000 + 0.50001) / 1000));
+                    grid.SetTextMatrix(line, g + 1,
+                                       PlainNumberText(std::floor(amountQuantity * 1000 + 0.50001) / 1000));
                     if (q < 0) {
                         grid.SetTextMatrix(line, g, "0");
                         grid.SetTextMatrix(line, g + 1, "");
@@ -314,7 +316,8 @@ void Bg23hb(frmdywj& window) {
     ui::Grid& grid = window.VSFlexGrid1;
     const int rows = grid.Rows();
     std::vector<double> codes(static_cast<std::size_t>(rows > 0 ? rows : 0), 0.0);
-    for (int row = kLine0; row < rows; ++row) codes[static_cast<std::size_t>(row)] = LenientNumber(grid.TextMatrix(row, 0));
+    for (int row = kLine0; row < rows; ++row)
+        codes[static_cast<std::size_t>(row)] = LenientNumber(grid.TextMatrix(row, 0));
     for (int i = kLine0; i < rows; ++i) {
         const double x = codes[static_cast<std::size_t>(i)];
         if (grid.TextMatrix(i, 0).empty()) continue;
@@ -348,7 +351,8 @@ void Bg23px(frmdywj& window) {
             for (int col = 0; col < kCols; ++col) keys.push_back({col, order});
             return keys;
         };
-        if (grid.Rows() - 1 > kLine0) grid.SortRows(kLine0, grid.Rows() - 1, sortKeys(ui::SortOrder::GenericDescending));
+        if (grid.Rows() - 1 > kLine0)
+            grid.SortRows(kLine0, grid.Rows() - 1, sortKeys(ui::SortOrder::GenericDescending));
         int n = kLine0;
         while (n < grid.Rows() && LenientNumber(grid.TextMatrix(n, 0)) > 0) ++n;
         grid.SetRows(n);
@@ -373,8 +377,10 @@ void Bg23px(frmdywj& window) {
             rc.RowFeeCursor = base::ToInt16(row);
             calc::Gcjafjs(app);
             const std::array<double, 9> amounts = {
-                rc.DirectCost,    rc.OtherDirectCost, rc.SiteCost,  rc.IndirectCost,    rc.DirectWorksCost + rc.IndirectCost,
-                rc.EquipmentCost, rc.PlannedProfit,   rc.TaxAmount, rc.InstallationCost};
+                rc.DirectCost,    rc.OtherDirectCost, rc.SiteCost,
+                rc.IndirectCost,  rc.DirectWorksCost + rc.IndirectCost,
+                rc.EquipmentCost, rc.PlannedProfit,   rc.TaxAmount,
+                rc.InstallationCost};
             for (int k = 0; k < 9; ++k) {
                 grid.SetTextMatrix(R - 10 + k, c, PlainNumberText(R2(amounts[static_cast<std::size_t>(k)])));
                 const int rate = kFeeLines[static_cast<std::size_t>(k)].rate;
@@ -394,9 +400,10 @@ void Bg23px(frmdywj& window) {
         // 8. 定额 to three decimals; fractions with their "0", zeros empty.
         for (int row = kLine0; row < R; ++row) {
             for (int col = 3; col < kCols; ++col) {
-                if (col == 4 || col == 7)
-                    grid.SetTextMatrix(row, col,
-                                       PlainNumberText(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 3, 0.500001)));
+                if (col == 4 || col == 7) {
+                    const double quota = LenientNumber(grid.TextMatrix(row, col));
+                    grid.SetTextMatrix(row, col, PlainNumberText(base::RoundHalfUp(quota, 3, 0.500001)));
+                }
                 TidyNumberCell(grid, row, col, ZeroRule::TextOrValue);
             }
         }

@@ -32,7 +32,8 @@ protected:
         sheet.SetCols(core::SheetColumnCount);
         core::Drglj(state, app.ProgramFolder(), ui);
         state.identity.ProjectKind = core::BillOfQuantities;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")), core::ReadOutcome::Completed);
+        const auto file = qftest::SampleProject(folder, "示例清单.gqf");
+        ASSERT_EQ(qftest::OpenProjectFile(app, file), core::ReadOutcome::Completed);
         calc::Gcxmjs(app);
         OpenWindow();
     }
