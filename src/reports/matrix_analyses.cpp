@@ -1,5 +1,5 @@
 // 附18 and 附32: the entry builders, 附32's sheet numbering and head block, and the registration of
-// both annexes' routines. The matrix itself is table 08's (Bg08jb, Bg08y, Bg08hb); the fee blocks
+// the matrix annexes' routines (附28's are annex28_*.cpp). The matrix itself is table 08's (Bg08jb, Bg08y, Bg08hb); the fee blocks
 // are annex18_fees.cpp and annex32_fees.cpp.
 #include "reports/matrix_analyses.h"
 
@@ -14,6 +14,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/matrix_fee_block.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
@@ -63,7 +64,6 @@ void NumberAnnex32Sheets(frmdywj& window) {
     const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
     core::ReportState& report = window.State().report;
     const int rows = sheet.Rows();
-    const auto blank = [&](int row, int col) { return Trim(sheet.Text(row, col)).empty(); };
     const auto normRow = [&](int row) { return LenientNumber(sheet.Text(row, core::NormNo)) >= kNormRowFloor; };
 
     double largest = 0;
@@ -74,22 +74,9 @@ void NumberAnnex32Sheets(frmdywj& window) {
     report.Annex32SheetNo = 0;
 
     const int last = rows - 2;  // the last row never belongs to an item
-    // The next row below `row` with text in one of the levels up to `level`; the last examined row
-    // when there is none.
-    const auto nextAtLevel = [&](int row, int level) {
-        static constexpr int kLevels[] = {core::Level1No, core::Level2No, core::Level3No};
-        for (int next = row + 1; next <= last; ++next)
-            for (int k = 0; k <= level; ++k)
-                if (!blank(next, kLevels[k])) return next;
-        return last;
-    };
     int count = 0;
     for (int i = 1; i <= last; ++i) {
-        if (sheet.Text(i, core::AdjustState) == "DJ") {
-            if (!blank(i, core::Level1No)) i = nextAtLevel(i, 0);
-            if (!blank(i, core::Level2No)) i = nextAtLevel(i, 1);
-            if (!blank(i, core::Level3No)) i = nextAtLevel(i, 2);
-        }
+        if (sheet.Text(i, core::AdjustState) == "DJ") i = matrix::PassUnitPriceSubtree(sheet, i, last);
         if (normRow(i) || i + 1 >= rows || !normRow(i + 1) || sheet.Text(i, core::AdjustState) == "DJ") continue;
         int k = 0;
         for (int next = i + 1; next <= last && normRow(next); ++next) {
@@ -214,6 +201,8 @@ void RegisterMatrixAnalyses(ReportTableRegistry& registry) {
     registry.SetRoutine("Xd62bg", [](frmdywj& w) { Xd62bg(w); });
     registry.SetRoutine("Xd62bgjb", [](frmdywj& w) { Xd62bgjb(w); });
     registry.SetRoutine("Xd62bg1", [](frmdywj& w) { Xd62bg1(w); });
+    registry.SetRoutine("xd58bg", [](frmdywj& w) { xd58bg(w); });
+    registry.SetPickerHandler(ReportPicker::Combo13, [](frmdywj& w) { Combo13_Click(w); });
 }
 
 }  // namespace reports

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/number.h"
+#include "base/text.h"
 #include "calc/row_fee_chain.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -105,6 +106,23 @@ void CleanNumbers(ui::Grid& grid, int lastRow, int lastCol, std::initializer_lis
 int SheetRowOfId(frmdywj& window, std::int16_t rowId) {
     if (rowId == 0) return 0;
     return window.SheetRows().RowOfId(window.App().Main().VSFlexGrid1, rowId);
+}
+
+int PassUnitPriceSubtree(const ui::Grid& sheet, int row, int last) {
+    static constexpr int kLevels[] = {core::Level1No, core::Level2No, core::Level3No};
+    const auto blank = [&](int r, int col) { return base::text::Trim(sheet.Text(r, col)).empty(); };
+    for (int level = 0; level < 3; ++level) {
+        if (blank(row, kLevels[level])) continue;
+        int landing = last;
+        for (int next = row + 1; next <= last && landing == last; ++next)
+            for (int k = 0; k <= level; ++k)
+                if (!blank(next, kLevels[k])) {
+                    landing = next;
+                    break;
+                }
+        row = landing;
+    }
+    return row;
 }
 
 }  // namespace reports::matrix

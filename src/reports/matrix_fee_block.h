@@ -1,6 +1,7 @@
-// reports/matrix_fee_block.h — what the fee blocks of 附18 and 附32 share on the 08 matrix: the
-// ordering and trimming of the body, the base-price anchor, the page rule of the long forms, the
-// composite fee of a norm, the item's sums over all its norms and the clean-up of the number texts.
+// reports/matrix_fee_block.h — what the matrix annexes share: for the fee blocks of 附18 and 附32 on
+// the 08 matrix the ordering and trimming of the body, the base-price anchor, the page rule of the
+// long forms, the composite fee of a norm, the item's sums over all its norms and the clean-up of the
+// number texts; for the sheet scans of 附28 and 附32 the pass over a unit-price row's subtree.
 // Internal to the matrix annexes. No Qt.
 #pragma once
 
@@ -67,6 +68,12 @@ void CleanNumbers(ui::Grid& grid, int lastRow, int lastCol, std::initializer_lis
 
 // The first project-sheet row whose RowId reads as rowId, 0 when none (or rowId is 0).
 int SheetRowOfId(frmdywj& window, std::int16_t rowId);
+
+// Where the scan for items of 附28 and 附32 stands after a unit-price row ("DJ") at `row`: three
+// tests one after the other, each on the row reached by then: a first-level number moves to the next
+// row with one (or to `last`), a second-level number to the next row with a first- or second-level
+// one, a third-level number to the next with any. A row without a level number moves nothing.
+int PassUnitPriceSubtree(const ui::Grid& sheet, int row, int last);
 
 }  // namespace matrix
 }  // namespace reports
