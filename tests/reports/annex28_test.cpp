@@ -438,6 +438,14 @@ TEST_F(Annex28Cases, AFailedNormAndTheHundredAndFirst) {
     EXPECT_NE(Grid().TextMatrix(28, 6), "");
     EXPECT_EQ(window->Annex28GroupRowIds(1), 61);
 
+    // A resource code outside the resource tables fails the 细目 before its line is written.
+    Bill({Section("节", 60), Norm("坏", 61, "1012001,1,2.5,1200,1,999,128.6,-1")});
+    ui.ExpectExactMessage("在对附28 单价分析表（湖南）写入数据时出错，请再试试。");
+    Choose(kAnnex28);
+    ExpectOneMessage("在对附28 单价分析表（湖南）写入数据时出错，请再试试。", "信息提示");
+    EXPECT_EQ(Codes(), Texts{"1"});
+    EXPECT_EQ(Head(1), Texts(5, " "));
+
     Bill(SectionOf(101));
     ui.ExpectExactMessage("在选择节或小节时出错，请再试试。");
     Choose(kAnnex28);
