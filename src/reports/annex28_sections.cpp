@@ -27,7 +27,6 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::text::Trim;
 
 constexpr const char* kBuildFailed = "在显示附表28时出错，请点击计算按钮后再预览或打印。";
 constexpr const char* kSectionFailed = "在选择节或小节时出错，请再试试。";

@@ -28,7 +28,6 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::text::Trim;
 
 constexpr const char* kAnnex18Failed = "附表18时发生错误，请点击计算按钮后再预览或打印";
 constexpr const char* kAnnex32Failed = "在显示表格附32  单价分析表（云南2）时出错，请再试试。";
