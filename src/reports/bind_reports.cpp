@@ -9,6 +9,7 @@
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
 #include "reports/machine_tables.h"
+#include "reports/matrix_analyses.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/resource_annexes.h"
@@ -29,6 +30,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterResourceAnnexes(registry);
     RegisterBillTables(registry);
     RegisterAnalysisTables(registry);
+    RegisterMatrixAnalyses(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });
