@@ -4,10 +4,12 @@
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "reports/analysis_tables.h"
 #include "reports/bill_tables.h"
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
 #include "reports/machine_tables.h"
+#include "reports/matrix_analyses.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
 #include "reports/resource_annexes.h"
@@ -27,6 +29,8 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterMachineTables(registry);
     RegisterResourceAnnexes(registry);
     RegisterBillTables(registry);
+    RegisterAnalysisTables(registry);
+    RegisterMatrixAnalyses(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });

@@ -329,6 +329,10 @@ public:
     std::int16_t ColumnNormRowId = 0;
     std::string NormNumberPrefix;
     core::CheckedArray<std::int16_t, 100> Annex32NormRowIds{"Annex32NormRowIds"};
+    // 附28 (matrix_analyses.h): the RowIds of the 节's norm groups (slots 1 to 100; 0 for an empty
+    // group), and the first sheet of each 节 under the RowId of its first 细目 (0 to the largest RowId).
+    core::CheckedArray<std::int16_t, 100> Annex28GroupRowIds{"Annex28GroupRowIds"};
+    std::vector<std::int16_t> Annex28FirstSheet;
     // The project sheet's rows by RowId and by item text, indexed when the window loads.
     SheetRowIndex& SheetRows() { return sheetRows_; }
     std::int16_t Annex18ItemRow = 0;    // project-sheet row of the 附18 item on show

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "base/text.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
@@ -24,11 +25,18 @@ std::string SheetRowIndex::ItemText(const ui::Grid& sheet, int row) {
     return sheet.Text(row, core::RowName) + "  /" + sheet.Text(row, core::RowId);
 }
 
+std::string SheetRowIndex::SectionText(const ui::Grid& sheet, int row) {
+    return base::text::Trim(sheet.Text(row, core::RowName)) + "  /" +
+           base::GeneralNumberText(base::LenientNumber(sheet.Text(row, core::RowId)));
+}
+
 void SheetRowIndex::Build(const ui::Grid& sheet) {
     sheet_ = &sheet;
     rows_ = sheet.Rows();
     byId_.clear();
     byText_.clear();
+    sectionsBuilt_ = false;
+    bySection_.clear();
     for (int row = 1; row < rows_; ++row) {
         std::int64_t key = 0;
         if (IdKey(sheet.Text(row, core::RowId), key)) byId_.try_emplace(key, row);
@@ -58,6 +66,25 @@ int SheetRowIndex::RowOfItemText(const ui::Grid& sheet, std::string_view text) {
     Build(sheet);
     const auto again = byText_.find(std::string(text));
     return again == byText_.end() ? 0 : again->second;
+}
+
+const std::vector<int>& SheetRowIndex::RowsOfSectionText(const ui::Grid& sheet, std::string_view text) {
+    static const std::vector<int> kNone;
+    Refresh(sheet);
+    const std::string key = base::text::Trim(text);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!sectionsBuilt_) {
+            for (int row = 1; row < rows_; ++row) bySection_[SectionText(sheet, row)].push_back(row);
+            sectionsBuilt_ = true;
+        }
+        const auto found = bySection_.find(key);
+        if (found == bySection_.end()) return kNone;
+        bool current = true;
+        for (int row : found->second) current = current && SectionText(sheet, row) == key;
+        if (current || pass == 1) return found->second;
+        Build(sheet);
+    }
+    return kNone;
 }
 
 }  // namespace reports

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace ui {
 class Grid;
@@ -25,8 +26,13 @@ public:
     // The first row (from 1) whose RowName + "  /" + RowId is the text, 0 when none.
     int RowOfItemText(const ui::Grid& sheet, std::string_view text);
 
-    // The item text of a sheet row.
+    // Every row (from 1, in order) whose trimmed RowName + "  /" + RowId as a plain number is the
+    // trimmed text: the 节 text of 附28's picker. Indexed on first use.
+    const std::vector<int>& RowsOfSectionText(const ui::Grid& sheet, std::string_view text);
+
+    // The item text of a sheet row, and its 节 text.
     static std::string ItemText(const ui::Grid& sheet, int row);
+    static std::string SectionText(const ui::Grid& sheet, int row);
 
 private:
     // A sheet whose row count is not the indexed one is indexed again first; a row found is checked
@@ -37,6 +43,8 @@ private:
     int rows_ = -1;
     std::unordered_map<std::int64_t, int> byId_;
     std::unordered_map<std::string, int> byText_;
+    bool sectionsBuilt_ = false;
+    std::unordered_map<std::string, std::vector<int>> bySection_;
 };
 
 }  // namespace reports

@@ -13,7 +13,12 @@ namespace {
 
 class OptionSwitches : public ReportFixture {
 protected:
-    OptionSwitches() { reports::RegisterReportWindowRoutines(registry); }
+    OptionSwitches() {
+        // The window's routines, with the recording builder of 附20 kept to count its runs.
+        const reports::ReportTableRegistry::WindowRoutine recorder = *registry.Routine("xd50bg");
+        reports::RegisterReportWindowRoutines(registry);
+        registry.SetRoutine("xd50bg", recorder);
+    }
 
     std::string TitleOf(std::int16_t code) const { return std::string(reports::ReportTableRowOf(code)->titles.front().text); }
     int Runs(std::int16_t code) const {

@@ -1,0 +1,125 @@
+// 附06, 附20 and 附25 on the generated bill of bench_support.h (20,000 rows before the closing rows,
+// some 6,700 norm rows under their items), each costing every norm row again under its item's
+// factors; 附03 sheet by sheet as the preview steps it (the picker set to entry 2n − 2 for sheet n);
+// beside them the floor: one Gcjafjs per norm row, which none of the tables can do without.
+// Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "bench_support.h"
+#include "base/number.h"
+#include "calc/heading_factors.h"
+#include "calc/row_fee_chain.h"
+#include "core/sheet_columns.h"
+#include "reports/analysis_tables.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/item_budget_sheet.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+
+namespace {
+
+struct AnalysedBill : bench::LargeBill {
+    reports::ReportTableRegistry registry;
+    std::unique_ptr<reports::frmdywj> window;
+
+    AnalysedBill() {
+        // The norm rows cost per 1000 units and carry the cost of their item, as the calculation
+        // leaves it (附20 passes over a norm row of cost 0).
+        for (int row = 2; row < sheet.Rows(); ++row) {
+            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
+            sheet.SetText(row, core::NormUnitSize, "1000");
+            sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
+        }
+        reports::RegisterReportWindowRoutines(registry);
+        window = std::make_unique<reports::frmdywj>(app, registry);
+        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        window->LoadForm();
+    }
+    bool Ready(benchmark::State& bench, int rows) const {
+        if (window->VSFlexGrid1.Rows() < rows) {
+            bench.SkipWithError("the table was not built");
+            return false;
+        }
+        return true;
+    }
+    void Show(std::int16_t code) { app.State().report.CurrentReportTable = code; }
+};
+
+AnalysedBill& Bill() {
+    static AnalysedBill bill;
+    return bill;
+}
+
+void BM_xd26bg(benchmark::State& bench) {
+    AnalysedBill& bill = Bill();
+    bill.Show(26);
+    reports::xd26bg(*bill.window);
+    if (!bill.Ready(bench, 5000)) return;
+    for (auto _ : bench) reports::xd26bg(*bill.window);
+    bench.counters["rows"] = bill.window->VSFlexGrid1.Rows();
+}
+BENCHMARK(BM_xd26bg)->Unit(benchmark::kMillisecond);
+
+void BM_xd50bg(benchmark::State& bench) {
+    AnalysedBill& bill = Bill();
+    bill.Show(50);
+    reports::xd50bg(*bill.window);
+    if (!bill.Ready(bench, 1000)) return;
+    for (auto _ : bench) reports::xd50bg(*bill.window);
+    bench.counters["rows"] = bill.window->VSFlexGrid1.Rows();
+}
+BENCHMARK(BM_xd50bg)->Unit(benchmark::kMillisecond);
+
+void BM_xd55bg(benchmark::State& bench) {
+    AnalysedBill& bill = Bill();
+    bill.Show(55);
+    reports::xd55bg(*bill.window);
+    if (!bill.Ready(bench, 1000)) return;
+    for (auto _ : bench) reports::xd55bg(*bill.window);
+    bench.counters["rows"] = bill.window->VSFlexGrid1.Rows();
+}
+BENCHMARK(BM_xd55bg)->Unit(benchmark::kMillisecond);
+
+// Every sheet of 附03 in turn, as the preview prints all sheets.
+void BM_Annex03EverySheet(benchmark::State& bench) {
+    AnalysedBill& bill = Bill();
+    bill.Show(23);
+    reports::xd23bg(*bill.window);
+    ui::ComboBox& picker = bill.window->Combo3;
+    if (picker.ListCount() < 1000) {
+        bench.SkipWithError("附03 lists no norms");
+        return;
+    }
+    const int sheets = bill.app.State().report.SheetCount;
+    for (auto _ : bench) {
+        for (int n = 1; n <= sheets; ++n) picker.SetText(picker.List(2 * n - 2));
+    }
+    bench.counters["sheets"] = sheets;
+}
+BENCHMARK(BM_Annex03EverySheet)->Unit(benchmark::kMillisecond);
+
+void BM_FloorOneCostingPerNormRow(benchmark::State& bench) {
+    AnalysedBill& bill = Bill();
+    core::RowCostResults& rc = bill.app.State().rowCost;
+    const ui::Grid& sheet = bill.sheet;
+    for (auto _ : bench) {
+        double sum = 0;
+        calc::ResetRowFactors(bill.app);
+        for (int row = 1; row < sheet.Rows(); ++row) {
+            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
+            rc.RowFeeCursor = static_cast<std::int16_t>(row);
+            calc::Gcjafjs(bill.app);
+            sum += rc.LabourCost;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_FloorOneCostingPerNormRow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

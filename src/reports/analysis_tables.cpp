@@ -1,0 +1,476 @@
+// 附06, 附20 and 附25: every priced bill item of the sheet with its labour, material and machine costs
+// and its fees, the norm rows costed at build time.
+#include "reports/analysis_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "base/number.h"
+#include "base/text.h"
+#include "calc/heading_factors.h"
+#include "calc/row_fee_chain.h"
+#include "core/frmzhuct.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "reports/frmdywj.h"
+#include "reports/item_budget_sheet.h"
+#include "reports/price_table_frame.h"
+#include "reports/report_grid_handover.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+#include "ui/trap.h"
+
+namespace reports {
+
+namespace {
+
+using base::LenientNumber;
+using base::text::Trim;
+
+constexpr double kNormFloor = 1000000;
+constexpr std::int32_t kChapterStep = 1000;
+constexpr ui::Colour kChapterBack = ui::Rgb(192, 255, 192);
+
+constexpr const char* kAnalysis06Failed = "单价分析表，请点击计算按钮后再预览或打印";
+constexpr const char* kAnalysis20Failed = "附表20发生错误，请点击计算按钮后再预览或打印";
+constexpr const char* kAnalysis25Failed = "附表25发生错误，请点击计算按钮后再预览或打印";
+constexpr const char* kNormLineMark = "18";
+
+// Runs a builder; a failure shows the message followed by the row last handed to the engine.
+template <class Body>
+void TrapWithCursor(frmdywj& window, const char* message, Body&& body) {
+    core::QfroadApp& app = window.App();
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        ui::detail::ReportTrapped(app.Ui(), message + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
+                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+    }
+}
+
+// x rounded half up to n decimals with the bill's constant.
+double W(double x, int n) { return base::RoundHalfUp(x, n, 0.50001); }
+// The composition tables round with 0.5.
+double RHU2(double x) { return std::floor(x * 100 + 0.5) / 100; }
+double RHU4(double x) { return std::floor(x * 10000 + 0.5) / 10000; }
+
+// What the engine leaves for one costed row, added up over a run.
+struct RunSums {
+    double labour = 0;
+    double material = 0;
+    double machine = 0;
+    double direct = 0;
+    double tax = 0;
+    double installation = 0;
+
+    void Add(const core::RowCostResults& rc) {
+        labour += rc.LabourCost;
+        material += rc.MaterialCost;
+        machine += rc.MachineCost;
+        direct += rc.DirectCost;
+        tax += rc.TaxAmount;
+        installation += rc.InstallationCost;
+    }
+};
+
+class SheetWalk {
+public:
+    explicit SheetWalk(frmdywj& window)
+        : window_(window), app_(window.App()), sheet_(app_.Main().VSFlexGrid1), grid_(window.VSFlexGrid1) {}
+
+protected:
+    double NormNo(int row) const { return LenientNumber(sheet_.Text(row, core::NormNo)); }
+    double Cell(int row, int col) const { return LenientNumber(sheet_.Text(row, col)); }
+    const std::string& Text(int row, int col) const { return sheet_.Text(row, col); }
+    int LastRow() const { return sheet_.Rows() - 1; }
+    // The item's cells; the column-head row 0 is no item and gives empty ones.
+    std::string ItemText(int row, int col) const { return row >= 1 ? Text(row, col) : std::string(); }
+    std::string ItemNumber(int row) const {
+        return row >= 1 ? Text(row, core::Level1No) + Text(row, core::Level2No) + Text(row, core::Level3No)
+                        : std::string();
+    }
+    // Costs the row under the factors set last and returns the engine's results.
+    const core::RowCostResults& Cost(int row) {
+        core::RowCostResults& rc = app_.State().rowCost;
+        rc.RowFeeCursor = base::ToInt16(row);
+        calc::Gcjafjs(app_);
+        return rc;
+    }
+    // The last row of the run of norm rows (NormNo 1000000 or more) from `row` on.
+    int RunEnd(int row) const {
+        while (row < LastRow() && NormNo(row + 1) >= kNormFloor) ++row;
+        return row;
+    }
+
+    void Put(int row, int col, const std::string& text) { grid_.SetTextMatrix(row, col, text); }
+
+    frmdywj& window_;
+    core::QfroadApp& app_;
+    const ui::Grid& sheet_;
+    ui::Grid& grid_;
+};
+
+// ---- 附06 ----
+
+constexpr int kCols06 = 14;
+constexpr std::array<std::array<const char*, kCols06>, 3> kHeads06 = {{
+    {"编号", "项  目  名  称", "单位", "工程量", "人工费", "材料费", "机械费", "工料机合计", "综合费费率\r\n（%）",
+     "综合费", "摊消费", "合计", "单价", ""},
+    {"细目号", "细  目  名  称", "计量单位", "工程数量", "人工费（元）", "材料费（元）", "机械费（元）",
+     "工料机\r\n小计（元）", "综合费\r\n费率 %", "综合费（元）", "摊消费（元）", "合计（元）", "综合单价", ""},
+    {"清单编号", "清  单  内  容", "单位", "数量", "施工费用", "材料费", "运输费用", "管理费用", "税金", "", "", "",
+     "综合单价", ""},
+}};
+constexpr std::array<const char*, 3> kTitles06 = {"单  价  分  析  表", "工程细目工程量清单综合单价分析表",
+                                                  "单 价 构 成 分 析 表"};
+
+class Analysis06 : SheetWalk {
+public:
+    explicit Analysis06(frmdywj& window) : SheetWalk(window), variant_(window.TableVariant()) {}
+
+    void Build() {
+        // 1.
+        const bool known = variant_ >= 0 && variant_ <= 2;
+        SetTitleCaption(window_, "单 价 分 析 表");
+        if (known) window_.Text7.SetText(kTitles06[static_cast<std::size_t>(variant_)]);
+        // 2.
+        PrepareReportGrid(window_, std::max(sheet_.Rows(), 1), kCols06, 1, 1);
+        grid_.SetRowHeight(0, 400);
+        grid_.SetRowHeightMin(300);
+        grid_.SetWordWrap(true);
+        for (int col = 0; col < kCols06; ++col) {
+            const bool hidden = col == 13 || (variant_ == 2 && col >= 9 && col <= 11);
+            grid_.SetColWidth(col, hidden ? 0 : col == 0 ? 900 : col == 1 ? 4500 : 1200);
+            if (known) Put(0, col, kHeads06[static_cast<std::size_t>(variant_)][static_cast<std::size_t>(col)]);
+        }
+        // 3.
+        int n = 2;
+        for (int i = 1; i <= LastRow(); ++i) {
+            const double normNo = NormNo(i);
+            if (normNo < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, i);
+            if (!(normNo > kNormFloor)) continue;
+            const int itemLine = n - 1;
+            RunSums sums;
+            const int end = RunEnd(i);
+            for (int j = i; j <= end; ++j) {
+                if (!(NormNo(j) > kNormFloor)) continue;
+                const core::RowCostResults& rc = Cost(j);
+                RunSums own;
+                own.Add(rc);
+                sums.Add(rc);
+                Reach(n);
+                // The rightmost cell first: a grid row grows once to its full width.
+                Put(n, 13, kNormLineMark);
+                WriteAmounts(n, own, Text(j, core::Quantity));
+                Put(n, 0, Text(j, core::NormNo));
+                Put(n, 1, Trim(Text(j, core::RowName)));
+                Put(n, 2, Text(j, core::RowUnit));
+                ++n;
+            }
+            const int item = i - 1;
+            Reach(itemLine);
+            WriteAmounts(itemLine, sums, ItemText(item, core::Quantity));
+            Put(itemLine, 0, ItemNumber(item));
+            Put(itemLine, 1, ItemText(item, core::RowName));
+            Put(itemLine, 2, ItemText(item, core::RowUnit));
+            i = end;
+            ++n;
+        }
+        // 4 to 6.
+        grid_.SetRows(n);
+        const int total = n - 1;
+        Put(total, 1, "合计");
+        Put(total, 2, "元");
+        for (int col = 4; col <= 11; ++col) {
+            double sum = 0;
+            for (int row = 1; row < total; ++row)
+                if (LenientNumber(grid_.TextMatrix(row, 0)) >= kNormFloor)
+                    sum += LenientNumber(grid_.TextMatrix(row, col));
+            Put(total, col, base::NumberText(sum));
+        }
+        if (variant_ == 2) {
+            grid_.SetRows(n - 1);
+        } else {
+            const double c7 = LenientNumber(grid_.TextMatrix(total, 7));
+            const double c9 = LenientNumber(grid_.TextMatrix(total, 9));
+            Put(total, 8, c7 != 0 ? base::NumberText(std::floor(c9 / c7 * 100000 + 0.50001) / 1000) : std::string());
+        }
+        // 7 and 8: the tidy, and in layout 2 labour moved behind machines, row by row.
+        for (int row = 0; row < grid_.Rows(); ++row) {
+            for (int col = 3; col <= 11; ++col) TidyNumberCell(grid_, row, col, ZeroRule::ExactText);
+            if (variant_ == 2) {
+                const std::string labour = grid_.TextMatrix(row, 4);
+                Put(row, 4, grid_.TextMatrix(row, 5));
+                Put(row, 5, grid_.TextMatrix(row, 6));
+                Put(row, 6, labour);
+            }
+        }
+        // 9.
+        for (int col = 0; col < kCols06; ++col)
+            grid_.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+        grid_.SetCellAlignment(ui::CellRange(0, 0, 0, kCols06 - 1), ui::AlignCenterCenter);
+        // 10.
+        FinishTable(window_, (grid_.Rows() - 2) / 32 + 1);
+    }
+
+private:
+    // The sheet's row count suffices for a bill; a sheet of norm rows only needs one row more.
+    void Reach(int row) {
+        if (row >= grid_.Rows()) grid_.SetRows(row + 1);
+    }
+
+    // Columns 3 to 12 of a line: the quantity text and what its six values give, the unit price first.
+    void WriteAmounts(int row, const RunSums& s, const std::string& quantity) {
+        const double q = LenientNumber(quantity);
+        const double L = s.labour, M = s.material, K = s.machine, D = s.direct, T = s.tax, I = s.installation;
+        const auto text = [](double v) { return base::NumberText(v); };
+        Put(row, 12, q != 0 ? text(W(I / q, 2)) : std::string());
+        Put(row, 3, quantity);
+        if (variant_ == 0 || variant_ == 1) {
+            Put(row, 4, text(W(L, 0)));
+            Put(row, 5, text(W(M, 0)));
+            Put(row, 6, text(W(K, 0)));
+            Put(row, 7, text(W(D, 0)));
+            Put(row, 8, D != 0 ? text(std::floor((I - D) / D * 100000 + 0.50001) / 1000) : std::string());
+            Put(row, 9, text(W(I - D, 0)));
+            Put(row, 11, text(W(I, 0)));
+        } else if (variant_ == 2) {
+            const double d = q != 0 ? q : 1;
+            Put(row, 4, text(W(L / d, 2)));
+            Put(row, 5, text(W(M / d, 2)));
+            Put(row, 6, text(W(K / d, 2)));
+            Put(row, 7, text(W((I - D - T) / d, 2)));
+            Put(row, 8, text(W(T / d, 2)));
+        }
+    }
+
+    const int variant_;
+};
+
+// ---- 附20 and 附25 ----
+
+// The sheet of every line into the 页码 column: a chapter line opens a sheet (its marker 1000 × the
+// sheet), at most `capacity` item lines a sheet. Returns the last sheet.
+std::int32_t NumberCompositionSheets(frmdywj& window, int pageCol, int capacity) {
+    const core::ModPubVar& state = window.State();
+    const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
+    ui::Grid& grid = window.VSFlexGrid1;
+    std::int32_t p = 0;
+    if (state.identity.SheetStyle == core::FreeTableStyle && sheet.Rows() > 1 &&
+        Trim(sheet.Text(1, core::Level1No)).empty())
+        p = 1;
+    int n = 1;
+    const int last = grid.Rows() - 1;
+    const auto marker = [&](int row) { return LenientNumber(grid.TextMatrix(row, pageCol)); };
+    for (int i = 1; i <= last; ++i) {
+        if (marker(i) >= kChapterStep) {
+            ++p;
+            grid.SetTextMatrix(i, pageCol, std::to_string(kChapterStep * p));
+            n = 1;
+        }
+        if (marker(i) == 0) {
+            grid.SetTextMatrix(i, pageCol, std::to_string(p));
+            ++n;
+            if (n > capacity && i != last) {
+                if (marker(i + 1) < kChapterStep) ++p;
+                n = 1;
+            }
+        }
+    }
+    return p;
+}
+
+class Composition : protected SheetWalk {
+public:
+    Composition(frmdywj& window, int cols, int pageCol, int capacity)
+        : SheetWalk(window), cols_(cols), pageCol_(pageCol), capacity_(capacity) {}
+
+protected:
+    void Shape(const std::array<int, 14>& widths, const std::array<const char*, 14>& heads) {
+        PrepareReportGrid(window_, std::max(sheet_.Rows(), 1), cols_, 1, 1);
+        grid_.SetRowHeight(0, 600);
+        grid_.SetRowHeightMin(300);
+        grid_.SetWordWrap(true);
+        for (int col = 0; col < cols_; ++col) {
+            grid_.SetColWidth(col, widths[static_cast<std::size_t>(col)]);
+            Put(0, col, heads[static_cast<std::size_t>(col)]);
+        }
+    }
+    // A chapter line at w when row r is a chapter row.
+    void ChapterLine(int r) {
+        const std::string chapter = Trim(Text(r, core::Level1No));
+        if (chapter.empty()) return;
+        Put(w_, 0, chapter);
+        Put(w_, 1, Trim(Text(r, core::RowName)));
+        grid_.SetCellBackColor(ui::CellRange(w_, 1, w_, cols_ - 1), kChapterBack);
+        Put(w_, pageCol_, std::to_string(kChapterStep * k_));
+        ++k_;
+        ++w_;
+    }
+    void ItemHead(int item) {
+        Put(w_, 0, ItemNumber(item));
+        Put(w_, 1, ItemText(item, core::RowName));
+        Put(w_, 2, ItemText(item, core::RowUnit));
+    }
+    void Finish(int lastTidyCol) {
+        grid_.SetRows(w_);
+        for (int row = 0; row < grid_.Rows(); ++row)
+            for (int col = 3; col <= lastTidyCol; ++col) TidyNumberCell(grid_, row, col, ZeroRule::ExactText);
+        for (int col = 0; col < cols_; ++col)
+            grid_.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+        grid_.SetCellAlignment(ui::CellRange(0, 0, 0, cols_ - 1), ui::AlignCenterCenter);
+        const std::int32_t sheets = NumberCompositionSheets(window_, pageCol_, capacity_);
+        FinishTable(window_, sheets > 0x7fff ? 0x7fff : static_cast<int>(sheets));
+    }
+
+    const int cols_;
+    const int pageCol_;
+    const int capacity_;
+    int w_ = 1;
+    std::int32_t k_ = 1;
+};
+
+class Composition20 : Composition {
+public:
+    explicit Composition20(frmdywj& window) : Composition(window, 12, 10, 32) {}
+
+    void Build() {
+        window_.Combo6.SetText("8");
+        SetReportTitle(window_, "工程细目单价组成表");
+        Shape({900, 2300, 1000, 1000, 1000, 1000, 1000, 1300, 1000, 1000, 0, 0},
+              {"编号", "细 目 名 称", "单位", "人工\r\n（1）", "材料\r\n（2）", "机械\r\n（3）", "综合费\r\n（4）",
+               "（5）＝（1）+（2）+（3）+（4）", "税率\r\n（6）", "综合单价＝\r\n（5）+（5）×（6）", "页码", "其他"});
+        for (int r = 1; r <= LastRow(); ++r) {
+            ChapterLine(r);
+            if (NormNo(r) < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, r);
+            if (!(NormNo(r) > kNormFloor && Cell(r, core::ConstructionCost) != 0)) continue;
+            int s = r;
+            while (s > 1 && NormNo(s - 1) >= kNormFloor) --s;
+            const int e = RunEnd(r);
+            RunSums sums;
+            for (int j = r; j <= e; ++j)
+                if (NormNo(j) > kNormFloor && Cell(j, core::ConstructionCost) != 0) sums.Add(Cost(j));
+            ItemLine(s - 1, sums);
+            ++w_;
+            r = e;
+        }
+        Finish(9);
+    }
+
+private:
+    void ItemLine(int item, const RunSums& s) {
+        const double Q = item >= 1 ? Cell(item, core::Quantity) : 0;
+        const double R = app_.State().rates.CompositeTaxRate;
+        const double per = Q != 0 ? Q : 1;
+        const double Lab = s.labour, Mat = s.material, Mac = s.machine, Tax = s.tax, Inst = s.installation;
+        double F = R != -100 ? (Inst / (1 + R / 100) - Lab - Mat - Mac) / per : 0;
+        std::string rate = PlainNumberText(R / 100);
+        if (window_.Check13.Value() != ui::CheckBox::Checked && F < 0) {
+            F = (Inst - Lab - Mat - Mac - Tax) / per;
+            rate = Inst != Tax ? PlainNumberText(RHU4(Tax / (Inst - Tax))) : std::string();
+        }
+        ItemHead(item);
+        Put(w_, 3, PlainNumberText(RHU2(Lab / per)));
+        Put(w_, 4, PlainNumberText(RHU2(Mat / per)));
+        Put(w_, 5, PlainNumberText(RHU2(Mac / per)));
+        Put(w_, 6, PlainNumberText(RHU2(F)));
+        double written = 0;
+        for (int col = 3; col <= 6; ++col) written += LenientNumber(grid_.TextMatrix(w_, col));
+        Put(w_, 7, PlainNumberText(RHU2(written)));
+        Put(w_, 8, rate);
+        Put(w_, 9, PlainNumberText(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
+    }
+};
+
+class Composition25 : Composition {
+public:
+    explicit Composition25(frmdywj& window) : Composition(window, 14, 12, 25), formG_(window.TableVariant() == 1) {}
+
+    void Build() {
+        SetTitleCaption(window_, "工程细目单价组成表");
+        window_.Text7.SetText(formG_ ? "G、工程细目单价组成表" : "E、工程细目单价组成表");
+        Shape({900, 2300, 1000, 1000, 1000, 1000, 1000, 1300, 1000, 1000, formG_ ? 0 : 1000, 1000, 0, 0},
+              {"编号", "细 目 名 称", "单位", "人工(1)", "材料(2)", "机械(3)", "工料机合计\r\n(4)＝(1)+(2)+(3)",
+               "综合费\r\n率%(5)", "综合费\r\n(6)=(4)×(5)", "本细目摊\r\n销费(7)", "其他摊销\r\n费(8)",
+               formG_ ? "综合单价\r\n=(4)+(6)+(7)" : "综合单价\r\n=(4)+(6)+(7)+(8)", "页码", "其他"});
+        for (int r = 1; r <= LastRow(); ++r) {
+            ChapterLine(r);
+            const double normNo = NormNo(r);
+            if (normNo < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, r);
+            if (Trim(Text(r, core::Level1No)).empty() && Cell(r, core::RowId) >= 40 && normNo < kNormFloor &&
+                r < LastRow() && NormNo(r + 1) < kNormFloor) {
+                PlainLine(r);
+                ++w_;
+            }
+            if (!(normNo > kNormFloor)) continue;
+            const int e = RunEnd(r);
+            RunSums sums;
+            for (int j = r; j <= e; ++j)
+                if (NormNo(j) > kNormFloor) sums.Add(Cost(j));
+            PricedLine(r - 1, sums);
+            ++w_;
+            r = e;
+        }
+        Finish(11);
+    }
+
+private:
+    // An item without norm rows: number, name and unit, and the price of an insurance or
+    // unit-price item.
+    void PlainLine(int r) {
+        Put(w_, 0, Trim(Text(r, core::Level1No)) + Trim(Text(r, core::Level2No)) + Trim(Text(r, core::Level3No)));
+        Put(w_, 1, Trim(Text(r, core::RowName)));
+        Put(w_, 2, Text(r, core::RowUnit));
+        const double adjust = Cell(r, core::AdjustState);
+        if (adjust == 8001 || adjust == 8002) {
+            Put(w_, 11, PlainNumberText(Cell(r, core::ConstructionCost)));
+        } else if (Trim(Text(r, core::AdjustState)) == "DJ" && Cell(r, core::UnitPrice) != 0) {
+            Put(w_, 11, PlainNumberText(Cell(r, core::UnitPrice)));
+        }
+    }
+
+    void PricedLine(int item, const RunSums& s) {
+        const double Q = item >= 1 ? Cell(item, core::Quantity) : 0;
+        const double per = Q != 0 ? Q : 1;
+        const double D = s.labour + s.material + s.machine;
+        const double Inst = s.installation;
+        ItemHead(item);
+        Put(w_, 3, PlainNumberText(RHU2(s.labour / per)));
+        Put(w_, 4, PlainNumberText(RHU2(s.material / per)));
+        Put(w_, 5, PlainNumberText(RHU2(s.machine / per)));
+        Put(w_, 6, PlainNumberText(RHU2(D / per)));
+        Put(w_, 7, D != 0 ? PlainNumberText(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
+        Put(w_, 8, PlainNumberText(RHU2((Inst - D) / per)));
+        Put(w_, 11, PlainNumberText(RHU2(Inst / per)));
+    }
+
+    const bool formG_;
+};
+
+}  // namespace
+
+void xd26bg(frmdywj& window) {
+    TrapWithCursor(window, kAnalysis06Failed, [&] { Analysis06(window).Build(); });
+}
+
+void xd50bg(frmdywj& window) {
+    ui::trap(window.App().Ui(), kAnalysis20Failed, [&] { Composition20(window).Build(); });
+}
+
+void xd55bg(frmdywj& window) {
+    ui::trap(window.App().Ui(), kAnalysis25Failed, [&] { Composition25(window).Build(); });
+}
+
+void RegisterAnalysisTables(ReportTableRegistry& registry) {
+    registry.SetRoutine("xd26bg", [](frmdywj& w) { xd26bg(w); });
+    registry.SetRoutine("xd50bg", [](frmdywj& w) { xd50bg(w); });
+    registry.SetRoutine("xd55bg", [](frmdywj& w) { xd55bg(w); });
+    RegisterItemBudgetSheet(registry);
+}
+
+}  // namespace reports
