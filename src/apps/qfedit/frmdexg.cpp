@@ -44,51 +44,52 @@ frmdexg::frmdexg(EditApp& app) : ui::Form("frmdexg"), app_(app) {
     SetStartPosition(ui::StartUpPosition::CenterScreen);
     Move(0, 0, 6060, 5730);
 
-    SSTab1.Move(0, 0, 6045, 5175);
+    // Within the dialog's client area, so that the last tab's caption is not cut.
+    SSTab1.Move(0, 0, 5955, 5175);
     SSTab1.AddTab("工、料、机定额数量");
     SSTab1.AddTab("砂浆、混凝土配合比");
     SSTab1.AddTab("稳定土混合料配合比");
     SSTab1.SetTabsPerRow(3);
 
-    Frame1.Move(120, 420, 5775, 3735);
+    Frame1.Move(120, 420, 5715, 3735);
     Frame1.SetCaption("定额数量");
-    VSFlexGrid1.Move(120, 270, 5535, 3345);
+    VSFlexGrid1.Move(120, 270, 5475, 3345);
     Label3.Move(120, 4245, 900, 255);
     Label3.SetCaption("定额调整");
     Command5.Move(120, 4620, 975, 375);
     Command5.SetCaption("删除");
     Combo3.Move(1200, 4657, 3555, 300);
     Combo3.SetStyle(ui::ComboStyle::DropdownList);
-    Command6.Move(4920, 4620, 975, 375);
+    Command6.Move(4860, 4620, 975, 375);
     Command6.SetCaption("增加");
 
-    Frame2.Move(120, 420, 5775, 3195);
+    Frame2.Move(120, 420, 5715, 3195);
     Frame2.SetCaption("调整结果");
-    VSFlexGrid2.Move(120, 270, 5535, 2805);
-    Frame3.Move(120, 3660, 5775, 735);
+    VSFlexGrid2.Move(120, 270, 5475, 2805);
+    Frame3.Move(120, 3660, 5715, 735);
     Frame3.SetCaption("配合比选择");
     Label1.Move(120, 345, 1000, 255);
     Label1.SetCaption("定额配合比");
-    Combo1.Move(1200, 300, 4455, 300);
+    Combo1.Move(1200, 300, 4395, 300);
     Combo1.SetStyle(ui::ComboStyle::DropdownList);
     Command8.Move(120, 4620, 495, 375);
     Command9.Move(720, 4620, 495, 375);
-    Command3.Move(4920, 4620, 975, 375);
+    Command3.Move(4860, 4620, 975, 375);
     Command3.SetCaption("删除");
 
-    Frame4.Move(120, 420, 5775, 3195);
+    Frame4.Move(120, 420, 5715, 3195);
     Frame4.SetCaption("调整配合比");
-    VSFlexGrid3.Move(120, 270, 5535, 2805);
+    VSFlexGrid3.Move(120, 270, 5475, 2805);
     VSFlexGrid3.SetToolTipText("代号在240～333之间");
-    Frame5.Move(120, 3660, 5775, 735);
+    Frame5.Move(120, 3660, 5715, 735);
     Frame5.SetCaption("选择材料");
     Label2.Move(120, 345, 1000, 255);
     Label2.SetCaption("材料名称");
-    Combo2.Move(1200, 300, 4455, 300);
+    Combo2.Move(1200, 300, 4395, 300);
     Combo2.SetStyle(ui::ComboStyle::DropdownList);
     Command10.Move(120, 4620, 495, 375);
     Command11.Move(720, 4620, 495, 375);
-    Command4.Move(4920, 4620, 975, 375);
+    Command4.Move(4860, 4620, 975, 375);
     Command4.SetCaption("删除");
     for (ui::CommandButton* up : {&Command8, &Command10}) {
         up->SetGraphical(true);
@@ -102,11 +103,11 @@ frmdexg::frmdexg(EditApp& app) : ui::Form("frmdexg"), app_(app) {
     }
 
     Label4.Move(120, 5265, 2700, 255);
-    Command7.Move(2880, 5220, 975, 375);
+    Command7.Move(2790, 5220, 975, 375);
     Command7.SetCaption("恢复");
-    Command1.Move(3930, 5220, 975, 375);
+    Command1.Move(3840, 5220, 975, 375);
     Command1.SetCaption("确定");
-    Command2.Move(4980, 5220, 975, 375);
+    Command2.Move(4890, 5220, 975, 375);
     Command2.SetCaption("取消");
 
     Load = [this] { Form_Load(); };
