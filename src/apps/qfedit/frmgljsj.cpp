@@ -56,17 +56,18 @@ frmgljsj::frmgljsj(EditApp& app) : ui::Form("frmgljsj"), app_(app) {
         boxes[i].label->SetCaption(boxes[i].caption);
         boxes[i].box->Move(1560, 435 + i * 630, 3495, 300);
     }
-    Frame2.Move(60, 0, 5415, 3135);
+    // The grid shows its ten rows whole, without a scroll bar.
+    Frame2.Move(60, 0, 5415, 3240);
     Frame2.SetCaption("机械台班数据");
-    VSFlexGrid1.Move(120, 270, 5175, 2745);
+    VSFlexGrid1.Move(60, 210, 5295, 3015);
 
-    Command1.Move(2400, 3270, 975, 375);
+    Command1.Move(2400, 3300, 975, 375);
     Command1.SetCaption("确定");
-    Command3.Move(3420, 3270, 975, 375);
+    Command3.Move(3420, 3300, 975, 375);
     Command3.SetCaption("恢复");
-    Command2.Move(4440, 3270, 975, 375);
+    Command2.Move(4440, 3300, 975, 375);
     Command2.SetCaption("取消");
-    Label5.Move(120, 3330, 2175, 255);
+    Label5.Move(120, 3360, 2175, 255);
     Label5.SetForeColor(ui::Rgb(0, 0, 255));
 
     Load = [this] { Form_Load(); };

@@ -14,7 +14,11 @@
 #include <memory>
 #include <string>
 
+#include <QMenu>
+
 #include "apps/qfedit/frmdexg.h"
+#include "apps/qfedit/frmgljsj.h"
+#include "apps/qfedit/frmhntsj.h"
 #include "platform/qt/page_painter.h"
 #include "support/qt/desktop_session.h"
 #include "support/qt/qfedit_desktop_fixture.h"
@@ -140,6 +144,65 @@ TEST_F(EditRecordsOnScreen, FindThenPageSetUpWithPageNumbersAndPreview) {
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid1.Visible(); }));
+}
+
+TEST_F(EditRecordsOnScreen, ToolsMenuEditsAMachineShift) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    MenuAction(QStringLiteral("定额机械"))->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 2; }));
+    const int row = grid.FindRow("401", 1, 0);
+    ASSERT_GT(row, 0);
+    grid.Select(row, 1);
+    bool used = false;
+    WhenShown("frmgljsj", [&](qtui::FormWindow* window) {
+        auto& editor = static_cast<qfedit::frmgljsj&>(*window->Form());
+        EXPECT_EQ(editor.Label5.Caption(), "本数据未修改");
+        qftest::TypeIntoCell(window, editor.VSFlexGrid1, 7, 3, QStringLiteral("0.5"));
+        qftest::Settle(300);
+        SaveScreenshot("qfedit_machine_editor.png", window);
+        used = true;
+        QTest::mouseClick(ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
+    });
+    MenuAction(QStringLiteral("编辑其他"))->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmgljsj") == nullptr; }));
+    EXPECT_EQ(grid.Text(row, 4), "401,263.15,3,2,265,60.48,267,.5");
+}
+
+TEST_F(EditRecordsOnScreen, ContextMenuEditsAMix) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    MenuAction(QStringLiteral("混凝土砂浆"))->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 20; }));
+    QTableView* body = GridBody();
+    ASSERT_NE(body, nullptr);
+    bool used = false;
+    WhenShown("frmhntsj", [&](qtui::FormWindow* window) {
+        auto& editor = static_cast<qfedit::frmhntsj&>(*window->Form());
+        EXPECT_EQ(editor.VSFlexGrid1.Text(1, 3), "kg");
+        qftest::TypeIntoCell(window, editor.VSFlexGrid1, 3, 5, QStringLiteral("1.2"));
+        qftest::Settle(300);
+        SaveScreenshot("qfedit_mix_editor.png", window);
+        used = true;
+        QTest::mouseClick(ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
+    });
+    // The context menu's 编辑, chosen as soon as the menu shows.
+    QTimer picker;
+    picker.setInterval(50);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("编辑")) {
+                picker.stop();
+                menu->close();
+                action->trigger();
+                return;
+            }
+    });
+    picker.start();
+    const QRect cell = body->visualRect(body->model()->index(1, 1));
+    QTest::mouseClick(body->viewport(), Qt::RightButton, {}, cell.center());
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmhntsj") == nullptr; }));
+    EXPECT_EQ(grid.Text(1, 4), "1,M5水泥砂浆,242,218,268,0.27,285,1.2,-1");
 }
 
 }  // namespace edit_records_screen_test
