@@ -244,4 +244,27 @@ TEST_F(NormEditor, MixesAndMaterialsKeepTheirPositionsAndWhatNoTabShows) {
               "1,(181.1),999,8910,1,1.02,3,0,4,0,10,0,20,0,101,0,103,0,1,0,243,0,242,30,235,1.5,-1");
 }
 
+TEST_F(NormEditor, RecordsBeyondTheTabsKeepWhatIsNotShown) {
+    const int row = RowOf("1001001");
+    struct Case {
+        const char* stored;
+        const char* expected;  // "修改后数据" after 确定 untouched
+    };
+    const Case cases[] = {
+        // A ninth mix has no row: it follows the shown ones.
+        {"1,181.1,999,8910,1,1,2,1,3,1,4,1,10,1,20,1,101,1,103,1,105,1,-1", ""},
+        // A mix beyond the mix list and a code of 230 to 239 follow the shown pairs.
+        {"1,181.1,999,8910,171,2,242,5,231,3,-1", "1,181.1,999,8910,242,5,171,2,231,3,-1"},
+        // A record without its base price ends at its closing pair.
+        {"1,181.1,-1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        grid.SetText(row, 4, c.stored);
+        grid.SetText(row, 5, "");
+        Edit("1001001", [&](frmdexg& e) { e.Command1.UserClicked(); });
+        EXPECT_EQ(grid.Text(row, 5), c.expected);
+    }
+}
+
 }  // namespace norm_editor_test

@@ -159,6 +159,10 @@ TEST_F(RecordEditors, MachineShiftInTheFixedOrderKeepingWhatItCannotShow) {
         {"401,263.15,3,2,265,60.48", {{4, ""}}, "401,263.15,3,2"},
         {"401,263.15,3,2,265,60.48", {{1, "0"}, {7, "0.5"}}, "401,0,3,2,265,60.48,267,.5"},
         {"401,263.15,3,2,272,5,265,60.48", {}, "401,263.15,3,2,265,60.48,272,5"},
+        // Nine pairs and a field after the twentieth: the other resource and that field kept.
+        {"401,263.15,272,8,3,2,264,1,265,2,263,3,266,4,267,5,268,6,269,7,273,9", {},
+         "401,263.15,3,2,264,1,265,2,263,3,266,4,267,5,268,6,269,7,272,8,273,9"},
+        // Written otherwise: the composed form (the 恢复 below starts from this line).
         {"401,263.150,3,2.0,265,60.48", {}, "401,263.15,3,2,265,60.48"},
     };
     for (const Case& c : cases) {
