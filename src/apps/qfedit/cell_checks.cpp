@@ -64,6 +64,16 @@ bool IsNumberText(std::string_view text) {
     return i == n;
 }
 
+std::optional<std::string> RecordFieldRefusal(std::string_view text) {
+    if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
+        return std::string("数据中不能有换行。");
+    if (!base::TryEncodeCp936(text)) return std::string("数据中有数据文件不能保存的字符。");
+    if (text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos)
+        return std::string("数据中不能有逗号。");
+    if (text.find("┊") != std::string_view::npos) return std::string("数据中不能有“┊”。");
+    return std::nullopt;
+}
+
 std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::string_view text) {
     if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
         return RowPrefix(row) + "数据中不能有换行。";

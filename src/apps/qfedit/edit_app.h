@@ -36,8 +36,8 @@ public:
     // The data grid VSFlexGrid1 of the main window.
     ui::Grid& DataGrid() const;
 
-    // Shows the chosen record editor modally on the row CurrentDataRow; the editors are given to
-    // the tool by their own windows, and until one is, choosing it opens nothing.
+    // Shows the chosen record editor modally on the row CurrentDataRow (its window, owned by the
+    // main window); a test may put a watcher in its place.
     std::function<void(RecordEditor)> ShowRecordEditor;
     // How exit ends the program once the main window is closed (main() leaves the event loop).
     std::function<void()> EndProgram;

@@ -9,6 +9,9 @@
 #include "apps/qfedit/data_set_save.h"
 #include "apps/qfedit/data_sets.h"
 #include "apps/qfedit/edit_app.h"
+#include "apps/qfedit/frmsjchz.h"
+#include "apps/qfedit/frmyemsz.h"
+#include "apps/qfedit/grid_print.h"
 #include "apps/qfedit/start_up.h"
 #include "base/failure.h"
 #include "base/number.h"
@@ -76,8 +79,6 @@ void frmqfedit::DesignControls() {
         ImageList1.Add(design.key, design.image);
         Toolbar1.AddButton(design.key, {}, ui::ButtonStyle::Default, design.key).SetToolTipText(design.toolTip);
     }
-    // Print, preview and find come with their own windows.
-    for (const char* key : {"gjldy", "gjlyl", "gjlchz"}) Toolbar1.Button(key).SetEnabled(false);
     CoolBar1.AddBand(&Toolbar1, 360);
     CoolBar1.AddBand(nullptr, 360);
 
@@ -102,8 +103,6 @@ void frmqfedit::DesignMenus() {
     cdzhh.SetShortcut(Ctrl('C'));
     cdnt.SetShortcut(Ctrl('V'));
     cdbianj.SetShortcut(Ctrl('K'));
-    // Page set-up, preview and print come with their own windows.
-    for (ui::MenuItem* item : {&cdymsz, &cdyulan, &cddayin}) item->SetEnabled(false);
     yjcd.SetVisible(false);
 }
 
@@ -113,6 +112,9 @@ void frmqfedit::ConnectEvents() {
     QueryUnload = [this](bool& cancel, ui::UnloadMode mode) { Form_QueryUnload(cancel, mode); };
     cdbaoc.Click = [this] { cdbaoc_Click(); };
     cdtchu.Click = [this] { cdtchu_Click(); };
+    cdymsz.Click = [this] { ShowPageSetUp(app_); };
+    cdyulan.Click = [this] { PreviewDataGrid(app_); };
+    cddayin.Click = [this] { PrintDataGrid(app_); };
     cdjq.Click = [this] { cdjq_Click(); };
     cdzhh.Click = [this] { cdzhh_Click(); };
     cdnt.Click = [this] { cdnt_Click(); };
@@ -308,6 +310,13 @@ void frmqfedit::cdbangzh_Click() { app_.Ui().Inform(kNoHelp); }
 
 void frmqfedit::cdguany_Click() { app_.Ui().Inform(kAbout); }
 
+void frmqfedit::ShowPreviewView() {
+    VSPrinter1.SetVisible(true);
+    VSFlexGrid1.SetVisible(false);
+    Toolbar1.Button(kClosePreviewPosition).SetVisible(true);
+    Toolbar1.Button(kPreviewSeparatorPosition).SetVisible(true);
+}
+
 void frmqfedit::ShowGridView() {
     VSFlexGrid1.SetVisible(true);
     VSPrinter1.SetVisible(false);
@@ -325,6 +334,9 @@ void frmqfedit::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
         else if (key == "gjlchrh") cdchrh_Click();
         else if (key == "gjlschh") cdschh_Click();
         else if (key == "gjlguanb") ShowGridView();
+        else if (key == "gjldy") PrintDataGrid(app_);
+        else if (key == "gjlyl") PreviewDataGrid(app_);
+        else if (key == "gjlchz") ShowDataFind(app_);
     });
 }
 

@@ -134,6 +134,8 @@ public:
     void Toolbar1_ButtonClick(ui::ToolbarButton& button);
     // "关闭预览": back to the grid view.
     void ShowGridView();
+    // The preview view: the page document in the grid's place, with the toolbar's 关闭预览.
+    void ShowPreviewView();
 
     // ---- Grid events ----
     void VSFlexGrid1_ValidateEdit(int row, int col, bool& cancel);
