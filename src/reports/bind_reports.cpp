@@ -7,6 +7,7 @@
 #include "reports/bill_tables.h"
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
+#include "reports/item_analyses.h"
 #include "reports/machine_tables.h"
 #include "reports/price_lists.h"
 #include "reports/report_table_registry.h"
@@ -27,6 +28,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterMachineTables(registry);
     RegisterResourceAnnexes(registry);
     RegisterBillTables(registry);
+    RegisterItemAnalyses(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });
