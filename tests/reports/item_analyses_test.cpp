@@ -136,6 +136,22 @@ TEST_F(ItemAnalyses, Annex07ItemsWithoutQuantityOrRow) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// A row of norm number 1000000 inside a run gives no line and the rows below it stay in the run.
+TEST_F(ItemAnalyses, Annex07RunThroughAChapterNorm) {
+    OpenBill();
+    const int item = SheetRowOf(kEntry203a);
+    Choose(kTitle07);
+    Pick(window->Combo8, kEntry203a);
+    ASSERT_EQ(Grid().Rows(), 4);
+    EXPECT_EQ(Column(0, 1, 3), (Texts{"-a", "1002001", "1002010"}));
+    sheet.SetText(item + 1, core::NormNo, "1000000");
+    Pick(window->Combo8, kEntry203a);
+    ASSERT_EQ(Grid().Rows(), 3);
+    EXPECT_EQ(Column(0, 1, 2), (Texts{"-a", "1002010"}));
+    EXPECT_EQ(Cells(1, 4, 7), Cells(2, 4, 7));
+    EXPECT_EQ(state.rowCost.RowFeeCursor, sheet.Rows());
+}
+
 // ---- 附08 ----
 
 TEST_F(ItemAnalyses, Annex08OfTheSampleBill) {
