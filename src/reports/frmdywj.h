@@ -340,6 +340,7 @@ public:
     // The totals of the analysis item on show, shared by the item builders (reports/item_totals.h).
     ItemCosts ItemCostSums;
     ItemQuantities ItemResourceQuantities;
+    double ItemQuantityDivisor = 1;  // 附14: the item's quantity, 1 for none
     // The hand-over of Subssljs: the caller sets the quantity text and the amount (yuan), runs it and
     // reads the indicator.
     std::string IndicatorQuantityText;

@@ -1,4 +1,4 @@
-// The entry builders of 附07 and 附08, Combo8's handler, the handler of "计算直接间接费费率" and the
+// The entry builders of 附07, 附08, 附14, 附15 and 附17, Combo8's handler, the handler of "计算直接间接费费率" and the
 // registration of the per-item analyses.
 #include "reports/item_analyses.h"
 
@@ -25,6 +25,9 @@ constexpr const char* kCaption = "单 价 分 析 表";
 constexpr const char* kTitle = "单  价  分  析  表";
 constexpr const char* kEntry27Failed = "单价分析表，请点击计算按钮后再预览或打印";
 constexpr const char* kEntry28Failed = "单价分析表08，请点击计算按钮后再预览或打印";
+constexpr const char* kEntry41Failed = "附表14发生错误，请点击计算按钮后再预览或打印";
+constexpr const char* kEntry42Failed = "附表15发生错误，请点击计算按钮后再预览或打印";
+constexpr const char* kEntry47Failed = "附17  单价分析表出错，请点击计算按钮后再预览或打印";
 
 void RunRoutine(frmdywj& window, std::string_view name) {
     if (const auto* routine = window.Registry().Routine(name)) (*routine)(window);
@@ -48,11 +51,12 @@ void Build27(frmdywj& window) {
     FinishTable(window, picker.ListCount());
 }
 
-void Build28(frmdywj& window) {
+// The entry of the tables on Combo9: the items listed, the first shown through the picker's click.
+void BuildOnItemPicker(frmdywj& window, UnitPriceItems unitPriceItems) {
     const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
     window.Combo6.SetText("9");
     ui::ComboBox& picker = window.Combo9;
-    FillItemPicker(picker, sheet, UnitPriceItems::Listed);
+    FillItemPicker(picker, sheet, unitPriceItems);
     picker.SetText(picker.ListCount() > 0 ? picker.List(0) : std::string());
     window.VSFlexGrid1.Clear();
     WritePriceTableTitle(window, kCaption, kTitle);
@@ -70,7 +74,21 @@ void Combo8_Change(frmdywj& window) {
     });
 }
 
-void xd28bg(frmdywj& window) { RunItemEntry(window, kEntry28Failed, true, [&] { Build28(window); }); }
+void xd28bg(frmdywj& window) {
+    RunItemEntry(window, kEntry28Failed, true, [&] { BuildOnItemPicker(window, UnitPriceItems::Listed); });
+}
+
+void xd41bg(frmdywj& window) {
+    RunItemEntry(window, kEntry41Failed, false, [&] { BuildOnItemPicker(window, UnitPriceItems::Skipped); });
+}
+
+void xd42bg(frmdywj& window) {
+    RunItemEntry(window, kEntry42Failed, false, [&] { BuildOnItemPicker(window, UnitPriceItems::Skipped); });
+}
+
+void xd47bg(frmdywj& window) {
+    RunItemEntry(window, kEntry47Failed, true, [&] { BuildOnItemPicker(window, UnitPriceItems::Skipped); });
+}
 
 void Check11_Click(frmdywj& window) {
     ui::trapSilently(window.App().Ui(), [&] {
@@ -90,6 +108,15 @@ void RegisterItemAnalyses(ReportTableRegistry& registry) {
     registry.SetRoutine("Xd27bg1", [](frmdywj& w) { Xd27bg1(w); });
     registry.SetRoutine("xd28bg", [](frmdywj& w) { xd28bg(w); });
     registry.SetRoutine("xd28bg81", [](frmdywj& w) { xd28bg81(w); });
+    registry.SetRoutine("xd41bg", [](frmdywj& w) { xd41bg(w); });
+    registry.SetRoutine("xd41bg1", [](frmdywj& w) { xd41bg1(w); });
+    registry.SetRoutine("xd42bg", [](frmdywj& w) { xd42bg(w); });
+    registry.SetRoutine("xd42bg1", [](frmdywj& w) { xd42bg1(w); });
+    registry.SetRoutine("Xd42bgmr", [](frmdywj& w) { Xd42bgmr(w); });
+    registry.SetRoutine("Xd42bgbt1", [](frmdywj& w) { Xd42bgbt1(w); });
+    registry.SetRoutine("Xd42bgbt2", [](frmdywj& w) { Xd42bgbt2(w); });
+    registry.SetRoutine("xd47bg", [](frmdywj& w) { xd47bg(w); });
+    registry.SetRoutine("xd47bg1", [](frmdywj& w) { xd47bg1(w); });
     registry.SetPickerHandler(ReportPicker::Combo8, [](frmdywj& w) { Combo8_Change(w); });
     registry.SetOptionHandler(ReportOption::Check11, [](frmdywj& w) { Check11_Click(w); });
 }
