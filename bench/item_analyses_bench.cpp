@@ -1,7 +1,8 @@
-// 附08 on the generated bill of bench_support.h (20,000 rows before the closing rows, some 6,700
-// items with one norm row each): every sheet in turn, as printing all sheets does by setting the
-// picker's text to each entry, beside its floor: one Gcjafjs and one Subgljtj per costed norm row,
-// which the sheets cannot do without.
+// 附08, 附15 (its default body) and 附17 on the generated bill of bench_support.h (20,000 rows before
+// the closing rows, some 6,700 items with one norm row each): every sheet in turn, as printing all
+// sheets does by setting the picker's text to each entry, beside their floor: one Gcjafjs and one
+// Subgljtj per costed norm row, which the sheets cannot do without. 附15 finds the shifts of the
+// norm's machines in the project's own compositions.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
@@ -45,12 +46,17 @@ struct AnalysedBill : bench::LargeBill {
         window = std::make_unique<reports::frmdywj>(app, registry);
         window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
         window->LoadForm();
-        app.State().report.CurrentReportTable = 28;
-        reports::xd28bg(*window);
+        core::ModPubVar& state = app.State();
+        state.prices.MachineComposition(2) = "402,520.3,3,2,265,112.5";
+        state.prices.MachineComposition(10) = "410,470.2,3,2,265,63.9";
     }
-    bool Ready(benchmark::State& bench) const {
-        if (window->Combo9.ListCount() < 5000 || window->VSFlexGrid1.Rows() < 10) {
-            bench.SkipWithError("附08 was not built");
+    // The table chosen: its code set and its entry builder run.
+    bool Choose(benchmark::State& bench, std::int16_t code, void (*entry)(reports::frmdywj&)) {
+        app.State().report.CurrentReportTable = code;
+        window->Combo15.SetText("0   默认单价分析表");
+        entry(*window);
+        if (window->Combo9.ListCount() < 5000 || window->VSFlexGrid1.Rows() < 5) {
+            bench.SkipWithError("the table was not built");
             return false;
         }
         return true;
@@ -62,19 +68,24 @@ AnalysedBill& Bill() {
     return bill;
 }
 
-void BM_EverySheetOf08(benchmark::State& bench) {
+void EverySheet(benchmark::State& bench, std::int16_t code, void (*entry)(reports::frmdywj&)) {
     AnalysedBill& bill = Bill();
-    if (!bill.Ready(bench)) return;
+    if (!bill.Choose(bench, code, entry)) return;
     ui::ComboBox& picker = bill.window->Combo9;
     for (auto _ : bench)
         for (int k = 0; k < picker.ListCount(); ++k) picker.SetText(picker.List(k));
     bench.counters["sheets"] = picker.ListCount();
 }
+
+void BM_EverySheetOf08(benchmark::State& bench) { EverySheet(bench, 28, reports::xd28bg); }
 BENCHMARK(BM_EverySheetOf08)->Unit(benchmark::kMillisecond);
+void BM_EverySheetOf15(benchmark::State& bench) { EverySheet(bench, 42, reports::xd42bg); }
+BENCHMARK(BM_EverySheetOf15)->Unit(benchmark::kMillisecond);
+void BM_EverySheetOf17(benchmark::State& bench) { EverySheet(bench, 47, reports::xd47bg); }
+BENCHMARK(BM_EverySheetOf17)->Unit(benchmark::kMillisecond);
 
 void BM_FloorOneCostingAndCountPerNormRow(benchmark::State& bench) {
     AnalysedBill& bill = Bill();
-    if (!bill.Ready(bench)) return;
     core::RowCostResults& rc = bill.app.State().rowCost;
     const ui::Grid& sheet = bill.sheet;
     reports::CountedQuantities counted;

@@ -67,6 +67,9 @@ int FindItemRow(frmdywj& window, const std::string& entry) {
 }
 
 int PickedSheet(const ui::ComboBox& picker) {
+    // Setting the text has found its entry already (the entries are told apart by their RowIds).
+    const int index = picker.ListIndex();
+    if (index >= 0 && picker.List(index) == picker.Text()) return index + 1;
     const int found = picker.FindItem(picker.Text());
     return found >= 0 ? found + 1 : 1;
 }
