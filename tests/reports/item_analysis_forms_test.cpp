@@ -230,6 +230,48 @@ TEST_F(ItemAnalysisForms, Annex17OfTheSampleBill) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// An item of quantity 0 is analysed per its whole amount; a project rate below one per cent keeps
+// its written form where the rate texts are spared, and gets its zero where they are not.
+TEST_F(ItemAnalysisForms, QuantityZeroAndRatesBelowOnePerCent) {
+    OpenBill();
+    state.rates.EquipmentRate = 0.5;
+    const int item = SheetRowOf(kEntry207);
+    sheet.SetText(item, core::Quantity, "0");
+    // The sheet's amounts are of the rates it was computed with: the engine costs the row anew.
+    core::RowCostResults& rc = state.rowCost;
+    rc.LabourFactor = rc.MaterialFactor = rc.MachineFactor = 1;
+    rc.RowFeeCursor = static_cast<std::int16_t>(item + 1);
+    calc::Gcjafjs(app);
+    const double I = rc.InstallationCost;
+    ASSERT_NE(I, SheetCost(item + 1));
+
+    Choose(kTitle14);
+    Pick(kEntry207);
+    EXPECT_EQ(Cells(1, 2, 5), (Texts{"", "m3", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(2, 5, 5), Texts{"123324"});
+    EXPECT_EQ(Cells(5, 2, 5), (Texts{"1014.8", "工日", "62.5", "63425"}));
+    EXPECT_EQ(Grid().TextMatrix(20, 4), ".5 %");
+    EXPECT_EQ(Grid().TextMatrix(23, 5), NumberText(R2(I)));
+
+    Choose(kTitle15);
+    Pick(kEntry207);
+    EXPECT_EQ(Cells(1, 3, 5), (Texts{"", "", NumberText(R2(I))}));
+    EXPECT_EQ(Grid().TextMatrix(22, 4), ".5 %");
+    ChooseVariant(1);
+    Pick(kEntry207);
+    EXPECT_EQ(Grid().TextMatrix(28, 3), "0.5");
+    EXPECT_EQ(Cells(32, 1, 5), (Texts{"工程量", "", "", "", ""}));
+    EXPECT_EQ(Cells(33, 1, 5), (Texts{"单价", "＝建安费总金额/工程量", "", "", ""}));
+
+    Choose(kTitle17);
+    Pick(kEntry207);
+    EXPECT_EQ(Cells(1, 3, 5), (Texts{"", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(2, 3, 5), (Texts{"1014.8", "62.5", "63425"}));
+    EXPECT_EQ(Grid().TextMatrix(10, 5), "154194.13");
+    EXPECT_EQ(Grid().TextMatrix(12, 5), NumberText(R2(I)));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 // ---- case tables on a small bill ----
 
 class ItemAnalysisCases : public ItemAnalysisForms {
