@@ -344,7 +344,8 @@ public:
     // The totals of the analysis item on show, shared by the item builders (reports/item_totals.h).
     ItemCosts ItemCostSums;
     ItemQuantities ItemResourceQuantities;
-    double ItemQuantityDivisor = 1;  // 附14: the item's quantity, 1 for none
+    double ItemQuantityDivisor = 1;  // 附14, 附16: the item's quantity, 1 for none
+    double BidDiscountRate = 0;      // 附16: 下浮比例 (%) from the Remark of the 100-700 total row
     // The hand-over of Subssljs: the caller sets the quantity text and the amount (yuan), runs it and
     // reads the indicator.
     std::string IndicatorQuantityText;

@@ -115,6 +115,13 @@ void RegisterItemAnalyses(ReportTableRegistry& registry) {
     registry.SetRoutine("Xd42bgmr", [](frmdywj& w) { Xd42bgmr(w); });
     registry.SetRoutine("Xd42bgbt1", [](frmdywj& w) { Xd42bgbt1(w); });
     registry.SetRoutine("Xd42bgbt2", [](frmdywj& w) { Xd42bgbt2(w); });
+    registry.SetRoutine("xd43bg", [](frmdywj& w) { xd43bg(w); });
+    registry.SetRoutine("xd43bg1", [](frmdywj& w) { xd43bg1(w); });
+    registry.SetRoutine("Xd43bgmr", [](frmdywj& w) { Xd43bgmr(w); });
+    registry.SetRoutine("Xd43bgbt1", [](frmdywj& w) { Xd43bgbt1(w); });
+    registry.SetRoutine("Xd43bgbt2", [](frmdywj& w) { Xd43bgbt2(w); });
+    registry.SetRoutine("Xd43bgbt3", [](frmdywj& w) { Xd43bgbt3(w); });
+    registry.SetRoutine("Xd43bgbt4", [](frmdywj& w) { Xd43bgbt4(w); });
     registry.SetRoutine("xd47bg", [](frmdywj& w) { xd47bg(w); });
     registry.SetRoutine("xd47bg1", [](frmdywj& w) { xd47bg1(w); });
     registry.SetPickerHandler(ReportPicker::Combo8, [](frmdywj& w) { Combo8_Change(w); });

@@ -15,6 +15,9 @@
 //   附15     代号 项目名称 单位 单价 数量 合计 备注   the whole quantity; by variant the default body
 //            (一 to 五, the crews and fuels of the machines carried in), the numbered Chinese body
 //            (1 … 5, padded to 34 + 32k rows, its closing block at the foot) or the English one
+//   附16     序号 项目名称 数量 单位 单价 合价 备注   per unit of the item in eight layouts by the
+//            variant box: the default and 湖北 bodies, the three 江西 forms (all variant 1, told
+//            apart by the whole text), the discounted body 3 and the municipal bodies 4 to 7
 //   附17     代号 工料机名称 单位 数量 单价 合计（元） 备注   per unit: the resources, 直接费, 综合费率
 //            as "直接费（工料机合计）×n%", 合  计; column 0 numbers the rows
 //
@@ -46,6 +49,15 @@ void xd42bg1(frmdywj& window);
 void Xd42bgmr(frmdywj& window);
 void Xd42bgbt1(frmdywj& window);
 void Xd42bgbt2(frmdywj& window);
+// 附16: the entry builder, the item builder and its bodies (by the variant: 0 Xd43bgmr, 1 Xd43bgbt1,
+// 2 Xd43bgbt2, 3 Xd43bgbt3, 4 to 7 Xd43bgbt4), each body under its own silent trap.
+void xd43bg(frmdywj& window);
+void xd43bg1(frmdywj& window);
+void Xd43bgmr(frmdywj& window);
+void Xd43bgbt1(frmdywj& window);
+void Xd43bgbt2(frmdywj& window);
+void Xd43bgbt3(frmdywj& window);
+void Xd43bgbt4(frmdywj& window);
 void xd47bg(frmdywj& window);
 void xd47bg1(frmdywj& window);
 

@@ -60,7 +60,7 @@ void WalkItemNormRun(core::QfroadApp& app, int itemRow, CostedRows costed, const
     }
 }
 
-void TotalItem(frmdywj& window, int itemRow) {
+void TotalItem(frmdywj& window, int itemRow, const std::function<void(int row)>& onCounted) {
     core::QfroadApp& app = window.App();
     const core::RowCostResults& rc = app.State().rowCost;
     CountedQuantities counted;
@@ -70,6 +70,7 @@ void TotalItem(frmdywj& window, int itemRow) {
         window.ItemCostSums.Add(rc);
         Subgljtj(app, row, counted);
         window.ItemResourceQuantities.Add(counted);
+        if (onCounted) onCounted(row);
     });
 }
 

@@ -26,7 +26,7 @@ void WalkItemNormRun(core::QfroadApp& app, int itemRow, CostedRows costed, const
 
 // The shared totals of the item: factors set, ItemCostSums and ItemResourceQuantities cleared,
 // then every row with a cost costed, its fourteen results added and its resources counted by
-// Subgljtj (999 included) into the quantities.
-void TotalItem(frmdywj& window, int itemRow);
+// Subgljtj (999 included) into the quantities; onCounted (when given) then sees each such row.
+void TotalItem(frmdywj& window, int itemRow, const std::function<void(int row)>& onCounted = {});
 
 }  // namespace reports
