@@ -613,6 +613,25 @@ TEST_F(Analysis16Cases, Messages) {
     EXPECT_EQ(Grid().Rows(), 20);
     EXPECT_EQ(Cells(0, 0, 6), (Texts{"序号", "项目名称", "数量", "单位", "单价", "合价", "备注"}));
     EXPECT_EQ(Cells(1, 0, 6), Texts(7, ""));
+    ui.ClearMessages();
+
+    // More items than the sheet count holds: the entry builder fails after the first sheet.
+    OpenItem({{"1,1,999,1"}});
+    constexpr int kItems = 32768;
+    sheet.SetRows(1 + 2 * kItems);
+    for (int k = 0; k < kItems; ++k) {
+        const int row = 1 + 2 * k;
+        sheet.SetText(row, core::Level2No, "1");
+        sheet.SetText(row, core::RowName, "细目");
+        sheet.SetText(row, core::RowId, std::to_string(51 + row));
+        sheet.SetText(row + 1, core::NormNo, "1001001");
+        sheet.SetText(row + 1, core::RowId, std::to_string(52 + row));
+    }
+    ui.ExpectExactMessage(kEntryFailed);
+    Choose(kTitle16);
+    ExpectOneMessage(kEntryFailed, "问题提示");
+    EXPECT_EQ(window->Combo9.ListCount(), kItems);
+    EXPECT_EQ(Grid().TextMatrix(1, 0), "1");
 }
 
 }  // namespace
