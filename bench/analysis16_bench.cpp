@@ -1,0 +1,98 @@
+// 附16 on the generated bill of bench_support.h (20,000 rows before the closing rows, some 6,700
+// items with one norm row each): every item sheet in turn, as printing all sheets does by setting
+// the picker's text to each entry, in the default layout 0 and in the discounted layout 3, beside
+// their floor: one Gcjafjs per costed norm row, which a sheet cannot do without.
+// Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "bench_support.h"
+#include "base/number.h"
+#include "calc/heading_factors.h"
+#include "calc/row_fee_chain.h"
+#include "core/mod_pub_var.h"
+#include "core/sheet_columns.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/item_analyses.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+
+namespace {
+
+struct AnalysedBill : bench::LargeBill {
+    reports::ReportTableRegistry registry;
+    std::unique_ptr<reports::frmdywj> window;
+
+    AnalysedBill() {
+        bench::PriceEverything(app.State());
+        // The norm rows cost per 1000 units with the record of their norm, as the calculation
+        // leaves them.
+        for (int row = 2; row < sheet.Rows(); ++row) {
+            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
+            sheet.SetText(row, core::NormUnitSize, "1000");
+            sheet.SetText(row, core::Quantity, sheet.TextMatrix(row - 1, core::Quantity));
+            sheet.SetText(row, core::FeeClassText, std::to_string(row % 8 + 1));
+            sheet.SetText(row, core::AdjustState, "0");
+            sheet.SetText(row, core::NormLibrary, "预算");
+            sheet.SetText(row, core::NormDataRecord, "1002001,1,4.5,402,.35,410,2.41,999,2756,-1");
+            sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
+        }
+        reports::RegisterReportWindowRoutines(registry);
+        window = std::make_unique<reports::frmdywj>(app, registry);
+        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        window->LoadForm();
+    }
+};
+
+AnalysedBill& Bill() {
+    static AnalysedBill bill;
+    return bill;
+}
+
+void EverySheet(benchmark::State& bench, const char* variant) {
+    AnalysedBill& bill = Bill();
+    bill.app.State().report.CurrentReportTable = 43;
+    bill.window->Combo15.SetText(variant);
+    reports::xd43bg(*bill.window);
+    ui::ComboBox& picker = bill.window->Combo9;
+    if (picker.ListCount() < 5000 || bill.window->VSFlexGrid1.Rows() < 34) {
+        bench.SkipWithError("the table was not built");
+        return;
+    }
+    for (auto _ : bench)
+        for (int k = 0; k < picker.ListCount(); ++k) picker.SetText(picker.List(k));
+    bench.counters["sheets"] = picker.ListCount();
+}
+
+void BM_EverySheetOf16Layout0(benchmark::State& bench) { EverySheet(bench, "0   默认单价分析表"); }
+BENCHMARK(BM_EverySheetOf16Layout0)->Unit(benchmark::kMillisecond);
+void BM_EverySheetOf16Layout3(benchmark::State& bench) { EverySheet(bench, "3   变体单价分析表"); }
+BENCHMARK(BM_EverySheetOf16Layout3)->Unit(benchmark::kMillisecond);
+
+void BM_FloorOneCostingPerNormRow(benchmark::State& bench) {
+    AnalysedBill& bill = Bill();
+    core::RowCostResults& rc = bill.app.State().rowCost;
+    const ui::Grid& sheet = bill.sheet;
+    for (auto _ : bench) {
+        double sum = 0;
+        calc::ResetRowFactors(bill.app);
+        for (int row = 1; row < sheet.Rows(); ++row) {
+            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) <= 1000000 ||
+                base::LenientNumber(sheet.TextMatrix(row, core::ConstructionCost)) == 0)
+                continue;
+            rc.RowFeeCursor = static_cast<std::int16_t>(row);
+            calc::Gcjafjs(bill.app);
+            sum += rc.InstallationCost;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_FloorOneCostingPerNormRow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
