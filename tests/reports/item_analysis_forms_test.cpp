@@ -272,6 +272,45 @@ TEST_F(ItemAnalysisForms, QuantityZeroAndRatesBelowOnePerCent) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// The messages of a failed build: the entry builders ask for a calculation, some naming the row the
+// costing had reached; the item builders say the writing failed. A sheet of too few columns for
+// the scans to read fails them.
+TEST_F(ItemAnalysisForms, TheMessagesOfAFailedBuild) {
+    struct Case {
+        const char* title;
+        std::int16_t code;
+        std::string entryMessage;
+        bool itemMessage;
+    };
+    const std::vector<Case> cases = {
+        {"附07  单价分析表（03表分项）", 27, "单价分析表，请点击计算按钮后再预览或打印 17", false},
+        {"附08  单价分析表（08表合计）", 28, "单价分析表08，请点击计算按钮后再预览或打印 17", true},
+        {kTitle14, 41, "附表14发生错误，请点击计算按钮后再预览或打印", true},
+        {kTitle15, 42, "附表15发生错误，请点击计算按钮后再预览或打印", true},
+        {kTitle17, 47, "附17  单价分析表出错，请点击计算按钮后再预览或打印 17", true},
+    };
+    OpenBill();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        sheet.SetCols(core::SheetColumnCount);
+        Choose(c.title);
+        ASSERT_TRUE(ui.Messages().empty());
+        sheet.SetCols(4);
+        state.rowCost.RowFeeCursor = 17;
+        ui.ExpectExactMessage(c.entryMessage);
+        window->Combo11_Click();
+        ExpectOneMessage(c.entryMessage, "问题提示");
+        state.report.CurrentReportTable = c.code;
+        if (c.itemMessage) ui.ExpectExactMessage("在写入数据时出错，请再试试。");
+        (c.code == 27 ? window->Combo8 : window->Combo9).UserTyped("x");
+        if (c.itemMessage) {
+            ExpectOneMessage("在写入数据时出错，请再试试。", "信息提示");
+        } else {
+            EXPECT_TRUE(ui.Messages().empty());  // 附07's item builders end silently
+        }
+    }
+}
+
 // ---- case tables on a small bill ----
 
 class ItemAnalysisCases : public ItemAnalysisForms {
