@@ -476,6 +476,40 @@ TEST_F(ItemAnalysisCases, TextsThatNameNoItem) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// No base price: the item's own rates on it are left out, the rest is written. No direct cost but a
+// cost after the fees: 附17 states no share of the direct cost, 0 %, and completes the sheet.
+TEST_F(ItemAnalysisCases, ZeroBasesOfTheRates) {
+    OpenItem("1,1,999,0");
+    state.catalogue.BasePrice(1) = 0;
+    state.prices.BudgetPrice(1) = 50;
+    Tick(window->Check11, true);
+    Choose(kTitle14);
+    ASSERT_EQ(Grid().Rows(), 19);
+    EXPECT_EQ(Cells(2, 5, 5), Texts{""});
+    EXPECT_EQ(Cells(3, 5, 5), Texts{"25"});
+    EXPECT_EQ(Grid().TextMatrix(10, 1), "其他直接费");
+    EXPECT_EQ(Grid().TextMatrix(10, 4), "");
+    EXPECT_EQ(Grid().TextMatrix(11, 4), "");
+    Choose(kTitle15);
+    ChooseVariant(1);
+    EXPECT_EQ(Column(3, 25, 26), (Texts{"", ""}));
+    EXPECT_EQ(Grid().TextMatrix(31, 1), "建安费总金额");
+    EXPECT_TRUE(ui.Messages().empty());
+
+    OpenItem("1,1,999,10");
+    state.catalogue.BasePrice(1) = 10;
+    state.rates.EquipmentRate = 10;
+    state.rates.ChargeUnclassedNorms = 1;
+    Choose(kTitle17);
+    const std::string total = Grid().TextMatrix(Grid().Rows() - 1, 5);
+    ASSERT_EQ(Grid().Rows(), 8);  // labour and 999, a blank row, the three closing lines
+    EXPECT_EQ(Cells(5, 1, 5), (Texts{"直接费（工料机合计）", "元", "", "", ""}));
+    EXPECT_NE(total, "");
+    EXPECT_EQ(Grid().TextMatrix(6, 3), "直接费（工料机合计）×0%");
+    EXPECT_EQ(Grid().TextMatrix(7, 1), "合  计");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 // A unit-price row is no item of these forms.
 TEST_F(ItemAnalysisCases, UnitPriceRowsAreNoItems) {
     OpenItem("1,1,999,10");
