@@ -272,6 +272,45 @@ TEST_F(ItemAnalysisForms, QuantityZeroAndRatesBelowOnePerCent) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// The messages of a failed build: the entry builders ask for a calculation, some naming the row the
+// costing had reached; the item builders say the writing failed. A sheet of too few columns for
+// the scans to read fails them.
+TEST_F(ItemAnalysisForms, TheMessagesOfAFailedBuild) {
+    struct Case {
+        const char* title;
+        std::int16_t code;
+        std::string entryMessage;
+        bool itemMessage;
+    };
+    const std::vector<Case> cases = {
+        {"附07  单价分析表（03表分项）", 27, "单价分析表，请点击计算按钮后再预览或打印 17", false},
+        {"附08  单价分析表（08表合计）", 28, "单价分析表08，请点击计算按钮后再预览或打印 17", true},
+        {kTitle14, 41, "附表14发生错误，请点击计算按钮后再预览或打印", true},
+        {kTitle15, 42, "附表15发生错误，请点击计算按钮后再预览或打印", true},
+        {kTitle17, 47, "附17  单价分析表出错，请点击计算按钮后再预览或打印 17", true},
+    };
+    OpenBill();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        sheet.SetCols(core::SheetColumnCount);
+        Choose(c.title);
+        ASSERT_TRUE(ui.Messages().empty());
+        sheet.SetCols(4);
+        state.rowCost.RowFeeCursor = 17;
+        ui.ExpectExactMessage(c.entryMessage);
+        window->Combo11_Click();
+        ExpectOneMessage(c.entryMessage, "问题提示");
+        state.report.CurrentReportTable = c.code;
+        if (c.itemMessage) ui.ExpectExactMessage("在写入数据时出错，请再试试。");
+        (c.code == 27 ? window->Combo8 : window->Combo9).UserTyped("x");
+        if (c.itemMessage) {
+            ExpectOneMessage("在写入数据时出错，请再试试。", "信息提示");
+        } else {
+            EXPECT_TRUE(ui.Messages().empty());  // 附07's item builders end silently
+        }
+    }
+}
+
 // ---- case tables on a small bill ----
 
 class ItemAnalysisCases : public ItemAnalysisForms {
@@ -434,6 +473,40 @@ TEST_F(ItemAnalysisCases, TextsThatNameNoItem) {
     EXPECT_EQ(Grid().Rows(), 20);
     EXPECT_EQ(Cells(1, 0, 6), Texts(7, ""));
     EXPECT_EQ(Captions(), (Texts{"第 1页  共 1页", "共 1 页"}));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+// No base price: the item's own rates on it are left out, the rest is written. No direct cost but a
+// cost after the fees: 附17 states no share of the direct cost, 0 %, and completes the sheet.
+TEST_F(ItemAnalysisCases, ZeroBasesOfTheRates) {
+    OpenItem("1,1,999,0");
+    state.catalogue.BasePrice(1) = 0;
+    state.prices.BudgetPrice(1) = 50;
+    Tick(window->Check11, true);
+    Choose(kTitle14);
+    ASSERT_EQ(Grid().Rows(), 19);
+    EXPECT_EQ(Cells(2, 5, 5), Texts{""});
+    EXPECT_EQ(Cells(3, 5, 5), Texts{"25"});
+    EXPECT_EQ(Grid().TextMatrix(10, 1), "其他直接费");
+    EXPECT_EQ(Grid().TextMatrix(10, 4), "");
+    EXPECT_EQ(Grid().TextMatrix(11, 4), "");
+    Choose(kTitle15);
+    ChooseVariant(1);
+    EXPECT_EQ(Column(3, 25, 26), (Texts{"", ""}));
+    EXPECT_EQ(Grid().TextMatrix(31, 1), "建安费总金额");
+    EXPECT_TRUE(ui.Messages().empty());
+
+    OpenItem("1,1,999,10");
+    state.catalogue.BasePrice(1) = 10;
+    state.rates.EquipmentRate = 10;
+    state.rates.ChargeUnclassedNorms = 1;
+    Choose(kTitle17);
+    const std::string total = Grid().TextMatrix(Grid().Rows() - 1, 5);
+    ASSERT_EQ(Grid().Rows(), 8);  // labour and 999, a blank row, the three closing lines
+    EXPECT_EQ(Cells(5, 1, 5), (Texts{"直接费（工料机合计）", "元", "", "", ""}));
+    EXPECT_NE(total, "");
+    EXPECT_EQ(Grid().TextMatrix(6, 3), "直接费（工料机合计）×0%");
+    EXPECT_EQ(Grid().TextMatrix(7, 1), "合  计");
     EXPECT_TRUE(ui.Messages().empty());
 }
 
