@@ -7,6 +7,10 @@
 #include "apps/qffee/fee_calc.h"
 #include "apps/qffee/fee_file.h"
 #include "apps/qffee/fee_sheet.h"
+#include "apps/qffee/frmbjjd.h"
+#include "apps/qffee/frmgclqd.h"
+#include "apps/qffee/frmjsq.h"
+#include "apps/qffee/frmwjsx.h"
 #include "ui/trap.h"
 
 namespace qffee {
@@ -118,8 +122,7 @@ void frmMain::DesignMenus() {
     menusxbg.SetShortcut(Plain(ui::key::F5));
 
     // The items whose windows are not part of the program yet are shown disabled.
-    for (ui::MenuItem* item : {&mnuFileProperties, &mnuFilePrintPreview, &mnuFilePrint, &munbjwb, &muntjqd, &munjsq})
-        item->SetEnabled(false);
+    for (ui::MenuItem* item : {&mnuFilePrintPreview, &mnuFilePrint}) item->SetEnabled(false);
 }
 
 void frmMain::ConnectEvents() {
@@ -132,6 +135,10 @@ void frmMain::ConnectEvents() {
     mnuFileSaveAs.Click = [this] { mnuFileSaveAs_Click(); };
     for (int i = 1; i <= kRecentSlots; ++i) mnuFileMRU(i).Click = [this, i] { mnuFileMRU_Click(i); };
     mnuFileExit.Click = [this] { mnuFileExit_Click(); };
+    mnuFileProperties.Click = [this] { ShowFileProperties(app_); };
+    munbjwb.Click = [this] { ShowFeeNodeEditor(app_); };
+    muntjqd.Click = [this] { ShowFeeItemPicker(app_); };
+    munjsq.Click = [this] { ShowFeeCalculator(app_); };
     menusxbg.Click = [this] { menusxbg_Click(); };
     ConnectSheetEvents();
 }
