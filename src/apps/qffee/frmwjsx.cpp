@@ -53,15 +53,16 @@ frmwjsx::frmwjsx(FeeApp& app) : ui::Form("frmwjsx"), app_(app) {
     SetCaption(std::string(kPropertiesCaption));
     MakeDialog();
     SetStartPosition(ui::StartUpPosition::CenterScreen);
-    Move(0, 0, 5070, 6540);
+    Move(0, 0, 5370, 6900);
 
-    SSTab1.Move(120, 120, 4740, 5640);
+    SSTab1.Move(120, 120, 5040, 5940);
     SSTab1.SetTabsPerRow(2);
     SSTab1.SetTabs(2);
     SSTab1.SetTabCaption(0, "属性");
     SSTab1.SetTabCaption(1, "各期名称");
     SSTab1.SetTab(0);
-    for (ui::Grid* grid : {&VSFlexGrid1, &VSFlexGrid2}) grid->Move(90, 420, 4560, 5130);
+    // Room for the 18 rows and both columns without scroll bars.
+    for (ui::Grid* grid : {&VSFlexGrid1, &VSFlexGrid2}) grid->Move(90, 420, 4860, 5430);
 
     VSFlexGrid1.SetRows(kPropertyRows);
     VSFlexGrid1.SetCols(2);
@@ -76,7 +77,7 @@ frmwjsx::frmwjsx(FeeApp& app) : ui::Form("frmwjsx"), app_(app) {
     VSFlexGrid2.SetFixedCols(1);
     VSFlexGrid2.SetEditable(ui::GridEditable::KeyboardMouse);
 
-    Command1.Move(3885, 5850, 975, 375);
+    Command1.Move(4185, 6150, 975, 375);
     Command1.SetCaption("确定");
 
     Load = [this] { Form_Load(); };
