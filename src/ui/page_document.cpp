@@ -358,6 +358,8 @@ public:
             }
         }
         if (!line_.empty()) FlushLine(nullptr);
+        if (!doc_.FooterText().empty())
+            for (std::size_t i = 0; i < pages_.size(); ++i) AddFooter(pages_[i], static_cast<int>(i) + 1);
         return std::move(pages_);
     }
 
@@ -457,6 +459,29 @@ private:
             Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false, {}});
             x += widths[k++];
         }
+    }
+
+    // The footer line of a page: its parts at the left margin, in the middle and against the right
+    // margin, as a paragraph line places them; the page breaks do not depend on it.
+    void AddFooter(LaidOutPage& page, int number) {
+        const Font& font = doc_.FooterFont();
+        const Twips h = LineHeight(font);
+        const Twips distance = doc_.MarginFooter();
+        const Twips top = distance > 0 ? doc_.PageHeight() - distance - h
+                                       : doc_.PageHeight() - doc_.MarginBottom() + (doc_.MarginBottom() - h) / 2;
+        const FooterParts parts = SplitFooterText(doc_.FooterText());
+        auto place = [&](const std::string& part, ParagraphAlign align) {
+            const std::string text = NumberedFooterPart(part, number);
+            if (text.empty()) return;
+            const Twips w = measure_(font, text);
+            const Twips x = align == ParagraphAlign::Left     ? left_
+                            : align == ParagraphAlign::Center ? left_ + (right_ - left_ - w) / 2
+                                                              : right_ - w;
+            page.texts.push_back({Rect{x, top, w, h}, text, font, AlignLeftBottom, false, {}});
+        };
+        place(parts.left, ParagraphAlign::Left);
+        place(parts.centre, ParagraphAlign::Center);
+        place(parts.right, ParagraphAlign::Right);
     }
 
     // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
@@ -773,6 +798,28 @@ TextWidthMeasure EstimatedTextWidth() {
 }
 
 Twips LineHeight(const Font& font) { return static_cast<Twips>(std::lround(font.size * 20 * 1.25)); }
+
+FooterParts SplitFooterText(std::string_view footerText) {
+    const std::size_t first = footerText.find('|');
+    if (first == std::string_view::npos) return {std::string(footerText), "", ""};
+    const std::size_t second = footerText.find('|', first + 1);
+    if (second == std::string_view::npos) return {std::string(footerText.substr(0, first)), std::string(footerText.substr(first + 1)), ""};
+    return {std::string(footerText.substr(0, first)), std::string(footerText.substr(first + 1, second - first - 1)),
+            std::string(footerText.substr(second + 1))};
+}
+
+std::string NumberedFooterPart(std::string_view part, int page) {
+    std::string out;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (part[i] == '%' && i + 1 < part.size() && part[i + 1] == 'd') {
+            out += std::to_string(page);
+            ++i;
+        } else {
+            out += part[i];
+        }
+    }
+    return out;
+}
 
 std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure) {
     return Layout(document, measure, true).Run();

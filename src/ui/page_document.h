@@ -2,7 +2,7 @@
 // text font and alignment, paragraphs whose runs of different alignment share a line, tables with
 // cell settings over blocks of cells, and the view settings (zoom, fit mode, step). One model serves
 // the screen, the printer, PDF and RTF: LayOutPages turns it into pages of placed texts, fills and
-// lines in twips, which every output paints as they are.
+// lines in twips, which every output paints as they are; a page footer with the page number.
 #pragma once
 
 #include <functional>
@@ -163,6 +163,17 @@ public:
     void SetMarginHeader(Twips t) { marginHeader_ = t; }
     void SetMarginFooter(Twips t) { marginFooter_ = t; }
 
+    // ---- The page footer: one line at the foot of every page. Its text has three parts at "|"
+    // (left, centre, right; a further "|" belongs to the right part), in which every "%d" stands
+    // for the page's number within the document; "" sets no footer. The line stands with its foot
+    // MarginFooter() twips above the page's bottom edge, or in the middle of the bottom margin
+    // while that distance is 0. Text, font and distance are settings: they stay from one document
+    // to the next ----
+    const std::string& FooterText() const { return footerText_; }
+    void SetFooterText(std::string text) { footerText_ = std::move(text); }
+    const Font& FooterFont() const { return footerFont_; }
+    void SetFooterFont(const Font& font) { footerFont_ = font; }
+
     // ---- The running font and alignment: they apply to what is appended after them and stay from
     // one document to the next ----
     const Font& RunningFont() const { return font_; }
@@ -239,6 +250,8 @@ private:
     PageOrientation orientation_ = PageOrientation::Portrait;
     Twips marginLeft_ = 1440, marginTop_ = 1440, marginRight_ = 1440, marginBottom_ = 1440;
     Twips marginHeader_ = 0, marginFooter_ = 0;
+    std::string footerText_;
+    Font footerFont_{"宋体", 10};
     Font font_{"宋体", 10};
     ParagraphAlign align_ = ParagraphAlign::Left;
     std::optional<TableBorder> border_;
@@ -318,8 +331,17 @@ FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twi
 // high as its texts' lines need.
 std::vector<Twips> LaidOutRowHeights(const PageTable& table);
 
+// The three parts of a footer text as written: left, centre and right.
+struct FooterParts {
+    std::string left, centre, right;
+};
+FooterParts SplitFooterText(std::string_view footerText);
+// A footer part on page `page` (1 the first): every "%d" replaced by the number.
+std::string NumberedFooterPart(std::string_view part, int page);
+
 // The pages of the document: paragraph lines and table rows placed from the top margin down, a line
-// or row that does not fit going on to a new page, where a table starts again under its head rows.
+// or row that does not fit going on to a new page, where a table starts again under its head rows;
+// then the footer line on every page.
 std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure);
 
 }  // namespace ui

@@ -137,9 +137,10 @@ public:
         body += "\\sectd\\pgwsxn" + std::to_string(width) + "\\pghsxn" + std::to_string(height) + "\\marglsxn" +
                 std::to_string(doc_.MarginLeft()) + "\\margrsxn" + std::to_string(doc_.MarginRight()) + "\\margtsxn" +
                 std::to_string(doc_.MarginTop()) + "\\margbsxn" + std::to_string(doc_.MarginBottom()) + "\\headery" +
-                std::to_string(doc_.MarginHeader()) + "\\footery" + std::to_string(doc_.MarginFooter()) +
+                std::to_string(doc_.MarginHeader()) + "\\footery" + std::to_string(FooterDistance()) +
                 (landscape ? "\\lndscpsxn" : "") + "\n";
         textWidth_ = std::max<Twips>(0, width - doc_.MarginLeft() - doc_.MarginRight());
+        if (!doc_.FooterText().empty()) body += FooterGroup();
         for (const PageBlock& block : doc_.Blocks()) {
             if (block.run) AddRun(*block.run, body);
             if (block.table) {
@@ -195,6 +196,35 @@ private:
     }
     std::string Group(const Font& font, const std::string& text) {
         return "{" + FontCodes(font) + " " + Escaped(text) + "}";
+    }
+
+    // The footer's distance from the page's bottom edge: where the layout puts its line, in the
+    // middle of the bottom margin while the document sets no distance.
+    Twips FooterDistance() const {
+        if (doc_.MarginFooter() > 0 || doc_.FooterText().empty()) return doc_.MarginFooter();
+        return std::max<Twips>(0, (doc_.MarginBottom() - LineHeight(doc_.FooterFont())) / 2);
+    }
+
+    // The footer of every page: its left, centre and right parts at the margin and the two tab stops,
+    // each "%d" as the reader's page-number field.
+    std::string FooterGroup() {
+        const Font& font = doc_.FooterFont();
+        auto part = [&](const std::string& text) {
+            std::string out;
+            std::size_t from = 0;
+            for (;;) {
+                const std::size_t at = text.find("%d", from);
+                const std::string piece = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+                if (!piece.empty()) out += Group(font, piece);
+                if (at == std::string::npos) break;
+                out += "{" + FontCodes(font) + "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}";
+                from = at + 2;
+            }
+            return out;
+        };
+        const FooterParts parts = SplitFooterText(doc_.FooterText());
+        return "{\\footer\\pard\\plain\\tqc\\tx" + std::to_string(textWidth_ / 2) + "\\tqr\\tx" + std::to_string(textWidth_) +
+               " " + part(parts.left) + "\\tab" + part(parts.centre) + "\\tab" + part(parts.right) + "\\par}\n";
     }
 
     // The runs of a paragraph text: a "\r\n" ends the line (an empty line takes the breaking run's

@@ -276,6 +276,79 @@ TEST(PageDocumentTest, BorderStyles) {
     EXPECT_FALSE(doc.TableBorderOf(*doc.Blocks()[0].table).has_value());
 }
 
+TEST(PageDocumentTest, FooterOnEveryPageWithItsNumber) {
+    struct Case {
+        const char* name;
+        const char* footer;
+        double size;
+        ui::Twips distance;
+        // Each page's left, centre and right texts with the left edge of each (-1: none).
+        const char* page1[3];
+        const char* page2[3];
+        ui::Twips lefts[3];
+        ui::Twips top;
+    };
+    // Room between the margins 1000 and 906: 10000 twips; an ASCII character is half the size wide.
+    // Without a distance the line stands in the middle of the bottom margin of 1417:
+    // 16838 − 1417 + (1417 − 200) / 2 = 16029; with 567 its foot is 567 above the edge.
+    const Case cases[] = {
+        {"centre part only", "|-%d-", 8, 0, {"", "-1-", ""}, {"", "-2-", ""}, {-1, 1000 + (10000 - 240) / 2, -1}, 16029},
+        {"right part with blanks", "||.%d.        ", 9, 567, {"", "", ".1.        "}, {"", "", ".2.        "},
+         {-1, -1, 1000 + 10000 - 11 * 90}, 16838 - 567 - 225},
+        {"left and centre, a further bar on the right", "第%d页|共|a|b", 8, 0, {"第1页", "共", "a|b"}, {"第2页", "共", "a|b"},
+         {1000, 1000 + (10000 - 160) / 2, 1000 + 10000 - 240}, 16029},
+        {"no bar: all on the left", "%d%d", 8, 0, {"11", "", ""}, {"22", "", ""}, {1000, -1, -1}, 16029},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageDocument doc;
+        doc.SetMarginLeft(1000);
+        doc.SetMarginRight(906);
+        doc.SetMarginTop(600);
+        doc.SetMarginBottom(1417);
+        doc.SetMarginFooter(c.distance);
+        doc.SetFooterText(c.footer);
+        doc.SetFooterFont(ui::Font{"宋体", c.size});
+        doc.StartDoc();
+        Grid(doc, 80, 2);  // 49 rows on the first page of 16838 − 600 − 1417 twips
+        doc.EndTable();
+        doc.EndDoc();
+        const auto pages = Pages(doc);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(doc.PageCount(), 2);
+        for (int p = 0; p < 2; ++p) {
+            const char* const* texts = p == 0 ? c.page1 : c.page2;
+            for (int k = 0; k < 3; ++k) {
+                if (texts[k][0] == '\0') continue;
+                const ui::PlacedText* t = FindText(pages[p], texts[k]);
+                ASSERT_NE(t, nullptr) << texts[k];
+                EXPECT_EQ(t->box.left, c.lefts[k]) << texts[k];
+                EXPECT_EQ(t->box.top, c.top) << texts[k];
+                EXPECT_EQ(t->font.size, c.size);
+                EXPECT_FALSE(t->clip);
+            }
+        }
+        // The body's own texts and one line more on each page.
+        const std::size_t parts = (c.page1[0][0] != '\0') + (c.page1[1][0] != '\0') + (c.page1[2][0] != '\0');
+        EXPECT_EQ(pages[0].texts.size(), 49 * 2 + parts);
+    }
+
+    // No footer text: no footer; the settings stay into the next document.
+    PageDocument doc;
+    doc.StartDoc();
+    doc.Paragraph("正文");
+    doc.EndDoc();
+    EXPECT_EQ(Pages(doc)[0].texts.size(), 1u);
+    doc.SetFooterText("|-%d-");
+    doc.SetFooterFont(ui::Font{"宋体", 8});
+    doc.StartDoc();
+    doc.Paragraph("正文");
+    doc.EndDoc();
+    EXPECT_NE(FindText(Pages(doc)[0], "-1-"), nullptr);
+    EXPECT_EQ(doc.FooterText(), "|-%d-");
+    EXPECT_EQ(doc.FooterFont().size, 8);
+}
+
 TEST(PageDocumentTest, ViewSettingsAndThePageView) {
     ui::Form form("frmdyyl");
     ui::PageView vp(form, "vp");

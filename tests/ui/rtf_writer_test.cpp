@@ -104,6 +104,37 @@ TEST(RtfWriter, PageSetUpFontsAndLines) {
     EXPECT_GE(rtf.Count("b"), 2);
 }
 
+TEST(RtfWriter, FooterWithThePageNumberField) {
+    ui::PageDocument doc;
+    doc.SetMarginLeft(1000);
+    doc.SetMarginRight(906);
+    doc.SetMarginBottom(1417);
+    doc.SetFooterText("页{%d}|-%d-|");
+    doc.SetFooterFont(ui::Font{"宋体", 8});
+    doc.StartDoc();
+    doc.Paragraph("正文\r\n");
+    doc.EndDoc();
+    const std::string text = ui::RtfText(doc);
+    const RtfRead rtf = ReadRtf(text);
+    ASSERT_TRUE(rtf.wellFormed);
+    EXPECT_EQ(rtf.Count("footer"), 1);
+    EXPECT_EQ(rtf.Count("field"), 2);
+    // No distance set: the line in the middle of the bottom margin, (1417 − 200) / 2 above the edge.
+    EXPECT_EQ(rtf.First("footery"), 608);
+    // Its centre and right tab stops in the room of 11906 − 1000 − 906 twips.
+    EXPECT_EQ(rtf.Params("tx"), (std::vector<long>{5000, 10000}));
+    EXPECT_EQ(rtf.Params("fs").front(), 16);
+    // The texts round the fields, the braces as characters; the page number as the field's result.
+    EXPECT_NE(rtf.text.find("页{"), std::string::npos) << rtf.text;
+    EXPECT_NE(text.find("{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"), std::string::npos);
+
+    ui::PageDocument plain;
+    plain.StartDoc();
+    plain.Paragraph("正文\r\n");
+    plain.EndDoc();
+    EXPECT_EQ(ReadRtf(ui::RtfText(plain)).Count("footer"), 0);
+}
+
 TEST(RtfWriter, TableWidthsSpansLinesAndShading) {
     ui::PageDocument doc;
     DrawSample(doc);
