@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 
 namespace fee_reports_screen_test {
@@ -173,6 +174,7 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
         QTest::mouseClick(qftest::ButtonNamed(window, QStringLiteral("预览")), Qt::LeftButton);
         // 到Excel: the workbook is written; a desktop without a spreadsheet program says where.
         auto* answer = new QTimer(qApp);
+        const QPointer<QTimer> guard(answer);  // the answer deletes itself once it has answered
         QObject::connect(answer, &QTimer::timeout, [answer] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 EXPECT_TRUE(box->text().startsWith(QStringLiteral("在导出到excel时出错，请再试试。")));
@@ -184,9 +186,11 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
         answer->start(50);
         QTest::mouseClick(qftest::ButtonNamed(window, QStringLiteral("到Excel")), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QTimer::singleShot(1500, answer, [answer] {
-            answer->stop();
-            answer->deleteLater();
+        QTimer::singleShot(1500, qApp, [guard] {
+            if (guard) {
+                guard->stop();
+                guard->deleteLater();
+            }
         });
         EXPECT_EQ(Workbooks(), 1);
         done = true;
