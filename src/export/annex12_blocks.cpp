@@ -10,7 +10,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
 #include "ui/grid.h"
 

@@ -19,7 +19,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
 #include "ui/grid.h"
 #include "ui/workbook.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/mod_pub_var.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
 #include "ui/grid.h"
 

@@ -7,7 +7,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "export/table_exporters.h"
 #include "sheet/raw_data.h"
 #include "ui/grid.h"

@@ -13,7 +13,7 @@
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
 #include "preview/page_furniture.h"
 #include "preview/report_window_adapter.h"

@@ -1,7 +1,7 @@
 // The cell writer: which grid texts become numbers, with which format, and which stay texts.
 #include <gtest/gtest.h>
 
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "ui/workbook.h"
 
 namespace {

@@ -17,6 +17,7 @@ namespace ui {
 class Grid;
 class SettingsStore;
 class UiServices;
+class WorkbookSaver;
 }  // namespace ui
 
 namespace qffee {
@@ -45,6 +46,10 @@ public:
     // the program, null until then.
     core::PasswordCrypto* Crypto() const { return crypto_; }
     void SetCrypto(core::PasswordCrypto* crypto) { crypto_ = crypto; }
+    // Where the report window's "到Excel" saves the workbooks the desktop opens; set by the
+    // program, null until then.
+    ui::WorkbookSaver* Workbooks() const { return workbooks_; }
+    void SetWorkbookSaver(ui::WorkbookSaver* saver) { workbooks_ = saver; }
 
 private:
     base::ProgramFolder folder_;
@@ -53,6 +58,7 @@ private:
     FeeModuleState state_;
     std::unique_ptr<frmMain> main_;
     core::PasswordCrypto* crypto_ = nullptr;
+    ui::WorkbookSaver* workbooks_ = nullptr;
 };
 
 }  // namespace qffee

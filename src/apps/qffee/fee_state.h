@@ -26,7 +26,8 @@ inline constexpr double kDecimalsAny = 8;  // "任意位"
 // Row kinds that carry their own text colour and name alignment, in the order of LevelColors.
 enum LevelIndex : int { ChapterLevel = 0, SectionLevel = 1, SubSectionLevel = 2, DetailLevel = 3 };
 
-// The report window's kept settings, reset by every new sheet.
+// The report window's kept settings, reset by every new sheet (FeePrintOrientation to
+// FeePrintFontSize).
 struct FeePrintSettings {
     int orientation = 2;  // landscape
     int paper = 1;        // A4
@@ -56,6 +57,19 @@ struct FeeModuleState {
     std::string DetailIndent;
     int FeeRowHeight = 0;
     FeePrintSettings PrintSettings;
+
+    // ---- The report tables: what the report window shows and the preview and the workbook read.
+    // They live for the whole run; no new sheet resets them and no file keeps them. ----
+    // 1 to 4; 0 until the report window first opens.
+    std::int16_t FeeReportTable = 0;
+    // The sheet shown (from 1) and how many the table has.
+    std::int16_t FeeReportSheet = 0;
+    std::int16_t FeeReportSheetCount = 0;
+    // The date-line box's text ("" shows as "打印当前日期").
+    std::string FeeDateOption;
+    std::int16_t FeePageNumbersFlag = 0;
+    // The head rows' shading, the colour number as decimal digits; "" none chosen.
+    std::string FeeHeaderShadeColor;
 };
 
 }  // namespace qffee

@@ -7,6 +7,11 @@
 #include "apps/qffee/fee_calc.h"
 #include "apps/qffee/fee_file.h"
 #include "apps/qffee/fee_sheet.h"
+#include "apps/qffee/frmbjjd.h"
+#include "apps/qffee/frmdywj.h"
+#include "apps/qffee/frmgclqd.h"
+#include "apps/qffee/frmjsq.h"
+#include "apps/qffee/frmwjsx.h"
 #include "ui/trap.h"
 
 namespace qffee {
@@ -26,8 +31,6 @@ constexpr ButtonDesign kButtons[] = {
     {"粗体", ":bold", true},        {"斜体", ":italic", false},     {"下划线", ":underline", false},
     {"左对齐", ":align-left", true}, {"居中", ":align-center", false}, {"右对齐", ":align-right", false},
 };
-// Printing belongs to the report window, which is not part of the program yet.
-bool BoundLater(std::string_view key) { return key == "打印"; }
 
 constexpr const char* kChapterTabs[] = {"第100章", "第200章", "第300章", "第400章", "第500章",
                                         "第600章", "第700章", "第800章", "第900章", "第1000章"};
@@ -66,7 +69,6 @@ void frmMain::DesignControls() {
         imlToolbarIcons.Add(design.key, design.image);
         ui::ToolbarButton& button = Toolbar1.AddButton(design.key, {}, ui::ButtonStyle::Default, design.key);
         button.SetToolTipText(design.key);
-        button.SetEnabled(!BoundLater(design.key));
     }
     CoolBar1.AddBand(&Toolbar1, 330);
 
@@ -117,9 +119,6 @@ void frmMain::DesignMenus() {
     munjsq.SetShortcut(Ctrl('D'));
     menusxbg.SetShortcut(Plain(ui::key::F5));
 
-    // The items whose windows are not part of the program yet are shown disabled.
-    for (ui::MenuItem* item : {&mnuFileProperties, &mnuFilePrintPreview, &mnuFilePrint, &munbjwb, &muntjqd, &munjsq})
-        item->SetEnabled(false);
 }
 
 void frmMain::ConnectEvents() {
@@ -132,6 +131,12 @@ void frmMain::ConnectEvents() {
     mnuFileSaveAs.Click = [this] { mnuFileSaveAs_Click(); };
     for (int i = 1; i <= kRecentSlots; ++i) mnuFileMRU(i).Click = [this, i] { mnuFileMRU_Click(i); };
     mnuFileExit.Click = [this] { mnuFileExit_Click(); };
+    mnuFileProperties.Click = [this] { ShowFileProperties(app_); };
+    mnuFilePrintPreview.Click = [this] { ShowFeeReports(app_); };
+    mnuFilePrint.Click = [this] { ShowFeeReports(app_); };
+    munbjwb.Click = [this] { ShowFeeNodeEditor(app_); };
+    muntjqd.Click = [this] { ShowFeeItemPicker(app_); };
+    munjsq.Click = [this] { ShowFeeCalculator(app_); };
     menusxbg.Click = [this] { menusxbg_Click(); };
     ConnectSheetEvents();
 }

@@ -22,6 +22,7 @@
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
 #include "platform/settings/launcher_entry.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "ui/menu.h"
 
 namespace {
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         crypto::OpenSslPasswordCrypto passwordCrypto;  // checks the password of a protected bill
         qffee::FeeApp app(folder, *settings, desktop.Ui());
         app.SetCrypto(&passwordCrypto);
+        xlsx::XlsxWorkbookSaver workbookSaver;  // where "到Excel" saves the workbooks it opens
+        app.SetWorkbookSaver(&workbookSaver);
 
         qffee::frmMain& main = app.Main();
         main.UnloadOtherWindows = [&main] { UnloadOtherWindows(main); };

@@ -107,7 +107,10 @@ TEST_F(FeeSheetEvents, ToolbarFormatsActOnTheCurrentCellOnly) {
     sheet.Select(5, 4);
     main.Toolbar1.UserClickButton("复制");
     EXPECT_EQ(ui.Clipboard(), "桥梁、涵洞");
-    EXPECT_FALSE(main.Toolbar1.Button("打印").Enabled());
+    // 打印 opens the report window, as the file menu's 打印 does.
+    ui.OnModal("frmdywj", [](ui::Form& form) { form.UnloadForm(); });
+    main.Toolbar1.UserClickButton("打印");
+    EXPECT_EQ(ui.ModalForms(), (std::vector<std::string>{"frmdywj"}));
 }
 
 TEST_F(FeeSheetEvents, ChapterTabsShowOneChapter) {

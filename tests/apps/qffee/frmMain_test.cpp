@@ -90,9 +90,9 @@ TEST_F(FeeMainWindow, MenusWithTheirShortcuts) {
         {&main.mnuFileOpen, "打开(&O)...", ctrl('O'), true},
         {&main.mnuFileSave, "保存(&S)", ctrl('S'), true},
         {&main.mnuFileSaveAs, "另存为(&A)...", ctrl('A'), true},
-        {&main.mnuFileProperties, "属性(&I)", ctrl('I'), false},
-        {&main.mnuFilePrintPreview, "打印预览(&W)", ctrl('W'), false},
-        {&main.mnuFilePrint, "打印(&P)...", ctrl('P'), false},
+        {&main.mnuFileProperties, "属性(&I)", ctrl('I'), true},
+        {&main.mnuFilePrintPreview, "打印预览(&W)", ctrl('W'), true},
+        {&main.mnuFilePrint, "打印(&P)...", ctrl('P'), true},
         {&main.mnuFilePrintsetup, "打印机设置(&U)...", ctrl('U'), true},
         {&main.mnuFileExit, "退出(&E)", ctrl('E'), true},
         {&main.mnuEditCut, "剪切(&T)", ctrl('X'), true},
@@ -104,12 +104,12 @@ TEST_F(FeeMainWindow, MenusWithTheirShortcuts) {
         {&main.munchrh, "插入行", {ui::key::F8, 0}, true},
         {&main.muncrdh, "插入多行", {}, true},
         {&main.munzjqs, "增加期数", {}, true},
-        {&main.munbjwb, "编辑文本", ctrl('L'), false},
-        {&main.muntjqd, "添加清单", ctrl('M'), false},
+        {&main.munbjwb, "编辑文本", ctrl('L'), true},
+        {&main.muntjqd, "添加清单", ctrl('M'), true},
         {&main.mnuViewToolbar, "工具栏(&T)", ctrl('T'), true},
         {&main.mnuViewStatusBar, "状态栏(&B)", ctrl('B'), true},
         {&main.mnuxssyh, "显示所有行", {}, true},
-        {&main.munjsq, "计算器", ctrl('D'), false},
+        {&main.munjsq, "计算器", ctrl('D'), true},
         {&main.menusxbg, "刷新表格", {ui::key::F5, 0}, true},
         {&main.menuxmdj, "细目＝节单位单价", {}, true},
         {&main.menuxmhzj, "细目汇总到节", {}, true},
@@ -130,7 +130,7 @@ TEST_F(FeeMainWindow, MenusWithTheirShortcuts) {
     EXPECT_EQ(bar, (std::vector<std::string>{"文件(&F)", "编辑(&E)", "视图(&V)", "工具(&T)", "帮助(&H)"}));
     EXPECT_EQ(ui::FindShortcut(main, {ui::key::F5, 0}), &main.menusxbg);
     EXPECT_EQ(ui::FindShortcut(main, ctrl('C')), &main.mnuEditCopy);
-    EXPECT_EQ(ui::FindShortcut(main, ctrl('L')), nullptr);  // the node editor is not there yet
+    EXPECT_EQ(ui::FindShortcut(main, ctrl('L')), &main.munbjwb);
 }
 
 TEST_F(FeeMainWindow, ToolbarAndChapterTabs) {

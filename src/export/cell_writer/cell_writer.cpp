@@ -1,5 +1,5 @@
 // export/cell_writer.cpp — grid texts to worksheet cells.
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 
 #include <charconv>
 #include <cmath>

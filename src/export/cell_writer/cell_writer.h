@@ -1,7 +1,7 @@
-// export/cell_writer.h — how a report grid's text goes into a worksheet cell, for every exporter.
-// A text that is wholly a number in the way the tables write numbers becomes a number whose format
-// shows it as the grid shows it; every other text stays a text cell, so that no text of a project
-// file becomes a formula or a date in the spreadsheet. No Qt.
+// export/cell_writer/cell_writer.h — how a report grid's text goes into a worksheet cell, for every
+// exporter. A text that is wholly a number in the way the tables write numbers becomes a number
+// whose format shows it as the grid shows it; every other text stays a text cell, so that no text
+// of a project file becomes a formula or a date in the spreadsheet. No Qt.
 #pragma once
 
 #include <optional>

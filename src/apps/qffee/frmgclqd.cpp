@@ -1,0 +1,262 @@
+#include "apps/qffee/frmgclqd.h"
+
+#include <array>
+#include <filesystem>
+
+#include "apps/qffee/fee_app.h"
+#include "apps/qffee/fee_rows.h"
+#include "apps/qffee/fee_sheet.h"
+#include "apps/qffee/frmMain.h"
+#include "base/failure.h"
+#include "base/number.h"
+#include "base/paths.h"
+#include "base/text.h"
+#include "base/text_file.h"
+#include "calc/keywords/fjwjkg.h"
+#include "ui/grid.h"
+#include "ui/resize_step.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
+
+namespace qffee {
+
+namespace {
+
+namespace text = base::text;
+using ui::IfPositive;
+
+bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
+
+bool Contains(std::string_view line, std::string_view word) { return text::InStr(line, word) > 0; }
+
+// The offered lines narrowed to those holding word, through the hidden list; a word that none of
+// them holds leaves them as they are.
+void NarrowBy(ui::ListBox& offered, ui::ListBox& scratch, const std::string& word) {
+    if (word.empty()) return;
+    scratch.Clear();
+    for (int i = 0; i < offered.ListCount(); ++i)
+        if (Contains(offered.List(i), word)) scratch.AddItem(offered.List(i));
+    if (scratch.ListCount() == 0) return;
+    offered.Clear();
+    for (int i = 0; i < scratch.ListCount(); ++i) offered.AddItem(scratch.List(i));
+}
+
+}  // namespace
+
+const std::vector<std::string>& FeeChapterEntries() {
+    static const std::vector<std::string> kEntries = {
+        "第100章  总则", "第200章  路基", "第300章  路面", "第400章  桥梁、涵洞",
+        "第500章  隧道", "第600章  安全设施及预埋管线", "第700章  绿化及环境保护"};
+    return kEntries;
+}
+
+ItemLineParts fjwjqd(std::string_view line) {
+    ItemLineParts parts;
+    int first = 0;
+    const int length = text::Len(line);
+    for (int i = 1; i <= length; ++i) {
+        if (text::Mid(line, i, 1) != " ") continue;
+        if (parts.number.empty()) {
+            parts.number = text::Trim(text::Left(line, i));
+            first = i;
+        }
+        if (!parts.number.empty()) {
+            parts.name = text::Trim(text::Mid(line, first, i - first));
+            parts.unit = text::Trim(text::Mid(line, i, i - first));
+        }
+    }
+    return parts;
+}
+
+frmgclqd::frmgclqd(FeeApp& app)
+    : ui::Form("frmgclqd"), app_(app), lists_(*this, List1, List2, Text1, Command1, Command2, false) {
+    SetCaption(std::string(kPickerCaption));
+    SetBorder(ui::BorderStyle::Sizable);
+    SetMinButton(false);
+    SetShowInTaskbar(false);
+    SetStartPosition(ui::StartUpPosition::CenterScreen);
+    SetKeyPreview(true);
+    Move(0, 0, 9570, 5670);
+
+    Frame3.Move(120, 60, 6380, 700);
+    Frame3.SetCaption("选择章号");
+    Label1.Move(120, 300, 975, 255);
+    Label1.SetCaption("选择章号");
+    Combo1.Move(1080, 260, 5180, 300);
+    Combo1.SetStyle(ui::ComboStyle::DropdownCombo);
+    Frame2.Move(120, 800, 6380, 3960);
+    Frame2.SetCaption("选择项目");
+    List1.Move(100, 240, 6180, 3645);
+    List1.SetToolTipText("请双击选定（在选择小节时，相应的节也应选取）");
+    List3.Move(100, 240, 6180, 3645);
+    Frame1.Move(6520, 60, 2930, 4680);
+    Frame1.SetCaption("选定的项目");
+    List2.Move(100, 240, 2730, 4365);
+    List2.SetToolTipText("双击为删除");
+    Command3.Move(120, 4805, 855, 375);
+    Command3.SetCaption("查找");
+    Text1.Move(1080, 4850, 5380, 300);
+    Text1.SetBackColor(ui::colour::White);
+    Text1.SetToolTipText("最多为3个关键词，空格分隔");
+    Command1.Move(7320, 4805, 975, 375);
+    Command1.SetCaption("确定");
+    Command2.Move(8395, 4805, 975, 375);
+    Command2.SetCaption("取消");
+
+    Load = [this] { Form_Load(); };
+    Resize = [this] { Form_Resize(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    lists_.Connect([this] { Command3_Click(); });
+}
+
+std::string frmgclqd::TemplatePath() const {
+    return base::NativePath(app_.ProgramFolder().NormDatabase() / "dhsjz" / "gnbfb3.dpp");
+}
+
+void frmgclqd::WarnMissingTemplate() {
+    app_.Ui().Warn("文件：" + TemplatePath() + "  不存在，请重新安装本软件。", ui::kTitleProblem);
+}
+
+bool frmgclqd::ListChapter(char digit) {
+    List1.Clear();
+    std::size_t k = 0;
+    while (k < TemplateLines.size() && (TemplateLines[k].empty() || TemplateLines[k][0] != digit)) ++k;
+    if (k == TemplateLines.size()) return false;
+    for (; k < TemplateLines.size() && !StartsWithChapter(TemplateLines[k]); ++k) List1.AddItem(TemplateLines[k]);
+    return true;
+}
+
+void frmgclqd::Form_Load() {
+    ui::trap(app_.Ui(), kPickerLoadFailed, [&] {
+        // 1.
+        List3.SetVisible(false);
+        Combo1.SetText(FeeChapterEntries().front());
+        Combo1.Clear();
+        for (const std::string& entry : FeeChapterEntries()) Combo1.AddItem(entry);
+        // 2. The whole template, however long.
+        TemplateLines.clear();
+        const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
+        if (std::filesystem::exists(path)) TemplateLines = base::ReadTextLines(path);
+        else WarnMissingTemplate();
+        // 3. The caption by the row's last number.
+        const ui::Grid& sheet = app_.Sheet();
+        const int row = sheet.Row();
+        std::string number;
+        for (int c = ChapterNoColumn; c <= SubSectionNoColumn; ++c)
+            if (!sheet.Text(row, c).empty()) number = sheet.Text(row, c);
+        if (!number.empty()) SetCaption(std::string(kPickerCaption) + "  " + number + " " + sheet.Text(row, ItemNameColumn));
+        // 4. The row's chapter, the second character of 章号 or the first of 节号 or 小节号.
+        std::string digit;
+        if (!sheet.Text(row, ChapterNoColumn).empty()) digit = text::Mid(sheet.Text(row, ChapterNoColumn), 2, 1);
+        if (!sheet.Text(row, SectionNoColumn).empty()) digit = text::Left(sheet.Text(row, SectionNoColumn), 1);
+        if (!sheet.Text(row, SubSectionNoColumn).empty()) digit = text::Left(sheet.Text(row, SubSectionNoColumn), 1);
+        const double chapter = base::LenientNumber(digit);
+        const int index = chapter >= 1 && chapter <= 7 && digit.size() == 1 ? static_cast<int>(chapter) : 1;
+        Combo1.SetText(FeeChapterEntries()[static_cast<std::size_t>(index - 1)]);
+        // 5-6.
+        if (!ListChapter(static_cast<char>('0' + index)))
+            throw base::Failure("no line of the bill template begins with " + std::to_string(index));
+        Command1.SetEnabled(false);
+        Text1.SetText("");
+    });
+}
+
+void frmgclqd::Form_Resize() {
+    ui::trapSilently([&] {
+        const double W = Width();
+        const double H = Height();
+        Frame3.SetWidth(static_cast<int>(W / 1.5));
+        Frame2.SetWidth(Frame3.Width());
+        IfPositive(Frame3.Width() - 1200, [&](int v) { Combo1.SetWidth(v); });
+        IfPositive(Frame2.Width() - 200, [&](int v) { List1.SetWidth(v); });
+        IfPositive(H - 1710, [&](int v) { Frame2.SetHeight(v); });
+        IfPositive(Frame2.Height() - 315, [&](int v) { List1.SetHeight(v); });
+        Frame1.SetLeft(Frame3.Width() + 140);
+        IfPositive(W - Frame3.Width() - 300, [&](int v) { Frame1.SetWidth(v); });
+        IfPositive(Frame1.Width() - 200, [&](int v) { List2.SetWidth(v); });
+        IfPositive(H - 990, [&](int v) { Frame1.SetHeight(v); });
+        IfPositive(Frame1.Height() - 315, [&](int v) { List2.SetHeight(v); });
+        IfPositive(W - 2250, [&](int v) { Command1.SetLeft(v); });
+        IfPositive(W - 1175, [&](int v) { Command2.SetLeft(v); });
+        IfPositive(H - 865, [&](int v) {
+            Command1.SetTop(v);
+            Command2.SetTop(v);
+            Command3.SetTop(v);
+        });
+        IfPositive(H - 820, [&](int v) { Text1.SetTop(v); });
+        IfPositive(Frame3.Width() - 1000, [&](int v) { Text1.SetWidth(v); });
+    });
+}
+
+void frmgclqd::Combo1_Click() {
+    ui::trapSilently(app_.Ui(), [&] {
+        const std::string& chosen = Combo1.Text();
+        for (const std::string& entry : FeeChapterEntries()) {
+            if (entry != chosen) continue;
+            ListChapter(text::Mid(entry, 2, 1)[0]);
+            return;
+        }
+        List1.Clear();
+    });
+}
+
+void frmgclqd::Command3_Click() {
+    ui::trap(app_.Ui(), kPickerSearchFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        const std::array<std::string, 3> words = calc::fjwjkg(text::Trim(Text1.Text()));
+        if (words[0].empty()) return;
+        const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
+        if (std::filesystem::exists(path)) {
+            bool hit = false;
+            base::TextReader reader(path);
+            std::string line;
+            while (reader.ReadLine(line)) {
+                const std::string trimmed = text::Trim(line);
+                if (trimmed.empty() || text::Len(trimmed) < text::Len(words[0]) || StartsWithChapter(trimmed)) continue;
+                if (!Contains(trimmed, words[0])) continue;
+                if (!hit) List1.Clear();
+                hit = true;
+                List1.AddItem(line);
+            }
+        } else {
+            WarnMissingTemplate();
+        }
+        NarrowBy(List1, List3, words[1]);
+        NarrowBy(List1, List3, words[2]);
+        if (List1.ListCount() == 0) app_.Ui().Inform(kPickerNothingFound);
+    });
+}
+
+void frmgclqd::Command1_Click() {
+    FeeModuleState& state = app_.State();
+    ui::Grid& sheet = app_.Sheet();
+    const bool done = ui::trap(app_.Ui(), kPickerInsertFailed, [&] {
+        for (int i = 0; i < List2.ListCount(); ++i) {
+            const int j = sheet.Row();
+            if (j + 1 >= sheet.Rows()) throw base::Failure("no row below the current row of the fee sheet");
+            if (!sheet.Text(j + 1, ItemNameColumn).empty()) subchrh(app_);
+            const int target = sheet.Text(j, ItemNameColumn).empty() ? j : j + 1;
+            const ItemLineParts parts = fjwjqd(List2.List(i));
+            const std::string number = text::Trim(parts.number);
+            sheet.SetText(target, base::LenientNumber(number) < 100 ? SubSectionNoColumn : SectionNoColumn, number);
+            if (base::LenientNumber(sheet.Text(target, SectionNoColumn)) != 0) ApplyLevelLooks(sheet, state, target, SectionLevel);
+            if (!sheet.Text(target, SubSectionNoColumn).empty()) ApplyLevelLooks(sheet, state, target, SubSectionLevel);
+            sheet.SetText(target, ItemNameColumn, parts.name);
+            sheet.SetText(target, ItemUnitColumn, parts.unit);
+            sheet.SetRow(j + 1);
+        }
+    });
+    if (!done) return;
+    MarkFeeSheetChanged(app_);
+    UnloadForm();
+}
+
+void ShowFeeItemPicker(FeeApp& app) {
+    ui::trap(app.Ui(), kPickerOpenFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        frmgclqd picker(app);
+        app.Ui().ShowModal(picker, &app.Main());
+    });
+}
+
+}  // namespace qffee
