@@ -28,6 +28,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
+#include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/application.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
@@ -71,7 +72,8 @@ protected:
     qtui::QtUiServices& qt = qftest::Desktop().Ui();
     qftest::TempFolder folder;
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), qt, crypto};
+    jet::MdbJetEngine jet;
+    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), qt, crypto, jet};
     qfconvert::frmsjzhq& main = app.Main();
     bool ended = false;
     std::vector<std::string> messages;
