@@ -28,7 +28,8 @@ class RoundTrip : public qftest::AppFixture {
 protected:
     qftest::ScriptedUi convertUi;
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp converter{base::ProgramFolder(folder.Path()), convertUi, crypto};
+    qftest::FakeJetEngine jet;
+    qfconvert::ConvertApp converter{base::ProgramFolder(folder.Path()), convertUi, crypto, jet};
     qfconvert::frmsjzhq& window = converter.Main();
 
     void SetUp() override {
