@@ -10,8 +10,10 @@
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/old_project_file.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "calc/project_calculation.h"
 #include "base/text_file.h"
 #include "convert_fixture.h"
@@ -122,6 +124,107 @@ TEST_F(RoundTrip, TheSampleOldProjectOpensWithItsRowsAndPrices) {
     for (const qftest::RecordedMessage& message : ui.Messages()) ADD_FAILURE() << "message: " << message.text;
     EXPECT_GT(base::LenientNumber(sheet.TextMatrix(norm, core::ConstructionCost)), 0);
     EXPECT_GT(base::LenientNumber(sheet.TextMatrix(RowWithId("30"), core::EstimateAmount)), 0);
+}
+
+// The XJTU samples of the program folder: the project, its prices and its rates, converted and
+// saved as the user does, open in the main program as a budget with those rows, prices and rates.
+TEST_F(RoundTrip, TheXjtuSamplesOpenWithTheirRowsPricesAndRates) {
+    const std::filesystem::path samples = folder.Path() / base::PathFromUtf8("示例文件夹");
+    window.Option1.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例XJTU.txt"));
+    window.Command1.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例XJTU单价.txt"));
+    window.Command2.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例XJTU费率.txt"));
+    window.Command3.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+    window.Command5.UserClicked();
+    const std::filesystem::path target = folder.Path() / "xjtu.ggy";
+    convertUi.QueueSaveFile(target);
+    window.Command4.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kSaved));
+    window.Command7.UserClicked();
+    convertUi.VerifyAndClear();
+
+    ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.identity.ProjectKind, 1);
+    EXPECT_EQ(state.properties.ProjectName, "示例XJTU公路");
+    // The part row keeps its reserved identifier; the converted rows follow it.
+    const int part = RowWithId("1");
+    ASSERT_GT(part, 0);
+    EXPECT_EQ(sheet.TextMatrix(part, core::RowName), "第一部分  建筑安装工程费");
+    const int heading = RowWithId("52");
+    EXPECT_EQ(sheet.TextMatrix(heading, core::Level1No), "一");
+    EXPECT_EQ(sheet.TextMatrix(heading, core::RowName), "路基工程");
+    const int norm = RowWithId("54");
+    EXPECT_EQ(sheet.TextMatrix(norm, core::NormNo), "1002001");
+    EXPECT_EQ(base::text::Trim(sheet.TextMatrix(norm, core::RowName)), "挖掘机挖装普通土");
+    EXPECT_EQ(sheet.TextMatrix(norm, core::RowUnit), "m3");
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::Quantity)), 8000);
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::NormUnitSize)), 1000);
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::FeeClassText)), 2);
+    EXPECT_EQ(state.prices.BudgetPrice(1), 106.28);
+    EXPECT_EQ(state.prices.BudgetPrice(264), 7.8);
+    // Columns 7, 14 and 17 of the rate grid are the composite rates of each class.
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(1, 1), 1.9);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(1, 2), 4.9);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(1, 3), 3.5);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(12, 3), 4.6);
+}
+
+// A WCOST budget export (in memory: the Jet engine is the reader's own subject) with its price
+// and rate databases, converted and saved, opens as a budget with its rows, prices and rates.
+TEST_F(RoundTrip, AWcostBudgetOpensWithItsRowsPricesAndRates) {
+    qftest::FakeJetDatabase& project = jet.Database(folder.Path() / "p.lx");
+    qftest::FakeJetTable& list =
+        project.Table("List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"});
+    list.Record({"1", "1", "", "2", "第一部分 建筑安装工程费", "公路公里", "3", "0", "0"});
+    list.Record({"1", "2", "一", "2", "路基工程", "km", "3", "0", "1"});
+    list.Record({"1", "3", "1", "3", "挖方", "m3", "8000", "0", "1.1"});
+    for (const char* sort : {"97", "98", "99"}) list.Record({"1", sort, "", "2", "合计", "", "0", "0", sort});
+    project.Table("SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"})
+        .Record({"1.1", "挖掘机挖装普通土", "1002001", "1000m3", "8", "2"});
+    project.Table("Propertys", {"PValue"}).Record({"1"}).Record({"4"}).Record({"3.41"}).Record({"3"});
+    jet.Database(folder.Path() / "p.dj").Table("List_DJ", {"Code", "Value"}).Record({"1", "106.28"}).Record({"264", "7.8"});
+    qftest::FakeJetTable& rates = jet.Database(folder.Path() / "p.fl")
+                                      .Table("List_FL", {"Value11", "Value12", "Value13", "Value14", "Value15", "Value16",
+                                                         "Value17", "ZJFL", "Value21", "Value22", "Value23", "Value24",
+                                                         "Value25", "Value26", "XCFL", "Value31", "Value32", "JJFL"});
+    for (int i = 1; i <= 12; ++i)
+        rates.Record({"0.4", "0.2", "0", "0", "0", "0.8", "0.5", "1.9", "1.6", "2.5", "0.3", "0.2", "0.1", "0.2", "4.9", "3.1",
+                      "0.4", std::to_string(3 + i)});
+
+    convertUi.QueueOpenFile(folder.Path() / "p.lx");
+    window.Command1.UserClicked();
+    convertUi.QueueOpenFile(folder.Path() / "p.dj");
+    window.Command2.UserClicked();
+    convertUi.QueueOpenFile(folder.Path() / "p.fl");
+    window.Command3.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+    window.Command5.UserClicked();
+    const std::filesystem::path target = folder.Path() / "wcost.ggy";
+    convertUi.QueueSaveFile(target);
+    window.Command4.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kSaved));
+    window.Command7.UserClicked();
+    convertUi.VerifyAndClear();
+
+    ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.identity.ProjectKind, 1);
+    EXPECT_EQ(state.properties.RouteLength, 3);
+    const int heading = RowWithId("52");
+    ASSERT_GT(heading, 0);
+    EXPECT_EQ(sheet.TextMatrix(heading, core::RowName), "路基工程");
+    const int norm = RowWithId("54");
+    EXPECT_EQ(sheet.TextMatrix(norm, core::NormNo), "1002001");
+    EXPECT_EQ(sheet.TextMatrix(norm, core::RowUnit), "m3");
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::Quantity)), 8000);
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::NormUnitSize)), 1000);
+    EXPECT_EQ(RowWithId("55"), -1);
+    EXPECT_EQ(state.prices.BudgetPrice(1), 106.28);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 1), 1.9);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 2), 4.9);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 3), 5);
 }
 
 }  // namespace round_trip_test
