@@ -57,6 +57,29 @@ void CheckHeader(const std::filesystem::path& file) {
     if (size < 3 * page) throw base::Failure("a Jet database without its catalog pages");
 }
 
+// libmdb ends the whole process when a usage map of type 1 names a map page it cannot read, and
+// scans page by page on a map type it does not know: a table's usage map is checked before libmdb
+// reads the table.
+void CheckUsageMap(MdbHandle* mdb, unsigned long definitionPage, std::uintmax_t pages) {
+    const auto pageSize = static_cast<std::uintmax_t>(mdb->fmt->pg_size);
+    if (definitionPage == 0 || definitionPage >= pages || mdb_read_pg(mdb, definitionPage) != static_cast<ssize_t>(pageSize) ||
+        mdb->pg_buf[0] != 0x02)
+        throw base::Failure("a table definition outside the file");
+    const int pageRow = static_cast<int>(Int32At(mdb->pg_buf + mdb->fmt->tab_usage_map_offset));
+    void* buffer = nullptr;
+    int start = 0;
+    size_t length = 0;
+    if (mdb_find_pg_row(mdb, pageRow, &buffer, &start, &length) != 0 || length < 5)
+        throw base::Failure("a table without its usage map");
+    const auto* map = static_cast<const unsigned char*>(buffer) + start;
+    if (map[0] == 0) return;
+    if (map[0] != 1) throw base::Failure("a usage map of unknown type");
+    for (std::size_t at = 1; at + 4 <= length; at += 4) {
+        const std::uint32_t page = Int32At(map + at);
+        if (page != 0 && page >= pages) throw base::Failure("a usage map naming pages outside the file");
+    }
+}
+
 class MdbDatabase;
 
 class MdbTable final : public qfconvert::JetTable {
@@ -251,9 +274,7 @@ public:
         if (found->object_type != MDB_TABLE) throw base::Failure("table " + std::string(name) + " is not a local table");
         if ((static_cast<unsigned>(found->flags) & kSystemFlags) != 0 || std::string_view(found->object_name).starts_with("MSys"))
             throw base::Failure("table " + std::string(name) + " is a system table");
-        const auto pageSize = static_cast<std::uintmax_t>(mdb_->fmt->pg_size);
-        if (found->table_pg == 0 || (found->table_pg + 1) * pageSize > fileSize_)
-            throw base::Failure("table " + std::string(name) + " lies outside the file");
+        CheckUsageMap(mdb_, found->table_pg, fileSize_ / static_cast<std::uintmax_t>(mdb_->fmt->pg_size));
         MdbTableDef* table = mdb_read_table(const_cast<MdbCatalogEntry*>(found));
         if (table == nullptr) throw base::Failure("table " + std::string(name) + " cannot be read");
         if (mdb_read_columns(table) == nullptr || table->columns == nullptr || table->columns->len != table->num_cols ||
@@ -278,6 +299,12 @@ std::unique_ptr<qfconvert::JetDatabase> MdbJetEngine::Open(const std::filesystem
     // Read-only: libmdb opens the file for reading and takes no lock; nothing is written.
     MdbHandle* mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
     if (mdb == nullptr) throw base::Failure("the database cannot be opened");
+    try {
+        CheckUsageMap(mdb, 2, size / static_cast<std::uintmax_t>(mdb->fmt->pg_size));
+    } catch (const base::Failure&) {
+        mdb_close(mdb);
+        throw;
+    }
     if (mdb_read_catalog(mdb, MDB_ANY) == nullptr) {
         mdb_close(mdb);
         throw base::Failure("the database's catalog cannot be read");

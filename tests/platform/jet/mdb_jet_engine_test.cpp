@@ -158,6 +158,22 @@ TEST_F(NorthwindTest, DamagedDatabasesFailWithoutFaulting) {
     std::string customers = good;
     std::fill(customers.begin() + static_cast<long>(77 * page) + 8, customers.begin() + static_cast<long>(78 * page), '\x7f');
     cases.emplace_back("Customers definition overwritten", customers);
+    // The usage map of Customers made a map of map pages that lie beyond the file.
+    std::string usage = good;
+    const auto int32At = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(good[at])) |
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(good[at + 1])) << 8) |
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(good[at + 2])) << 16) |
+               (static_cast<std::uint32_t>(static_cast<unsigned char>(good[at + 3])) << 24);
+    };
+    const std::uint32_t pageRow = int32At(77 * page + 35);
+    const std::size_t mapPage = (pageRow >> 8) * page;
+    const std::size_t rowAt = 8 + 2 + 2 * (pageRow & 0xff);
+    const std::size_t mapAt = mapPage + ((static_cast<unsigned char>(good[mapPage + rowAt]) |
+                                          (static_cast<unsigned char>(good[mapPage + rowAt + 1]) << 8)) & 0x1fff);
+    usage[mapAt] = 1;
+    for (std::size_t k = 1; k <= 4; ++k) usage[mapAt + k] = '\x7f';
+    cases.emplace_back("usage map beyond the file", usage);
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         const std::filesystem::path damaged = folder / "damaged.mdb";
