@@ -20,6 +20,7 @@
 #include "core/norm_tables_load.h"
 #include "core/sheet_columns.h"
 #include "platform/crypto/password_crypto.h"
+#include "platform/jet/mdb_jet_engine.h"
 #include "support/app_fixture.h"
 
 namespace round_trip_test {
@@ -30,7 +31,7 @@ class RoundTrip : public qftest::AppFixture {
 protected:
     qftest::ScriptedUi convertUi;
     crypto::OpenSslPasswordCrypto crypto;
-    qftest::FakeJetEngine jet;
+    jet::MdbJetEngine jet;
     qfconvert::ConvertApp converter{base::ProgramFolder(folder.Path()), convertUi, crypto, jet};
     qfconvert::frmsjzhq& window = converter.Main();
 
@@ -172,33 +173,20 @@ TEST_F(RoundTrip, TheXjtuSamplesOpenWithTheirRowsPricesAndRates) {
     EXPECT_DOUBLE_EQ(state.rates.CompositeRates(12, 3), 4.6);
 }
 
-// A WCOST budget export (in memory: the Jet engine is the reader's own subject) with its price
-// and rate databases, converted and saved, opens as a budget with its rows, prices and rates.
-TEST_F(RoundTrip, AWcostBudgetOpensWithItsRowsPricesAndRates) {
-    qftest::FakeJetDatabase& project = jet.Database(folder.Path() / "p.lx");
-    qftest::FakeJetTable& list =
-        project.Table("List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"});
-    list.Record({"1", "1", "", "2", "第一部分 建筑安装工程费", "公路公里", "3", "0", "0"});
-    list.Record({"1", "2", "一", "2", "路基工程", "km", "3", "0", "1"});
-    list.Record({"1", "3", "1", "3", "挖方", "m3", "8000", "0", "1.1"});
-    for (const char* sort : {"97", "98", "99"}) list.Record({"1", sort, "", "2", "合计", "", "0", "0", sort});
-    project.Table("SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"})
-        .Record({"1.1", "挖掘机挖装普通土", "1002001", "1000m3", "8", "2"});
-    project.Table("Propertys", {"PValue"}).Record({"1"}).Record({"4"}).Record({"3.41"}).Record({"3"});
-    jet.Database(folder.Path() / "p.dj").Table("List_DJ", {"Code", "Value"}).Record({"1", "106.28"}).Record({"264", "7.8"});
-    qftest::FakeJetTable& rates = jet.Database(folder.Path() / "p.fl")
-                                      .Table("List_FL", {"Value11", "Value12", "Value13", "Value14", "Value15", "Value16",
-                                                         "Value17", "ZJFL", "Value21", "Value22", "Value23", "Value24",
-                                                         "Value25", "Value26", "XCFL", "Value31", "Value32", "JJFL"});
-    for (int i = 1; i <= 12; ++i)
-        rates.Record({"0.4", "0.2", "0", "0", "0", "0.8", "0.5", "1.9", "1.6", "2.5", "0.3", "0.2", "0.1", "0.2", "4.9", "3.1",
-                      "0.4", std::to_string(3 + i)});
-
-    convertUi.QueueOpenFile(folder.Path() / "p.lx");
+// The WCOST samples of the program folder (Jet files of the tests' writer, read by the real
+// reader): the budget export, its prices and its rates, converted and saved as the user does, open
+// as a budget with the export's rows, prices and composite rates.
+TEST_F(RoundTrip, TheWcostSamplesOpenWithTheirRowsPricesAndRates) {
+    const std::filesystem::path samples = folder.Path() / base::PathFromUtf8("示例文件夹");
+    // The build writes them beside the converted data, which is all the folder copy takes.
+    for (const char* name : {"示例WCOST.lx", "示例单价.dj", "示例费率.fl"})
+        std::filesystem::copy_file(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(name),
+                                   samples / base::PathFromUtf8(name));
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例WCOST.lx"));
     window.Command1.UserClicked();
-    convertUi.QueueOpenFile(folder.Path() / "p.dj");
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例单价.dj"));
     window.Command2.UserClicked();
-    convertUi.QueueOpenFile(folder.Path() / "p.fl");
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例费率.fl"));
     window.Command3.UserClicked();
     convertUi.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
     window.Command5.UserClicked();
@@ -212,19 +200,32 @@ TEST_F(RoundTrip, AWcostBudgetOpensWithItsRowsPricesAndRates) {
     ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
     EXPECT_EQ(state.identity.ProjectKind, 1);
     EXPECT_EQ(state.properties.RouteLength, 3);
+    EXPECT_EQ(sheet.TextMatrix(RowWithId("1"), core::RowName), "第一部分 建筑安装工程费");
     const int heading = RowWithId("52");
     ASSERT_GT(heading, 0);
+    EXPECT_EQ(sheet.TextMatrix(heading, core::Level1No), "一");
     EXPECT_EQ(sheet.TextMatrix(heading, core::RowName), "路基工程");
-    const int norm = RowWithId("54");
-    EXPECT_EQ(sheet.TextMatrix(norm, core::NormNo), "1002001");
-    EXPECT_EQ(sheet.TextMatrix(norm, core::RowUnit), "m3");
-    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::Quantity)), 8000);
-    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::NormUnitSize)), 1000);
-    EXPECT_EQ(RowWithId("55"), -1);
+    const struct {
+        const char* id;
+        const char* norm;
+        double quantity;
+    } norms[] = {{"54", "1002001", 8000}, {"55", "1002005", 4000}, {"57", "1003001", 9000}, {"60", "2001001", 21000}};
+    for (const auto& n : norms) {
+        SCOPED_TRACE(n.id);
+        const int r = RowWithId(n.id);
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(sheet.TextMatrix(r, core::NormNo), n.norm);
+        EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(r, core::Quantity)), n.quantity);
+        EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(r, core::NormUnitSize)), 1000);
+    }
+    EXPECT_EQ(sheet.TextMatrix(RowWithId("60"), core::RowUnit), "m2");
+    // The export's three closing rows are gone.
+    EXPECT_EQ(RowWithId("61"), -1);
     EXPECT_EQ(state.prices.BudgetPrice(1), 106.28);
-    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 1), 1.9);
-    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 2), 4.9);
-    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 3), 5);
+    EXPECT_EQ(state.prices.BudgetPrice(264), 7.8);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 1), 2);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 2), 5);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 3), 3.8);
 }
 
 }  // namespace round_trip_test
