@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -227,6 +228,7 @@ TEST_F(ConverterOnScreen, TheXjtuSamplesConvertedShownAndSaved) {
     ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
     EXPECT_EQ(messages[1], qfconvert::kSaved);
     EXPECT_TRUE(std::filesystem::exists(target));
+    if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "xjtu.ggy", std::filesystem::copy_options::overwrite_existing);
 }
 
 // A Jet database that is no WCOST export, chosen as one: the real reader opens it, finds no
@@ -249,6 +251,51 @@ TEST_F(ConverterOnScreen, AJetDatabaseThatIsNoWcostExportFails) {
     ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
     EXPECT_EQ(messages[1], qfconvert::kPriceReadFailed);
     EXPECT_EQ(main.VSFlexGrid2.TextMatrix(1, 1), "");
+}
+
+// The WCOST samples through the real widgets and the real Jet reader: the option, the export, its
+// prices and rates, "转换", the three tabs, the target and "保存".
+TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
+    const std::filesystem::path samples = std::filesystem::absolute(qftest::BuiltProgramFolder()) / base::PathFromUtf8("示例文件夹");
+    qftest::Settle(300);
+    Click(main.Option1);
+    Click(main.Option2);
+    ASSERT_TRUE(main.Option2.Value());
+    EXPECT_EQ(main.Label5.Caption(), qfconvert::kWcostHint);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例WCOST.lx"));
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    EXPECT_EQ(app.State().ConvertedKind, 1);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例单价.dj"));
+    Click(main.Command2);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(3, 1) == "264"; }));
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例费率.fl"));
+    Click(main.Command3);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; }));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
+
+    auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(tabs, nullptr);
+    const char* shots[] = {"", "convert_wcost_sheet.png", "convert_wcost_prices.png", "convert_wcost_rates.png"};
+    for (int tab = 1; tab <= 3; ++tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(tab).center());
+        qftest::Settle(300);
+        SaveScreenshot(shots[tab], Window());
+    }
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(4, 4), "挖掘机挖装普通土");
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(4, 8), "2  机械土方");
+
+    const std::filesystem::path target = folder / "wcost.ggy";
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "wcost.ggy", std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace converter_screen_test
