@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/old_project_file.h"
-#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/price_rate_sources.h"
 #include "apps/qfconvert/wcost_project.h"
 #include "apps/qfconvert/xjtu_project.h"
