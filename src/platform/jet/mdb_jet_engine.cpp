@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "base/failure.h"
@@ -223,8 +224,9 @@ std::string MdbTable::Memo(const unsigned char* header, int size) const {
     std::uint32_t pageRow = Int32At(header + 4);
     const bool singlePage = (lengthAndFlags & 0x40000000u) != 0;
     if (!singlePage && (lengthAndFlags & 0xff000000u) != 0) throw base::Failure("a memo of unknown form");
-    // Each long-value row holds at least one byte, so a chain longer than the text is damaged.
-    for (std::uint32_t hops = 0; hops <= length; ++hops) {
+    // A chain that comes back to a row it has passed is damaged.
+    std::unordered_set<std::uint32_t> visited;
+    while (visited.insert(pageRow).second) {
         void* buffer = nullptr;
         int start = 0;
         size_t rowLength = 0;
@@ -241,7 +243,7 @@ std::string MdbTable::Memo(const unsigned char* header, int size) const {
         pageRow = Int32At(row);
         if (bytes.size() >= length || pageRow == 0) return Text(bytes);
     }
-    throw base::Failure("a memo chain without end");
+    throw base::Failure("a memo chain that runs in a circle");
 }
 
 std::optional<std::string> MdbTable::Field(std::string_view name) const {
