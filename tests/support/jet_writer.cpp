@@ -59,13 +59,13 @@ struct Column {
     int size;
 };
 
-Column ColumnOf(const JetColumnSpec& spec, const Format& f) {
-    switch (spec.type) {
-        case JetType::Long: return {spec.name, kTypeLong, true, 4};
-        case JetType::Double: return {spec.name, kTypeDouble, true, 8};
+Column ColumnOf(const JetColumnLayout& layout, const Format& f) {
+    switch (layout.type) {
+        case JetType::Long: return {layout.name, kTypeLong, true, 4};
+        case JetType::Double: return {layout.name, kTypeDouble, true, 8};
         case JetType::Text: break;
     }
-    return {spec.name, kTypeText, false, f.jet3 ? 255 : 510};
+    return {layout.name, kTypeText, false, f.jet3 ? 255 : 510};
 }
 
 std::u16string Utf16(const std::string& utf8) {
@@ -287,22 +287,22 @@ struct TableData {
 
 }  // namespace
 
-void WriteJetFile(const std::filesystem::path& file, const JetFileSpec& spec) {
-    const Format& f = spec.format == JetFormat::Jet3 ? kJet3 : kJet4;
+void WriteJetFile(const std::filesystem::path& file, const JetFileLayout& layout) {
+    const Format& f = layout.format == JetFormat::Jet3 ? kJet3 : kJet4;
     const auto column = [&](const char* name, std::uint8_t type, bool fixed, int size) {
         return Column{name, type, fixed, size};
     };
     // The catalog first, then the tables in the order given.
-    std::vector<TableData> tables(spec.tables.size() + 1);
+    std::vector<TableData> tables(layout.tables.size() + 1);
     tables[0].system = true;
     tables[0].columns = {column("Id", kTypeLong, true, 4),   column("ParentId", kTypeLong, true, 4),
                          column("Name", kTypeText, false, f.jet3 ? 255 : 510), column("Type", kTypeInt, true, 2),
                          column("Flags", kTypeLong, true, 4), column("LvProp", kTypeOle, false, 0)};
-    for (std::size_t t = 0; t < spec.tables.size(); ++t) {
-        for (const JetColumnSpec& c : spec.tables[t].columns) tables[t + 1].columns.push_back(ColumnOf(c, f));
-        for (auto values : spec.tables[t].records) {
-            values.resize(spec.tables[t].columns.size());
-            tables[t + 1].rows.push_back(PackRecord(tables[t + 1].columns, values, f, spec.codePage));
+    for (std::size_t t = 0; t < layout.tables.size(); ++t) {
+        for (const JetColumnLayout& c : layout.tables[t].columns) tables[t + 1].columns.push_back(ColumnOf(c, f));
+        for (auto values : layout.tables[t].records) {
+            values.resize(layout.tables[t].columns.size());
+            tables[t + 1].rows.push_back(PackRecord(tables[t + 1].columns, values, f, layout.codePage));
         }
     }
     // Pages of the user tables: a definition page, then as many data pages as their rows need.
@@ -322,7 +322,7 @@ void WriteJetFile(const std::filesystem::path& file, const JetFileSpec& spec) {
         return PackRecord(tables[0].columns,
                           {std::to_string(static_cast<long>(id)), std::to_string(0x0F000001L), name, std::to_string(type),
                            std::to_string(static_cast<long>(static_cast<std::int32_t>(flags))), std::nullopt},
-                          f, spec.codePage);
+                          f, layout.codePage);
     };
     // The catalog's rows name the pages of the tables, which follow the catalog's own data pages:
     // laid out again until the catalog keeps its number of pages.
@@ -335,10 +335,10 @@ void WriteJetFile(const std::filesystem::path& file, const JetFileSpec& spec) {
         }
         tables[0].rows.clear();
         tables[0].rows.push_back(catalogRow(2, "MSysObjects", 1, kSystemFlags));
-        for (std::size_t t = 0; t < spec.tables.size(); ++t)
-            tables[0].rows.push_back(catalogRow(definitionPage[t + 1], spec.tables[t].name, 1, 0));
+        for (std::size_t t = 0; t < layout.tables.size(); ++t)
+            tables[0].rows.push_back(catalogRow(definitionPage[t + 1], layout.tables[t].name, 1, 0));
         // A linked table names a page no file of it has; the reader must never go there.
-        for (const std::string& name : spec.linkedTables) tables[0].rows.push_back(catalogRow(0x00fffff0u, name, 6, 0));
+        for (const std::string& name : layout.linkedTables) tables[0].rows.push_back(catalogRow(0x00fffff0u, name, 6, 0));
         fill(0, 2);
         if (dataPages[0].size() == catalogPages) break;
         catalogPages = dataPages[0].size();
@@ -346,7 +346,7 @@ void WriteJetFile(const std::filesystem::path& file, const JetFileSpec& spec) {
 
     // The usage maps, one row each on page 3: map type 0, the first page, a bit per page.
     Page maps = RowPage(f, 0);
-    std::vector<Page> pages{HeaderPage(f, spec.codePage), Page(static_cast<std::size_t>(f.pageSize), '\0')};
+    std::vector<Page> pages{HeaderPage(f, layout.codePage), Page(static_cast<std::size_t>(f.pageSize), '\0')};
     std::vector<std::uint32_t> usageMaps;
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const std::uint32_t first = t == 0 ? 4 : definitionPage[t] + 1;
@@ -362,11 +362,11 @@ void WriteJetFile(const std::filesystem::path& file, const JetFileSpec& spec) {
         if (!AddRow(maps, f, map)) throw base::Failure("more tables than the usage-map page holds");
         usageMaps.push_back((3u << 8) | rowNumber);
     }
-    pages.push_back(DefinitionPage(f, tables[0].columns, tables[0].rows.size(), true, usageMaps[0], spec.codePage));
+    pages.push_back(DefinitionPage(f, tables[0].columns, tables[0].rows.size(), true, usageMaps[0], layout.codePage));
     pages.push_back(maps);
     for (const Page& p : dataPages[0]) pages.push_back(p);
     for (std::size_t t = 1; t < tables.size(); ++t) {
-        pages.push_back(DefinitionPage(f, tables[t].columns, tables[t].rows.size(), false, usageMaps[t], spec.codePage));
+        pages.push_back(DefinitionPage(f, tables[t].columns, tables[t].rows.size(), false, usageMaps[t], layout.codePage));
         for (const Page& p : dataPages[t]) pages.push_back(p);
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -25,28 +25,28 @@ namespace qftest {
 enum class JetFormat { Jet3, Jet4 };
 enum class JetType { Long, Double, Text };
 
-struct JetColumnSpec {
+struct JetColumnLayout {
     std::string name;
     JetType type = JetType::Text;
 };
 
-struct JetTableSpec {
+struct JetTableLayout {
     std::string name;
-    std::vector<JetColumnSpec> columns;
+    std::vector<JetColumnLayout> columns;
     // Per record one value per column, as text (numbers in C notation); nullopt is Null.
     std::vector<std::vector<std::optional<std::string>>> records;
 };
 
-struct JetFileSpec {
+struct JetFileLayout {
     JetFormat format = JetFormat::Jet4;
     unsigned codePage = 936;
-    std::vector<JetTableSpec> tables;
+    std::vector<JetTableLayout> tables;
     // Names of linked tables: catalog entries only.
     std::vector<std::string> linkedTables;
 };
 
 // Writes the file; a value that does not fit its column or a Jet 3 record longer than 250 bytes
 // is a base::Failure.
-void WriteJetFile(const std::filesystem::path& file, const JetFileSpec& spec);
+void WriteJetFile(const std::filesystem::path& file, const JetFileLayout& layout);
 
 }  // namespace qftest

@@ -14,11 +14,11 @@
 
 namespace {
 
-qftest::JetFileSpec Sample(qftest::JetFormat format, unsigned codePage) {
-    qftest::JetFileSpec spec;
-    spec.format = format;
-    spec.codePage = codePage;
-    qftest::JetTableSpec list{"List",
+qftest::JetFileLayout Sample(qftest::JetFormat format, unsigned codePage) {
+    qftest::JetFileLayout layout;
+    layout.format = format;
+    layout.codePage = codePage;
+    qftest::JetTableLayout list{"List",
                               {{"Parent", qftest::JetType::Double},
                                {"lngSort", qftest::JetType::Long},
                                {"name", qftest::JetType::Text},
@@ -28,10 +28,10 @@ qftest::JetFileSpec Sample(qftest::JetFormat format, unsigned codePage) {
     list.records.push_back({"1.5", "1", "第200章 路基", "", std::nullopt});
     list.records.push_back({std::nullopt, "-7", "钢桥", "1000m3", "W.2"});
     for (int i = 3; i <= 400; ++i) list.records.push_back({"1", std::to_string(i), "细目" + std::to_string(i), "m3", "W"});
-    spec.tables.push_back(list);
-    spec.tables.push_back({"Propertys", {{"PValue", qftest::JetType::Text}}, {{"1.5"}, {"4"}}});
-    spec.linkedTables.push_back("Linked");
-    return spec;
+    layout.tables.push_back(list);
+    layout.tables.push_back({"Propertys", {{"PValue", qftest::JetType::Text}}, {{"1.5"}, {"4"}}});
+    layout.linkedTables.push_back("Linked");
+    return layout;
 }
 
 TEST(JetWriterFiles, TextsNumbersAndNullsInEveryFormat) {

@@ -15,11 +15,11 @@ namespace {
 
 using qftest::JetType;
 
-qftest::JetFileSpec Project() {
-    qftest::JetFileSpec spec;
-    spec.format = qftest::JetFormat::Jet4;
-    spec.codePage = 1252;
-    qftest::JetTableSpec list{"List",
+qftest::JetFileLayout Project() {
+    qftest::JetFileLayout layout;
+    layout.format = qftest::JetFormat::Jet4;
+    layout.codePage = 1252;
+    qftest::JetTableLayout list{"List",
                               {{"ID", JetType::Long},
                                {"Parent", JetType::Double},
                                {"lngSort", JetType::Long},
@@ -43,8 +43,8 @@ qftest::JetFileSpec Project() {
         {"9", "1", "99", "", "2", "总计", "", "0", "0", std::nullopt},
     };
     list.records = items;
-    spec.tables.push_back(list);
-    qftest::JetTableSpec sub{"SubList",
+    layout.tables.push_back(list);
+    qftest::JetTableLayout sub{"SubList",
                              {{"ID", JetType::Long},
                               {"WBS", JetType::Text},
                               {"SubItemName", JetType::Text},
@@ -59,27 +59,27 @@ qftest::JetFileSpec Project() {
         {"3", "1.2", "填方路基 机械碾压土方", "1003001", "1000m3", "9", "2"},
         {"4", "2.1", "碎石垫层 压实厚度20cm", "2001001", "1000m2", "21", "7"},
     };
-    spec.tables.push_back(sub);
-    spec.tables.push_back({"Propertys", {{"PName", JetType::Text}, {"PValue", JetType::Text}},
+    layout.tables.push_back(sub);
+    layout.tables.push_back({"Propertys", {{"PName", JetType::Text}, {"PValue", JetType::Text}},
                            {{"设备购置费率", "1"}, {"计划利润率", "4"}, {"综合税率", "3.41"}, {"路线长度", "3"}}});
-    return spec;
+    return layout;
 }
 
-qftest::JetFileSpec Prices() {
-    qftest::JetFileSpec spec;
-    spec.format = qftest::JetFormat::Jet3;
-    spec.codePage = 936;
-    spec.tables.push_back({"List_DJ",
+qftest::JetFileLayout Prices() {
+    qftest::JetFileLayout layout;
+    layout.format = qftest::JetFormat::Jet3;
+    layout.codePage = 936;
+    layout.tables.push_back({"List_DJ",
                            {{"Code", JetType::Long}, {"Name", JetType::Text}, {"Value", JetType::Double}},
                            {{"264", "汽油", "7.8"}, {"1", "人工", "106.28"}, {"3", "机械工", "106.28"}}});
-    return spec;
+    return layout;
 }
 
-qftest::JetFileSpec Rates() {
-    qftest::JetFileSpec spec;
-    spec.format = qftest::JetFormat::Jet3;
-    spec.codePage = 936;
-    qftest::JetTableSpec table{"List_FL", {}, {}};
+qftest::JetFileLayout Rates() {
+    qftest::JetFileLayout layout;
+    layout.format = qftest::JetFormat::Jet3;
+    layout.codePage = 936;
+    qftest::JetTableLayout table{"List_FL", {}, {}};
     for (const char* name : {"Value11", "Value12", "Value13", "Value14", "Value15", "Value16", "Value17", "ZJFL", "Value21",
                              "Value22", "Value23", "Value24", "Value25", "Value26", "XCFL", "Value31", "Value32", "JJFL"})
         table.columns.push_back({name, JetType::Double});
@@ -91,8 +91,8 @@ qftest::JetFileSpec Rates() {
         for (const double x : v) values.push_back(std::to_string(x));
         table.records.push_back(values);
     }
-    spec.tables.push_back(table);
-    return spec;
+    layout.tables.push_back(table);
+    return layout;
 }
 
 }  // namespace
