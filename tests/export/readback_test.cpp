@@ -16,7 +16,10 @@
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
 #include "core/sheet_columns.h"
+#include "export/page_loop.h"
 #include "export_fixture.h"
+#include "preview/page_furniture.h"
+#include "base/text.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "preview/report_window_adapter.h"
 #include "reports/bind_reports.h"
@@ -423,6 +426,7 @@ TEST_F(SampleBudget, ThePriceListsInTheWorkbook) {
     }
 }
 
+
 }  // namespace
 }  // namespace xtest
 
@@ -446,6 +450,89 @@ TEST_F(SampleBudget, Table11InTheWorkbook) {
         SCOPED_TRACE(key);
         EXPECT_EQ(At(d, "Sheet1!" + key), value);
     }
+}
+
+
+// The per-item tables of the sample budget as the user exports them: the table chosen, "到Excel",
+// the question answered 否; every worksheet of the file is the model of the same sheet.
+class SampleBudgetPages : public SampleBudget {
+protected:
+    qftest::XlsxDump PressAll(std::int16_t code, const char* exporter) {
+        const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+        for (const reports::ChooserTitle& title : row->titles)
+            if (title.kinds.find('1') != std::string_view::npos) report->Combo11.SetText(std::string(title.text));
+        report->Combo11_Click();
+        EXPECT_EQ(state.report.CurrentReportTable, code);
+        const exports::PageTable& table = *exports::PageTableOf(exporter);
+        const int count = exports::PageSheetCount(table, state);
+        ui.ExpectExactMessage(exports::PageQuestion(count), ui::MsgAnswer::No);
+        const std::size_t opened = ui.OpenedDocuments().size();
+        report->Command6_Click();
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        if (ui.OpenedDocuments().size() != opened + 1) {
+            ADD_FAILURE() << "no workbook opened";
+            return {};
+        }
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        preview::ReportWindowAdapter link(*report);
+        ui::Workbook model;
+        exports::BuildPageWorkbook(table, app, link, {1, std::min(count, exports::kMaxPageSheets), true}, model);
+        std::string names;
+        for (int i = 0; i < model.SheetCount(); ++i) {
+            names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
+            ExpectFileIsTheModel(model.Sheet(i), d);
+        }
+        EXPECT_EQ(At(d, "sheets"), names);
+        return d;
+    }
+};
+
+TEST_F(SampleBudgetPages, Table08AndAnnex03) {
+    Open();
+    const qftest::XlsxDump d08 = PressAll(8, "dexcel08");
+    EXPECT_EQ(At(d08, "sheets"), "1|2|3|4|5|6|7|8|9|10|11|Sheet1");
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"1!A1.value", "分 项 工 程 预 算 表"},
+             {"1!A2.value", "编制范围：" + state.properties.CompileScope},
+             {"1!A3.value", "工程名称：临时道路"},
+             {"1!P3.value", "第1页  共11页  08表"},
+             {"1!E4.value", "汽车便道"},
+             {"1!Q4.value", "合 计"},
+             {"2!A3.value", "工程名称：挖土方"},
+             {"2!E4.value", "机械挖运土方"},
+             {"11!A3.value", "工程名称：1-20m预应力混凝土空心板桥"},
+             {"11!P3.value", "第11页  共11页  08表"},
+             {"1!width.R", "7.28515625"},
+             {"1!orientation", "landscape"},
+             {"1!titles", "$1:$9"},
+             {"1!margin.top", "50.0"},
+             {"Sheet1!A1.value", ""},
+         }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(At(d08, key), value);
+    }
+    // The window is left on the last sheet's group.
+    EXPECT_EQ(state.report.CurrentSheet, 11);
+    EXPECT_EQ(base::text::Trim(preview::PickerItemName(report->Combo2.Text())), "1-20m预应力混凝土空心板桥");
+
+    ui.ClearMessages();
+    const qftest::XlsxDump d23 = PressAll(23, "dexcel23");
+    EXPECT_EQ(At(d23, "sheets"), "1|2|3|4|5|6|7|8|9|Sheet1");
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"1!A2.value", "建设项目名称：青枫至石岭公路改建工程"},
+             {"1!A3.value", "编 制  范 围：" + state.properties.CompileScope},
+             {"1!E5.value", "汽车便道 路基宽7m"},
+             {"1!H5.value", "挖掘机挖装普通土"},
+             {"2!E5.value", "8t以内自卸汽车运土 第一个1km"},
+             {"9!H5.value", "后张法预应力钢绞线"},
+             {"1!orientation", "portrait"},
+             {"1!height.2", "16.3"},
+             {"1!A1.font", "黑体|20.0|0|0"},
+         }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(At(d23, key), value);
+    }
+    EXPECT_EQ(state.report.CurrentSheet, 9);
 }
 
 }  // namespace
