@@ -6,7 +6,9 @@
 //         the six closing rows end at row 40 (n ≤ 37), fill rows 66–71 (n ≤ 68), or follow the
 //         last resource row (n > 68)
 //   附03  row 1 title; 2 建设项目名称; 3 编 制  范 围; 4–9 head; 10… to n + 3 the whole grid
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/mod_pub_var.h"
 #include "export/page_loop.h"
