@@ -1,6 +1,7 @@
 // export/export_frame.h — what the blocks of the exporters share: the worksheet being written, the
 // grid and the window it comes from, and the steps every block repeats (merges, the title, the page
-// set-up, widths, alignments, font sizes). Internal to export/. No Qt.
+// set-up, widths, alignments, font sizes), and the footer block of the page set-up. Internal to
+// export/. No Qt.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class ModPubVar;
 }
 namespace ui {
 class Grid;
+struct DateTime;
 }
 
 namespace exports {
@@ -40,20 +42,41 @@ struct Frame {
     void GridText(int row, int col, int gridRow, int gridCol);
     // A text of the exporter's own into a cell.
     void Label(std::string_view address, std::string_view text);
+    // A text put together from grid cells or project texts into a cell, through the cell writer.
+    void Text(std::string_view address, std::string_view text);
     // Horizontal and vertical alignment centred.
     void Centre(const ui::StyleArea& area);
     void CentreColumns(std::initializer_list<int> cols);
     // The title range merged and centred in the title font of the page set-up, bold when "加粗" is
     // ticked, size 20 unless told.
     void Title(std::string_view address, double size = 20);
+    // The title font alone on the range (its name trimmed, bold by "加粗"; italic is not carried).
+    void TitleFont(std::string_view address, double size = 20);
     // A header line: the range merged, the text in its first cell, left aligned, vertically centred.
     void HeaderLine(std::string_view address, const std::string& text);
+    // The range merged, the text through the cell writer into its first cell, aligned so and
+    // vertically centred.
+    void AlignedLine(std::string_view address, std::string_view text, ui::HAlign align);
     // Orientation, A4, the print title rows, header and footer margins 0, bottom 40 and top 60.
     void PageConvention(ui::Orientation orientation, std::string_view titleRows);
     void Widths(std::initializer_list<std::pair<int, double>> widths);
     void FontSize(int r1, int c1, int r2, int c2, double size);
     void Borders(int r1, int c1, int r2, int c2);
 };
+
+// What the footer block takes from its table: the footer margin in points and the label before the
+// date in the right footer.
+struct FooterBlockOptions {
+    double footerMargin = 20;
+    std::string_view dateLabel = "日期：";
+};
+
+// The footer block: the footer margin, the three header texts cleared and, only with "有页脚"
+// ticked, the left sign-off at the left, the right one at the centre and the date of the date-line
+// option at the right, each after the 10-point code. A user's "&" is doubled so that it shows as
+// typed; the sections are cut to fit the file's limit together. now is the clock of the two
+// options that print today's date.
+void ExcelFooterBlock(Frame& f, const ui::DateTime& now, const FooterBlockOptions& options = {});
 
 // The steps of dexcel20 that depend on the table (export/dexcel20_blocks.cpp).
 void HeadMerges20(Frame& f);   // before the copy: 02, 09, 10, 11

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -15,6 +16,7 @@
 #include "core/qfroad_app.h"
 #include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
+#include "export/page_loop.h"
 #include "preview/page_furniture.h"
 #include "preview/report_window_adapter.h"
 #include "reports/frmdywj.h"
@@ -23,73 +25,6 @@
 #include "ui/ui_services.h"
 
 namespace exports {
-
-// ---- The frame's shared steps ----
-
-ui::SheetRange Frame::Rect(int r1, int c1, int r2, int c2) {
-    if (r1 < 1 || c1 < 1 || r2 < 1 || c2 < 1)
-        throw base::Failure("a cell before the first row or column: (" + std::to_string(r1) + ", " + std::to_string(c1) +
-                            ")-(" + std::to_string(r2) + ", " + std::to_string(c2) + ")");
-    return {std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)};
-}
-
-void Frame::GridText(int row, int col, int gridRow, int gridCol) {
-    WriteGridText(ws, row, col, grid.TextMatrix(gridRow, gridCol));
-}
-
-void Frame::Label(std::string_view address, std::string_view text) {
-    const ui::SheetRange cell = ui::RangeAt(address);
-    ws.SetText(cell.firstRow, cell.firstCol, text);
-}
-
-void Frame::Centre(const ui::StyleArea& area) {
-    ws.SetHorizontal(area, ui::HAlign::Centre);
-    ws.SetVertical(area, ui::VAlign::Centre);
-}
-
-void Frame::CentreColumns(std::initializer_list<int> columns) {
-    for (int c : columns) Centre(ui::StyleArea::Columns(c, c));
-}
-
-void Frame::Title(std::string_view address, double size) {
-    const ui::StyleArea title = ui::StyleArea::Cells(address);
-    ws.Merge(address);
-    Centre(title);
-    ws.SetFontName(title, base::text::Trim(setup.titleFont));
-    if (setup.titleBold) ws.SetBold(title, true);
-    ws.SetFontSize(title, size);
-}
-
-void Frame::HeaderLine(std::string_view address, const std::string& text) {
-    Merge(address);
-    const ui::StyleArea area = ui::StyleArea::Cells(address);
-    Label(address, text);
-    ws.SetHorizontal(area, ui::HAlign::Left);
-    ws.SetVertical(area, ui::VAlign::Centre);
-}
-
-void Frame::PageConvention(ui::Orientation orientation, std::string_view titleRows) {
-    ui::WorksheetPageSetup& page = ws.PageSetup();
-    page.orientation = orientation;
-    page.paperSize = 9;
-    page.printTitleRows = ui::RowSpanAt(titleRows);
-    page.headerMargin = 0;
-    page.footerMargin = 0;
-    page.bottomMargin = 40;
-    page.topMargin = 60;
-}
-
-void Frame::Widths(std::initializer_list<std::pair<int, double>> widths) {
-    for (const auto& [col, width] : widths) ws.SetColumnWidth(col, col, width);
-}
-
-void Frame::FontSize(int r1, int c1, int r2, int c2, double size) {
-    ws.SetFontSize(ui::StyleArea::Cells(Rect(r1, c1, r2, c2)), size);
-}
-
-void Frame::Borders(int r1, int c1, int r2, int c2) {
-    ws.SetBorders(ui::StyleArea::Cells(Rect(r1, c1, r2, c2)), ui::BorderLine::Thin);
-}
 
 namespace {
 
@@ -142,59 +77,6 @@ void Copy(Frame& f, const CopyRule& rule) {
         }
 }
 
-// Section widths within the limit of the whole header or footer: short sections keep what they
-// have, long ones share the rest equally.
-void FitSections(std::string& left, std::string& centre, std::string& right) {
-    std::string* sections[3] = {&left, &centre, &right};
-    int budget = ui::kHeaderFooterLimit;
-    int present = 0;
-    for (std::string* s : sections)
-        if (!s->empty()) budget -= 2, ++present;  // "&L", "&C", "&R"
-    std::sort(std::begin(sections), std::end(sections),
-              [](const std::string* a, const std::string* b) { return base::text::Len(*a) < base::text::Len(*b); });
-    for (int i = 0; i < 3; ++i) {
-        std::string& s = *sections[i];
-        if (s.empty()) continue;
-        const int share = budget / present;
-        s = ui::CutHeaderFooterText(s, share);
-        budget -= base::text::Len(s);
-        --present;
-    }
-}
-
-// The footer step: margin 20, headers cleared, the sign-offs when "有页脚" is ticked, the date by
-// the date-line option.
-void Footers(Frame& f, const core::QfroadApp& app) {
-    ui::WorksheetPageSetup& page = f.ws.PageSetup();
-    page.footerMargin = 20;
-    page.leftHeader.clear();
-    page.centerHeader.clear();
-    page.rightHeader.clear();
-    // Without "有页脚" the footers stay empty, as on the printed page.
-    if (!f.setup.footer) return;
-    const preview::FooterSignOff signOff = f.window.SignOff();
-    page.leftFooter = "&10" + ui::HeaderFooterLiteral(signOff.left);
-    page.centerFooter = "&10" + ui::HeaderFooterLiteral(signOff.centre);
-    const std::string& option = f.setup.dateLineOption;
-    const std::string& compileDate = f.state.properties.CompileDate;
-    const std::string label = "&10日期：";
-    if (option == "打印当前日期") {
-        page.rightFooter = label + ui::ShortDateText(app.Ui().Now());
-    } else if (option == "打印编制日期") {
-        // A compile date without a time prints whole, as the preview's footer prints it.
-        const std::string date = preview::CompileDateUpToBlank(compileDate);
-        if (!date.empty()) page.rightFooter = label + ui::HeaderFooterLiteral(date);
-    } else if (option == "打印当前日期时间") {
-        const ui::DateTime now = app.Ui().Now();
-        page.rightFooter = label + ui::ShortDateText(now) + "  " + ui::TimeText(now);
-    } else if (option == "打印编制日期时间") {
-        page.rightFooter = label + ui::HeaderFooterLiteral(compileDate);
-    } else if (option == "不打印日期时间") {
-        page.rightFooter.clear();
-    }
-    FitSections(page.leftFooter, page.centerFooter, page.rightFooter);
-}
-
 void LineAt(Frame& f, std::string_view address, const std::string& text) { f.HeaderLine(address, text); }
 
 std::string Trimmed(const std::string& a, const std::string& b) { return base::text::Trim(a) + base::text::Trim(b); }
@@ -212,7 +94,7 @@ void BuildDexcel20(Frame& f, const core::QfroadApp& app) {
     const preview::HeaderCornerTexts corners = f.window.CornerTexts();
     LineAt(f, "A2:D2", corners[0] + corners[1]);
     LineAt(f, "A3:D3", corners[2] + corners[3]);
-    Footers(f, app);
+    ExcelFooterBlock(f, app.Ui().Now());
     f.ws.PageSetup().centerHorizontally = true;
 }
 
@@ -232,7 +114,7 @@ void BuildDexcel80(Frame& f, const core::QfroadApp& app) {
     if (!WithoutProjectLines(f.code)) {
         LineAt(f, "A2:D2", "建设项目名称：" + state.properties.ProjectName);
         if (f.code != 35 && f.code != 36) LineAt(f, "A3:D3", "编 制  范 围：" + state.properties.CompileScope);
-        Footers(f, app);
+        ExcelFooterBlock(f, app.Ui().Now());
     }
     const preview::HeaderCornerTexts corners = f.window.CornerTexts();
     switch (f.code) {
@@ -315,9 +197,7 @@ std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbo
     return file;
 }
 
-namespace {
-
-void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowLink& window) {
+void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build) {
     ui::UiServices& ui = app.Ui();
     auto fail = [&ui](std::string_view what) {
         ui.LogFailure(kExportFailed, what);
@@ -326,7 +206,7 @@ void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowL
     ui::Workbook book;
     std::string buildFailure;
     try {
-        BuildTableWorkbook(exporter, app, window, book);
+        build(book);
     } catch (const std::exception& failure) {
         buildFailure = failure.what();
         if (buildFailure.empty()) buildFailure = "failure";
@@ -350,6 +230,12 @@ void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowL
     if (!buildFailure.empty()) fail(buildFailure);
 }
 
+namespace {
+
+void Export(TableExporter exporter, core::QfroadApp& app, preview::ReportWindowLink& window) {
+    ExportWorkbook(app, [&](ui::Workbook& book) { BuildTableWorkbook(exporter, app, window, book); });
+}
+
 }  // namespace
 
 void dexcel20(core::QfroadApp& app, preview::ReportWindowLink& window) { Export(TableExporter::Dexcel20, app, window); }
@@ -357,6 +243,7 @@ void dexcel20(core::QfroadApp& app, preview::ReportWindowLink& window) { Export(
 void dexcel80(core::QfroadApp& app, preview::ReportWindowLink& window) { Export(TableExporter::Dexcel80, app, window); }
 
 void RegisterTableExporters(reports::ReportTableRegistry& registry) {
+    RegisterPageExporters(registry);
     registry.SetRoutine("dexcel20", [](reports::frmdywj& w) {
         preview::ReportWindowAdapter link(w);
         dexcel20(w.App(), link);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -76,7 +77,14 @@ std::string NotOpenedMessage(std::string_view message, const std::filesystem::pa
 // type, or its opener failing) WorkbookNotOpened.
 std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem);
 
-// Puts dexcel20 and dexcel80 into the registry for the report window's "到Excel".
+// An export's whole course: build builds the workbook model (a failing step throws, what was built
+// stays); the model is then saved as a new file named after CurrentReportTable and the clock and
+// handed to the desktop. A failure while building shows kExportFailed after the part built has been
+// saved and opened; a file that cannot be written or that the desktop does not take shows it too.
+void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build);
+
+// Puts dexcel20, dexcel80 and the exporters of the tables that print item by item into the
+// registry for the report window's "到Excel".
 void RegisterTableExporters(reports::ReportTableRegistry& registry);
 
 }  // namespace exports

@@ -85,6 +85,11 @@ int ReportWindowAdapter::PickerPosition(std::string_view picker) const {
     return -1;
 }
 
+std::string ReportWindowAdapter::PickerEntry(std::string_view picker, int index) const {
+    const ui::ComboBox& box = PickerOf(window_, picker);
+    return index >= 0 && index < box.ListCount() ? box.List(index) : std::string();
+}
+
 void ReportWindowAdapter::PickEntry(std::string_view picker, int index) {
     ui::ComboBox& box = PickerOf(window_, picker);
     if (index < 0 || index >= box.ListCount())

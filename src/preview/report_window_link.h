@@ -77,6 +77,8 @@ public:
     // The picker's entry count, and the position of its text in its list (from 0; -1 when absent).
     virtual int PickerCount(std::string_view picker) const = 0;
     virtual int PickerPosition(std::string_view picker) const = 0;
+    // The text of the picker's entry at index (from 0); "" outside its list, as the list reads there.
+    virtual std::string PickerEntry(std::string_view picker, int index) const = 0;
     // Sets the picker's text to its entry index, which runs its change handler when the text changes;
     // an index outside the list is a failure.
     virtual void PickEntry(std::string_view picker, int index) = 0;

@@ -16,7 +16,10 @@
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
 #include "core/sheet_columns.h"
+#include "export/page_loop.h"
 #include "export_fixture.h"
+#include "preview/page_furniture.h"
+#include "base/text.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "preview/report_window_adapter.h"
 #include "reports/bind_reports.h"
@@ -320,11 +323,11 @@ protected:
         reports::RegisterReportWindowRoutines(registry);
         exports::RegisterTableExporters(registry);
     }
-    void Open() {
+    void Open(std::int16_t kind = core::Budget, const char* sample = "示例预算.ggy") {
         sheet.SetCols(core::SheetColumnCount);
         core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::Budget;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例预算.ggy")),
+        state.identity.ProjectKind = kind;
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, sample)),
                   core::ReadOutcome::Completed);
         calc::Gcxmjs(app);
         report = std::make_unique<reports::frmdywj>(app, registry);
@@ -423,6 +426,7 @@ TEST_F(SampleBudget, ThePriceListsInTheWorkbook) {
     }
 }
 
+
 }  // namespace
 }  // namespace xtest
 
@@ -445,6 +449,160 @@ TEST_F(SampleBudget, Table11InTheWorkbook) {
          }) {
         SCOPED_TRACE(key);
         EXPECT_EQ(At(d, "Sheet1!" + key), value);
+    }
+}
+
+
+// The per-item tables of the sample budget as the user exports them: the table chosen, "到Excel",
+// the question answered 否; every worksheet of the file is the model of the same sheet.
+class SampleBudgetPages : public SampleBudget {
+protected:
+    qftest::XlsxDump PressAll(std::int16_t code, const char* exporter) {
+        const reports::ReportTableRow* row = reports::ReportTableRowOf(code);
+        const char kind = static_cast<char>('0' + state.identity.ProjectKind);
+        for (const reports::ChooserTitle& title : row->titles)
+            if (title.kinds.find(kind) != std::string_view::npos) report->Combo11.SetText(std::string(title.text));
+        report->Combo11_Click();
+        EXPECT_EQ(state.report.CurrentReportTable, code);
+        const exports::PageTable& table = *exports::PageTableOf(exporter);
+        const int count = exports::PageSheetCount(table, state);
+        ui.ExpectExactMessage(exports::PageQuestion(count), ui::MsgAnswer::No);
+        const std::size_t opened = ui.OpenedDocuments().size();
+        report->Command6_Click();
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        if (ui.OpenedDocuments().size() != opened + 1) {
+            ADD_FAILURE() << "no workbook opened";
+            return {};
+        }
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        preview::ReportWindowAdapter link(*report);
+        ui::Workbook model;
+        exports::BuildPageWorkbook(table, app, link, {1, std::min(count, exports::kMaxPageSheets), true}, model);
+        std::string names;
+        for (int i = 0; i < model.SheetCount(); ++i) {
+            names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
+            ExpectFileIsTheModel(model.Sheet(i), d);
+        }
+        EXPECT_EQ(At(d, "sheets"), names);
+        return d;
+    }
+};
+
+TEST_F(SampleBudgetPages, Table08AndAnnex03) {
+    Open();
+    const qftest::XlsxDump d08 = PressAll(8, "dexcel08");
+    EXPECT_EQ(At(d08, "sheets"), "1|2|3|4|5|6|7|8|9|10|11|Sheet1");
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"1!A1.value", "分 项 工 程 预 算 表"},
+             {"1!A2.value", "编制范围：" + state.properties.CompileScope},
+             {"1!A3.value", "工程名称：临时道路"},
+             {"1!P3.value", "第1页  共11页  08表"},
+             {"1!E4.value", "汽车便道"},
+             {"1!Q4.value", "合 计"},
+             {"2!A3.value", "工程名称：挖土方"},
+             {"2!E4.value", "机械挖运土方"},
+             {"11!A3.value", "工程名称：1-20m预应力混凝土空心板桥"},
+             {"11!P3.value", "第11页  共11页  08表"},
+             {"1!width.R", "7.28515625"},
+             {"1!orientation", "landscape"},
+             {"1!titles", "$1:$9"},
+             {"1!margin.top", "50.0"},
+             {"Sheet1!A1.value", ""},
+         }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(At(d08, key), value);
+    }
+    // The window is left on the last sheet's group.
+    EXPECT_EQ(state.report.CurrentSheet, 11);
+    EXPECT_EQ(base::text::Trim(preview::PickerItemName(report->Combo2.Text())), "1-20m预应力混凝土空心板桥");
+
+    ui.ClearMessages();
+    const qftest::XlsxDump d23 = PressAll(23, "dexcel23");
+    EXPECT_EQ(At(d23, "sheets"), "1|2|3|4|5|6|7|8|9|Sheet1");
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"1!A2.value", "建设项目名称：青枫至石岭公路改建工程"},
+             {"1!A3.value", "编 制  范 围：" + state.properties.CompileScope},
+             {"1!E5.value", "汽车便道 路基宽7m"},
+             {"1!H5.value", "挖掘机挖装普通土"},
+             {"2!E5.value", "8t以内自卸汽车运土 第一个1km"},
+             {"9!H5.value", "后张法预应力钢绞线"},
+             {"1!orientation", "portrait"},
+             {"1!height.2", "16.3"},
+             {"1!A1.font", "黑体|20.0|0|0"},
+         }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(At(d23, key), value);
+    }
+    EXPECT_EQ(state.report.CurrentSheet, 9);
+}
+
+TEST_F(SampleBudgetPages, Annexes08_14And17OfTheSampleBill) {
+    Open(core::BillOfQuantities, "示例清单.gqf");
+    struct Cell {
+        const char* key;
+        std::string value;
+    };
+    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13|Sheet1";
+    const std::string footer = "&L&10编制：王工&C&10复核：李工&R&10日期：2024-5-6";
+    // The first item, 103-1 临时道路修建、养护与拆除 (总额, quantity 1, 24504.12), its labour line
+    // 人工 277.5 工日 at 62.5.
+    const std::vector<std::pair<std::int16_t, std::vector<Cell>>> tables = {
+        {28,
+         {{"1!A2.value", "清单编号：103-1" + std::string(22, ' ') + "单位：总额" + std::string(22, ' ') + "数量：1"},
+          {"1!A3.value", "分项名称：临时道路修建、养护与拆除" + std::string(29, ' ') + "单价：24504.12"},
+          {"1!A4.value", "代号"},
+          {"1!B5.value", "人工"},
+          {"1!D5.value", "277.5"},
+          {"1!D5.type", "n"},
+          {"1!B18.value", "建筑安装工程费"},
+          {"1!F18.value", "24504.12"},
+          {"1!D15.value", "3 %"},
+          {"1!footer", footer},
+          {"1!merges", "A1:G1 A2:G2 A3:G3"},
+          {"1!A36.border", "thin|thin|thin|thin"},
+          {"1!A37.border", ""}}},
+        {41,
+         {{"1!A2.value", "建设项目名称：青枫至石岭公路改建工程"},
+          {"1!G2.value", "合同段：A1"},
+          {"1!C3.value", "103-1"},
+          {"1!F3.value", "临时道路修建、养护与拆除"},
+          {"1!C4.value", "总额"},
+          {"1!E4.value", "1"},
+          {"1!G4.value", "24504.12"},
+          {"1!I4.value", "24504.12"},
+          {"1!B5.value", "项目名称"},
+          {"1!E5.value", "数量"},
+          {"1!B9.value", "人工"},
+          {"1!E9.value", "277.5"},
+          {"1!F9.value", "工日"},
+          {"1!footer", footer},
+          {"1!A37.border", "thin|thin|thin|thin"}}},
+        {47,
+         {{"1!A2.value", "合同段：A1"},
+          {"1!F2.value", "附表"},
+          {"1!E3.value", "103-1"},
+          {"1!E4.value", "临时道路修建、养护与拆除"},
+          {"1!E5.value", "总额"},
+          {"1!E6.value", "1"},
+          {"1!B8.value", "人工"},
+          {"1!D8.value", "62.5"},
+          {"1!E8.value", "277.5"},
+          {"1!F8.value", "17343.75"},
+          {"1!footer", ""},
+          {"1!margin.footer", "0.0"},
+          {"1!A37.border", "thin|thin|thin|thin"}}},
+    };
+    for (const auto& [code, cells] : tables) {
+        SCOPED_TRACE(code);
+        ui.ClearMessages();
+        const qftest::XlsxDump d = PressAll(code, code == 28 ? "dexcel28" : code == 41 ? "dexcel41" : "dexcel47");
+        EXPECT_EQ(At(d, "sheets"), names);
+        for (const Cell& c : cells) {
+            SCOPED_TRACE(c.key);
+            EXPECT_EQ(At(d, c.key), c.value);
+        }
+        EXPECT_EQ(state.report.CurrentSheet, 13);
+        EXPECT_EQ(report->Combo9.Text(), report->Combo9.List(12));
     }
 }
 

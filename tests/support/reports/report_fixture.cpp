@@ -44,6 +44,11 @@ int FakeReportWindow::PickerPosition(std::string_view picker) const {
     return -1;
 }
 
+std::string FakeReportWindow::PickerEntry(std::string_view picker, int index) const {
+    const ui::ComboBox& box = Existing(const_cast<FakeReportWindow*>(this)->Picker(picker));
+    return index >= 0 && index < box.ListCount() ? box.List(index) : std::string();
+}
+
 void FakeReportWindow::PickEntry(std::string_view picker, int index) {
     ui::ComboBox* box = Picker(picker);
     if (box == nullptr) throw base::Failure("no picker " + std::string(picker));

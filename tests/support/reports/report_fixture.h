@@ -75,6 +75,7 @@ public:
     std::string PickerText(std::string_view picker) const override;
     int PickerCount(std::string_view picker) const override;
     int PickerPosition(std::string_view picker) const override;
+    std::string PickerEntry(std::string_view picker, int index) const override;
     void PickEntry(std::string_view picker, int index) override;
     void PickFirstEntry(std::string_view picker) override;
     bool ExportOnePage() const override { return onePage; }

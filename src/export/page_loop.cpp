@@ -1,0 +1,155 @@
+// export/page_loop.cpp — the question, the stepping of the item pickers, the worksheets of one
+// export and the rows of the tables.
+#include "export/page_loop.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "base/failure.h"
+#include "core/mod_pub_var.h"
+#include "core/qfroad_app.h"
+#include "export/table_exporters.h"
+#include "preview/report_window_adapter.h"
+#include "reports/frmdywj.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+#include "ui/ui_services.h"
+#include "ui/workbook.h"
+
+namespace exports {
+
+namespace {
+
+constexpr std::array kPageTables{
+    PageTable{"dexcel08", PageCount::ItemSheetNo, PageStep::ItemWalk, &dexcel08},
+    PageTable{"dexcel23", PageCount::SheetCount, PageStep::Combo3Pairs, &dexcel23},
+    PageTable{"dexcel28", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel28},
+    PageTable{"dexcel41", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel41},
+    PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
+};
+
+// The first entry of the picker whose text is text, from entry 0; a text the list does not hold
+// ends the export, since no sheet of the walk could be written for it.
+int EntryOf(const preview::ReportWindowLink& window, std::string_view picker, const std::string& text) {
+    const int count = window.PickerCount(picker);
+    for (int i = 0; i < count; ++i)
+        if (window.PickerEntry(picker, i) == text) return i;
+    throw base::Failure(std::string(picker) + " holds no entry \"" + text + "\"");
+}
+
+// The 项 × 细目 walk: the 项 and the 细目 to choose for the next sheet, remembered by their texts
+// because choosing a 项 refills the 细目 list.
+class ItemWalk {
+public:
+    // Entry 0 of both pickers; their texts remembered.
+    void Start(preview::ReportWindowLink& window) {
+        window.PickEntry("Combo2", 0);
+        window.PickEntry("Combo1", 0);
+        item_ = window.PickerText("Combo2");
+        detail_ = window.PickerText("Combo1");
+        marker_ = Marker::None;
+    }
+
+    // Chooses the remembered group, so that the grid holds it, and remembers the next one.
+    void Step(preview::ReportWindowLink& window) {
+        const int itemEntry = EntryOf(window, "Combo2", item_);
+        window.PickEntry("Combo2", itemEntry);
+        if (marker_ == Marker::NextItem) detail_ = window.PickerEntry("Combo1", 0);
+        const int m = EntryOf(window, "Combo1", detail_);
+        window.PickEntry("Combo1", m);
+        marker_ = Marker::None;
+        if (m + 4 >= window.PickerCount("Combo1")) {
+            item_ = window.PickerEntry("Combo2", itemEntry + 1);
+            marker_ = Marker::NextItem;
+        } else {
+            detail_ = window.PickerEntry("Combo1", m + 4);
+            marker_ = Marker::NextGroup;
+        }
+    }
+
+private:
+    enum class Marker { None, NextItem, NextGroup };
+    std::string item_, detail_;
+    Marker marker_ = Marker::None;
+};
+
+// Makes the grid hold sheet k's item.
+void ChooseSheet(const PageTable& table, preview::ReportWindowLink& window, ItemWalk& walk, int k) {
+    switch (table.step) {
+        case PageStep::ItemWalk: walk.Step(window); break;
+        case PageStep::Combo3Pairs: window.PickEntry("Combo3", 2 * k - 2); break;
+        case PageStep::Combo8Entry: window.PickEntry("Combo8", k - 1); break;
+        case PageStep::Combo9Entry: window.PickEntry("Combo9", k - 1); break;
+    }
+}
+
+}  // namespace
+
+const PageTable* PageTableOf(std::string_view exporter) {
+    for (const PageTable& table : kPageTables)
+        if (table.exporter == exporter) return &table;
+    return nullptr;
+}
+
+std::string PageQuestion(int sheetCount) {
+    return "本表格共有：" + std::to_string(sheetCount) + "页；输出本页请按是，全部输出请按否（最大250页）。\r\n" +
+           "全部导出到Excel较慢，请等待。";
+}
+
+std::optional<PageRange> AskPageRange(ui::UiServices& ui, int sheetCount, int currentSheet) {
+    const PageRange shown{currentSheet, currentSheet, false};
+    if (sheetCount < 2) return shown;
+    switch (ui.MsgBox(PageQuestion(sheetCount), ui::MsgIcon::Information, ui::MsgButtons::YesNoCancel,
+                      ui::kTitleProblem)) {
+        case ui::MsgAnswer::Yes: return shown;
+        case ui::MsgAnswer::No: return PageRange{1, std::min(sheetCount, kMaxPageSheets), true};
+        default: return std::nullopt;
+    }
+}
+
+int PageSheetCount(const PageTable& table, const core::ModPubVar& state) {
+    return table.count == PageCount::ItemSheetNo ? state.report.ItemSheetNo : state.report.SheetCount;
+}
+
+void BuildPageWorkbook(const PageTable& table, const core::QfroadApp& app, preview::ReportWindowLink& window,
+                       const PageRange& range, ui::Workbook& book) {
+    const core::ModPubVar& state = app.State();
+    const int sheetCount = PageSheetCount(table, state);
+    const ui::DateTime now = app.Ui().Now();
+    try {
+        ItemWalk walk;
+        if (range.allSheets && table.step == PageStep::ItemWalk) walk.Start(window);
+        for (int k = range.first; k <= range.last; ++k) {
+            // The rebuild of an item reports its own failure; the grid is written as it then stands.
+            if (range.allSheets) ChooseSheet(table, window, walk, k);
+            const ui::Grid& grid = window.ReportGrid();
+            Frame f{state, window, grid, book.AddSheet(std::to_string(k)), state.report.CurrentReportTable,
+                    grid.Rows(), grid.Cols(), window.PageSetup()};
+            table.layout(f, PageSheet{k, sheetCount, now});
+        }
+    } catch (const std::exception&) {
+        book.AddSheet("Sheet1");
+        throw;
+    }
+    book.AddSheet("Sheet1");
+}
+
+void ExcelPageLoop(const PageTable& table, core::QfroadApp& app, preview::ReportWindowLink& window) {
+    const std::optional<PageRange> range =
+        AskPageRange(app.Ui(), PageSheetCount(table, app.State()), app.State().report.CurrentSheet);
+    if (!range) return;
+    ExportWorkbook(app, [&](ui::Workbook& book) { BuildPageWorkbook(table, app, window, *range, book); });
+}
+
+void RegisterPageExporters(reports::ReportTableRegistry& registry) {
+    for (const PageTable& table : kPageTables) {
+        const PageTable* row = &table;
+        registry.SetRoutine(table.exporter, [row](reports::frmdywj& w) {
+            preview::ReportWindowAdapter link(w);
+            ExcelPageLoop(*row, w.App(), link);
+        });
+    }
+}
+
+}  // namespace exports
