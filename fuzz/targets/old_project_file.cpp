@@ -11,7 +11,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
-#include "support/fuzz_session.h"
+#include "support/fuzz_files.h"
 #include "support/scripted_ui.h"
 
 namespace {
