@@ -13,16 +13,19 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
 fi
-cmake --build "$build" -j "$jobs" --target qf_fuzz_targets || exit 1
-
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
+  cmake --build "$build" -j "$jobs" --target qf_fuzz_targets || exit 1
   for source in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+else
+  # Only the programs named: those of the smaller programs build without qfroad's libraries.
+  cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}" || exit 1
 fi
 
-# How long, in milliseconds, one input took when run again on its own.
+# How long, in milliseconds, one input took when run again on its own. It runs twice and the second
+# run counts: the first also makes the process's copy of the program folder.
 rerun_ms() {
-  "$build/fuzz/fuzz_$1" "$2" 2>&1 | grep -ao 'in [0-9]* ms' | grep -o '[0-9]*'
+  "$build/fuzz/fuzz_$1" "$2" "$2" 2>&1 | grep -ao 'in [0-9]* ms' | tail -1 | grep -o '[0-9]*'
 }
 
 run_target() {
