@@ -1,7 +1,9 @@
-// The data converter's text sources. Variant 0: an XJTU text chosen under 交通部XJTU, read into the
-// file list, converted and saved. Variants 1 to 6: each line of the file, one after another, through
-// one of the converter's splitters on its one shared set of slots, as its readers cut the lines of
-// a source (the slots above a splitter's range keep what earlier lines left).
+// The data converter's text sources. Variant 0: an XJTU project text chosen under 交通部XJTU, read
+// into the file list, converted and saved; 7 and 8: an XJTU unit-price and fee-rate text read into
+// their grids before the sample project is converted with them. Variants 1 to 6: each line of the
+// file, one after another, through one of the converter's splitters on its one shared set of slots,
+// as its readers cut the lines of a source (the slots above a splitter's range keep what earlier
+// lines left).
 #include <string>
 
 #include "apps/qfconvert/convert_app.h"
@@ -10,6 +12,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
+#include "support/fake_jet.h"
 #include "support/fuzz_files.h"
 #include "support/scripted_ui.h"
 
@@ -42,23 +45,33 @@ void SplitEveryLine(const std::string& text, int splitter) {
 }  // namespace
 
 QF_FUZZ_TARGET(converter_texts) {
-    const qffuzz::Picked picked = qffuzz::PickVariant(data, 7);
-    if (picked.variant > 0) {
+    const qffuzz::Picked picked = qffuzz::PickVariant(data, 9);
+    if (picked.variant >= 1 && picked.variant <= 6) {
         SplitEveryLine(base::DecodeCp936(qffuzz::AsText(picked.rest)), picked.variant);
         return;
     }
     qftest::ScriptedUi ui;
     ui.AnswerEverythingInTurn(std::string(qffuzz::kAnsweredPassword));
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp app(base::ProgramFolder(qffuzz::ProgramFolder()), ui, crypto);
+    qftest::FakeJetEngine jet;  // no Jet database is read from the texts
+    const base::ProgramFolder folder(qffuzz::ProgramFolder());
+    qfconvert::ConvertApp app(folder, ui, crypto, jet);
     app.EndProgram = [] {};
     qfconvert::frmsjzhq& w = app.Main();
     w.LoadForm();
     w.Option1.UserClicked();
-    ui.QueueOpenFile(qffuzz::WriteInput("项目.txt", picked.rest));
+    const std::filesystem::path input = qffuzz::WriteInput("项目.txt", picked.rest);
+    if (picked.variant == 7 || picked.variant == 8) {
+        ui.QueueOpenFile(input);
+        (picked.variant == 7 ? w.Command2 : w.Command3).UserClicked();
+        ui.QueueOpenFile(folder.Root() / base::PathFromUtf8("示例文件夹/示例XJTU.txt"));
+    } else {
+        ui.QueueOpenFile(input);
+    }
     w.Command1.UserClicked();
     if (!w.Command5.Enabled()) return;  // not read
     w.Command5.UserClicked();
+    if (!w.Command7.Enabled()) return;  // not converted
     const std::filesystem::path target = qffuzz::ScratchFolder() / "converted.ggy";
     std::filesystem::remove(target);
     w.Text4.SetText(base::NativePath(target));

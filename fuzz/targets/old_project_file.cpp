@@ -11,6 +11,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
+#include "support/fake_jet.h"
 #include "support/fuzz_files.h"
 #include "support/scripted_ui.h"
 
@@ -29,7 +30,8 @@ QF_FUZZ_TARGET(old_project_file) {
     qftest::ScriptedUi ui;
     ui.AnswerEverythingInTurn(std::string(qffuzz::kAnsweredPassword));
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp app(base::ProgramFolder(qffuzz::ProgramFolder()), ui, crypto);
+    qftest::FakeJetEngine jet;
+    qfconvert::ConvertApp app(base::ProgramFolder(qffuzz::ProgramFolder()), ui, crypto, jet);
     app.EndProgram = [] {};
     qfconvert::frmsjzhq& w = app.Main();
     w.LoadForm();

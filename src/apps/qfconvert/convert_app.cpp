@@ -6,8 +6,8 @@
 
 namespace qfconvert {
 
-ConvertApp::ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto)
-    : folder_(std::move(folder)), ui_(ui), crypto_(crypto), main_(std::make_unique<frmsjzhq>(*this)) {}
+ConvertApp::ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto, JetEngine& jet)
+    : folder_(std::move(folder)), ui_(ui), crypto_(crypto), jet_(jet), main_(std::make_unique<frmsjzhq>(*this)) {}
 
 ConvertApp::~ConvertApp() = default;
 

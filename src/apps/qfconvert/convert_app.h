@@ -1,6 +1,6 @@
 // apps/qfconvert/convert_app.h — the running data converter: its program folder, the desktop it
-// talks to, the password cryptography, the shared split slots, the window state and its one
-// window frmsjzhq. No globals: a test builds as many as it likes. No Qt.
+// talks to, the password cryptography, the Jet database engine that reads WCOST exports, the shared
+// split slots, the window state and its one window frmsjzhq. No globals: a test builds as many as it likes. No Qt.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "apps/qfconvert/converter_state.h"
 #include "apps/qfconvert/field_splitters.h"
+#include "apps/qfconvert/jet_database.h"
 #include "base/paths.h"
 
 namespace core {
@@ -23,7 +24,7 @@ class frmsjzhq;
 
 class ConvertApp {
 public:
-    ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto);
+    ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto, JetEngine& jet);
     ~ConvertApp();
     ConvertApp(const ConvertApp&) = delete;
     ConvertApp& operator=(const ConvertApp&) = delete;
@@ -31,6 +32,7 @@ public:
     const base::ProgramFolder& ProgramFolder() const { return folder_; }
     ui::UiServices& Ui() const { return ui_; }
     core::PasswordCrypto& Crypto() const { return crypto_; }
+    JetEngine& Jet() const { return jet_; }
     FieldSplitters& Splitters() { return splitters_; }
     ConverterState& State() { return state_; }
     const ConverterState& State() const { return state_; }
@@ -43,6 +45,7 @@ private:
     base::ProgramFolder folder_;
     ui::UiServices& ui_;
     core::PasswordCrypto& crypto_;
+    JetEngine& jet_;
     FieldSplitters splitters_;
     ConverterState state_;
     std::unique_ptr<frmsjzhq> main_;

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/old_project_file.h"
+#include "apps/qfconvert/price_rate_sources.h"
+#include "apps/qfconvert/wcost_project.h"
+#include "apps/qfconvert/xjtu_project.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "ui/ui_services.h"
@@ -137,6 +141,8 @@ frmsjzhq::frmsjzhq(ConvertApp& app) : ui::Form("frmsjzhq"), app_(app) {
     Option1.Click = [this] { Option1_Click(); };
     Option3.Click = [this] { Option3_Click(); };
     Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
     Command7.Click = [this] { Command7_Click(); };
@@ -228,6 +234,10 @@ void frmsjzhq::Command1_Click() {
     Command7.SetEnabled(false);
 }
 
+void frmsjzhq::Command2_Click() { ReadPriceSource(app_); }
+
+void frmsjzhq::Command3_Click() { ReadRateSource(app_); }
+
 void frmsjzhq::Command4_Click() {
     const std::int16_t kind = app_.State().ConvertedKind;
     if (kind == kBudgetKind) DialogFilter = std::string(kBudgetTargetFilter);
@@ -252,11 +262,13 @@ void frmsjzhq::convertSource() {
     for (int col = 0; col < VSFlexGrid1.Cols(); ++col) VSFlexGrid1.SetTextMatrix(1, col, "");
     switch (Source()) {
         case SourceKind::Wcost:
+            ConvertWcostProject(app_);
+            break;
         case SourceKind::Xjtu:
-            // The WCOST and XJTU readers fill the sheet from here once they are part of the program.
+            ConvertXjtuProject(app_);
             break;
         case SourceKind::OldVersion:
-            app_.Ui().Inform(kOldVersionConverted);
+            app_.Ui().Inform(kProjectConverted);
             break;
     }
 }

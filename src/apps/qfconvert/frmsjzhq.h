@@ -30,7 +30,6 @@ inline constexpr std::string_view kWcostHint = "请先从同望中导出工程�
 inline constexpr std::string_view kXjtuHint = "本转换器只能转换XJTU的预算项目。";
 inline constexpr std::string_view kOldVersionHint = "将1999年版的青枫造价文件，转换为2003年版。";
 inline constexpr std::string_view kStartHint = "请先从同望中导出工程项目，再转换成青枫造价软件。";
-inline constexpr std::string_view kOldVersionConverted = "项目文件转换完成，可以进行数据保存。";
 
 // The columns of the ConversionSheet.
 enum SheetColumn : int {
@@ -85,6 +84,8 @@ public:
     void Option1_Click();
     void Option3_Click();
     void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
     void Command4_Click();
     void Command5_Click();
     void Command7_Click();

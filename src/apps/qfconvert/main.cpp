@@ -14,6 +14,7 @@
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/paths.h"
 #include "platform/crypto/password_crypto.h"
+#include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/application.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
         // The desktop's launcher of the program, rewritten only when its text changed.
         settings::WriteUserLauncherEntry({"qingfeng-qfconvert.desktop", "数据转换器"}, folder.Root() / "qfconvert");
         crypto::OpenSslPasswordCrypto crypto;
-        qfconvert::ConvertApp app(folder, desktop.Ui(), crypto);
+        jet::MdbJetEngine jet;
+        qfconvert::ConvertApp app(folder, desktop.Ui(), crypto, jet);
         app.EndProgram = [] { QCoreApplication::exit(0); };
         qfconvert::frmsjzhq& main = app.Main();
         desktop.Ui().SetMainForm(&main);

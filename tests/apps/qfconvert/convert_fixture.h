@@ -17,6 +17,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
+#include "support/fake_jet.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
@@ -46,7 +47,8 @@ protected:
     qftest::TempFolder folder;
     qftest::ScriptedUi ui;
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), ui, crypto};
+    qftest::FakeJetEngine jet;
+    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), ui, crypto, jet};
     qfconvert::frmsjzhq& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     ui::Grid& prices = w.VSFlexGrid2;

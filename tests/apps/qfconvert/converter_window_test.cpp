@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/qfconvert/conversion_common.h"
 #include "convert_fixture.h"
 
 namespace converter_window_test {
@@ -118,13 +119,27 @@ TEST_F(ConverterWindow, AnXjtuSourceFillsTheFileList) {
 }
 
 TEST_F(ConverterWindow, ConvertEmptiesTheSheetAndEnablesSaving) {
+    // A budget export of one item and the three closing rows of the export.
+    qftest::FakeJetDatabase& db = jet.Database(folder / "p.lx");
+    qftest::FakeJetTable& list = db.Table("List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"});
+    for (const char* sort : {"1", "2", "3", "4"}) list.Record({"1", sort, "", "2", "项目", "", "0", "0", sort});
+    db.Table("SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"});
+    db.Table("Propertys", {"PValue"});
     ui.QueueOpenFile(folder / "p.lx");
     w.Command1.UserClicked();
+    sheet.SetRows(5);
     sheet.SetTextMatrix(3, 4, "old");
+    ui.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
     w.Command5.UserClicked();
     EXPECT_EQ(sheet.Rows(), 2);
-    EXPECT_EQ(sheet.TextMatrix(1, 4), "");
+    EXPECT_EQ(sheet.TextMatrix(1, 4), "项目");
     EXPECT_TRUE(w.Command7.Enabled());
+    // A conversion that fails leaves nothing to save.
+    ui.QueueOpenFile(folder / "missing.lx");
+    w.Command1.UserClicked();
+    ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed));
+    w.Command5.UserClicked();
+    EXPECT_FALSE(w.Command7.Enabled());
     // Under 旧版转新版 there is nothing to convert: the button goes off.
     w.Option3.UserClicked();
     EXPECT_FALSE(w.Command5.Enabled());

@@ -10,14 +10,17 @@
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/old_project_file.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "calc/project_calculation.h"
 #include "base/text_file.h"
 #include "convert_fixture.h"
 #include "core/norm_tables_load.h"
 #include "core/sheet_columns.h"
 #include "platform/crypto/password_crypto.h"
+#include "platform/jet/mdb_jet_engine.h"
 #include "support/app_fixture.h"
 
 namespace round_trip_test {
@@ -28,7 +31,8 @@ class RoundTrip : public qftest::AppFixture {
 protected:
     qftest::ScriptedUi convertUi;
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp converter{base::ProgramFolder(folder.Path()), convertUi, crypto};
+    jet::MdbJetEngine jet;
+    qfconvert::ConvertApp converter{base::ProgramFolder(folder.Path()), convertUi, crypto, jet};
     qfconvert::frmsjzhq& window = converter.Main();
 
     void SetUp() override {
@@ -121,6 +125,107 @@ TEST_F(RoundTrip, TheSampleOldProjectOpensWithItsRowsAndPrices) {
     for (const qftest::RecordedMessage& message : ui.Messages()) ADD_FAILURE() << "message: " << message.text;
     EXPECT_GT(base::LenientNumber(sheet.TextMatrix(norm, core::ConstructionCost)), 0);
     EXPECT_GT(base::LenientNumber(sheet.TextMatrix(RowWithId("30"), core::EstimateAmount)), 0);
+}
+
+// The XJTU samples of the program folder: the project, its prices and its rates, converted and
+// saved as the user does, open in the main program as a budget with those rows, prices and rates.
+TEST_F(RoundTrip, TheXjtuSamplesOpenWithTheirRowsPricesAndRates) {
+    const std::filesystem::path samples = folder.Path() / base::PathFromUtf8("示例文件夹");
+    window.Option1.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例XJTU.txt"));
+    window.Command1.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例XJTU单价.txt"));
+    window.Command2.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例XJTU费率.txt"));
+    window.Command3.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+    window.Command5.UserClicked();
+    const std::filesystem::path target = folder.Path() / "xjtu.ggy";
+    convertUi.QueueSaveFile(target);
+    window.Command4.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kSaved));
+    window.Command7.UserClicked();
+    convertUi.VerifyAndClear();
+
+    ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.identity.ProjectKind, 1);
+    EXPECT_EQ(state.properties.ProjectName, "示例XJTU公路");
+    // The part row keeps its reserved identifier; the converted rows follow it.
+    const int part = RowWithId("1");
+    ASSERT_GT(part, 0);
+    EXPECT_EQ(sheet.TextMatrix(part, core::RowName), "第一部分  建筑安装工程费");
+    const int heading = RowWithId("52");
+    EXPECT_EQ(sheet.TextMatrix(heading, core::Level1No), "一");
+    EXPECT_EQ(sheet.TextMatrix(heading, core::RowName), "路基工程");
+    const int norm = RowWithId("54");
+    EXPECT_EQ(sheet.TextMatrix(norm, core::NormNo), "1002001");
+    EXPECT_EQ(base::text::Trim(sheet.TextMatrix(norm, core::RowName)), "挖掘机挖装普通土");
+    EXPECT_EQ(sheet.TextMatrix(norm, core::RowUnit), "m3");
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::Quantity)), 8000);
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::NormUnitSize)), 1000);
+    EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(norm, core::FeeClassText)), 2);
+    EXPECT_EQ(state.prices.BudgetPrice(1), 106.28);
+    EXPECT_EQ(state.prices.BudgetPrice(264), 7.8);
+    // Columns 7, 14 and 17 of the rate grid are the composite rates of each class.
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(1, 1), 1.9);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(1, 2), 4.9);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(1, 3), 3.5);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(12, 3), 4.6);
+}
+
+// The WCOST samples of the program folder (Jet files of the tests' writer, read by the real
+// reader): the budget export, its prices and its rates, converted and saved as the user does, open
+// as a budget with the export's rows, prices and composite rates.
+TEST_F(RoundTrip, TheWcostSamplesOpenWithTheirRowsPricesAndRates) {
+    const std::filesystem::path samples = folder.Path() / base::PathFromUtf8("示例文件夹");
+    // The build writes them beside the converted data, which is all the folder copy takes.
+    for (const char* name : {"示例WCOST.lx", "示例单价.dj", "示例费率.fl"})
+        std::filesystem::copy_file(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(name),
+                                   samples / base::PathFromUtf8(name));
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例WCOST.lx"));
+    window.Command1.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例单价.dj"));
+    window.Command2.UserClicked();
+    convertUi.QueueOpenFile(samples / base::PathFromUtf8("示例费率.fl"));
+    window.Command3.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+    window.Command5.UserClicked();
+    const std::filesystem::path target = folder.Path() / "wcost.ggy";
+    convertUi.QueueSaveFile(target);
+    window.Command4.UserClicked();
+    convertUi.ExpectExactMessage(std::string(qfconvert::kSaved));
+    window.Command7.UserClicked();
+    convertUi.VerifyAndClear();
+
+    ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
+    EXPECT_EQ(state.identity.ProjectKind, 1);
+    EXPECT_EQ(state.properties.RouteLength, 3);
+    EXPECT_EQ(sheet.TextMatrix(RowWithId("1"), core::RowName), "第一部分 建筑安装工程费");
+    const int heading = RowWithId("52");
+    ASSERT_GT(heading, 0);
+    EXPECT_EQ(sheet.TextMatrix(heading, core::Level1No), "一");
+    EXPECT_EQ(sheet.TextMatrix(heading, core::RowName), "路基工程");
+    const struct {
+        const char* id;
+        const char* norm;
+        double quantity;
+    } norms[] = {{"54", "1002001", 8000}, {"55", "1002005", 4000}, {"57", "1003001", 9000}, {"60", "2001001", 21000}};
+    for (const auto& n : norms) {
+        SCOPED_TRACE(n.id);
+        const int r = RowWithId(n.id);
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(sheet.TextMatrix(r, core::NormNo), n.norm);
+        EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(r, core::Quantity)), n.quantity);
+        EXPECT_EQ(base::LenientNumber(sheet.TextMatrix(r, core::NormUnitSize)), 1000);
+    }
+    EXPECT_EQ(sheet.TextMatrix(RowWithId("60"), core::RowUnit), "m2");
+    // The export's three closing rows are gone.
+    EXPECT_EQ(RowWithId("61"), -1);
+    EXPECT_EQ(state.prices.BudgetPrice(1), 106.28);
+    EXPECT_EQ(state.prices.BudgetPrice(264), 7.8);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 1), 2);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 2), 5);
+    EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 3), 3.8);
 }
 
 }  // namespace round_trip_test

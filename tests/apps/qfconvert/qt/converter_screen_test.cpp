@@ -16,18 +16,23 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_file.h"
+#include "apps/qfconvert/price_rate_sources.h"
 #include "password/password_prompt.h"
 #include "base/paths.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
+#include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/application.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
@@ -71,7 +76,8 @@ protected:
     qtui::QtUiServices& qt = qftest::Desktop().Ui();
     qftest::TempFolder folder;
     crypto::OpenSslPasswordCrypto crypto;
-    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), qt, crypto};
+    jet::MdbJetEngine jet;
+    qfconvert::ConvertApp app{base::ProgramFolder(folder.Path()), qt, crypto, jet};
     qfconvert::frmsjzhq& main = app.Main();
     bool ended = false;
     std::vector<std::string> messages;
@@ -173,6 +179,123 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 
     Click(main.Command6);
     EXPECT_TRUE(ended);
+}
+
+// The XJTU samples of the program folder through the real widgets: the option, the three "…"
+// buttons with their dialogs, "转换", the three tabs, the target and "保存".
+TEST_F(ConverterOnScreen, TheXjtuSamplesConvertedShownAndSaved) {
+    const std::filesystem::path built = std::filesystem::absolute(qftest::BuiltProgramFolder());
+    const std::filesystem::path samples = built / base::PathFromUtf8("示例文件夹");
+    std::filesystem::create_directories(folder / "sjwjb/dhsjz");
+    std::filesystem::copy_file(built / "sjwjb/dhsjz/debhmc.dpp", folder / "sjwjb/dhsjz/debhmc.dpp");
+
+    qftest::Settle(300);
+    Click(main.Option1);
+    ASSERT_TRUE(main.Option1.Value());
+    EXPECT_EQ(main.Label5.Caption(), qfconvert::kXjtuHint);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU.txt"));
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    EXPECT_GT(main.List1.ListCount(), 5);
+    SaveScreenshot("convert_xjtu_lines.png", Window());
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU单价.txt"));
+    Click(main.Command2);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(1, 1) == "1"; }));
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU费率.txt"));
+    Click(main.Command3);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(1, 7) == "1.9"; }));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
+    EXPECT_TRUE(WidgetOf(Window(), main.Command7)->isEnabled());
+
+    auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(tabs, nullptr);
+    const char* shots[] = {"", "convert_xjtu_sheet.png", "convert_xjtu_prices.png", "convert_xjtu_rates.png"};
+    for (int tab = 1; tab <= 3; ++tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(tab).center());
+        qftest::Settle(300);
+        EXPECT_EQ(main.SSTab1.Tab(), tab);
+        SaveScreenshot(shots[tab], Window());
+    }
+    EXPECT_EQ(base::text::Trim(main.VSFlexGrid1.TextMatrix(4, 4)), "挖掘机挖装普通土");
+
+    const std::filesystem::path target = folder / "xjtu.ggy";
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "xjtu.ggy", std::filesystem::copy_options::overwrite_existing);
+}
+
+// A Jet database that is no WCOST export, chosen as one: the real reader opens it, finds no
+// table List, and the conversion says so and leaves nothing to save.
+TEST_F(ConverterOnScreen, AJetDatabaseThatIsNoWcostExportFails) {
+    const std::filesystem::path file = folder / "nwind.lx";
+    std::filesystem::copy_file(qftest::SourceFolder() / "tests/platform/jet/data/nwind.mdb", file);
+    qftest::Settle(300);
+    Click(main.Option2);
+    qftest::AnswerFileDialog(file);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    EXPECT_EQ(messages[0], qfconvert::kProjectConvertFailed);
+    EXPECT_FALSE(WidgetOf(Window(), main.Command7)->isEnabled());
+    // Its prices: no table List_DJ either; the grid stays as it was.
+    qftest::AnswerFileDialog(file);
+    Click(main.Command2);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    EXPECT_EQ(messages[1], qfconvert::kPriceReadFailed);
+    EXPECT_EQ(main.VSFlexGrid2.TextMatrix(1, 1), "");
+}
+
+// The WCOST samples through the real widgets and the real Jet reader: the option, the export, its
+// prices and rates, "转换", the three tabs, the target and "保存".
+TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
+    const std::filesystem::path samples = std::filesystem::absolute(qftest::BuiltProgramFolder()) / base::PathFromUtf8("示例文件夹");
+    qftest::Settle(300);
+    Click(main.Option1);
+    Click(main.Option2);
+    ASSERT_TRUE(main.Option2.Value());
+    EXPECT_EQ(main.Label5.Caption(), qfconvert::kWcostHint);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例WCOST.lx"));
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    EXPECT_EQ(app.State().ConvertedKind, 1);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例单价.dj"));
+    Click(main.Command2);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(3, 1) == "264"; }));
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例费率.fl"));
+    Click(main.Command3);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; }));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
+
+    auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(tabs, nullptr);
+    const char* shots[] = {"", "convert_wcost_sheet.png", "convert_wcost_prices.png", "convert_wcost_rates.png"};
+    for (int tab = 1; tab <= 3; ++tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(tab).center());
+        qftest::Settle(300);
+        SaveScreenshot(shots[tab], Window());
+    }
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(4, 4), "挖掘机挖装普通土");
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(4, 8), "2  机械土方");
+
+    const std::filesystem::path target = folder / "wcost.ggy";
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "wcost.ggy", std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace converter_screen_test

@@ -1,0 +1,31 @@
+// apps/qfconvert/conversion_common.h — what the WCOST and XJTU conversions share: their messages,
+// the fee-class texts each writes into the ConversionSheet, the row limit of the sheet and the
+// identifiers the converted rows carry. No Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+class Grid;
+}
+
+namespace qfconvert {
+
+inline constexpr std::string_view kProjectConverted = "项目文件转换完成，可以进行数据保存。";
+inline constexpr std::string_view kProjectConvertFailed = "在转换项目文件时出错，请再试试。";
+
+enum class FeeClassSpelling { Wcost, Xjtu };
+
+// "1  人工土方" … "12 钢桥" (WCOST) or "12 钢桥上部" (XJTU) for the classes 1 to 12; "" for any
+// other number.
+std::string FeeClassText(double feeClass, FeeClassSpelling spelling);
+
+// The last sheet row whose identifier, r + 50, still fits 16 bits.
+inline constexpr int kLastSheetRow = 32717;
+
+// Row 1 gets "1" (the main program's part row 第一部分 keeps its reserved identifier), every
+// further row r gets r + 50.
+void NumberConvertedRows(ui::Grid& sheet);
+
+}  // namespace qfconvert

@@ -1,0 +1,232 @@
+// The WCOST conversion on in-memory exports: which items are taken and in what order, the item and
+// norm columns, the budget and bill-of-quantities finishing, the properties and the failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/qfconvert/conversion_common.h"
+#include "convert_fixture.h"
+
+namespace wcost_project_test {
+
+using qftest::JetValue;
+using qftest::kJetNull;
+
+class WcostConversion : public qfconvert_test::ConvertFixture {
+public:
+    qftest::FakeJetDatabase* db = nullptr;
+    qftest::FakeJetTable* list = nullptr;
+    qftest::FakeJetTable* sub = nullptr;
+    qftest::FakeJetTable* properties = nullptr;
+
+    // An export named name (its extension sets the kind) with empty tables.
+    void Export(const std::string& name) {
+        db = &jet.Database(folder / name);
+        list = &db->Table("List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"});
+        sub = &db->Table("SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"});
+        properties = &db->Table("Propertys", {"PValue"});
+        exportName = name;
+    }
+    void Item(JetValue parent, JetValue sort, JetValue number, JetValue level, JetValue name, JetValue wbs,
+              JetValue quantity = "0", JetValue second = "0", JetValue unit = "m") {
+        list->Record({parent, sort, number, level, name, unit, quantity, second, wbs});
+    }
+    void Norm(JetValue wbs, JetValue name, JetValue code, JetValue unit = "m3", JetValue value = "1", JetValue feeClass = "1") {
+        sub->Record({wbs, name, code, unit, value, feeClass});
+    }
+    // Three closing rows, which a budget export ends with.
+    void ClosingRows() {
+        for (const char* sort : {"900", "901", "902"}) Item("1", sort, "", "2", "合计", "");
+    }
+
+    // "…" beside 项目文件 with the export, then "转换", expecting message.
+    void Convert(std::string_view message = qfconvert::kProjectConverted) {
+        ui.QueueOpenFile(folder / exportName);
+        w.Command1.UserClicked();
+        ui.ExpectExactMessage(std::string(message));
+        w.Command5.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_EQ(jet.OpenDatabases(), 0);
+    }
+    std::vector<std::string> Column(int col) const {
+        std::vector<std::string> cells;
+        for (int r = 1; r < sheet.Rows(); ++r) cells.push_back(sheet.TextMatrix(r, col));
+        return cells;
+    }
+
+private:
+    std::string exportName;
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(WcostConversion, ItemsTakenByParentOrFirstSortNumberInNumericOrder) {
+    Export("p.lxx");  // no known kind: nothing removed
+    Item("1.5", "10", "", "2", "甲", "A");
+    Item("2", "3", "", "2", "乙", "B");
+    Item("0", "1", "", "2", "丙", "C");
+    Item("2", "1", "", "2", "丁", "D");
+    Item("0", "5", "", "2", "戊", "E");
+    Item("1", "9", "", "2", "己", "F");
+    Convert();
+    // Sorted by 序号 as numbers (9 before 10); equal 序号 fall to the further columns.
+    EXPECT_EQ(Column(qfconvert::kColSortNo), (Cells{"1", "1", "9", "10"}));
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"丁", "丙", "己", "甲"}));
+    EXPECT_EQ(Column(qfconvert::kColRowId), (Cells{"1", "52", "53", "54"}));
+}
+
+TEST_F(WcostConversion, ItemColumnsByLevelAndQuantities) {
+    Export("p.dqq");
+    Item("1", "1", " 一 ", "2", " 路基工程 ", " W1 ", "12.5", "3", " km ");
+    Item("1", "2", "1", "3", "土方", "W2", "0", "5");
+    Item("1", "3", "2", "4", "挖方", "W3", "0.5", "0");
+    Item("1", "4", "3", "5", "其他", "W4", "1500", "20");
+    Item("1", "5", kJetNull, "3", kJetNull, kJetNull, "7", "0", kJetNull);
+    Convert();
+    const struct {
+        int row;
+        Cells cells;
+    } cases[] = {
+        {1, {"1", "一", "", "", "路基工程", "", "km", " 12.5/ 3", "", "W1", "", "1", ""}},
+        {2, {"2", "", "1", "", "土方", "", "m", "", "", "W2", "", "52", ""}},
+        {3, {"3", "", "", "2", "挖方", "", "m", "0.5", "", "W3", "", "53", ""}},
+        {4, {"4", "", "", "", "其他", "", "m", " 1500/ 20", "", "W4", "", "54", ""}},
+        {5, {"5", "", "", "", "", "", "", "7", "", "", "", "55", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Row(c.row), c.cells);
+    }
+}
+
+TEST_F(WcostConversion, NormsUnderTheirItemInTheirOwnOrder) {
+    Export("p.xx");
+    Item("1", "1", "1", "3", "挖方", "W1");
+    Item("1", "2", "2", "3", "填方", "W2");
+    Norm("W1", "甲", "1001001", "1000m3", "1.5", "12");
+    Norm("W2", "丙", "010101", "m3", "2", "13");
+    Norm("W1", "乙", "1000000", "10m", "3", "0");
+    Norm("W9", "无主", "1001009");
+    Norm(kJetNull, "无键", "1001009");
+    Norm("W2", "", "1001009");
+    Norm("W2", kJetNull, "1001009");
+    Norm(" W2 ", "丁", "0", "m2", "4", "2.5");
+    Convert();
+    const struct {
+        int row;
+        Cells cells;
+    } cases[] = {
+        {1, {"1", "", "1", "", "挖方", "", "m", "", "", "W1", "", "1", ""}},
+        {2, {"  ", "", "", "", "甲", "1001001", "m3", "1500", "12 钢桥", "W1", "1000", "52", ""}},
+        {3, {"  ", "", "", "", "乙", "", "m", "30", "", "W1", "10", "53", ""}},
+        {4, {"2", "", "2", "", "填方", "", "m", "", "", "W2", "", "54", ""}},
+        {5, {"  ", "", "", "", "丙", "10101", "m3", "2", "", "W2", "1", "55", ""}},
+        {6, {"  ", "", "", "", "丁", "", "m2", "4", "", "W2", "1", "56", ""}},
+    };
+    ASSERT_EQ(sheet.Rows(), 7);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Row(c.row), c.cells);
+    }
+}
+
+TEST_F(WcostConversion, BudgetLosesTheExportsClosingRows) {
+    Export("p.lx");
+    Item("1", "1", "一", "2", "路基工程", "W1");
+    Item("1", "2", "1", "3", "土方", "W2");
+    Item("1", "3", "2", "3", "石方", "W3");
+    ClosingRows();
+    properties->Record({"1.5"}).Record({" 7 "}).Record({"3.41"}).Record({"12.3"}).Record({"99"});
+    Convert();
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"路基工程", "土方", "石方"}));
+    EXPECT_EQ(Column(qfconvert::kColRowId), (Cells{"1", "52", "53"}));
+    const qfconvert::ConvertedProperties& p = app.State().Properties;
+    EXPECT_EQ(p.EquipmentRate, 1.5);
+    EXPECT_EQ(p.PlannedProfitRate, 7);
+    EXPECT_EQ(p.CompositeTaxRate, 3.41);
+    EXPECT_EQ(p.RouteLength, 12.3);
+}
+
+TEST_F(WcostConversion, BillOfQuantitiesChaptersAndItemNumbers) {
+    Export("p.LXB");
+    Item("1", "1", "", "2", "清单", "W0");
+    Item("1", "2", "", "2", " 第200章 路基 ", "W1");
+    Item("1", "3", "203-1", "3", "挖土方", "W2");
+    Item("1", "4", "203-1-a", "3", "挖土", "W3");
+    Item("1", "5", "1", "3", "一", "W4");
+    Item("1", "6", "a", "3", "子目", "W5");
+    Item("1", "7", "203-1-a", "4", "细目", "W6");
+    Item("1", "8", "", "2", "第二节", "W7");
+    properties->Record({"2"}).Record({"5"});
+    Convert();
+    EXPECT_EQ(Column(qfconvert::kColLevel1), (Cells{"第200章", "", "", "", "", "", ""}));
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"路基", "挖土方", "挖土", "一", "子目", "细目", "第二节"}));
+    EXPECT_EQ(Column(qfconvert::kColLevel2), (Cells{"", "203-1", "", "", "", "", ""}));
+    EXPECT_EQ(Column(qfconvert::kColLevel3), (Cells{"", "", "203-1-a", "1", "a", "203-1-a", ""}));
+    // The identifiers are given before the first row goes.
+    EXPECT_EQ(Column(qfconvert::kColRowId), (Cells{"52", "53", "54", "55", "56", "57", "58"}));
+    const qfconvert::ConvertedProperties& p = app.State().Properties;
+    EXPECT_EQ(p.EquipmentRate, 2);
+    EXPECT_EQ(p.PlannedProfitRate, 5);
+    EXPECT_EQ(p.CompositeTaxRate, 0);
+}
+
+// Each fault ends the conversion with its message and leaves nothing to save.
+TEST_F(WcostConversion, FailuresShowTheirMessageAndDisableSaving) {
+    const struct {
+        const char* fault;
+        void (*make)(WcostConversion&);
+        const char* exportName = "p.xx";
+    } cases[] = {
+        {"Null Parent", [](WcostConversion& t) { t.Item(kJetNull, "2", "", "2", "甲", "W"); }},
+        {"Null quantity", [](WcostConversion& t) { t.Item("1", "2", "", "2", "甲", "W", kJetNull); }},
+        {"norm without unit", [](WcostConversion& t) {
+             t.Item("1", "2", "", "2", "甲", "W");
+             t.Norm("W", "乙", "1001001", "");
+         }},
+        {"Null norm quantity", [](WcostConversion& t) {
+             t.Item("1", "2", "", "2", "甲", "W");
+             t.Norm("W", "乙", "1001001", "m3", kJetNull);
+         }},
+        {"PValue no number", [](WcostConversion& t) {
+             t.Item("1", "2", "", "2", "甲", "W");
+             t.properties->Record({"1.5"}).Record({"abc"});
+         }},
+        {"PValue Null", [](WcostConversion& t) {
+             t.Item("1", "2", "", "2", "甲", "W");
+             t.properties->Record({kJetNull});
+         }},
+        {"no Propertys", [](WcostConversion& t) {
+             t.Item("1", "2", "", "2", "甲", "W");
+             t.db->tables.erase("Propertys");
+         }},
+        {"budget of three rows", [](WcostConversion& t) { t.ClosingRows(); }, "p.lx"},
+        {"no rows", [](WcostConversion&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Export(c.exportName);
+        c.make(*this);
+        Convert(qfconvert::kProjectConvertFailed);
+        EXPECT_FALSE(w.Command7.Enabled());
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        ui.ClearMessages();
+    }
+}
+
+TEST_F(WcostConversion, FailedConversionKeepsTheRowsMadeAndANewOneSaves) {
+    Export("p.xx");
+    Item("1", "2", "", "2", "甲", "W1");
+    Item("1", "1", "", "2", "乙", "W2");
+    Norm("W1", "丙", "1001001", "m3", "1", "1");
+    Norm("W1", "丁", "1001001", "", "1", "1");
+    Convert(qfconvert::kProjectConvertFailed);
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"乙", "甲", "丙"}));
+    EXPECT_FALSE(w.Command7.Enabled());
+    sub->records.pop_back();
+    Convert();
+    EXPECT_TRUE(w.Command7.Enabled());
+}
+
+}  // namespace wcost_project_test

@@ -1,0 +1,123 @@
+// The XJTU conversion on texts chosen through the window: the comma layout's properties, items of
+// both forms and norm lists, the switch to the blank layout, the catalogue pass and the failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/qfconvert/conversion_common.h"
+#include "convert_fixture.h"
+
+namespace xjtu_project_test {
+
+using Cells = std::vector<std::string>;
+
+class XjtuConversion : public qfconvert_test::ConvertFixture {
+protected:
+    void SetUp() override {
+        ConvertFixture::SetUp();
+        WriteFile("sjwjb/dhsjz/debhmc.dpp", {
+                                                "1000000,路基工程",
+                                                "1001000,人工挖运土方",
+                                                "1001001,人工挖运普通土 第一个20m,1000,m3",
+                                                "1001002,人工挖运普通土 每增运10m，1000，m3",
+                                                "1001002,重复的行,1,m",
+                                                "1001003,挖掘机挖土,100,m3",
+                                            });
+    }
+
+    // 交通部XJTU, the text chosen beside 项目文件, then "转换" with its message.
+    void Convert(const std::vector<std::string>& lines, std::string_view message = qfconvert::kProjectConverted) {
+        w.Option1.UserClicked();
+        ui.QueueOpenFile(WriteFile("xjtu.txt", lines));
+        w.Command1.UserClicked();
+        ui.ExpectExactMessage(std::string(message));
+        w.Command5.UserClicked();
+        ui.VerifyAndClear();
+    }
+    std::vector<std::string> Column(int col) const {
+        std::vector<std::string> cells;
+        for (int r = 1; r < sheet.Rows(); ++r) cells.push_back(sheet.TextMatrix(r, col));
+        return cells;
+    }
+};
+
+TEST_F(XjtuConversion, CommaTextPropertiesItemAndNormCompletedFromTheCatalogue) {
+    Convert({"测试公路,K0~K10 ,,,12.5", "3,挖方,m3,1200,,2,1,1001001,1.5", "末行,,,,,1.5,7,3.41"});
+    ASSERT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(Row(1), (Cells{"", "", "", "", "第一部分  建筑安装工程费", "", "公路公里", "", "", "", "", "1", ""}));
+    EXPECT_EQ(Row(2), (Cells{"", "", "3", "", "挖方", "", "m3", "1200", "", "", "", "52", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "", "", "人工挖运普通土 第一个20m", "1001001", "m3", "1500", "2  机械土方", "", "1000", "53", ""}));
+    const qfconvert::ConvertedProperties& p = app.State().Properties;
+    EXPECT_EQ(p.ProjectName, "测试公路");
+    EXPECT_EQ(p.CompileScope, "K0~K10 ");
+    EXPECT_EQ(p.RouteLength, 12.5);
+    EXPECT_EQ(p.EquipmentRate, 1.5);
+    EXPECT_EQ(p.PlannedProfitRate, 7);
+    EXPECT_EQ(p.CompositeTaxRate, 3.41);
+}
+
+TEST_F(XjtuConversion, FormBItemsAndNormListsSeparatedByZero) {
+    Convert({
+        "项目,范围",
+        "1,1,土方工程,m3,5000,,一",
+        "1001001,2,0,1001002,3,1,1001003,4",
+        "9020008,1,0,1001003,2,12",
+        "1001003,1,,,,13",
+        "1001003,1,,,,0",
+        "1001003,1,,,,2.5",
+        "末行,",
+    });
+    EXPECT_EQ(Column(qfconvert::kColLevel1), (Cells{"", "一", "", "", "", "", "", ""}));
+    EXPECT_EQ(Column(qfconvert::kColName)[1], "土方工程");
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "", "1001001", "1001002", "1001003", "1001003", "1001003", "1001003"}));
+    // Quantities times the catalogue's unit size; a code of two lines takes the first.
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "5000", "2000", "3000", "200", "100", "100", "100"}));
+    EXPECT_EQ(Column(qfconvert::kColNormUnitSize), (Cells{"", "", "1000", "1000", "100", "100", "100", "100"}));
+    EXPECT_EQ(Column(qfconvert::kColUnit)[3], "m3");
+    EXPECT_EQ(Column(qfconvert::kColFeeClass), (Cells{"", "", "1  人工土方", "1  人工土方", "12 钢桥上部", "", "0", "2.5"}));
+}
+
+TEST_F(XjtuConversion, FirstLineWithoutCommaSwitchesToTheBlankLayoutForGood) {
+    Convert({
+        "名称,范围,,,5",
+        "",
+        "3,挖方,m3,100,,1,0",
+        "1001001,1,,,,2",
+        "5 200 x 12.5",
+        "1001001 2 0 1001003 3",
+        "6 10 x 13",
+        "1001003 1",
+        "7",
+        "末行,,,,,9,9,9",
+    });
+    EXPECT_EQ(Column(qfconvert::kColLevel2), (Cells{"", "3", "", "5", "", "", "6", ""}));
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "", "1001001", "", "1001001", "1001003", "", "1001003"}));
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "100", "1000", "200", "2000", "300", "10", "100"}));
+    // 12.5 rounds to the even 12; 13 is no class.
+    EXPECT_EQ(Column(qfconvert::kColFeeClass), (Cells{"", "", "2  机械土方", "", "12 钢桥上部", "12 钢桥上部", "", "0"}));
+    EXPECT_EQ(app.State().Properties.RouteLength, 5);
+    EXPECT_EQ(app.State().Properties.EquipmentRate, 0);
+}
+
+TEST_F(XjtuConversion, BlankTextFromItsFirstLineAndEmptyText) {
+    Convert({"名称 范围", "3 100 x 2", "末行,,,,,9,9,9"});
+    EXPECT_EQ(Column(qfconvert::kColLevel2), (Cells{"", "3"}));
+    EXPECT_EQ(app.State().Properties.ProjectName, "");
+    EXPECT_EQ(app.State().Properties.EquipmentRate, 0);
+    Convert({});
+    EXPECT_EQ(sheet.Rows(), 1);
+    EXPECT_TRUE(w.Command7.Enabled());
+}
+
+TEST_F(XjtuConversion, MissingCatalogueFailsAndLeavesTheRowsWritten) {
+    std::filesystem::remove(folder / "sjwjb/dhsjz/debhmc.dpp");
+    Convert({"项目,甲", "3,挖方,m3,1200,,2,1,1001001,1.5", "末行,"}, qfconvert::kProjectConvertFailed);
+    EXPECT_FALSE(w.Command7.Enabled());
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "", "1001001"}));
+    // Without a norm the catalogue is not needed.
+    Convert({"项目,甲", "3,挖方,m3,1200,,2,0", "末行,"});
+    EXPECT_TRUE(w.Command7.Enabled());
+}
+
+}  // namespace xjtu_project_test
