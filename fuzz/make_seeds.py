@@ -185,14 +185,30 @@ def main(program):
     for variant in (0, 3, 8, 14, 30):
         add_file("bill_tables", f"sample-{variant}", variant, samples / "示例清单.gqf")
 
-    # The converter's texts: an XJTU text through the window, then lines for each splitter.
-    add("converter_texts", "xjtu", 0, cp936("XJTU\n第一部分  建筑安装工程费\n1  临时工程  公路公里  12.5\n\n"))
+    # The converter's texts: XJTU project, unit-price and fee-rate texts through the window, then
+    # lines for each splitter.
+    add_file("converter_texts", "xjtu-project", 0, samples / "示例XJTU.txt")
+    add_file("converter_texts", "xjtu-prices", 7, samples / "示例XJTU单价.txt")
+    add_file("converter_texts", "xjtu-rates", 8, samples / "示例XJTU费率.txt")
     add("converter_texts", "commas-5", 1, cp936("1,人工,工日,49.2,-1\n1，2，3\n,,,,,,\n"))
     add("converter_texts", "commas-20", 2, cp936(",".join(str(i) for i in range(30)) + "\n1,2\n"))
     add("converter_texts", "commas-200", 3, cp936(",".join(str(i) for i in range(210)) + "\n"))
     add("converter_texts", "double-blanks", 4, cp936("1001001  人工挖运土方   1000m3  2.5\n  \n"))
     add("converter_texts", "blanks", 5, cp936("a b c d e f g h i j k l\n 1\n"))
     add_file("converter_texts", "old-project", 6, samples / "示例旧版.gqd")
+
+    # Jet databases: the WCOST samples the build writes, as a project of either kind, its prices and
+    # rates; Northwind up to the longest input the fuzzing tries (its header, catalogue and first
+    # tables), whole but for a zeroed header, and with its catalogue's page number past the end.
+    add_file("jet_database", "wcost-budget", 0, samples / "示例WCOST.lx")
+    add_file("jet_database", "wcost-bill", 1, samples / "示例WCOST.lx")
+    add_file("jet_database", "wcost-prices", 2, samples / "示例单价.dj")
+    add_file("jet_database", "wcost-rates", 3, samples / "示例费率.fl")
+    nwind = (HERE.parent / "tests" / "platform" / "jet" / "data" / "nwind.mdb").read_bytes()[:65535]
+    add("jet_database", "nwind-start", 4, nwind)
+    add("jet_database", "nwind-start-as-project", 0, nwind)
+    add("jet_database", "nwind-zeroed-header", 4, bytes(2048) + nwind[2048:])
+    add("jet_database", "nwind-header-only", 4, nwind[:2048])
 
     corpus = HERE / "corpus"
     if corpus.exists():
@@ -248,6 +264,9 @@ BY_TARGET = {
     "edit_data_sets": ["1001001", "1000", "999", "-1", "1100", "170", "┊", "广东省", "m3", "1,2.5,3,0.1,999,120,-1"],
     "bill_tables": ["设置密码", "新版本1.5", "属性文件", "工料机单价", "费率文件", "第100章", "第100章至700章清单合计",
                     "计日工合计", "不可预见费（暂定金额）", "投标价", "8001", "8002"],
+    # Bytes as they stand: the page types, a page number past any file, the page sizes.
+    "jet_database": [b"Standard Jet DB", b"Standard ACE DB", b"\x00\x01\x00\x00", b"\x01\x01", b"\x02\x01",
+                     b"\xff\xff\xff\xff", b"\x00\x08", b"\x00\x10", b"MSysObjects", b"List", b"List_DJ"],
     "converter_texts": ["  ", " ", "/", "属性文件", "工料机单价", "费率文件", "1001001"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
@@ -262,7 +281,7 @@ def write_dictionaries(targets):
     folder.mkdir(exist_ok=True)
     for target in targets:
         tokens = COMMON + BY_TARGET.get(target, [])
-        lines = [f'"{escape(token.encode("gb18030"))}"' for token in tokens]
+        lines = [f'"{escape(token if isinstance(token, bytes) else token.encode("gb18030"))}"' for token in tokens]
         (folder / f"{target}.dict").write_text("\n".join(lines) + "\n")
 
 
