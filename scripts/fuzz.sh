@@ -3,12 +3,14 @@
 #   scripts/fuzz.sh <build folder> <seconds> <jobs> [target ...]
 # Without targets every fuzz/targets/*.cpp runs, <jobs> of them at a time. Each run starts from
 # fuzz/corpus/<target> (copied, so new inputs stay out of git) with the target's dictionary; an
-# input over 64 KiB is not tried and one taking more than a second is a finding. At the end every
+# input over 64 KiB is not tried and one taking more than a second (FUZZ_TIMEOUT seconds, when set:
+# the Jet target spends most of an input inside libmdb, which the sanitizers slow down) is a finding. At the end every
 # target's executions per second and coverage are listed; the exit status is 1 when any target had
 # a finding (its input is under <build folder>/findings/<target>/). A timeout that its input does
 # not repeat when run again alone (a busy machine) is dropped and the target runs on.
 set -u
 build="$1"; seconds="$2"; jobs="$3"; shift 3
+timeout_s="${FUZZ_TIMEOUT:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
@@ -40,7 +42,7 @@ run_target() {
   : >"$work/log"
   while [ "$left" -gt 0 ]; do
     "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" -max_total_time="$left" -max_len=65536 \
-        -timeout=1 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
+        -timeout="$timeout_s" -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
         >>"$work/log" 2>&1
     result=$?
     [ $result -eq 0 ] && break
@@ -51,7 +53,7 @@ run_target() {
     [ -n "$timeout_input" ] || break
     local ms
     ms=$(rerun_ms "$target" "$timeout_input")
-    if [ -z "$ms" ] || [ "$ms" -ge 1000 ]; then break; fi
+    if [ -z "$ms" ] || [ "$ms" -ge $((timeout_s * 1000)) ]; then break; fi
     echo "(a timeout that took $ms ms when run again alone: load, not a finding)" >>"$work/log"
     rm -f "$timeout_input"
     spikes=$((spikes + 1))
