@@ -34,7 +34,8 @@ build-report:
 # Coverage-guided fuzzing of every reader of outside input (clang's libFuzzer with AddressSanitizer
 # and UndefinedBehaviorSanitizer), in a build folder of its own. Each target runs FUZZ_SECONDS on a
 # working copy of its seed corpus, JOBS of them at a time; a finding stops it and is saved under
-# $(FUZZ_DIR)/findings. FUZZ_TARGETS names some targets instead of all.
+# $(FUZZ_DIR)/findings. FUZZ_TARGETS names some targets instead of all; FUZZ_TIMEOUT=<seconds> lengthens
+# the one-second limit of an input (the Jet target spends most of its time inside libmdb).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=

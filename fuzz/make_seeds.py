@@ -159,6 +159,8 @@ def main(program):
     # The fee file of the fee program: the first byte picks the extension (.qfe, .QFE, .Qfe, .gqf).
     for name, variant, text in fee_file_seeds():
         add("fee_file", name, variant, cp936(text))
+    # The import of a bill project's rows: the sample bill.
+    add_file("fee_file", "bill-project", 3, samples / "示例清单.gqf")
     # Service-charge documents: the sample, and line ends of every kind.
     add_file("service_charge_text", "sample", 0, samples / "示例服务费.dsf")
     add("service_charge_text", "line-ends", 0, "\r\n  \r\nA\nB\rC\r\n\r\n工程\r".encode("gb18030"))
@@ -167,6 +169,46 @@ def main(program):
     # field or a line early. The first byte keeps the kind of the file (0) or claims a budget (1).
     add_file("old_project_file", "sample", 0, samples / "示例旧版.gqd")
     add("old_project_file", "forged", 1, cp936("甲|||a\x0b工料机单价|||||||5\n属性文件|3\n名称\r|范围\n费率文件\n1,2\n"))
+
+    # The data editing tool: the first byte picks the file, in the target's order (a book's
+    # catalogue, then its data file).
+    edit_files = ["dhsjz/dhmc.dpp", "dhsjz/jxtb.dpp", "bchde/bcdecl.dpp", "bchde/bcdejx.dpp", "dhsjz/debhmc.dpp",
+                  "dhsjz/desjwj.dpp", "gsdesj/gsdemc.dpp", "gsdesj/gsdesj.dpp", "bchde/bcdemc.dpp", "bchde/bcdesj.dpp",
+                  "gsbcdesj/gsbcdemc.dpp", "gsbcdesj/gsbcdesj.dpp", "gsbcdesj/gsbcglj.dpp", "dhsjz/hntpb.dpp"]
+    for index, relative in enumerate(edit_files):
+        add_file("edit_data_sets", f"{index:02d}-{pathlib.Path(relative).stem}", index, db / relative)
+    add("edit_data_sets", "resources-odd", 0, cp936("1,人工,工日,49.2\n1100，末,t,1e308,-1\n0,,\n  3 ,机械工\n"))
+    add("edit_data_sets", "book-unplaced", 5, cp936("1001001,1,2.5\n1001001,1,3\n9999999,1\n\n10\n"))
+
+    # The bill tables: the sample bill, the first byte picking the table (附01, 附04, 附09, 附12, 附28
+    # and the ones after each) by its place among the bill tables of the chooser.
+    for variant in (0, 3, 8, 14, 30):
+        add_file("bill_tables", f"sample-{variant}", variant, samples / "示例清单.gqf")
+
+    # The converter's texts: XJTU project, unit-price and fee-rate texts through the window, then
+    # lines for each splitter.
+    add_file("converter_texts", "xjtu-project", 0, samples / "示例XJTU.txt")
+    add_file("converter_texts", "xjtu-prices", 7, samples / "示例XJTU单价.txt")
+    add_file("converter_texts", "xjtu-rates", 8, samples / "示例XJTU费率.txt")
+    add("converter_texts", "commas-5", 1, cp936("1,人工,工日,49.2,-1\n1，2，3\n,,,,,,\n"))
+    add("converter_texts", "commas-20", 2, cp936(",".join(str(i) for i in range(30)) + "\n1,2\n"))
+    add("converter_texts", "commas-200", 3, cp936(",".join(str(i) for i in range(210)) + "\n"))
+    add("converter_texts", "double-blanks", 4, cp936("1001001  人工挖运土方   1000m3  2.5\n  \n"))
+    add("converter_texts", "blanks", 5, cp936("a b c d e f g h i j k l\n 1\n"))
+    add_file("converter_texts", "old-project", 6, samples / "示例旧版.gqd")
+
+    # Jet databases: the WCOST samples the build writes, as a project of either kind, its prices and
+    # rates; Northwind up to the longest input the fuzzing tries (its header, catalogue and first
+    # tables), whole but for a zeroed header, and with its catalogue's page number past the end.
+    add_file("jet_database", "wcost-budget", 0, samples / "示例WCOST.lx")
+    add_file("jet_database", "wcost-bill", 1, samples / "示例WCOST.lx")
+    add_file("jet_database", "wcost-prices", 2, samples / "示例单价.dj")
+    add_file("jet_database", "wcost-rates", 3, samples / "示例费率.fl")
+    nwind = (HERE.parent / "tests" / "platform" / "jet" / "data" / "nwind.mdb").read_bytes()[:65535]
+    add("jet_database", "nwind-start", 4, nwind)
+    add("jet_database", "nwind-start-as-project", 0, nwind)
+    add("jet_database", "nwind-zeroed-header", 4, bytes(2048) + nwind[2048:])
+    add("jet_database", "nwind-header-only", 4, nwind[:2048])
 
     corpus = HERE / "corpus"
     if corpus.exists():
@@ -219,6 +261,13 @@ BY_TARGET = {
                  "第100章至700章清单合计", "第100章", "12", "40", "98", "99", "199", "200"],
     "service_charge_text": ["－", "＝", "\r\n\r\n", " ", "\n\r"],
     "old_project_file": ["设置密码", "属性文件", "工料机单价", "费率文件", "|", "/", "1000m3", "1001001", "10", "11", "12"],
+    "edit_data_sets": ["1001001", "1000", "999", "-1", "1100", "170", "┊", "广东省", "m3", "1,2.5,3,0.1,999,120,-1"],
+    "bill_tables": ["设置密码", "新版本1.5", "属性文件", "工料机单价", "费率文件", "第100章", "第100章至700章清单合计",
+                    "计日工合计", "不可预见费（暂定金额）", "投标价", "8001", "8002"],
+    # Bytes as they stand: the page types, a page number past any file, the page sizes.
+    "jet_database": [b"Standard Jet DB", b"Standard ACE DB", b"\x00\x01\x00\x00", b"\x01\x01", b"\x02\x01",
+                     b"\xff\xff\xff\xff", b"\x00\x08", b"\x00\x10", b"MSysObjects", b"List", b"List_DJ"],
+    "converter_texts": ["  ", " ", "/", "属性文件", "工料机单价", "费率文件", "1001001"],
     "item_adder": ["1000000", "1001001", "2000000", "999", "-1", "1001", "m3", "路", "第一章", "广东省"],
 }
 
@@ -232,7 +281,7 @@ def write_dictionaries(targets):
     folder.mkdir(exist_ok=True)
     for target in targets:
         tokens = COMMON + BY_TARGET.get(target, [])
-        lines = [f'"{escape(token.encode("gb18030"))}"' for token in tokens]
+        lines = [f'"{escape(token if isinstance(token, bytes) else token.encode("gb18030"))}"' for token in tokens]
         (folder / f"{target}.dict").write_text("\n".join(lines) + "\n")
 
 

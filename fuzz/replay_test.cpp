@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fuzz_session.h"
+#include "support/fuzz_files.h"
 #include "support/fuzz_target.h"
 #include "support/temp_folder.h"
 

@@ -3,26 +3,31 @@
 #   scripts/fuzz.sh <build folder> <seconds> <jobs> [target ...]
 # Without targets every fuzz/targets/*.cpp runs, <jobs> of them at a time. Each run starts from
 # fuzz/corpus/<target> (copied, so new inputs stay out of git) with the target's dictionary; an
-# input over 64 KiB is not tried and one taking more than a second is a finding. At the end every
+# input over 64 KiB is not tried and one taking more than a second (FUZZ_TIMEOUT seconds, when set:
+# the Jet target spends most of an input inside libmdb, which the sanitizers slow down) is a finding. At the end every
 # target's executions per second and coverage are listed; the exit status is 1 when any target had
 # a finding (its input is under <build folder>/findings/<target>/). A timeout that its input does
 # not repeat when run again alone (a busy machine) is dropped and the target runs on.
 set -u
 build="$1"; seconds="$2"; jobs="$3"; shift 3
+timeout_s="${FUZZ_TIMEOUT:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
 fi
-cmake --build "$build" -j "$jobs" --target qf_fuzz_targets || exit 1
-
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
+  cmake --build "$build" -j "$jobs" --target qf_fuzz_targets || exit 1
   for source in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+else
+  # Only the programs named: those of the smaller programs build without qfroad's libraries.
+  cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}" || exit 1
 fi
 
-# How long, in milliseconds, one input took when run again on its own.
+# How long, in milliseconds, one input took when run again on its own. It runs twice and the second
+# run counts: the first also makes the process's copy of the program folder.
 rerun_ms() {
-  "$build/fuzz/fuzz_$1" "$2" 2>&1 | grep -ao 'in [0-9]* ms' | grep -o '[0-9]*'
+  "$build/fuzz/fuzz_$1" "$2" "$2" 2>&1 | grep -ao 'in [0-9]* ms' | tail -1 | grep -o '[0-9]*'
 }
 
 run_target() {
@@ -37,7 +42,7 @@ run_target() {
   : >"$work/log"
   while [ "$left" -gt 0 ]; do
     "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" -max_total_time="$left" -max_len=65536 \
-        -timeout=1 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
+        -timeout="$timeout_s" -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
         >>"$work/log" 2>&1
     result=$?
     [ $result -eq 0 ] && break
@@ -48,7 +53,7 @@ run_target() {
     [ -n "$timeout_input" ] || break
     local ms
     ms=$(rerun_ms "$target" "$timeout_input")
-    if [ -z "$ms" ] || [ "$ms" -ge 1000 ]; then break; fi
+    if [ -z "$ms" ] || [ "$ms" -ge $((timeout_s * 1000)) ]; then break; fi
     echo "(a timeout that took $ms ms when run again alone: load, not a finding)" >>"$work/log"
     rm -f "$timeout_input"
     spikes=$((spikes + 1))

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "base/text_file.h"
-#include "support/fuzz_session.h"
+#include "support/fuzz_files.h"
 
 namespace fs = std::filesystem;
 

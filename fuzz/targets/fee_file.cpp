@@ -6,7 +6,9 @@
 #include "apps/qffee/fee_file.h"
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
-#include "support/fuzz_session.h"
+#include "support/fuzz_files.h"
+#include "support/memory_settings.h"
+#include "support/scripted_ui.h"
 
 QF_FUZZ_TARGET(fee_file) {
     static constexpr const char* kNames[] = {"费用.qfe", "费用.QFE", "费用.Qfe", "清单.gqf"};

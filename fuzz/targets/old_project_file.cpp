@@ -12,7 +12,7 @@
 #include "base/text_file.h"
 #include "platform/crypto/password_crypto.h"
 #include "support/fake_jet.h"
-#include "support/fuzz_session.h"
+#include "support/fuzz_files.h"
 #include "support/scripted_ui.h"
 
 namespace {

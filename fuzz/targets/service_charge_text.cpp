@@ -5,7 +5,7 @@
 
 #include "apps/qfservice/frmzhucx.h"
 #include "apps/qfservice/service_app.h"
-#include "support/fuzz_session.h"
+#include "support/fuzz_files.h"
 #include "support/scripted_ui.h"
 
 QF_FUZZ_TARGET(service_charge_text) {

@@ -1,10 +1,12 @@
 #include "apps/qffee/fee_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
@@ -63,7 +65,10 @@ enum class Section { None, Header, Table, Properties, CellSettings, CellOthers }
 void ReadFeeFile(FeeApp& app) {
     ui::Grid& sheet = app.Sheet();
     FeeModuleState& state = app.State();
-    base::TextReader reader(base::PathFromUtf8(state.FeeFilePath));
+    const std::filesystem::path file = base::PathFromUtf8(state.FeeFilePath);
+    base::TextReader reader(file);
+    std::error_code sizeUnknown;
+    const auto fileSize = static_cast<double>(std::filesystem::file_size(file, sizeUnknown));
     ui::GridBatch batch(sheet);
     int j = 1;
     Section section = Section::None;
@@ -80,8 +85,16 @@ void ReadFeeFile(FeeApp& app) {
         } else if (marker == "[AA99010]") {
             section = Section::Table;
             const double rows = base::LenientNumber(f[3]);
-            if (rows > 2) sheet.SetRows(base::ToInt16(rows + 1));
             const double cols = base::LenientNumber(f[4]);
+            // Each row of the sheet is a line of its cells and their separators: a count of rows
+            // the file is too small to hold is damage, and the grid is made no larger than the
+            // file could fill (a header of a few bytes could otherwise ask for millions of cells).
+            const double rowsTheFileHolds =
+                sizeUnknown ? 2 : std::clamp(std::floor(fileSize / (std::max(cols, 0.0) + 2)), 2.0, 32767.0);
+            if (rows > 2) {
+                const int declared = base::ToInt16(rows + 1);  // past 16 bits the open fails, as ever
+                sheet.SetRows(std::min(declared, static_cast<int>(rowsTheFileHolds) + 1));
+            }
             if (cols > 11) {
                 // Fields past the splitter's buffer cannot be read: such a sheet fails at its first
                 // row line, so it fails here before the grid is made that wide.

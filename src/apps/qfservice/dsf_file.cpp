@@ -25,9 +25,13 @@ std::vector<std::string> SplitDsfLines(std::string_view bytes) {
 
 std::string JoinDsfLines(const std::vector<std::string>& lines) {
     std::string text;
+    // Whether the text so far is blanks only, kept line by line: trimming the whole text again at
+    // every line made a file of many short lines take time and memory by the square of its length.
+    bool blank = true;
     for (const std::string& line : lines) {
-        if (base::text::Trim(text).empty()) {
+        if (blank) {
             text = line;
+            blank = base::text::Trim(line).empty();
         } else {
             text += "\r\n";
             text += line;

@@ -226,6 +226,13 @@ TEST_F(FeeFile, ReaderCasesByTableHeadAndExtension) {
         EXPECT_EQ(sheet.Text(0, 37), "第15期");
     }
     {
+        // The 29 bytes of the head hold two lines of 13 cells at most: not the 30,000 rows it asks for.
+        SCOPED_TRACE("a head asking for more rows than its file can hold");
+        Open(WriteFile("残.qfe", {"[AA99010]|表格数据|30000|12"}));
+        EXPECT_EQ(sheet.Rows(), 2);
+        EXPECT_EQ(sheet.Cols(), 13);
+    }
+    {
         SCOPED_TRACE("mixed case is no fee file");
         const fs::path mixed = WriteFile("混.Qfe", {"[AA99010]|表格数据|3|12", thirteen, row, total});
         Open(mixed);

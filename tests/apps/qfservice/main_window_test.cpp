@@ -105,6 +105,7 @@ TEST_F(MainWindow, ReadingSplitsAtCrLfAndLoneCrAndDropsLeadingEmptyLines) {
         {"A\nB\r\nC", "A\nB\r\nC"},          // a lone LF stays inside its line
         {"A\rB\r", "A\r\nB"},                // a lone CR ends a line
         {"A\r\n\r\nB\r\n\r\n", "A\r\n\r\nB\r\n"},
+        {" \r\n  A \r\n \r\nB", "  A \r\n \r\nB"},  // once a line has text, blank lines stay
         {"", ""},
         {"\xB9\xA4\xB3\xCC\r\n", "工程"},     // code page 936
     };
