@@ -8,6 +8,7 @@
 #include "reports/bill_tables.h"
 #include "reports/detail_row_options.h"
 #include "reports/frmdywj.h"
+#include "reports/item_analyses.h"
 #include "reports/machine_tables.h"
 #include "reports/matrix_analyses.h"
 #include "reports/price_lists.h"
@@ -31,6 +32,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterBillTables(registry);
     RegisterAnalysisTables(registry);
     RegisterMatrixAnalyses(registry);
+    RegisterItemAnalyses(registry);
     registry.SetOptionHandler(ReportOption::Check13, [](frmdywj& w) { w.Check13_Click(); });
     registry.SetOptionHandler(ReportOption::Check18, [](frmdywj& w) { w.Check18_Click(); });
     registry.SetOptionHandler(ReportOption::Check26, [](frmdywj& w) { w.Check26_Click(); });

@@ -43,8 +43,9 @@ void Count(core::QfroadApp& app, int row, CountedQuantities& counted) {
         else if (code >= 400 && code <= 998) factor = &rc.MachineFactor;
         if (factor != nullptr) {
             const int c = base::ToInt32(code);
-            counted.Add(c, quantity * q * *factor / unit);
-            baseCost += quantity * q * state.catalogue.BasePrice(c) * *factor / unit;
+            // In this order of operations, as the item analyses and 附23 both add them up.
+            counted.Add(c, quantity * (q * *factor) / unit);
+            baseCost += quantity * (q * state.catalogue.BasePrice(c) * *factor) / unit;
         } else if (code == kBasePriceCode) {
             const bool plain = rc.LabourFactor == 1 && rc.MaterialFactor == 1 && rc.MachineFactor == 1;
             counted.Add(999, plain ? quantity * q / unit : base::RoundHalfUp(baseCost, 2, 0.5));

@@ -381,6 +381,8 @@ void frmdywj::ConnectEvents() {
     Command12.Click = [this] { Command12_Click(); };
     Command13.Click = [this] { Command13_Click(); };
     Command14.Click = [this] { Command14_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command15.Click = [this] { Command15_Click(); };
     VSFlexGrid1.Click = [this] { VSFlexGrid1_Click(); };
     VSFlexGrid1.RowColChange = [this] { VSFlexGrid1_RowColChange(); };
     VSFlexGrid1.DblClick = [this] { VSFlexGrid1_DblClick(); };

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/mod_pub_var_array.h"
+#include "reports/item_totals.h"
 #include "reports/sheet_row_index.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -280,6 +281,10 @@ public:
     void Check26_Click();  // 封面格式2
     void Check3_Click();   // 表头阴影
     void Check9_Click();   // 预算表格名称改决算
+    // The analysis items to print on the tab "分析表" (frmdywj_analysis_list.cpp): 仅打印选择的单价分析表
+    // refills the picker of the table on show with the ticked items, 全部清除 unticks them all.
+    void Command10_Click();
+    void Command15_Click();
     // The linked files of 01-1 and 02-1 (linked_sections.cpp): 打开 reads a file into the
     // LinkedSection through Ndkhzbwj, 添加到汇总表 adds it to the table on show.
     void Command7_Click();
@@ -336,6 +341,10 @@ public:
     // The project sheet's rows by RowId and by item text, indexed when the window loads.
     SheetRowIndex& SheetRows() { return sheetRows_; }
     std::int16_t Annex18ItemRow = 0;    // project-sheet row of the 附18 item on show
+    // The totals of the analysis item on show, shared by the item builders (reports/item_totals.h).
+    ItemCosts ItemCostSums;
+    ItemQuantities ItemResourceQuantities;
+    double ItemQuantityDivisor = 1;  // 附14: the item's quantity, 1 for none
     // The hand-over of Subssljs: the caller sets the quantity text and the amount (yuan), runs it and
     // reads the indicator.
     std::string IndicatorQuantityText;

@@ -1,5 +1,6 @@
 #include "reports/machine_compositions.h"
 
+#include <exception>
 #include <optional>
 
 #include "base/number.h"
@@ -23,14 +24,22 @@ MachineCompositions::~MachineCompositions() = default;
 
 const std::string* MachineCompositions::Find(int key, const std::string& own) {
     if (!own.empty()) return key != 0 && base::LenientNumber(own) == key ? &own : nullptr;
-    if (!tables_->supplementary)
-        tables_->supplementary =
-            nd::ReadMachineShiftTable(nd::SharedFilePath(programFolder_, nd::SharedFile::SupplementaryMachines));
+    const auto read = [this](nd::SharedFile file) {
+        const std::filesystem::path path = nd::SharedFilePath(programFolder_, file);
+        if (!unreadable_) return nd::ReadMachineShiftTable(path);
+        try {
+            return nd::ReadMachineShiftTable(path);
+        } catch (const std::exception&) {
+            unreadable_(path);
+            return nd::MachineShiftTable{};
+        }
+    };
+    if (!tables_->supplementary) tables_->supplementary = read(nd::SharedFile::SupplementaryMachines);
     // An undefined machine (key 0) takes no line, not even one whose leading number reads 0.
     const nd::MachineShift* line = key != 0 ? tables_->supplementary->Find(key) : nullptr;
     if (line == nullptr) {
         if (!tables_->standard)
-            tables_->standard = nd::ReadMachineShiftTable(nd::SharedFilePath(programFolder_, nd::SharedFile::MachineShifts));
+            tables_->standard = read(nd::SharedFile::MachineShifts);
         if (key != 0) line = tables_->standard->Find(key);
     }
     if (line == nullptr) return nullptr;

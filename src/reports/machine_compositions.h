@@ -7,6 +7,8 @@
 // the build; a table that cannot be read is a Failure exactly there.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,10 +32,17 @@ public:
     // the key 0 of a machine the catalogue does not define.
     const std::string* Find(int key, const std::string& own);
 
+    // With a handler, a table that cannot be read is no Failure: the handler is told its path once
+    // and the table counts as holding no line (the other table is still searched).
+    void SetUnreadableTableHandler(std::function<void(const std::filesystem::path&)> handler) {
+        unreadable_ = std::move(handler);
+    }
+
 private:
     struct Tables;
     const base::ProgramFolder& programFolder_;
     std::unique_ptr<Tables> tables_;
+    std::function<void(const std::filesystem::path&)> unreadable_;
 };
 
 }  // namespace reports

@@ -249,7 +249,7 @@ TEST_F(ResourceAnnexes, Annex22EntriesAndTheirEdges) {
     EXPECT_EQ(ComboItems(window->Combo9), Texts{"242、  32.5级水泥"});
     EXPECT_EQ(state.report.SheetCount, 7);
 
-    state.report.CurrentReportTable = 41;  // its sheet builder is not there: nothing happens
+    state.report.CurrentReportTable = 27;  // no item sheet of Combo9's: nothing happens
     window->VSFlexGrid1.SetTextMatrix(1, 1, "kept");
     window->Combo9.SetText("265");
     EXPECT_EQ(Grid().TextMatrix(1, 1), "kept");
