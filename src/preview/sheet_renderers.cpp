@@ -103,7 +103,7 @@ void EnterItemSheet(frmdyyl& preview) {
 
 void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
     core::QfroadApp& app = preview.App();
-    ui::trap(app.Ui(), frame.failureMessage, ui::MsgIcon::Information, frame.failureTitle, [&] {
+    const auto draw = [&] {
         ui::PageDocument& doc = preview.Document();
         const core::ReportState& report = app.State().report;
         // 1 and 2.
@@ -144,7 +144,11 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         if (frame.footer) preview.bjztsz();
         if (frame.ownFooter) frame.ownFooter();
         doc.EndDoc();
-    });
+    };
+    if (frame.silentFailure)
+        ui::trapSilently(app.Ui(), draw);
+    else
+        ui::trap(app.Ui(), frame.failureMessage, ui::MsgIcon::Information, frame.failureTitle, draw);
 }
 
 GridSlice SliceOfSheet(int sheet, int perSheet, int start, int gridRows) {

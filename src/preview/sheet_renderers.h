@@ -106,6 +106,7 @@ struct SheetFrame {
     // The renderer's failure message and its title.
     std::string failureMessage;
     std::string failureTitle = kProblemTitle;
+    bool silentFailure = false;     // 附07's two layouts end without a message
 };
 
 // Draws one sheet in the order of the contract: discard and orientation, the sheet box, start the
