@@ -41,7 +41,7 @@ protected:
     }
 
     // The preview's page shows the item of the report grid as the report window built it.
-    void ExpectItemShown(const preview::frmdyyl& p, const reports::frmdywj& w, int sheet) {
+    void ExpectItemShown(preview::frmdyyl& p, const reports::frmdywj& w, int sheet) {
         const ui::Grid& grid = w.VSFlexGrid1;
         EXPECT_EQ(p.Text1.Text(), std::to_string(sheet));
         EXPECT_EQ(state.report.CurrentSheet, sheet);
