@@ -2,6 +2,7 @@
 // and the frame of one sheet.
 #include "preview/sheet_renderers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/mod_pub_var.h"
@@ -102,12 +103,13 @@ void EnterItemSheet(frmdyyl& preview) {
 
 void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
     core::QfroadApp& app = preview.App();
-    ui::trap(app.Ui(), frame.failureMessage, ui::MsgIcon::Information, frame.failureTitle, [&] {
+    const auto draw = [&] {
         ui::PageDocument& doc = preview.Document();
         const core::ReportState& report = app.State().report;
         // 1 and 2.
         doc.Discard();
         doc.SetOrientation(frame.orientation);
+        if (frame.clampSheet && app.State().report.CurrentSheet < 1) app.State().report.CurrentSheet = 1;
         if (frame.writesText1) preview.Text1.SetText(std::to_string(report.CurrentSheet));
         // 3 to 5.
         doc.StartDoc();
@@ -115,6 +117,10 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         std::string title = frame.preTitle + preview.Report().ReportTitle();
         for (int i = 0; i < frame.titleBreaks; ++i) title += "\r\n";
         doc.Paragraph(title);
+        if (!frame.titleBlock.text.empty()) {
+            if (frame.titleBlock.size > 0) doc.SetFontSize(frame.titleBlock.size);
+            doc.Paragraph(frame.titleBlock.text);
+        }
         // 6.
         if (frame.headerLines) preview.btwbzt();
         if (frame.ownHeader) frame.ownHeader();
@@ -123,6 +129,7 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         table.SetRows(frame.rows);
         table.SetCols(frame.cols);
         preview.bttisz();
+        if (frame.addedRows > 0) table.SetRows(frame.rows + frame.addedRows);
         // 8.
         if (frame.headRows > 0) {
             table.SetHeadRows(frame.headRows);
@@ -137,7 +144,36 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         if (frame.footer) preview.bjztsz();
         if (frame.ownFooter) frame.ownFooter();
         doc.EndDoc();
-    });
+    };
+    if (frame.silentFailure)
+        ui::trapSilently(app.Ui(), draw);
+    else
+        ui::trap(app.Ui(), frame.failureMessage, ui::MsgIcon::Information, frame.failureTitle, draw);
+}
+
+GridSlice SliceOfSheet(int sheet, int perSheet, int start, int gridRows) {
+    GridSlice slice;
+    slice.first = perSheet * (sheet - 1) + start;
+    slice.last = std::min(slice.first + perSheet - 1, gridRows - 1);
+    return slice;
+}
+
+void CopyGridCell(const ui::Grid& grid, int gridRow, int gridCol, ui::PageTable& table, int row, int col) {
+    table.SetText(row, col, grid.TextMatrix(gridRow, gridCol));
+    switch (grid.CellAlignment(gridRow, gridCol)) {
+        case ui::AlignLeftCenter: table.SetAlign(row, col, row, col, ui::AlignLeftCenter); break;
+        case ui::AlignCenterCenter: table.SetAlign(row, col, row, col, ui::AlignCenterCenter); break;
+        case ui::AlignRightCenter: table.SetAlign(row, col, row, col, ui::AlignRightCenter); break;
+        default: break;
+    }
+    if (grid.CellFontBold(gridRow, gridCol)) table.SetBold(row, col, row, col, true);
+    if (grid.CellFontItalic(gridRow, gridCol)) table.SetItalic(row, col, row, col, true);
+    if (grid.CellFontUnderline(gridRow, gridCol)) table.SetUnderline(row, col, row, col, true);
+}
+
+void CopySliceTexts(const ui::Grid& grid, const GridSlice& slice, ui::PageTable& table, int firstPageRow, int cols) {
+    for (int i = slice.first; i <= slice.last; ++i)
+        for (int c = 0; c < cols; ++c) table.SetText(firstPageRow + (i - slice.first), c + 1, grid.TextMatrix(i, c));
 }
 
 }  // namespace preview

@@ -11,6 +11,10 @@
 
 #include "ui/page_document.h"
 
+namespace ui {
+class Grid;
+}
+
 namespace preview {
 
 class frmdyyl;
@@ -68,25 +72,41 @@ int ItemPageCount(const ItemPaging& paging, int rows);
 // ItemPageRenderer (the entry of every per-item table).
 void EnterItemSheet(frmdyyl& preview);
 
+// The two titles of a renderer's failure box.
+inline constexpr const char* kErrorTitle = "出错提示";
+inline constexpr const char* kProblemTitle = "问题提示";
+
+// A paragraph of its own after the title line, in a size of its own (附01, 附20, 附25).
+struct TitleBlock {
+    std::string text;  // empty: none
+    double size = 0;   // 0: the title size stays
+};
+
 // One sheet or page of a table: what the frame needs of its renderer.
 struct SheetFrame {
     ui::PageOrientation orientation = ui::PageOrientation::Landscape;
     bool writesText1 = true;        // 04, 附02, 附11 and 附12 leave the sheet box to their callers
+    // Tables sliced by sheet raise a CurrentSheet below 1 to 1 before the sheet box is written.
+    bool clampSheet = false;
     std::string preTitle;           // 附19 and 附24 put ReportPreTitle before the title
     int titleBreaks = 1;            // 附02 ends its title line with two line breaks
+    TitleBlock titleBlock;
     bool headerLines = true;        // btwbzt; 附16 in variants 4 to 7 draws its own
     std::function<void()> ownHeader;
     bool footer = true;             // bjztsz; 附16 in variants 4 to 7 draws its own
     std::function<void()> ownFooter;
     int rows = 0;
     int cols = 0;
+    // Rows added after the body font is given (closing lines): they keep the table's own font.
+    int addedRows = 0;
     int headRows = 0;               // shaded and bold by the report window's ticks, repeated per page
     // Widths, heights, head texts, spans, alignments, body cells (steps 8 to 10), after bttisz and
     // the head-row ticks.
     std::function<void(ui::PageTable&)> cells;
     // The renderer's failure message and its title.
     std::string failureMessage;
-    std::string failureTitle = "问题提示";
+    std::string failureTitle = kProblemTitle;
+    bool silentFailure = false;     // 附07's two layouts end without a message
 };
 
 // Draws one sheet in the order of the contract: discard and orientation, the sheet box, start the
@@ -94,5 +114,24 @@ struct SheetFrame {
 // table, bjztsz, end the document. A failure shows the frame's message and returns; nothing drawn
 // before it is undone.
 void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame);
+
+// The report-grid rows of sheet `sheet` of a table of `perSheet` rows a sheet whose sheet 1 starts
+// at grid row `start`: the last lowered to the grid's last row; first > last for a sheet beyond the
+// grid, which draws an empty body.
+struct GridSlice {
+    int first = 0;
+    int last = -1;
+    bool Empty() const { return first > last; }
+};
+GridSlice SliceOfSheet(int sheet, int perSheet, int start, int gridRows);
+
+// Copies grid cell (gridRow, gridCol) into page cell (row, col) with the grid's formatting: the
+// alignment codes 1, 4 and 7 become left, centre and right (any other code leaves the page cell as
+// it was); bold, italic and underline carry over.
+void CopyGridCell(const ui::Grid& grid, int gridRow, int gridCol, ui::PageTable& table, int row, int col);
+
+// Grid rows slice.first..slice.last into page rows from `firstPageRow` on, grid columns 0..cols − 1
+// into page columns 1..cols, texts only.
+void CopySliceTexts(const ui::Grid& grid, const GridSlice& slice, ui::PageTable& table, int firstPageRow, int cols);
 
 }  // namespace preview

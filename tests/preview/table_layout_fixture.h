@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/mod_pub_var.h"
+#include "preview/annex_renderers.h"
 #include "preview/budget_table_renderers.h"
 #include "preview/frmdyyl.h"
 #include "preview/sheet_renderers.h"
@@ -61,6 +62,7 @@ class TableLayoutFixture : public AppFixture {
 protected:
     TableLayoutFixture() {
         preview::RegisterBudgetTableRenderers(renderers);
+        preview::RegisterAnnexRenderers(renderers);
         ui.SetNow({2025, 3, 7, 9, 5, 0});
         state.report.HeaderShadeColor = static_cast<std::int32_t>(kLayoutShade);
         state.identity.ProjectKind = 1;

@@ -14,6 +14,8 @@
 #include "norms/frmdetz.h"
 #include "norms/frmdezh.h"
 #include "norms/frmphbzc.h"
+#include "preview/analysis_annex_renderers.h"
+#include "preview/annex_renderers.h"
 #include "preview/budget_table_renderers.h"
 #include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
@@ -52,6 +54,8 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     exports::BindRawDataExport(app);
     tables.reportTables.SetPreviewOpener(&tables.previewOpener);
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
+    preview::RegisterAnnexRenderers(tables.sheetRenderers, tables.reportTables);
+    preview::RegisterAnalysisAnnexRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
     prices::BindMaterialPrices(app, prices::BindUnitPrices(app));
 }

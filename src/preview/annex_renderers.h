@@ -1,0 +1,31 @@
+// preview/annex_renderers.h — the sheet renderers of the bill-of-quantities and resource annexes:
+// the machine-shift tables 附13 and 附19, the material and resource tables 附21 to 附24, 附26 and
+// 附27 (附22 by resource, as an entry and a page renderer). Each draws sheet CurrentSheet of the
+// report grid through the sheet frame. No Qt.
+#pragma once
+
+namespace reports {
+class ReportTableRegistry;
+}
+
+namespace preview {
+
+class frmdyyl;
+class SheetRendererTable;
+
+void ylbg40(frmdyyl& preview);   // 附13 机械台班单价分析表
+void ylbg49(frmdyyl& preview);   // 附19 机械台班价格分析表（内蒙）
+void ylbg51(frmdyyl& preview);   // 附21 主要材料需求数量及单价
+void ylbg52(frmdyyl& preview);   // 附22 主要工料机用量分析表: the entry of a resource
+void ylbg521(frmdyyl& preview);  // 附22: the page of the resource that SheetPageRange names
+void ylbg53(frmdyyl& preview);   // 附23 工料机用量费用汇总表
+void ylbg54(frmdyyl& preview);   // 附24 材料价格分析表（内蒙）
+void ylbg56(frmdyyl& preview);   // 附26 工料机单价表
+void ylbg57(frmdyyl& preview);   // 附27 各章项工料机汇总表
+
+// Registers the annex renderers above under their codes (附22 with its page renderer), and in the
+// report table registry under their names.
+void RegisterAnnexRenderers(SheetRendererTable& table);
+void RegisterAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry);
+
+}  // namespace preview
