@@ -133,4 +133,15 @@ TEST_F(MatrixAnnexPdf, EverySheetAndPageOfTheFourTablesOfTheSampleBill) {
     }
 }
 
+TEST_F(MatrixAnnexPdf, Annex28OnA3) {
+    ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
+    ASSERT_NO_FATAL_FAILURE(Choose("附28  单价分析表（湖南）", 58));
+    window->Option15.SetValue(true);
+    const Printed p = PrintAll("annex28-a3", 2, 1);
+    ASSERT_EQ(p.pages.size(), 2u);
+    // A3 landscape: 420 × 297 mm.
+    EXPECT_NE(info.find("1191 x 842 pts (A3)"), std::string::npos) << info;
+    ExpectOnEveryPage(p.pages, {"清单细目编号：", "工料机名称", "定额直接费", "人工费："});
+}
+
 }  // namespace
