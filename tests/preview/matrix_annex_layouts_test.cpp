@@ -521,6 +521,34 @@ TEST_F(MatrixAnnexLayouts, Annex32CategoriesOnAFirstAndAContinuationPage) {
     }
 }
 
+// ---- failures ----
+
+TEST_F(MatrixAnnexLayouts, AGridTooNarrowForItsPageShowsTheTablesMessageOnce) {
+    struct Case {
+        std::int16_t code;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {47, "在预览单价分析表（北京）时出错，请您检查后再试", "出错提示"},
+        {48, "预览附表18 分项工程单价分析表时发生错误,请稍后试试", "问题提示"},
+        {58, "在对附28 单价分析表预览格式设置时出错，请再试试。", "信息提示"},
+        {62, "预览附表32 分项工程单价分析表时发生错误,请稍后试试", "问题提示"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        ui.ClearMessages();
+        FillGrid(grid(), 40, 1);
+        ui.ExpectExactMessage(k.message);
+        state.report.CurrentReportTable = k.code;
+        state.report.CurrentSheet = 1;
+        preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+        preview->LoadForm();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages().front().title, k.title);
+    }
+}
+
 // ---- the category blocks ----
 
 TEST(ResourceBlocks, CategoriesByCodeRangeInOrderWithFirstAndLastLine) {
