@@ -18,6 +18,7 @@
 #include "core/qfroad_app.h"
 #include "preview/annex_renderers.h"
 #include "preview/frmdyyl.h"
+#include "preview/matrix_annex_renderers.h"
 #include "preview/sheet_layout.h"
 #include "preview/sheet_renderers.h"
 #include "reports/report_table_registry.h"
@@ -297,6 +298,7 @@ constexpr NamedRenderer kRenderers[] = {
 
 void RegisterAnnexRenderers(SheetRendererTable& table) {
     for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
+    RegisterMatrixAnnexRenderers(table);
 }
 
 void RegisterAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
@@ -305,6 +307,7 @@ void RegisterAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegis
         registry.SetRenderer(r.name, r.renderer);
         if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
     }
+    NameMatrixAnnexRenderers(registry);
 }
 
 }  // namespace preview
