@@ -88,6 +88,7 @@ public:
     std::string PickerText(std::string_view) const override { return {}; }
     int PickerCount(std::string_view) const override { return 0; }
     int PickerPosition(std::string_view) const override { return -1; }
+    std::string PickerEntry(std::string_view, int) const override { return {}; }
     void PickEntry(std::string_view, int) override {}
     void PickFirstEntry(std::string_view) override {}
     ui::Grid& ReportGrid() override { return grid; }

@@ -9,7 +9,7 @@
 
 #include "bench_support.h"
 #include "core/mod_pub_var.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "export/table_exporters.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "preview/report_window_adapter.h"

@@ -6,7 +6,7 @@
 #include "base/failure.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
-#include "export/cell_writer.h"
+#include "export/cell_writer/cell_writer.h"
 #include "preview/page_furniture.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
