@@ -1,4 +1,4 @@
-// The machine-shift, material and resource annexes as printed pages: the computed sample bill of
+// The machine-shift, material and resource annexes and 附09 as printed pages: the computed sample bill of
 // quantities, each table chosen in the report window's list and built by its own builder, every sheet
 // (for 附22 every page of every resource) drawn by the preview, written through the Qt PDF output and
 // read back page by page with poppler's pdftotext: title, pre-title, heads, the values of the built
@@ -47,6 +47,8 @@ const std::vector<AnnexCase>& Cases() {
          {"序号", "材料规格名称", "单位", "供货地点", "价格", "材料价格", "=(1)+(2)", "供应价(1)", "运杂费", "消耗数量"}},
         {"附26  工料机单价表", 56, "annex26", 1, 31, {0, 2, 4}, {"代号", "工料机名称", "单位", "基价（元）", "预算价（元）", "备注"}},
         {"附27  各章项工料机汇总表", 57, "annex27", 1, 31, {1, 3, 6}, {"序号", "代号", "工料机名称", "单位", "数量", "预算价", "合价（元）"}},
+        // The heads of 附09 are the grid's own row 0.
+        {"附09  专项暂定金额汇总表", 29, "annex09", 1, 31, {0, 1, 3}, {}},
     };
     return cases;
 }
@@ -88,8 +90,18 @@ TEST_F(ResourceAnnexPdf, EveryAnnexOfTheSampleBillOfQuantities) {
             EXPECT_GE(pageTotal, sheets);
         }
         Texts everyPage = k.heads;
+        if (everyPage.empty())
+            for (int c = 0; c < window->VSFlexGrid1.Cols(); ++c) everyPage.push_back(window->VSFlexGrid1.TextMatrix(0, c));
         everyPage.push_back(title);
-        everyPage.push_back("复核：");
+        // The footer where the report window leaves "有页脚" ticked (it unticks it for 附09).
+        const bool footer = window->Check15.Value() == ui::CheckBox::Checked;
+        EXPECT_EQ(footer, k.code != 29);
+        if (footer) everyPage.push_back("复核：");
+        for (const std::string& page : pages) {
+            if (!footer) {
+                EXPECT_FALSE(Has(page, "复核："));
+            }
+        }
         if (k.code == 49 || k.code == 54) {
             EXPECT_EQ(preTitle, "F、材料、机械台班价格分析表");
             everyPage.push_back(preTitle);
