@@ -1,6 +1,7 @@
 // preview/annex_renderers.h — the sheet renderers of the bill-of-quantities and resource annexes:
 // the machine-shift tables 附13 and 附19, the material and resource tables 附21 to 附24, 附26 and
-// 附27 (附22 by resource, as an entry and a page renderer). Each draws sheet CurrentSheet of the
+// 附27 (附22 by resource, as an entry and a page renderer); the bill-of-quantities companions 附04
+// and 附09. Each draws sheet CurrentSheet of the
 // report grid through the sheet frame. No Qt.
 #pragma once
 
@@ -13,6 +14,8 @@ namespace preview {
 class frmdyyl;
 class SheetRendererTable;
 
+void ylbg24(frmdyyl& preview);   // 附04 原始数据核对表
+void ylbg29(frmdyyl& preview);   // 附09 专项暂定金额汇总表
 void ylbg40(frmdyyl& preview);   // 附13 机械台班单价分析表
 void ylbg49(frmdyyl& preview);   // 附19 机械台班价格分析表（内蒙）
 void ylbg51(frmdyyl& preview);   // 附21 主要材料需求数量及单价

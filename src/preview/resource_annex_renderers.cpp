@@ -280,6 +280,12 @@ void ylbg57(frmdyyl& preview) {
                         700, false, "预览各章项工料机汇总表时发生错误，请稍后试试。");
 }
 
+// 附09: the grid's own head row over 31 provisional sums a sheet, every cell centred.
+void ylbg29(frmdyyl& preview) {
+    DrawOneHeadRowSheet(preview, {{1800, "", kCentred}, {1800, "", kCentred}, {4500, "", kCentred}, {1880, "", kCentred}}, 700,
+                        true, "预览附09 专项暂定金额表时发生错误,请稍后试试");
+}
+
 namespace {
 
 struct NamedRenderer {
@@ -290,6 +296,7 @@ struct NamedRenderer {
     void (*page)(frmdyyl&) = nullptr;
 };
 constexpr NamedRenderer kRenderers[] = {
+    {24, "ylbg24", ylbg24}, {29, "ylbg29", ylbg29},
     {40, "ylbg40", ylbg40}, {49, "ylbg49", ylbg49}, {51, "ylbg51", ylbg51}, {52, "ylbg52", ylbg52, "ylbg521", ylbg521},
     {53, "ylbg53", ylbg53}, {54, "ylbg54", ylbg54}, {56, "ylbg56", ylbg56}, {57, "ylbg57", ylbg57},
 };

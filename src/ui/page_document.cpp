@@ -28,7 +28,7 @@ void PageTable::SetRows(int rows) {
     for (int r = 0; r < std::min(rows, rows_); ++r)
         for (int c = 0; c < cols_; ++c) cells[r * cols_ + c] = std::move(cells_[r * cols_ + c]);
     cells_ = std::move(cells);
-    heights_.resize(rows, 0);
+    heights_.resize(rows, kAutoRowHeight);
     noLineAbove_.resize(rows, 0);
     rows_ = rows;
 }
@@ -89,7 +89,7 @@ Twips PageTable::RowHeight(int row) const {
 
 void PageTable::SetRowHeight(int firstRow, int lastRow, Twips height) {
     if (firstRow < 1 || lastRow > rows_ || firstRow > lastRow) Fail("row outside the table");
-    for (int r = firstRow; r <= lastRow; ++r) heights_[r - 1] = std::max(0, height);
+    for (int r = firstRow; r <= lastRow; ++r) heights_[r - 1] = height < 0 ? kAutoRowHeight : height;
 }
 
 Alignment PageTable::ColAlign(int col) const {
@@ -323,7 +323,7 @@ std::vector<char> CoveredCells(const PageTable& t) {
 std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& covered) {
     std::vector<Twips> heights(t.Rows() + 1);
     for (int r = 1; r <= t.Rows(); ++r) {
-        if (t.RowHeight(r) > 0) {
+        if (t.RowHeight(r) >= 0) {
             heights[r] = t.RowHeight(r);
             continue;
         }
@@ -541,6 +541,8 @@ private:
                     if (k > i && placed[k].first != placed[k - 1].first + 1) break;
                     h += heights[placed[k].first];
                 }
+                // A hidden row (and a span over hidden rows only) shows nothing.
+                if (h == 0) continue;
                 const int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
                 const Rect box{xs[c], placed[i].second, xs[lastCol + 1] - xs[c], h};
                 if (cell.backColor) page.fills.push_back({box, *cell.backColor});

@@ -59,6 +59,9 @@ struct PageCell {
 
 // A table of the document. Rows and columns count from 1; a block is first row, first column, last
 // row, last column, and a block outside the counts is a Failure.
+// The row height of a page-table row never set: as high as its texts need.
+inline constexpr Twips kAutoRowHeight = -1;
+
 class PageTable {
 public:
     explicit PageTable(const Font& font) : font_(font) {}
@@ -73,7 +76,8 @@ public:
 
     Twips ColWidth(int col) const;
     void SetColWidth(int firstCol, int lastCol, Twips width);
-    // 0: as high as the row's texts need.
+    // kAutoRowHeight until set (or set below 0): as high as the row's texts need. 0: the row is
+    // hidden, taking no space and showing nothing.
     Twips RowHeight(int row) const;
     void SetRowHeight(int firstRow, int lastRow, Twips height);
     Alignment ColAlign(int col) const;

@@ -306,6 +306,8 @@ private:
                            border == TableBorder::BoxColumns;
 
         for (int r = 1; r <= rows; ++r) {
+            // A hidden row takes no space: it is left out of the export.
+            if (t.RowHeight(r) == 0) continue;
             std::string defs = "\\trowd\\trgaph" + std::to_string(kCellPadding) + "\\trleft0";
             if (r <= t.HeadRows()) defs += "\\trhdr";
             if (t.RowHeight(r) > 0) defs += "\\trrh-" + std::to_string(t.RowHeight(r));

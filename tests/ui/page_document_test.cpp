@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/page_document.h"
+#include "ui/rtf_writer.h"
 
 namespace {
 
@@ -374,6 +375,47 @@ TEST(PageDocumentTest, ViewSettingsAndThePageView) {
     doc.SetExportFile("/tmp/a.rtf");
     doc.SetExportFormat(ui::ExportFormat::Rtf);
     EXPECT_EQ(doc.Export(), ui::ExportFormat::Rtf);
+}
+
+}  // namespace
+
+namespace {
+
+// A row set to height 0 is hidden: it takes no space and shows nothing, on the page and in the RTF
+// export; a row never set keeps the automatic height its texts need; one set to a height keeps it.
+TEST(PageDocumentTest, HiddenAutomaticAndFixedRows) {
+    PageDocument doc;
+    doc.StartDoc();
+    doc.SetFontSize(9);
+    PageTable& t = doc.StartTable();
+    t.SetRows(4);
+    t.SetCols(2);
+    t.SetColWidth(1, 2, 1500);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 2; ++c) t.SetText(r, c, "R" + std::to_string(r) + "," + std::to_string(c));
+    EXPECT_EQ(t.RowHeight(1), ui::kAutoRowHeight);
+    t.SetRowHeight(2, 2, 0);
+    t.SetRowHeight(3, 3, 400);
+    t.SetRowHeight(4, 4, -5);  // below 0: automatic again
+    EXPECT_EQ(t.RowHeight(2), 0);
+    EXPECT_EQ(t.RowHeight(4), ui::kAutoRowHeight);
+    doc.EndTable();
+    doc.EndDoc();
+
+    EXPECT_EQ(ui::LaidOutRowHeights(t), (std::vector<ui::Twips>{0, 255, 0, 400, 255}));
+    const auto pages = Pages(doc);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FindText(pages[0], "R2,1"), nullptr);
+    EXPECT_EQ(FindText(pages[0], "R2,2"), nullptr);
+    const auto* one = FindText(pages[0], "R1,1");
+    const auto* three = FindText(pages[0], "R3,1");
+    ASSERT_TRUE(one && three);
+    // Row 3 stands right under row 1.
+    EXPECT_EQ(three->box.top, one->box.top + 255);
+    EXPECT_EQ(three->box.height, 400);
+    const std::string rtf = ui::RtfText(doc);
+    EXPECT_EQ(rtf.find("R2,1"), std::string::npos);
+    EXPECT_NE(rtf.find("R3,1"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
 #include "core/sheet_layout.h"
+#include "preview/annex_renderers.h"
 #include "preview/budget_table_renderers.h"
 #include "preview/frmdyyl.h"
 #include "preview/report_window_adapter.h"
@@ -82,6 +83,7 @@ ReportPdfFixture::ReportPdfFixture() {
     QtTestApp();
     reports::RegisterReportWindowRoutines(registry);
     preview::RegisterBudgetTableRenderers(renderers);
+    preview::RegisterAnnexRenderers(renderers);
     ui.SetNow({2025, 3, 7, 9, 5, 0});
 }
 
@@ -95,6 +97,15 @@ void ReportPdfFixture::OpenSampleBudget() {
     core::Drglj(state, app.ProgramFolder(), ui);
     state.identity.ProjectKind = core::Budget;
     ASSERT_EQ(OpenProjectFile(app, SampleProject(folder, "示例预算.ggy")), core::ReadOutcome::Completed);
+    calc::Gcxmjs(app);
+    OpenWindow();
+}
+
+void ReportPdfFixture::OpenSampleBill() {
+    sheet.SetCols(core::SheetColumnCount);
+    core::Drglj(state, app.ProgramFolder(), ui);
+    state.identity.ProjectKind = core::BillOfQuantities;
+    ASSERT_EQ(OpenProjectFile(app, SampleProject(folder, "示例清单.gqf")), core::ReadOutcome::Completed);
     calc::Gcxmjs(app);
     OpenWindow();
 }

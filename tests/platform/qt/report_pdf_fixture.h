@@ -35,13 +35,16 @@ void FillReportGrid(reports::frmdywj& w, int rows, int cols, const std::function
 
 class ReportPdfFixture : public AppFixture {
 protected:
-    // The report window's own routines, the budget tables' renderers and a fixed printing time.
+    // The report window's own routines, the budget and annex tables' renderers and a fixed printing
+    // time.
     ReportPdfFixture();
     // Skips the test where poppler's tools are missing.
     void SetUp() override;
 
     // The sample budget as the file tree opens it, computed as F5 computes it, and the report window.
     void OpenSampleBudget();
+    // The sample bill of quantities likewise.
+    void OpenSampleBill();
     // The report window over the project as it stands, its collecting step left out.
     void OpenWindow();
     // Chooses the table by its title in the window's list; the table's code then current.
