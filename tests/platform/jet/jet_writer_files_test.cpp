@@ -9,7 +9,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "platform/jet/mdb_jet_engine.h"
-#include "support/jet_writer.h"
+#include "support/jet_samples/jet_writer.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/paths.h"
-#include "support/jet_writer.h"
+#include "support/jet_samples/jet_writer.h"
 
 namespace {
 

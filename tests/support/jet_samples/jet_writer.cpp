@@ -1,4 +1,4 @@
-#include "support/jet_writer.h"
+#include "support/jet_samples/jet_writer.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// tests/support/jet_writer.h — a minimal writer of Jet database files, for fixtures of the
+// tests/support/jet_samples/jet_writer.h — a minimal writer of Jet database files, for fixtures of the
 // converter's Jet reader: no Jet writer exists on this system (mdbtools only reads), so the small
 // WCOST-shaped exports of the tests and the samples are written here, page by page:
 //
