@@ -1,7 +1,7 @@
-// preview/item_annex_renderers.cpp — 附08 and 附14: each entry puts the page state on page 1 of the
-// item and draws it; each page renderer draws the page the state names: the two item lines and the
-// head row on every page, then the page's 32 grid rows from page row 4, the rows after the item's
-// last line left empty but aligned and as high as the others.
+// preview/item_annex_renderers.cpp — 附08, 附14 and 附15: each entry puts the page state on page 1
+// of the item and draws it; each page renderer draws the page the state names: the two item lines
+// and the head row on every page, then the page's 32 grid rows from page row 4, the rows after the
+// item's last line left empty but aligned and as high as the others.
 //
 //   附08:  | 清单编号：…                单位：…                数量：…          (1..7) |
 //          | 分项名称：…                       单价：…                          (1..7) |
@@ -9,12 +9,16 @@
 //   附14:  | 项目号 | number | 名称 | name (4..7)                       |
 //          | 单位：… 数量：… (1..3)  | 单价 | price | 总价 | total     |
 //          | the grid's own heads, row 0                                  |
+//   附15:  | 编号 | number (2..3) | 单位 | unit | 单价 | price |   variant 0; variants 1 to 3:
+//          | 名称 | name (2..3)   | 说明 | (5..7)              |   both rows hidden
+//          | the grid's own heads (trimmed in variants 1 to 3)      |
 #include "preview/item_annex_renderers.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "base/text.h"
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
 #include "preview/sheet_layout.h"
@@ -141,6 +145,70 @@ void ylbg411(frmdyyl& preview) {
     DrawSheetFrame(preview, frame);
 }
 
+// ---- 附15 ----
+
+void ylbg42(frmdyyl& preview) {
+    ui::trap(preview.App().Ui(), kFailure14, ui::MsgIcon::Information, kProblemTitle, [&] { EnterItemSheet(preview); });
+}
+
+// Portrait, fixed twips on either paper. Variant 0 prints the item's number, name, unit and unit
+// price in two centred head rows; variants 1 to 3 leave the item to the header lines, hide the two
+// rows and close the item with three summary lines whose texts run over columns 3 to 5 on whatever
+// page they fall.
+void ylbg421(frmdyyl& preview) {
+    const int variant = preview.TableVariant();
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.cols = kCols;
+    frame.rows = kRows;
+    frame.headRows = 3;
+    frame.failureMessage = kPageFailure14;
+    frame.failureTitle = kErrorTitle;
+    frame.cells = [&](ui::PageTable& table) {
+        const ui::Grid& grid = preview.Report().ReportGrid();
+        const SheetPageRange& range = preview.Range;
+        const ui::Twips widths[] = {900, 3400, 900, 1000, 1300, 1300, 1200};
+        for (int c = 1; c <= kCols; ++c) table.SetColWidth(c, c, widths[c - 1]);
+        const int headCols = grid.Rows() > 0 ? std::min(grid.Cols(), kCols) : 0;
+        if (variant == 0) {
+            table.SetText(1, 1, "编号");
+            table.SetSpan(1, 2, 1, 2);
+            table.SetText(1, 2, ItemValue(grid, 0));
+            table.SetText(1, 4, "单位");
+            table.SetText(1, 5, ItemValue(grid, 2));
+            table.SetText(1, 6, "单价");
+            table.SetText(1, 7, ItemValue(grid, 3));
+            table.SetText(2, 1, "名称");
+            table.SetSpan(2, 2, 1, 2);
+            table.SetText(2, 2, ItemValue(grid, 1));
+            table.SetText(2, 4, "说明");
+            table.SetSpan(2, 5, 1, 3);
+            table.SetAlign(1, 1, 2, kCols, kCentred);
+            for (int c = 1; c <= headCols; ++c) table.SetText(3, c, grid.TextMatrix(0, c - 1));
+            table.SetRowHeight(1, 2, 370);
+            table.SetRowHeight(3, 3, 390);
+        } else if (variant >= 1 && variant <= 3) {
+            for (int c = 1; c <= headCols; ++c) table.SetText(3, c, base::text::Trim(grid.TextMatrix(0, c - 1)));
+            table.SetRowHeight(1, 2, 0);
+            table.SetRowHeight(3, 3, 420);
+        }
+        table.SetAlign(3, 1, 3, kCols, kCentred);
+        CopyPageLines(preview, table);
+        if (variant >= 1 && variant <= 3) {
+            const int rows = grid.Rows();
+            for (int i = std::max<int>(range.PageFirstRow2, rows - 3); i <= range.PageLastRow2; ++i) {
+                const int r = i - kLinesPerPage * (range.CurrentPage - 1) + 2;
+                if (r >= 4 && r <= kRows) table.SetSpan(r, 3, 1, 3);
+            }
+        }
+        const ui::Alignment body[] = {kCentred, kLeft, kCentred, kRight, kRight, kRight, kRight};
+        for (int c = 1; c <= kCols; ++c) table.SetAlign(4, c, kRows, c, body[c - 1]);
+        if (variant == 1 || variant == 3) table.SetAlign(kRows, 3, kRows, 3, kLeft);
+        table.SetRowHeight(4, kRows, 390);
+    };
+    DrawSheetFrame(preview, frame);
+}
+
 // ---- registration ----
 
 namespace {
@@ -155,6 +223,7 @@ struct NamedRenderer {
 constexpr NamedRenderer kRenderers[] = {
     {28, "ylbg28", ylbg28, "ylbg281", ylbg281},
     {41, "ylbg41", ylbg41, "ylbg411", ylbg411},
+    {42, "ylbg42", ylbg42, "ylbg421", ylbg421},
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The page layouts of 附08 and 附14 on the page-document model, on fixture grids shaped as their
+// The page layouts of 附08, 附14 and 附15 on the page-document model, on fixture grids shaped as their
 // builders leave them (heads in row 0, the item in row 1, the analysis lines from row 2): the pages
 // of an item and their grid rows, every page starting in page row 4 under the repeated item lines
 // and head row, the empty rows of a last page aligned and as high as the others, the item lines with
-// their fixed runs of blanks and with empty cells, the head-row ticks, the fixed widths on both
+// their fixed runs of blanks and with empty cells, 附15's heads by variant and its summary lines
+// split over two pages, the head-row ticks, the fixed widths on both
 // papers and the renderers' failure boxes.
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ struct TableCase {
 const TableCase kTables[] = {
     {28, {C, L, C, R, R, R, R}, 380},
     {41, {C, L, R, C, R, R, R}, 370},
+    {42, {C, L, C, R, R, R, R}, 370},  // variant 0
 };
 
 TEST_F(ItemAnnexLayouts, PagesOfAnItemStartInRowFourUnderTheRepeatedHead) {
@@ -156,18 +158,69 @@ TEST_F(ItemAnnexLayouts, Annex14ItemCellsAndUntrimmedGridHeads) {
     EXPECT_EQ(Open(41).Text(2, 1), "单位：        数量：1250.5");
 }
 
+TEST_F(ItemAnnexLayouts, Annex15VariantZeroItemHead) {
+    window.variant = "0   默认单价分析表";
+    ItemGrid(grid(), 10, {"203-1-a", "挖土方", "m3", "12.34"});
+    const ui::PageTable& t = Open(42);
+    EXPECT_EQ(RowTexts(t, 1, 1, 7), (Texts{"编号", "203-1-a", "", "单位", "m3", "单价", "12.34"}));
+    EXPECT_EQ(t.Cell(1, 2).colSpan, 2);
+    EXPECT_EQ(RowTexts(t, 2, 1, 5), (Texts{"名称", "挖土方", "", "说明", ""}));
+    EXPECT_EQ(t.Cell(2, 2).colSpan, 2);
+    EXPECT_EQ(t.Cell(2, 5).colSpan, 3);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 7; ++c) EXPECT_EQ(t.CellAlign(r, c), C) << r << "," << c;
+    EXPECT_EQ(RowTexts(t, 3, 1, 7), (Texts{" 编号 ", "名称", "数量", "单位", "单价", "金额", "备注 "}));
+    EXPECT_EQ(t.Cell(10, 3).colSpan, 1);  // variant 0 has no summary lines
+    EXPECT_EQ(t.CellAlign(35, 3), C);
+}
+
+// Variants 1 to 3 on a grid of 35 rows: the summary lines are grid rows 32 and 33 (page 1, rows 34
+// and 35) and 34 (page 2, row 4).
+TEST_F(ItemAnnexLayouts, Annex15VariantsOneToThreeHideTheItemRowsAndSpanTheSummaryLines) {
+    const std::string variants[] = {"1   黑中单价分析表", "2   黑英单价分析表", "3   黑中单价分析表2"};
+    for (const std::string& v : variants) {
+        SCOPED_TRACE(v);
+        window.variant = v;
+        const bool row35Left = v[0] != '2';
+        ItemGrid(grid(), 35);
+        const ui::PageTable& t1 = Open(42);
+        EXPECT_EQ(MessageText(), "");
+        EXPECT_EQ(RowTexts(t1, 1, 1, 7), Texts(7, ""));
+        EXPECT_EQ(RowTexts(t1, 2, 1, 7), Texts(7, ""));
+        EXPECT_EQ(t1.RowHeight(1), 0);
+        EXPECT_EQ(t1.RowHeight(2), 0);
+        EXPECT_EQ(t1.RowHeight(3), 420);
+        EXPECT_EQ(RowTexts(t1, 3, 1, 7), (Texts{"编号", "名称", "数量", "单位", "单价", "金额", "备注"}));
+        for (int r = 4; r <= 33; ++r) EXPECT_EQ(t1.Cell(r, 3).colSpan, 1) << r;
+        for (int r : {34, 35}) {
+            EXPECT_EQ(t1.Cell(r, 3).colSpan, 3) << r;
+            EXPECT_EQ(t1.Text(r, 3), Body(r - 2, 2));
+        }
+        EXPECT_EQ(t1.CellAlign(34, 3), C);
+        EXPECT_EQ(t1.CellAlign(35, 3), row35Left ? L : C);
+        Next();
+        const ui::PageTable& t2 = Table();
+        EXPECT_EQ(t2.Text(4, 3), Body(34, 2));
+        EXPECT_EQ(t2.Cell(4, 3).colSpan, 3);
+        EXPECT_EQ(t2.Cell(5, 3).colSpan, 1);
+        EXPECT_EQ(t2.CellAlign(35, 3), row35Left ? L : C);
+        EXPECT_EQ(t2.RowHeight(35), 390);
+    }
+}
+
 TEST_F(ItemAnnexLayouts, HeadRowTicksCoverTheItemLinesAndWidthsStayOnA3) {
     const std::vector<ui::Twips> widths28 = {900, 3500, 700, 1300, 1100, 1500, 1000};
     const std::vector<ui::Twips> widths41 = {900, 3500, 1300, 700, 1100, 1200, 1300};
+    const std::vector<ui::Twips> widths42 = {900, 3400, 900, 1000, 1300, 1300, 1200};
     for (bool a3 : {false, true}) {
-        for (std::int16_t code : {std::int16_t{28}, std::int16_t{41}}) {
+        for (std::int16_t code : {std::int16_t{28}, std::int16_t{41}, std::int16_t{42}}) {
             SCOPED_TRACE(std::to_string(code) + (a3 ? " A3" : " A4"));
             Paper(a3);
             window.headerShade = true;
             window.headerBold = true;
             ItemGrid(grid(), 12);
             const ui::PageTable& t = Open(code);
-            const std::vector<ui::Twips>& widths = code == 28 ? widths28 : widths41;
+            const std::vector<ui::Twips>& widths = code == 28 ? widths28 : code == 41 ? widths41 : widths42;
             ui::Twips total = 0;
             for (int c = 1; c <= 7; ++c) {
                 EXPECT_EQ(t.ColWidth(c), widths[static_cast<std::size_t>(c - 1)]) << c;
@@ -182,7 +235,7 @@ TEST_F(ItemAnnexLayouts, HeadRowTicksCoverTheItemLinesAndWidthsStayOnA3) {
                     if (cell.backColor) { EXPECT_EQ(*cell.backColor, qftest::kLayoutShade); }
                     EXPECT_EQ(t.CellFont(r, c).bold, r <= 3) << r << "," << c;
                 }
-            if (code == 41) { EXPECT_EQ(preview->Document().Blocks().front().run->font.size, 18); }
+            if (code != 28) { EXPECT_EQ(preview->Document().Blocks().front().run->font.size, 18); }
         }
     }
 }
