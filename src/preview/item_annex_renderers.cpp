@@ -19,6 +19,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
 #include "preview/sheet_layout.h"
@@ -209,6 +210,194 @@ void ylbg421(frmdyyl& preview) {
     DrawSheetFrame(preview, frame);
 }
 
+// ---- 附16, variants 0 to 3 ----
+
+namespace {
+
+constexpr const char* kFailure16 = "预览项目单价分析表时发生错误,请稍后试试";
+constexpr const char* kPageFailure16 = "在预览工程单价分析表时出错，请您检查后再试";
+constexpr int kCols16 = 8;
+
+// The six forms of variants 0 to 3: variant 1 has three list entries, told apart by the whole text.
+enum class Annex16Form { Default, Jiangxi2, Jiangxi3, Jiangxi4, Hubei, Variant, None };
+
+Annex16Form Annex16FormOf(const std::string& variantText) {
+    const std::string text = base::text::Trim(variantText);
+    if (text == "0   默认单价分析表") return Annex16Form::Default;
+    if (text == "1   江西单价分析表格式2") return Annex16Form::Jiangxi2;
+    if (text == "1   江西单价分析表格式3") return Annex16Form::Jiangxi3;
+    if (text == "1   江西单价分析表格式4") return Annex16Form::Jiangxi4;
+    if (text == "2   湖北单价分析表") return Annex16Form::Hubei;
+    if (text == "3   变体单价分析表") return Annex16Form::Variant;
+    return Annex16Form::None;
+}
+
+// What a form sets apart from the others.
+struct Annex16Layout {
+    ui::Twips widths[kCols16];
+    bool itemRowTwo;          // the default and Hubei forms: a second item row of 370; else hidden
+    bool quantityAfterPrice;  // grid columns 2, 3, 4 into page columns 6, 4, 5; else 4, 5, 6
+    const char* heads[7];     // row 3: column 1, the name over columns 2 and 3, columns 4 to 8
+    ui::Twips bodyHeight;
+};
+
+const Annex16Layout& Annex16LayoutOf(Annex16Form form) {
+    static const Annex16Layout kDefault{{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}, true, true,
+                                        {"序号", "项目名称", "单位", "单价", "数量", "合价", "备注"}, 390};
+    static const Annex16Layout kHubei{{900, 2600, 1000, 1000, 1000, 1100, 1200, 1200}, true, true,
+                                      {"序号", "项目名称", "单位", "单价", "数量", "合价", "备注"}, 390};
+    static const Annex16Layout kJiangxi{{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}, false, false,
+                                        {"代号", "项目名称", "数量", "单位", "单价", "合价(元)", "备注"}, 390};
+    static const Annex16Layout kJiangxi3{{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}, false, false,
+                                         {"代号", "项目名称", "数量", "单位", "单价", "合价(元)", "备注"}, 370};
+    static const Annex16Layout kJiangxi4{{1550, 900, 2200, 950, 800, 1300, 1200, 1100}, false, false,
+                                         {"代号", "项目名称", "数量", "单位", "单价", "合计(元)", "备注"}, 390};
+    switch (form) {
+        case Annex16Form::Hubei: return kHubei;
+        case Annex16Form::Jiangxi2:
+        case Annex16Form::Variant: return kJiangxi;
+        case Annex16Form::Jiangxi3: return kJiangxi3;
+        case Annex16Form::Jiangxi4: return kJiangxi4;
+        default: return kDefault;
+    }
+}
+
+// Rows 1 and 2: the item's code, name, unit, price and further text by form.
+void PutAnnex16ItemBox(ui::PageTable& table, const ui::Grid& grid, Annex16Form form) {
+    switch (form) {
+        case Annex16Form::Default:
+            table.SetSpan(1, 1, 1, 2);
+            table.SetText(1, 1, "细目编号");
+            table.SetText(1, 3, ItemValue(grid, 0));
+            table.SetText(1, 4, "单位");
+            table.SetText(1, 5, ItemValue(grid, 3));
+            table.SetText(1, 6, "单价");
+            table.SetSpan(1, 7, 1, 2);
+            table.SetText(1, 7, ItemValue(grid, 4));
+            table.SetSpan(2, 1, 1, 2);
+            table.SetText(2, 1, "细目名称");
+            table.SetText(2, 3, ItemValue(grid, 1));
+            table.SetText(2, 4, "说明");
+            table.SetSpan(2, 5, 1, 4);
+            table.SetText(2, 5, ItemValue(grid, 6));
+            table.SetAlign(1, 1, 2, 7, kCentred);
+            break;
+        case Annex16Form::Jiangxi2:
+        case Annex16Form::Jiangxi3:
+        case Annex16Form::Variant:
+            for (int c : {1, 3, 5, 7}) table.SetSpan(1, c, 1, 2);
+            table.SetText(1, 1, "工程或费用名称：");
+            table.SetText(1, 3, ItemValue(grid, 1));
+            table.SetText(1, 5, form == Annex16Form::Variant ? "综合单价：" : "综合单价(元)：");
+            table.SetText(1, 7, ItemValue(grid, 4));
+            for (int c : {1, 2, 5, 6}) table.SetAlign(1, c, 1, c, kCentred);
+            for (int c : {3, 4, 7, 8}) table.SetAlign(1, c, 1, c, kLeft);
+            break;
+        case Annex16Form::Jiangxi4:
+            table.SetText(1, 1, "工程或费用名称：");
+            table.SetSpan(1, 2, 1, 4);
+            table.SetText(1, 2, ItemValue(grid, 1));
+            table.SetText(1, 6, "综合单价(元)");
+            table.SetSpan(1, 7, 1, 2);
+            table.SetText(1, 7, ItemValue(grid, 4));
+            for (int c : {1, 5, 6}) table.SetAlign(1, c, 1, c, kCentred);
+            for (int c : {2, 3, 4, 7, 8}) table.SetAlign(1, c, 1, c, kLeft);
+            break;
+        case Annex16Form::Hubei:
+            table.SetText(1, 1, "细目编号");
+            table.SetText(1, 2, ItemValue(grid, 0));
+            table.SetText(1, 3, "定额编号");
+            table.SetText(1, 4, ItemValue(grid, 6));
+            table.SetText(1, 5, "单位");
+            table.SetText(1, 6, ItemValue(grid, 3));
+            table.SetText(1, 7, "单价");
+            table.SetText(1, 8, ItemValue(grid, 4));
+            table.SetText(2, 1, "细目名称");
+            table.SetSpan(2, 2, 1, 4);
+            table.SetText(2, 2, ItemValue(grid, 1));
+            table.SetText(2, 6, "说明");
+            table.SetSpan(2, 7, 1, 2);
+            table.SetAlign(1, 1, 2, kCols16, kCentred);
+            break;
+        case Annex16Form::None: break;
+    }
+}
+
+// Jiangxi form 3's own footer with "有页脚": the sign-offs around the sheet's page line.
+void Annex16Jiangxi3Footer(frmdyyl& preview) {
+    ui::PageDocument& doc = preview.Document();
+    const core::ReportState& report = preview.App().State().report;
+    const FooterSignOff signOff = preview.Report().SignOff();
+    doc.Paragraph("\r\n");
+    doc.SetTextAlign(ui::ParagraphAlign::Right);
+    doc.Paragraph(base::text::Trim(signOff.left) + std::string(36, ' '));
+    doc.Paragraph("\r\n");
+    doc.SetTextAlign(ui::ParagraphAlign::Left);
+    doc.Paragraph("  第" + std::to_string(report.CurrentSheet) + "页     共" + std::to_string(report.SheetCount) +
+                  "页    标表04-6");
+    doc.Paragraph("\r\n");
+    doc.SetTextAlign(ui::ParagraphAlign::Right);
+    doc.Paragraph(base::text::Trim(signOff.centre) + std::string(28, ' '));
+}
+
+}  // namespace
+
+void ylbg43(frmdyyl& preview) {
+    ui::trap(preview.App().Ui(), kFailure16, ui::MsgIcon::Information, kProblemTitle, [&] { EnterItemSheet(preview); });
+}
+
+// Portrait, 8 columns of fixed twips on either paper, 35 rows: the item box of the form, the column
+// heads with the name over columns 2 and 3, 32 lines from row 4.
+void ylbg431(frmdyyl& preview) {
+    const Annex16Form form = Annex16FormOf(preview.Report().VariantText());
+    const Annex16Layout& layout = Annex16LayoutOf(form);
+    const bool ownFooter = form == Annex16Form::Jiangxi3;
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.cols = kCols16;
+    frame.rows = kRows;
+    frame.headRows = 3;
+    frame.failureMessage = kPageFailure16;
+    frame.failureTitle = kErrorTitle;
+    frame.footer = !ownFooter;
+    if (ownFooter && preview.Report().PageSetup().footer) frame.ownFooter = [&] { Annex16Jiangxi3Footer(preview); };
+    frame.cells = [&](ui::PageTable& table) {
+        const ui::Grid& grid = preview.Report().ReportGrid();
+        const SheetPageRange& range = preview.Range;
+        for (int c = 1; c <= kCols16; ++c) table.SetColWidth(c, c, layout.widths[c - 1]);
+        PutAnnex16ItemBox(table, grid, form);
+        table.SetText(3, 1, layout.heads[0]);
+        table.SetText(3, 2, layout.heads[1]);
+        for (int c = 4; c <= kCols16; ++c) table.SetText(3, c, layout.heads[c - 2]);
+        table.SetAlign(3, 1, 3, kCols16, kCentred);
+        table.SetRowHeight(1, 1, 370);
+        table.SetRowHeight(2, 2, layout.itemRowTwo ? 370 : 0);
+        table.SetRowHeight(3, 3, 390);
+        table.SetRowHeight(4, kRows, layout.bodyHeight);
+        // The body, the quantity after the unit price in the default and Hubei forms.
+        const int inOrder[] = {1, 2, 4, 5, 6, 7, 8};
+        const int quantityLast[] = {1, 2, 6, 4, 5, 7, 8};
+        const int* toPage = layout.quantityAfterPrice ? quantityLast : inOrder;
+        const int cols = std::min(grid.Cols(), 7);
+        for (int i = range.PageFirstRow2; i <= range.PageLastRow2; ++i) {
+            const int r = i - kLinesPerPage * (range.CurrentPage - 1) + 2;
+            if (r < 4 || r > kRows) continue;
+            for (int j = 0; j < cols; ++j) table.SetText(r, toPage[j], grid.TextMatrix(i, j));
+        }
+        table.SetAlign(4, 1, kRows, 1, kCentred);
+        table.SetAlign(4, 2, kRows, 3, kLeft);
+        table.SetAlign(4, 4, kRows, 4, layout.quantityAfterPrice ? kCentred : kRight);
+        table.SetAlign(4, 5, kRows, 5, layout.quantityAfterPrice ? kRight : kCentred);
+        table.SetAlign(4, 6, kRows, 8, kRight);
+        // Jiangxi form 4 centres the names of the fee lines above the "三" line of the page.
+        if (form == Annex16Form::Jiangxi4)
+            for (int r = 4; r <= kRows && base::text::Trim(table.Text(r, 1)) != "三"; ++r)
+                table.SetAlign(r, 2, r, 2, kCentred);
+        for (int r = 3; r <= kRows; ++r) table.SetSpan(r, 2, 1, 2);
+    };
+    DrawSheetFrame(preview, frame);
+}
+
 // ---- registration ----
 
 namespace {
@@ -226,10 +415,15 @@ constexpr NamedRenderer kRenderers[] = {
     {42, "ylbg42", ylbg42, "ylbg421", ylbg421},
 };
 
+// 附16 shares its entry with the variants 4 to 7, whose page renderer draws its own furniture.
+constexpr int kAnnex16FirstVariant = 0;
+constexpr int kAnnex16LastOwnVariant = 3;
+
 }  // namespace
 
 void RegisterItemAnnexRenderers(SheetRendererTable& table) {
     for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page});
+    table.Register(43, {ylbg43, ylbg431}, kAnnex16FirstVariant, kAnnex16LastOwnVariant);
 }
 
 void RegisterItemAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
@@ -238,6 +432,8 @@ void RegisterItemAnnexRenderers(SheetRendererTable& table, reports::ReportTableR
         registry.SetRenderer(r.name, r.renderer);
         registry.SetRenderer(r.pageName, r.page);
     }
+    registry.SetRenderer("ylbg43", ylbg43);
+    registry.SetRenderer("ylbg431", ylbg431);
 }
 
 }  // namespace preview

@@ -1,12 +1,14 @@
-// The page layouts of 附08, 附14 and 附15 on the page-document model, on fixture grids shaped as their
+// The page layouts of 附08, 附14, 附15 and 附16 (variants 0 to 3) on the page-document model, on fixture grids shaped as their
 // builders leave them (heads in row 0, the item in row 1, the analysis lines from row 2): the pages
 // of an item and their grid rows, every page starting in page row 4 under the repeated item lines
 // and head row, the empty rows of a last page aligned and as high as the others, the item lines with
 // their fixed runs of blanks and with empty cells, 附15's heads by variant and its summary lines
-// split over two pages, the head-row ticks, the fixed widths on both
+// split over two pages, 附16's six forms (item boxes, column orders, Jiangxi form 4's centred names,
+// Jiangxi form 3's own footer), the head-row ticks, the fixed widths on both
 // papers and the renderers' failure boxes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,189 @@ TEST_F(ItemAnnexLayouts, HeadRowTicksCoverTheItemLinesAndWidthsStayOnA3) {
             if (code != 28) { EXPECT_EQ(preview->Document().Blocks().front().run->font.size, 18); }
         }
     }
+}
+
+// ---- 附16, variants 0 to 3 ----
+
+struct Annex16Case {
+    std::string variant;
+    std::vector<int> toPage;  // page column of grid columns 0 to 6
+    ui::Alignment col4, col5, name;
+    ui::Twips bodyHeight, rowTwo;
+    std::vector<ui::Twips> widths;
+};
+
+const std::vector<ui::Twips> kWidths16 = {900, 900, 2700, 1000, 1000, 1100, 1200, 1200};
+const Annex16Case kForms16[] = {
+    {"0   默认单价分析表", {1, 2, 6, 4, 5, 7, 8}, C, R, L, 390, 370, kWidths16},
+    {"1   江西单价分析表格式2", {1, 2, 4, 5, 6, 7, 8}, R, C, L, 390, 0, kWidths16},
+    {"1   江西单价分析表格式3", {1, 2, 4, 5, 6, 7, 8}, R, C, L, 370, 0, kWidths16},
+    // No "三" line in the fixture: every name centred.
+    {"1   江西单价分析表格式4", {1, 2, 4, 5, 6, 7, 8}, R, C, C, 390, 0, {1550, 900, 2200, 950, 800, 1300, 1200, 1100}},
+    {"2   湖北单价分析表", {1, 2, 6, 4, 5, 7, 8}, C, R, L, 390, 370, {900, 2600, 1000, 1000, 1000, 1100, 1200, 1200}},
+    {"3   变体单价分析表", {1, 2, 4, 5, 6, 7, 8}, R, C, L, 390, 0, kWidths16},
+};
+
+// Grid row i as the page prints it in page row r: the grid's columns in the form's page columns.
+void ExpectLine16(const ui::PageTable& t, int r, int i, const Annex16Case& f) {
+    for (int j = 0; j < 7; ++j)
+        EXPECT_EQ(t.Text(r, f.toPage[static_cast<std::size_t>(j)]), i < 0 ? "" : Body(i, j)) << r << "," << j;
+    EXPECT_EQ(t.Text(r, 3), "") << r;  // under the name's span
+    const ui::Alignment align[] = {C, f.name, L, f.col4, f.col5, R, R, R};
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(t.CellAlign(r, c), align[c - 1]) << r << "," << c;
+    EXPECT_EQ(t.Cell(r, 2).colSpan, 2) << r;
+    EXPECT_EQ(t.RowHeight(r), f.bodyHeight) << r;
+}
+
+TEST_F(ItemAnnexLayouts, Annex16FormsPageTheirLinesInTheirColumnOrder) {
+    for (const Annex16Case& f : kForms16) {
+        for (const PageCase& p : kPageCases) {
+            SCOPED_TRACE(f.variant + ", rows " + std::to_string(p.rows));
+            window.variant = f.variant;
+            ItemGrid(grid(), p.rows);
+            const ui::PageTable& t1 = Open(43);
+            EXPECT_EQ(MessageText(), "");
+            EXPECT_EQ(preview->Document().Orientation(), ui::PageOrientation::Portrait);
+            ASSERT_EQ(t1.Rows(), 35);
+            ASSERT_EQ(t1.Cols(), 8);
+            EXPECT_EQ(preview->Range.PageCount, p.pages);
+            EXPECT_FALSE(preview->Command2.Enabled());
+            EXPECT_EQ(preview->Command1.Enabled(), p.nextEnabled);
+            for (int c = 1; c <= 8; ++c) EXPECT_EQ(t1.ColWidth(c), f.widths[static_cast<std::size_t>(c - 1)]) << c;
+            EXPECT_EQ(t1.RowHeight(1), 370);
+            EXPECT_EQ(t1.RowHeight(2), f.rowTwo);
+            EXPECT_EQ(t1.RowHeight(3), 390);
+            EXPECT_EQ(t1.Cell(3, 2).colSpan, 2);
+            for (int r = 4; r <= 35; ++r) ExpectLine16(t1, r, r - 2 < p.rows ? r - 2 : -1, f);
+            if (p.pages < 2) continue;
+            std::vector<Texts> head;
+            for (int r = 1; r <= 3; ++r) head.push_back(RowTexts(t1, r, 1, 8));
+            Next();
+            const ui::PageTable& t2 = Table();
+            for (int r = 1; r <= 3; ++r) EXPECT_EQ(RowTexts(t2, r, 1, 8), head[static_cast<std::size_t>(r - 1)]) << r;
+            ExpectLine16(t2, 4, 34, f);
+            for (int r = 5; r <= 35; ++r) ExpectLine16(t2, r, -1, f);
+        }
+    }
+}
+
+TEST_F(ItemAnnexLayouts, Annex16ItemBoxesAndHeadsByForm) {
+    struct Case {
+        std::string variant;
+        Texts row1, row2, row3;
+        std::vector<int> row1Spans;
+        std::vector<ui::Alignment> row1Align;
+    };
+    const Texts defaultHeads = {"序号", "项目名称", "", "单位", "单价", "数量", "合价", "备注"};
+    const Texts jiangxiHeads = {"代号", "项目名称", "", "数量", "单位", "单价", "合价(元)", "备注"};
+    const Case cases[] = {
+        {"0   默认单价分析表", {"细目编号", "", "203-1", "单位", "m3", "单价", "12.34", ""},
+         {"细目名称", "", "挖土方", "说明", "见图", "", "", ""}, defaultHeads, {2, 1, 1, 1, 1, 1, 2, 1},
+         {C, C, C, C, C, C, C, L}},
+        {"1   江西单价分析表格式2", {"工程或费用名称：", "", "挖土方", "", "综合单价(元)：", "", "12.34", ""},
+         Texts(8, ""), jiangxiHeads, {2, 1, 2, 1, 2, 1, 2, 1}, {C, C, L, L, C, C, L, L}},
+        {"3   变体单价分析表", {"工程或费用名称：", "", "挖土方", "", "综合单价：", "", "12.34", ""}, Texts(8, ""),
+         jiangxiHeads, {2, 1, 2, 1, 2, 1, 2, 1}, {C, C, L, L, C, C, L, L}},
+        {"1   江西单价分析表格式4", {"工程或费用名称：", "挖土方", "", "", "", "综合单价(元)", "12.34", ""},
+         Texts(8, ""), {"代号", "项目名称", "", "数量", "单位", "单价", "合计(元)", "备注"}, {1, 4, 1, 1, 1, 1, 2, 1},
+         {C, L, L, L, C, C, L, L}},
+        {"2   湖北单价分析表", {"细目编号", "203-1", "定额编号", "见图", "单位", "m3", "单价", "12.34"},
+         {"细目名称", "挖土方", "", "", "", "说明", "", ""}, defaultHeads, {1, 1, 1, 1, 1, 1, 1, 1},
+         {C, C, C, C, C, C, C, C}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.variant);
+        window.variant = k.variant;
+        ItemGrid(grid(), 10, {"203-1", "挖土方", "v2", "m3", "12.34", "v5", "见图"});
+        const ui::PageTable& t = Open(43);
+        EXPECT_EQ(RowTexts(t, 1, 1, 8), k.row1);
+        EXPECT_EQ(RowTexts(t, 2, 1, 8), k.row2);
+        EXPECT_EQ(RowTexts(t, 3, 1, 8), k.row3);
+        for (int c = 1; c <= 8; c += k.row1Spans[static_cast<std::size_t>(c - 1)])
+            EXPECT_EQ(t.Cell(1, c).colSpan, k.row1Spans[static_cast<std::size_t>(c - 1)]) << c;
+        for (int c = 1; c <= 8; ++c) EXPECT_EQ(t.CellAlign(3, c), C) << c;
+        for (int c = 1; c <= 8; ++c) {
+            if (t.Cell(1, c).colSpan == 1 && c > 1 && t.Cell(1, c - 1).colSpan == 2) continue;  // covered
+            EXPECT_EQ(t.CellAlign(1, c), k.row1Align[static_cast<std::size_t>(c - 1)]) << c;
+        }
+    }
+    window.variant = "0   默认单价分析表";
+    ItemGrid(grid(), 10, {"203-1", "挖土方", "v2", "m3", "12.34", "v5", "见图"});
+    const ui::PageTable& d = Open(43);
+    EXPECT_EQ(d.Cell(2, 5).colSpan, 4);
+    EXPECT_EQ(d.CellAlign(2, 8), d.ColAlign(8));
+}
+
+// Jiangxi form 4 on a grid of 40 rows whose "三" line is grid row 20 (page row 22): names centred
+// above it on page 1, left from it on; page 2 has no "三" line and centres every name.
+TEST_F(ItemAnnexLayouts, Annex16JiangxiFormFourCentresNamesUpToTheThirdSectionOnEachPage) {
+    window.variant = "1   江西单价分析表格式4";
+    ItemGrid(grid(), 40);
+    grid().SetTextMatrix(20, 0, " 三 ");
+    const ui::PageTable& t1 = Open(43);
+    for (int r = 4; r <= 35; ++r) EXPECT_EQ(t1.CellAlign(r, 2), r < 22 ? C : L) << r;
+    Next();
+    const ui::PageTable& t2 = Table();
+    for (int r = 4; r <= 35; ++r) EXPECT_EQ(t2.CellAlign(r, 2), C) << r;
+}
+
+TEST_F(ItemAnnexLayouts, Annex16JiangxiFormThreeOwnFooterOnlyWithTheFooterTick) {
+    std::vector<std::string> paragraphs;
+    auto texts = [&] {
+        paragraphs.clear();
+        for (const ui::PageBlock& block : preview->Document().Blocks())
+            if (block.run) paragraphs.push_back(block.run->text);
+    };
+    window.setup = qftest::DefaultPageSetup();
+    window.signOff = {" 编制：张三 ", "复核：李四"};
+    state.report.SheetCount = 12;
+    window.variant = "1   江西单价分析表格式3";
+    ItemGrid(grid(), 10);
+    for (bool footer : {true, false}) {
+        SCOPED_TRACE(footer);
+        window.setup.footer = footer;
+        state.report.CurrentReportTable = 43;
+        state.report.CurrentSheet = 7;
+        preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+        preview->LoadForm();
+        texts();
+        ASSERT_GE(paragraphs.size(), 1u);
+        const std::vector<std::string> footerTexts = {"\r\n",
+                                                       "编制：张三" + std::string(36, ' '),
+                                                       "\r\n",
+                                                       "  第7页     共12页    标表04-6",
+                                                       "\r\n",
+                                                       "复核：李四" + std::string(28, ' ')};
+        const bool hasOwn = paragraphs.size() >= 6 &&
+                            std::vector<std::string>(paragraphs.end() - 6, paragraphs.end()) == footerTexts;
+        EXPECT_EQ(hasOwn, footer);
+        for (const std::string& text : paragraphs) {
+            EXPECT_EQ(text.find("第7页 共"), std::string::npos) << text;  // never the common footer
+            if (!footer) { EXPECT_EQ(text.find("编制：张三"), std::string::npos) << text; }
+        }
+    }
+    // The default form keeps the common footer.
+    window.setup.footer = true;
+    window.variant = "0   默认单价分析表";
+    preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+    preview->LoadForm();
+    texts();
+    bool common = false;
+    for (const std::string& text : paragraphs) common = common || text == "编制：张三";
+    EXPECT_TRUE(common);
+}
+
+TEST_F(ItemAnnexLayouts, Annex16OnA3KeepsItsWidthsHeightsAndTitleSize) {
+    window.variant = "2   湖北单价分析表";
+    ItemGrid(grid(), 10);
+    Paper(true);
+    const ui::PageTable& t = Open(43);
+    ui::Twips total = 0;
+    for (int c = 1; c <= 8; ++c) total += t.ColWidth(c);
+    EXPECT_EQ(total, 10000);
+    EXPECT_EQ(t.ColWidth(2), 2600);
+    EXPECT_EQ(t.RowHeight(10), 390);
+    EXPECT_EQ(preview->Document().Blocks().front().run->font.size, 18);
 }
 
 }  // namespace
