@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "preview/item_annex_renderers.h"
+#include "reports/report_table_registry.h"
 #include "table_layout_fixture.h"
 
 namespace {
@@ -423,6 +424,21 @@ TEST_F(ItemAnnexLayouts, Annex16OnA3KeepsItsWidthsHeightsAndTitleSize) {
     EXPECT_EQ(t.ColWidth(2), 2600);
     EXPECT_EQ(t.RowHeight(10), 390);
     EXPECT_EQ(preview->Document().Blocks().front().run->font.size, 18);
+}
+
+TEST_F(ItemAnnexLayouts, RenderersAreNamedInTheReportTableRegistry) {
+    reports::ReportTableRegistry registry;
+    preview::SheetRendererTable table;
+    preview::RegisterItemAnnexRenderers(table, registry);
+    for (const char* name : {"ylbg28", "ylbg281", "ylbg41", "ylbg411", "ylbg42", "ylbg421", "ylbg43", "ylbg431"})
+        EXPECT_NE(registry.Renderer(name), nullptr) << name;
+    for (int variant = 0; variant <= 3; ++variant) {
+        const preview::RendererEntry* entry = table.Find(43, variant);
+        ASSERT_NE(entry, nullptr) << variant;
+        EXPECT_TRUE(entry->itemPage) << variant;
+    }
+    // Variants 4 to 7 have a page renderer of their own, not this one.
+    EXPECT_EQ(table.Find(43, 4), nullptr);
 }
 
 }  // namespace
