@@ -34,8 +34,9 @@ namespace {
 
 constexpr const char* kFailure08 = "预览单价分析表8时发生错误,请稍后试试";
 constexpr const char* kPageFailure08 = "单价分析表3预览出错，请您检查后再试";
-constexpr const char* kFailure14 = "预览工程单价分析表时发生错误,请稍后试试";
-constexpr const char* kPageFailure14 = "工程单价分析表预览出错，请您检查后再试";
+// 附14 and 附15 share their failure texts.
+constexpr const char* kFailure14And15 = "预览工程单价分析表时发生错误,请稍后试试";
+constexpr const char* kPageFailure14And15 = "工程单价分析表预览出错，请您检查后再试";
 
 // Both tables: 7 columns and 35 rows, three head rows, 32 grid rows a page.
 constexpr int kCols = 7;
@@ -104,7 +105,7 @@ void ylbg281(frmdyyl& preview) {
 // ---- 附14 ----
 
 void ylbg41(frmdyyl& preview) {
-    ui::trap(preview.App().Ui(), kFailure14, ui::MsgIcon::Information, kProblemTitle, [&] { EnterItemSheet(preview); });
+    ui::trap(preview.App().Ui(), kFailure14And15, ui::MsgIcon::Information, kProblemTitle, [&] { EnterItemSheet(preview); });
 }
 
 // Portrait, fixed twips on either paper: the item's number, name, unit, quantity, unit price and
@@ -115,7 +116,7 @@ void ylbg411(frmdyyl& preview) {
     frame.cols = kCols;
     frame.rows = kRows;
     frame.headRows = 3;
-    frame.failureMessage = kPageFailure14;
+    frame.failureMessage = kPageFailure14And15;
     frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
@@ -149,7 +150,7 @@ void ylbg411(frmdyyl& preview) {
 // ---- 附15 ----
 
 void ylbg42(frmdyyl& preview) {
-    ui::trap(preview.App().Ui(), kFailure14, ui::MsgIcon::Information, kProblemTitle, [&] { EnterItemSheet(preview); });
+    ui::trap(preview.App().Ui(), kFailure14And15, ui::MsgIcon::Information, kProblemTitle, [&] { EnterItemSheet(preview); });
 }
 
 // Portrait, fixed twips on either paper. Variant 0 prints the item's number, name, unit and unit
@@ -163,7 +164,7 @@ void ylbg421(frmdyyl& preview) {
     frame.cols = kCols;
     frame.rows = kRows;
     frame.headRows = 3;
-    frame.failureMessage = kPageFailure14;
+    frame.failureMessage = kPageFailure14And15;
     frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
