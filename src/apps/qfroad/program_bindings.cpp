@@ -17,6 +17,7 @@
 #include "preview/analysis_annex_renderers.h"
 #include "preview/annex_renderers.h"
 #include "preview/budget_table_renderers.h"
+#include "preview/item_annex_renderers.h"
 #include "prices/bind_material_prices.h"
 #include "prices/bind_unit_prices.h"
 #include "project/bind_options.h"
@@ -56,6 +57,7 @@ void BindProgram(core::QfroadApp& app, ProgramTables& tables) {
     preview::RegisterBudgetTableRenderers(tables.sheetRenderers, tables.reportTables);
     preview::RegisterAnnexRenderers(tables.sheetRenderers, tables.reportTables);
     preview::RegisterAnalysisAnnexRenderers(tables.sheetRenderers, tables.reportTables);
+    preview::RegisterItemAnnexRenderers(tables.sheetRenderers, tables.reportTables);
     reports::BindReports(app, tables.reportTables);
     prices::BindMaterialPrices(app, prices::BindUnitPrices(app));
 }
