@@ -1,9 +1,19 @@
-// preview/bill_annex_renderers.cpp — the companions of the bill of quantities: 附04, the raw-data
-// check table, landscape, 30 project-sheet rows a sheet under the grid's head row, its last two
-// grid rows (the project parameters) as lines across the whole table.
+// preview/bill_annex_renderers.cpp — the bill of quantities and its companions: 附01, one chapter a
+// sheet under its chapter line, closed by the chapter's total on the chapter's last sheet (three
+// editions); 附04, the raw-data check table, landscape, 30 project-sheet rows a sheet under the
+// grid's head row, its last two grid rows (the project parameters) as lines across the whole table.
+//
+//   附01:  | 清单  101  总则                              |  row 1 (edition 1: empty, height 0)
+//          | 编号 | 名称 | 单位 | 数量 | 单价 | 合价     |  row 2
+//          | the sheet's body rows (grid marker = sheet)   |  rows 3 .. 34
+//          | 清单  101合计    人民币 1234元                |  row 34, or 35 when row 34 is taken
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "base/number.h"
+#include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "preview/annex_renderers.h"
@@ -13,6 +23,223 @@
 #include "ui/grid.h"
 
 namespace preview {
+
+namespace text = base::text;
+
+namespace {
+
+// ---- 附01 ----
+
+constexpr int kMarkerCol = 6;
+constexpr double kChapterMarker = 1000;
+
+double Marker(const ui::Grid& grid, int row) { return base::LenientNumber(grid.TextMatrix(row, kMarkerCol)); }
+
+// The chapter row of sheet `sheet`: the row that starts the chapter on this sheet, or the chapter
+// row above the sheet's first row when the sheet continues one; 0 when there is none. The sheet is
+// 32-bit so that the markers of long bills (sheet 33 on) still match.
+int ChapterRowOf(const ui::Grid& grid, std::int32_t sheet) {
+    const int last = grid.Rows() - 1;
+    const double starts = kChapterMarker * sheet;
+    int c = 0;
+    for (int i = 1; i <= last; ++i) {
+        if (Marker(grid, i) == starts) {
+            c = i;
+            i = last;
+        }
+        if (Marker(grid, i) == sheet) {
+            for (int j = i; j >= 1; --j)
+                if (Marker(grid, j) >= kChapterMarker) return j;
+        }
+    }
+    return c;
+}
+
+// The words of the chapter and closing lines, Chinese or English.
+struct BillWords {
+    const char* prefix;
+    const char* subtotal;
+    const char* currency;
+    const char* unit;
+};
+constexpr BillWords kBillWords[2] = {{"清单  ", "合计", "人民币", "元"}, {"List  ", "Subtotal", "RMB", "Yuan"}};
+constexpr BillWords kBillWords1999[2] = {{"清单  ", "  合计", "人民币", "元"}, {"List  ", "  Subtotal", "RMB", "Yuan"}};
+constexpr const char* kCarryText[2] = {"小计 （结转至第    页工程量清单汇总表）", "（Forward Summary of B.Q of Page）"};
+
+constexpr std::array<ui::Twips, 6> kBillWidths = {1100, 3900, 1050, 1200, 1100, 1500};
+constexpr std::array<const char*, 6> kEnglishHeads = {"Item NO.", "Description", "Unit", "Quantities", "Unit Price",
+                                                      "Total Price\r\n(RMB Yuan)"};
+constexpr std::array<const char*, 6> kHeads1999 = {"细目编号", "项  目  名  称", "单 位", "数 量", "单 价", "合价或金额"};
+constexpr std::array<const char*, 6> kEnglishHeads1999 = {"Item NO.", "Description", "Unit", "Quantity", "Unit Price",
+                                                          "Total Price"};
+constexpr const char* kBillFailure = "在预览附01 工程量清单时出错，请您检查后再试";
+
+bool IsLumpSumUnit(const std::string& unit) {
+    const std::string u = text::Trim(unit);
+    return u == "总额" || u == "总额(元)" || u == "总额（元）" || u == "L.S.";
+}
+
+// The body of a 附01 sheet: the grid rows marked with the sheet, from page row 3 on, by the copy
+// rule, lump sums without quantity and price, long names cut or set smaller. The last grid row
+// copied, 0 when none.
+int CopyBillBody(frmdyyl& preview, ui::PageTable& table, std::int32_t sheet) {
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    const bool lumpSums = preview.Report().LumpSumWithoutPrice();
+    const bool cut = preview.Report().CutLongNames();
+    const bool a4 = preview.Report().PageSetup().a4;
+    const int cols = std::min(6, grid.Cols());
+    int copied = 0;
+    int last = 0;
+    for (int i = 1; i < grid.Rows(); ++i) {
+        if (Marker(grid, i) != sheet) continue;
+        const int row = 3 + copied;
+        for (int c = 0; c < cols; ++c) CopyGridCell(grid, i, c, table, row, c + 1);
+        if (lumpSums && IsLumpSumUnit(table.Text(row, 3))) {
+            table.SetText(row, 4, "");
+            table.SetText(row, 5, "");
+        }
+        const std::string name = table.Text(row, 2);
+        if (text::Len(name) > 23) {
+            if (cut)
+                table.SetText(row, 2, text::Left(name, 23));
+            else if (a4)
+                table.SetFontSize(row, 2, row, 2, 9);
+        }
+        ++copied;
+        last = i;
+    }
+    return last;
+}
+
+// Where the closing line goes, or 0 when the sheet has none: the chapter ends on it (the row after
+// its last is a chapter row), or the bill does. The line takes row 34 unless that row holds anything
+// at all: then a row 35 is added, so that a 32nd body row keeps its amounts.
+struct ClosingPlace {
+    int row = 0;
+    bool billEnd = false;
+};
+ClosingPlace PlaceClosingLine(const ui::Grid& grid, ui::PageTable& table, int last) {
+    ClosingPlace place;
+    const int lastRow = grid.Rows() - 1;
+    place.billEnd = last == lastRow;
+    const bool chapterEnd = last + 1 <= lastRow && Marker(grid, last + 1) >= kChapterMarker;
+    if (!place.billEnd && !chapterEnd) return place;
+    bool taken = false;
+    for (int c = 1; c <= 6; ++c) taken = taken || !table.Text(34, c).empty();
+    place.row = taken ? 35 : 34;
+    if (taken) table.SetRows(35);
+    table.SetSpan(place.row, 1, 1, 6);
+    return place;
+}
+
+void SetBillHeads(ui::PageTable& table, const ui::Grid& grid, const std::array<const char*, 6>* fixed) {
+    for (int c = 1; c <= 6; ++c) {
+        table.SetColWidth(c, c, kBillWidths[static_cast<std::size_t>(c - 1)]);
+        table.SetText(2, c, fixed ? std::string((*fixed)[static_cast<std::size_t>(c - 1)])
+                                  : text::Trim(grid.TextMatrix(0, c - 1)));
+    }
+    table.SetSpan(1, 1, 1, 6);
+    table.SetAlign(1, 1, 2, 6, kCentred);
+}
+
+// CurrentSheet raised to 1, and the chapter row of that sheet, before the document starts.
+std::int32_t RaisedSheet(frmdyyl& preview) {
+    std::int16_t& sheet = preview.App().State().report.CurrentSheet;
+    if (sheet < 1) sheet = 1;
+    return sheet;
+}
+
+}  // namespace
+
+// 附01, editions 0 (2003) and 2 (provincial): ReportTitle; edition 2 repeats the chapter under it.
+void ylbg21(frmdyyl& preview) {
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    const std::int32_t s = RaisedSheet(preview);
+    const int c = ChapterRowOf(grid, s);
+    const bool provincial = preview.TableVariant() == 2;
+    const BillWords& w = kBillWords[preview.Report().EnglishReport() ? 1 : 0];
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.clampSheet = true;
+    if (provincial) frame.titleBlock = {grid.TextMatrix(c, 0) + "  " + grid.TextMatrix(c, 1) + "\r\n", 14};
+    frame.rows = 34;
+    frame.cols = 6;
+    frame.headRows = 2;
+    frame.failureMessage = kBillFailure;
+    frame.failureTitle = kErrorTitle;
+    frame.cells = [&](ui::PageTable& table) {
+        const bool english = preview.Report().EnglishReport();
+        SetBillHeads(table, grid, english ? &kEnglishHeads : nullptr);
+        table.SetText(1, 1, w.prefix + grid.TextMatrix(c, 0) + "  " + grid.TextMatrix(c, 1));
+        table.SetBold(1, 1, 1, 1, true);
+        table.SetFontSize(1, 1, 1, 1, 12);
+        const int last = CopyBillBody(preview, table, s);
+        const ClosingPlace place = PlaceClosingLine(grid, table, last);
+        if (place.row > 0) {
+            std::string line;
+            if (c > 0) {
+                const std::string& total = grid.TextMatrix(c, 5);
+                line = w.prefix + grid.TextMatrix(c, 0) + w.subtotal + "    " + w.currency + (place.billEnd ? "  " : " ") +
+                       (base::LenientNumber(total) != 0 ? total : std::string("0")) + w.unit;
+            } else {
+                line = std::string(w.prefix) + w.subtotal + "    " + w.currency + preview.Report().BoqTotalCaption() + w.unit;
+            }
+            table.SetText(place.row, 1, line);
+            table.SetBold(place.row, 1, place.row, 6, true);
+            table.SetAlign(place.row, 1, place.row, 6, kCentred);
+        }
+        if (provincial) {
+            table.SetRowHeight(1, table.Rows(), 380);
+        } else {
+            table.SetRowHeight(1, 1, 700);
+            table.SetRowHeight(2, table.Rows(), 390);
+        }
+    };
+    DrawSheetFrame(preview, frame);
+}
+
+// 附01, edition 1 (1999): the chapter as the title on A4, fixed heads under an empty first row, the
+// chapter total carried forward to the summary table.
+void ylbg211(frmdyyl& preview) {
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    const std::int32_t s = RaisedSheet(preview);
+    const int c = ChapterRowOf(grid, s);
+    const int lang = preview.Report().EnglishReport() ? 1 : 0;
+    const BillWords& w = kBillWords1999[lang];
+    ui::PageDocument& doc = preview.Document();
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.clampSheet = true;
+    frame.atStart = [&] {
+        doc.SetPaper(ui::PaperSize::A4);
+        doc.SetTextAlign(ui::ParagraphAlign::Center);
+        doc.SetFontSize(18);
+    };
+    frame.ownTitle = grid.TextMatrix(c, 0) + "  " + grid.TextMatrix(c, 1);
+    frame.titleBreaks = 2;
+    frame.ownHeader = [&] { doc.SetTextAlign(ui::ParagraphAlign::Left); };
+    frame.rows = 34;
+    frame.cols = 6;
+    frame.headRows = 2;
+    frame.failureMessage = kBillFailure;
+    frame.failureTitle = kErrorTitle;
+    frame.cells = [&](ui::PageTable& table) {
+        SetBillHeads(table, grid, lang == 1 ? &kEnglishHeads1999 : &kHeads1999);
+        const int last = CopyBillBody(preview, table, s);
+        const ClosingPlace place = PlaceClosingLine(grid, table, last);
+        if (place.row > 0) {
+            const std::string line = c > 0 ? "    " + grid.TextMatrix(c, 0) + kCarryText[lang] + "    " + w.currency + " " +
+                                                 grid.TextMatrix(c, 5) + w.unit
+                                           : std::string("    ") + w.prefix + w.subtotal + "    " + w.currency +
+                                                 preview.Report().BoqTotalCaption() + w.unit;
+            table.SetText(place.row, 1, line);
+            table.SetAlign(place.row, 1, place.row, 1, kLeft);
+        }
+        table.SetRowHeight(1, 1, 0);
+        table.SetRowHeight(2, table.Rows(), 390);
+    };
+    DrawSheetFrame(preview, frame);
+}
 
 // 附04: the sheet is not raised: sheet 0 draws the head over an empty body and keeps 0 in the box.
 void ylbg24(frmdyyl& preview) {

@@ -305,6 +305,9 @@ constexpr NamedRenderer kRenderers[] = {
 
 void RegisterAnnexRenderers(SheetRendererTable& table) {
     for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
+    table.Register(21, {ylbg21, {}}, 0, 0);
+    table.Register(21, {ylbg211, {}}, 1, 1);
+    table.Register(21, {ylbg21, {}}, 2, 2);
     RegisterMatrixAnnexRenderers(table);
 }
 
@@ -314,6 +317,8 @@ void RegisterAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegis
         registry.SetRenderer(r.name, r.renderer);
         if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
     }
+    registry.SetRenderer("ylbg21", ylbg21);
+    registry.SetRenderer("ylbg211", ylbg211);
     NameMatrixAnnexRenderers(registry);
 }
 

@@ -1,12 +1,15 @@
-// The sheet layouts of the bill-of-quantities companions 附04 and 附09 on the page-document model,
-// on fixture grids shaped as their builders leave them: sizes on both papers, the head row, the
-// slices, sheet 0, and 附04's project-parameter lines across the table.
+// The sheet layouts of the bill of quantities 附01 and its companions 附04 and 附09 on the
+// page-document model, on fixture grids shaped as their builders leave them: 附01's chapter of each
+// sheet, its closing lines in all three editions, lump sums and long names; sizes on both papers,
+// the head row, the slices, sheet 0, and 附04's project-parameter lines across the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "table_layout_fixture.h"
 
 namespace {
@@ -131,6 +134,310 @@ TEST_F(BillAnnexLayouts, Annex09EveryBodyCellCentred) {
             EXPECT_EQ(RowTexts(t, row, 1, 4), (Texts{Body(i, 0), Body(i, 1), i == k.gridRows - 1 ? "合计" : Body(i, 2), Body(i, 3)}));
         for (; row <= 32; ++row) EXPECT_EQ(RowTexts(t, row, 1, 4), Texts(4, "")) << row;
     }
+}
+
+// ---- 附01 ----
+
+// A chapter of the bill: its row, then its items, 32 a sheet; every chapter starts a sheet.
+struct Chapter {
+    std::string number, name, total;
+    int items;
+};
+const Texts kHead01 = {" 细目号 ", "细目名称", "单位", "数量", "单价", "合价", "页", ""};
+
+// The grid as the bill's builder leaves it: item k of a chapter numbered "<chapter>-k", named
+// "名称<chapter>-k", unit "m", quantity k, price 2, amount 2k; markers as the builder writes them.
+void BuildBill(ui::Grid& grid, const std::vector<Chapter>& chapters) {
+    int rows = 1;
+    for (const Chapter& ch : chapters) rows += 1 + ch.items;
+    FillGrid(grid, rows, 8, {kHead01});
+    int r = 1;
+    int sheet = 0;
+    for (const Chapter& ch : chapters) {
+        ++sheet;
+        const Texts chapterRow = {ch.number, ch.name, "", "", "", ch.total, std::to_string(1000 * sheet), ""};
+        for (int c = 0; c < 8; ++c) grid.SetTextMatrix(r, c, chapterRow[static_cast<std::size_t>(c)]);
+        ++r;
+        for (int k = 1; k <= ch.items; ++k, ++r) {
+            if (k > 1 && (k - 1) % 32 == 0) ++sheet;
+            const Texts item = {ch.number + "-" + std::to_string(k), "名称" + ch.number + "-" + std::to_string(k), "m",
+                                std::to_string(k), "2", std::to_string(2 * k), std::to_string(sheet), "x"};
+            for (int c = 0; c < 8; ++c) grid.SetTextMatrix(r, c, item[static_cast<std::size_t>(c)]);
+        }
+    }
+}
+
+Texts ItemTexts(const std::string& chapter, int k) {
+    return {chapter + "-" + std::to_string(k), "名称" + chapter + "-" + std::to_string(k), "m", std::to_string(k), "2",
+            std::to_string(2 * k)};
+}
+
+bool HasParagraph(const ui::PageDocument& doc, const std::string& text) {
+    for (const ui::PageBlock& block : doc.Blocks())
+        if (block.run && block.run->text == text) return true;
+    return false;
+}
+
+class BillLayouts : public BillAnnexLayouts {
+protected:
+    BillLayouts() {
+        window.title = "工程量清单";
+        window.boqTotal = "98765";
+        window.headerBold = true;
+    }
+    // Sheet s of the bill in the edition, as the preview draws it after a sheet step.
+    const ui::PageTable& Bill(int edition, int s) {
+        window.variant = std::to_string(edition) + (edition == 1 ? ", 1999年版工程量清单" : ", 2003年版工程量清单");
+        if (!preview) Open(21);
+        state.report.CurrentSheet = static_cast<std::int16_t>(s);
+        renderers.Find(21, edition)->sheet(*preview);
+        return Table();
+    }
+};
+
+TEST_F(BillLayouts, ChapterOfEachSheetAndItsClosingLine) {
+    // Chapter 100 over sheets 1 and 2 (40 items), 200 on sheet 3 (31 items, total 0), 300 on sheet 4
+    // (32 items, no total: the bill's end).
+    BuildBill(grid(), {{"100", "总则", "1234.5", 40}, {"200", "路基", "0", 31}, {"300", "路面", "", 32}});
+    struct Case {
+        int sheet;
+        std::string chapter, name;
+        int firstItem, items;
+        int rows;
+        std::string closing0, closing1;  // edition 0 (and 2), edition 1; "" for none
+    };
+    const std::string carry = "小计 （结转至第    页工程量清单汇总表）";
+    const Case cases[] = {
+        {1, "100", "总则", 1, 32, 34, "", ""},
+        {2, "100", "总则", 33, 8, 34, "清单  100合计    人民币 1234.5元", "    100" + carry + "    人民币 1234.5元"},
+        {3, "200", "路基", 1, 31, 34, "清单  200合计    人民币 0元", "    200" + carry + "    人民币 0元"},
+        {4, "300", "路面", 1, 32, 35, "清单  300合计    人民币  0元", "    300" + carry + "    人民币 元"},
+        {0, "100", "总则", 1, 32, 34, "", ""},
+    };
+    for (const int edition : {0, 1}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + " sheet " + std::to_string(k.sheet));
+            const ui::PageTable& t = Bill(edition, k.sheet);
+            EXPECT_TRUE(ui.Messages().empty());
+            const int shown = std::max(k.sheet, 1);
+            EXPECT_EQ(state.report.CurrentSheet, shown);
+            EXPECT_EQ(preview->Text1.Text(), std::to_string(shown));
+            EXPECT_EQ(preview->Document().Orientation(), ui::PageOrientation::Portrait);
+            ASSERT_EQ(t.Rows(), k.rows);
+            ASSERT_EQ(t.Cols(), 6);
+            EXPECT_EQ(t.Cell(1, 1).colSpan, 6);
+            if (edition == 0) {
+                EXPECT_EQ(t.Text(1, 1), "清单  " + k.chapter + "  " + k.name);
+                EXPECT_TRUE(HasParagraph(preview->Document(), "工程量清单\r\n"));
+                EXPECT_EQ(RowTexts(t, 2, 1, 6), (Texts{"细目号", "细目名称", "单位", "数量", "单价", "合价"}));
+                EXPECT_EQ(t.RowHeight(1), 700);
+            } else {
+                EXPECT_EQ(t.Text(1, 1), "");
+                EXPECT_TRUE(HasParagraph(preview->Document(), k.chapter + "  " + k.name + "\r\n\r\n"));
+                EXPECT_FALSE(HasParagraph(preview->Document(), "工程量清单\r\n"));
+                EXPECT_EQ(preview->Document().Paper(), ui::PaperSize::A4);
+                EXPECT_EQ(RowTexts(t, 2, 1, 6),
+                          (Texts{"细目编号", "项  目  名  称", "单 位", "数 量", "单 价", "合价或金额"}));
+                EXPECT_EQ(t.RowHeight(1), 0);
+            }
+            for (int r = 2; r <= k.rows; ++r) EXPECT_EQ(t.RowHeight(r), 390) << r;
+            for (int n = 0; n < k.items; ++n)
+                EXPECT_EQ(RowTexts(t, 3 + n, 1, 6), ItemTexts(k.chapter, k.firstItem + n)) << n;
+            for (int r = 3 + k.items; r <= 33; ++r) EXPECT_EQ(RowTexts(t, r, 1, 6), Texts(6, "")) << r;
+            const std::string& closing = edition == 0 ? k.closing0 : k.closing1;
+            if (closing.empty()) continue;
+            EXPECT_EQ(t.Text(k.rows, 1), closing);
+            EXPECT_EQ(t.Cell(k.rows, 1).colSpan, 6);
+            EXPECT_EQ(t.CellFont(k.rows, 1).bold, edition == 0);
+            EXPECT_EQ(t.CellAlign(k.rows, 1), edition == 0 ? ui::AlignCenterCenter : ui::AlignLeftCenter);
+        }
+    }
+}
+
+TEST_F(BillLayouts, ChapterLineBoldAndTwelvePoints) {
+    window.headerBold = false;
+    BuildBill(grid(), {{"100", "总则", "5", 3}});
+    const ui::PageTable& t = Bill(0, 1);
+    EXPECT_TRUE(t.CellFont(1, 1).bold);
+    EXPECT_EQ(t.CellFont(1, 1).size, 12.0);
+    EXPECT_FALSE(t.CellFont(2, 1).bold);
+    EXPECT_EQ(t.CellAlign(2, 6), ui::AlignCenterCenter);
+    EXPECT_EQ(t.Text(34, 1), "清单  100合计    人民币  5元");
+    const ui::Twips widths[] = {1100, 3900, 1050, 1200, 1100, 1500};
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(t.ColWidth(c), widths[c - 1]) << c;
+}
+
+TEST_F(BillLayouts, A32ndRowWithAmountsButNoNumberKeepsThem) {
+    BuildBill(grid(), {{"300", "路面", "64", 32}});
+    grid().SetTextMatrix(33, 0, "");
+    grid().SetTextMatrix(33, 1, "");
+    for (const int edition : {0, 1}) {
+        SCOPED_TRACE(edition);
+        const ui::PageTable& t = Bill(edition, 1);
+        ASSERT_EQ(t.Rows(), 35);
+        EXPECT_EQ(RowTexts(t, 34, 1, 6), (Texts{"", "", "m", "32", "2", "64"}));
+        EXPECT_EQ(t.Cell(34, 1).colSpan, 1);
+        EXPECT_EQ(t.Text(35, 1), edition == 0 ? "清单  300合计    人民币  64元"
+                                              : "    300小计 （结转至第    页工程量清单汇总表）    人民币 64元");
+    }
+}
+
+TEST_F(BillLayouts, HeadRowOnlyAndRowsBeforeAnyChapter) {
+    for (const bool free : {false, true}) {
+        SCOPED_TRACE(free ? "free rows" : "head only");
+        FillGrid(grid(), free ? 3 : 1, 8, {kHead01});
+        if (free) {
+            for (int r = 1; r <= 2; ++r) grid().SetTextMatrix(r, 6, "1");
+        }
+        for (const int edition : {0, 1}) {
+            SCOPED_TRACE(edition);
+            const ui::PageTable& t = Bill(edition, 1);
+            EXPECT_TRUE(ui.Messages().empty());
+            ASSERT_EQ(t.Rows(), 34);
+            if (edition == 0) {
+                EXPECT_EQ(t.Text(1, 1), "清单   细目号   细目名称");
+                EXPECT_EQ(t.Text(34, 1), "清单  合计    人民币98765元");
+            } else {
+                EXPECT_TRUE(HasParagraph(preview->Document(), " 细目号   细目名称\r\n\r\n"));
+                EXPECT_EQ(t.Text(34, 1), "    清单    合计    人民币98765元");
+            }
+            EXPECT_EQ(t.Text(3, 1), free ? Body(1, 0) : "");
+            EXPECT_EQ(t.Text(4, 6), free ? Body(2, 5) : "");
+        }
+    }
+}
+
+TEST_F(BillLayouts, LumpSumsAndLongNames) {
+    const std::string name23 = "一二三四五六七八九十一二三四五六七八九十一二三";
+    const std::string name24 = name23 + "四";
+    struct Case {
+        std::string unit, name;
+        bool lumpBox, cutBox, a3;
+        bool emptied;
+        std::string printed;
+        double size;  // 0: the body size
+    };
+    const Case cases[] = {
+        {" 总额 ", name23, true, true, false, true, name23, 0},
+        {"总额(元)", name24, true, true, false, true, name23, 0},
+        {"总额（元）", name24, true, false, false, true, name24, 9},
+        {"L.S.", name24, true, false, true, true, name24, 0},
+        {"总 额", name23, true, false, false, false, name23, 0},
+        {"总额", name23, false, false, false, false, name23, 0},
+    };
+    window.setup.bodySize = "10";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.unit + " " + std::to_string(base::text::Len(k.name)));
+        BuildBill(grid(), {{"100", "总则", "5", 2}});
+        grid().SetTextMatrix(2, 1, k.name);
+        grid().SetTextMatrix(2, 2, k.unit);
+        window.lumpSumWithoutPrice = k.lumpBox;
+        window.cutLongNames = k.cutBox;
+        Paper(k.a3);
+        for (const int edition : {0, 1}) {
+            SCOPED_TRACE(edition);
+            const ui::PageTable& t = Bill(edition, 1);
+            EXPECT_EQ(t.Text(3, 2), k.printed);
+            EXPECT_EQ(t.Text(3, 3), k.unit);
+            EXPECT_EQ(t.Text(3, 4), k.emptied ? "" : "1");
+            EXPECT_EQ(t.Text(3, 5), k.emptied ? "" : "2");
+            EXPECT_EQ(t.Text(3, 6), "2");
+            EXPECT_EQ(t.CellFont(3, 2).size, k.size > 0 ? k.size : 10.0);
+            EXPECT_EQ(t.Text(4, 4), "2");
+        }
+    }
+}
+
+TEST_F(BillLayouts, CopyRuleOfTheGridCells) {
+    BuildBill(grid(), {{"100", "总则", "5", 2}});
+    grid().SetCellAlignment({2, 5}, ui::AlignRightCenter);
+    grid().SetCellAlignment({2, 1}, ui::AlignLeftCenter);
+    grid().SetCellAlignment({2, 0}, ui::AlignCenterCenter);
+    grid().SetCellFontBold({3, 1}, true);
+    const ui::PageTable& t = Bill(0, 1);
+    EXPECT_EQ(t.CellAlign(3, 6), ui::AlignRightCenter);
+    EXPECT_EQ(t.CellAlign(3, 2), ui::AlignLeftCenter);
+    EXPECT_EQ(t.CellAlign(3, 1), ui::AlignCenterCenter);
+    EXPECT_TRUE(t.CellFont(4, 2).bold);
+    EXPECT_FALSE(t.CellFont(4, 1).bold);
+    EXPECT_FALSE(t.CellFont(3, 2).bold);
+}
+
+TEST_F(BillLayouts, EnglishWordsAndTheProvincialChapterParagraph) {
+    window.english = true;
+    BuildBill(grid(), {{"100", "General", "7", 2}, {"200", "路基", "9", 1}});
+    struct Case {
+        int edition;
+        int sheet;
+        std::string line1, closing;
+        Texts heads;
+    };
+    const Texts heads = {"Item NO.", "Description", "Unit", "Quantities", "Unit Price", "Total Price\r\n(RMB Yuan)"};
+    const Case cases[] = {
+        {0, 1, "List  100  General", "List  100Subtotal    RMB 7Yuan", heads},
+        {2, 2, "List  200  路基", "List  200Subtotal    RMB  9Yuan", heads},
+        {1, 2, "", "    200（Forward Summary of B.Q of Page）    RMB 9Yuan",
+         {"Item NO.", "Description", "Unit", "Quantity", "Unit Price", "Total Price"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.edition);
+        window.variant = std::to_string(k.edition) + ", 版";
+        if (!preview) Open(21);
+        state.report.CurrentSheet = static_cast<std::int16_t>(k.sheet);
+        renderers.Find(21, k.edition)->sheet(*preview);
+        const ui::PageTable& t = Table();
+        EXPECT_EQ(t.Text(1, 1), k.line1);
+        EXPECT_EQ(RowTexts(t, 2, 1, 6), k.heads);
+        EXPECT_EQ(t.Text(34, 1), k.closing);
+        if (k.edition == 2) {
+            EXPECT_TRUE(HasParagraph(preview->Document(), "200  路基\r\n"));
+            for (int r = 1; r <= 34; ++r) EXPECT_EQ(t.RowHeight(r), 380) << r;
+        }
+    }
+    // Edition 2's chapter paragraph is 14 points, in Chinese too.
+    window.english = false;
+    window.variant = "2, 浙江省版工程量清单";
+    state.report.CurrentSheet = 1;
+    renderers.Find(21, 2)->sheet(*preview);
+    bool found = false;
+    for (const ui::PageBlock& block : preview->Document().Blocks())
+        if (block.run && block.run->text == "100  General\r\n") {
+            found = true;
+            EXPECT_EQ(block.run->font.size, 14.0);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Table().Text(1, 1), "清单  100  General");
+}
+
+TEST_F(BillLayouts, SheetFortyOfALongBill) {
+    // Chapter 100 fills sheets 1 to 39; chapter 200 starts on sheet 40 (marker 40000), chapter 300
+    // continues from sheet 41 to 42.
+    BuildBill(grid(), {{"100", "总则", "1", 39 * 32}, {"200", "路基", "2", 3}, {"300", "路面", "3", 40}});
+    struct Case {
+        int sheet;
+        std::string chapter;
+        int firstItem, items;
+        std::string closing;
+    };
+    const Case cases[] = {{39, "100", 38 * 32 + 1, 32, ""},
+                          {40, "200", 1, 3, "清单  200合计    人民币 2元"},
+                          {42, "300", 33, 8, "清单  300合计    人民币  3元"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sheet);
+        const ui::PageTable& t = Bill(0, k.sheet);
+        EXPECT_EQ(t.Text(1, 1), "清单  " + k.chapter + "  " + grid().TextMatrix(k.chapter == "100" ? 1 : k.chapter == "200" ? 39 * 32 + 2 : 39 * 32 + 6, 1));
+        EXPECT_EQ(RowTexts(t, 3, 1, 6), ItemTexts(k.chapter, k.firstItem));
+        EXPECT_EQ(RowTexts(t, 2 + k.items, 1, 6), ItemTexts(k.chapter, k.firstItem + k.items - 1));
+        EXPECT_EQ(t.Text(34, 1), k.closing.empty() ? ItemTexts(k.chapter, k.firstItem + 31)[0] : k.closing);
+    }
+}
+
+TEST_F(BillLayouts, OtherEditionsDrawNothing) {
+    BuildBill(grid(), {{"100", "总则", "1", 1}});
+    EXPECT_NE(renderers.Find(21, 0), nullptr);
+    EXPECT_NE(renderers.Find(21, 1), nullptr);
+    EXPECT_NE(renderers.Find(21, 2), nullptr);
+    EXPECT_EQ(renderers.Find(21, 3), nullptr);
 }
 
 }  // namespace
