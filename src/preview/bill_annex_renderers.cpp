@@ -1,7 +1,8 @@
 // preview/bill_annex_renderers.cpp — the bill of quantities and its companions: 附01, one chapter a
 // sheet under its chapter line, closed by the chapter's total on the chapter's last sheet (three
-// editions); 附04, the raw-data check table, landscape, 30 project-sheet rows a sheet under the
-// grid's head row, its last two grid rows (the project parameters) as lines across the whole table.
+// editions); 附02, its summary, every line on one sheet; 附04, the raw-data check table, landscape,
+// 30 project-sheet rows a sheet under the grid's head row, its last two grid rows (the project
+// parameters) as lines across the whole table.
 //
 //   附01:  | 清单  101  总则                              |  row 1 (edition 1: empty, height 0)
 //          | 编号 | 名称 | 单位 | 数量 | 单价 | 合价     |  row 2
@@ -237,6 +238,43 @@ void ylbg211(frmdyyl& preview) {
         }
         table.SetRowHeight(1, 1, 0);
         table.SetRowHeight(2, table.Rows(), 390);
+    };
+    DrawSheetFrame(preview, frame);
+}
+
+// 附02: the whole summary on one sheet, however long (the page document flows it on), the chapter
+// and name cells joined where they read the same.
+void ylbg22(frmdyyl& preview) {
+    static constexpr std::array<ui::Twips, 4> kWidths = {850, 1600, 4000, 2600};
+    static constexpr std::array<const char*, 4> kEnglish1999 = {"NO.", "Chapter", "Item", "Amount(Yuan)"};
+    static constexpr std::array<const char*, 4> kEnglish = {"NO.", "Chapter No.", "Description", "Sum(RMB Yuan)"};
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.writesText1 = false;
+    frame.titleBreaks = 2;
+    frame.rows = grid.Rows();
+    frame.cols = 4;
+    frame.headRows = 1;
+    frame.failureMessage = "在预览清单汇总表时出错，请您检查后再试";
+    frame.failureTitle = kErrorTitle;
+    frame.cells = [&](ui::PageTable& table) {
+        const bool english = preview.Report().EnglishReport();
+        const auto& heads = preview.TableVariant() == 1 ? kEnglish1999 : kEnglish;
+        const int cols = std::min(4, grid.Cols());
+        for (int c = 1; c <= 4; ++c) {
+            table.SetColWidth(c, c, kWidths[static_cast<std::size_t>(c - 1)]);
+            if (english)
+                table.SetText(1, c, heads[static_cast<std::size_t>(c - 1)]);
+            else if (c <= cols)
+                table.SetText(1, c, grid.TextMatrix(0, c - 1));
+        }
+        table.SetAlign(1, 1, 1, 4, kCentred);
+        table.SetRowHeight(1, table.Rows(), 650);
+        for (int i = 1; i < grid.Rows(); ++i)
+            for (int c = 0; c < cols; ++c) CopyGridCell(grid, i, c, table, i + 1, c + 1);
+        for (int r = 2; r <= table.Rows(); ++r)
+            if (table.Text(r, 2) == table.Text(r, 3)) table.SetSpan(r, 2, 1, 2);
     };
     DrawSheetFrame(preview, frame);
 }

@@ -432,6 +432,92 @@ TEST_F(BillLayouts, SheetFortyOfALongBill) {
     }
 }
 
+// ---- 附02 ----
+
+TEST_F(BillAnnexLayouts, Annex02WholeSummaryOnOneSheet) {
+    window.headerShade = window.headerBold = true;
+    const Texts head = {"序号", "章次", "科目名称", "金额（元）"};
+    struct Case {
+        bool english;
+        std::string variant;
+        bool a3;
+        Texts heads;
+    };
+    const Texts english = {"NO.", "Chapter No.", "Description", "Sum(RMB Yuan)"};
+    const Case cases[] = {
+        {false, "1, 1999年版工程量清单", false, head},
+        {true, "1, 1999年版工程量清单", false, {"NO.", "Chapter", "Item", "Amount(Yuan)"}},
+        {true, "0, 2003年版工程量清单", true, english},
+        {true, "2, 浙江省版工程量清单", false, english},
+        {true, "浙江省版", false, english},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.variant + (k.english ? " english" : "") + (k.a3 ? " A3" : ""));
+        // 40 lines: longer than a page, all on the one sheet.
+        FillGrid(grid(), 41, 4, {head});
+        grid().SetTextMatrix(3, 1, "计日工合计");
+        grid().SetTextMatrix(3, 2, "计日工合计");
+        grid().SetTextMatrix(4, 1, "");
+        grid().SetTextMatrix(4, 2, "");
+        grid().SetTextMatrix(5, 1, "合计");
+        grid().SetTextMatrix(5, 2, "合计 ");
+        grid().SetCellAlignment({6, 3}, ui::AlignRightCenter);
+        grid().SetCellAlignment({6, 2}, ui::AlignLeftCenter);
+        grid().SetCellFontBold({7, 2}, true);
+        grid().SetCellFontItalic({7, 3}, true);
+        grid().SetCellFontUnderline({8, 0}, true);
+        window.english = k.english;
+        window.variant = k.variant;
+        Paper(k.a3);
+        Open(22);
+        // Neither the sheet nor its box is the summary's business.
+        state.report.CurrentSheet = 7;
+        preview->Text1.SetText("7");
+        renderers.Find(22, 0)->sheet(*preview);
+        const ui::PageTable& t = Table();
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(state.report.CurrentSheet, 7);
+        EXPECT_EQ(preview->Text1.Text(), "7");
+        EXPECT_EQ(preview->Document().Orientation(), ui::PageOrientation::Portrait);
+        EXPECT_TRUE(HasParagraph(preview->Document(), "表的标题\r\n\r\n"));
+        ASSERT_EQ(t.Rows(), 41);
+        ASSERT_EQ(t.Cols(), 4);
+        EXPECT_EQ(RowTexts(t, 1, 1, 4), k.heads);
+        const ui::Twips widths[] = {850, 1600, 4000, 2600};
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_EQ(t.ColWidth(c), widths[c - 1]);
+            EXPECT_EQ(t.CellAlign(1, c), ui::AlignCenterCenter);
+            EXPECT_TRUE(t.CellFont(1, c).bold);
+            EXPECT_EQ(*t.Cell(1, c).backColor, qftest::kLayoutShade);
+        }
+        for (int r = 1; r <= 41; ++r) EXPECT_EQ(t.RowHeight(r), 650) << r;
+        EXPECT_EQ(RowTexts(t, 2, 1, 4), (Texts{Body(1, 0), Body(1, 1), Body(1, 2), Body(1, 3)}));
+        EXPECT_EQ(RowTexts(t, 41, 1, 4), (Texts{Body(40, 0), Body(40, 1), Body(40, 2), Body(40, 3)}));
+        EXPECT_EQ(t.Cell(4, 2).colSpan, 2);
+        EXPECT_EQ(t.Text(4, 2), "计日工合计");
+        EXPECT_EQ(t.Cell(5, 2).colSpan, 2);
+        EXPECT_EQ(t.Cell(6, 2).colSpan, 1);
+        EXPECT_EQ(t.Cell(2, 2).colSpan, 1);
+        EXPECT_EQ(t.CellAlign(7, 4), ui::AlignRightCenter);
+        EXPECT_EQ(t.CellAlign(7, 3), ui::AlignLeftCenter);
+        EXPECT_TRUE(t.CellFont(8, 3).bold);
+        EXPECT_FALSE(t.CellFont(8, 2).bold);
+        EXPECT_TRUE(t.CellFont(8, 4).italic);
+        EXPECT_TRUE(t.CellFont(9, 1).underline);
+        EXPECT_FALSE(t.CellFont(9, 2).underline);
+    }
+}
+
+TEST_F(BillAnnexLayouts, Annex02HeadRowOnly) {
+    FillGrid(grid(), 1, 4, {{"序号", "章次", "科目名称", "金额（元）"}});
+    const ui::PageTable& t = Open(22);
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(t.Rows(), 1);
+    EXPECT_EQ(RowTexts(t, 1, 1, 4), (Texts{"序号", "章次", "科目名称", "金额（元）"}));
+    EXPECT_EQ(t.Cell(1, 2).colSpan, 1);
+    EXPECT_EQ(t.RowHeight(1), 650);
+}
+
 TEST_F(BillLayouts, OtherEditionsDrawNothing) {
     BuildBill(grid(), {{"100", "总则", "1", 1}});
     EXPECT_NE(renderers.Find(21, 0), nullptr);
