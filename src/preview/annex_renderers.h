@@ -1,7 +1,7 @@
 // preview/annex_renderers.h — the sheet renderers of the bill-of-quantities and resource annexes:
 // the machine-shift tables 附13 and 附19, the material and resource tables 附21 to 附24, 附26 and
 // 附27 (附22 by resource, as an entry and a page renderer); the bill of quantities 附01 (by its
-// edition) and its companions 附02, 附04 and 附09. Each draws sheet CurrentSheet of the
+// edition) and its companions 附02, 附04, 附05 and 附09. Each draws sheet CurrentSheet of the
 // report grid through the sheet frame. No Qt.
 #pragma once
 
@@ -18,6 +18,7 @@ void ylbg21(frmdyyl& preview);   // 附01 工程量清单, editions 0 (2003年�
 void ylbg211(frmdyyl& preview);  // 附01 工程量清单, edition 1 (1999年版)
 void ylbg22(frmdyyl& preview);   // 附02 工程量清单汇总表
 void ylbg24(frmdyyl& preview);   // 附04 原始数据核对表
+void ylbg25(frmdyyl& preview);   // 附05 工程量清单（01表格式）
 void ylbg29(frmdyyl& preview);   // 附09 专项暂定金额汇总表
 void ylbg40(frmdyyl& preview);   // 附13 机械台班单价分析表
 void ylbg49(frmdyyl& preview);   // 附19 机械台班价格分析表（内蒙）

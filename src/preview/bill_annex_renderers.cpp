@@ -1,6 +1,7 @@
 // preview/bill_annex_renderers.cpp — the bill of quantities and its companions: 附01, one chapter a
 // sheet under its chapter line, closed by the chapter's total on the chapter's last sheet (three
-// editions); 附02, its summary, every line on one sheet; 附04, the raw-data check table, landscape,
+// editions); 附02, its summary, every line on one sheet; 附05, the bill in table 01's columns, 31
+// rows a sheet; 附04, the raw-data check table, landscape,
 // 30 project-sheet rows a sheet under the grid's head row, its last two grid rows (the project
 // parameters) as lines across the whole table.
 //
@@ -275,6 +276,52 @@ void ylbg22(frmdyyl& preview) {
             for (int c = 0; c < cols; ++c) CopyGridCell(grid, i, c, table, i + 1, c + 1);
         for (int r = 2; r <= table.Rows(); ++r)
             if (table.Text(r, 2) == table.Text(r, 3)) table.SetSpan(r, 2, 1, 2);
+    };
+    DrawSheetFrame(preview, frame);
+}
+
+// 附05: the bill in table 01's columns, 31 grid rows a sheet under fixed heads by project kind; the
+// item column narrowed to nothing when the items are left out.
+void ylbg25(frmdyyl& preview) {
+    static constexpr std::array<ui::Alignment, 9> kAlign = {kCentred, kCentred, kCentred, kCentred, kLeft,
+                                                            kCentred, kRight,   kRight,   kRight};
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.clampSheet = true;
+    frame.rows = 32;
+    frame.cols = 9;
+    frame.headRows = 1;
+    frame.failureMessage = "预览工程量清单报表(01表格式)时发生错误,请稍后试试";
+    frame.cells = [&](ui::PageTable& table) {
+        const bool omitItems = preview.Report().OmitItemColumn();
+        const std::array<ui::Twips, 9> widths = {780, 700, 600, omitItems ? 0 : 600, omitItems ? 3600 : 3000,
+                                                 900, 1150, 1000, 1250};
+        for (int c = 1; c <= 9; ++c) table.SetColWidth(c, c, widths[static_cast<std::size_t>(c - 1)]);
+        const bool boq = preview.App().State().identity.ProjectKind == 3;
+        const std::array<const char*, 9> heads = {boq ? "章" : "项", boq ? "节" : "目", boq ? "小节" : "节",
+                                                  "细目", "工程或费用名称", "单  位", "数  量", "综合单价", "金额（元）"};
+        for (int c = 1; c <= 9; ++c) table.SetText(1, c, heads[static_cast<std::size_t>(c - 1)]);
+        table.SetAlign(1, 1, 1, 9, kCentred);
+        const int s = preview.App().State().report.CurrentSheet;
+        const bool cut = preview.Report().CutLongNames();
+        const bool a4 = preview.Report().PageSetup().a4;
+        const int cols = std::min(9, grid.Cols());
+        const GridSlice slice = SliceOfSheet(s, 31, 1, grid.Rows());
+        for (int i = slice.first; i <= slice.last; ++i) {
+            const int row = i - 31 * (s - 1) + 1;
+            for (int c = 0; c < cols; ++c) table.SetText(row, c + 1, grid.TextMatrix(i, c));
+            const std::string name = table.Text(row, 5);
+            if (text::Len(name) > 16) {
+                if (cut)
+                    table.SetText(row, 5, text::Left(name, 16));
+                else if (a4)
+                    table.SetFontSize(row, 5, row, 5, 8);
+            }
+        }
+        for (int c = 1; c <= 9; ++c) table.SetAlign(2, c, 32, c, kAlign[static_cast<std::size_t>(c - 1)]);
+        table.SetRowHeight(1, 1, 700);
+        table.SetRowHeight(2, 32, 400);
     };
     DrawSheetFrame(preview, frame);
 }

@@ -518,6 +518,94 @@ TEST_F(BillAnnexLayouts, Annex02HeadRowOnly) {
     EXPECT_EQ(t.RowHeight(1), 650);
 }
 
+// ---- 附05 ----
+
+TEST_F(BillAnnexLayouts, Annex05HeadsByKindAndTheItemColumn) {
+    window.headerShade = true;
+    const Texts rest = {"细目", "工程或费用名称", "单  位", "数  量", "综合单价", "金额（元）"};
+    struct Case {
+        int kind;
+        bool omit;
+        Texts first3;
+    };
+    const Case cases[] = {{1, false, {"项", "目", "节"}}, {2, true, {"项", "目", "节"}}, {3, false, {"章", "节", "小节"}},
+                          {3, true, {"章", "节", "小节"}},  {5, false, {"项", "目", "节"}}, {6, false, {"项", "目", "节"}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("kind " + std::to_string(k.kind) + (k.omit ? " without items" : ""));
+        state.identity.ProjectKind = static_cast<std::int16_t>(k.kind);
+        window.omitItemColumn = k.omit;
+        FillGrid(grid(), 20, 9, {{"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬"}});
+        const ui::PageTable& t = Open(25);
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(preview->Document().Orientation(), ui::PageOrientation::Portrait);
+        ASSERT_EQ(t.Rows(), 32);
+        ASSERT_EQ(t.Cols(), 9);
+        Texts heads = k.first3;
+        heads.insert(heads.end(), rest.begin(), rest.end());
+        EXPECT_EQ(RowTexts(t, 1, 1, 9), heads);
+        const ui::Twips widths[] = {780, 700, 600, k.omit ? 0 : 600, k.omit ? 3600 : 3000, 900, 1150, 1000, 1250};
+        const char* align = "CCCCLCRRR";
+        for (int c = 1; c <= 9; ++c) {
+            EXPECT_EQ(t.ColWidth(c), widths[c - 1]) << c;
+            EXPECT_EQ(t.CellAlign(1, c), ui::AlignCenterCenter) << c;
+            EXPECT_EQ(*t.Cell(1, c).backColor, qftest::kLayoutShade);
+            const ui::Alignment want = align[c - 1] == 'L'   ? ui::AlignLeftCenter
+                                       : align[c - 1] == 'R' ? ui::AlignRightCenter
+                                                             : ui::AlignCenterCenter;
+            EXPECT_EQ(t.CellAlign(2, c), want) << c;
+            EXPECT_EQ(t.CellAlign(32, c), want) << c;
+        }
+        EXPECT_EQ(t.RowHeight(1), 700);
+        for (int r = 2; r <= 32; ++r) EXPECT_EQ(t.RowHeight(r), 400) << r;
+    }
+}
+
+TEST_F(BillAnnexLayouts, Annex05SlicesAndLongNames) {
+    struct Case {
+        int gridRows, sheet;
+        int firstGrid, lastGrid;
+    };
+    const Case cases[] = {{20, 1, 1, 19}, {40, 2, 32, 39}, {40, 0, 1, 31}, {63, 2, 32, 62}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("rows " + std::to_string(k.gridRows) + " sheet " + std::to_string(k.sheet));
+        FillGrid(grid(), k.gridRows, 9, {{"h"}});
+        Open(25);
+        const ui::PageTable& t = Sheet(k.sheet);
+        const int shown = std::max(k.sheet, 1);
+        EXPECT_EQ(state.report.CurrentSheet, shown);
+        EXPECT_EQ(preview->Text1.Text(), std::to_string(shown));
+        ASSERT_EQ(t.Rows(), 32);
+        int row = 2;
+        for (int i = k.firstGrid; i <= k.lastGrid; ++i, ++row)
+            EXPECT_EQ(RowTexts(t, row, 1, 9), (Texts{Body(i, 0), Body(i, 1), Body(i, 2), Body(i, 3), Body(i, 4),
+                                                     Body(i, 5), Body(i, 6), Body(i, 7), Body(i, 8)}));
+        for (; row <= 32; ++row) EXPECT_EQ(RowTexts(t, row, 1, 9), Texts(9, "")) << row;
+    }
+    const std::string name16 = "一二三四五六七八九十一二三四五六";
+    const std::string name17 = name16 + "七";
+    struct NameCase {
+        std::string name;
+        bool cut, a3;
+        std::string printed;
+        double size;
+    };
+    const NameCase names[] = {{name16, true, false, name16, 9},  {name16, false, false, name16, 9},
+                              {name17, true, false, name16, 9},  {name17, false, false, name17, 8},
+                              {name17, false, true, name17, 9},  {name17, true, true, name16, 9}};
+    for (const NameCase& k : names) {
+        SCOPED_TRACE(std::to_string(base::text::Len(k.name)) + (k.cut ? " cut" : "") + (k.a3 ? " A3" : ""));
+        FillGrid(grid(), 3, 9, {{"h"}});
+        grid().SetTextMatrix(1, 4, k.name);
+        window.cutLongNames = k.cut;
+        window.setup.bodySize = "9";
+        Paper(k.a3);
+        const ui::PageTable& t = Open(25);
+        EXPECT_EQ(t.Text(2, 5), k.printed);
+        EXPECT_EQ(t.CellFont(2, 5).size, k.size);
+        EXPECT_EQ(t.CellFont(3, 5).size, 9.0);
+    }
+}
+
 TEST_F(BillLayouts, OtherEditionsDrawNothing) {
     BuildBill(grid(), {{"100", "总则", "1", 1}});
     EXPECT_NE(renderers.Find(21, 0), nullptr);
