@@ -1,9 +1,9 @@
 // preview/bill_annex_renderers.cpp — the bill of quantities and its companions: 附01, one chapter a
 // sheet under its chapter line, closed by the chapter's total on the chapter's last sheet (three
 // editions); 附02, its summary, every line on one sheet; 附05, the bill in table 01's columns, 31
-// rows a sheet; 附04, the raw-data check table, landscape,
-// 30 project-sheet rows a sheet under the grid's head row, its last two grid rows (the project
-// parameters) as lines across the whole table.
+// rows a sheet; 附10 and its three day-work unit-price tables, one sheet each; 附04, the raw-data
+// check table, landscape, 30 project-sheet rows a sheet under the grid's head row, its last two grid
+// rows (the project parameters) as lines across the whole table.
 //
 //   附01:  | 清单  101  总则                              |  row 1 (edition 1: empty, height 0)
 //          | 编号 | 名称 | 单位 | 数量 | 单价 | 合价     |  row 2
@@ -324,6 +324,98 @@ void ylbg25(frmdyyl& preview) {
         table.SetRowHeight(2, 32, 400);
     };
     DrawSheetFrame(preview, frame);
+}
+
+// ---- 附10 ----
+
+// 附10: the day-work summary, the grid's six lines as they stand; the names left-aligned so that
+// their leading blanks show as indents.
+void ylbg30(frmdyyl& preview) {
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.clampSheet = true;
+    frame.rows = 6;
+    frame.cols = 2;
+    frame.headRows = 1;
+    frame.failureMessage = "预览附10 计日工汇总表时发生错误,请稍后试试";
+    frame.cells = [&](ui::PageTable& table) {
+        table.SetColWidth(1, 1, 7980);
+        table.SetColWidth(2, 2, 2000);
+        const int cols = std::min(2, grid.Cols());
+        for (int c = 0; c < cols; ++c) table.SetText(1, c + 1, grid.TextMatrix(0, c));
+        table.SetRowHeight(1, 1, 500);
+        table.SetRowHeight(2, 6, 450);
+        for (int i = 1; i < grid.Rows() && i < 6; ++i)
+            for (int c = 0; c < cols; ++c) table.SetText(i + 1, c + 1, grid.TextMatrix(i, c));
+        table.SetAlign(1, 1, 1, 2, kCentred);
+        table.SetAlign(2, 2, 6, 2, kCentred);
+        table.SetAlign(2, 1, 6, 1, kLeft);
+    };
+    DrawSheetFrame(preview, frame);
+}
+
+namespace {
+
+// One of the three day-work unit-price tables: the items whose leading number lies in its range,
+// each on its own page row (rows outside the range stay empty in place), and its subtotal line.
+struct DayWorkTable {
+    int cols;
+    std::array<ui::Twips, 6> widths;
+    double low, high;  // low <= n < high; high 0: no upper bound
+    const char* closing;
+    int closingSpan;
+    bool headCentred;
+    const char* failure;
+};
+
+void DrawDayWorkTable(frmdyyl& preview, const DayWorkTable& d) {
+    const ui::Grid& grid = preview.Report().ReportGrid();
+    SheetFrame frame;
+    frame.orientation = ui::PageOrientation::Portrait;
+    frame.clampSheet = true;
+    frame.rows = 31;
+    frame.cols = d.cols;
+    frame.headRows = 1;
+    frame.failureMessage = d.failure;
+    frame.cells = [&](ui::PageTable& table) {
+        for (int c = 1; c <= d.cols; ++c) table.SetColWidth(c, c, d.widths[static_cast<std::size_t>(c - 1)]);
+        const int cols = std::min(d.cols, grid.Cols());
+        for (int c = 0; c < cols; ++c) table.SetText(1, c + 1, grid.TextMatrix(0, c));
+        if (d.headCentred) table.SetAlign(1, 1, 1, d.cols, kCentred);
+        for (int i = 1; i < grid.Rows() && i < 31; ++i) {
+            const double n = base::LenientNumber(grid.TextMatrix(i, 0));
+            if (n < d.low || (d.high > 0 && n >= d.high)) continue;
+            for (int c = 0; c < cols; ++c) table.SetText(i + 1, c + 1, grid.TextMatrix(i, c));
+        }
+        table.SetSpan(31, 1, 1, d.closingSpan);
+        table.SetText(31, 1, d.closing);
+        // The subtotal goes in as a number: its text is the number's own, not the grid's.
+        const double subtotal = base::LenientNumber(grid.TextMatrix(grid.Rows() - 1, d.cols - 1));
+        table.SetText(31, d.cols, base::NumberText(subtotal));
+        table.SetBold(31, d.cols, 31, d.cols, true);
+        table.SetAlign(1, 1, 31, d.cols, kCentred);
+        table.SetRowHeight(1, 1, 500);
+        table.SetRowHeight(2, 31, 430);
+    };
+    DrawSheetFrame(preview, frame);
+}
+
+}  // namespace
+
+void ylbg301(frmdyyl& preview) {
+    DrawDayWorkTable(preview, {5, {1200, 3900, 1600, 1600, 1680}, 100, 200, "计日工劳务小计（结转计日工汇总表）", 4, true,
+                               "预览附10-1 计日工劳务单价时发生错误,请稍后试试"});
+}
+
+void ylbg302(frmdyyl& preview) {
+    DrawDayWorkTable(preview, {6, {1200, 2780, 1200, 1600, 1600, 1600}, 200, 300, "计日工材料小计（结转计日工汇总表）", 5,
+                               false, "预览附10-2 计日工材料单价时发生错误,请稍后试试"});
+}
+
+void ylbg303(frmdyyl& preview) {
+    DrawDayWorkTable(preview, {5, {1200, 3900, 1600, 1600, 1680}, 300, 0, "计日工施工机械小计（结转计日工汇总表）", 4, true,
+                               "预览附10-3 计日工施工机械单价时发生错误,请稍后试试"});
 }
 
 // 附04: the sheet is not raised: sheet 0 draws the head over an empty body and keeps 0 in the box.

@@ -606,6 +606,96 @@ TEST_F(BillAnnexLayouts, Annex05SlicesAndLongNames) {
     }
 }
 
+// ---- 附10 ----
+
+TEST_F(BillAnnexLayouts, Annex10SummaryIndentsItsNames) {
+    window.headerBold = true;
+    FillGrid(grid(), 6, 2, {{"名  称", "金额（元）"}});
+    const Texts names = {"  计日工：", "    1.劳务", "    2.材料", "    3.施工机械", "    计日工合计（结转工程量清单汇总表）"};
+    for (int r = 1; r <= 5; ++r) grid().SetTextMatrix(r, 0, names[static_cast<std::size_t>(r - 1)]);
+    Open(30);
+    const ui::PageTable& t = Sheet(0);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(preview->Text1.Text(), "1");
+    ASSERT_EQ(t.Rows(), 6);
+    ASSERT_EQ(t.Cols(), 2);
+    EXPECT_EQ(t.ColWidth(1), 7980);
+    EXPECT_EQ(t.ColWidth(2), 2000);
+    EXPECT_EQ(RowTexts(t, 1, 1, 2), (Texts{"名  称", "金额（元）"}));
+    EXPECT_TRUE(t.CellFont(1, 2).bold);
+    EXPECT_EQ(t.RowHeight(1), 500);
+    for (int r = 2; r <= 6; ++r) {
+        EXPECT_EQ(RowTexts(t, r, 1, 2), (Texts{names[static_cast<std::size_t>(r - 2)], Body(r - 1, 1)})) << r;
+        EXPECT_EQ(t.CellAlign(r, 1), ui::AlignLeftCenter) << r;
+        EXPECT_EQ(t.CellAlign(r, 2), ui::AlignCenterCenter) << r;
+        EXPECT_EQ(t.RowHeight(r), 450) << r;
+    }
+    EXPECT_EQ(t.CellAlign(1, 1), ui::AlignCenterCenter);
+}
+
+TEST_F(BillAnnexLayouts, Annex10PartsFilterTheirItemsInPlace) {
+    window.headerShade = true;
+    struct Case {
+        std::int16_t code;
+        int cols;
+        Texts numbers;  // grid column 0 of rows 1.. (the rest empty)
+        std::vector<bool> printed;
+        std::string subtotal, printedSubtotal, closing;
+        std::vector<ui::Twips> widths;
+    };
+    const std::vector<ui::Twips> w5 = {1200, 3900, 1600, 1600, 1680};
+    const Case cases[] = {
+        {44, 5, {"101", "102", "103"}, {true, true, true}, "1234.50", "1234.5", "计日工劳务小计（结转计日工汇总表）", w5},
+        {44, 5, {"101", "205", "101-1", "99"}, {true, false, true, false}, "80", "80", "计日工劳务小计（结转计日工汇总表）", w5},
+        {45, 6, {"201", "301", "199", "299.5"}, {true, false, false, true}, "7.25", "7.25", "计日工材料小计（结转计日工汇总表）",
+         {1200, 2780, 1200, 1600, 1600, 1600}},
+        {46, 5, {"301", "400", "1000", "299"}, {true, true, true, false}, "12", "12", "计日工施工机械小计（结转计日工汇总表）", w5},
+        {46, 5, {}, {}, "", "0", "计日工施工机械小计（结转计日工汇总表）", w5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("code " + std::to_string(k.code) + " items " + std::to_string(k.numbers.size()));
+        FillGrid(grid(), 31, k.cols, {{"细目号", "名称", "单位", "暂定数量", "单价", "合价"}});
+        for (int r = 1; r <= 30; ++r)
+            grid().SetTextMatrix(r, 0, r <= static_cast<int>(k.numbers.size()) ? k.numbers[static_cast<std::size_t>(r - 1)] : "");
+        grid().SetTextMatrix(30, 1, "小计");
+        grid().SetTextMatrix(30, k.cols - 1, k.subtotal);
+        Open(k.code);
+        // Any sheet draws the one page; a sheet below 1 is raised.
+        const ui::PageTable& t = Sheet(0);
+        EXPECT_EQ(state.report.CurrentSheet, 1);
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(preview->Text1.Text(), "1");
+        ASSERT_EQ(t.Rows(), 31);
+        ASSERT_EQ(t.Cols(), k.cols);
+        Texts head = {"细目号", "名称", "单位", "暂定数量", "单价", "合价"};
+        head.resize(static_cast<std::size_t>(k.cols));
+        EXPECT_EQ(RowTexts(t, 1, 1, k.cols), head);
+        for (int c = 1; c <= k.cols; ++c) {
+            EXPECT_EQ(t.ColWidth(c), k.widths[static_cast<std::size_t>(c - 1)]) << c;
+            EXPECT_EQ(*t.Cell(1, c).backColor, qftest::kLayoutShade);
+            for (int r = 1; r <= 31; ++r) EXPECT_EQ(t.CellAlign(r, c), ui::AlignCenterCenter) << r << "," << c;
+        }
+        for (int r = 2; r <= 30; ++r) {
+            const int i = r - 1;
+            const bool shown = i <= static_cast<int>(k.printed.size()) && k.printed[static_cast<std::size_t>(i - 1)];
+            Texts want(static_cast<std::size_t>(k.cols), "");
+            if (shown) {
+                want[0] = k.numbers[static_cast<std::size_t>(i - 1)];
+                for (int c = 1; c < k.cols; ++c) want[static_cast<std::size_t>(c)] = Body(i, c);
+            }
+            EXPECT_EQ(RowTexts(t, r, 1, k.cols), want) << r;
+            EXPECT_EQ(t.RowHeight(r), 430) << r;
+        }
+        EXPECT_EQ(t.RowHeight(1), 500);
+        EXPECT_EQ(t.RowHeight(31), 430);
+        EXPECT_EQ(t.Cell(31, 1).colSpan, k.cols - 1);
+        EXPECT_EQ(t.Text(31, 1), k.closing);
+        EXPECT_EQ(t.Text(31, k.cols), k.printedSubtotal);
+        EXPECT_TRUE(t.CellFont(31, k.cols).bold);
+        EXPECT_FALSE(t.CellFont(31, 1).bold);
+    }
+}
+
 TEST_F(BillLayouts, OtherEditionsDrawNothing) {
     BuildBill(grid(), {{"100", "总则", "1", 1}});
     EXPECT_NE(renderers.Find(21, 0), nullptr);
