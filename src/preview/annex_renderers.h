@@ -1,8 +1,8 @@
 // preview/annex_renderers.h — the sheet renderers of the bill-of-quantities and resource annexes:
 // the machine-shift tables 附13 and 附19, the material and resource tables 附21 to 附24, 附26 and
 // 附27 (附22 by resource, as an entry and a page renderer); the bill of quantities 附01 (by its
-// edition) and its companions 附02, 附04, 附05, 附09 and 附10 with its three parts. Each draws
-// sheet CurrentSheet of the report grid through the sheet frame. No Qt.
+// edition) and its companions 附02, 附04, 附05, 附09, 附10 with its three parts and the
+// cover 附29. Each draws sheet CurrentSheet of the report grid through the sheet frame. No Qt.
 #pragma once
 
 namespace reports {
@@ -24,6 +24,7 @@ void ylbg30(frmdyyl& preview);   // 附10 计日工汇总表
 void ylbg301(frmdyyl& preview);  // 附10-1 计日工劳务单价表
 void ylbg302(frmdyyl& preview);  // 附10-2 计日工材料单价表
 void ylbg303(frmdyyl& preview);  // 附10-3 计日工施工机械单价表
+void ylbg59(frmdyyl& preview);   // 附29 封面
 void ylbg40(frmdyyl& preview);   // 附13 机械台班单价分析表
 void ylbg49(frmdyyl& preview);   // 附19 机械台班价格分析表（内蒙）
 void ylbg51(frmdyyl& preview);   // 附21 主要材料需求数量及单价

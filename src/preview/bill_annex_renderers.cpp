@@ -3,7 +3,7 @@
 // editions); 附02, its summary, every line on one sheet; 附05, the bill in table 01's columns, 31
 // rows a sheet; 附10 and its three day-work unit-price tables, one sheet each; 附04, the raw-data
 // check table, landscape, 30 project-sheet rows a sheet under the grid's head row, its last two grid
-// rows (the project parameters) as lines across the whole table.
+// rows (the project parameters) as lines across the whole table; 附29, the cover.
 //
 //   附01:  | 清单  101  总则                              |  row 1 (edition 1: empty, height 0)
 //          | 编号 | 名称 | 单位 | 数量 | 单价 | 合价     |  row 2
@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -20,9 +21,13 @@
 #include "core/qfroad_app.h"
 #include "preview/annex_renderers.h"
 #include "preview/frmdyyl.h"
+#include "preview/page_furniture.h"
+#include "preview/report_window_link.h"
 #include "preview/sheet_layout.h"
 #include "preview/sheet_renderers.h"
 #include "ui/grid.h"
+#include "ui/trap.h"
+#include "ui/ui_services.h"
 
 namespace preview {
 
@@ -416,6 +421,95 @@ void ylbg302(frmdyyl& preview) {
 void ylbg303(frmdyyl& preview) {
     DrawDayWorkTable(preview, {5, {1200, 3900, 1600, 1600, 1680}, 300, 0, "计日工施工机械小计（结转计日工汇总表）", 4, true,
                                "预览附10-3 计日工施工机械单价时发生错误,请稍后试试"});
+}
+
+// ---- 附29 ----
+
+namespace {
+
+// One paragraph of the cover: its size on A4 and on A3 (0: the size in force stays) and its
+// alignment, both in force for the paragraphs after it.
+struct CoverLine {
+    double a4 = 0, a3 = 0;
+    ui::ParagraphAlign align = ui::ParagraphAlign::Center;
+    std::string text;
+};
+
+std::vector<CoverLine> CoverLines(const ui::Grid& grid, bool portrait, bool boq, bool a4) {
+    using A = ui::ParagraphAlign;
+    const auto row = [&](int r) { return grid.TextMatrix(r, 1); };
+    const std::string nl = "\r\n";
+    if (!portrait) {
+        const std::string blanks(28, ' ');
+        return {{26, 32, A::Center, nl + nl + row(1) + nl},
+                {22, 28, A::Center, nl + row(2) + nl},
+                {18, 24, A::Center, nl + row(3) + nl},
+                {22, 28, A::Center, nl + row(4) + nl + nl + (a4 ? "" : nl + nl)},
+                {0, 0, A::Left, nl + blanks + row(7) + nl},
+                {0, 0, A::Left, nl + blanks + row(8) + nl},
+                {0, 0, A::Center, nl + row(9) + nl}};
+    }
+    std::vector<CoverLine> lines = {{24, 30, A::Center, nl + nl + row(1) + nl}, {18, 24, A::Center, nl + row(2) + nl}};
+    if (boq) {
+        lines.push_back({48, 52, A::Center, nl + nl + row(4)});
+        for (int r = 5; r <= 7; ++r) lines.push_back({0, 0, A::Center, nl + row(r)});
+        lines.push_back({0, 0, A::Center, nl + row(8) + nl + nl});
+        lines.push_back({22, 28, A::Center, nl + nl + row(9) + nl});
+        return lines;
+    }
+    const std::string blanks(17, ' ');
+    lines.push_back({16, 22, A::Center, nl + row(3) + nl});
+    lines.push_back({16, 22, A::Left, nl + row(4) + nl + (a4 ? "" : nl + nl)});
+    lines.push_back({0, 0, A::Left, nl + row(5) + nl});
+    lines.push_back({0, 0, A::Left, nl + row(6) + nl});
+    lines.push_back({18, 24, A::Left, nl + blanks + row(7) + nl});
+    lines.push_back({0, 0, A::Left, nl + blanks + row(8) + nl});
+    lines.push_back({0, 0, A::Center, nl + row(9) + nl});
+    return lines;
+}
+
+}  // namespace
+
+// 附29: the cover, lines of large type and a date line, no table and no page furniture; landscape,
+// or portrait in the form of a bill of quantities or of any other kind.
+void ylbg59(frmdyyl& preview) {
+    core::QfroadApp& app = preview.App();
+    ui::trap(app.Ui(), "预览附表29时发生错误,请稍后试试", ui::MsgIcon::Information, kProblemTitle, [&] {
+        ui::PageDocument& doc = preview.Document();
+        const ReportPageSetup setup = preview.Report().PageSetup();
+        const bool portrait = preview.Report().CoverForm2();
+        doc.Discard();
+        doc.SetOrientation(portrait ? ui::PageOrientation::Portrait : ui::PageOrientation::Landscape);
+        preview.Text1.SetText(std::to_string(app.State().report.CurrentSheet));
+        doc.StartDoc();
+        doc.SetFontName(setup.titleFont);
+        doc.SetTextAlign(ui::ParagraphAlign::Center);
+        const ui::Grid& grid = preview.Report().ReportGrid();
+        const bool boq = app.State().identity.ProjectKind == 3;
+        for (const CoverLine& line : CoverLines(grid, portrait, boq, setup.a4)) {
+            const double size = setup.a4 ? line.a4 : line.a3;
+            if (size > 0) doc.SetFontSize(size);
+            doc.SetTextAlign(line.align);
+            doc.Paragraph(line.text);
+        }
+        const std::string& option = setup.dateLineOption;
+        const std::string& compileDate = app.State().properties.CompileDate;
+        const ui::DateTime now = app.Ui().Now();
+        if (option == "打印当前日期") {
+            doc.Paragraph("\r\n" + ui::ShortDateText(now));
+        } else if (option == "打印编制日期") {
+            // A compile date without a time prints whole, as the footer prints it.
+            const std::string date = CompileDateUpToBlank(compileDate);
+            if (!date.empty()) doc.Paragraph("\r\n" + date);
+        } else if (option == "打印当前日期时间") {
+            doc.Paragraph("\r\n" + ui::ShortDateText(now) + "  " + ui::TimeText(now));
+        } else if (option == "打印编制日期时间") {
+            doc.Paragraph("\r\n" + compileDate);
+        } else if (option == "不打印日期时间") {
+            doc.Paragraph("");
+        }
+        doc.EndDoc();
+    });
 }
 
 // 附04: the sheet is not raised: sheet 0 draws the head over an empty body and keeps 0 in the box.

@@ -297,7 +297,7 @@ struct NamedRenderer {
 };
 constexpr NamedRenderer kRenderers[] = {
     {22, "ylbg22", ylbg22}, {24, "ylbg24", ylbg24}, {25, "ylbg25", ylbg25}, {29, "ylbg29", ylbg29}, {30, "ylbg30", ylbg30},
-    {44, "ylbg301", ylbg301}, {45, "ylbg302", ylbg302}, {46, "ylbg303", ylbg303},
+    {44, "ylbg301", ylbg301}, {45, "ylbg302", ylbg302}, {46, "ylbg303", ylbg303}, {59, "ylbg59", ylbg59},
     {40, "ylbg40", ylbg40}, {49, "ylbg49", ylbg49}, {51, "ylbg51", ylbg51}, {52, "ylbg52", ylbg52, "ylbg521", ylbg521},
     {53, "ylbg53", ylbg53}, {54, "ylbg54", ylbg54}, {56, "ylbg56", ylbg56}, {57, "ylbg57", ylbg57},
 };

@@ -696,6 +696,132 @@ TEST_F(BillAnnexLayouts, Annex10PartsFilterTheirItemsInPlace) {
     }
 }
 
+// ---- 附29 ----
+
+struct CoverRun {
+    std::string text;
+    double size;
+    ui::ParagraphAlign align;
+};
+
+class CoverLayouts : public BillAnnexLayouts {
+protected:
+    CoverLayouts() {
+        window.setup.titleFont = "黑体";
+        window.setup.dateLineOption = "不打印日期时间";
+        FillGrid(grid(), 10, 2, {{"", "封面"}});
+        for (int r = 1; r <= 9; ++r) grid().SetTextMatrix(r, 1, "行" + std::to_string(r));
+    }
+    // The preview opened on the cover: no table to hand back.
+    void OpenCover() {
+        state.report.CurrentReportTable = 59;
+        state.report.CurrentSheet = 1;
+        preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+        preview->LoadForm();
+    }
+    std::vector<CoverRun> Runs() {
+        std::vector<CoverRun> runs;
+        for (const ui::PageBlock& block : preview->Document().Blocks()) {
+            EXPECT_FALSE(block.table) << "a table on the cover";
+            if (block.run) runs.push_back({block.run->text, block.run->font.size, block.run->align});
+        }
+        return runs;
+    }
+};
+
+TEST_F(CoverLayouts, ParagraphsOfEachForm) {
+    using A = ui::ParagraphAlign;
+    const std::string nl = "\r\n";
+    const std::string b28(28, ' ');
+    const std::string b17(17, ' ');
+    struct Case {
+        bool form2, a3;
+        int kind;
+        std::vector<CoverRun> runs;  // the date line ("不打印日期时间") last
+    };
+    const Case cases[] = {
+        {false, false, 1,
+         {{nl + nl + "行1" + nl, 26, A::Center}, {nl + "行2" + nl, 22, A::Center}, {nl + "行3" + nl, 18, A::Center},
+          {nl + "行4" + nl + nl, 22, A::Center}, {nl + b28 + "行7" + nl, 22, A::Left}, {nl + b28 + "行8" + nl, 22, A::Left},
+          {nl + "行9" + nl, 22, A::Center}, {"", 22, A::Center}}},
+        {false, true, 3,
+         {{nl + nl + "行1" + nl, 32, A::Center}, {nl + "行2" + nl, 28, A::Center}, {nl + "行3" + nl, 24, A::Center},
+          {nl + "行4" + nl + nl + nl + nl, 28, A::Center}, {nl + b28 + "行7" + nl, 28, A::Left},
+          {nl + b28 + "行8" + nl, 28, A::Left}, {nl + "行9" + nl, 28, A::Center}, {"", 28, A::Center}}},
+        {true, false, 3,
+         {{nl + nl + "行1" + nl, 24, A::Center}, {nl + "行2" + nl, 18, A::Center}, {nl + nl + "行4", 48, A::Center},
+          {nl + "行5", 48, A::Center}, {nl + "行6", 48, A::Center}, {nl + "行7", 48, A::Center},
+          {nl + "行8" + nl + nl, 48, A::Center}, {nl + nl + "行9" + nl, 22, A::Center}, {"", 22, A::Center}}},
+        {true, true, 3,
+         {{nl + nl + "行1" + nl, 30, A::Center}, {nl + "行2" + nl, 24, A::Center}, {nl + nl + "行4", 52, A::Center},
+          {nl + "行5", 52, A::Center}, {nl + "行6", 52, A::Center}, {nl + "行7", 52, A::Center},
+          {nl + "行8" + nl + nl, 52, A::Center}, {nl + nl + "行9" + nl, 28, A::Center}, {"", 28, A::Center}}},
+        {true, false, 1,
+         {{nl + nl + "行1" + nl, 24, A::Center}, {nl + "行2" + nl, 18, A::Center}, {nl + "行3" + nl, 16, A::Center},
+          {nl + "行4" + nl, 16, A::Left}, {nl + "行5" + nl, 16, A::Left}, {nl + "行6" + nl, 16, A::Left},
+          {nl + b17 + "行7" + nl, 18, A::Left}, {nl + b17 + "行8" + nl, 18, A::Left}, {nl + "行9" + nl, 18, A::Center},
+          {"", 18, A::Center}}},
+        {true, true, 2,
+         {{nl + nl + "行1" + nl, 30, A::Center}, {nl + "行2" + nl, 24, A::Center}, {nl + "行3" + nl, 22, A::Center},
+          {nl + "行4" + nl + nl + nl, 22, A::Left}, {nl + "行5" + nl, 22, A::Left}, {nl + "行6" + nl, 22, A::Left},
+          {nl + b17 + "行7" + nl, 24, A::Left}, {nl + b17 + "行8" + nl, 24, A::Left}, {nl + "行9" + nl, 24, A::Center},
+          {"", 24, A::Center}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.form2 ? "portrait" : "landscape") + (k.a3 ? " A3" : " A4") + " kind " +
+                     std::to_string(k.kind));
+        window.coverForm2 = k.form2;
+        Paper(k.a3);
+        state.identity.ProjectKind = static_cast<std::int16_t>(k.kind);
+        OpenCover();
+        state.report.CurrentSheet = 0;
+        renderers.Find(59, 0)->sheet(*preview);
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(state.report.CurrentSheet, 0);
+        EXPECT_EQ(preview->Text1.Text(), "0");
+        EXPECT_EQ(preview->Document().Orientation(), k.form2 ? ui::PageOrientation::Portrait : ui::PageOrientation::Landscape);
+        EXPECT_TRUE(preview->Document().FooterText().empty());
+        const std::vector<CoverRun> runs = Runs();
+        ASSERT_EQ(runs.size(), k.runs.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, k.runs[i].text) << i;
+            EXPECT_EQ(runs[i].size, k.runs[i].size) << i;
+            EXPECT_EQ(runs[i].align, k.runs[i].align) << i;
+        }
+        for (const ui::PageBlock& block : preview->Document().Blocks()) EXPECT_EQ(block.run->font.name, "黑体");
+    }
+}
+
+TEST_F(CoverLayouts, DateLineByOption) {
+    struct Case {
+        std::string option, compileDate;
+        bool line;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"打印当前日期", "2008-5-1 10:30:00", true, "\r\n2025-3-7"},
+        {"打印当前日期时间", "", true, "\r\n2025-3-7  09:05:00"},
+        {"打印编制日期", " 2008-5-1 10:30:00 ", true, "\r\n2008-5-1"},
+        {"打印编制日期", "2008-5-1", true, "\r\n2008-5-1"},
+        {"打印编制日期", "  ", false, ""},
+        {"打印编制日期时间", "2008-5-1 10:30:00", true, "\r\n2008-5-1 10:30:00"},
+        {"不打印日期时间", "2008-5-1", true, ""},
+        {"打印日期", "2008-5-1", false, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.option + " [" + k.compileDate + "]");
+        window.setup.dateLineOption = k.option;
+        state.properties.CompileDate = k.compileDate;
+        OpenCover();
+        const std::vector<CoverRun> runs = Runs();
+        ASSERT_EQ(runs.size(), k.line ? 8u : 7u);
+        EXPECT_EQ(runs[6].text, "\r\n行9\r\n");
+        if (k.line) {
+            EXPECT_EQ(runs[7].text, k.text);
+        }
+    }
+}
+
 TEST_F(BillLayouts, OtherEditionsDrawNothing) {
     BuildBill(grid(), {{"100", "总则", "1", 1}});
     EXPECT_NE(renderers.Find(21, 0), nullptr);
