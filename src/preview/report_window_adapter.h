@@ -40,6 +40,9 @@ public:
     void PickFirstEntry(std::string_view picker) override;
     bool ExportOnePage() const override;
     std::string BoqTotalCaption() const override;
+    bool LumpSumWithoutPrice() const override;
+    bool OmitItemColumn() const override;
+    bool CoverForm2() const override;
     ui::Grid& ReportGrid() override;
 
 private:

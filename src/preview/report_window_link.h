@@ -90,6 +90,12 @@ public:
     // Label16 beside "第100至700章合计": the total of chapters 100 to 700 of the bill of quantities,
     // as its builder wrote it.
     virtual std::string BoqTotalCaption() const = 0;
+    // Check20 "总额无单价数量": a lump-sum item of the bill prints without quantity and unit price.
+    virtual bool LumpSumWithoutPrice() const = 0;
+    // Check5 "不列出工程细目": the bill in the layout of table 01 leaves out the item-number column.
+    virtual bool OmitItemColumn() const = 0;
+    // Check26 "封面格式2": the cover in its second (portrait) form.
+    virtual bool CoverForm2() const = 0;
     // The report grid as the table's builder left it.
     virtual ui::Grid& ReportGrid() = 0;
 };

@@ -296,7 +296,8 @@ struct NamedRenderer {
     void (*page)(frmdyyl&) = nullptr;
 };
 constexpr NamedRenderer kRenderers[] = {
-    {24, "ylbg24", ylbg24}, {29, "ylbg29", ylbg29},
+    {22, "ylbg22", ylbg22}, {24, "ylbg24", ylbg24}, {25, "ylbg25", ylbg25}, {29, "ylbg29", ylbg29}, {30, "ylbg30", ylbg30},
+    {44, "ylbg301", ylbg301}, {45, "ylbg302", ylbg302}, {46, "ylbg303", ylbg303}, {59, "ylbg59", ylbg59},
     {40, "ylbg40", ylbg40}, {49, "ylbg49", ylbg49}, {51, "ylbg51", ylbg51}, {52, "ylbg52", ylbg52, "ylbg521", ylbg521},
     {53, "ylbg53", ylbg53}, {54, "ylbg54", ylbg54}, {56, "ylbg56", ylbg56}, {57, "ylbg57", ylbg57},
 };
@@ -305,6 +306,9 @@ constexpr NamedRenderer kRenderers[] = {
 
 void RegisterAnnexRenderers(SheetRendererTable& table) {
     for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
+    table.Register(21, {ylbg21, {}}, 0, 0);
+    table.Register(21, {ylbg211, {}}, 1, 1);
+    table.Register(21, {ylbg21, {}}, 2, 2);
     RegisterMatrixAnnexRenderers(table);
 }
 
@@ -314,6 +318,8 @@ void RegisterAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegis
         registry.SetRenderer(r.name, r.renderer);
         if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
     }
+    registry.SetRenderer("ylbg21", ylbg21);
+    registry.SetRenderer("ylbg211", ylbg211);
     NameMatrixAnnexRenderers(registry);
 }
 

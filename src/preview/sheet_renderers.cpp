@@ -113,8 +113,9 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         if (frame.writesText1) preview.Text1.SetText(std::to_string(report.CurrentSheet));
         // 3 to 5.
         doc.StartDoc();
+        if (frame.atStart) frame.atStart();
         preview.btztsz();
-        std::string title = frame.preTitle + preview.Report().ReportTitle();
+        std::string title = frame.ownTitle ? *frame.ownTitle : frame.preTitle + preview.Report().ReportTitle();
         for (int i = 0; i < frame.titleBreaks; ++i) title += "\r\n";
         doc.Paragraph(title);
         if (!frame.titleBlock.text.empty()) {

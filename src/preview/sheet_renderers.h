@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ struct SheetFrame {
     // Tables sliced by sheet raise a CurrentSheet below 1 to 1 before the sheet box is written.
     bool clampSheet = false;
     std::string preTitle;           // 附19 and 附24 put ReportPreTitle before the title
+    // Set up right after the document starts, before the title font (附01's 1999 edition: its paper).
+    std::function<void()> atStart;
+    // A title of the table's own in place of ReportTitle (附01's 1999 edition: its chapter line).
+    std::optional<std::string> ownTitle;
     int titleBreaks = 1;            // 附02 ends its title line with two line breaks
     TitleBlock titleBlock;
     bool headerLines = true;        // btwbzt; 附16 in variants 4 to 7 draws its own

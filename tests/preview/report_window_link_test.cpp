@@ -157,6 +157,13 @@ TEST_F(PreviewOfReportWindow, TheAdapterReadsTheWindowsControls) {
         window->Check9.SetValue(1 - ticked);
         EXPECT_EQ(link.CutLongNames(), ticked == 1);
         EXPECT_EQ(link.FinalAccountsWording(), ticked == 0);
+        // "总额无单价数量", "不列出工程细目" and "封面格式2", each on its own box.
+        window->Check20.SetValue(ticked);
+        window->Check5.SetValue(1 - ticked);
+        window->Check26.SetValue(ticked);
+        EXPECT_EQ(link.LumpSumWithoutPrice(), ticked == 1);
+        EXPECT_EQ(link.OmitItemColumn(), ticked == 0);
+        EXPECT_EQ(link.CoverForm2(), ticked == 1);
     }
     EXPECT_EQ(link.SignOff().centre, "复核：赵六");
     EXPECT_EQ(link.SheetCountCaption(), window->Label3.Caption());

@@ -1,4 +1,4 @@
-// The machine-shift, material and resource annexes and 附09 as printed pages: the computed sample bill of
+// The machine-shift, material and resource annexes, 附05 and 附09 as printed pages: the computed sample bill of
 // quantities, each table chosen in the report window's list and built by its own builder, every sheet
 // (for 附22 every page of every resource) drawn by the preview, written through the Qt PDF output and
 // read back page by page with poppler's pdftotext: title, pre-title, heads, the values of the built
@@ -49,6 +49,9 @@ const std::vector<AnnexCase>& Cases() {
         {"附27  各章项工料机汇总表", 57, "annex27", 1, 31, {1, 3, 6}, {"序号", "代号", "工料机名称", "单位", "数量", "预算价", "合价（元）"}},
         // The heads of 附09 are the grid's own row 0.
         {"附09  专项暂定金额汇总表", 29, "annex09", 1, 31, {0, 1, 3}, {}},
+        // 附05's heads are its own, by the project kind (a bill of quantities here).
+        {"附05  工程量清单（01表格式）", 25, "annex05", 1, 31, {0, 5, 8},
+         {"章", "节", "小节", "细目", "工程或费用名称", "单位", "数量", "综合单价", "金额（元）"}},
     };
     return cases;
 }

@@ -47,6 +47,9 @@ public:
     std::string preTitle;
     bool onePage = false;    // "导出一页"
     std::string boqTotal;    // the caption beside "第100至700章合计"
+    bool lumpSumWithoutPrice = false;  // "总额无单价数量"
+    bool omitItemColumn = false;       // "不列出工程细目"
+    bool coverForm2 = false;           // "封面格式2"
     // The pickers the closing puts back; how often each was put back.
     std::vector<std::string> picksFirst;
 
@@ -80,6 +83,9 @@ public:
     void PickFirstEntry(std::string_view picker) override;
     bool ExportOnePage() const override { return onePage; }
     std::string BoqTotalCaption() const override { return boqTotal; }
+    bool LumpSumWithoutPrice() const override { return lumpSumWithoutPrice; }
+    bool OmitItemColumn() const override { return omitItemColumn; }
+    bool CoverForm2() const override { return coverForm2; }
     ui::Grid& ReportGrid() override { return ReportGrid1; }
 
     ui::ComboBox* Picker(std::string_view name);
