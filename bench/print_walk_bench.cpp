@@ -79,6 +79,9 @@ public:
     bool CutLongNames() const override { return false; }
     bool FinalAccountsWording() const override { return false; }
     bool ExportOnePage() const override { return false; }
+    bool LumpSumWithoutPrice() const override { return false; }
+    bool OmitItemColumn() const override { return false; }
+    bool CoverForm2() const override { return false; }
     std::string BoqTotalCaption() const override { return {}; }
     std::string VariantText() const override { return {}; }
     std::string SheetCountCaption() const override { return "共 " + std::to_string(kSheets) + " 页"; }
