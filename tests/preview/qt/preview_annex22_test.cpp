@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "core/commands.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
@@ -143,10 +142,10 @@ TEST_F(Annex22OnScreen, PagesOfAResourceAndTheNextResource) {
             looked = true;
             p->cdbggbyl.Click.Fire();  // 关闭预览
         });
-        w->Command3.Click.Fire();  // 预览
+        Click(w->Command3);  // 预览
         w->UnloadForm();
     });
-    app.Commands().Run(core::Command::frmdywj);
+    ChooseMenuItem(QStringLiteral("工程报表"));
     EXPECT_TRUE(looked);
 }
 
