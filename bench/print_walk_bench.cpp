@@ -13,6 +13,7 @@
 #include "preview/frmdyyl.h"
 #include "preview/report_window_link.h"
 #include "preview/sheet_renderers.h"
+#include "support/reports/report_fixture.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
@@ -49,55 +50,24 @@ public:
     int prints = 0;
 };
 
-// The report window as the preview reads it: the default page set-up and the sliced grid.
-class ReportWindow : public ui::Form, public preview::ReportWindowLink {
+// The report window as the preview reads it: the tests' fake window with the sliced grid of 20,000
+// rows and the chooser, title and sheet count of table 03.
+class ReportWindow : public qftest::FakeReportWindow {
 public:
-    ReportWindow() : ui::Form("frmdywj") {
+    ReportWindow() {
         setup.topMargin = "1000";
-        setup.leftMargin = "1000";
         setup.rightMargin = "900";
-        setup.titleFont = "黑体";
-        setup.gridLineStyle = 7;
-        setup.bodySize = "9";
-        setup.bodyFont = "宋体";
-        setup.dateLineOption = "打印当前日期";
+        setup.titleBold = false;
+        cutLongNames = false;
+        sheetCountCaption = "共 " + std::to_string(kSheets) + " 页";
+        chooser = "03表  建筑安装工程费计算表";
         ui::GridBatch batch(grid);
         grid.SetCols(kCols);
         grid.SetRows(kRows + 1);
         for (int r = 1; r <= kRows; ++r)
             for (int c = 0; c < kCols; ++c) grid.SetTextMatrix(r, c, CellText(r, c));
     }
-    ui::Form& Window() override { return *this; }
-    preview::ReportPageSetup PageSetup() const override { return setup; }
-    preview::HeaderCornerTexts CornerTexts() const override {
-        return {"建设项目名称：", "青枫至白石公路", "编制范围：", "K0+000～K12+500", "", "第一合同段"};
-    }
-    preview::FooterSignOff SignOff() const override { return {"编制：张三", "复核：李四"}; }
-    bool EnglishReport() const override { return false; }
-    bool HeaderShade() const override { return false; }
-    bool HeaderBold() const override { return false; }
-    bool CutLongNames() const override { return false; }
-    bool FinalAccountsWording() const override { return false; }
-    bool ExportOnePage() const override { return false; }
-    bool LumpSumWithoutPrice() const override { return false; }
-    bool OmitItemColumn() const override { return false; }
-    bool CoverForm2() const override { return false; }
-    std::string BoqTotalCaption() const override { return {}; }
-    std::string VariantText() const override { return {}; }
-    std::string SheetCountCaption() const override { return "共 " + std::to_string(kSheets) + " 页"; }
-    std::string ChooserText() const override { return "03表  建筑安装工程费计算表"; }
-    std::string ReportTitle() const override { return "建筑安装工程费计算表"; }
-    std::string ReportPreTitle() const override { return {}; }
-    std::string PickerText(std::string_view) const override { return {}; }
-    int PickerCount(std::string_view) const override { return 0; }
-    int PickerPosition(std::string_view) const override { return -1; }
-    std::string PickerEntry(std::string_view, int) const override { return {}; }
-    void PickEntry(std::string_view, int) override {}
-    void PickFirstEntry(std::string_view) override {}
-    ui::Grid& ReportGrid() override { return grid; }
-
-    preview::ReportPageSetup setup;
-    ui::Grid grid{*this, "VSFlexGrid1"};
+    ui::Grid& grid = ReportGrid1;
 };
 
 // The head of the sheet's table and its widths, as a table's renderer writes them.

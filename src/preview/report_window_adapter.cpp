@@ -71,6 +71,7 @@ std::string ReportWindowAdapter::BoqTotalCaption() const { return window_.Label1
 bool ReportWindowAdapter::LumpSumWithoutPrice() const { return window_.Check20.Value() == 1; }
 bool ReportWindowAdapter::OmitItemColumn() const { return window_.Check5.Value() == 1; }
 bool ReportWindowAdapter::CoverForm2() const { return window_.Check26.Value() == 1; }
+bool ReportWindowAdapter::DirectIndirectRates() const { return window_.Check11.Value() == 1; }
 std::string ReportWindowAdapter::ChooserText() const { return window_.Combo11.Text(); }
 std::string ReportWindowAdapter::ReportTitle() const { return window_.Text7.Text(); }
 std::string ReportWindowAdapter::ReportPreTitle() const { return window_.Text11.Text(); }

@@ -43,6 +43,7 @@ public:
     bool LumpSumWithoutPrice() const override;
     bool OmitItemColumn() const override;
     bool CoverForm2() const override;
+    bool DirectIndirectRates() const override;
     ui::Grid& ReportGrid() override;
 
 private:

@@ -96,6 +96,9 @@ public:
     virtual bool OmitItemColumn() const = 0;
     // Check26 "封面格式2": the cover in its second (portrait) form.
     virtual bool CoverForm2() const = 0;
+    // Check11 "计算直接间接费费率": the unit-price analyses of 附08, 附14, 附15 and 附16 in their form with
+    // the direct and indirect cost rates.
+    virtual bool DirectIndirectRates() const = 0;
     // The report grid as the table's builder left it.
     virtual ui::Grid& ReportGrid() = 0;
 };

@@ -161,9 +161,11 @@ TEST_F(PreviewOfReportWindow, TheAdapterReadsTheWindowsControls) {
         window->Check20.SetValue(ticked);
         window->Check5.SetValue(1 - ticked);
         window->Check26.SetValue(ticked);
+        window->Check11.SetValue(1 - ticked);
         EXPECT_EQ(link.LumpSumWithoutPrice(), ticked == 1);
         EXPECT_EQ(link.OmitItemColumn(), ticked == 0);
         EXPECT_EQ(link.CoverForm2(), ticked == 1);
+        EXPECT_EQ(link.DirectIndirectRates(), ticked == 0);
     }
     EXPECT_EQ(link.SignOff().centre, "复核：赵六");
     EXPECT_EQ(link.SheetCountCaption(), window->Label3.Caption());

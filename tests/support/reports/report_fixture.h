@@ -50,6 +50,7 @@ public:
     bool lumpSumWithoutPrice = false;  // "总额无单价数量"
     bool omitItemColumn = false;       // "不列出工程细目"
     bool coverForm2 = false;           // "封面格式2"
+    bool directIndirectRates = false;  // "计算直接间接费费率"
     // The pickers the closing puts back; how often each was put back.
     std::vector<std::string> picksFirst;
 
@@ -86,6 +87,7 @@ public:
     bool LumpSumWithoutPrice() const override { return lumpSumWithoutPrice; }
     bool OmitItemColumn() const override { return omitItemColumn; }
     bool CoverForm2() const override { return coverForm2; }
+    bool DirectIndirectRates() const override { return directIndirectRates; }
     ui::Grid& ReportGrid() override { return ReportGrid1; }
 
     ui::ComboBox* Picker(std::string_view name);
