@@ -350,6 +350,11 @@ TEST_F(Annex15Layouts, FooterDateLabelEnglishInForm2Only) {
             EXPECT_EQ(page.leftFooter, "&10Author：A&&B");
             EXPECT_EQ(page.centerFooter, "&10Checker：C");
         }
+    // A compile date without a time prints whole, trimmed.
+    window.variant = "2   黑英单价分析表";
+    window.setup.dateLineOption = "打印编制日期";
+    state.properties.CompileDate = " 2024-05-06 ";
+    EXPECT_EQ(Lay("dexcel42").PageSetup().rightFooter, "&10Date：2024-05-06");
     window.setup.dateLineOption = "不打印日期时间";
     EXPECT_EQ(Lay("dexcel42").PageSetup().rightFooter, "");
     window.setup.footer = false;
