@@ -133,16 +133,22 @@ void ExcelFooterBlock(Frame& f, const ui::DateTime& now, const FooterBlockOption
     const std::string& option = f.setup.dateLineOption;
     const std::string& compileDate = f.state.properties.CompileDate;
     const std::string label = "&10" + ui::HeaderFooterLiteral(options.dateLabel);
+    const bool chinese = options.dateForm == FooterDateForm::ChineseWithTrailingBlanks;
+    // Today's date from the clock's value itself, so that no text form of the date can fail to split.
+    const std::string today = chinese ? std::to_string(now.year) + "年" + std::to_string(now.month) + "月" +
+                                            std::to_string(now.day) + "日"
+                                      : ui::ShortDateText(now);
+    const std::string tail = chinese ? "  " : "";
     if (option == "打印当前日期") {
-        page.rightFooter = label + ui::ShortDateText(now);
+        page.rightFooter = label + today + tail;
     } else if (option == "打印编制日期") {
         // A compile date without a time prints whole, as the preview's footer prints it.
         const std::string date = preview::CompileDateUpToBlank(compileDate);
-        if (!date.empty()) page.rightFooter = label + ui::HeaderFooterLiteral(date);
+        if (!date.empty()) page.rightFooter = label + ui::HeaderFooterLiteral(date) + tail;
     } else if (option == "打印当前日期时间") {
-        page.rightFooter = label + ui::ShortDateText(now) + "  " + ui::TimeText(now);
+        page.rightFooter = label + today + "  " + ui::TimeText(now) + tail;
     } else if (option == "打印编制日期时间") {
-        page.rightFooter = label + ui::HeaderFooterLiteral(compileDate);
+        page.rightFooter = label + ui::HeaderFooterLiteral(compileDate) + tail;
     } else if (option == "不打印日期时间") {
         page.rightFooter.clear();
     }

@@ -64,11 +64,16 @@ struct Frame {
     void Borders(int r1, int c1, int r2, int c2);
 };
 
-// What the footer block takes from its table: the footer margin in points and the label before the
-// date in the right footer.
+// How the right footer writes its dates: today's date in the short form ("2024-5-6"), every date
+// as it comes; or today's date as "2024年5月6日", every date followed by two blanks (附07 form 1).
+enum class FooterDateForm { Short, ChineseWithTrailingBlanks };
+
+// What the footer block takes from its table: the footer margin in points, the label before the
+// date in the right footer and the form of its dates.
 struct FooterBlockOptions {
     double footerMargin = 20;
     std::string_view dateLabel = "日期：";
+    FooterDateForm dateForm = FooterDateForm::Short;
 };
 
 // The footer block: the footer margin, the three header texts cleared and, only with "有页脚"

@@ -24,8 +24,10 @@ namespace {
 constexpr std::array kPageTables{
     PageTable{"dexcel08", PageCount::ItemSheetNo, PageStep::ItemWalk, &dexcel08},
     PageTable{"dexcel23", PageCount::SheetCount, PageStep::Combo3Pairs, &dexcel23},
+    PageTable{"dexcel27", PageCount::SheetCount, PageStep::Combo8Entry, &dexcel27},
     PageTable{"dexcel28", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel28},
     PageTable{"dexcel41", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel41},
+    PageTable{"dexcel42", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel42},
     PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
 };
 

@@ -97,11 +97,14 @@ void BuildPageWorkbook(const PageTable& table, const core::QfroadApp& app, previ
 // and opens nothing. A failure shows kExportFailed after what was built has been saved and opened.
 void ExcelPageLoop(const PageTable& table, core::QfroadApp& app, preview::ReportWindowLink& window);
 
-// The layouts (export/page_layouts_budget.cpp and export/page_layouts_analysis.cpp).
+// The layouts (export/page_layouts_budget.cpp, export/page_layouts_analysis.cpp and
+// export/page_layouts_items.cpp).
 void dexcel08(Frame& f, const PageSheet& page);
 void dexcel23(Frame& f, const PageSheet& page);
+void dexcel27(Frame& f, const PageSheet& page);
 void dexcel28(Frame& f, const PageSheet& page);
 void dexcel41(Frame& f, const PageSheet& page);
+void dexcel42(Frame& f, const PageSheet& page);
 void dexcel47(Frame& f, const PageSheet& page);
 
 // Puts the exporter of every row into the registry under its name.

@@ -64,7 +64,7 @@ struct StyleHash {
         std::size_t h = std::hash<std::string>()(s.fontName);
         auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
         mix(std::hash<double>()(s.fontSize));
-        mix((s.bold ? 1u : 0u) | (s.italic ? 2u : 0u) | (s.wrap ? 4u : 0u));
+        mix((s.bold ? 1u : 0u) | (s.italic ? 2u : 0u) | (s.wrap ? 4u : 0u) | (s.textFormat ? 8u : 0u));
         mix(static_cast<std::size_t>(s.horizontal) * 8 + static_cast<std::size_t>(s.vertical));
         for (BorderLine b : s.borders) mix(static_cast<std::size_t>(b));
         mix(s.fill ? *s.fill + 1 : 0);
@@ -116,6 +116,25 @@ std::pair<int, int> RowSpanAt(std::string_view address) {
     ++pos;
     const int last = row(pos);
     if (pos != address.size() || first > last) throw base::Failure("not a row span: " + std::string(address));
+    return {first, last};
+}
+
+std::pair<int, int> ColumnSpanAt(std::string_view address) {
+    auto column = [&](std::size_t& pos) {
+        if (pos < address.size() && address[pos] == '$') ++pos;
+        const std::size_t start = pos;
+        int value = 0;
+        while (pos < address.size() && address[pos] >= 'A' && address[pos] <= 'Z' && value <= kMaxCol)
+            value = value * 26 + (address[pos++] - 'A' + 1);
+        if (pos == start || value > kMaxCol) throw base::Failure("not a column span: " + std::string(address));
+        return value;
+    };
+    std::size_t pos = 0;
+    const int first = column(pos);
+    if (pos >= address.size() || address[pos] != ':') throw base::Failure("not a column span: " + std::string(address));
+    ++pos;
+    const int last = column(pos);
+    if (pos != address.size() || first > last) throw base::Failure("not a column span: " + std::string(address));
     return {first, last};
 }
 
@@ -391,6 +410,10 @@ void Worksheet::SetBorder(const StyleArea& area, BorderEdge edge, BorderLine lin
 }
 void Worksheet::SetFill(const StyleArea& area, std::optional<std::uint32_t> rgb) {
     Restyle(area, [&](CellStyle& s) { s.fill = rgb; });
+}
+
+void Worksheet::SetTextFormat(const StyleArea& area, bool text) {
+    Restyle(area, [&](CellStyle& s) { s.textFormat = text; });
 }
 
 const CellStyle& Worksheet::RowStyle(int row) const {

@@ -34,6 +34,8 @@ struct CellStyle {
     bool wrap = false;
     std::array<BorderLine, 4> borders{};  // by BorderEdge
     std::optional<std::uint32_t> fill;    // solid fill, 0xRRGGBB
+    // The text format "@": a value put into the cell afterwards stays the text it was typed as.
+    bool textFormat = false;
     friend bool operator==(const CellStyle&, const CellStyle&) = default;
 };
 
@@ -62,11 +64,12 @@ struct SheetRange {
     friend bool operator==(const SheetRange&, const SheetRange&) = default;
 };
 
-// Column letters and addresses: 1 "A", 27 "AA"; "A1:F1" and "B4" to ranges; "$1:$4" to its rows.
-// A malformed address is a base::Failure.
+// Column letters and addresses: 1 "A", 27 "AA"; "A1:F1" and "B4" to ranges; "$1:$4" to its rows,
+// "$A:$C" to its columns. A malformed address is a base::Failure.
 std::string ColumnLetters(int col);
 SheetRange RangeAt(std::string_view address);
 std::pair<int, int> RowSpanAt(std::string_view address);
+std::pair<int, int> ColumnSpanAt(std::string_view address);
 std::string RangeAddress(const SheetRange& range);  // "A1:F1", "B4" for one cell
 
 // What a style setting reaches: a rectangle of cells, or whole rows or columns (their cells and the
@@ -89,6 +92,7 @@ struct WorksheetPageSetup {
     std::optional<Orientation> orientation;
     int paperSize = 0;  // 9 A4; 0 not set
     std::optional<std::pair<int, int>> printTitleRows;
+    std::optional<std::pair<int, int>> printTitleColumns;
     std::optional<double> headerMargin, footerMargin, topMargin, bottomMargin, leftMargin, rightMargin;
     std::string leftHeader, centerHeader, rightHeader;
     std::string leftFooter, centerFooter, rightFooter;
@@ -145,6 +149,7 @@ public:
     void SetBorders(const StyleArea& area, BorderLine line);
     void SetBorder(const StyleArea& area, BorderEdge edge, BorderLine line);
     void SetFill(const StyleArea& area, std::optional<std::uint32_t> rgb);
+    void SetTextFormat(const StyleArea& area, bool text);
     // The default style of a row or column (the default style when none is set).
     const CellStyle& RowStyle(int row) const;
     const CellStyle& ColumnStyle(int col) const;

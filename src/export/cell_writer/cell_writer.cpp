@@ -122,7 +122,9 @@ std::string CellLineBreaks(std::string_view text) {
 }
 
 void WriteGridText(ui::Worksheet& sheet, int row, int col, std::string_view text) {
-    if (const std::optional<GridNumber> number = NumberOfGridText(text)) {
+    // A cell formatted "@" keeps even a number text as the text it is.
+    const bool textCell = sheet.Cell(row, col).style->textFormat;
+    if (const std::optional<GridNumber> number = textCell ? std::nullopt : NumberOfGridText(text)) {
         sheet.SetNumber(row, col, number->value, number->format);
     } else if (text.find('\r') != std::string_view::npos) {
         sheet.SetText(row, col, CellLineBreaks(text));
