@@ -39,8 +39,9 @@ ItemForm FormOf(std::int16_t code) {
 // Whether grid row r ends item B: 附20 at the next item's row, 附25 at a 页码 of 1000 × B or more.
 bool EndsItem(const Frame& f, int r, int pageCol, std::int32_t item) {
     const double page = base::LenientNumber(f.grid.TextMatrix(r, pageCol));
-    if (f.code == 55) return page >= 1000.0 * item;
-    return page >= 1000;
+    // 32-bit: 1000 × B passes a 16-bit range from the 33rd item on.
+    const std::int32_t floor = f.code == 55 ? 1000 * item : 1000;
+    return page >= floor;
 }
 
 // The item's title into A2 and its rows into rows 5 on; the number of rows written.
