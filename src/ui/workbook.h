@@ -69,7 +69,7 @@ struct SheetRange {
 std::string ColumnLetters(int col);
 SheetRange RangeAt(std::string_view address);
 std::pair<int, int> RowSpanAt(std::string_view address);
-std::pair<int, int> ColumnSpanAt(std::string_view address);
+std::pair<int, int> ColumnSpanAt(std::string_view address);  // "$A:$D" to its columns
 std::string RangeAddress(const SheetRange& range);  // "A1:F1", "B4" for one cell
 
 // What a style setting reaches: a rectangle of cells, or whole rows or columns (their cells and the

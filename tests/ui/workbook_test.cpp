@@ -13,7 +13,7 @@ using ui::HAlign;
 using ui::StyleArea;
 using ui::VAlign;
 
-TEST(WorkbookAddresses, LettersRangesAndRowSpans) {
+TEST(WorkbookAddresses, LettersRangesAndRowAndColumnSpans) {
     for (auto [col, letters] : {std::pair{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {703, "AAA"}}) {
         SCOPED_TRACE(letters);
         EXPECT_EQ(ui::ColumnLetters(col), letters);
@@ -29,6 +29,12 @@ TEST(WorkbookAddresses, LettersRangesAndRowSpans) {
         EXPECT_THROW(ui::RangeAt(bad), base::Failure);
     }
     EXPECT_THROW(ui::RowSpanAt("A1:B2"), base::Failure);
+    EXPECT_EQ(ui::ColumnSpanAt("$A:$D"), (std::pair{1, 4}));
+    EXPECT_EQ(ui::ColumnSpanAt("AA:AB"), (std::pair{27, 28}));
+    for (const char* bad : {"$D:$A", "$1:$4", "A1:B2", "A", "$A:", "a:d"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ui::ColumnSpanAt(bad), base::Failure);
+    }
 }
 
 TEST(WorkbookStyles, AlignmentKeepsFontAndBorders) {
