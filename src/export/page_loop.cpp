@@ -8,6 +8,7 @@
 
 #include "base/failure.h"
 #include "core/mod_pub_var.h"
+#include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "export/table_exporters.h"
 #include "preview/report_window_adapter.h"
@@ -27,6 +28,7 @@ constexpr std::array kPageTables{
     PageTable{"dexcel28", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel28},
     PageTable{"dexcel41", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel41},
     PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
+    PageTable{"dexcel48", PageCount::ItemSheetNo, PageStep::ItemWalk, &dexcel48},
 };
 
 // The first entry of the picker whose text is text, from entry 0; a text the list does not hold
@@ -126,7 +128,7 @@ void BuildPageWorkbook(const PageTable& table, const core::QfroadApp& app, previ
             const ui::Grid& grid = window.ReportGrid();
             Frame f{state, window, grid, book.AddSheet(std::to_string(k)), state.report.CurrentReportTable,
                     grid.Rows(), grid.Cols(), window.PageSetup()};
-            table.layout(f, PageSheet{k, sheetCount, now});
+            table.layout(f, PageSheet{k, sheetCount, now, app.Main().VSFlexGrid1});
         }
     } catch (const std::exception&) {
         book.AddSheet("Sheet1");
