@@ -10,6 +10,7 @@
 #include "core/mod_pub_var.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "export/item_walk.h"
 #include "export/table_exporters.h"
 #include "preview/report_window_adapter.h"
 #include "reports/frmdywj.h"
@@ -29,51 +30,6 @@ constexpr std::array kPageTables{
     PageTable{"dexcel41", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel41},
     PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
     PageTable{"dexcel48", PageCount::ItemSheetNo, PageStep::ItemWalk, &dexcel48},
-};
-
-// The first entry of the picker whose text is text, from entry 0; a text the list does not hold
-// ends the export, since no sheet of the walk could be written for it.
-int EntryOf(const preview::ReportWindowLink& window, std::string_view picker, const std::string& text) {
-    const int count = window.PickerCount(picker);
-    for (int i = 0; i < count; ++i)
-        if (window.PickerEntry(picker, i) == text) return i;
-    throw base::Failure(std::string(picker) + " holds no entry \"" + text + "\"");
-}
-
-// The 项 × 细目 walk: the 项 and the 细目 to choose for the next sheet, remembered by their texts
-// because choosing a 项 refills the 细目 list.
-class ItemWalk {
-public:
-    // Entry 0 of both pickers; their texts remembered.
-    void Start(preview::ReportWindowLink& window) {
-        window.PickEntry("Combo2", 0);
-        window.PickEntry("Combo1", 0);
-        item_ = window.PickerText("Combo2");
-        detail_ = window.PickerText("Combo1");
-        marker_ = Marker::None;
-    }
-
-    // Chooses the remembered group, so that the grid holds it, and remembers the next one.
-    void Step(preview::ReportWindowLink& window) {
-        const int itemEntry = EntryOf(window, "Combo2", item_);
-        window.PickEntry("Combo2", itemEntry);
-        if (marker_ == Marker::NextItem) detail_ = window.PickerEntry("Combo1", 0);
-        const int m = EntryOf(window, "Combo1", detail_);
-        window.PickEntry("Combo1", m);
-        marker_ = Marker::None;
-        if (m + 4 >= window.PickerCount("Combo1")) {
-            item_ = window.PickerEntry("Combo2", itemEntry + 1);
-            marker_ = Marker::NextItem;
-        } else {
-            detail_ = window.PickerEntry("Combo1", m + 4);
-            marker_ = Marker::NextGroup;
-        }
-    }
-
-private:
-    enum class Marker { None, NextItem, NextGroup };
-    std::string item_, detail_;
-    Marker marker_ = Marker::None;
 };
 
 // Makes the grid hold sheet k's item.
@@ -120,7 +76,7 @@ void BuildPageWorkbook(const PageTable& table, const core::QfroadApp& app, previ
     const int sheetCount = PageSheetCount(table, state);
     const ui::DateTime now = app.Ui().Now();
     try {
-        ItemWalk walk;
+        ItemWalk walk(4);
         if (range.allSheets && table.step == PageStep::ItemWalk) walk.Start(window);
         for (int k = range.first; k <= range.last; ++k) {
             // The rebuild of an item reports its own failure; the grid is written as it then stands.

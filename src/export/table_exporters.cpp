@@ -16,6 +16,7 @@
 #include "core/qfroad_app.h"
 #include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
+#include "export/page_family.h"
 #include "export/page_loop.h"
 #include "preview/page_furniture.h"
 #include "preview/report_window_adapter.h"
@@ -197,11 +198,12 @@ std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbo
     return file;
 }
 
-void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build) {
+void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build,
+                    std::string_view failureText) {
     ui::UiServices& ui = app.Ui();
-    auto fail = [&ui](std::string_view what) {
-        ui.LogFailure(kExportFailed, what);
-        ui.MsgBox(kExportFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+    auto fail = [&ui, failureText](std::string_view what) {
+        ui.LogFailure(failureText, what);
+        ui.MsgBox(failureText, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
     };
     ui::Workbook book;
     std::string buildFailure;
@@ -218,8 +220,8 @@ void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&
                                            now.hour, now.minute, now.second));
     } catch (const WorkbookNotOpened& failure) {
         // Nothing opened: the message says where the workbook was written.
-        ui.LogFailure(kExportFailed, failure.what());
-        ui.MsgBox(NotOpenedMessage(kExportFailed, failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
+        ui.LogFailure(failureText, failure.what());
+        ui.MsgBox(NotOpenedMessage(failureText, failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
                   ui::kTitleInformation);
         return;
     } catch (const std::exception& failure) {
@@ -244,6 +246,7 @@ void dexcel80(core::QfroadApp& app, preview::ReportWindowLink& window) { Export(
 
 void RegisterTableExporters(reports::ReportTableRegistry& registry) {
     RegisterPageExporters(registry);
+    RegisterFamilyExporters(registry);
     registry.SetRoutine("dexcel20", [](reports::frmdywj& w) {
         preview::ReportWindowAdapter link(w);
         dexcel20(w.App(), link);

@@ -79,9 +79,10 @@ std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbo
 
 // An export's whole course: build builds the workbook model (a failing step throws, what was built
 // stays); the model is then saved as a new file named after CurrentReportTable and the clock and
-// handed to the desktop. A failure while building shows kExportFailed after the part built has been
+// handed to the desktop. A failure while building shows failureText after the part built has been
 // saved and opened; a file that cannot be written or that the desktop does not take shows it too.
-void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build);
+void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build,
+                    std::string_view failureText = kExportFailed);
 
 // Puts dexcel20, dexcel80 and the exporters of the tables that print item by item into the
 // registry for the report window's "到Excel".

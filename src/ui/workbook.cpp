@@ -119,6 +119,25 @@ std::pair<int, int> RowSpanAt(std::string_view address) {
     return {first, last};
 }
 
+std::pair<int, int> ColumnSpanAt(std::string_view address) {
+    auto column = [&](std::size_t& pos) {
+        if (pos < address.size() && address[pos] == '$') ++pos;
+        const std::size_t start = pos;
+        int value = 0;
+        while (pos < address.size() && address[pos] >= 'A' && address[pos] <= 'Z' && value <= kMaxCol)
+            value = value * 26 + (address[pos++] - 'A' + 1);
+        if (pos == start || value > kMaxCol) throw base::Failure("not a column span: " + std::string(address));
+        return value;
+    };
+    std::size_t pos = 0;
+    const int first = column(pos);
+    if (pos >= address.size() || address[pos] != ':') throw base::Failure("not a column span: " + std::string(address));
+    ++pos;
+    const int last = column(pos);
+    if (pos != address.size() || first > last) throw base::Failure("not a column span: " + std::string(address));
+    return {first, last};
+}
+
 std::string RangeAddress(const SheetRange& range) {
     std::string text = ColumnLetters(range.firstCol) + std::to_string(range.firstRow);
     if (range.lastRow != range.firstRow || range.lastCol != range.firstCol)

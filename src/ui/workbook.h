@@ -67,6 +67,7 @@ struct SheetRange {
 std::string ColumnLetters(int col);
 SheetRange RangeAt(std::string_view address);
 std::pair<int, int> RowSpanAt(std::string_view address);
+std::pair<int, int> ColumnSpanAt(std::string_view address);  // "$A:$D" to its columns
 std::string RangeAddress(const SheetRange& range);  // "A1:F1", "B4" for one cell
 
 // What a style setting reaches: a rectangle of cells, or whole rows or columns (their cells and the
@@ -89,6 +90,7 @@ struct WorksheetPageSetup {
     std::optional<Orientation> orientation;
     int paperSize = 0;  // 9 A4; 0 not set
     std::optional<std::pair<int, int>> printTitleRows;
+    std::optional<std::pair<int, int>> printTitleColumns;
     std::optional<double> headerMargin, footerMargin, topMargin, bottomMargin, leftMargin, rightMargin;
     std::string leftHeader, centerHeader, rightHeader;
     std::string leftFooter, centerFooter, rightFooter;

@@ -11,7 +11,7 @@
 #   <sheet>!merges              the merged ranges, sorted, joined by " "
 #   <sheet>!width.<B>           column width;  <sheet>!hidden.<B> 1 for a hidden column
 #   <sheet>!height.<4>          row height
-#   <sheet>!orientation, paper, titles, margin.<left|right|top|bottom|header|footer> (points),
+#   <sheet>!orientation, paper, titles, titlecols, margin.<left|right|top|bottom|header|footer> (points),
 #   <sheet>!header, footer (odd header and footer strings), centre (1 when centred horizontally)
 import re
 import sys
@@ -94,6 +94,7 @@ for position, ws in enumerate(book.worksheets):
     out(p + "orientation", ps.orientation or "")
     out(p + "paper", ps.paperSize or "")
     out(p + "titles", ws.print_title_rows or "")
+    out(p + "titlecols", ws.print_title_cols or "")
     m = ws.page_margins
     for name in ("left", "right", "top", "bottom", "header", "footer"):
         out(p + "margin." + name, repr(round(getattr(m, name) * 72, 6)))

@@ -228,6 +228,10 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
         Check(worksheet_repeat_rows(ws, static_cast<lxw_row_t>(page.printTitleRows->first - 1),
                                     static_cast<lxw_row_t>(page.printTitleRows->second - 1)),
               "print title rows");
+    if (page.printTitleColumns)
+        Check(worksheet_repeat_columns(ws, static_cast<lxw_col_t>(page.printTitleColumns->first - 1),
+                                       static_cast<lxw_col_t>(page.printTitleColumns->second - 1)),
+              "print title columns");
     auto inches = [](const std::optional<double>& points) { return points ? *points / kPointsPerInch : -1.0; };
     worksheet_set_margins(ws, inches(page.leftMargin), inches(page.rightMargin), inches(page.topMargin),
                           inches(page.bottomMargin));
