@@ -1,6 +1,6 @@
 // The matrix analyses of the computed sample bill in the workbook through the report window's
-// "到Excel", all sheets, read back by a spreadsheet reader: the worksheets of each 项 (附18) with
-// the item lines from the project sheet, and the 细目 side by side as the builders put them.
+// "到Excel", all sheets, read back by a spreadsheet reader: the worksheets of each 项 (附18, 附32)
+// and of each 节 (附28) with the item lines from the project sheet and the page texts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -113,6 +113,55 @@ TEST_F(SampleBillMatrices, Annex18OneWorksheetPerItem) {
     EXPECT_EQ(At(d, "1!A4.border"), "thin|thin|thin|thin");
     EXPECT_EQ(At(d, "1!width.B"), "15.7109375");  // 15 characters and the cell padding, as files store them
     EXPECT_EQ(At(d, "Sheet1!A1.value"), "");
+}
+
+// 附32: the same thirteen 项, three 细目 a sheet, in the 16-point title.
+TEST_F(SampleBillMatrices, Annex32OneWorksheetPerItem) {
+    Choose("附32  单价分析表（云南2）");
+    const qftest::XlsxDump d = PressAllSheets(13);
+    EXPECT_EQ(At(d, "sheets"), Names(13));
+    EXPECT_EQ(At(d, "1!A1.value"), "分 项 工 程 单 价 分 析 表");
+    EXPECT_EQ(At(d, "1!A1.font").substr(At(d, "1!A1.font").find('|'), 5), "|16.0");
+    EXPECT_EQ(At(d, "1!A2.value"), "编制范围：K0+000～K3+200");
+    EXPECT_EQ(At(d, "1!M2.value"), "第1页  共13页");
+    EXPECT_EQ(At(d, "1!A3.value"), "分项编号：103-1");
+    const std::string head = ItemLineHead("工程名称：", "临时道路修建、养护与拆除", "总额", "1");
+    EXPECT_EQ(At(d, "1!E3.value").substr(0, head.size()), head);
+    EXPECT_EQ(At(d, "10!A3.value"), "分项编号：-a");
+    const std::string pile = ItemLineHead("工程名称：", "桩径1.5m", "m", "96");
+    EXPECT_EQ(At(d, "10!E3.value").substr(0, pile.size()), pile);
+    EXPECT_EQ(At(d, "13!M2.value"), "第13页  共13页");
+    EXPECT_EQ(At(d, "13!A3.value"), "分项编号：602-1");
+    EXPECT_EQ(At(d, "1!titles"), "$1:$9");
+    EXPECT_EQ(At(d, "1!margin.footer"), "15.0");
+    EXPECT_EQ(At(d, "1!A4.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "1!width.B"), "22.7109375");  // 22 characters and the cell padding
+    // The 项's one 细目 in the first group, its resources from row 10.
+    EXPECT_EQ(At(d, "1!E5.value"), "汽车便道 路基宽7m");
+    EXPECT_EQ(At(d, "1!B10.value"), "人工");
+    EXPECT_EQ(At(d, "1!A4.value"), "代\n\n\n号");
+}
+
+// 附28: one worksheet per 节, the contract section in A2, the page text over the page total.
+TEST_F(SampleBillMatrices, Annex28OneWorksheetPerSection) {
+    Choose("附28  单价分析表（湖南）");
+    const qftest::XlsxDump d = PressAllSheets(13);
+    EXPECT_EQ(At(d, "sheets"), Names(13));
+    EXPECT_EQ(At(d, "1!A1.value"), "分 项 工 程 单 价 分 析 表");
+    EXPECT_EQ(At(d, "1!A2.value"), "合同段编号：A1");
+    EXPECT_EQ(At(d, "1!N2.value"), "第1页  共13页    ");
+    EXPECT_EQ(At(d, "1!A3.value"), "分项编号：103-1");
+    const std::string head = ItemLineHead("工程名称：", "临时道路修建、养护与拆除", "总额", "1");
+    EXPECT_EQ(At(d, "1!C3.value").substr(0, head.size()), head);
+    EXPECT_EQ(At(d, "2!A3.value"), "分项编号：-a");
+    const std::string cut = ItemLineHead("工程名称：", "挖土方", "m3", "42000");
+    EXPECT_EQ(At(d, "2!C3.value").substr(0, cut.size()), cut);
+    EXPECT_EQ(At(d, "13!N2.value"), "第13页  共13页    ");
+    EXPECT_EQ(At(d, "1!A4.value"), "编号");
+    EXPECT_EQ(At(d, "1!B9.value"), "工 料 机 名 称");
+    EXPECT_EQ(At(d, "1!titlecols"), "$A:$D");
+    EXPECT_EQ(At(d, "1!A3.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "1!margin.top"), "30.0");
 }
 
 }  // namespace matrix_bill_workbook_test
