@@ -255,6 +255,19 @@ TEST_F(MatrixFamily, Annex32VariantThreeCategoryColumn) {
     }
 }
 
+// A 项 text the project sheet does not hold: the head lines keep their labels, with empty values.
+TEST_F(MatrixFamily, Annex32UnknownItemKeepsTheLabels) {
+    MatrixGrid(62, 30, 15);
+    const std::string empty = "单位：" + kGap + "数量：" + kGap + "单价：" + kGap + "金额：元";
+    for (const char* variant : {"0   默认单价分析表", "1   变体单价分析表"}) {
+        SCOPED_TRACE(variant);
+        window.variant = variant;
+        const ui::Worksheet& ws = Lay32("挖方  /51");
+        ExpectCells(ws, {{"A3", "分项编号："},
+                         {"E3", ((variant[0] == '0' ? "工程名称：" : "细目名称：") + kGap + empty).c_str()}});
+    }
+}
+
 // ---- 附28 ----
 
 // Two 节 of five 细目: the question counts four pages, two worksheets are written; a grid of 28
