@@ -97,7 +97,7 @@ void dexcel48(Frame& f, const PageSheet& page) {
         for (int c = 0; c < width && c < f.cols; ++c) f.GridText(row, c + 1, r, c);
         if (categories)
             if (const std::optional<reports::ResourceBlock> block = CategoryOf(f, r))
-                f.Text(ui::ColumnLetters(1) + std::to_string(row), reports::ResourceBlockName(*block));
+                f.Text("A" + std::to_string(row), reports::ResourceBlockName(*block));
     }
     // 6. The frame: round the table, or a fixed block with its empty rows joined.
     if (form == 2 || form == 3 || form == 4) {
