@@ -10,6 +10,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "core/mod_pub_var.h"
+#include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "export/item_walk.h"
 #include "export/table_exporters.h"
@@ -34,9 +35,9 @@ constexpr std::array kFamilyTables{
     FamilyTable{"dexcel52", 52, FamilyCount::SheetCount, FamilyStep::Combo9Entry, -1, FamilyCopy::AllButLastCol,
                 "A1:F1", 20, Orientation::Portrait, "$1:$4", "", 40, 60, false, kExportFailed, &Layout52},
     FamilyTable{"dexcel58", 58, FamilyCount::Annex28SheetNo, FamilyStep::Combo13Entry, -1, FamilyCopy::All, "A1:P1",
-                20, Orientation::Landscape, "$1:$9", "$A:$D", 20, 30, true, kExportFailed, nullptr},
+                20, Orientation::Landscape, "$1:$9", "$A:$D", 20, 30, true, kExportFailed, &Layout58},
     FamilyTable{"dexcel62", 62, FamilyCount::Annex32SheetNo, FamilyStep::ItemWalk, -1, FamilyCopy::All, "A1:O1", 16,
-                Orientation::Landscape, "$1:$9", "", 20, 40, true, kExportFailed32, nullptr},
+                Orientation::Landscape, "$1:$9", "", 20, 40, true, kExportFailed32, &Layout62},
 };
 
 // The name the spreadsheet gives the worksheet at index k (from 1) after added additions to a new
@@ -126,7 +127,7 @@ void BuildFamilyWorkbook(const FamilyTable& table, const core::QfroadApp& app, p
         const ui::Grid& grid = window.ReportGrid();
         Frame f{state, window, grid, book.Sheet(index), state.report.CurrentReportTable,
                 grid.Rows(), grid.Cols(), window.PageSetup()};
-        table.layout(f, FamilySheet{k, sheetCount, now, table});
+        table.layout(f, FamilySheet{k, sheetCount, now, table, app.Main().VSFlexGrid1});
         f.ws.PageSetup().centerHorizontally = true;
     }
 }

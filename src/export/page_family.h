@@ -58,12 +58,13 @@ struct FamilyTable;
 
 // What a layout knows of its worksheet besides the frame: the sheet written (its name; for 附20 and
 // 附25 the item's number), the sheet count of the question (the page texts' total), the clock of the
-// footer's dates and the table's row.
+// footer's dates, the table's row and the project sheet (附28 and 附32 print their item's row).
 struct FamilySheet {
     int sheet = 1;
     int sheetCount = 1;
     const ui::DateTime& now;
     const FamilyTable& table;
+    const ui::Grid& projectSheet;
 };
 
 // Lays one worksheet out, from the merges of the head to the footers, calling the frame's steps
@@ -146,6 +147,9 @@ void FamilyFooter(Frame& f, const FamilySheet& page);
 // The layouts (export/family_layouts_items.cpp: 附20 and 附25; export/family_layout_22.cpp: 附22).
 void Layout50(Frame& f, const FamilySheet& page);
 void Layout52(Frame& f, const FamilySheet& page);
+// export/family_layouts_matrix.cpp: 附28 and 附32.
+void Layout58(Frame& f, const FamilySheet& page);
+void Layout62(Frame& f, const FamilySheet& page);
 
 // Puts the exporter of every table with a layout into the registry under its name; the exporter
 // runs the row of CurrentReportTable and does nothing for a code it does not serve.

@@ -8,6 +8,7 @@
 
 #include "base/failure.h"
 #include "core/mod_pub_var.h"
+#include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "export/item_walk.h"
 #include "export/table_exporters.h"
@@ -30,6 +31,7 @@ constexpr std::array kPageTables{
     PageTable{"dexcel41", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel41},
     PageTable{"dexcel42", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel42},
     PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
+    PageTable{"dexcel48", PageCount::ItemSheetNo, PageStep::ItemWalk, &dexcel48},
 };
 
 // Makes the grid hold sheet k's item.
@@ -84,7 +86,7 @@ void BuildPageWorkbook(const PageTable& table, const core::QfroadApp& app, previ
             const ui::Grid& grid = window.ReportGrid();
             Frame f{state, window, grid, book.AddSheet(std::to_string(k)), state.report.CurrentReportTable,
                     grid.Rows(), grid.Cols(), window.PageSetup()};
-            table.layout(f, PageSheet{k, sheetCount, now});
+            table.layout(f, PageSheet{k, sheetCount, now, app.Main().VSFlexGrid1});
         }
     } catch (const std::exception&) {
         book.AddSheet("Sheet1");

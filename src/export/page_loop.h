@@ -24,6 +24,7 @@ namespace reports {
 class ReportTableRegistry;
 }
 namespace ui {
+class Grid;
 class UiServices;
 class Workbook;
 }
@@ -47,12 +48,13 @@ enum class PageStep {
     Combo9Entry,  // 附08, 附14 to 附17: Combo9 entry k − 1
 };
 
-// What a layout knows of its worksheet besides the frame: the sheet written, the sheet count N and
-// the clock of the footer's dates.
+// What a layout knows of its worksheet besides the frame: the sheet written, the sheet count N, the
+// clock of the footer's dates and the project sheet (the matrix analyses print their item's row).
 struct PageSheet {
     int sheet = 1;
     int sheetCount = 1;
     const ui::DateTime& now;
+    const ui::Grid& projectSheet;
 };
 
 // Lays one worksheet out from the grid, the title cell, the page set-up and the footers included;
@@ -106,6 +108,8 @@ void dexcel28(Frame& f, const PageSheet& page);
 void dexcel41(Frame& f, const PageSheet& page);
 void dexcel42(Frame& f, const PageSheet& page);
 void dexcel47(Frame& f, const PageSheet& page);
+// export/page_layouts_matrix.cpp.
+void dexcel48(Frame& f, const PageSheet& page);
 
 // Puts the exporter of every row into the registry under its name.
 void RegisterPageExporters(reports::ReportTableRegistry& registry);

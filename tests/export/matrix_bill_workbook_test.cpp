@@ -1,0 +1,167 @@
+// The matrix analyses of the computed sample bill in the workbook through the report window's
+// "到Excel", all sheets, read back by a spreadsheet reader: the worksheets of each 项 (附18, 附32)
+// and of each 节 (附28) with the item lines from the project sheet and the page texts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "calc/project_calculation.h"
+#include "core/mod_pub_var.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_columns.h"
+#include "export/page_loop.h"
+#include "export/table_exporters.h"
+#include "platform/xlsx/xlsx_workbook.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/report_table_registry.h"
+#include "support/app_fixture.h"
+#include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
+
+namespace matrix_bill_workbook_test {
+
+using qftest::At;
+
+const std::string kGap(8, ' ');
+
+class SampleBillMatrices : public qftest::AppFixture {
+protected:
+    SampleBillMatrices() {
+        setenv("TMPDIR", tmp.Path().c_str(), 1);
+        app.SetWorkbookSaver(&saver);
+        reports::RegisterReportWindowRoutines(registry);
+        exports::RegisterTableExporters(registry);
+    }
+    ~SampleBillMatrices() override { unsetenv("TMPDIR"); }
+
+    void SetUp() override {
+        sheet.SetCols(core::SheetColumnCount);
+        core::Drglj(state, app.ProgramFolder(), ui);
+        state.identity.ProjectKind = core::BillOfQuantities;
+        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
+                  core::ReadOutcome::Completed);
+        calc::Gcxmjs(app);
+        report = std::make_unique<reports::frmdywj>(app, registry);
+        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        report->LoadForm();
+        ui.ClearMessages();
+    }
+
+    void Choose(const std::string& title) {
+        report->Combo11.SetText(title);
+        report->Combo11_Click();
+        ui.ClearMessages();
+    }
+
+    // "到Excel" answered 否 to the question of `pages`; the file read back.
+    qftest::XlsxDump PressAllSheets(int pages) {
+        ui.ExpectExactMessage(exports::PageQuestion(pages), ui::MsgAnswer::No);
+        const std::size_t opened = ui.OpenedDocuments().size();
+        report->Command6_Click();
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        if (ui.OpenedDocuments().size() != opened + 1) {
+            ADD_FAILURE() << "no workbook opened";
+            return {};
+        }
+        return qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+    }
+
+    static std::string Names(int count) {
+        std::string names;
+        for (int k = 1; k <= count; ++k) names += std::to_string(k) + "|";
+        return names + "Sheet1";
+    }
+
+    // The item line up to its price: the figures after it are the calculation's.
+    static std::string ItemLineHead(const std::string& label, const std::string& name, const std::string& unit,
+                                    const std::string& quantity) {
+        return label + name + kGap + "单位：" + unit + kGap + "数量：" + quantity + kGap + "单价：";
+    }
+
+    qftest::TempFolder tmp;
+    xlsx::XlsxWorkbookSaver saver;
+    reports::ReportTableRegistry registry;
+    std::unique_ptr<reports::frmdywj> report;
+};
+
+// Thirteen 项 of at most three 细目 each: thirteen worksheets, one a 项, in the sheet's order.
+TEST_F(SampleBillMatrices, Annex18OneWorksheetPerItem) {
+    Choose("附18  单价分析表（云南）");
+    const qftest::XlsxDump d = PressAllSheets(13);
+    EXPECT_EQ(At(d, "sheets"), Names(13));
+    EXPECT_EQ(At(d, "1!A1.value"), "分项工程单价分析表");
+    EXPECT_EQ(At(d, "1!A2.value"), "编制范围：K0+000～K3+200");
+    EXPECT_EQ(At(d, "1!P2.value"), "第1页  共13页");
+    EXPECT_EQ(At(d, "1!A3.value"), "分项编号：103-1");
+    const std::string first = At(d, "1!E3.value");
+    const std::string firstHead = ItemLineHead("工程名称：", "临时道路修建、养护与拆除", "总额", "1");
+    EXPECT_EQ(first.substr(0, firstHead.size()), firstHead);
+    EXPECT_EQ(At(d, "2!A3.value"), "分项编号：-a");
+    const std::string second = At(d, "2!E3.value");
+    const std::string secondHead = ItemLineHead("工程名称：", "挖土方", "m3", "42000");
+    EXPECT_EQ(second.substr(0, secondHead.size()), secondHead);
+    EXPECT_EQ(At(d, "13!A3.value"), "分项编号：602-1");
+    EXPECT_EQ(At(d, "13!P2.value"), "第13页  共13页");
+    EXPECT_EQ(At(d, "1!Q4.value"), "合 计");
+    EXPECT_EQ(At(d, "1!titles"), "$1:$9");
+    EXPECT_EQ(At(d, "1!orientation"), "landscape");
+    EXPECT_EQ(At(d, "1!margin.footer"), "15.0");
+    EXPECT_EQ(At(d, "1!A4.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "1!width.B"), "15.7109375");  // 15 characters and the cell padding, as files store them
+    EXPECT_EQ(At(d, "Sheet1!A1.value"), "");
+}
+
+// 附32: the same thirteen 项, three 细目 a sheet, in the 16-point title.
+TEST_F(SampleBillMatrices, Annex32OneWorksheetPerItem) {
+    Choose("附32  单价分析表（云南2）");
+    const qftest::XlsxDump d = PressAllSheets(13);
+    EXPECT_EQ(At(d, "sheets"), Names(13));
+    EXPECT_EQ(At(d, "1!A1.value"), "分 项 工 程 单 价 分 析 表");
+    EXPECT_EQ(At(d, "1!A1.font").substr(At(d, "1!A1.font").find('|'), 5), "|16.0");
+    EXPECT_EQ(At(d, "1!A2.value"), "编制范围：K0+000～K3+200");
+    EXPECT_EQ(At(d, "1!M2.value"), "第1页  共13页");
+    EXPECT_EQ(At(d, "1!A3.value"), "分项编号：103-1");
+    const std::string head = ItemLineHead("工程名称：", "临时道路修建、养护与拆除", "总额", "1");
+    EXPECT_EQ(At(d, "1!E3.value").substr(0, head.size()), head);
+    EXPECT_EQ(At(d, "10!A3.value"), "分项编号：-a");
+    const std::string pile = ItemLineHead("工程名称：", "桩径1.5m", "m", "96");
+    EXPECT_EQ(At(d, "10!E3.value").substr(0, pile.size()), pile);
+    EXPECT_EQ(At(d, "13!M2.value"), "第13页  共13页");
+    EXPECT_EQ(At(d, "13!A3.value"), "分项编号：602-1");
+    EXPECT_EQ(At(d, "1!titles"), "$1:$9");
+    EXPECT_EQ(At(d, "1!margin.footer"), "15.0");
+    EXPECT_EQ(At(d, "1!A4.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "1!width.B"), "22.7109375");  // 22 characters and the cell padding
+    // The 项's one 细目 in the first group, its resources from row 10.
+    EXPECT_EQ(At(d, "1!E5.value"), "汽车便道 路基宽7m");
+    EXPECT_EQ(At(d, "1!B10.value"), "人工");
+    EXPECT_EQ(At(d, "1!A4.value"), "代\n\n\n号");
+}
+
+// 附28: one worksheet per 节, the contract section in A2, the page text over the page total.
+TEST_F(SampleBillMatrices, Annex28OneWorksheetPerSection) {
+    Choose("附28  单价分析表（湖南）");
+    const qftest::XlsxDump d = PressAllSheets(13);
+    EXPECT_EQ(At(d, "sheets"), Names(13));
+    EXPECT_EQ(At(d, "1!A1.value"), "分 项 工 程 单 价 分 析 表");
+    EXPECT_EQ(At(d, "1!A2.value"), "合同段编号：A1");
+    EXPECT_EQ(At(d, "1!N2.value"), "第1页  共13页    ");
+    EXPECT_EQ(At(d, "1!A3.value"), "分项编号：103-1");
+    const std::string head = ItemLineHead("工程名称：", "临时道路修建、养护与拆除", "总额", "1");
+    EXPECT_EQ(At(d, "1!C3.value").substr(0, head.size()), head);
+    EXPECT_EQ(At(d, "2!A3.value"), "分项编号：-a");
+    const std::string cut = ItemLineHead("工程名称：", "挖土方", "m3", "42000");
+    EXPECT_EQ(At(d, "2!C3.value").substr(0, cut.size()), cut);
+    EXPECT_EQ(At(d, "13!N2.value"), "第13页  共13页    ");
+    EXPECT_EQ(At(d, "1!A4.value"), "编号");
+    EXPECT_EQ(At(d, "1!B9.value"), "工 料 机 名 称");
+    EXPECT_EQ(At(d, "1!titlecols"), "$A:$D");
+    EXPECT_EQ(At(d, "1!A3.border"), "thin|thin|thin|thin");
+    EXPECT_EQ(At(d, "1!margin.top"), "30.0");
+}
+
+}  // namespace matrix_bill_workbook_test
