@@ -91,15 +91,20 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
     for (const ui::PlacedText& text : page.texts) {
         const QRect box(text.box.left, text.box.top, text.box.width, text.box.height);
         painter.setFont(PageFont(text.font));
+        const int lineHeight = ui::LineHeight(text.font);
         if (!text.clip) {
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, Q(text.text));
+            // A paragraph run stands in a line of its own font's height at the foot of the line it
+            // shares with larger runs, centred in it as a cell's line is: the face drawn with may
+            // be taller than the one the line height is the spacing of, and its ideographs, a full
+            // em high, then still stand within the line.
+            const QRect line(box.left(), box.bottom() + 1 - lineHeight, box.width(), lineHeight);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, Q(text.text));
             continue;
         }
         // The lines as the layout fitted them to the cell; the clip cuts only a text that does not
         // fit even at the smallest size.
         painter.save();
         painter.setClipRect(box);
-        const int lineHeight = ui::LineHeight(text.font);
         const int total = lineHeight * static_cast<int>(text.lines.size());
         const int vertical = VerticalOf(text.align);
         int y = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
