@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "support/rtf_reading.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/page_document.h"
@@ -416,6 +417,61 @@ TEST(PageDocumentTest, HiddenAutomaticAndFixedRows) {
     const std::string rtf = ui::RtfText(doc);
     EXPECT_EQ(rtf.find("R2,1"), std::string::npos);
     EXPECT_NE(rtf.find("R3,1"), std::string::npos);
+}
+
+// A line is as high as its font's face spaces its lines: one em in the Chinese faces, which have no
+// leading (and in a face a Chinese system draws with them), ascent, descent and leading in the Latin
+// ones; whatever face an output draws with, the paragraphs, the cells and the RTF keep that height.
+TEST(PageDocumentTest, LinesAreOneEmInTheChineseFacesAndTheirOwnSpacingInTheLatin) {
+    struct Case {
+        const char* face;
+        double size;
+        ui::Twips height;
+    };
+    const Case cases[] = {
+        {"宋体", 9, 180},         {"黑体", 18, 360},        {"新宋体", 2.25, 45},   {"楷体_GB2312", 10.5, 210},
+        {"仿宋", 12, 240},        {"方正小标宋", 16, 320},  {"", 10, 200},
+        // 2355 / 2048 em: 229.98, 206.98 and 275.98 twips; Courier New 2320 / 2048 em: 226.56.
+        {"Arial", 10, 230},       {" arial ", 9, 207},      {"Times New Roman", 12, 276}, {"Courier New", 10, 227},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        EXPECT_EQ(ui::LineHeight(ui::Font{c.face, c.size}), c.height);
+        EXPECT_EQ(ui::LineHeight(ui::Font{c.face, c.size, true, true}), c.height);  // bold and italic alike
+    }
+
+    // A title of 18 points with an empty line, a line of 9 points and a cell of two lines of 9.
+    PageDocument doc;
+    doc.SetMarginTop(1247);
+    doc.StartDoc();
+    doc.SetFontSize(18);
+    doc.Paragraph("标题\r\n\r\n");
+    doc.SetFontSize(9);
+    doc.Paragraph("合同段编号：\r\n");
+    PageTable& t = doc.StartTable();
+    t.SetRows(1);
+    t.SetCols(1);
+    t.SetColWidth(1, 1, 3000);
+    t.SetText(1, 1, "细目\r\n名称");
+    doc.EndTable();
+    doc.EndDoc();
+    const auto pages = Pages(doc);
+    ASSERT_EQ(pages.size(), 1u);
+    const ui::PlacedText* title = FindText(pages[0], "标题");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->box.top, 1247);
+    EXPECT_EQ(title->box.height, 360);
+    EXPECT_EQ(FindText(pages[0], "合同段编号：")->box.top, 1247 + 2 * 360);
+    // The cell's two lines and the space of 30 under the paragraphs.
+    const ui::PlacedText* cell = FindText(pages[0], "细目\r\n名称");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->box.top, 1247 + 2 * 360 + 180);
+    EXPECT_EQ(cell->box.height, 2 * 180 + 30);
+    // The RTF sets every line to exactly that height: the title's two, the contract line, the cell.
+    const qftest::RtfRead rtf = qftest::ReadRtf(ui::RtfText(doc));
+    ASSERT_TRUE(rtf.wellFormed);
+    EXPECT_EQ(rtf.Params("sl"), (std::vector<long>{-360, -360, -180, -180}));
+    EXPECT_EQ(rtf.Params("slmult"), (std::vector<long>{0, 0, 0, 0}));
 }
 
 }  // namespace
