@@ -2,7 +2,9 @@
 #include "ui/page_document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/failure.h"
 #include "base/paths.h"
@@ -799,7 +801,34 @@ TextWidthMeasure EstimatedTextWidth() {
     return [](const Font& font, std::string_view text) { return EstimateTextExtent(font, text).width; };
 }
 
-Twips LineHeight(const Font& font) { return static_cast<Twips>(std::lround(font.size * 20 * 1.25)); }
+double LineSpacing(std::string_view family) {
+    // Ascent, descent and leading over the em of each Latin face (Arial and Times New Roman
+    // 2355 / 2048, Courier New 2320 / 2048), under the names the windows and reports use for them.
+    struct Spacing {
+        std::initializer_list<std::string_view> names;
+        double ems;
+    };
+    static const Spacing kLatin[] = {
+        {{"Arial", "Arial Narrow", "Helvetica"}, 2355.0 / 2048},
+        {{"Times New Roman", "Times"}, 2355.0 / 2048},
+        {{"Courier New", "Courier"}, 2320.0 / 2048},
+    };
+    while (!family.empty() && family.front() == ' ') family.remove_prefix(1);
+    while (!family.empty() && family.back() == ' ') family.remove_suffix(1);
+    auto same = [&](std::string_view name) {
+        return name.size() == family.size() && std::equal(name.begin(), name.end(), family.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const Spacing& face : kLatin)
+        for (std::string_view name : face.names)
+            if (same(name)) return face.ems;
+    return 1.0;
+}
+
+Twips LineHeight(const Font& font) {
+    return static_cast<Twips>(std::lround(font.size * 20 * LineSpacing(font.name)));
+}
 
 FooterParts SplitFooterText(std::string_view footerText) {
     const std::size_t first = footerText.find('|');

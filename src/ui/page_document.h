@@ -306,8 +306,13 @@ using TextWidthMeasure = std::function<Twips(const Font&, std::string_view)>;
 // The estimate without a screen, as UiServices::MeasureText makes it.
 TextWidthMeasure EstimatedTextWidth();
 
-// The height of a line of text in a font: line heights, row heights and page breaks come from the
-// font sizes alone, so that every output breaks the pages at the same places.
+// The line spacing of a font family in ems, as the faces the reports were laid out for space their
+// lines: the Chinese faces (宋体, 黑体, 楷体, 仿宋 and the rest, and any face a Chinese system draws
+// with them) have no leading, one em a line; the Latin faces their own ascent, descent and leading.
+double LineSpacing(std::string_view family);
+// The height of a line of text in a font: its size times its family's line spacing. Line heights,
+// row heights and page breaks come from the font alone, never from the face an output draws with,
+// so that every output breaks the pages at the same places.
 Twips LineHeight(const Font& font);
 // Space between a cell's text and its left and right sides.
 inline constexpr Twips kCellPadding = 45;

@@ -194,6 +194,8 @@ private:
         if (font.strikethrough) out += "\\strike";
         return out;
     }
+    // A paragraph's lines exactly `height` twips apart.
+    static std::string ExactSpacing(Twips height) { return "\\sl-" + std::to_string(height) + "\\slmult0"; }
     std::string Group(const Font& font, const std::string& text) {
         return "{" + FontCodes(font) + " " + Escaped(text) + "}";
     }
@@ -223,7 +225,7 @@ private:
             return out;
         };
         const FooterParts parts = SplitFooterText(doc_.FooterText());
-        return "{\\footer\\pard\\plain\\tqc\\tx" + std::to_string(textWidth_ / 2) + "\\tqr\\tx" + std::to_string(textWidth_) +
+        return "{\\footer\\pard\\plain" + ExactSpacing(LineHeight(font)) + "\\tqc\\tx" + std::to_string(textWidth_ / 2) + "\\tqr\\tx" + std::to_string(textWidth_) +
                " " + part(parts.left) + "\\tab" + part(parts.centre) + "\\tab" + part(parts.right) + "\\par}\n";
     }
 
@@ -244,7 +246,11 @@ private:
     void FlushLine(const Font* breakFont, std::string& body) {
         bool has[3] = {false, false, false};
         for (const Segment& s : line_) has[static_cast<int>(s.align == ParagraphAlign::Left ? 0 : s.align == ParagraphAlign::Center ? 1 : 2)] = true;
-        std::string out = "\\pard\\plain";
+        // The line exactly as high as the layout makes it, whatever spacing the reader would give
+        // the face: that of its tallest font (of the breaking run's font when it is empty).
+        Twips height = breakFont != nullptr ? LineHeight(*breakFont) : 0;
+        for (const Segment& s : line_) height = std::max(height, LineHeight(s.font));
+        std::string out = "\\pard\\plain" + ExactSpacing(height);
         const int present = has[0] + has[1] + has[2];
         if (line_.empty()) {
             out += "{" + FontCodes(breakFont != nullptr ? *breakFont : doc_.RunningFont()) + " }\\par\n";
@@ -346,7 +352,7 @@ private:
                     Twips height = 0;
                     for (int k = r0; k <= lastRow; ++k) height += heights[k];
                     font.size = FitCellText(cell.text, font, xs[lastCol] - xs[c0 - 1] - 2 * kCellPadding, height, estimate).size;
-                    cells += Group(font, cell.text);
+                    cells += ExactSpacing(LineHeight(font)) + " " + Group(font, cell.text);
                 }
                 cells += "\\cell\n";
             }

@@ -46,13 +46,13 @@ TEST(CellTextFit, NumbersShrinkTextsWrapFirst) {
         {"ten digits, three rows", "1234567890", 750, 3, 6.6, {"1234567890"}},
         {"the sum of 03", "1430962.50", 750, 2, 6.6, {"1430962.50"}},
         // Ten characters of 180 in 910: five a line, the "、" kept with the character before it;
-        // two lines of 225 in 600 at the own 9 points.
+        // two lines of 180 in 600 at the own 9 points.
         {"Chinese head, two rows", "运输方式、比重及运距", 1000, 2, 9, {"运输方式、", "比重及运距"}},
-        // 16 characters in 1410 and 300 high: one line needs 4.4 points, two lines of 150 at 6
-        // points (11 characters of 120 a line) fit; at 6.05 the two lines are 302 high.
-        {"Chinese, one row", "挖掘机挖装土方运输第一个一公里内", 1500, 1, 6, {"挖掘机挖装土方运输第一", "个一公里内"}},
+        // 16 characters in 1410 and 300 high: one line needs 4.4 points, two lines of 150 at 7.5
+        // points (9 characters of 150 a line) fit; at 7.55 the two lines are 302 high.
+        {"Chinese, one row", "挖掘机挖装土方运输第一个一公里内", 1500, 1, 7.5, {"挖掘机挖装土方运输", "第一个一公里内"}},
         // "Expense" (7 half ems) is wider than 610 at 9 points: 8.7 points, where "On Site" fits
-        // 610 too and two lines of 218 fit 600.
+        // 610 too and two lines of 174 fit 600.
         {"English head, two rows", "Expense On Site", 700, 2, 8.7, {"Expense", "On Site"}},
         // Wrapped at the blanks while the lines fit, at the own size.
         {"English head, three rows", "Other Direct Cost Rate", 1200, 3, 9, {"Other Direct", "Cost Rate"}},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "support/rtf_reading.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/page_document.h"
@@ -48,7 +49,7 @@ TEST(PageDocumentTest, PagesOfPaperOrientationAndTables) {
         ui::Twips width, height;
     };
     // Room for rows: the page height less the margins 600 and 200, less the title line of 18
-    // points (450 twips), in rows of 300 twips.
+    // points (360 twips), in rows of 300 twips.
     const Case cases[] = {
         {"A4 portrait, fits", ui::PaperSize::A4, ui::PageOrientation::Portrait, 40, 1, 11906, 16838},
         {"A4 portrait, runs over", ui::PaperSize::A4, ui::PageOrientation::Portrait, 60, 2, 11906, 16838},
@@ -137,15 +138,15 @@ TEST(PageDocumentTest, ThreeAlignmentsShareOneLineAndBreaksEndIt) {
     // The right runs end against the right margin, in the order appended.
     EXPECT_EQ(blanks->box.left + blanks->box.width, 11906 - 740);
     EXPECT_EQ(right->box.left + right->box.width, blanks->box.left);
-    // A line of 8 points is 200 twips; the empty third line keeps its height.
-    EXPECT_EQ(FindText(pages[0], "第二行")->box.top, 1400);
-    EXPECT_EQ(FindText(pages[0], "第四行")->box.top, 1800);
+    // A line of 8 points is 160 twips; the empty third line keeps its height.
+    EXPECT_EQ(FindText(pages[0], "第二行")->box.top, 1360);
+    EXPECT_EQ(FindText(pages[0], "第四行")->box.top, 1680);
 }
 
 TEST(PageDocumentTest, ALineWiderThanTheRoomGoesOnOverTheNextLines) {
     PageDocument doc;
     doc.SetMarginLeft(1000);
-    doc.SetMarginRight(906);  // room for 50 characters of 10 points (200 twips)
+    doc.SetMarginRight(906);  // room for 50 characters of 10 points (200 twips), lines of 200
     doc.SetMarginTop(1000);
     doc.StartDoc();
     doc.SetFontSize(10);
@@ -157,7 +158,7 @@ TEST(PageDocumentTest, ALineWiderThanTheRoomGoesOnOverTheNextLines) {
     const auto pages = Pages(doc);
     std::vector<std::pair<ui::Twips, int>> lines;  // top and characters
     for (const ui::PlacedText& t : pages[0].texts) lines.push_back({t.box.top, static_cast<int>(t.text.size() / 3)});
-    EXPECT_EQ(lines, (std::vector<std::pair<ui::Twips, int>>{{1000, 50}, {1250, 50}, {1500, 20}, {1750, 1}}));
+    EXPECT_EQ(lines, (std::vector<std::pair<ui::Twips, int>>{{1000, 50}, {1200, 50}, {1400, 20}, {1600, 1}}));
 }
 
 TEST(PageDocumentTest, RunningFontAndAlignmentStayIntoTheNextDocument) {
@@ -184,8 +185,8 @@ TEST(PageDocumentTest, RunningFontAndAlignmentStayIntoTheNextDocument) {
     EXPECT_EQ(run.font, (ui::Font{"黑体", 2.25, true, true}));
     EXPECT_EQ(run.align, ParagraphAlign::Right);
     EXPECT_EQ(doc.Blocks()[1].table->CellFont(1, 1), (ui::Font{"黑体", 2.25, true, true}));
-    // The spacer line of 2.25 points is 56 twips high.
-    EXPECT_EQ(ui::LineHeight(ui::Font{"宋体", 2.25}), 56);
+    // The spacer line of 2.25 points is 45 twips high.
+    EXPECT_EQ(ui::LineHeight(ui::Font{"宋体", 2.25}), 45);
 }
 
 TEST(PageDocumentTest, CellSettingsSpansAndBlocks) {
@@ -226,8 +227,8 @@ TEST(PageDocumentTest, CellSettingsSpansAndBlocks) {
     const auto* amount = FindText(pages[0], "金额");
     ASSERT_TRUE(name && amount);
     EXPECT_TRUE(name->clip);
-    // Two rows as high as a line of the table's 9 points (225) and the space of 30.
-    EXPECT_EQ(name->box.height, 2 * 255);
+    // Two rows as high as a line of the table's 9 points (180) and the space of 30.
+    EXPECT_EQ(name->box.height, 2 * 210);
     EXPECT_EQ(amount->box.left, 1440 + 1000 + ui::kCellPadding);
     EXPECT_EQ(amount->box.width, 2000 + 1000 + 1000 - 2 * ui::kCellPadding);
     EXPECT_EQ(pages[0].fills.size(), 2u);  // the two span owners of row 1
@@ -290,15 +291,15 @@ TEST(PageDocumentTest, FooterOnEveryPageWithItsNumber) {
         ui::Twips top;
     };
     // Room between the margins 1000 and 906: 10000 twips; an ASCII character is half the size wide.
-    // Without a distance the line stands in the middle of the bottom margin of 1417:
-    // 16838 − 1417 + (1417 − 200) / 2 = 16029; with 567 its foot is 567 above the edge.
+    // Without a distance the line of 8 points (160) stands in the middle of the bottom margin of
+    // 1417: 16838 − 1417 + (1417 − 160) / 2 = 16049; with 567 its foot is 567 above the edge.
     const Case cases[] = {
-        {"centre part only", "|-%d-", 8, 0, {"", "-1-", ""}, {"", "-2-", ""}, {-1, 1000 + (10000 - 240) / 2, -1}, 16029},
+        {"centre part only", "|-%d-", 8, 0, {"", "-1-", ""}, {"", "-2-", ""}, {-1, 1000 + (10000 - 240) / 2, -1}, 16049},
         {"right part with blanks", "||.%d.        ", 9, 567, {"", "", ".1.        "}, {"", "", ".2.        "},
-         {-1, -1, 1000 + 10000 - 11 * 90}, 16838 - 567 - 225},
+         {-1, -1, 1000 + 10000 - 11 * 90}, 16838 - 567 - 180},
         {"left and centre, a further bar on the right", "第%d页|共|a|b", 8, 0, {"第1页", "共", "a|b"}, {"第2页", "共", "a|b"},
-         {1000, 1000 + (10000 - 160) / 2, 1000 + 10000 - 240}, 16029},
-        {"no bar: all on the left", "%d%d", 8, 0, {"11", "", ""}, {"22", "", ""}, {1000, -1, -1}, 16029},
+         {1000, 1000 + (10000 - 160) / 2, 1000 + 10000 - 240}, 16049},
+        {"no bar: all on the left", "%d%d", 8, 0, {"11", "", ""}, {"22", "", ""}, {1000, -1, -1}, 16049},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,7 +403,7 @@ TEST(PageDocumentTest, HiddenAutomaticAndFixedRows) {
     doc.EndTable();
     doc.EndDoc();
 
-    EXPECT_EQ(ui::LaidOutRowHeights(t), (std::vector<ui::Twips>{0, 255, 0, 400, 255}));
+    EXPECT_EQ(ui::LaidOutRowHeights(t), (std::vector<ui::Twips>{0, 210, 0, 400, 210}));
     const auto pages = Pages(doc);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(FindText(pages[0], "R2,1"), nullptr);
@@ -411,11 +412,66 @@ TEST(PageDocumentTest, HiddenAutomaticAndFixedRows) {
     const auto* three = FindText(pages[0], "R3,1");
     ASSERT_TRUE(one && three);
     // Row 3 stands right under row 1.
-    EXPECT_EQ(three->box.top, one->box.top + 255);
+    EXPECT_EQ(three->box.top, one->box.top + 210);
     EXPECT_EQ(three->box.height, 400);
     const std::string rtf = ui::RtfText(doc);
     EXPECT_EQ(rtf.find("R2,1"), std::string::npos);
     EXPECT_NE(rtf.find("R3,1"), std::string::npos);
+}
+
+// A line is as high as its font's face spaces its lines: one em in the Chinese faces, which have no
+// leading (and in a face a Chinese system draws with them), ascent, descent and leading in the Latin
+// ones; whatever face an output draws with, the paragraphs, the cells and the RTF keep that height.
+TEST(PageDocumentTest, LinesAreOneEmInTheChineseFacesAndTheirOwnSpacingInTheLatin) {
+    struct Case {
+        const char* face;
+        double size;
+        ui::Twips height;
+    };
+    const Case cases[] = {
+        {"宋体", 9, 180},         {"黑体", 18, 360},        {"新宋体", 2.25, 45},   {"楷体_GB2312", 10.5, 210},
+        {"仿宋", 12, 240},        {"方正小标宋", 16, 320},  {"", 10, 200},
+        // 2355 / 2048 em: 229.98, 206.98 and 275.98 twips; Courier New 2320 / 2048 em: 226.56.
+        {"Arial", 10, 230},       {" arial ", 9, 207},      {"Times New Roman", 12, 276}, {"Courier New", 10, 227},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        EXPECT_EQ(ui::LineHeight(ui::Font{c.face, c.size}), c.height);
+        EXPECT_EQ(ui::LineHeight(ui::Font{c.face, c.size, true, true}), c.height);  // bold and italic alike
+    }
+
+    // A title of 18 points with an empty line, a line of 9 points and a cell of two lines of 9.
+    PageDocument doc;
+    doc.SetMarginTop(1247);
+    doc.StartDoc();
+    doc.SetFontSize(18);
+    doc.Paragraph("标题\r\n\r\n");
+    doc.SetFontSize(9);
+    doc.Paragraph("合同段编号：\r\n");
+    PageTable& t = doc.StartTable();
+    t.SetRows(1);
+    t.SetCols(1);
+    t.SetColWidth(1, 1, 3000);
+    t.SetText(1, 1, "细目\r\n名称");
+    doc.EndTable();
+    doc.EndDoc();
+    const auto pages = Pages(doc);
+    ASSERT_EQ(pages.size(), 1u);
+    const ui::PlacedText* title = FindText(pages[0], "标题");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->box.top, 1247);
+    EXPECT_EQ(title->box.height, 360);
+    EXPECT_EQ(FindText(pages[0], "合同段编号：")->box.top, 1247 + 2 * 360);
+    // The cell's two lines and the space of 30 under the paragraphs.
+    const ui::PlacedText* cell = FindText(pages[0], "细目\r\n名称");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->box.top, 1247 + 2 * 360 + 180);
+    EXPECT_EQ(cell->box.height, 2 * 180 + 30);
+    // The RTF sets every line to exactly that height: the title's two, the contract line, the cell.
+    const qftest::RtfRead rtf = qftest::ReadRtf(ui::RtfText(doc));
+    ASSERT_TRUE(rtf.wellFormed);
+    EXPECT_EQ(rtf.Params("sl"), (std::vector<long>{-360, -360, -180, -180}));
+    EXPECT_EQ(rtf.Params("slmult"), (std::vector<long>{0, 0, 0, 0}));
 }
 
 }  // namespace

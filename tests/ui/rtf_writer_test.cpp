@@ -119,8 +119,9 @@ TEST(RtfWriter, FooterWithThePageNumberField) {
     ASSERT_TRUE(rtf.wellFormed);
     EXPECT_EQ(rtf.Count("footer"), 1);
     EXPECT_EQ(rtf.Count("field"), 2);
-    // No distance set: the line in the middle of the bottom margin, (1417 − 200) / 2 above the edge.
-    EXPECT_EQ(rtf.First("footery"), 608);
+    // No distance set: the line of 8 points (160) in the middle of the bottom margin, (1417 − 160) / 2
+    // above the edge.
+    EXPECT_EQ(rtf.First("footery"), 628);
     // Its centre and right tab stops in the room of 11906 − 1000 − 906 twips.
     EXPECT_EQ(rtf.Params("tx"), (std::vector<long>{5000, 10000}));
     EXPECT_EQ(rtf.Params("fs").front(), 16);

@@ -46,6 +46,27 @@ int VerticalOf(ui::Alignment align) {
     }
 }
 
+// The ideographs' em box stands from 0.88 em above the baseline to 0.12 em below it in the CJK faces.
+constexpr double kIdeographicAscent = 0.88;
+
+// A line of text in the line of lineHeight twips at top: left, centred or right in the width. In
+// the Chinese faces the line is one em and the ideographs' em box fills it, whatever ascent and
+// descent the face drawn with has (the CJK faces of the dependencies stand out of an em by almost
+// half of one); in the Latin faces the drawn face's ascent and descent stand centred in the line.
+void DrawLine(QPainter& painter, const ui::Font& font, const QString& text, Qt::Alignment horizontal, int left,
+              int width, int top, int lineHeight) {
+    const QFontMetricsF metrics(painter.font());
+    const double em = font.size * 20;
+    const double baseline = ui::LineSpacing(font.name) == 1.0
+                                ? top + (lineHeight - em) / 2 + kIdeographicAscent * em
+                                : top + (lineHeight - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+    const double advance = metrics.horizontalAdvance(text);
+    const double x = horizontal == Qt::AlignHCenter ? left + (width - advance) / 2
+                     : horizontal == Qt::AlignRight ? left + width - advance
+                                                    : left;
+    painter.drawText(QPointF(x, baseline), text);
+}
+
 }  // namespace
 
 QFont PageFont(const ui::Font& font) {
@@ -91,21 +112,23 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
     for (const ui::PlacedText& text : page.texts) {
         const QRect box(text.box.left, text.box.top, text.box.width, text.box.height);
         painter.setFont(PageFont(text.font));
+        const int lineHeight = ui::LineHeight(text.font);
         if (!text.clip) {
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip, Q(text.text));
+            // A paragraph run stands in a line of its own font's height at the foot of the line it
+            // shares with larger runs, placed in it as a cell's line is.
+            DrawLine(painter, text.font, Q(text.text), Qt::AlignLeft, box.left(), box.width(), box.bottom() + 1 - lineHeight,
+                     lineHeight);
             continue;
         }
         // The lines as the layout fitted them to the cell; the clip cuts only a text that does not
         // fit even at the smallest size.
         painter.save();
         painter.setClipRect(box);
-        const int lineHeight = ui::LineHeight(text.font);
         const int total = lineHeight * static_cast<int>(text.lines.size());
         const int vertical = VerticalOf(text.align);
         int y = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
         for (const std::string& line : text.lines) {
-            painter.drawText(QRect(box.left(), y, box.width(), lineHeight),
-                             HorizontalOf(text.align) | Qt::AlignVCenter | Qt::TextDontClip, Q(line));
+            DrawLine(painter, text.font, Q(line), HorizontalOf(text.align), box.left(), box.width(), y, lineHeight);
             y += lineHeight;
         }
         painter.restore();

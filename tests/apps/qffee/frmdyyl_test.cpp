@@ -136,14 +136,17 @@ TEST_F(FeePreview, TheTableFootAndThePageNumbers) {
         const char* date;
         const char* size;
         bool pageNumbers;
-        const char* dateLine;  // nullptr: none; "#" stands for the document's page count
+        const char* dateLine;  // nullptr: none
         ui::ParagraphAlign align;
         double footSize;
     };
+    // The page count in the date line, on A4 with the margins 1247 above and 851 below: table 2 at
+    // 10 points takes 4 × 360 + 2 × 180 + 31 × 400 + 45 + 2 × 200 = 14645 of 14740, one page; table 4
+    // landscape takes 3 × 360 + 29 × 300 = 9780 of 9808, and the gap of 45 under it goes on to page 2.
     const Case cases[] = {
-        {"表1  工程量清单", "打印当前日期", "9", false, "日期：2026-3-7    09:05:00      共#页", ui::ParagraphAlign::Center, 9},
-        {"表2  工程项目某期数据", "打印记录日期", "10", true, "日期：2026年3月      共#页", ui::ParagraphAlign::Right, 10},
-        {"表4  工程项目所有数据", "不打印日期", "abc", false, "      共#页", ui::ParagraphAlign::Center, 8},
+        {"表1  工程量清单", "打印当前日期", "9", false, "日期：2026-3-7    09:05:00      共1页", ui::ParagraphAlign::Center, 9},
+        {"表2  工程项目某期数据", "打印记录日期", "10", true, "日期：2026年3月      共1页", ui::ParagraphAlign::Right, 10},
+        {"表4  工程项目所有数据", "不打印日期", "abc", false, "      共2页", ui::ParagraphAlign::Center, 8},
         {"表3  工程项目合计数据", "无", "9", true, nullptr, ui::ParagraphAlign::Center, 9},
     };
     for (const Case& c : cases) {
@@ -170,13 +173,66 @@ TEST_F(FeePreview, TheTableFootAndThePageNumbers) {
                     EXPECT_EQ(sign + 1, runs.size());
                 } else {
                     ASSERT_EQ(sign + 2, runs.size());
-                    // A full sheet may run on to a second page of its document.
-                    std::string line = c.dateLine;
-                    if (const std::size_t at = line.find('#'); at != std::string::npos)
-                        line.replace(at, 1, std::to_string(doc.PageCount()));
-                    EXPECT_EQ(runs[sign + 1].text, line + "\r\n");
+                    EXPECT_EQ(runs[sign + 1].text, std::string(c.dateLine) + "\r\n");
                     EXPECT_EQ(runs[sign + 1].align, c.align);
                 }
+            }));
+    }
+}
+
+// A full sheet with its foot on the page: tables 1 to 3 on A4 with the margins 1247 above and
+// 1.5 cm (851) below have 14740 twips; the title of 18 points and three empty lines (4 × 360), the
+// contract line and an empty one (2 × 180), 31 rows of 400, the gap of 2.25 points (45) and the two
+// foot lines of 9 points (2 × 180) take 14605, the date line standing at 15672. Table 4 on A4
+// landscape: the title and two empty lines (3 × 360), 29 rows of 300, the gap and two lines of
+// 7 points take 10105: within the 10375 of a bottom margin of 0.5 cm (284), which lines of 1.25 em
+// (10456) would overrun; over the 9808 of 1.5 cm, where the gap can no longer follow the table's
+// foot at 11027 and the foot stands at the top of a second page.
+TEST_F(FeePreview, AFullSheetAndItsFootStandOnOnePage) {
+    struct Case {
+        const char* table;
+        const char* bottom;
+        int bodyRows;
+        int pages;
+        ui::Twips signTop, dateTop;
+    };
+    // The sheet grows from case to case: 27 body rows fill table 4's sheet, 30 table 1's.
+    const Case cases[] = {
+        {"表4  工程项目所有数据", "0.5", 27, 1, 11072, 11212},
+        {"表4  工程项目所有数据", "1.5", 27, 2, 1292, 1432},
+        {"表1  工程量清单", "1.5", 30, 1, 15492, 15672},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " bottom " + c.bottom);
+        BodyRows(c.bodyRows);
+        ASSERT_TRUE(WithPreview(
+            [&](frmdywj& w) {
+                Choose(w.Combo3, c.table);
+                w.Text2.UserTyped(c.bottom);
+            },
+            [&](frmdyyl& p) {
+                EXPECT_EQ(p.Label1.Caption(), "共1页 第1页");  // one sheet
+                const ui::PageDocument& doc = p.Document();
+                EXPECT_EQ(doc.PageCount(), c.pages);
+                const std::vector<ui::TextRun> runs = Runs(doc);
+                ASSERT_FALSE(runs.empty());
+                EXPECT_EQ(runs.back().text.rfind("日期：", 0), 0u) << runs.back().text;
+                EXPECT_NE(runs.back().text.find("共" + std::to_string(c.pages) + "页\r\n"), std::string::npos) << runs.back().text;
+                const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
+                ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+                const ui::LaidOutPage& last = pages.back();
+                const ui::Twips bottom = last.height - doc.MarginBottom();
+                auto top = [&](std::string_view prefix) -> ui::Twips {
+                    for (const ui::PlacedText& t : last.texts)
+                        if (t.text.rfind(prefix, 0) == 0) {
+                            EXPECT_LE(t.box.top + t.box.height, bottom) << t.text;
+                            return t.box.top;
+                        }
+                    ADD_FAILURE() << "no " << prefix;
+                    return -1;
+                };
+                EXPECT_EQ(top("记录人："), c.signTop);
+                EXPECT_EQ(top("日期："), c.dateTop);
             }));
     }
 }

@@ -305,7 +305,9 @@ TEST_F(BudgetTablePdf, Tables01_1And02_1OverTheCompileScopes) {
     Choose("01-1表  总概（预）算汇总表", 35);
     Texts pages = SheetPages("table01-1");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectOnEveryPage(pages, {"总预算汇总表", "项次", "工程或费用名称", "预算金额（元）", "K0+000～K5+000", "第四合同段", "合计",
+    // The scope's name is wider than its head cell of 1150 twips at the head's size, and two lines of
+    // that size (one em each) fit the head row of 300: it wraps after the "～".
+    ExpectOnEveryPage(pages, {"总预算汇总表", "项次", "工程或费用名称", "预算金额（元）", "K0+000～\nK5+000", "第四合同段", "合计",
                               "技术经", "济指标", "备注"});
     EXPECT_NE(LineWith(pages[0], "费用2").find("2004.25"), std::string::npos) << pages[0];
     EXPECT_NE(LineWith(pages[1], "公路基本造价").find("100"), std::string::npos) << pages[1];

@@ -273,7 +273,9 @@ TEST_F(ItemTablePdf, Tables09And11HeadsAndPriceLabels) {
     state.prices.FixedCostFactor = 1.25;
     pages = Pages("table11-english");
     ASSERT_EQ(pages.size(), 2u);
-    ExpectOnEveryPage(pages, {"Labor:106.28", "Dieseloil:7.15", "Gasoline:", "AdjustingRatio:1.25", "FlexibleExpance(yuan)", "Rating"});
+    // "Adjusting Ratio:1.25" is wider than its two columns (1304 − 90 twips) at 7.5 points: on two
+    // lines of one em it keeps about 6.85 points in the head row of 275 twips, larger than on one.
+    ExpectOnEveryPage(pages, {"Labor:106.28", "Dieseloil:7.15", "Gasoline:", "Adjusting\nRatio:1.25", "FlexibleExpance(yuan)", "Rating"});
     EXPECT_FALSE(Has(pages[0], "人工"));
     window->Check18.SetValue(0);
 }

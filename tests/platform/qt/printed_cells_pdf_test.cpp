@@ -123,9 +123,12 @@ protected:
 
     // The words that do not lie inside the cell that holds their middle; "" when there are none.
     static std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& words) {
-        // Half a point across: the boxes are the glyphs' advances; up and down the font's ascent
-        // and descent stand out of a line of 1.25 em by up to a tenth of the size.
-        constexpr double kAcross = 10, kUpDown = 40;
+        // Half a point across: the boxes are the glyphs' advances. Up and down a box is the drawn
+        // face's ascent and descent (1.15 and 0.29 em in the CJK faces of the dependencies) round
+        // the ideographs' em box (0.88 em above the baseline, 0.12 below), which fills a line of one
+        // em: it stands out of the line by 0.27 em above and 0.17 below, under a fifth of its own
+        // height; 0.22 of it allows for the reader's rounding.
+        constexpr double kAcross = 10, kUpDown = 0.22;
         std::string crossing;
         int count = 0;
         for (const PrintedPage& page : pages) {
@@ -136,8 +139,9 @@ protected:
                     const ui::Rect cell = CellBox(t);
                     if (x < cell.left || x > cell.left + cell.width || y < cell.top || y > cell.top + cell.height) continue;
                     ++words;
+                    const double upDown = kUpDown * (w.bottom - w.top);
                     const bool inside = w.left >= cell.left - kAcross && w.right <= cell.left + cell.width + kAcross &&
-                                        w.top >= cell.top - kUpDown && w.bottom <= cell.top + cell.height + kUpDown;
+                                        w.top >= cell.top - upDown && w.bottom <= cell.top + cell.height + upDown;
                     if (!inside && ++count <= 12)
                         crossing += page.name + ": \"" + Readable(w.text) + "\" [" + std::to_string(int(w.left)) + "," +
                                     std::to_string(int(w.right)) + "]x[" + std::to_string(int(w.top)) + "," +
