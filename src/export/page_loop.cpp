@@ -27,6 +27,9 @@ constexpr std::array kPageTables{
     PageTable{"dexcel28", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel28},
     PageTable{"dexcel41", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel41},
     PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
+    PageTable{"dexcel43", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel43},
+    PageTable{"Dexcel431", PageCount::SheetCount, PageStep::Combo9Entry, &Dexcel431},
+    PageTable{"dexcel432", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel432},
 };
 
 // The first entry of the picker whose text is text, from entry 0; a text the list does not hold
