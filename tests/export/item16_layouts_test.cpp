@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "export/page_loop.h"
 #include "export_fixture.h"
@@ -219,6 +220,16 @@ TEST_F(Item16Layouts, Jiangxi4ProjectNameTotalHeadWidthsAndFixedFooters) {
         ExpectPage(ws, 20);
         EXPECT_EQ(Footers(ws), "|||&10编制：王工|&10复核：A&&B|&10日期：&10&D");
     }
+    // A compiler's name too long for the file's footer is cut; the reviewer and the date stay whole.
+    state.properties.Compiler = std::string(300 * 3, 'x');
+    const ui::WorksheetPageSetup& page = Lay("Dexcel431").PageSetup();
+    EXPECT_EQ(page.leftFooter.substr(0, 14), "&10编制：xx");
+    EXPECT_EQ(page.centerFooter, "&10复核：A&&B");
+    EXPECT_EQ(page.rightFooter, "&10日期：&10&D");
+    EXPECT_LE(base::text::Len(ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter)),
+              ui::kHeaderFooterLimit);
+    EXPECT_GE(base::text::Len(ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter)),
+              ui::kHeaderFooterLimit - 1);
 }
 
 // ---- forms 4 to 7 ----
