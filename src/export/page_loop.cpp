@@ -32,6 +32,9 @@ constexpr std::array kPageTables{
     PageTable{"dexcel42", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel42},
     PageTable{"dexcel47", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel47},
     PageTable{"dexcel48", PageCount::ItemSheetNo, PageStep::ItemWalk, &dexcel48},
+    PageTable{"dexcel43", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel43},
+    PageTable{"Dexcel431", PageCount::SheetCount, PageStep::Combo9Entry, &Dexcel431},
+    PageTable{"dexcel432", PageCount::SheetCount, PageStep::Combo9Entry, &dexcel432},
 };
 
 // Makes the grid hold sheet k's item.

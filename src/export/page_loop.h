@@ -110,6 +110,10 @@ void dexcel42(Frame& f, const PageSheet& page);
 void dexcel47(Frame& f, const PageSheet& page);
 // export/page_layouts_matrix.cpp.
 void dexcel48(Frame& f, const PageSheet& page);
+// 附16 by its form (export/page_layouts_item16.cpp): 0 and 2, 1 and 3, 4 to 7.
+void dexcel43(Frame& f, const PageSheet& page);
+void Dexcel431(Frame& f, const PageSheet& page);
+void dexcel432(Frame& f, const PageSheet& page);
 
 // Puts the exporter of every row into the registry under its name.
 void RegisterPageExporters(reports::ReportTableRegistry& registry);

@@ -28,6 +28,7 @@
 #include "reports/report_table_registry.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
+#include "workbook_file_check.h"
 
 namespace xtest {
 namespace {

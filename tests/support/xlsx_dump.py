@@ -10,7 +10,7 @@
 #   <sheet>!<A1>.border         left|top|right|bottom styles
 #   <sheet>!merges              the merged ranges, sorted, joined by " "
 #   <sheet>!width.<B>           column width;  <sheet>!hidden.<B> 1 for a hidden column
-#   <sheet>!height.<4>          row height
+#   <sheet>!height.<4>          row height; <sheet>!height.default the height of rows without one
 #   <sheet>!orientation, paper, titles (rows), titlecols, margin.<left|right|top|bottom|header|footer> (points),
 #   <sheet>!header, footer (odd header and footer strings), centre (1 when centred horizontally)
 import re
@@ -87,6 +87,7 @@ for position, ws in enumerate(book.worksheets):
             out(p + "width." + letter, repr(float(dim.width)))
         if dim.hidden:
             out(p + "hidden." + letter, 1)
+    out(p + "height.default", repr(float(ws.sheet_format.defaultRowHeight)))
     for index, dim in ws.row_dimensions.items():
         if dim.height is not None:
             out(p + "height." + str(index), repr(float(dim.height)))
