@@ -2,9 +2,10 @@
 // "计算直接间接费费率", the total-price form: 27 lines a page from page row 4 with the unit before the
 // quantity, the item rows and heads of each form, the section lines spanning the unit, quantity and
 // unit price and the table ending at the "六、" line, the work-content row's height for short and
-// long texts, the item lines and the closing texts in place of the header lines and the footer
-// (the notes as written, the signature lines with the compiling unit, the date line by each option,
-// the sheet's number by the item's page count or none).
+// long texts (the lines drawn in it and the RTF's row), the item lines and the closing texts in
+// place of the header lines and the footer (the notes as written, the signature lines with the
+// compiling unit, the date line by each option, the sheet's number by the item's page count or
+// none).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "preview/item_annex_renderers.h"
+#include "ui/rtf_writer.h"
 #include "table_layout_fixture.h"
 
 namespace {
@@ -260,6 +262,8 @@ TEST_F(Annex16BidForm, WorkContentRowFitsItsWrappedLinesWithinLimits) {
             }
         }
         EXPECT_TRUE(found);
+        // The RTF export gives the row the same height, in which the reader wraps the text.
+        EXPECT_NE(ui::RtfText(preview->Document()).find("\\trrh-" + std::to_string(k.height) + "\\"), std::string::npos);
     }
 }
 
