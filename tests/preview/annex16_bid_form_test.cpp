@@ -113,7 +113,8 @@ TEST_F(Annex16BidForm, PagesOfTwentySevenLinesInEitherForm) {
         int rows, pages;
         std::string ending;
     };
-    const PageCase pageCases[] = {{29, 1, "页  "}, {30, 2, "页/双页  "}, {60, 3, "页/多页  "}};
+    // A grid without an analysis line counts one page, as the preview's page buttons count it.
+    const PageCase pageCases[] = {{29, 1, "页  "}, {30, 2, "页/双页  "}, {60, 3, "页/多页  "}, {2, 1, "页  "}};
     for (const FormCase& f : kForms) {
         for (const PageCase& p : pageCases) {
             SCOPED_TRACE(std::string(f.totalPrice ? "total-price" : "unit-price") + ", rows " + std::to_string(p.rows));
@@ -155,7 +156,7 @@ TEST_F(Annex16BidForm, PagesOfTwentySevenLinesInEitherForm) {
             for (int c = 1; c <= 8; ++c) EXPECT_EQ(t1.CellAlign(3, c), C) << c;
             EXPECT_EQ(t1.Cell(3, 2).colSpan, 2);
             // Page 1: grid rows 2 to 28 in page rows 4 to 30.
-            for (int r = 4; r <= 30; ++r) ExpectLine(t1, r, r - 2);
+            for (int r = 4; r <= 30; ++r) ExpectLine(t1, r, r - 2 < p.rows ? r - 2 : -1);
             const std::string pageNumber = "第5页 共12" + p.ending;
             EXPECT_EQ(TextsOf(Runs(true)).back(), pageNumber);
             for (int page = 2; page <= p.pages; ++page) {
