@@ -419,12 +419,15 @@ constexpr NamedRenderer kRenderers[] = {
 // 附16 shares its entry with the variants 4 to 7, whose page renderer draws its own furniture.
 constexpr int kAnnex16FirstVariant = 0;
 constexpr int kAnnex16LastOwnVariant = 3;
+constexpr int kAnnex16FirstBidVariant = 4;
+constexpr int kAnnex16LastBidVariant = 7;
 
 }  // namespace
 
 void RegisterItemAnnexRenderers(SheetRendererTable& table) {
     for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page});
     table.Register(43, {ylbg43, ylbg431}, kAnnex16FirstVariant, kAnnex16LastOwnVariant);
+    table.Register(43, {ylbg43, ylbg432}, kAnnex16FirstBidVariant, kAnnex16LastBidVariant);
 }
 
 void RegisterItemAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
@@ -435,6 +438,7 @@ void RegisterItemAnnexRenderers(SheetRendererTable& table, reports::ReportTableR
     }
     registry.SetRenderer("ylbg43", ylbg43);
     registry.SetRenderer("ylbg431", ylbg431);
+    registry.SetRenderer("ylbg432", ylbg432);
 }
 
 }  // namespace preview

@@ -322,6 +322,9 @@ std::vector<char> CoveredCells(const PageTable& t) {
     return covered;
 }
 
+// Above and below the lines of a row of unset height.
+constexpr Twips kRowMargin = 15;
+
 std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& covered) {
     std::vector<Twips> heights(t.Rows() + 1);
     for (int r = 1; r <= t.Rows(); ++r) {
@@ -336,7 +339,7 @@ std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& cov
             const auto lines = static_cast<Twips>(SplitLines(cell.text).size());
             h = std::max(h, lines * LineHeight(t.CellFont(r, c)));
         }
-        heights[r] = h + 2 * 15;
+        heights[r] = h + 2 * kRowMargin;
     }
     return heights;
 }
@@ -828,6 +831,13 @@ double LineSpacing(std::string_view family) {
 
 Twips LineHeight(const Font& font) {
     return static_cast<Twips>(std::lround(font.size * 20 * LineSpacing(font.name)));
+}
+
+Twips WrappedTextHeight(std::string_view text, const Font& font, Twips cellWidth, const TextWidthMeasure& measure) {
+    // No height limit: the text wraps at its own size and never shrinks for want of lines.
+    constexpr Twips kAnyHeight = 1 << 30;
+    const FittedText fitted = FitCellText(text, font, cellWidth - 2 * kCellPadding, kAnyHeight, measure);
+    return static_cast<Twips>(fitted.lines.size()) * LineHeight(font) + 2 * kRowMargin;
 }
 
 FooterParts SplitFooterText(std::string_view footerText) {

@@ -336,6 +336,12 @@ bool IsNumberText(std::string_view text);
 FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
                        const TextWidthMeasure& measure);
 
+// The height a row needs for a cell's text wrapped within the cell's width (padding off) at the
+// font's own size, its lines as high as LineHeight and the row's margin as a row of unset height
+// gets: what a renderer sets for a row whose text runs over several lines, so that every output
+// draws the lines it measured.
+Twips WrappedTextHeight(std::string_view text, const Font& font, Twips cellWidth, const TextWidthMeasure& measure);
+
 // The height of each row of the table as the layout gives it (index 1 to Rows()): its own, or as
 // high as its texts' lines need.
 std::vector<Twips> LaidOutRowHeights(const PageTable& table);

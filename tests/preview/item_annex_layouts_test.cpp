@@ -430,15 +430,18 @@ TEST_F(ItemAnnexLayouts, RenderersAreNamedInTheReportTableRegistry) {
     reports::ReportTableRegistry registry;
     preview::SheetRendererTable table;
     preview::RegisterItemAnnexRenderers(table, registry);
-    for (const char* name : {"ylbg28", "ylbg281", "ylbg41", "ylbg411", "ylbg42", "ylbg421", "ylbg43", "ylbg431"})
+    for (const char* name :
+         {"ylbg28", "ylbg281", "ylbg41", "ylbg411", "ylbg42", "ylbg421", "ylbg43", "ylbg431", "ylbg432"})
         EXPECT_NE(registry.Renderer(name), nullptr) << name;
-    for (int variant = 0; variant <= 3; ++variant) {
+    // Variants 4 to 7 share the entry and have a page renderer of their own.
+    using Routine = void (*)(preview::frmdyyl&);
+    for (int variant = 0; variant <= 7; ++variant) {
         const preview::RendererEntry* entry = table.Find(43, variant);
         ASSERT_NE(entry, nullptr) << variant;
-        EXPECT_TRUE(entry->itemPage) << variant;
+        ASSERT_NE(entry->itemPage.target<Routine>(), nullptr) << variant;
+        EXPECT_EQ(*entry->itemPage.target<Routine>(), variant <= 3 ? &preview::ylbg431 : &preview::ylbg432) << variant;
     }
-    // Variants 4 to 7 have a page renderer of their own, not this one.
-    EXPECT_EQ(table.Find(43, 4), nullptr);
+    EXPECT_EQ(table.Find(43, 8), nullptr);
 }
 
 }  // namespace

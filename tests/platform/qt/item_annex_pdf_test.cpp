@@ -119,4 +119,60 @@ TEST_F(ItemAnnexPdf, EveryItemAndPageOfTheSampleBill) {
     }
 }
 
+// 附16 in variants 4 to 7, in the unit-price form and, with "计算直接间接费费率" ticked before the
+// variant is chosen, the total-price form: on every page the item lines, the head, the notes of the
+// form, the signature line with the project's compiling unit and the item's page text.
+TEST_F(ItemAnnexPdf, Annex16BidFormsOnEveryItemAndPage) {
+    ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
+    state.properties.CompilingUnit = "青枫路桥工程有限公司";
+    const Texts variants = {"4   变体单价分析表市政1", "5   变体单价分析表市政2", "6   变体单价分析表市政3",
+                            "7   变体单价分析表市政4"};
+    for (bool totalPrice : {false, true}) {
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            const std::string name = std::string(totalPrice ? "annex16-total-" : "annex16-unit-") + std::to_string(v + 4);
+            SCOPED_TRACE(name);
+            ASSERT_NO_FATAL_FAILURE(Choose("附16  项目单价分析表", 43));
+            window->Check11.SetValue(totalPrice ? 1 : 0);
+            ui.QueueInput("2");  // the decimals of the quantities the variant asks for
+            Variant(variants[v]);
+            EXPECT_EQ(window->Text7.Text(), totalPrice ? "综 合 合 价 分 析 表" : "综 合 单 价 分 析 表");
+            const Texts pages = PrintAll(name);
+            Texts texts = totalPrice ? Texts{"综合合价分析表", "合价序号：", "合价项目名称", "工作内容",
+                                             "合价分析表填表说明：", "①合价分析表中的所有数字", "栏列明计算公式。"}
+                                     : Texts{"综合单价分析表", "工程量清单序号：", "计量单位：", "细目名称",
+                                             "综合单价(元)", "工作内容", "单价分析表填表说明：",
+                                             "④ 采用细目号,指本项目单价计量单位"};
+            for (const char* text : {"序号", "项目名称", "单位", "数量", "单价(元)", "合价(元)", "备注",
+                                     "法定代表人或被委托人(签字)：", "投标人名称(盖法人公章)：青枫路桥工程有限公司",
+                                     "日期：2025-3-7"})
+                texts.push_back(text);
+            ExpectOnEveryPage(pages, texts);
+            // Neither the corner texts nor the sign-offs of the common header and footer.
+            for (std::size_t p = 0; p < pages.size(); ++p)
+                EXPECT_FALSE(Has(pages[p], "编制范围：")) << "page " << p + 1;
+        }
+    }
+}
+
+// A work content the user lengthened in the report grid: the row grows to its wrapped lines, which
+// print whole at the body size within the row, the notes still on the same page.
+TEST_F(ItemAnnexPdf, Annex16LongWorkContentPrintsOnItsWrappedLines) {
+    ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
+    ASSERT_NO_FATAL_FAILURE(Choose("附16  项目单价分析表", 43));
+    ui.QueueInput("2");
+    Variant("4   变体单价分析表市政1");
+    const std::string content =
+        "1、挖掘机挖装普通土并装车外运至指定弃土场 2、8t以内自卸汽车运土第一个1km及每增运0.5km "
+        "3、弃土场整平碾压并设置临时排水沟 4、施工便道的洒水养护与交通疏导";
+    window->VSFlexGrid1.SetTextMatrix(1, 6, content);
+    const Texts pages =
+        PrintedPages("annex16-long-content", 1, [](const preview::frmdyyl&, int) { return 1; });
+    ASSERT_EQ(pages.size(), 1u);
+    // About 45 characters a line in the 8110 twips of the cell: the text on lines one under another,
+    // never on one line cut at the cell's edge.
+    EXPECT_TRUE(Has(pages[0], "1、挖掘机挖装\n交通疏导")) << pages[0];
+    EXPECT_FALSE(Has(pages[0], "运至指定弃土场2、8t以内自卸汽车运土第一个1km及每增运0.5km3、弃土场整平碾压")) << pages[0];
+    ExpectOnEveryPage(pages, {"工作内容", "序号", "单价分析表填表说明：", "投标人名称(盖法人公章)："});
+}
+
 }  // namespace
