@@ -14,7 +14,7 @@
 #include "core/mod_pub_var.h"
 #include "export/page_family.h"
 #include "export_fixture.h"
-#include "model_readback.h"
+#include "workbook_file_check.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"

@@ -18,7 +18,7 @@
 #include "core/sheet_columns.h"
 #include "export/page_family.h"
 #include "export/table_exporters.h"
-#include "model_readback.h"
+#include "workbook_file_check.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "preview/report_window_adapter.h"
 #include "reports/bind_reports.h"

@@ -18,7 +18,6 @@
 #include "core/sheet_columns.h"
 #include "export/page_loop.h"
 #include "export_fixture.h"
-#include "model_readback.h"
 #include "preview/page_furniture.h"
 #include "base/text.h"
 #include "platform/xlsx/xlsx_workbook.h"

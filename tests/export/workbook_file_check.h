@@ -114,6 +114,9 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
     EXPECT_EQ(At(d, p + "titles"), page.printTitleRows ? "$" + std::to_string(page.printTitleRows->first) + ":$" +
                                                              std::to_string(page.printTitleRows->second)
                                                        : std::string());
+    EXPECT_EQ(At(d, p + "titlecols"), page.printTitleColumns ? "$" + ui::ColumnLetters(page.printTitleColumns->first) +
+                                                                   ":$" + ui::ColumnLetters(page.printTitleColumns->second)
+                                                             : std::string());
     const std::pair<const char*, const std::optional<double>*> margins[] = {
         {"margin.top", &page.topMargin}, {"margin.bottom", &page.bottomMargin},
         {"margin.header", &page.headerMargin}, {"margin.footer", &page.footerMargin}};

@@ -213,9 +213,9 @@ TEST_F(Annex16BidForm, SectionLinesSpanTheUnitQuantityAndPriceAndTheTableEndsAtS
     EXPECT_EQ(t2.Text(10, 2), Body(35, 1));
 }
 
-// The work content in 9-point 宋体 (one em 180 twips, a line 225): the unit-price form's content
-// runs over columns 3 to 8 (8200 − 2 × 45 padding: 45 characters a line), the total-price form's
-// over columns 4 to 8 (6500 − 90: 35 a line); a row of n lines needs 225n + 30.
+// The work content in 9-point 宋体 (one em, 180 twips, a line): the unit-price form's content runs
+// over columns 3 to 8 (8200 − 2 × 45 padding: 45 characters a line), the total-price form's over
+// columns 4 to 8 (6500 − 90: 35 a line); a row of n lines needs 180n + 30.
 TEST_F(Annex16BidForm, WorkContentRowFitsItsWrappedLinesWithinLimits) {
     struct Case {
         bool totalPrice;
@@ -225,15 +225,15 @@ TEST_F(Annex16BidForm, WorkContentRowFitsItsWrappedLinesWithinLimits) {
     };
     const Case cases[] = {
         {false, 40, 380, 1},    // up to 40 characters: the row's own height
-        {false, 41, 380, 1},    // one line (255) raised to 380
-        {false, 80, 480, 2},
-        {false, 135, 705, 3},   // three full lines
-        {false, 136, 930, 4},   // a fourth line
-        {false, 300, 1160, 0},  // seven lines (1605) held to 1160
-        {true, 40, 380, 0},     // 40 characters keep 380, though they need two lines (480)
-        {true, 80, 705, 3},     // 35 + 35 + 10
-        {true, 175, 1155, 5},
-        {true, 176, 1160, 0},   // six lines (1380) held to 1160
+        {false, 41, 380, 1},    // one line (210) raised to 380
+        {false, 80, 390, 2},
+        {false, 135, 570, 3},   // three full lines
+        {false, 136, 750, 4},   // a fourth line
+        {false, 300, 1160, 0},  // seven lines (1290) held to 1160
+        {true, 40, 380, 2},     // 40 characters keep 380: their two lines (360) fit without the margin
+        {true, 80, 570, 3},     // 35 + 35 + 10
+        {true, 210, 1110, 6},   // six full lines
+        {true, 211, 1160, 0},   // seven lines (1290) held to 1160
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.totalPrice ? "total-price " : "unit-price ") + std::to_string(k.characters));
