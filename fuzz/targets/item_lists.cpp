@@ -11,7 +11,7 @@ QF_FUZZ_TARGET(item_lists) {
     const auto templates = project::BoqTemplates();
     const qffuzz::Picked picked = qffuzz::PickVariant(data, static_cast<int>(lists.size() + templates.size()));
     const base::ProgramFolder folder(qffuzz::ProgramFolder());
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     ui::Form form{"frmxmjm"};
     ui::TreeView tree{form, "TreeView1"};
     if (picked.variant < static_cast<int>(lists.size())) {

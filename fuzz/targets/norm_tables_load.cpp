@@ -19,6 +19,7 @@ QF_FUZZ_TARGET(norm_tables_load) {
     const std::filesystem::path path =
         picked.variant == 0 ? core::MixTableFile(folder) : core::ResourceCatalogueFile(folder);
     const qffuzz::ReplacedFile file(path, picked.rest);
-    qffuzz::Session session;  // its load reads the replaced file
+    qffuzz::Session& session = qffuzz::SessionForInput();
+    session.ReadStartUpTables();  // the load reads the replaced file
     if (picked.variant == 0) qffuzz::Refusable([&] { core::normdb::ReadMixTable(path); });
 }
