@@ -82,8 +82,6 @@ Session& SessionForInput() {
     } else {
         session->StartNextInput();
     }
-    // What the program shows once started: a new budget, which the target may replace by its own.
-    session->NewProject(core::Budget);
     return *session;
 }
 

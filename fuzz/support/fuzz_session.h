@@ -51,8 +51,8 @@ private:
 };
 
 // The session of the input being run: the process's one qfroad put back for it, or a new one when
-// fresh sessions are on, showing a new budget either way. It lives until the next input asks for
-// its session.
+// fresh sessions are on. It lives until the next input asks for its session. What the input before
+// left on the sheet stays until the target's new project, which every target makes first.
 Session& SessionForInput();
 
 // A new qfroad whatever the mode, for an input that runs the main window's load, which a program

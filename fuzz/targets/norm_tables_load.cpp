@@ -5,6 +5,7 @@
 #include "core/norm_db/mix_table.h"
 #include "core/norm_db/resource_file.h"
 #include "core/norm_tables_load.h"
+#include "core/sheet_columns.h"
 #include "support/fuzz_session.h"
 
 QF_FUZZ_TARGET(norm_tables_load) {
@@ -21,5 +22,6 @@ QF_FUZZ_TARGET(norm_tables_load) {
     const qffuzz::ReplacedFile file(path, picked.rest);
     qffuzz::Session& session = qffuzz::SessionForInput();
     session.ReadStartUpTables();  // the load reads the replaced file
+    session.NewProject(core::Budget);  // the start-up's new project on what was read
     if (picked.variant == 0) qffuzz::Refusable([&] { core::normdb::ReadMixTable(path); });
 }
