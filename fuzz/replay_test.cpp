@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/fuzz_files.h"
+#include "support/fuzz_session.h"
 #include "support/fuzz_target.h"
 #include "support/temp_folder.h"
 
@@ -109,6 +111,44 @@ TEST(FuzzReplay, CorporaAndFindingsRunClean) {
             ADD_FAILURE() << target.name << " left the program folder changed: " << path;
         programFiles = std::move(after);
     }
+}
+
+// The fuzz programs keep one qfroad for all inputs; a finding must not depend on the inputs before
+// it. Every input of every target runs once on the kept qfroad, after all the inputs before it, and
+// once on a new one (QF_FUZZ_FRESH_APP): the sheet, the caption and the project's identity after
+// it must be the same.
+TEST(FuzzReplay, AnInputDoesTheSameAfterOthersAsAlone) {
+    struct Run {
+        const qffuzz::Target* target;
+        std::string name;
+        std::string bytes;
+        std::optional<std::string> afterOthers;
+    };
+    std::vector<Run> runs;
+    for (const qffuzz::Target& target : qffuzz::Targets())
+        for (const fs::path& input : InputsOf(target.name))
+            runs.push_back({&target, std::string(target.name) + ": " + input.filename().string(), ReadBytes(input), {}});
+    struct KeptAfterwards {
+        ~KeptAfterwards() { qffuzz::SetFreshSessions(false); }
+    } restore;
+    auto runAll = [&](bool fresh, auto record) {
+        qffuzz::SetFreshSessions(fresh);
+        for (Run& run : runs) {
+            qffuzz::RunInput(*run.target, {reinterpret_cast<const std::uint8_t*>(run.bytes.data()), run.bytes.size()});
+            record(run, qffuzz::TakeSessionResult());
+        }
+    };
+    runAll(false, [](Run& run, std::optional<std::string> result) { run.afterOthers = std::move(result); });
+    std::set<std::string> compared;
+    runAll(true, [&](Run& run, const std::optional<std::string>& alone) {
+        SCOPED_TRACE(run.name);
+        ASSERT_EQ(alone.has_value(), run.afterOthers.has_value());
+        if (!alone) return;
+        compared.insert(run.target->name);
+        EXPECT_TRUE(*alone == *run.afterOthers) << "the input leaves qfroad otherwise after the inputs before it";
+    });
+    // Every target of qfroad but the formulas' (which keeps two sheets of its own) runs on a session.
+    EXPECT_GE(compared.size(), 17u);
 }
 
 }  // namespace

@@ -38,10 +38,15 @@ run_target() {
   cp -n "$root/fuzz/corpus/$target/"* "$work/corpus/" 2>/dev/null
   local dict=()
   [ -f "$root/fuzz/dict/$target.dict" ] && dict=(-dict="$root/fuzz/dict/$target.dict")
+  # A target that keeps one qfroad for all its inputs holds memory from one input to the next:
+  # libFuzzer's leak check after an input would take that for a leak and run the input again with a
+  # whole-heap scan, a thousand times before it gives up. LeakSanitizer's check at the end stays.
+  local leaks=()
+  grep -q 'SessionForInput' "$root/fuzz/targets/$target.cpp" && leaks=(-detect_leaks=0)
   local started=$SECONDS left=$seconds result=0 spikes=0
   : >"$work/log"
   while [ "$left" -gt 0 ]; do
-    "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" -max_total_time="$left" -max_len=65536 \
+    "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" "${leaks[@]}" -max_total_time="$left" -max_len=65536 \
         -timeout="$timeout_s" -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
         >>"$work/log" 2>&1
     result=$?

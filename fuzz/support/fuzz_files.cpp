@@ -5,6 +5,9 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "base/paths.h"
 #include "support/temp_folder.h"
@@ -33,17 +36,28 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// The copy of the program folder and the scratch folder go to memory where the system has a
+// folder for it (and TMPDIR names no other): the program flushes every file it saves to the disk,
+// which on a disk took most of an input's time.
+void PreferMemoryTemporaryFolder() {
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0)
+        setenv("TMPDIR", "/dev/shm", 0);
+}
+
 }  // namespace
 
 const fs::path& ProgramFolder() {
     static const std::unique_ptr<qftest::ProgramFolderCopy> copy = [] {
         PointAtBuiltProgramFolder();
+        PreferMemoryTemporaryFolder();
         return std::make_unique<qftest::ProgramFolderCopy>();
     }();
     return copy->Path();
 }
 
 const fs::path& ScratchFolder() {
+    ProgramFolder();  // the temporary folder chosen first
     static const qftest::TempFolder scratch;
     return scratch.Path();
 }

@@ -21,7 +21,7 @@ QF_FUZZ_TARGET(bill_tables) {
     const base::ProgramFolder folder(qffuzz::ProgramFolder());
     const qffuzz::KeptFile recent(core::RecentFileListPath(folder));
     const qffuzz::KeptFile billCopy(core::ProjectFileCopyPath(folder, core::BillOfQuantities, base::NativePath(input)));
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::BillOfQuantities);
     session.ui.QueueOpenFile(input);
     core::Subdkwj(session.app);  // reports its own failures and leaves an empty project

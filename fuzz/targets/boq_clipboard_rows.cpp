@@ -9,7 +9,7 @@
 
 QF_FUZZ_TARGET(boq_clipboard_rows) {
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 4);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(picked.variant < 2 ? core::BillOfQuantities : core::Budget);
     ui::Grid& sheet = session.app.Main().VSFlexGrid1;
     const int row = picked.variant % 2 == 0 ? 1 : sheet.Rows() - 1;

@@ -6,7 +6,7 @@
 
 QF_FUZZ_TARGET(boq_text_import) {
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 4);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(picked.variant / 2 == 0 ? core::BillOfQuantities : core::Budget);
     session.ui.QueueOpenFile(qffuzz::WriteInput("清单.txt", picked.rest));
     if (picked.variant % 2 == 0)

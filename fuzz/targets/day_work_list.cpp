@@ -9,7 +9,7 @@
 QF_FUZZ_TARGET(day_work_list) {
     const base::ProgramFolder folder(qffuzz::ProgramFolder());
     const qffuzz::ReplacedFile file(folder.NormDatabase() / "dhsjz" / "jrgmc.dpp", data);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::BillOfQuantities);
     fees::frmdesbffy form(session.app);
     form.Show();

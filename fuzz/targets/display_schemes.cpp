@@ -45,12 +45,14 @@ QF_FUZZ_TARGET(display_schemes) {
     const bool recentInput = picked.variant == RecentFiles;
     const qffuzz::ReplacedFile replaced(recentInput ? recent : settings, picked.rest);
     const qffuzz::ReplacedFile other(recentInput ? settings : recent, {});
-    qffuzz::Session session;
     if (picked.variant == OptionsWindow) {
+        qffuzz::Session& session = qffuzz::SessionForInput();
         session.NewProject(core::Budget);
         ChooseSchemes(session, settings);
         return;
     }
+    // The main window's load happens once in a program's life: it runs on a qfroad of its own.
+    qffuzz::Session& session = qffuzz::SessionForStartUp();
     session.app.Main().Form_Load();  // reports its own failures
     qffuzz::Refusable([&] { core::WriteExitSettings(session.app); });
 }

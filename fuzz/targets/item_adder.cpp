@@ -75,7 +75,7 @@ QF_FUZZ_TARGET(item_adder) {
         if (book.catalogue.empty()) return;
         file.emplace(core::normdb::CataloguePath(folder, book), picked.rest);
     }
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::Budget);
     ui::Grid& sheet = session.app.Main().VSFlexGrid1;
     // A user row below the first, current, as the rows added go below it.

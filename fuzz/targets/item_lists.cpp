@@ -1,5 +1,6 @@
 // The standard item lists of budgets and estimates (the section trees of the project set-up) and the
 // bill-of-quantities templates of the item adder, each loaded into its tree as the windows load it.
+#include "core/sheet_columns.h"
 #include "project/boq_templates.h"
 #include "project/standard_item_lists.h"
 #include "support/fuzz_session.h"
@@ -11,7 +12,8 @@ QF_FUZZ_TARGET(item_lists) {
     const auto templates = project::BoqTemplates();
     const qffuzz::Picked picked = qffuzz::PickVariant(data, static_cast<int>(lists.size() + templates.size()));
     const base::ProgramFolder folder(qffuzz::ProgramFolder());
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
+    session.NewProject(core::Budget);  // the windows that load the lists open over a project
     ui::Form form{"frmxmjm"};
     ui::TreeView tree{form, "TreeView1"};
     if (picked.variant < static_cast<int>(lists.size())) {

@@ -15,7 +15,7 @@ QF_FUZZ_TARGET(linked_file) {
                                              "02-1表  总概（预）算人工、主要材料、机械台班数量汇总表"};
     static constexpr const char* kNames[] = {"关联.ggy", "关联.gqf"};
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 8);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(picked.variant & 4 ? core::Estimate : core::Budget);
     reports::ReportTableRegistry registry;
     reports::RegisterReportWindowRoutines(registry);

@@ -88,7 +88,7 @@ QF_FUZZ_TARGET(material_prices) {
     const qffuzz::Picked picked = qffuzz::PickVariant(data, VariantCount);
     const base::ProgramFolder folder(qffuzz::ProgramFolder());
     const qffuzz::ReplacedFile file(folder.Root() / base::PathFromUtf8(kFiles[picked.variant]), picked.rest);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::Budget);
     core::ModPubVar& state = session.app.State();
     for (int code : kUsed) state.catalogue.ResourceUsed(code) = static_cast<std::int16_t>(code);

@@ -5,6 +5,7 @@
 #include "core/norm_db/mix_table.h"
 #include "core/norm_db/resource_file.h"
 #include "core/norm_tables_load.h"
+#include "core/sheet_columns.h"
 #include "support/fuzz_session.h"
 
 QF_FUZZ_TARGET(norm_tables_load) {
@@ -19,6 +20,8 @@ QF_FUZZ_TARGET(norm_tables_load) {
     const std::filesystem::path path =
         picked.variant == 0 ? core::MixTableFile(folder) : core::ResourceCatalogueFile(folder);
     const qffuzz::ReplacedFile file(path, picked.rest);
-    qffuzz::Session session;  // its load reads the replaced file
+    qffuzz::Session& session = qffuzz::SessionForInput();
+    session.ReadStartUpTables();  // the load reads the replaced file
+    session.NewProject(core::Budget);  // the start-up's new project on what was read
     if (picked.variant == 0) qffuzz::Refusable([&] { core::normdb::ReadMixTable(path); });
 }

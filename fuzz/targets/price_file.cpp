@@ -8,7 +8,7 @@
 QF_FUZZ_TARGET(price_file) {
     static constexpr const char* kNames[] = {"单价.gdj", "信息价.txt", "项目.ggy", "项目.gqf"};
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 16);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::Budget);
     prices::frmysdj& window = prices::BindUnitPrices(session.app);
     window.LoadForm();

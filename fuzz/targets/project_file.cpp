@@ -27,7 +27,7 @@ QF_FUZZ_TARGET(project_file) {
     const qffuzz::KeptFile recent(core::RecentFileListPath(folder));
     const qffuzz::KeptFile budgetCopy(core::ProjectFileCopyPath(folder, core::Budget, opened));
     const qffuzz::KeptFile billCopy(core::ProjectFileCopyPath(folder, core::BillOfQuantities, opened));
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(kind);
     session.ui.QueueOpenFile(input);
     core::Subdkwj(session.app);  // reports its own failures and leaves an empty project

@@ -7,7 +7,7 @@
 QF_FUZZ_TARGET(project_module) {
     static constexpr const char* kNames[] = {"模块.ggy", "模块.gqf"};
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 4);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(picked.variant & 2 ? core::Budget : core::BillOfQuantities);
     project::frmdkxmmk window(session.app);
     window.LoadForm();

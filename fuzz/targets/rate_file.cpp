@@ -15,7 +15,7 @@ constexpr std::int16_t kKinds[] = {core::Budget, core::Estimate, core::BillOfQua
 QF_FUZZ_TARGET(rate_file) {
     static constexpr const char* kNames[] = {"费率.flv", "项目.ggy", "项目.gqf"};
     const qffuzz::Picked picked = qffuzz::PickVariant(data, 15);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(kKinds[picked.variant / 3]);
     fees::FeeWindows windows{session.app};
     fees::frmfljs form(session.app, windows);

@@ -7,7 +7,7 @@
 #include "support/fuzz_session.h"
 
 QF_FUZZ_TARGET(rate_schemes) {
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::Budget);
     const qffuzz::ReplacedFile file(fees::RateSchemeFilePath(session.app.ProgramFolder()), data);
     fees::FeeWindows windows{session.app};

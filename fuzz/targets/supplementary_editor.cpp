@@ -85,7 +85,7 @@ QF_FUZZ_TARGET(supplementary_editor) {
         qffuzz::KeptFile(folder.NormDatabase() / "bchde" / norms::kBookData),
         qffuzz::KeptFile(folder.NormDatabase() / "bchde" / norms::kBookNotes)};
     const qffuzz::ReplacedFile file(folder.NormDatabase() / kFiles[picked.variant], picked.rest);
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::Budget);  // reads the supplementary resources of bcdecl.dpp too
     norms::frmbcde editor(session.app);
     editor.LoadForm();

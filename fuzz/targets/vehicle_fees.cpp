@@ -10,7 +10,7 @@
 #include "support/fuzz_session.h"
 
 QF_FUZZ_TARGET(vehicle_fees) {
-    qffuzz::Session session;
+    qffuzz::Session& session = qffuzz::SessionForInput();
     session.NewProject(core::Budget);
     prices::frmysdj& prices = prices::BindUnitPrices(session.app);
     prices.LoadForm();

@@ -54,6 +54,7 @@ public:
     void WriteFileAssociation(const std::filesystem::path& programFolder) override { calls_.push_back(programFolder); }
     // The program folder of every call, in order.
     const std::vector<std::filesystem::path>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
 
 private:
     std::vector<std::filesystem::path> calls_;

@@ -273,6 +273,49 @@ void ScriptedUi::AnswerEverythingInTurn(std::string password) {
     turnPassword_ = std::move(password);
 }
 
+void ScriptedUi::StartAgainInTurn(std::string password) {
+    expectations_.clear();
+    folderTitles_.clear();
+    messages_.clear();
+    inputs_.clear();
+    openFiles_.clear();
+    saveFiles_.clear();
+    folders_.clear();
+    colours_.clear();
+    fonts_.clear();
+    printerChoices_.clear();
+    prints_.clear();
+    OnPrint = nullptr;
+    failNextPrint_ = false;
+    promptDefaults_.clear();
+    prompts_.clear();
+    fileDialogs_.clear();
+    modalScripts_.clear();
+    modalOwners_.clear();
+    modalForms_.clear();
+    shownForms_.clear();
+    lastShown_ = nullptr;
+    topmostForms_.clear();
+    popupScripts_.clear();
+    popups_.clear();
+    clipboard_.clear();
+    documents_.clear();
+    desktopOpens_ = true;
+    urls_.clear();
+    mails_.clear();
+    keys_.clear();
+    beeps_ = 0;
+    now_ = kStartingNow;
+    doEvents_ = 0;
+    waitCursor_ = false;
+    SetPrinters("PDF", {"PDF"});
+    SetScreenSize(1920 * ui::kTwipsPerPixel, 1080 * ui::kTwipsPerPixel);
+    failures_.clear();
+    pdfs_.clear();
+    turn_ = 0;
+    AnswerEverythingInTurn(std::move(password));
+}
+
 ui::MsgAnswer ScriptedUi::AnswerInTurn(ui::MsgButtons buttons) {
     using ui::MsgAnswer;
     const unsigned turn = turn_++;

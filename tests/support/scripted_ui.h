@@ -150,6 +150,10 @@ public:
     // cancelled, and a modal form without a script is closed at once. Nothing is recorded, so a
     // long run keeps no history.
     void AnswerEverythingInTurn(std::string password);
+    // Forgets everything queued, scripted and seen, and answers in turn from the first answer again,
+    // as a new ScriptedUi would after AnswerEverythingInTurn(password): a fuzz target that keeps one
+    // program for many inputs gives each input the same user.
+    void StartAgainInTurn(std::string password);
 
     // ---- UiServices ----
     ui::MsgAnswer MsgBox(std::string_view text, ui::MsgIcon icon, ui::MsgButtons buttons, std::string_view title) override;
@@ -239,7 +243,8 @@ private:
     std::vector<std::string> mails_;
     std::vector<std::string> keys_;
     int beeps_ = 0;
-    ui::DateTime now_{2024, 5, 18, 9, 30, 0};
+    static constexpr ui::DateTime kStartingNow{2024, 5, 18, 9, 30, 0};
+    ui::DateTime now_ = kStartingNow;
     int doEvents_ = 0;
     bool waitCursor_ = false;
     std::string defaultPrinter_ = "PDF";

@@ -128,7 +128,11 @@ void frmhntsj::Form_Load() {
             g.SetRows(std::max(g.Rows(), rows + 1));
             const double code = Number(codeField);
             g.SetText(rows, MixCode, PlainForm(code));
-            FillMaterial(rows, static_cast<int>(WholeNumber(code)));
+            // Checked before it becomes an int: a code past the int range ("1e308") fails as any
+            // code outside the tables does.
+            const double whole = WholeNumber(code);
+            if (!(whole >= 0 && whole <= kLastResourceCode)) throw base::Failure("no resource code " + PlainForm(code));
+            FillMaterial(rows, static_cast<int>(whole));
             g.SetText(rows, MixQuantity, QuantityText(Number(state.SplitFields[field + 1])));
         }
         g.SetRows(rows + 1);

@@ -273,6 +273,27 @@ TEST_F(RecordEditors, MixEditorLoadsLooksUpSortsAndComposes) {
     EXPECT_EQ(grid.Text(row, 4), "");
 }
 
+// A material code outside the resource tables ends the editor's reading of the mix at it, silently,
+// with the materials before it shown; one past the range of a whole number too (it was converted
+// unchecked: a fuzzing finding).
+TEST_F(RecordEditors, MixWithAMaterialCodeOutsideTheTablesShowsTheMaterialsBeforeIt) {
+    for (const char* code : {"1101", "1e308", "-1e308"}) {
+        SCOPED_TRACE(code);
+        base::WriteTextLines(copy.Path() / "sjwjb" / "dhsjz" / "hntpb.dpp",
+                             {base::EncodeCp936("1,M5水泥砂浆,242,218," + std::string(code) + ",.27,285,1.12,-1")});
+        main.cdhntsj.UserClicked();
+        EditMix(RowOf("1"), [&](frmhntsj& e) {
+            const ui::Grid& g = e.VSFlexGrid1;
+            EXPECT_EQ(g.Text(1, 1), "242");
+            EXPECT_EQ(g.Text(1, 2), "32.5级水泥");
+            EXPECT_EQ(g.Text(1, 5), "218");
+            EXPECT_EQ(g.Text(2, 2), "") << "no material of that code";
+            EXPECT_EQ(g.Text(3, 1), "") << "nothing read after it";
+            e.Command2.UserClicked();
+        });
+    }
+}
+
 TEST_F(RecordEditors, SavingWritesTheEditedLinesAndNothingElse) {
     struct Step {
         ui::MenuItem* open;
