@@ -1,0 +1,91 @@
+#include "printed_words.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "pdf_reading.h"
+
+namespace qftest {
+
+using pdfreading::Quoted;
+using pdfreading::Readable;
+using pdfreading::Shell;
+
+namespace {
+
+double Attribute(const std::string& tag, const char* name) {
+    const std::string key = std::string(name) + "=\"";
+    const std::size_t at = tag.find(key);
+    return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + key.size());
+}
+
+std::string Unescaped(std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
+                                   {"&apos;", "'"}, {"&amp;", "&"}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::vector<PrintedWord>> WordsOf(const std::filesystem::path& pdf) {
+    const std::string xml = Shell("pdftotext -bbox-layout " + Quoted(pdf) + " -").value_or("");
+    std::vector<std::vector<PrintedWord>> pages;
+    for (std::size_t at = 0;;) {
+        const std::size_t page = xml.find("<page ", at);
+        const std::size_t word = xml.find("<word ", at);
+        if (page != std::string::npos && (word == std::string::npos || page < word)) {
+            pages.emplace_back();
+            at = page + 1;
+            continue;
+        }
+        if (word == std::string::npos) break;
+        const std::size_t close = xml.find('>', word);
+        const std::size_t end = xml.find("</word>", close);
+        if (close == std::string::npos || end == std::string::npos || pages.empty()) break;
+        const std::string tag = xml.substr(word, close - word);
+        // pdftotext gives points; the layout counts twips.
+        pages.back().push_back({Unescaped(xml.substr(close + 1, end - close - 1)), Attribute(tag, "xMin") * 20,
+                                Attribute(tag, "yMin") * 20, Attribute(tag, "xMax") * 20, Attribute(tag, "yMax") * 20});
+        at = end;
+    }
+    return pages;
+}
+
+ui::Rect CellBox(const ui::PlacedText& text) {
+    return {text.box.left - ui::kCellPadding, text.box.top, text.box.width + 2 * ui::kCellPadding, text.box.height};
+}
+
+std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& words) {
+    // Half a point across: the boxes are the glyphs' advances; up and down the font's ascent and
+    // descent stand out of a line of 1.25 em by up to a tenth of the size.
+    constexpr double kAcross = 10, kUpDown = 40;
+    std::string crossing;
+    int count = 0;
+    for (const PrintedPage& page : pages) {
+        for (const PrintedWord& w : page.words) {
+            const double x = (w.left + w.right) / 2, y = (w.top + w.bottom) / 2;
+            for (const ui::PlacedText& t : page.layout.texts) {
+                if (!t.clip) continue;
+                const ui::Rect cell = CellBox(t);
+                if (x < cell.left || x > cell.left + cell.width || y < cell.top || y > cell.top + cell.height) continue;
+                ++words;
+                const bool inside = w.left >= cell.left - kAcross && w.right <= cell.left + cell.width + kAcross &&
+                                    w.top >= cell.top - kUpDown && w.bottom <= cell.top + cell.height + kUpDown;
+                if (!inside && ++count <= 12)
+                    crossing += page.name + ": \"" + Readable(w.text) + "\" [" + std::to_string(int(w.left)) + "," +
+                                std::to_string(int(w.right)) + "]x[" + std::to_string(int(w.top)) + "," +
+                                std::to_string(int(w.bottom)) + "] in the cell of \"" + t.text + "\" [" +
+                                std::to_string(cell.left) + "," + std::to_string(cell.left + cell.width) + "]x[" +
+                                std::to_string(cell.top) + "," + std::to_string(cell.top + cell.height) + "]\n";
+                break;
+            }
+        }
+    }
+    if (count > 12) crossing += "… " + std::to_string(count) + " in all\n";
+    return crossing;
+}
+
+}  // namespace qftest
