@@ -35,6 +35,7 @@ using qftest::PrintedPage;
 using qftest::PrintedWord;
 using qftest::WordsCrossingTheirCells;
 using qftest::WordsOf;
+using qftest::WordsUnderLines;
 
 class PrintedCells : public qftest::ReportPdfFixture {
 protected:
@@ -150,12 +151,15 @@ TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {
         int words = 0;
         EXPECT_EQ(WordsCrossingTheirCells(pages, words), "");
         EXPECT_GT(words, 0) << "no word read back in a cell";
+        EXPECT_EQ(WordsUnderLines(pages), "");
     }
     window->Check18.SetValue(0);
 }
 
 // The annexes of the computed sample bill of quantities in each of their forms, the first two
-// sheets of each (every page of a sheet that runs over several): no word stands out of its cell.
+// sheets of each (every page of a sheet that runs over several), as the report window leaves them
+// on A4 and again on A3 with the heads bold and long names printed whole, at their widest: no word
+// stands out of its cell, and no line of a table runs through a word.
 TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
     OpenSampleBill();
     struct Case {
@@ -220,20 +224,30 @@ TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
         {"附32  单价分析表（云南2）", 62, "annex32-2", "2   变体单价分析表", false},
         {"附32  单价分析表（云南2）", 62, "annex32-3", "3   变体单价分析表", false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        window->Check18.SetValue(c.english ? 1 : 0);
-        ASSERT_NO_FATAL_FAILURE(Choose(c.title, c.code));
-        if (*c.variant != '\0') {
-            window->Combo15.SetText(c.variant);
-            window->Combo15_Click();
+    for (const bool widest : {false, true}) {
+        // "截除03表过长的项目名称" and "表头加粗", kept by the window from table to table.
+        window->Check4.SetValue(widest ? 0 : 1);
+        window->Check21.SetValue(widest ? 1 : 0);
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + (widest ? "-a3-widest" : "");
+            SCOPED_TRACE(name);
+            window->Check18.SetValue(c.english ? 1 : 0);
+            ASSERT_NO_FATAL_FAILURE(Choose(c.title, c.code));
+            if (*c.variant != '\0') {
+                window->Combo15.SetText(c.variant);
+                window->Combo15_Click();
+            }
+            // The paper after the table's own paper rule, as the user chooses it last.
+            (widest ? window->Option15 : window->Option14).SetValue(true);
+            const std::vector<PrintedPage> pages = Printed(name, 2);
+            ASSERT_FALSE(pages.empty());
+            int words = 0;
+            EXPECT_EQ(WordsCrossingTheirCells(pages, words), "");
+            EXPECT_GT(words, 0) << "no word read back in a cell";
+            EXPECT_EQ(WordsUnderLines(pages), "");
         }
-        const std::vector<PrintedPage> pages = Printed(c.name, 2);
-        ASSERT_FALSE(pages.empty());
-        int words = 0;
-        EXPECT_EQ(WordsCrossingTheirCells(pages, words), "");
-        EXPECT_GT(words, 0) << "no word read back in a cell";
     }
+    window->Option14.SetValue(true);
     window->Check18.SetValue(0);
 }
 

@@ -1,6 +1,7 @@
 #include "printed_words.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <utility>
 
 #include "pdf_reading.h"
@@ -58,10 +59,20 @@ ui::Rect CellBox(const ui::PlacedText& text) {
     return {text.box.left - ui::kCellPadding, text.box.top, text.box.width + 2 * ui::kCellPadding, text.box.height};
 }
 
+namespace {
+
+// Half a point across: the boxes are the glyphs' advances; up and down the font's ascent and
+// descent stand out of a line of 1.25 em by up to a tenth of the size.
+constexpr double kAcross = 10, kUpDown = 40;
+
+std::string WordLine(const std::string& page, const PrintedWord& w) {
+    return page + ": \"" + Readable(w.text) + "\" [" + std::to_string(int(w.left)) + "," + std::to_string(int(w.right)) + "]x[" +
+           std::to_string(int(w.top)) + "," + std::to_string(int(w.bottom)) + "]";
+}
+
+}  // namespace
+
 std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& words) {
-    // Half a point across: the boxes are the glyphs' advances; up and down the font's ascent and
-    // descent stand out of a line of 1.25 em by up to a tenth of the size.
-    constexpr double kAcross = 10, kUpDown = 40;
     std::string crossing;
     int count = 0;
     for (const PrintedPage& page : pages) {
@@ -75,9 +86,7 @@ std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& 
                 const bool inside = w.left >= cell.left - kAcross && w.right <= cell.left + cell.width + kAcross &&
                                     w.top >= cell.top - kUpDown && w.bottom <= cell.top + cell.height + kUpDown;
                 if (!inside && ++count <= 12)
-                    crossing += page.name + ": \"" + Readable(w.text) + "\" [" + std::to_string(int(w.left)) + "," +
-                                std::to_string(int(w.right)) + "]x[" + std::to_string(int(w.top)) + "," +
-                                std::to_string(int(w.bottom)) + "] in the cell of \"" + t.text + "\" [" +
+                    crossing += WordLine(page.name, w) + " in the cell of \"" + t.text + "\" [" +
                                 std::to_string(cell.left) + "," + std::to_string(cell.left + cell.width) + "]x[" +
                                 std::to_string(cell.top) + "," + std::to_string(cell.top + cell.height) + "]\n";
                 break;
@@ -86,6 +95,29 @@ std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& 
     }
     if (count > 12) crossing += "… " + std::to_string(count) + " in all\n";
     return crossing;
+}
+
+std::string WordsUnderLines(const std::vector<PrintedPage>& pages) {
+    std::string under;
+    int count = 0;
+    for (const PrintedPage& page : pages) {
+        for (const PrintedWord& w : page.words) {
+            const double left = w.left + kAcross, right = w.right - kAcross, top = w.top + kUpDown, bottom = w.bottom - kUpDown;
+            for (const ui::PlacedLine& line : page.layout.lines) {
+                const bool across = line.y1 == line.y2 && line.y1 > top && line.y1 < bottom &&
+                                    std::min(line.x1, line.x2) < right && std::max(line.x1, line.x2) > left;
+                const bool down = line.x1 == line.x2 && line.x1 > left && line.x1 < right &&
+                                  std::min(line.y1, line.y2) < bottom && std::max(line.y1, line.y2) > top;
+                if (!across && !down) continue;
+                if (++count <= 12)
+                    under += WordLine(page.name, w) + " under the line [" + std::to_string(line.x1) + "," + std::to_string(line.y1) +
+                             "]-[" + std::to_string(line.x2) + "," + std::to_string(line.y2) + "]\n";
+                break;
+            }
+        }
+    }
+    if (count > 12) under += "… " + std::to_string(count) + " in all\n";
+    return under;
 }
 
 }  // namespace qftest

@@ -34,4 +34,8 @@ struct PrintedPage {
 // and the count); "" when there are none. `words` counts the words read back inside a cell.
 std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& words);
 
+// The words that a line of a table runs through, inside a cell or not (a header line standing on
+// the table's top, a head over its rule), a line each as above; "" when there are none.
+std::string WordsUnderLines(const std::vector<PrintedPage>& pages);
+
 }  // namespace qftest
