@@ -237,8 +237,9 @@ TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
                 window->Combo15.SetText(c.variant);
                 window->Combo15_Click();
             }
-            // The paper after the table's own paper rule, as the user chooses it last.
-            (widest ? window->Option15 : window->Option14).SetValue(true);
+            // The paper after the table's own paper rule, as the user chooses it last where the
+            // rule leaves the choice open.
+            if (window->Option15.Enabled()) (widest ? window->Option15 : window->Option14).SetValue(true);
             const std::vector<PrintedPage> pages = Printed(name, 2);
             ASSERT_FALSE(pages.empty());
             int words = 0;
@@ -247,7 +248,6 @@ TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
             EXPECT_EQ(WordsUnderLines(pages), "");
         }
     }
-    window->Option14.SetValue(true);
     window->Check18.SetValue(0);
 }
 
