@@ -1,7 +1,8 @@
-// The tables of the sample budget as printed pages, built by their own builders: every page the
-// preview draws is laid out as the PDF output lays it out, written to PDF and read back word by
-// word with poppler's pdftotext -bbox-layout; every word must lie inside the cell it stands in, so
-// that no digit of a number and no character of a head is cut by its cell. QF_PDF_OUT names a
+// The tables of the sample budget and the annexes of the sample bill of quantities as printed
+// pages, built by their own builders: every page the preview draws is laid out as the PDF output
+// lays it out, written to PDF and read back word by word with poppler's pdftotext -bbox-layout;
+// every word must lie inside the cell it stands in, so that no digit of a number and no character
+// of a head is cut by its cell, and no line of a table may run through a word. QF_PDF_OUT names a
 // folder to keep the files in, to look at them.
 #include <gtest/gtest.h>
 
