@@ -31,6 +31,7 @@
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
 #include "pdf_reading.h"
+#include "printed_words.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
 
@@ -40,61 +41,9 @@ using pdfreading::Quoted;
 using pdfreading::Readable;
 using pdfreading::Shell;
 using qftest::Has;
+using qftest::PrintedPage;
+using qftest::PrintedWord;
 using qftest::Texts;
-
-struct Word {
-    std::string text;
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-double Attribute(const std::string& tag, const char* name) {
-    const std::string key = std::string(name) + "=\"";
-    const std::size_t at = tag.find(key);
-    return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + key.size());
-}
-
-// The words of each page, as pdftotext -bbox-layout gives them, in twips.
-std::vector<std::vector<Word>> WordsOf(const std::filesystem::path& pdf) {
-    const std::string xml = Shell("pdftotext -bbox-layout " + Quoted(pdf) + " -").value_or("");
-    std::vector<std::vector<Word>> pages;
-    for (std::size_t at = 0;;) {
-        const std::size_t page = xml.find("<page ", at);
-        const std::size_t word = xml.find("<word ", at);
-        if (word == std::string::npos) break;
-        if (page != std::string::npos && page < word) {
-            pages.emplace_back();
-            at = page + 1;
-            continue;
-        }
-        const std::size_t close = xml.find('>', word);
-        const std::size_t end = xml.find("</word>", close);
-        if (close == std::string::npos || end == std::string::npos || pages.empty()) break;
-        const std::string tag = xml.substr(word, close - word);
-        pages.back().push_back({xml.substr(close + 1, end - close - 1), Attribute(tag, "xMin") * 20, Attribute(tag, "yMin") * 20,
-                                Attribute(tag, "xMax") * 20, Attribute(tag, "yMax") * 20});
-        at = end;
-    }
-    return pages;
-}
-
-// The words standing out of the cell that holds their middle, as "page: word" lines.
-std::string WordsCrossingTheirCells(const std::string& name, const ui::LaidOutPage& layout, const std::vector<Word>& words) {
-    constexpr double kAcross = 10, kUpDown = 40;
-    std::string crossing;
-    for (const Word& w : words) {
-        const double x = (w.left + w.right) / 2, y = (w.top + w.bottom) / 2;
-        for (const ui::PlacedText& t : layout.texts) {
-            if (!t.clip) continue;
-            const ui::Rect cell{t.box.left - ui::kCellPadding, t.box.top, t.box.width + 2 * ui::kCellPadding, t.box.height};
-            if (x < cell.left || x > cell.left + cell.width || y < cell.top || y > cell.top + cell.height) continue;
-            if (w.left < cell.left - kAcross || w.right > cell.left + cell.width + kAcross || w.top < cell.top - kUpDown ||
-                w.bottom > cell.top + cell.height + kUpDown)
-                crossing += name + ": \"" + Readable(w.text) + "\" in the cell of \"" + t.text + "\"\n";
-            break;
-        }
-    }
-    return crossing;
-}
 
 // What a sheet must show, read from the grid as the builder left it for that sheet.
 using Probe = std::function<Texts(const ui::Grid& grid, int sheet)>;
@@ -137,7 +86,7 @@ protected:
                 std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
                                            std::filesystem::copy_options::overwrite_existing);
             const std::vector<ui::LaidOutPage> layout = ui::LayOutPages(preview.Document(), qtui::QtTextWidth());
-            const std::vector<std::vector<Word>> words = WordsOf(file);
+            const std::vector<std::vector<PrintedWord>> words = qftest::WordsOf(file);
             EXPECT_EQ(words.size(), layout.size());
             Texts pages;
             for (std::size_t p = 0; p < layout.size(); ++p) {
@@ -146,8 +95,9 @@ protected:
                                              .value_or("")));
                 for (const std::string& head : heads) EXPECT_TRUE(Has(pages.back(), pdfreading::Squeezed(head))) << "page " << p + 1 << ": " << head;
                 if (p < words.size()) {
-                    const std::string crossing = WordsCrossingTheirCells(name, layout[p], words[p]);
-                    EXPECT_TRUE(crossing.empty()) << crossing;
+                    const std::vector<PrintedPage> page = {{name + "-" + std::to_string(s) + "." + std::to_string(p + 1), layout[p], words[p]}};
+                    int inCells = 0;
+                    EXPECT_EQ(qftest::WordsCrossingTheirCells(page, inCells), "");
                 }
             }
             std::string all;

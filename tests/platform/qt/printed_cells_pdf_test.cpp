@@ -1,10 +1,12 @@
-// The tables of the sample budget as printed pages, built by their own builders: every page the
-// preview draws is laid out as the PDF output lays it out, written to PDF and read back word by
-// word with poppler's pdftotext -bbox-layout; every word must lie inside the cell it stands in, so
-// that no digit of a number and no character of a head is cut by its cell. QF_PDF_OUT names a
+// The tables of the sample budget and the annexes of the sample bill of quantities as printed
+// pages, built by their own builders: every page the preview draws is laid out as the PDF output
+// lays it out, written to PDF and read back word by word with poppler's pdftotext -bbox-layout;
+// every word must lie inside the cell it stands in, so that no digit of a number and no character
+// of a head is cut by its cell, and no line of a table may run through a word. QF_PDF_OUT names a
 // folder to keep the files in, to look at them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "preview/analysis_annex_renderers.h"
 #include "preview/frmdyyl.h"
 #include "preview/report_window_adapter.h"
 #include "preview/sheet_renderers.h"
@@ -21,82 +24,46 @@
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
 #include "pdf_reading.h"
+#include "printed_words.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
 
 namespace printed_cells_pdf_test {
 
 using pdfreading::Quoted;
-using pdfreading::Readable;
-using pdfreading::Shell;
-
-// A word of the text layer, its box in twips from the page's top left corner.
-struct Word {
-    std::string text;
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-double Attribute(const std::string& tag, const char* name) {
-    const std::string key = std::string(name) + "=\"";
-    const std::size_t at = tag.find(key);
-    return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + key.size());
-}
-
-std::string Unescaped(std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                   {"&apos;", "'"}, {"&amp;", "&"}}) {
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-// The words of each page of the file, as pdftotext -bbox-layout gives them (in points).
-std::vector<std::vector<Word>> WordsOf(const std::filesystem::path& pdf) {
-    const std::string xml = Shell("pdftotext -bbox-layout " + Quoted(pdf) + " -").value_or("");
-    std::vector<std::vector<Word>> pages;
-    for (std::size_t at = 0;;) {
-        const std::size_t page = xml.find("<page ", at);
-        const std::size_t word = xml.find("<word ", at);
-        if (word == std::string::npos) break;
-        if (page != std::string::npos && page < word) {
-            pages.emplace_back();
-            at = page + 1;
-            continue;
-        }
-        const std::size_t close = xml.find('>', word);
-        const std::size_t end = xml.find("</word>", close);
-        if (close == std::string::npos || end == std::string::npos || pages.empty()) break;
-        const std::string tag = xml.substr(word, close - word);
-        pages.back().push_back({Unescaped(xml.substr(close + 1, end - close - 1)), Attribute(tag, "xMin") * 20,
-                                Attribute(tag, "yMin") * 20, Attribute(tag, "xMax") * 20, Attribute(tag, "yMax") * 20});
-        at = end;
-    }
-    return pages;
-}
-
-// A cell as the layout placed it: its whole box (the text's box and the padding at both sides).
-ui::Rect CellBox(const ui::PlacedText& text) {
-    return {text.box.left - ui::kCellPadding, text.box.top, text.box.width + 2 * ui::kCellPadding, text.box.height};
-}
-
-// A printed page: the layout the PDF was drawn from and the words read back from it.
-struct PrintedPage {
-    std::string name;
-    ui::LaidOutPage layout;
-    std::vector<Word> words;
-};
+using qftest::CellBox;
+using qftest::PrintedPage;
+using qftest::PrintedWord;
+using qftest::WordsCrossingTheirCells;
+using qftest::WordsOf;
+using qftest::WordsUnderLines;
 
 class PrintedCells : public qftest::ReportPdfFixture {
 protected:
-    // Every page of every sheet of the table on show, as the preview draws it (the pages of a
-    // per-item sheet by the next-page button, the sheets by the next-sheet button).
-    std::vector<PrintedPage> Printed(const std::string& name) {
+    PrintedCells() { preview::RegisterAnalysisAnnexRenderers(renderers); }
+
+    // The number of sheets the next-sheet button steps through: the items of a per-item table,
+    // the sheets of the others.
+    int SheetsOnShow() const {
+        const core::ReportState& report = state.report;
+        switch (report.CurrentReportTable) {
+            case 8: return report.ItemSheetNo > 0 ? report.ItemSheetNo : report.SheetCount;
+            case 48: return report.ItemSheetNo;
+            case 58: return report.Annex28SheetNo;
+            case 62: return report.Annex32SheetNo;
+            default: return report.SheetCount;
+        }
+    }
+
+    // Every page of every sheet of the table on show (of the first `mostSheets` where that is
+    // above 0), as the preview draws it (the pages of a per-item sheet by the next-page button, the
+    // sheets by the next-sheet button).
+    std::vector<PrintedPage> Printed(const std::string& name, int mostSheets = 0) {
         preview::ReportWindowAdapter link(*window);
         preview::frmdyyl preview(app, link, renderers);
         preview.LoadForm();
         const std::int16_t code = state.report.CurrentReportTable;
-        const int sheets = code == 8 && state.report.ItemSheetNo > 0 ? state.report.ItemSheetNo : state.report.SheetCount;
+        const int sheets = mostSheets > 0 ? std::min(mostSheets, SheetsOnShow()) : SheetsOnShow();
         std::vector<PrintedPage> printed;
         for (int s = 1; s <= sheets; ++s) {
             if (s > 1) preview.Command10_Click();
@@ -110,7 +77,7 @@ protected:
                     std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
                                                std::filesystem::copy_options::overwrite_existing);
                 const std::vector<ui::LaidOutPage> layout = ui::LayOutPages(preview.Document(), qtui::QtTextWidth());
-                const std::vector<std::vector<Word>> words = WordsOf(file);
+                const std::vector<std::vector<PrintedWord>> words = WordsOf(file);
                 EXPECT_EQ(words.size(), layout.size()) << page;
                 for (std::size_t k = 0; k < layout.size() && k < words.size(); ++k)
                     printed.push_back({page + (k > 0 ? "." + std::to_string(k + 1) : ""), layout[k], words[k]});
@@ -119,41 +86,6 @@ protected:
         preview.cdbggbyl_Click();
         EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
         return printed;
-    }
-
-    // The words that do not lie inside the cell that holds their middle; "" when there are none.
-    static std::string WordsCrossingTheirCells(const std::vector<PrintedPage>& pages, int& words) {
-        // Half a point across: the boxes are the glyphs' advances. Up and down a box is the drawn
-        // face's ascent and descent (1.15 and 0.29 em in the CJK faces of the dependencies) round
-        // the ideographs' em box (0.88 em above the baseline, 0.12 below), which fills a line of one
-        // em: it stands out of the line by 0.27 em above and 0.17 below, under a fifth of its own
-        // height; 0.22 of it allows for the reader's rounding.
-        constexpr double kAcross = 10, kUpDown = 0.22;
-        std::string crossing;
-        int count = 0;
-        for (const PrintedPage& page : pages) {
-            for (const Word& w : page.words) {
-                const double x = (w.left + w.right) / 2, y = (w.top + w.bottom) / 2;
-                for (const ui::PlacedText& t : page.layout.texts) {
-                    if (!t.clip) continue;
-                    const ui::Rect cell = CellBox(t);
-                    if (x < cell.left || x > cell.left + cell.width || y < cell.top || y > cell.top + cell.height) continue;
-                    ++words;
-                    const double upDown = kUpDown * (w.bottom - w.top);
-                    const bool inside = w.left >= cell.left - kAcross && w.right <= cell.left + cell.width + kAcross &&
-                                        w.top >= cell.top - upDown && w.bottom <= cell.top + cell.height + upDown;
-                    if (!inside && ++count <= 12)
-                        crossing += page.name + ": \"" + Readable(w.text) + "\" [" + std::to_string(int(w.left)) + "," +
-                                    std::to_string(int(w.right)) + "]x[" + std::to_string(int(w.top)) + "," +
-                                    std::to_string(int(w.bottom)) + "] in the cell of \"" + t.text + "\" [" +
-                                    std::to_string(cell.left) + "," + std::to_string(cell.left + cell.width) + "]x[" +
-                                    std::to_string(cell.top) + "," + std::to_string(cell.top + cell.height) + "]\n";
-                    break;
-                }
-            }
-        }
-        if (count > 12) crossing += "… " + std::to_string(count) + " in all\n";
-        return crossing;
     }
 };
 
@@ -166,7 +98,7 @@ TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
         const std::vector<PrintedPage> pages = Printed(a3 ? "table03-a3" : "table03-a4");
         int found = 0;
         for (const PrintedPage& page : pages) {
-            for (const Word& w : page.words) {
+            for (const PrintedWord& w : page.words) {
                 if (w.text != "1430962.50") continue;
                 // The column's x range on the page, from the page document's layout: that of the
                 // cell the word stands in.
@@ -220,6 +152,102 @@ TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {
         int words = 0;
         EXPECT_EQ(WordsCrossingTheirCells(pages, words), "");
         EXPECT_GT(words, 0) << "no word read back in a cell";
+        EXPECT_EQ(WordsUnderLines(pages), "");
+    }
+    window->Check18.SetValue(0);
+}
+
+// The annexes of the computed sample bill of quantities in each of their forms, the first two
+// sheets of each (every page of a sheet that runs over several), as the report window leaves them
+// on A4 and again on A3 with the heads bold and long names printed whole, at their widest: no word
+// stands out of its cell, and no line of a table runs through a word.
+TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
+    OpenSampleBill();
+    struct Case {
+        const char* title;
+        std::int16_t code;
+        const char* name;
+        const char* variant;  // the form chosen in the report window; "" for the table's own
+        bool english;
+    };
+    const Case cases[] = {
+        {"附01  工程量清单", 21, "annex01-0", "0, 2003年版工程量清单", false},
+        {"附01  工程量清单", 21, "annex01-1", "1, 1999年版工程量清单", false},
+        {"附01  工程量清单", 21, "annex01-2", "2, 浙江省版工程量清单", false},
+        {"附01  工程量清单", 21, "annex01-0-english", "0, 2003年版工程量清单", true},
+        {"附01  工程量清单", 21, "annex01-1-english", "1, 1999年版工程量清单", true},
+        {"附02  工程量清单汇总表", 22, "annex02-0", "0, 2003年版工程量清单", false},
+        {"附02  工程量清单汇总表", 22, "annex02-1", "1, 1999年版工程量清单", false},
+        {"附02  工程量清单汇总表", 22, "annex02-0-english", "0, 2003年版工程量清单", true},
+        {"附02  工程量清单汇总表", 22, "annex02-1-english", "1, 1999年版工程量清单", true},
+        {"附03  分项工程预算表（分项）", 23, "annex03", "", false},
+        {"附04  原始数据核对表", 24, "annex04", "", false},
+        {"附05  工程量清单（01表格式）", 25, "annex05", "", false},
+        {"附06  单价分析表（03表格式）", 26, "annex06-0", "0   默认单价分析表", false},
+        {"附06  单价分析表（03表格式）", 26, "annex06-1", "1   浙江单价分析表", false},
+        {"附06  单价分析表（03表格式）", 26, "annex06-2", "2   变体单价分析表", false},
+        {"附07  单价分析表（03表分项）", 27, "annex07-0", "0   默认单价分析表", false},
+        {"附07  单价分析表（03表分项）", 27, "annex07-1", "1   变体单价分析表", false},
+        {"附09  专项暂定金额汇总表", 29, "annex09", "", false},
+        {"附10  计日工汇总表", 30, "annex10", "", false},
+        {"附10-1  计日工劳务单价表", 44, "annex10-1", "", false},
+        {"附10-2  计日工材料单价表", 45, "annex10-2", "", false},
+        {"附10-3  计日工施工机械单价表", 46, "annex10-3", "", false},
+        {"附11  综合费率计算表", 31, "annex11", "", false},
+        {"附12  工程项目单价构成分析表", 32, "annex12-0", "0   默认单价构成分析表", false},
+        {"附12  工程项目单价构成分析表", 32, "annex12-1", "1   纵向单价构成分析表", false},
+        {"附12  工程项目单价构成分析表", 32, "annex12-2", "2   纵向单价构成分析表2", false},
+        {"附12  工程项目单价构成分析表", 32, "annex12-3", "3   纵向单价构成分析表3", false},
+        {"附12  工程项目单价构成分析表", 32, "annex12-4", "4   纵向单价构成分析表4", false},
+        {"附13  机械台班单价分析表", 40, "annex13", "", false},
+        {"附17  单价分析表（北京）", 47, "annex17", "", false},
+        {"附18  单价分析表（云南）", 48, "annex18-0", "0   默认单价分析表", false},
+        {"附18  单价分析表（云南）", 48, "annex18-1", "1   变体单价分析表", false},
+        {"附18  单价分析表（云南）", 48, "annex18-2", "2   变体单价分析表", false},
+        {"附18  单价分析表（云南）", 48, "annex18-3", "3   变体单价分析表（安徽1）", false},
+        {"附18  单价分析表（云南）", 48, "annex18-3b", "3   变体单价分析表（安徽2）", false},
+        {"附18  单价分析表（云南）", 48, "annex18-4", "4   变体单价分析表(4-3)", false},
+        {"附19  机械台班价格分析表（内蒙）", 49, "annex19", "", false},
+        {"附20  工程细目单价组成表（内蒙）", 50, "annex20", "", false},
+        {"附21  主要材料需求数量及单价", 51, "annex21", "", false},
+        {"附22  主要工料机用量分析表", 52, "annex22", "", false},
+        {"附23  工料机用量费用汇总表", 53, "annex23", "", false},
+        {"附24  材料价格分析表（内蒙）", 54, "annex24", "", false},
+        {"附25  工程细目单价组成表（内蒙2）", 55, "annex25-0", "0   默认单价分析表", false},
+        {"附25  工程细目单价组成表（内蒙2）", 55, "annex25-1", "1   变体单价分析表", false},
+        {"附26  工料机单价表", 56, "annex26-0", "0   默认工料机单价表", false},
+        {"附26  工料机单价表", 56, "annex26-1", "1   主要材料设备价格表", false},
+        {"附27  各章项工料机汇总表", 57, "annex27", "", false},
+        {"附28  单价分析表（湖南）", 58, "annex28", "", false},
+        {"附28  单价分析表（湖南）", 58, "annex28-english", "", true},
+        {"附32  单价分析表（云南2）", 62, "annex32-0", "0   默认单价分析表", false},
+        {"附32  单价分析表（云南2）", 62, "annex32-1", "1   变体单价分析表", false},
+        {"附32  单价分析表（云南2）", 62, "annex32-2", "2   变体单价分析表", false},
+        {"附32  单价分析表（云南2）", 62, "annex32-3", "3   变体单价分析表", false},
+    };
+    for (const bool widest : {false, true}) {
+        // "截除03表过长的项目名称" and "表头加粗", kept by the window from table to table.
+        window->Check4.SetValue(widest ? 0 : 1);
+        window->Check21.SetValue(widest ? 1 : 0);
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + (widest ? "-a3-widest" : "");
+            SCOPED_TRACE(name);
+            window->Check18.SetValue(c.english ? 1 : 0);
+            ASSERT_NO_FATAL_FAILURE(Choose(c.title, c.code));
+            if (*c.variant != '\0') {
+                window->Combo15.SetText(c.variant);
+                window->Combo15_Click();
+            }
+            // The paper after the table's own paper rule, as the user chooses it last where the
+            // rule leaves the choice open.
+            if (window->Option15.Enabled()) (widest ? window->Option15 : window->Option14).SetValue(true);
+            const std::vector<PrintedPage> pages = Printed(name, 2);
+            ASSERT_FALSE(pages.empty());
+            int words = 0;
+            EXPECT_EQ(WordsCrossingTheirCells(pages, words), "");
+            EXPECT_GT(words, 0) << "no word read back in a cell";
+            EXPECT_EQ(WordsUnderLines(pages), "");
+        }
     }
     window->Check18.SetValue(0);
 }
