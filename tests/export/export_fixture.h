@@ -11,15 +11,43 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/qfroad_app.h"
 #include "export/table_exporters.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "support/app_fixture.h"
+#include "support/temp_folder.h"
 #include "support/reports/report_fixture.h"
 #include "ui/grid.h"
 #include "ui/workbook.h"
 
 namespace xtest {
+
+// Merge addresses sorted and joined by blanks, as Merges gives a worksheet's.
+inline std::string Sorted(std::vector<std::string> merges) {
+    std::sort(merges.begin(), merges.end());
+    std::string text;
+    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
+    return text;
+}
+
+// While it lives, the app's workbooks are written by the workbook writer into a temp folder of its
+// own.
+class WorkbookFolder {
+public:
+    explicit WorkbookFolder(core::QfroadApp& app) {
+        setenv("TMPDIR", tmp.Path().c_str(), 1);
+        app.SetWorkbookSaver(&saver);
+    }
+    ~WorkbookFolder() { unsetenv("TMPDIR"); }
+    WorkbookFolder(const WorkbookFolder&) = delete;
+    WorkbookFolder& operator=(const WorkbookFolder&) = delete;
+
+    qftest::TempFolder tmp;
+    xlsx::XlsxWorkbookSaver saver;
+};
 
 class ExportFixture : public qftest::AppFixture {
 protected:
@@ -75,10 +103,7 @@ public:
     static std::string Merges(const ui::Worksheet& ws) {
         std::vector<std::string> all;
         for (const ui::SheetRange& m : ws.Merges()) all.push_back(ui::RangeAddress(m));
-        std::sort(all.begin(), all.end());
-        std::string text;
-        for (const std::string& m : all) text += (text.empty() ? "" : " ") + m;
-        return text;
+        return Sorted(std::move(all));
     }
     static double Width(const ui::Worksheet& ws, int col) { return ws.ColumnWidth(col).value_or(-1); }
     static bool Thin(const ui::Worksheet& ws, const char* address) {

@@ -28,12 +28,7 @@ using xtest::Cell;
 using xtest::ExpectCells;
 using xtest::ExportFixture;
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
+using xtest::Sorted;
 
 std::string Span(const std::string& first, const std::string& last, int row) {
     return first + std::to_string(row) + ":" + last + std::to_string(row);
@@ -46,8 +41,6 @@ const std::string kGap(8, ' ');
 class MatrixFamily : public ExportFixture {
 protected:
     MatrixFamily() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         state.properties.CompilingUnit = "青枫路桥公司";
         window.title = "分 项 工 程 单 价 分 析 表";
         sheet.SetCols(core::SheetColumnCount);
@@ -56,7 +49,6 @@ protected:
         AddRow({"二", "1", " ", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
         AddRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
     }
-    ~MatrixFamily() override { unsetenv("TMPDIR"); }
 
     void AddRow(const std::vector<std::string>& cells) {
         const int r = sheet.Rows();
@@ -100,8 +92,7 @@ protected:
         return ui.OpenedDocuments().empty() ? qftest::XlsxDump{} : qftest::ReadBackXlsx(ui.OpenedDocuments().back());
     }
 
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    xtest::WorkbookFolder files{app};
 };
 
 // ---- 附32 ----

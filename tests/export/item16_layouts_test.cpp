@@ -20,13 +20,6 @@ std::string R(int r, int c) { return std::to_string(r) + "," + std::to_string(c)
 std::string At(const char* column, int row) { return column + std::to_string(row); }
 std::string Span(const char* first, const char* last, int row) { return At(first, row) + ":" + At(last, row); }
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 class Item16Layouts : public ExportFixture {
 protected:
     Item16Layouts() {

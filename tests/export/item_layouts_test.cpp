@@ -20,13 +20,6 @@ std::string At(const char* column, int row) { return column + std::to_string(row
 std::string R(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 class ItemLayouts : public ExportFixture {
 protected:
     ItemLayouts() {

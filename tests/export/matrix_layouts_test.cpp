@@ -22,13 +22,6 @@ namespace {
 
 using qftest::At;
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 std::string Row(const char* first, const char* last, int row) {
     return first + std::to_string(row) + ":" + last + std::to_string(row);
 }
@@ -47,8 +40,6 @@ const std::string kGap(8, ' ');
 class Annex18Layouts : public ExportFixture {
 protected:
     Annex18Layouts() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         state.properties.CompilingUnit = "青枫路桥公司";
         window.title = "分项工程单价分析表";
         window.variant = "0   默认单价分析表";
@@ -60,7 +51,6 @@ protected:
         AddItem({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
         state.report.CurrentReportTable = 48;
     }
-    ~Annex18Layouts() override { unsetenv("TMPDIR"); }
 
     void AddItem(const std::vector<std::string>& cells) {
         const int r = sheet.Rows();
@@ -91,8 +81,7 @@ protected:
         return book->Sheet(0);
     }
 
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    WorkbookFolder files{app};
 };
 
 // No on a 项 of six 细目 and one of three: the walk of four 细目 a sheet, each worksheet with its

@@ -43,14 +43,11 @@ void FrameSteps(exports::Frame& f, const exports::FamilySheet& page) {
 class FamilyFrame : public ExportFixture {
 protected:
     FamilyFrame() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         seen.clear();
         failAt = 0;
         window.title = "单价分析表";
         window.setup.titleFont = "  黑体 ";
     }
-    ~FamilyFrame() override { unsetenv("TMPDIR"); }
 
     // The row of the table with the recording layout in place of its own.
     exports::FamilyTable Recording(const char* exporter, std::int16_t code) {
@@ -77,8 +74,7 @@ protected:
     }
 
     qftest::XlsxDump dump;
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    xtest::WorkbookFolder files{app};
 };
 
 // Each table's title, page set-up, footer block and copied columns, as its row gives them.

@@ -21,13 +21,6 @@ std::string At(const char* column, int row) { return column + std::to_string(row
 // "B4:D4".
 std::string Span(const char* first, const char* last, int row) { return At(first, row) + ":" + At(last, row); }
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 std::optional<double> Height(const ui::Worksheet& ws, int row) { return ws.RowHeight(row); }
 
 class PageLayouts : public ExportFixture {

@@ -23,11 +23,6 @@ using qftest::At;
 
 class PageLoop : public ExportFixture {
 protected:
-    PageLoop() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-    }
-    ~PageLoop() override { unsetenv("TMPDIR"); }
 
     static const exports::PageTable& Table(const char* exporter) { return *exports::PageTableOf(exporter); }
 
@@ -68,8 +63,7 @@ protected:
 
     std::vector<int> chosen;
     qftest::XlsxDump dump;
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    WorkbookFolder files{app};
 };
 
 TEST_F(PageLoop, TheQuestionAndItsAnswers) {
@@ -86,7 +80,7 @@ TEST_F(PageLoop, TheQuestionAndItsAnswers) {
     EXPECT_EQ(ui.Messages()[0].title, "问题提示");
     EXPECT_TRUE(ui.OpenedDocuments().empty());
     EXPECT_TRUE(chosen.empty());
-    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(files.tmp.Path()));
 
     // Yes on sheet 7: the grid as shown, with the user's edit, nothing stepped.
     window.ReportGrid1.SetTextMatrix(3, 1, "用户改的");

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,15 +18,14 @@
 #include "core/sheet_columns.h"
 #include "export/page_loop.h"
 #include "export/table_exporters.h"
-#include "platform/xlsx/xlsx_workbook.h"
 #include "preview/report_window_adapter.h"
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "support/app_fixture.h"
-#include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
 #include "ui/workbook.h"
+#include "export_fixture.h"
 #include "workbook_file_check.h"
 
 namespace xtest {
@@ -44,17 +42,14 @@ inline void ExpectBookIsTheModel(const ui::Workbook& model, const qftest::XlsxDu
 }
 
 // The report window on a computed sample project of a test fixture Base (qftest::AppFixture or one
-// derived from it), its workbooks written into tmp.
+// derived from it), its workbooks written into a temp folder of the test's own.
 template <class Base>
 class SampleExport : public Base {
 protected:
     SampleExport() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        this->app.SetWorkbookSaver(&saver);
         reports::RegisterReportWindowRoutines(registry);
         exports::RegisterTableExporters(registry);
     }
-    ~SampleExport() override { unsetenv("TMPDIR"); }
 
     // The sample project of the kind (a file of 示例文件夹) opened as the file tree opens it and
     // computed; the report window loaded on it, every price there (its calculation asks nothing).
@@ -104,8 +99,7 @@ protected:
         return d;
     }
 
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    WorkbookFolder files{this->app};
     reports::ReportTableRegistry registry;
     std::unique_ptr<reports::frmdywj> report;
 };
