@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/qfroad_app.h"
+#include "export/page_loop.h"
 #include "export/table_exporters.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "support/app_fixture.h"
@@ -70,6 +71,12 @@ protected:
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, text(r, c));
     }
+    // A row of the project sheet after its last, its cells from column 0 on.
+    void AddSheetRow(const std::vector<std::string>& cells) {
+        const int r = sheet.Rows();
+        sheet.SetRows(r + 1);
+        for (std::size_t c = 0; c < cells.size(); ++c) sheet.SetTextMatrix(r, static_cast<int>(c), cells[c]);
+    }
     // Cell texts "r,c" (head rows "Hr,c").
     void PlainGrid(std::int16_t code, int rows, int cols, int headRows = 1) {
         Grid(code, rows, cols, [headRows](int r, int c) {
@@ -83,6 +90,16 @@ protected:
         return book->Sheet(0);
     }
     const ui::Worksheet& Build80() { return Build(exports::TableExporter::Dexcel80); }
+    // Sheet `sheet` on show written as the page loop writes it on Yes: the one worksheet, named after
+    // the sheet, then the workbook's own "Sheet1".
+    const ui::Worksheet& LayPage(const char* exporter, int sheet = 1) {
+        book = std::make_unique<ui::Workbook>();
+        state.report.CurrentSheet = static_cast<std::int16_t>(sheet);
+        exports::BuildPageWorkbook(*exports::PageTableOf(exporter), app, window, {sheet, sheet, false}, *book);
+        EXPECT_EQ(book->Sheet(0).Name(), std::to_string(sheet));
+        EXPECT_EQ(book->Sheet(1).Name(), "Sheet1");
+        return book->Sheet(0);
+    }
 
 public:
     // A cell as text: its text, or "#" with the number and its format after "|".

@@ -45,15 +45,9 @@ protected:
         window.title = "分 项 工 程 单 价 分 析 表";
         sheet.SetCols(core::SheetColumnCount);
         sheet.SetRows(1);
-        AddRow({"一", "", "", "路基", "", "km", "3", "", "", "50", "", "", "", "", "", "9.00", "3.00"});
-        AddRow({"二", "1", " ", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
-        AddRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
-    }
-
-    void AddRow(const std::vector<std::string>& cells) {
-        const int r = sheet.Rows();
-        sheet.SetRows(r + 1);
-        for (std::size_t c = 0; c < cells.size(); ++c) sheet.SetTextMatrix(r, static_cast<int>(c), cells[c]);
+        AddSheetRow({"一", "", "", "路基", "", "km", "3", "", "", "50", "", "", "", "", "", "9.00", "3.00"});
+        AddSheetRow({"二", "1", " ", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
+        AddSheetRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
     }
 
     // A matrix sheet of rows × cols: head texts "Hr,c" in rows 0 to 5, then codes[i] in column 0 of

@@ -46,16 +46,10 @@ protected:
         sheet.SetCols(core::SheetColumnCount);
         sheet.SetRows(1);
         // The 项 row and the rows around it: another 项 before it that only shares its name.
-        AddItem({"一", "", "", "挖方", "", "m3", "10", "", "", "50", "", "", "", "", "", "1.00", "0.10"});
-        AddItem({" 二 ", "1 ", "", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
-        AddItem({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
+        AddSheetRow({"一", "", "", "挖方", "", "m3", "10", "", "", "50", "", "", "", "", "", "1.00", "0.10"});
+        AddSheetRow({" 二 ", "1 ", "", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
+        AddSheetRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
         state.report.CurrentReportTable = 48;
-    }
-
-    void AddItem(const std::vector<std::string>& cells) {
-        const int r = sheet.Rows();
-        sheet.SetRows(r + 1);
-        for (std::size_t c = 0; c < cells.size(); ++c) sheet.SetTextMatrix(r, static_cast<int>(c), cells[c]);
     }
 
     // A sheet of n grid rows: head texts "Hr,c" in rows 0 to 5, resource codes in column 0 from row 6
@@ -75,10 +69,7 @@ protected:
         window.Combo2.AddItem(item);
         window.Combo2.SetText(item);
         state.report.ItemSheetNo = 3;
-        state.report.CurrentSheet = static_cast<std::int16_t>(sheetNo);
-        book = std::make_unique<ui::Workbook>();
-        exports::BuildPageWorkbook(*exports::PageTableOf("dexcel48"), app, window, {sheetNo, sheetNo, false}, *book);
-        return book->Sheet(0);
+        return LayPage("dexcel48", sheetNo);
     }
 
     WorkbookFolder files{app};
