@@ -71,6 +71,16 @@ protected:
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) grid.SetTextMatrix(r, c, text(r, c));
     }
+    // A matrix analysis sheet of rows × cols: head texts "Hr,c" in rows 0 to 5, then codes[i] in
+    // column 0 of row 6 + i, "行r" in the others (no number), "r,c" elsewhere.
+    void MatrixGrid(std::int16_t code, int rows, int cols, const std::vector<std::string>& codes = {}) {
+        Grid(code, rows, cols, [&](int r, int c) {
+            if (r < 6) return "H" + std::to_string(r) + "," + std::to_string(c);
+            if (c == 0)
+                return r - 6 < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(r - 6)] : "行" + std::to_string(r);
+            return std::to_string(r) + "," + std::to_string(c);
+        });
+    }
     // A row of the project sheet after its last, its cells from column 0 on.
     void AddSheetRow(const std::vector<std::string>& cells) {
         const int r = sheet.Rows();

@@ -50,17 +50,6 @@ protected:
         AddSheetRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
     }
 
-    // A matrix sheet of rows × cols: head texts "Hr,c" in rows 0 to 5, then codes[i] in column 0 of
-    // row 6 + i, "行r" in the others (no number), "r,c" elsewhere.
-    void MatrixGrid(std::int16_t code, int rows, int cols, const std::vector<std::string>& codes = {}) {
-        Grid(code, rows, cols, [&](int r, int c) {
-            if (r < 6) return "H" + std::to_string(r) + "," + std::to_string(c);
-            if (c == 0)
-                return r - 6 < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(r - 6)] : "行" + std::to_string(r);
-            return std::to_string(r) + "," + std::to_string(c);
-        });
-    }
-
     // The sheet on show written as the frame writes it on Yes.
     const ui::Worksheet& Lay(std::int16_t code, int sheetNo) {
         state.report.CurrentReportTable = code;

@@ -54,14 +54,7 @@ protected:
 
     // A sheet of n grid rows: head texts "Hr,c" in rows 0 to 5, resource codes in column 0 from row 6
     // (codes[i] for row 6 + i, else "行r", no number), other cells "r,c", the closing line last.
-    void Sheet18(int n, const std::vector<std::string>& codes = {}) {
-        Grid(48, n, 18, [&](int r, int c) {
-            if (r < 6) return "H" + std::to_string(r) + "," + std::to_string(c);
-            if (c == 0)
-                return r - 6 < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(r - 6)] : "行" + std::to_string(r);
-            return std::to_string(r) + "," + std::to_string(c);
-        });
-    }
+    void Sheet18(int n, const std::vector<std::string>& codes = {}) { MatrixGrid(48, n, 18, codes); }
 
     // The sheet on show with the 项 in Combo2, written as the loop writes it on Yes.
     const ui::Worksheet& Lay(const char* item = "挖方   /51", int sheetNo = 2) {
