@@ -81,6 +81,26 @@ protected:
             return std::to_string(r) + "," + std::to_string(c);
         });
     }
+    // The 项 × 细目 pickers as the item builders fill them: Combo2 one entry per item; choosing item p
+    // lists its count 细目 in Combo1, 细目 i as name(p, i), and chooses the first; choosing 细目 m hands
+    // show the group of `per` 细目 that holds it, joined by blanks, for the sheet's grid.
+    void ItemPickers(const std::vector<std::pair<std::string, int>>& items, int per,
+                     std::function<std::string(int, int)> name, std::function<void(const std::string&)> show) {
+        for (const auto& item : items) window.Combo2.AddItem(item.first);
+        window.Combo1.Change = [this, per, show] {
+            const int m = window.PickerPosition("Combo1");
+            std::string group;
+            for (int i = m / per * per; i < std::min(m / per * per + per, window.PickerCount("Combo1")); ++i)
+                group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+            show(group);
+        };
+        window.Combo2.Change = [this, items, name] {
+            const int p = window.PickerPosition("Combo2");
+            window.Combo1.Clear();
+            for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i) window.Combo1.AddItem(name(p, i));
+            window.Combo1.SetText(window.Combo1.List(0));
+        };
+    }
     // A row of the project sheet after its last, its cells from column 0 on.
     void AddSheetRow(const std::vector<std::string>& cells) {
         const int r = sheet.Rows();

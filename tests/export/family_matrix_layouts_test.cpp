@@ -86,22 +86,11 @@ TEST_F(MatrixFamily, Annex32AllSheetsInGroupsOfThree) {
     state.report.Annex32SheetNo = 5;
     window.variant = "0   默认单价分析表";
     const std::vector<std::pair<std::string, int>> items = {{"挖方   /51", 5}, {"填方  /60", 8}};
-    for (const auto& item : items) window.Combo2.AddItem(item.first);
-    window.Combo1.Change = [&] {
-        const int m = window.PickerPosition("Combo1");
-        std::string group;
-        for (int i = m / 3 * 3; i < std::min(m / 3 * 3 + 3, window.PickerCount("Combo1")); ++i)
-            group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+    const auto detail = [](int p, int i) { return (p == 0 ? "A" : "B") + std::to_string(i); };
+    ItemPickers(items, 3, detail, [&](const std::string& group) {
         MatrixGrid(62, 37, 15);
         window.ReportGrid1.SetTextMatrix(1, 4, group);
-    };
-    window.Combo2.Change = [&] {
-        const int p = window.PickerPosition("Combo2");
-        window.Combo1.Clear();
-        for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i)
-            window.Combo1.AddItem((p == 0 ? "A" : "B") + std::to_string(i));
-        window.Combo1.SetText(window.Combo1.List(0));
-    };
+    });
     window.Combo2.SetText(items[1].first);
     ui.ExpectExactMessage(exports::PageQuestion(5), ui::MsgAnswer::No);
     const qftest::XlsxDump d = Export("dexcel62", 62);

@@ -73,22 +73,11 @@ protected:
 TEST_F(Annex18Layouts, AllSheetsWalkTheItemsFourDetailsASheet) {
     state.report.ItemSheetNo = 3;
     const std::vector<std::pair<std::string, int>> items = {{"挖方   /51", 6}, {"填方  /60", 3}};
-    for (const auto& item : items) window.Combo2.AddItem(item.first);
-    window.Combo1.Change = [&] {
-        const int m = window.PickerPosition("Combo1");
-        std::string group;
-        for (int i = m / 4 * 4; i < std::min(m / 4 * 4 + 4, window.PickerCount("Combo1")); ++i)
-            group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+    const auto detail = [](int p, int i) { return (p == 0 ? "A" : "B") + std::to_string(i); };
+    ItemPickers(items, 4, detail, [&](const std::string& group) {
         Sheet18(30);
         window.ReportGrid1.SetTextMatrix(1, 4, group);
-    };
-    window.Combo2.Change = [&] {
-        const int p = window.PickerPosition("Combo2");
-        window.Combo1.Clear();
-        for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i)
-            window.Combo1.AddItem((p == 0 ? "A" : "B") + std::to_string(i));
-        window.Combo1.SetText(window.Combo1.List(0));
-    };
+    });
     window.Combo2.SetText(items[1].first);
     window.setup.titleFont = " 宋体 ";
     window.setup.titleBold = true;
