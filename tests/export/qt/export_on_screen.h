@@ -18,7 +18,6 @@
 
 #include "export/table_exporters.h"
 #include "platform/qt/form_window.h"
-#include "platform/qt/tab_header.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "reports/frmdywj.h"
 #include "reports/qt/report_window_on_screen.h"
@@ -26,9 +25,7 @@
 #include "support/temp_folder.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -138,52 +135,9 @@ private:
     QTimer poll_;
 };
 
-// A click on the tab of the report window's tab header.
-inline void ClickTab(QWidget* window, int tab) {
-    auto* header = window->findChild<qtui::TabHeader*>("tabHeader");
-    ASSERT_NE(header, nullptr);
-    QTest::mouseClick(header, Qt::LeftButton, {}, header->TabRect(tab).center());
-    Settle(300);
-}
-
-// The visible combo box of the window whose list holds entry.
-inline QComboBox* ComboHolding(QWidget* window, const QString& entry) {
-    for (QComboBox* box : window->findChildren<QComboBox*>())
-        if (box->isVisible() && box->findText(entry) >= 0) return box;
-    return nullptr;
-}
-
-// The user opens the drop-down by its arrow (the text part of an editable box takes typing) and
-// clicks the entry; when the list keeps the click for itself, Enter on the entry, as the user would.
-inline void ClickEntry(QComboBox* box, int index) {
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
-    Settle();
-    QAbstractItemView* list = box->view();
-    ASSERT_TRUE(list->isVisible());
-    const QModelIndex entry = list->model()->index(index, 0);
-    list->scrollTo(entry);
-    Settle(100);
-    const QRect rect = list->visualRect(entry);
-    ASSERT_TRUE(rect.isValid());
-    QTest::mouseMove(list->viewport(), rect.center());
-    Settle(50);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    Settle();
-    if (list->isVisible()) {
-        list->setCurrentIndex(entry);
-        QTest::keyClick(list, Qt::Key_Return);
-        Settle();
-    }
-    EXPECT_EQ(box->currentIndex(), index);
-}
-
-// The entry of the window's visible list that holds it, clicked.
-inline void PickEntry(QWidget* window, const QString& entry) {
-    QComboBox* box = ComboHolding(window, entry);
-    ASSERT_NE(box, nullptr) << entry.toStdString();
-    ASSERT_NO_FATAL_FAILURE(ClickEntry(box, box->findText(entry)));
-}
+using reportsqt::ClickEntry;
+using reportsqt::ClickTab;
+using reportsqt::PickEntry;
 
 // The table picked in the chooser on the tab "报表", then the tab "数据" clicked.
 inline void ShowTable(QWidget* window, const QString& title) {
