@@ -33,8 +33,7 @@ void Layout62(Frame& f, const FamilySheet& page) {
     const int v = variant >= 0 && variant <= 3 ? static_cast<int>(variant) : -1;  // -1: typed, outside the list
     const int rows = f.rows;
     const int closing = rows + 3;
-    const std::string pageText =
-        "第" + std::to_string(page.sheet) + "页" + "  共" + std::to_string(page.sheetCount) + "页";
+    const std::string pageText = MatrixPageText(page.sheet, page.sheetCount);
     // 1. The head block.
     f.Merge(4, 1, 9, 1);
     for (int row = 4; row <= 8; ++row) {

@@ -33,9 +33,7 @@ int Form18Of(const std::string& variantText) {
     return v >= 0 && v < 5 ? static_cast<int>(v) : 0;
 }
 
-std::string PageText(const PageSheet& page) {
-    return "第" + std::to_string(page.sheet) + "页" + "  共" + std::to_string(page.sheetCount) + "页";
-}
+std::string PageText(const PageSheet& page) { return MatrixPageText(page.sheet, page.sheetCount); }
 
 }  // namespace
 
