@@ -173,8 +173,6 @@ protected:
         app.SetWorkbookSaver(&saver);
     }
 
-    // The computed sample bill of quantities on the shown main window.
-    void OpenSampleBill() { ASSERT_NO_FATAL_FAILURE(OpenAndShow(core::BillOfQuantities, Sample("示例清单.gqf"))); }
 
     // "工程报表" chosen from the menu on a desktop without a program for workbooks; script runs on
     // the report window once it shows, and the window closes after it however the script ends.
@@ -191,6 +189,15 @@ protected:
         });
         ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(QStringLiteral("工程报表")));
         ASSERT_TRUE(ran);
+    }
+};
+
+// The same on the computed sample bill of quantities, the main window shown.
+class SampleBillExportOnScreen : public ExportOnScreen {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ExportOnScreen::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OpenAndShow(core::BillOfQuantities, Sample("示例清单.gqf")));
     }
 };
 

@@ -17,13 +17,7 @@ namespace family_export_on_screen_test {
 
 using exportqt::BoxAnswers;
 
-class FamilyExportOnScreen : public exportqt::ExportOnScreen {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ExportOnScreen::SetUp());
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
-    }
-};
+class FamilyExportOnScreen : public exportqt::SampleBillExportOnScreen {};
 
 TEST_F(FamilyExportOnScreen, Annex25AsksNothingAndWritesAWorksheetPerChapter) {
     std::string question;

@@ -20,13 +20,7 @@ namespace item16_export_on_screen_test {
 
 using exportqt::BoxAnswers;
 
-class Item16ExportOnScreen : public exportqt::ExportOnScreen {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ExportOnScreen::SetUp());
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
-    }
-};
+class Item16ExportOnScreen : public exportqt::SampleBillExportOnScreen {};
 
 TEST_F(Item16ExportOnScreen, MunicipalForm4Sheet2AnsweredYes) {
     std::string question, message, itemNumber, caption;

@@ -16,13 +16,7 @@ namespace matrix_export_on_screen_test {
 
 using exportqt::BoxAnswers;
 
-class MatrixExportOnScreen : public exportqt::ExportOnScreen {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ExportOnScreen::SetUp());
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
-    }
-};
+class MatrixExportOnScreen : public exportqt::SampleBillExportOnScreen {};
 
 TEST_F(MatrixExportOnScreen, Annex32AllSheetsAnsweredNo) {
     std::string question, questionTitle, message;

@@ -16,13 +16,7 @@ namespace page_export_on_screen_test {
 
 using exportqt::BoxAnswers;
 
-class PageExportOnScreen : public exportqt::ExportOnScreen {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(ExportOnScreen::SetUp());
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
-    }
-};
+class PageExportOnScreen : public exportqt::SampleBillExportOnScreen {};
 
 TEST_F(PageExportOnScreen, Annex08AllSheetsAnsweredNo) {
     std::string question, questionTitle, message;
