@@ -34,8 +34,8 @@ void Frame::Label(std::string_view address, std::string_view text) {
     ws.SetText(cell.firstRow, cell.firstCol, text);
 }
 
-void Frame::Centre(const ui::StyleArea& area) {
-    ws.SetHorizontal(area, ui::HAlign::Centre);
+void Frame::Align(const ui::StyleArea& area, ui::HAlign align) {
+    ws.SetHorizontal(area, align);
     ws.SetVertical(area, ui::VAlign::Centre);
 }
 

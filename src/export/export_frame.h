@@ -44,8 +44,10 @@ struct Frame {
     void Label(std::string_view address, std::string_view text);
     // A text put together from grid cells or project texts into a cell, through the cell writer.
     void Text(std::string_view address, std::string_view text);
+    // Horizontal alignment so, vertically centred.
+    void Align(const ui::StyleArea& area, ui::HAlign align);
     // Horizontal and vertical alignment centred.
-    void Centre(const ui::StyleArea& area);
+    void Centre(const ui::StyleArea& area) { Align(area, ui::HAlign::Centre); }
     void CentreColumns(std::initializer_list<int> cols);
     // The title range merged and centred in the title font of the page set-up, bold when "加粗" is
     // ticked, size 20 unless told.

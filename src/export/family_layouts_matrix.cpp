@@ -7,16 +7,14 @@
 //   附28  row 1 title over A:P; 2 the corner text | 第c页  共N页 (or "c Page of N"); 3 分项编号 |
 //         工程名称 and the figures; 4–9 head in groups of three to column m; framed from row 3
 #include <cmath>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
+#include "export/category_column.h"
 #include "export/matrix_item_row.h"
 #include "export/page_family.h"
-#include "reports/resource_blocks.h"
 #include "ui/grid.h"
 #include "ui/workbook.h"
 
@@ -28,29 +26,6 @@ using ui::HAlign;
 using ui::StyleArea;
 using ui::VAlign;
 
-void Align(Frame& f, const StyleArea& area, HAlign align) {
-    f.ws.SetHorizontal(area, align);
-    f.ws.SetVertical(area, VAlign::Centre);
-}
-
-std::optional<reports::ResourceBlock> CategoryOf(const Frame& f, int r) {
-    return reports::ResourceBlockOf(base::LenientNumber(f.grid.TextMatrix(r, 0)));
-}
-
-// Column A joined per category: each block ends at its category's last row and starts below the
-// block before it, the first at row 10.
-void CategoryMerges(Frame& f) {
-    std::vector<std::string> codes;
-    for (int r = 0; r < f.rows; ++r) codes.push_back(f.grid.TextMatrix(r, 0));
-    int start = 10;
-    for (const reports::CategoryBlock& block : reports::CategoryBlocks(codes, 4)) {
-        f.Merge(start, 1, block.last, 1);
-        start = block.last + 1;
-    }
-}
-
-std::string Cell(int row, const char* column) { return column + std::to_string(row); }
-
 }  // namespace
 
 void Layout62(Frame& f, const FamilySheet& page) {
@@ -58,8 +33,7 @@ void Layout62(Frame& f, const FamilySheet& page) {
     const int v = variant >= 0 && variant <= 3 ? static_cast<int>(variant) : -1;  // -1: typed, outside the list
     const int rows = f.rows;
     const int closing = rows + 3;
-    const std::string pageText =
-        "第" + std::to_string(page.sheet) + "页" + "  共" + std::to_string(page.sheetCount) + "页";
+    const std::string pageText = MatrixPageText(page.sheet, page.sheetCount);
     // 1. The head block.
     f.Merge(4, 1, 9, 1);
     for (int row = 4; row <= 8; ++row) {
@@ -85,13 +59,11 @@ void Layout62(Frame& f, const FamilySheet& page) {
     for (int r = 0; r < rows; ++r) {
         const int row = r + 4;
         if (r == rows - 1) {
-            Align(f, StyleArea::Cells(Frame::Rect(row, 1, row, 15)), v == 2 ? HAlign::Left : HAlign::Centre);
+            f.Align(StyleArea::Cells(Frame::Rect(row, 1, row, 15)), v == 2 ? HAlign::Left : HAlign::Centre);
             if (v == 3) f.Merge(row, 5, row, 15);
         }
         FamilyCopyRow(f, page.table, r, row);
-        if (v == 3)
-            if (const std::optional<reports::ResourceBlock> block = CategoryOf(f, r))
-                f.Text(Cell(row, "A"), reports::ResourceBlockName(*block));
+        if (v == 3) CategoryName(f, r, row);
     }
     // 6. Round the table, or a fixed frame with its empty rows joined.
     if (v == 2 || v == 3) {

@@ -40,4 +40,8 @@ std::string MatrixItemRow::ItemLine(const std::string& label) const {
     return label + Value(core::RowName) + kGap + FiguresLine();
 }
 
+std::string MatrixPageText(int sheet, int sheetCount) {
+    return "第" + std::to_string(sheet) + "页  共" + std::to_string(sheetCount) + "页";
+}
+
 }  // namespace exports

@@ -1,7 +1,7 @@
 // export/matrix_item_row.h — the project-sheet row of the item a matrix analysis sheet shows (附18
 // and 附32 by their 项 picker, 附28 by its 节 picker) and the texts the workbook's information rows
 // take from it. The pickers' entries are built from the sheet as "name  /id", untrimmed, so the row
-// is found by the exact text. No Qt.
+// is found by the exact text; and the page text of 附18 and 附32. No Qt.
 #pragma once
 
 #include <string>
@@ -34,5 +34,8 @@ private:
     const ui::Grid& sheet_;
     int row_ = 0;
 };
+
+// The page text of the information rows of 附18 and 附32: "第k页  共N页".
+std::string MatrixPageText(int sheet, int sheetCount);
 
 }  // namespace exports

@@ -6,17 +6,15 @@
 //   row 1 title; 2 编制范围 | 第k页  共N页 (3: 投标单位; 4: corner texts | page text in N2:P2);
 //   3 分项编号 | the item line (3: 工程名称 | page text; 4: corner texts | 单位 … 金额);
 //   4–9 head, 10… resources, fee lines, closing line; forms 0 and 1 framed to row 39 or 69
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/sheet_columns.h"
+#include "export/category_column.h"
 #include "export/matrix_item_row.h"
 #include "export/page_loop.h"
-#include "reports/resource_blocks.h"
 #include "ui/grid.h"
 #include "ui/workbook.h"
 
@@ -35,31 +33,7 @@ int Form18Of(const std::string& variantText) {
     return v >= 0 && v < 5 ? static_cast<int>(v) : 0;
 }
 
-std::string PageText(const PageSheet& page) {
-    return "第" + std::to_string(page.sheet) + "页" + "  共" + std::to_string(page.sheetCount) + "页";
-}
-
-void Align(Frame& f, const StyleArea& area, HAlign align) {
-    f.ws.SetHorizontal(area, align);
-    f.ws.SetVertical(area, VAlign::Centre);
-}
-
-// The category of grid row r by its code in column 0; none for head, fee and closing lines.
-std::optional<reports::ResourceBlock> CategoryOf(const Frame& f, int r) {
-    return reports::ResourceBlockOf(base::LenientNumber(f.grid.TextMatrix(r, 0)));
-}
-
-// Column A of the resource rows joined per category: each block ends at its category's last row and
-// starts below the block before it, the first at row 10.
-void CategoryMerges(Frame& f) {
-    std::vector<std::string> codes;
-    for (int r = 0; r < f.rows; ++r) codes.push_back(f.grid.TextMatrix(r, 0));
-    int start = 10;
-    for (const reports::CategoryBlock& block : reports::CategoryBlocks(codes, 4)) {
-        f.Merge(start, 1, block.last, 1);
-        start = block.last + 1;
-    }
-}
+std::string PageText(const PageSheet& page) { return MatrixPageText(page.sheet, page.sheetCount); }
 
 }  // namespace
 
@@ -91,13 +65,11 @@ void dexcel48(Frame& f, const PageSheet& page) {
     for (int r = 0; r < n; ++r) {
         const int row = r + 4;
         if (r == n - 1) {
-            Align(f, StyleArea::Cells(Frame::Rect(row, 1, row, 18)), form == 2 ? HAlign::Left : HAlign::Centre);
+            f.Align(StyleArea::Cells(Frame::Rect(row, 1, row, 18)), form == 2 ? HAlign::Left : HAlign::Centre);
             if (form == 3) f.Merge(row, 5, row, 18);
         }
         for (int c = 0; c < width && c < f.cols; ++c) f.GridText(row, c + 1, r, c);
-        if (categories)
-            if (const std::optional<reports::ResourceBlock> block = CategoryOf(f, r))
-                f.Text("A" + std::to_string(row), reports::ResourceBlockName(*block));
+        if (categories) CategoryName(f, r, row);
     }
     // 6. The frame: round the table, or a fixed block with its empty rows joined.
     if (form == 2 || form == 3 || form == 4) {
@@ -159,8 +131,8 @@ void dexcel48(Frame& f, const PageSheet& page) {
     f.Merge(form == 4 ? "E3:P3" : "E3:R3");
     f.Text("A3", left);
     f.Text("E3", right);
-    Align(f, StyleArea::Cells("A3:D3"), HAlign::Left);
-    Align(f, StyleArea::Cells("E3:R3"), HAlign::Right);
+    f.Align(StyleArea::Cells("A3:D3"), HAlign::Left);
+    f.Align(StyleArea::Cells("E3:R3"), HAlign::Right);
     // 16, 17.
     ExcelFooterBlock(f, page.now, {.footerMargin = 15});
     f.ws.PageSetup().centerHorizontally = true;

@@ -101,41 +101,39 @@ SheetRange RangeAt(std::string_view address) {
     return range;
 }
 
-std::pair<int, int> RowSpanAt(std::string_view address) {
-    auto row = [&](std::size_t& pos) {
+namespace {
+
+// "first:last", each end an optional "$" and its digits in radix, read by digit (-1 for a character
+// that is none), from 1 to max; what names the kind of span in the failure.
+template <class Digit>
+std::pair<int, int> SpanAt(std::string_view address, const char* what, int radix, int max, Digit digit) {
+    const auto failure = [&] { return base::Failure(std::string("not a ") + what + ": " + std::string(address)); };
+    const auto end = [&](std::size_t& pos) {
         if (pos < address.size() && address[pos] == '$') ++pos;
         const std::size_t start = pos;
         int value = 0;
-        while (pos < address.size() && IsDigit(address[pos]) && value <= kMaxRow) value = value * 10 + (address[pos++] - '0');
-        if (pos == start || value < 1 || value > kMaxRow) throw base::Failure("not a row span: " + std::string(address));
+        for (int d = 0; pos < address.size() && (d = digit(address[pos])) >= 0 && value <= max; ++pos)
+            value = value * radix + d;
+        if (pos == start || value < 1 || value > max) throw failure();
         return value;
     };
     std::size_t pos = 0;
-    const int first = row(pos);
-    if (pos >= address.size() || address[pos] != ':') throw base::Failure("not a row span: " + std::string(address));
+    const int first = end(pos);
+    if (pos >= address.size() || address[pos] != ':') throw failure();
     ++pos;
-    const int last = row(pos);
-    if (pos != address.size() || first > last) throw base::Failure("not a row span: " + std::string(address));
+    const int last = end(pos);
+    if (pos != address.size() || first > last) throw failure();
     return {first, last};
 }
 
+}  // namespace
+
+std::pair<int, int> RowSpanAt(std::string_view address) {
+    return SpanAt(address, "row span", 10, kMaxRow, [](char c) { return IsDigit(c) ? c - '0' : -1; });
+}
+
 std::pair<int, int> ColumnSpanAt(std::string_view address) {
-    auto column = [&](std::size_t& pos) {
-        if (pos < address.size() && address[pos] == '$') ++pos;
-        const std::size_t start = pos;
-        int value = 0;
-        while (pos < address.size() && address[pos] >= 'A' && address[pos] <= 'Z' && value <= kMaxCol)
-            value = value * 26 + (address[pos++] - 'A' + 1);
-        if (pos == start || value > kMaxCol) throw base::Failure("not a column span: " + std::string(address));
-        return value;
-    };
-    std::size_t pos = 0;
-    const int first = column(pos);
-    if (pos >= address.size() || address[pos] != ':') throw base::Failure("not a column span: " + std::string(address));
-    ++pos;
-    const int last = column(pos);
-    if (pos != address.size() || first > last) throw base::Failure("not a column span: " + std::string(address));
-    return {first, last};
+    return SpanAt(address, "column span", 26, kMaxCol, [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : -1; });
 }
 
 std::string RangeAddress(const SheetRange& range) {

@@ -3,23 +3,11 @@
 // written cell as the exporter's model holds it, and the figures the builders put in the grids.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "calc/project_calculation.h"
-#include "core/mod_pub_var.h"
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
-#include "core/sheet_columns.h"
 #include "export/table_exporters.h"
-#include "platform/xlsx/xlsx_workbook.h"
 #include "preview/report_window_adapter.h"
-#include "reports/bind_reports.h"
-#include "reports/frmdywj.h"
-#include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
-#include "support/temp_folder.h"
+#include "sample_export.h"
 #include "support/xlsx_readback.h"
 #include "ui/workbook.h"
 
@@ -27,66 +15,19 @@ namespace bill_workbook_test {
 
 using qftest::At;
 
-class SampleBillWorkbook : public qftest::AppFixture {
+class SampleBillWorkbook : public xtest::SampleExport<qftest::AppFixture> {
 protected:
-    SampleBillWorkbook() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-        reports::RegisterReportWindowRoutines(registry);
-        exports::RegisterTableExporters(registry);
-    }
-    ~SampleBillWorkbook() override { unsetenv("TMPDIR"); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenSampleBill()); }
 
-    void SetUp() override {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        report = std::make_unique<reports::frmdywj>(app, registry);
-        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        report->LoadForm();
-        ui.ClearMessages();
-    }
-
-    void Choose(const std::string& title) {
-        report->Combo11.SetText(title);
-        report->Combo11_Click();
-    }
-
-    // "到Excel" on the table on show; the file read back, every cell of the model found in it.
+    // "到Excel" on the table on show; the file read back, every worksheet of it the model of the
+    // same export.
     qftest::XlsxDump Press() {
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_TRUE(ui.Messages().empty());
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        const qftest::XlsxDump d = PressToExcel(0);
+        if (d.empty()) return d;
         preview::ReportWindowAdapter link(*report);
         ui::Workbook model;
         exports::BuildTableWorkbook(exports::TableExporter::Dexcel80, app, link, model);
-        std::string names;
-        for (int i = 0; i < model.SheetCount(); ++i) {
-            const ui::Worksheet& ws = model.Sheet(i);
-            names += (i == 0 ? "" : "|") + ws.Name();
-            for (int r = 1; r <= ws.LastRow(); ++r)
-                for (int c = 1; c <= ws.LastCol(); ++c) {
-                    if (!ws.HasCell(r, c)) continue;
-                    const ui::CellView cell = ws.Cell(r, c);
-                    const std::string key = ws.Name() + "!" + ui::ColumnLetters(c) + std::to_string(r);
-                    SCOPED_TRACE(key);
-                    if (cell.kind == ui::CellKind::Text && !Covered(ws, r, c)) {
-                        EXPECT_EQ(At(d, key + ".value"), cell.text);
-                    }
-                    if (cell.kind == ui::CellKind::Number) {
-                        EXPECT_EQ(std::stod(At(d, key + ".value")), cell.number);
-                    }
-                }
-        }
-        EXPECT_EQ(At(d, "sheets"), names);
+        xtest::ExpectBookIsTheModel(model, d);
         return d;
     }
 
@@ -96,19 +37,6 @@ protected:
             if (value == text) return key;
         return {};
     }
-
-    static bool Covered(const ui::Worksheet& ws, int row, int col) {
-        for (const ui::SheetRange& m : ws.Merges())
-            if (row >= m.firstRow && row <= m.lastRow && col >= m.firstCol && col <= m.lastCol &&
-                (row != m.firstRow || col != m.firstCol))
-                return true;
-        return false;
-    }
-
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> report;
 };
 
 TEST_F(SampleBillWorkbook, TheBillByChaptersAndOnOnePage) {

@@ -26,12 +26,9 @@ using xtest::ExportFixture;
 class Annex22Worksheets : public ExportFixture {
 protected:
     Annex22Worksheets() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         state.properties.ContractSection = "K标段";
         window.title = "主要工料机用量分析表";
     }
-    ~Annex22Worksheets() override { unsetenv("TMPDIR"); }
 
     // Combo9 with one entry per code, as the table's builder writes them ("code、  name"); the
     // catalogue names the codes it holds "料<code>" in the unit "单<code>". Choosing entry i builds a
@@ -85,8 +82,7 @@ protected:
 
     std::vector<int> chosen;
     qftest::XlsxDump dump;
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    xtest::WorkbookFolder files{app};
 };
 
 // Three main materials and two machines, the window on the third: No writes "1" to "5", each with

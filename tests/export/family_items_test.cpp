@@ -28,15 +28,12 @@ using xtest::ExportFixture;
 class ItemWorksheets : public ExportFixture {
 protected:
     ItemWorksheets() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         state.properties.ContractSection = "K标段";
         window.title = "工程细目单价组成表";
         window.setup.titleFont = " 宋体 ";
         window.setup.dateLineOption = "打印编制日期";
         window.setup.titleBold = false;
     }
-    ~ItemWorksheets() override { unsetenv("TMPDIR"); }
 
     // The grid of 附20 (code 50, 12 columns) or 附25 (55, 14 columns): `before` rows that belong to
     // no item, then one item per entry of sizes with that many composition rows, padded with empty
@@ -98,8 +95,7 @@ protected:
 
     qftest::XlsxDump dump;
     std::unique_ptr<ui::Workbook> model;
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    xtest::WorkbookFolder files{app};
 };
 
 // Three items, one row above them: worksheets "1", "2", "3" in grid order, no question; each has

@@ -28,12 +28,7 @@ using xtest::Cell;
 using xtest::ExpectCells;
 using xtest::ExportFixture;
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
+using xtest::Sorted;
 
 std::string Span(const std::string& first, const std::string& last, int row) {
     return first + std::to_string(row) + ":" + last + std::to_string(row);
@@ -46,33 +41,13 @@ const std::string kGap(8, ' ');
 class MatrixFamily : public ExportFixture {
 protected:
     MatrixFamily() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         state.properties.CompilingUnit = "青枫路桥公司";
         window.title = "分 项 工 程 单 价 分 析 表";
         sheet.SetCols(core::SheetColumnCount);
         sheet.SetRows(1);
-        AddRow({"一", "", "", "路基", "", "km", "3", "", "", "50", "", "", "", "", "", "9.00", "3.00"});
-        AddRow({"二", "1", " ", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
-        AddRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
-    }
-    ~MatrixFamily() override { unsetenv("TMPDIR"); }
-
-    void AddRow(const std::vector<std::string>& cells) {
-        const int r = sheet.Rows();
-        sheet.SetRows(r + 1);
-        for (std::size_t c = 0; c < cells.size(); ++c) sheet.SetTextMatrix(r, static_cast<int>(c), cells[c]);
-    }
-
-    // A matrix sheet of rows × cols: head texts "Hr,c" in rows 0 to 5, then codes[i] in column 0 of
-    // row 6 + i, "行r" in the others (no number), "r,c" elsewhere.
-    void MatrixGrid(std::int16_t code, int rows, int cols, const std::vector<std::string>& codes = {}) {
-        Grid(code, rows, cols, [&](int r, int c) {
-            if (r < 6) return "H" + std::to_string(r) + "," + std::to_string(c);
-            if (c == 0)
-                return r - 6 < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(r - 6)] : "行" + std::to_string(r);
-            return std::to_string(r) + "," + std::to_string(c);
-        });
+        AddSheetRow({"一", "", "", "路基", "", "km", "3", "", "", "50", "", "", "", "", "", "9.00", "3.00"});
+        AddSheetRow({"二", "1", " ", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
+        AddSheetRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
     }
 
     // The sheet on show written as the frame writes it on Yes.
@@ -100,8 +75,7 @@ protected:
         return ui.OpenedDocuments().empty() ? qftest::XlsxDump{} : qftest::ReadBackXlsx(ui.OpenedDocuments().back());
     }
 
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    xtest::WorkbookFolder files{app};
 };
 
 // ---- 附32 ----
@@ -112,22 +86,11 @@ TEST_F(MatrixFamily, Annex32AllSheetsInGroupsOfThree) {
     state.report.Annex32SheetNo = 5;
     window.variant = "0   默认单价分析表";
     const std::vector<std::pair<std::string, int>> items = {{"挖方   /51", 5}, {"填方  /60", 8}};
-    for (const auto& item : items) window.Combo2.AddItem(item.first);
-    window.Combo1.Change = [&] {
-        const int m = window.PickerPosition("Combo1");
-        std::string group;
-        for (int i = m / 3 * 3; i < std::min(m / 3 * 3 + 3, window.PickerCount("Combo1")); ++i)
-            group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+    const auto detail = [](int p, int i) { return (p == 0 ? "A" : "B") + std::to_string(i); };
+    ItemPickers(items, 3, detail, [&](const std::string& group) {
         MatrixGrid(62, 37, 15);
         window.ReportGrid1.SetTextMatrix(1, 4, group);
-    };
-    window.Combo2.Change = [&] {
-        const int p = window.PickerPosition("Combo2");
-        window.Combo1.Clear();
-        for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i)
-            window.Combo1.AddItem((p == 0 ? "A" : "B") + std::to_string(i));
-        window.Combo1.SetText(window.Combo1.List(0));
-    };
+    });
     window.Combo2.SetText(items[1].first);
     ui.ExpectExactMessage(exports::PageQuestion(5), ui::MsgAnswer::No);
     const qftest::XlsxDump d = Export("dexcel62", 62);

@@ -5,27 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
-#include <memory>
-#include <string>
 
-#include "calc/project_calculation.h"
-#include "core/mod_pub_var.h"
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
-#include "core/sheet_columns.h"
 #include "export/page_family.h"
-#include "export/table_exporters.h"
-#include "workbook_file_check.h"
-#include "platform/xlsx/xlsx_workbook.h"
+#include "export/page_loop.h"
 #include "preview/report_window_adapter.h"
-#include "reports/bind_reports.h"
-#include "reports/frmdywj.h"
-#include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
-#include "support/temp_folder.h"
+#include "sample_export.h"
 #include "support/xlsx_readback.h"
 #include "ui/workbook.h"
 
@@ -34,34 +22,14 @@ namespace {
 
 using qftest::At;
 
-class SampleBillFamily : public qftest::AppFixture {
+class SampleBillFamily : public xtest::SampleExport<qftest::AppFixture> {
 protected:
-    SampleBillFamily() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-        reports::RegisterReportWindowRoutines(registry);
-        exports::RegisterTableExporters(registry);
-    }
-    ~SampleBillFamily() override { unsetenv("TMPDIR"); }
-
-    void SetUp() override {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        report = std::make_unique<reports::frmdywj>(app, registry);
-        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        report->LoadForm();
-        ui.ClearMessages();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenSampleBill()); }
 
     // The user chooses the table and presses "到Excel", answering 否 when asked; the file read back,
     // every worksheet of it the model of the same sheet.
     qftest::XlsxDump Press(const std::string& title, const char* exporter) {
-        report->Combo11.SetText(title);
-        report->Combo11_Click();
+        Choose(title);
         const std::int16_t code = state.report.CurrentReportTable;
         const exports::FamilyTable* table = exports::FamilyTableOf(exporter, code);
         if (table == nullptr) {
@@ -72,14 +40,8 @@ protected:
         const int count = exports::FamilySheetCount(*table, state, link.ReportGrid());
         const bool asks = table->count != exports::FamilyCount::ItemRows && count >= 2;
         if (asks) ui.ExpectExactMessage(exports::PageQuestion(count), ui::MsgAnswer::No);
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_EQ(ui.Messages().size(), asks ? 1u : 0u);
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        const qftest::XlsxDump d = PressToExcel(asks ? 1u : 0u);
+        if (d.empty()) return d;
         ui::Workbook model;
         const bool allSheets = table->count == exports::FamilyCount::ItemRows || asks;
         const int shown = std::max<int>(state.report.CurrentSheet, 1);
@@ -87,20 +49,10 @@ protected:
                                                ? exports::FamilyRange{{1, std::min(count, exports::kMaxPageSheets), true}, count}
                                                : exports::FamilyRange{{shown, shown, false}, 1};
         exports::BuildFamilyWorkbook(*table, app, link, range, model);
-        std::string names;
-        for (int i = 0; i < model.SheetCount(); ++i) {
-            names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
-            xtest::ExpectFileIsTheModel(model.Sheet(i), d);
-        }
-        EXPECT_EQ(At(d, "sheets"), names);
+        xtest::ExpectBookIsTheModel(model, d);
         ui.ClearMessages();
         return d;
     }
-
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> report;
 };
 
 // 附20 and 附25: one worksheet per chapter of the bill, no question; the chapter's title line, the

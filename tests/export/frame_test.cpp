@@ -155,11 +155,6 @@ TEST_F(Frame01, UserTextsInFootersShowAsTypedAndFitTheLimit) {
 
 class Press : public Frame01 {
 protected:
-    Press() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-    }
-    ~Press() override { unsetenv("TMPDIR"); }
     void ExpectFailureMessageOnce() {
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_EQ(ui.Messages()[0].text, exports::kExportFailed);
@@ -167,8 +162,7 @@ protected:
         EXPECT_EQ(ui.Messages()[0].buttons, ui::MsgButtons::OK);
         EXPECT_EQ(ui.Messages()[0].title, "信息提示");
     }
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    WorkbookFolder files{app};
 };
 
 TEST_F(Press, EachPressWritesANewFileAndTheDesktopOpensIt) {
@@ -182,7 +176,7 @@ TEST_F(Press, EachPressWritesANewFileAndTheDesktopOpensIt) {
         SCOPED_TRACE(file.string());
         EXPECT_TRUE(std::filesystem::is_regular_file(file));
         EXPECT_EQ(file.filename(), "01_20240506-100000.xlsx");
-        EXPECT_EQ(file.parent_path().parent_path(), tmp.Path());
+        EXPECT_EQ(file.parent_path().parent_path(), files.tmp.Path());
     }
     EXPECT_EQ(exports::ExportFileStem(35, 2024, 12, 1, 9, 5, 7), "01-1_20241201-090507");
     EXPECT_EQ(exports::ExportFileStem(1000, 2024, 12, 1, 9, 5, 7), "表_20241201-090507");
@@ -202,7 +196,7 @@ TEST_F(Press, ARefusingDesktopShowsTheMessageAndWhereTheWorkbookWasWritten) {
     EXPECT_EQ(ui.Messages()[0].title, "信息提示");
     // The work is kept: the file stays where it was written.
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
-    EXPECT_EQ(file.parent_path().parent_path(), tmp.Path());
+    EXPECT_EQ(file.parent_path().parent_path(), files.tmp.Path());
 }
 
 TEST_F(Press, WithoutAFileTheMessageShowsAndNothingOpens) {

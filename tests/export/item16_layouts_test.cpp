@@ -20,13 +20,6 @@ std::string R(int r, int c) { return std::to_string(r) + "," + std::to_string(c)
 std::string At(const char* column, int row) { return column + std::to_string(row); }
 std::string Span(const char* first, const char* last, int row) { return At(first, row) + ":" + At(last, row); }
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 class Item16Layouts : public ExportFixture {
 protected:
     Item16Layouts() {
@@ -38,15 +31,6 @@ protected:
     }
     // A grid of rows rows as the builder of 附16 leaves it: heads "H0,c", the item "1,c", lines "r,c".
     void ItemGrid(int rows) { PlainGrid(43, rows, 7); }
-
-    const ui::Worksheet& Lay(const char* exporter, int sheet = 1) {
-        book = std::make_unique<ui::Workbook>();
-        state.report.CurrentSheet = static_cast<std::int16_t>(sheet);
-        exports::BuildPageWorkbook(*exports::PageTableOf(exporter), app, window, {sheet, sheet, false}, *book);
-        EXPECT_EQ(book->Sheet(0).Name(), std::to_string(sheet));
-        EXPECT_EQ(book->Sheet(1).Name(), "Sheet1");
-        return book->Sheet(0);
-    }
 
     // Portrait A4, the title rows 1 to 5, the margins, centred on the page.
     static void ExpectPage(const ui::Worksheet& ws, double footerMargin) {
@@ -114,7 +98,7 @@ TEST_F(Item16Layouts, Forms0And2QuantityInGFramedFromRow3) {
     for (const Paged& c : kPaged) {
         SCOPED_TRACE(c.rows);
         ItemGrid(c.rows);
-        const ui::Worksheet& ws = Lay("dexcel43", 4);
+        const ui::Worksheet& ws = LayPage("dexcel43", 4);
         std::vector<std::string> merges = {"A1:I1", "A3:B3", "C3:D3", "H3:I3", "A4:B4", "C4:D4", "F4:I4"};
         AddNameMerges(merges, 5, c.end);
         EXPECT_EQ(Merges(ws), Sorted(merges));
@@ -143,7 +127,7 @@ TEST_F(Item16Layouts, Forms0And2QuantityInGFramedFromRow3) {
     window.ReportGrid1.SetTextMatrix(2, 5, "143.40");
     window.ReportGrid1.SetTextMatrix(2, 1, "=A1");
     window.ReportGrid1.SetTextMatrix(1, 4, "");
-    const ui::Worksheet& ws = Lay("dexcel43");
+    const ui::Worksheet& ws = LayPage("dexcel43");
     ExpectCells(ws, {{"H6", "#143.4|0.00"}, {"B6", "=A1"}, {"H3", ""}});
 }
 
@@ -158,7 +142,7 @@ TEST_F(Item16Layouts, Forms1And3QuantityInERow3OutsideTheFrame) {
             ItemGrid(c.rows);
             window.ReportGrid1.SetTextMatrix(1, 1, "  M5浆砌片石边沟 ");
             window.ReportGrid1.SetTextMatrix(22, 0, " 三");
-            const ui::Worksheet& ws = Lay("Dexcel431");
+            const ui::Worksheet& ws = LayPage("Dexcel431");
             std::vector<std::string> merges = {"A1:I1", "A3:C3", "H3:I3", "A4:B4", "C4:E4", "F4:G4", "H4:I4"};
             AddNameMerges(merges, 5, c.end);
             EXPECT_EQ(Merges(ws), Sorted(merges));
@@ -187,10 +171,10 @@ TEST_F(Item16Layouts, Forms1And3QuantityInERow3OutsideTheFrame) {
         }
     // Without a 三 row every name is centred; the mark of the worksheet before does not carry over.
     ItemGrid(34);
-    EXPECT_EQ(Style(Lay("Dexcel431"), "B37").horizontal, ui::HAlign::Centre);
+    EXPECT_EQ(Style(LayPage("Dexcel431"), "B37").horizontal, ui::HAlign::Centre);
     // A label emptied by the user: the item number alone.
     window.corners[2].clear();
-    EXPECT_EQ(Value(Lay("Dexcel431"), "A3"), "1,0");
+    EXPECT_EQ(Value(LayPage("Dexcel431"), "A3"), "1,0");
 }
 
 TEST_F(Item16Layouts, Jiangxi4ProjectNameTotalHeadWidthsAndFixedFooters) {
@@ -200,7 +184,7 @@ TEST_F(Item16Layouts, Jiangxi4ProjectNameTotalHeadWidthsAndFixedFooters) {
     for (const Paged& c : kPaged) {
         SCOPED_TRACE(c.rows);
         ItemGrid(c.rows);
-        const ui::Worksheet& ws = Lay("Dexcel431", 2);
+        const ui::Worksheet& ws = LayPage("Dexcel431", 2);
         std::vector<std::string> merges = {"A1:I1", "A3:C3", "G3:I3", "B4:F4", "H4:I4"};
         AddNameMerges(merges, 5, c.end);
         EXPECT_EQ(Merges(ws), Sorted(merges));
@@ -222,7 +206,7 @@ TEST_F(Item16Layouts, Jiangxi4ProjectNameTotalHeadWidthsAndFixedFooters) {
     }
     // A compiler's name too long for the file's footer is cut; the reviewer and the date stay whole.
     state.properties.Compiler = std::string(300 * 3, 'x');
-    const ui::WorksheetPageSetup& page = Lay("Dexcel431").PageSetup();
+    const ui::WorksheetPageSetup& page = LayPage("Dexcel431").PageSetup();
     EXPECT_EQ(page.leftFooter.substr(0, 14), "&10编制：xx");
     EXPECT_EQ(page.centerFooter, "&10复核：A&&B");
     EXPECT_EQ(page.rightFooter, "&10日期：&10&D");
@@ -240,7 +224,7 @@ TEST_F(Item16Layouts, MunicipalFormsWithoutRatesSheet3Of12) {
         SCOPED_TRACE(variant);
         window.variant = variant;
         ItemGrid(20);  // T = 23
-        const ui::Worksheet& ws = Lay("dexcel432", 3);
+        const ui::Worksheet& ws = LayPage("dexcel432", 3);
         std::vector<std::string> merges = {"A1:I1", "A2:B2", "A3:B3", "C3:G3", "A4:B4", "C4:I4"};
         AddNameMerges(merges, 5, 23);
         for (int row = 19; row <= 23; ++row) merges.push_back(Span("E", "G", row));
@@ -298,7 +282,7 @@ TEST_F(Item16Layouts, MunicipalFormsWithRates) {
     window.directIndirectRates = true;
     window.title = "综 合 合 价 分 析 表";
     ItemGrid(20);
-    const ui::Worksheet& ws = Lay("dexcel432", 3);
+    const ui::Worksheet& ws = LayPage("dexcel432", 3);
     std::vector<std::string> merges = {"A1:I1", "A2:B2", "A3:D3", "E3:I3", "A4:D4", "E4:I4"};
     AddNameMerges(merges, 5, 23);
     for (int row = 19; row <= 23; ++row) merges.push_back(Span("E", "G", row));
@@ -330,7 +314,7 @@ TEST_F(Item16Layouts, MunicipalFormsWithRates) {
     state.report.SheetCount = 13;
     window.directIndirectRates = false;
     window.ReportGrid1.SetTextMatrix(1, 4, "");
-    const ui::Worksheet& other = Lay("dexcel432", 13);
+    const ui::Worksheet& other = LayPage("dexcel432", 13);
     EXPECT_EQ(Value(other, "A32"), "日期：2024-5-6" + std::string(30, ' ') + "第13页 共13页");
     EXPECT_EQ(Value(other, "I3"), "");
 }

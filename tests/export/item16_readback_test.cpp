@@ -11,50 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "calc/project_calculation.h"
-#include "core/mod_pub_var.h"
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
-#include "core/sheet_columns.h"
 #include "export/page_loop.h"
-#include "export/table_exporters.h"
 #include "export_fixture.h"
-#include "platform/xlsx/xlsx_workbook.h"
-#include "preview/report_window_adapter.h"
-#include "reports/bind_reports.h"
-#include "reports/frmdywj.h"
-#include "reports/report_table_registry.h"
-#include "support/temp_folder.h"
+#include "sample_export.h"
 #include "support/xlsx_readback.h"
-#include "workbook_file_check.h"
 
 namespace xtest {
 namespace item16_readback_test {
 
 constexpr const char* kTitle16 = "附16  项目单价分析表";
 
-class SampleBillItem16 : public ExportFixture {
+class SampleBillItem16 : public SampleExport<ExportFixture> {
 protected:
-    SampleBillItem16() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-        reports::RegisterReportWindowRoutines(registry);
-        exports::RegisterTableExporters(registry);
-    }
-    ~SampleBillItem16() override { unsetenv("TMPDIR"); }
-
     void Open() {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        report = std::make_unique<reports::frmdywj>(app, registry);
-        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        report->LoadForm();
-        report->Combo11.SetText(kTitle16);
-        report->Combo11_Click();
+        ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
+        Choose(kTitle16);
         ui.ClearMessages();
     }
 
@@ -65,33 +36,8 @@ protected:
         report->Combo15.UserSelected(k);
         ui.ClearMessages();
         EXPECT_EQ(state.report.CurrentReportTable, 43);
-        const exports::PageTable& table = *exports::PageTableOf(exporter);
-        const int count = state.report.SheetCount;
-        ui.ExpectExactMessage(exports::PageQuestion(count), ui::MsgAnswer::No);
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_EQ(ui.Messages().size(), 1u);
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
-        preview::ReportWindowAdapter link(*report);
-        ui::Workbook model;
-        exports::BuildPageWorkbook(table, app, link, {1, std::min(count, exports::kMaxPageSheets), true}, model);
-        std::string names;
-        for (int i = 0; i < model.SheetCount(); ++i) {
-            names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
-            ExpectFileIsTheModel(model.Sheet(i), d);
-        }
-        EXPECT_EQ(At(d, "sheets"), names);
-        return d;
+        return PressAllPages(*exports::PageTableOf(exporter), state.report.SheetCount);
     }
-
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> report;
 };
 
 struct Key {

@@ -20,13 +20,6 @@ std::string At(const char* column, int row) { return column + std::to_string(row
 std::string R(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 class ItemLayouts : public ExportFixture {
 protected:
     ItemLayouts() {
@@ -35,14 +28,6 @@ protected:
         window.corners[3] = " A3标 ";
         window.signOff = {"编制：A&B", "复核：李四"};
         window.setup.dateLineOption = "打印当前日期";
-    }
-    // The sheet on show written as the loop writes it on Yes.
-    const ui::Worksheet& Lay(const char* exporter, int sheet = 1) {
-        book = std::make_unique<ui::Workbook>();
-        state.report.CurrentSheet = static_cast<std::int16_t>(sheet);
-        exports::BuildPageWorkbook(*exports::PageTableOf(exporter), app, window, {sheet, sheet, false}, *book);
-        EXPECT_EQ(book->Sheet(1).Name(), "Sheet1");
-        return book->Sheet(0);
     }
     static void ExpectPage(const ui::Worksheet& ws, ui::Orientation orientation, std::pair<int, int> titles,
                            std::optional<std::pair<int, int>> titleColumns) {
@@ -79,7 +64,7 @@ TEST_F(ItemLayouts, Annex07Form0AtItsThresholds) {
     for (const Case& c : {Case{30, 35}, Case{31, 65}, Case{60, 65}, Case{61, 95}, Case{95, 95}}) {
         SCOPED_TRACE(c.n);
         PlainGrid(27, c.n + 1, 13);
-        const ui::Worksheet& ws = Lay("dexcel27", 4);
+        const ui::Worksheet& ws = LayPage("dexcel27", 4);
         EXPECT_EQ(ws.Name(), "4");
         EXPECT_EQ(Merges(ws), "A1:L1 A2:D2 A3:D3 A4:L4 A5:L5");
         ExpectCells(ws, {{"A1", "单  价  分  析  表"}, {"A2", ""}, {"A3", "合同段：A3标"}, {"A4", "项目编号：1,0"},
@@ -130,7 +115,7 @@ TEST_F(ItemLayouts, Annex07Form1AllTenColumnsAndItsHeadRow) {
     for (const Case& c : {Case{30, 34}, Case{31, 64}, Case{60, 64}, Case{61, 94}, Case{92, 94}}) {
         SCOPED_TRACE(c.n);
         PlainGrid(27, c.n + 1, 10);
-        const ui::Worksheet& ws = Lay("dexcel27");
+        const ui::Worksheet& ws = LayPage("dexcel27");
         EXPECT_EQ(Merges(ws), "A1:J1 A3:J3");
         EXPECT_EQ(Value(ws, "A3"), "工程量清单      项目编号：1,0" + Blanks(10) + "项目名称：1,1" + Blanks(12) + "单位：1,2" +
                                        Blanks(12) + "单价：1,9元");
@@ -177,7 +162,7 @@ TEST_F(ItemLayouts, Annex07Form1RightFootersFromTodaysDateValue) {
             window.setup.footer = footer;
             window.setup.dateLineOption = c.option;
             state.properties.CompileDate = c.compileDate;
-            const ui::WorksheetPageSetup& page = Lay("dexcel27").PageSetup();
+            const ui::WorksheetPageSetup& page = LayPage("dexcel27").PageSetup();
             EXPECT_EQ(page.footerMargin, 20);
             EXPECT_EQ(page.leftHeader + page.centerHeader + page.rightHeader, "");
             EXPECT_EQ(page.leftFooter, footer ? "&10编制：A&&B" : "");
@@ -189,7 +174,7 @@ TEST_F(ItemLayouts, Annex07Form1RightFootersFromTodaysDateValue) {
 TEST_F(ItemLayouts, Annex07AnotherFormLeavesTheWorksheetNamedAndEmpty) {
     window.variant = "2   其他";
     PlainGrid(27, 5, 13);
-    const ui::Worksheet& ws = Lay("dexcel27", 3);
+    const ui::Worksheet& ws = LayPage("dexcel27", 3);
     EXPECT_EQ(ws.Name(), "3");
     EXPECT_EQ(ws.LastRow(), 0);
     EXPECT_EQ(Merges(ws), "");
@@ -252,7 +237,7 @@ TEST_F(Annex15Layouts, EveryFormAtItsThresholds) {
             window.variant = variants[form];
             const int rows = c.n + 1;
             Annex15Grid(rows);
-            const ui::Worksheet& ws = Lay("dexcel42", 2);
+            const ui::Worksheet& ws = LayPage("dexcel42", 2);
             EXPECT_EQ(ws.Name(), "2");
             // Merges: the title, the item lines by form, B:D on every row from the head to the block's
             // end, E:G on the summary lines of the numbered forms.
@@ -344,7 +329,7 @@ TEST_F(Annex15Layouts, FooterDateLabelEnglishInForm2Only) {
             SCOPED_TRACE(std::string(variant) + " " + c.option);
             window.variant = variant;
             window.setup.dateLineOption = c.option;
-            const ui::WorksheetPageSetup& page = Lay("dexcel42").PageSetup();
+            const ui::WorksheetPageSetup& page = LayPage("dexcel42").PageSetup();
             const std::string label = variant[0] == '2' ? "&10Date：" : "&10日期：";
             EXPECT_EQ(page.rightFooter, label + c.right);
             EXPECT_EQ(page.leftFooter, "&10Author：A&&B");
@@ -354,12 +339,12 @@ TEST_F(Annex15Layouts, FooterDateLabelEnglishInForm2Only) {
     window.variant = "2   黑英单价分析表";
     window.setup.dateLineOption = "打印编制日期";
     state.properties.CompileDate = " 2024-05-06 ";
-    EXPECT_EQ(Lay("dexcel42").PageSetup().rightFooter, "&10Date：2024-05-06");
+    EXPECT_EQ(LayPage("dexcel42").PageSetup().rightFooter, "&10Date：2024-05-06");
     window.setup.dateLineOption = "不打印日期时间";
-    EXPECT_EQ(Lay("dexcel42").PageSetup().rightFooter, "");
+    EXPECT_EQ(LayPage("dexcel42").PageSetup().rightFooter, "");
     window.setup.footer = false;
     window.setup.dateLineOption = "打印当前日期";
-    const ui::WorksheetPageSetup& bare = Lay("dexcel42").PageSetup();
+    const ui::WorksheetPageSetup& bare = LayPage("dexcel42").PageSetup();
     EXPECT_EQ(bare.leftFooter + bare.centerFooter + bare.rightFooter, "");
     EXPECT_EQ(bare.footerMargin, 20);
 }

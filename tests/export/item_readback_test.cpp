@@ -5,28 +5,13 @@
 // the summary lines of 附15 as text cells formatted "@".
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "calc/project_calculation.h"
-#include "core/mod_pub_var.h"
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
-#include "core/sheet_columns.h"
 #include "export/page_loop.h"
-#include "export/table_exporters.h"
-#include "platform/xlsx/xlsx_workbook.h"
-#include "preview/report_window_adapter.h"
-#include "reports/bind_reports.h"
-#include "reports/frmdywj.h"
-#include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
-#include "support/temp_folder.h"
+#include "sample_export.h"
 #include "support/xlsx_readback.h"
-#include "ui/workbook.h"
 
 namespace item_readback_test {
 
@@ -34,124 +19,21 @@ using qftest::At;
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// The width the file holds for a width in characters: whole pixels of a 7-pixel digit with 5
-// pixels of padding, in 1/256 of a character.
-double FileWidth(double width) {
-    const int pixels = static_cast<int>(width * 7 + 0.5) + 5;
-    return static_cast<int>(pixels / 7.0 * 256.0) / 256.0;
-}
-
-bool Covered(const ui::Worksheet& ws, int row, int col) {
-    for (const ui::SheetRange& m : ws.Merges())
-        if (row >= m.firstRow && row <= m.lastRow && col >= m.firstCol && col <= m.lastCol &&
-            (row != m.firstRow || col != m.firstCol))
-            return true;
-    return false;
-}
-
-std::string Merges(const ui::Worksheet& ws) {
-    std::vector<std::string> all;
-    for (const ui::SheetRange& m : ws.Merges()) all.push_back(ui::RangeAddress(m));
-    std::sort(all.begin(), all.end());
-    std::string text;
-    for (const std::string& m : all) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
-std::string Span(const std::optional<std::pair<int, int>>& span, bool columns) {
-    if (!span) return {};
-    auto end = [columns](int i) { return "$" + (columns ? ui::ColumnLetters(i) : std::to_string(i)); };
-    return end(span->first) + ":" + end(span->second);
-}
-
-void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump& d) {
-    const std::string p = ws.Name() + "!";
-    SCOPED_TRACE(ws.Name());
-    EXPECT_EQ(At(d, p + "merges"), Merges(ws));
-    for (int r = 1; r <= ws.LastRow(); ++r)
-        for (int c = 1; c <= ws.LastCol(); ++c) {
-            if (!ws.HasCell(r, c) || Covered(ws, r, c)) continue;
-            const std::string k = p + ui::ColumnLetters(c) + std::to_string(r);
-            SCOPED_TRACE(k);
-            const ui::CellView cell = ws.Cell(r, c);
-            switch (cell.kind) {
-                case ui::CellKind::Text:
-                    EXPECT_EQ(At(d, k + ".type"), "s");
-                    EXPECT_EQ(At(d, k + ".value"), cell.text);
-                    break;
-                case ui::CellKind::Number:
-                    EXPECT_EQ(At(d, k + ".type"), "n");
-                    EXPECT_EQ(std::stod(At(d, k + ".value")), cell.number);
-                    break;
-                case ui::CellKind::Empty: EXPECT_EQ(d.count(k + ".value"), 0u); break;
-            }
-            if (cell.style->textFormat) {
-                EXPECT_EQ(At(d, k + ".format"), "@");
-            }
-        }
-    for (const auto& [col, width] : ws.ColumnWidths())
-        EXPECT_EQ(std::stod(At(d, p + "width." + ui::ColumnLetters(col))), FileWidth(width)) << col;
-    for (const auto& [row, height] : ws.RowHeights())
-        EXPECT_EQ(std::stod(At(d, p + "height." + std::to_string(row))), height) << row;
-    const ui::WorksheetPageSetup& page = ws.PageSetup();
-    EXPECT_EQ(At(d, p + "titles"), Span(page.printTitleRows, false));
-    EXPECT_EQ(At(d, p + "titlecols"), Span(page.printTitleColumns, true));
-    EXPECT_EQ(At(d, p + "footer"), ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter));
-    EXPECT_EQ(At(d, p + "centre"), page.centerHorizontally ? "1" : "0");
-}
-
-class ItemReadBack : public qftest::AppFixture {
+class ItemReadBack : public xtest::SampleExport<qftest::AppFixture> {
 protected:
-    ItemReadBack() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        ui.SetNow({2024, 5, 6, 10, 0, 0});
-        app.SetWorkbookSaver(&saver);
-        reports::RegisterReportWindowRoutines(registry);
-        exports::RegisterTableExporters(registry);
-    }
-    ~ItemReadBack() override { unsetenv("TMPDIR"); }
+    ItemReadBack() { ui.SetNow({2024, 5, 6, 10, 0, 0}); }
 
-    void SetUp() override {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        report = std::make_unique<reports::frmdywj>(app, registry);
-        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        report->LoadForm();
-        ui.ClearMessages();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenSampleBill()); }
 
     // The table chosen, its form picked from the variant list, "到Excel" and 否; the file read back,
     // each of its worksheets the model of the same export.
     qftest::XlsxDump PressAll(const char* title, int form, const char* exporter) {
-        report->Combo11.SetText(title);
-        report->Combo11_Click();
+        Choose(title);
         report->Combo15.UserSelected(form);
         const exports::PageTable& table = *exports::PageTableOf(exporter);
         const int count = exports::PageSheetCount(table, state);
         ui.ClearMessages();
-        ui.ExpectExactMessage(exports::PageQuestion(count), ui::MsgAnswer::No);
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_EQ(ui.Messages().size(), 1u);
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
-        preview::ReportWindowAdapter link(*report);
-        ui::Workbook model;
-        exports::BuildPageWorkbook(table, app, link, {1, std::min(count, exports::kMaxPageSheets), true}, model);
-        std::string names;
-        for (int i = 0; i < model.SheetCount(); ++i) {
-            names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
-            ExpectFileIsTheModel(model.Sheet(i), d);
-        }
-        EXPECT_EQ(At(d, "sheets"), names);
-        return d;
+        return PressAllPages(table, count);
     }
 
     static void ExpectKeys(const qftest::XlsxDump& d, const std::vector<std::pair<std::string, std::string>>& keys) {
@@ -160,11 +42,6 @@ protected:
             EXPECT_EQ(At(d, key), value);
         }
     }
-
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> report;
 };
 
 // The first item, 103-1 临时道路修建、养护与拆除 (总额, quantity 1, 24504.12), its first norm line

@@ -3,23 +3,10 @@
 // and of each 节 (附28) with the item lines from the project sheet and the page texts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "calc/project_calculation.h"
-#include "core/mod_pub_var.h"
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
-#include "core/sheet_columns.h"
 #include "export/page_loop.h"
-#include "export/table_exporters.h"
-#include "platform/xlsx/xlsx_workbook.h"
-#include "reports/bind_reports.h"
-#include "reports/frmdywj.h"
-#include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
-#include "support/temp_folder.h"
+#include "sample_export.h"
 #include "support/xlsx_readback.h"
 
 namespace matrix_bill_workbook_test {
@@ -28,46 +15,19 @@ using qftest::At;
 
 const std::string kGap(8, ' ');
 
-class SampleBillMatrices : public qftest::AppFixture {
+class SampleBillMatrices : public xtest::SampleExport<qftest::AppFixture> {
 protected:
-    SampleBillMatrices() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-        reports::RegisterReportWindowRoutines(registry);
-        exports::RegisterTableExporters(registry);
-    }
-    ~SampleBillMatrices() override { unsetenv("TMPDIR"); }
-
-    void SetUp() override {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = core::BillOfQuantities;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, "示例清单.gqf")),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        report = std::make_unique<reports::frmdywj>(app, registry);
-        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        report->LoadForm();
-        ui.ClearMessages();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenSampleBill()); }
 
     void Choose(const std::string& title) {
-        report->Combo11.SetText(title);
-        report->Combo11_Click();
+        SampleExport::Choose(title);
         ui.ClearMessages();
     }
 
     // "到Excel" answered 否 to the question of `pages`; the file read back.
     qftest::XlsxDump PressAllSheets(int pages) {
         ui.ExpectExactMessage(exports::PageQuestion(pages), ui::MsgAnswer::No);
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_EQ(ui.Messages().size(), 1u);
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        return qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        return PressToExcel(1);
     }
 
     static std::string Names(int count) {
@@ -82,10 +42,6 @@ protected:
         return label + name + kGap + "单位：" + unit + kGap + "数量：" + quantity + kGap + "单价：";
     }
 
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> report;
 };
 
 // Thirteen 项 of at most three 细目 each: thirteen worksheets, one a 项, in the sheet's order.

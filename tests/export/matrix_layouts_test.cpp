@@ -22,13 +22,6 @@ namespace {
 
 using qftest::At;
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 std::string Row(const char* first, const char* last, int row) {
     return first + std::to_string(row) + ":" + last + std::to_string(row);
 }
@@ -47,37 +40,21 @@ const std::string kGap(8, ' ');
 class Annex18Layouts : public ExportFixture {
 protected:
     Annex18Layouts() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         state.properties.CompilingUnit = "青枫路桥公司";
         window.title = "分项工程单价分析表";
         window.variant = "0   默认单价分析表";
         sheet.SetCols(core::SheetColumnCount);
         sheet.SetRows(1);
         // The 项 row and the rows around it: another 项 before it that only shares its name.
-        AddItem({"一", "", "", "挖方", "", "m3", "10", "", "", "50", "", "", "", "", "", "1.00", "0.10"});
-        AddItem({" 二 ", "1 ", "", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
-        AddItem({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
+        AddSheetRow({"一", "", "", "挖方", "", "m3", "10", "", "", "50", "", "", "", "", "", "1.00", "0.10"});
+        AddSheetRow({" 二 ", "1 ", "", "挖方 ", "", "m3", "1200", "", "", "51", "", "", "", "", "", "24,000.00", "20.00"});
+        AddSheetRow({"三", "", "", "填方", "", "m3", "300", "", "", "60", "", "", "", "", "", "900.00", "3.00"});
         state.report.CurrentReportTable = 48;
-    }
-    ~Annex18Layouts() override { unsetenv("TMPDIR"); }
-
-    void AddItem(const std::vector<std::string>& cells) {
-        const int r = sheet.Rows();
-        sheet.SetRows(r + 1);
-        for (std::size_t c = 0; c < cells.size(); ++c) sheet.SetTextMatrix(r, static_cast<int>(c), cells[c]);
     }
 
     // A sheet of n grid rows: head texts "Hr,c" in rows 0 to 5, resource codes in column 0 from row 6
     // (codes[i] for row 6 + i, else "行r", no number), other cells "r,c", the closing line last.
-    void Sheet18(int n, const std::vector<std::string>& codes = {}) {
-        Grid(48, n, 18, [&](int r, int c) {
-            if (r < 6) return "H" + std::to_string(r) + "," + std::to_string(c);
-            if (c == 0)
-                return r - 6 < static_cast<int>(codes.size()) ? codes[static_cast<std::size_t>(r - 6)] : "行" + std::to_string(r);
-            return std::to_string(r) + "," + std::to_string(c);
-        });
-    }
+    void Sheet18(int n, const std::vector<std::string>& codes = {}) { MatrixGrid(48, n, 18, codes); }
 
     // The sheet on show with the 项 in Combo2, written as the loop writes it on Yes.
     const ui::Worksheet& Lay(const char* item = "挖方   /51", int sheetNo = 2) {
@@ -85,14 +62,10 @@ protected:
         window.Combo2.AddItem(item);
         window.Combo2.SetText(item);
         state.report.ItemSheetNo = 3;
-        state.report.CurrentSheet = static_cast<std::int16_t>(sheetNo);
-        book = std::make_unique<ui::Workbook>();
-        exports::BuildPageWorkbook(*exports::PageTableOf("dexcel48"), app, window, {sheetNo, sheetNo, false}, *book);
-        return book->Sheet(0);
+        return LayPage("dexcel48", sheetNo);
     }
 
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    WorkbookFolder files{app};
 };
 
 // No on a 项 of six 细目 and one of three: the walk of four 细目 a sheet, each worksheet with its
@@ -100,22 +73,11 @@ protected:
 TEST_F(Annex18Layouts, AllSheetsWalkTheItemsFourDetailsASheet) {
     state.report.ItemSheetNo = 3;
     const std::vector<std::pair<std::string, int>> items = {{"挖方   /51", 6}, {"填方  /60", 3}};
-    for (const auto& item : items) window.Combo2.AddItem(item.first);
-    window.Combo1.Change = [&] {
-        const int m = window.PickerPosition("Combo1");
-        std::string group;
-        for (int i = m / 4 * 4; i < std::min(m / 4 * 4 + 4, window.PickerCount("Combo1")); ++i)
-            group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+    const auto detail = [](int p, int i) { return (p == 0 ? "A" : "B") + std::to_string(i); };
+    ItemPickers(items, 4, detail, [&](const std::string& group) {
         Sheet18(30);
         window.ReportGrid1.SetTextMatrix(1, 4, group);
-    };
-    window.Combo2.Change = [&] {
-        const int p = window.PickerPosition("Combo2");
-        window.Combo1.Clear();
-        for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i)
-            window.Combo1.AddItem((p == 0 ? "A" : "B") + std::to_string(i));
-        window.Combo1.SetText(window.Combo1.List(0));
-    };
+    });
     window.Combo2.SetText(items[1].first);
     window.setup.titleFont = " 宋体 ";
     window.setup.titleBold = true;

@@ -43,14 +43,11 @@ void FrameSteps(exports::Frame& f, const exports::FamilySheet& page) {
 class FamilyFrame : public ExportFixture {
 protected:
     FamilyFrame() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         seen.clear();
         failAt = 0;
         window.title = "单价分析表";
         window.setup.titleFont = "  黑体 ";
     }
-    ~FamilyFrame() override { unsetenv("TMPDIR"); }
 
     // The row of the table with the recording layout in place of its own.
     exports::FamilyTable Recording(const char* exporter, std::int16_t code) {
@@ -77,8 +74,7 @@ protected:
     }
 
     qftest::XlsxDump dump;
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    xtest::WorkbookFolder files{app};
 };
 
 // Each table's title, page set-up, footer block and copied columns, as its row gives them.
@@ -220,22 +216,10 @@ TEST_F(FamilyFrame, Annex32WalksThreeDetailsASheet) {
     const exports::FamilyTable table = Recording("dexcel62", 62);
     state.report.Annex32SheetNo = 5;
     const std::vector<std::pair<std::string, int>> items = {{"路基  /3", 5}, {"路面  /20", 8}};
-    window.Combo2.AddItem(items[0].first);
-    window.Combo2.AddItem(items[1].first);
-    window.Combo1.Change = [&] {
-        const int m = window.PickerPosition("Combo1");
-        std::string group;
-        for (int i = m / 3 * 3; i < std::min(m / 3 * 3 + 3, window.PickerCount("Combo1")); ++i)
-            group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+    const auto detail = [](int p, int i) { return std::to_string(p) + "-" + std::to_string(i); };
+    ItemPickers(items, 3, detail, [&](const std::string& group) {
         SheetGrid(62, group, 15);
-    };
-    window.Combo2.Change = [&] {
-        const int p = window.PickerPosition("Combo2");
-        window.Combo1.Clear();
-        for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i)
-            window.Combo1.AddItem(std::to_string(p) + "-" + std::to_string(i));
-        window.Combo1.SetText(window.Combo1.List(0));
-    };
+    });
     window.Combo2.SetText(items[1].first);
     ui.ExpectExactMessage(exports::PageQuestion(5), ui::MsgAnswer::No);
     EXPECT_EQ(Export(table), "1|2|3|4|5|Sheet1");

@@ -21,13 +21,6 @@ std::string At(const char* column, int row) { return column + std::to_string(row
 // "B4:D4".
 std::string Span(const char* first, const char* last, int row) { return At(first, row) + ":" + At(last, row); }
 
-std::string Sorted(std::vector<std::string> merges) {
-    std::sort(merges.begin(), merges.end());
-    std::string text;
-    for (const std::string& m : merges) text += (text.empty() ? "" : " ") + m;
-    return text;
-}
-
 std::optional<double> Height(const ui::Worksheet& ws, int row) { return ws.RowHeight(row); }
 
 class PageLayouts : public ExportFixture {
@@ -35,14 +28,6 @@ protected:
     PageLayouts() {
         state.properties.ContractSection = "A3标";
         window.title = "单  价  分  析  表";
-    }
-    // The sheet on show written as the loop writes it on Yes.
-    const ui::Worksheet& Lay(const char* exporter, int sheet = 1) {
-        book = std::make_unique<ui::Workbook>();
-        state.report.CurrentSheet = static_cast<std::int16_t>(sheet);
-        exports::BuildPageWorkbook(*exports::PageTableOf(exporter), app, window, {sheet, sheet, false}, *book);
-        EXPECT_EQ(book->Sheet(1).Name(), "Sheet1");
-        return book->Sheet(0);
     }
     static void ExpectPage(const ui::Worksheet& ws, ui::Orientation orientation, std::pair<int, int> titles, double top,
                            double footerMargin) {
@@ -94,7 +79,7 @@ TEST_F(PageLayouts, Table08ShortLongAndPastTheLongForm) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         PlainGrid(8, c.n, 18, 6);
-        const ui::Worksheet& ws = Lay("dexcel08", 3);
+        const ui::Worksheet& ws = LayPage("dexcel08", 3);
         EXPECT_EQ(ws.Name(), "3");
         const int s = c.summaryRow;
         std::vector<std::string> merges = {"A1:R1", "A2:E2", "A3:E3", "P3:R3", "A4:A9", "Q4:R8"};
@@ -138,7 +123,7 @@ TEST_F(PageLayouts, Table08ShortLongAndPastTheLongForm) {
     window.Combo2.AddItem("  桥梁工程 ");
     window.Combo2.SetText("  桥梁工程 ");
     PlainGrid(8, 37, 18, 6);
-    EXPECT_EQ(Value(Lay("dexcel08"), "A3"), "工程名称：桥梁工程");
+    EXPECT_EQ(Value(LayPage("dexcel08"), "A3"), "工程名称：桥梁工程");
 }
 
 TEST_F(PageLayouts, FooterBlockByTheDateOptionAndTheFooterBox) {
@@ -165,7 +150,7 @@ TEST_F(PageLayouts, FooterBlockByTheDateOptionAndTheFooterBox) {
                 window.setup.footer = footer;
                 window.setup.dateLineOption = c.option;
                 state.properties.CompileDate = c.compileDate;
-                const ui::WorksheetPageSetup& page = Lay(exporter).PageSetup();
+                const ui::WorksheetPageSetup& page = LayPage(exporter).PageSetup();
                 EXPECT_EQ(page.footerMargin, 20);
                 EXPECT_EQ(page.leftHeader + page.centerHeader + page.rightHeader, "");
                 EXPECT_EQ(page.leftFooter, footer ? "&10编制：A&&B" : "");
@@ -182,7 +167,7 @@ TEST_F(PageLayouts, Annex03CopiesTheWholeGrid) {
     for (const int n : {40, 74}) {
         SCOPED_TRACE(n);
         PlainGrid(23, n, 10, 6);
-        const ui::Worksheet& ws = Lay("dexcel23", 2);
+        const ui::Worksheet& ws = LayPage("dexcel23", 2);
         EXPECT_EQ(ws.Name(), "2");
         std::vector<std::string> merges = {"A1:J1", "A2:D2", "A3:D3", "A4:A9"};
         for (int row = 4; row <= 8; ++row)
@@ -222,7 +207,7 @@ TEST_F(PageLayouts, Annex08FramesBlocksOfFixedHeight) {
     for (const Case& c : {Case{3, 36}, Case{34, 36}, Case{35, 68}, Case{66, 68}, Case{67, 100}, Case{101, 100}}) {
         SCOPED_TRACE(c.rows);
         PlainGrid(28, c.rows, 7);
-        const ui::Worksheet& ws = Lay("dexcel28", 4);
+        const ui::Worksheet& ws = LayPage("dexcel28", 4);
         EXPECT_EQ(Merges(ws), "A1:G1 A2:G2 A3:G3");
         EXPECT_EQ(Value(ws, "A2"), "清单编号：1,0" + std::string(22, ' ') + "单位：1,2" + std::string(22, ' ') + "数量：1,3");
         EXPECT_EQ(Value(ws, "A3"), "分项名称：1,1" + std::string(29, ' ') + "单价：1,4");
@@ -244,7 +229,7 @@ TEST_F(PageLayouts, Annex08FramesBlocksOfFixedHeight) {
     // An item of quantity 0 has no unit price.
     PlainGrid(28, 5, 7);
     window.ReportGrid1.SetTextMatrix(1, 4, "");
-    EXPECT_EQ(Value(Lay("dexcel28"), "A3"), "分项名称：1,1" + std::string(29, ' ') + "单价：");
+    EXPECT_EQ(Value(LayPage("dexcel28"), "A3"), "分项名称：1,1" + std::string(29, ' ') + "单价：");
 }
 
 TEST_F(PageLayouts, Annex14InformationRowsAndTheNameOverThreeColumns) {
@@ -255,7 +240,7 @@ TEST_F(PageLayouts, Annex14InformationRowsAndTheNameOverThreeColumns) {
     for (const Case& c : {Case{20, 37}, Case{34, 37}, Case{35, 69}, Case{66, 69}, Case{67, 70}}) {
         SCOPED_TRACE(c.rows);
         PlainGrid(41, c.rows, 7);
-        const ui::Worksheet& ws = Lay("dexcel41");
+        const ui::Worksheet& ws = LayPage("dexcel41");
         std::vector<std::string> merges = {"A1:I1", "A2:D2", "G2:I2", "A3:B3", "C3:D3", "F3:I3", "A4:B4"};
         for (int row = 5; row <= c.blockEnd; ++row) merges.push_back("B" + std::to_string(row) + ":D" + std::to_string(row));
         EXPECT_EQ(Merges(ws), Sorted(merges));
@@ -278,7 +263,7 @@ TEST_F(PageLayouts, Annex14InformationRowsAndTheNameOverThreeColumns) {
     }
     state.properties.ProjectName.clear();
     state.properties.ContractSection.clear();
-    const ui::Worksheet& bare = Lay("dexcel41");
+    const ui::Worksheet& bare = LayPage("dexcel41");
     ExpectCells(bare, {{"A2", "建设项目名称："}, {"G2", "合同段："}});
 }
 
@@ -292,7 +277,7 @@ TEST_F(PageLayouts, Annex17FixedHeadUnitPriceBeforeQuantityAndNoFooters) {
     for (const Case& c : {Case{5, 37, 19}, Case{32, 37, 19}, Case{33, 69, 18.5}, Case{64, 69, 18.5}, Case{65, 70, 18.5}}) {
         SCOPED_TRACE(c.rows);
         PlainGrid(47, c.rows, 7);
-        const ui::Worksheet& ws = Lay("dexcel47");
+        const ui::Worksheet& ws = LayPage("dexcel47");
         const std::string fee = std::to_string(c.rows + 4);
         std::vector<std::string> merges = {"A1:F1", "A2:B2", "A3:A7", "D" + fee + ":E" + fee};
         for (int row = 3; row <= 6; ++row) {

@@ -23,11 +23,6 @@ using qftest::At;
 
 class PageLoop : public ExportFixture {
 protected:
-    PageLoop() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-    }
-    ~PageLoop() override { unsetenv("TMPDIR"); }
 
     static const exports::PageTable& Table(const char* exporter) { return *exports::PageTableOf(exporter); }
 
@@ -68,8 +63,7 @@ protected:
 
     std::vector<int> chosen;
     qftest::XlsxDump dump;
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
+    WorkbookFolder files{app};
 };
 
 TEST_F(PageLoop, TheQuestionAndItsAnswers) {
@@ -86,7 +80,7 @@ TEST_F(PageLoop, TheQuestionAndItsAnswers) {
     EXPECT_EQ(ui.Messages()[0].title, "问题提示");
     EXPECT_TRUE(ui.OpenedDocuments().empty());
     EXPECT_TRUE(chosen.empty());
-    EXPECT_TRUE(std::filesystem::is_empty(tmp.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(files.tmp.Path()));
 
     // Yes on sheet 7: the grid as shown, with the user's edit, nothing stepped.
     window.ReportGrid1.SetTextMatrix(3, 1, "用户改的");
@@ -165,23 +159,11 @@ TEST_F(PageLoop, Table08WalksThroughTheItemsInGroupsOfFour) {
     state.report.ItemSheetNo = 3;
     const std::vector<std::pair<std::string, int>> items = {{"路基  /3", 6}, {"路面  /20", 3}};
     std::vector<std::string> groups;
-    window.Combo2.AddItem(items[0].first);
-    window.Combo2.AddItem(items[1].first);
-    window.Combo1.Change = [&] {
-        const int m = window.PickerPosition("Combo1");
-        std::string group;
-        for (int i = m / 4 * 4; i < std::min(m / 4 * 4 + 4, window.PickerCount("Combo1")); ++i)
-            group += (group.empty() ? "" : " ") + window.PickerEntry("Combo1", i);
+    const auto detail = [](int p, int i) { return std::to_string(p) + "-" + std::to_string(i); };
+    ItemPickers(items, 4, detail, [&](const std::string& group) {
         groups.push_back(group);
         Grid(8, 37, 18, [&](int r, int c) { return r == 0 && c == 4 ? group : std::to_string(r) + "," + std::to_string(c); });
-    };
-    window.Combo2.Change = [&] {
-        const int p = window.PickerPosition("Combo2");
-        window.Combo1.Clear();
-        for (int i = 0; i < items[static_cast<std::size_t>(p)].second; ++i)
-            window.Combo1.AddItem(std::to_string(p) + "-" + std::to_string(i));
-        window.Combo1.SetText(window.Combo1.List(0));
-    };
+    });
     // The window shows the second 项.
     window.Combo2.SetText(items[1].first);
     groups.clear();

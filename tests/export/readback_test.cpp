@@ -27,6 +27,7 @@
 #include "reports/report_table_registry.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
+#include "sample_export.h"
 #include "workbook_file_check.h"
 
 namespace xtest {
@@ -34,14 +35,8 @@ namespace {
 
 using qftest::At;
 
-class ReadBack : public ExportFixture {
+class ReadBack : public SampleExport<ExportFixture> {
 protected:
-    ReadBack() {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-    }
-    ~ReadBack() override { unsetenv("TMPDIR"); }
-
     // Exports the grid on show, then compares the file with the model of the same grid.
     qftest::XlsxDump ExportAndCompare(exports::TableExporter exporter) {
         const std::size_t opened = ui.OpenedDocuments().size();
@@ -60,9 +55,6 @@ protected:
         ExpectFileIsTheModel(Build(exporter), d);
         return d;
     }
-
-    qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
 };
 
 // Body texts as the builders write them: amounts, rates, counts, grouped amounts, item numbers and
@@ -223,21 +215,8 @@ TEST_F(ReadBack, BillOfQuantitiesByChaptersAndOnOnePage) {
 // The sample budget computed, its report window with the program's builders and exporters.
 class SampleBudget : public ReadBack {
 protected:
-    SampleBudget() {
-        reports::RegisterReportWindowRoutines(registry);
-        exports::RegisterTableExporters(registry);
-    }
     void Open(std::int16_t kind = core::Budget, const char* sample = "示例预算.ggy") {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, sample)),
-                  core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        report = std::make_unique<reports::frmdywj>(app, registry);
-        report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        report->LoadForm();
-        ui.ClearMessages();
+        ASSERT_NO_FATAL_FAILURE(OpenSample(kind, sample));
     }
     // The user picks the table of the code and presses "到Excel".
     qftest::XlsxDump Press(std::int16_t code) {
@@ -246,14 +225,8 @@ protected:
             if (title.kinds.find('1') != std::string_view::npos) report->Combo11.SetText(std::string(title.text));
         report->Combo11_Click();
         EXPECT_EQ(state.report.CurrentReportTable, code);
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_TRUE(ui.Messages().empty());
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
+        const qftest::XlsxDump d = PressToExcel(0);
+        if (d.empty()) return d;
         preview::ReportWindowAdapter link(*report);
         ui::Workbook model;
         exports::BuildTableWorkbook(code < 20 ? exports::TableExporter::Dexcel20 : exports::TableExporter::Dexcel80, app,
@@ -261,9 +234,6 @@ protected:
         ExpectFileIsTheModel(model.Sheet(0), d);
         return d;
     }
-
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> report;
 };
 
 TEST_F(SampleBudget, Table01AndTheOtherSummaryTablesInTheWorkbook) {
@@ -369,26 +339,7 @@ protected:
         report->Combo11_Click();
         EXPECT_EQ(state.report.CurrentReportTable, code);
         const exports::PageTable& table = *exports::PageTableOf(exporter);
-        const int count = exports::PageSheetCount(table, state);
-        ui.ExpectExactMessage(exports::PageQuestion(count), ui::MsgAnswer::No);
-        const std::size_t opened = ui.OpenedDocuments().size();
-        report->Command6_Click();
-        EXPECT_EQ(ui.Messages().size(), 1u);
-        if (ui.OpenedDocuments().size() != opened + 1) {
-            ADD_FAILURE() << "no workbook opened";
-            return {};
-        }
-        const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
-        preview::ReportWindowAdapter link(*report);
-        ui::Workbook model;
-        exports::BuildPageWorkbook(table, app, link, {1, std::min(count, exports::kMaxPageSheets), true}, model);
-        std::string names;
-        for (int i = 0; i < model.SheetCount(); ++i) {
-            names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
-            ExpectFileIsTheModel(model.Sheet(i), d);
-        }
-        EXPECT_EQ(At(d, "sheets"), names);
-        return d;
+        return PressAllPages(table, exports::PageSheetCount(table, state));
     }
 };
 

@@ -78,6 +78,10 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
                 case ui::CellKind::Empty: EXPECT_EQ(d.count(k + ".value"), 0u); break;
             }
             const ui::CellStyle& s = *cell.style;
+            // A text cell formatted as text keeps "@", so that what looks like a formula stays a text.
+            if (cell.kind == ui::CellKind::Text && s.textFormat) {
+                EXPECT_EQ(At(d, k + ".format"), "@");
+            }
             if (s == ui::CellStyle{}) continue;
             const std::string font = At(d, k + ".font");
             const std::string name = s.fontName.empty() ? "Calibri" : s.fontName;

@@ -28,7 +28,11 @@ TEST(WorkbookAddresses, LettersRangesAndRowAndColumnSpans) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ui::RangeAt(bad), base::Failure);
     }
-    EXPECT_THROW(ui::RowSpanAt("A1:B2"), base::Failure);
+    EXPECT_EQ(ui::RowSpanAt("7:1048576"), (std::pair{7, 1048576}));
+    for (const char* bad : {"A1:B2", "$0:$4", "$4:$1", "$1", "1:", "$1:$1048577"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ui::RowSpanAt(bad), base::Failure);
+    }
     EXPECT_EQ(ui::ColumnSpanAt("$A:$D"), (std::pair{1, 4}));
     EXPECT_EQ(ui::ColumnSpanAt("AA:AB"), (std::pair{27, 28}));
     for (const char* bad : {"$D:$A", "$1:$4", "A1:B2", "A", "$A:", "a:d"}) {

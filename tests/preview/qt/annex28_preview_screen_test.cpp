@@ -67,16 +67,9 @@ void FiveNorms(reports::frmdywj& w) {
     reports::FinishTable(w, 2);
 }
 
-class Annex28OnScreen : public qftest::DesktopAppFixture {
+class Annex28OnScreen : public previewqt::PreviewScreen {
 protected:
-    qfroad::ProgramTables tables;
-    void SetUp() override {
-        qfroad::BindProgram(app, tables);
-        tables.reportTables.SetRoutine("xd58bg", FiveNorms);
-        ASSERT_NO_FATAL_FAILURE(OpenSample(core::BillOfQuantities, "示例清单.gqf"));
-        calc::Gcxmjs(app);
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnSampleBill("xd58bg", FiveNorms)); }
 };
 
 TEST_F(Annex28OnScreen, FiveNormsOverTwoSheetsAndTwoPages) {

@@ -30,16 +30,9 @@ using previewqt::TableOf;
 using qftest::SaveScreenshot;
 using qftest::Settle;
 
-class Annex01OnScreen : public qftest::DesktopAppFixture {
+class Annex01OnScreen : public previewqt::PreviewScreen {
 protected:
-    qfroad::ProgramTables tables;
-
-    void SetUp() override {
-        qfroad::BindProgram(app, tables);
-        ASSERT_NO_FATAL_FAILURE(OpenSample(core::BillOfQuantities, "示例清单.gqf"));
-        calc::Gcxmjs(app);
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnSampleBill()); }
 
     // The page shows the sheet's chapter on its first row and, from page row 3 on, the grid's lines
     // that the builder marked for the sheet (column 6), in their order.

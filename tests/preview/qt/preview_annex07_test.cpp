@@ -29,16 +29,9 @@ using previewqt::TableOf;
 using qftest::SaveScreenshot;
 using qftest::Settle;
 
-class Annex07OnScreen : public qftest::DesktopAppFixture {
+class Annex07OnScreen : public previewqt::PreviewScreen {
 protected:
-    qfroad::ProgramTables tables;
-
-    void SetUp() override {
-        qfroad::BindProgram(app, tables);
-        ASSERT_NO_FATAL_FAILURE(OpenSample(core::BillOfQuantities, "示例清单.gqf"));
-        calc::Gcxmjs(app);
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnSampleBill()); }
 
     // The preview's page shows the item of the report grid as the report window built it.
     void ExpectItemShown(preview::frmdyyl& p, const reports::frmdywj& w, int sheet) {

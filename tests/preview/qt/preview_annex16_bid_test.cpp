@@ -139,17 +139,9 @@ void ClickInPopupWhenShown(const QString& caption) {
     poll->start(20);
 }
 
-class Annex16BidOnScreen : public qftest::DesktopAppFixture {
+class Annex16BidOnScreen : public previewqt::PreviewScreen {
 protected:
-    qfroad::ProgramTables tables;
-
-    void SetUp() override {
-        qfroad::BindProgram(app, tables);
-        tables.reportTables.SetRoutine("xd43bg1", LongFirstItem);
-        ASSERT_NO_FATAL_FAILURE(OpenSample(core::BillOfQuantities, "示例清单.gqf"));
-        calc::Gcxmjs(app);
-        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnSampleBill("xd43bg1", LongFirstItem)); }
     // The last paragraph of the page: the item's number.
     static std::string LastText(preview::frmdyyl& p) {
         std::string last;

@@ -9,14 +9,13 @@
 #include "core/commands.h"
 #include "report_window_on_screen.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
 namespace bill_sums_on_screen_test {
 
 using qftest::SaveScreenshot;
+using reportsqt::PickEntry;
 using reportsqt::Settle;
 
 class BillSumsOnScreen : public reportsqt::ReportWindowScreen {
@@ -24,39 +23,6 @@ protected:
     void SetUp() override {
         ReportWindowScreen::SetUp();
         OpenAndShow(core::BillOfQuantities, Sample("示例清单.gqf"));
-    }
-    // The visible drop-down of the window that lists the entry.
-    static QComboBox* ComboListing(QWidget* shown, const QString& entry) {
-        for (QComboBox* combo : shown->findChildren<QComboBox*>())
-            if (combo->isVisible() && combo->findText(entry) >= 0) return combo;
-        return nullptr;
-    }
-    // The user opens the drop-down that lists the entry and clicks the entry.
-    static void PickEntry(QWidget* shown, const std::string& text) {
-        const QString entry = QString::fromStdString(text);
-        QComboBox* combo = ComboListing(shown, entry);
-        ASSERT_NE(combo, nullptr) << text;
-        // A click on the drop-down's arrow (the text part of an editable box takes typing).
-        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
-        Settle();
-        QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(list->isVisible()) << text;
-        const QModelIndex index = list->model()->index(combo->findText(entry), 0);
-        list->scrollTo(index);
-        Settle(100);
-        const QRect rect = list->visualRect(index);
-        ASSERT_TRUE(rect.isValid()) << text;
-        QTest::mouseMove(list->viewport(), rect.center());
-        Settle(50);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        Settle();
-        if (list->isVisible()) {
-            // The popup kept the click for itself: the keys the user would use, Enter on the entry.
-            list->setCurrentIndex(index);
-            QTest::keyClick(list, Qt::Key_Return);
-            Settle();
-        }
-        EXPECT_EQ(combo->currentText(), entry);
     }
 };
 

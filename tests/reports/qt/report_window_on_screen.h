@@ -1,6 +1,7 @@
 // tests/reports/qt/report_window_on_screen.h — what the report window's screen tests share: a running
 // qfroad on the shared desktop with the report routines bound, a sample project opened as the file
-// tree opens it and computed, the main window shown; and the report window once "工程报表" showed it.
+// tree opens it and computed, the main window shown; the report window once "工程报表" showed it;
+// its tabs and lists clicked as the user clicks them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "core/sheet_layout.h"
 #include "platform/qt/application.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
@@ -30,9 +32,12 @@
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 namespace reportsqt {
 
@@ -77,5 +82,53 @@ protected:
         return nullptr;
     }
 };
+
+// A click on the tab of the report window's tab header.
+inline void ClickTab(QWidget* window, int tab) {
+    auto* header = window->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->TabRect(tab).center());
+    Settle(300);
+}
+
+// The visible combo box of the window whose list holds entry.
+inline QComboBox* ComboHolding(QWidget* window, const QString& entry) {
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        if (box->isVisible() && box->findText(entry) >= 0) return box;
+    return nullptr;
+}
+
+// The user opens the drop-down by its arrow (the text part of an editable box takes typing) and
+// clicks the entry; when the list keeps the click for itself, Enter on the entry, as the user would.
+inline void ClickEntry(QComboBox* box, int index) {
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    Settle();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex entry = list->model()->index(index, 0);
+    list->scrollTo(entry);
+    Settle(100);
+    const QRect rect = list->visualRect(entry);
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseMove(list->viewport(), rect.center());
+    Settle(50);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    Settle();
+    if (list->isVisible()) {
+        list->setCurrentIndex(entry);
+        QTest::keyClick(list, Qt::Key_Return);
+        Settle();
+    }
+    EXPECT_EQ(box->currentIndex(), index);
+}
+
+// The entry of the window's visible list that holds it, clicked.
+inline void PickEntry(QWidget* window, const QString& entry) {
+    QComboBox* box = ComboHolding(window, entry);
+    ASSERT_NE(box, nullptr) << entry.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ClickEntry(box, box->findText(entry)));
+    EXPECT_EQ(box->currentText(), entry);
+}
 
 }  // namespace reportsqt

@@ -1,0 +1,204 @@
+// tests/export/qt/export_on_screen.h — what the screen tests of the report window's "到Excel" share:
+// the report window's desktop with the exporters and the workbook writer; a desktop with no program
+// for workbooks (its data and configuration folders empty, temp files in a folder of the test's
+// own); the report window reached by "工程报表" and closed however its script ends; its tabs and
+// lists clicked as the user clicks them; the boxes of a press answered as the user answers them;
+// and the workbook the closing message names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "export/table_exporters.h"
+#include "platform/qt/form_window.h"
+#include "platform/xlsx/xlsx_workbook.h"
+#include "reports/frmdywj.h"
+#include "reports/qt/report_window_on_screen.h"
+#include "support/qt/desktop_session.h"
+#include "support/temp_folder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace exportqt {
+
+using qftest::Settle;
+using qftest::WaitUntil;
+
+// The start of the message that names the written workbook when no program opens it.
+inline const std::string kSavedIn = "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。\n\n工作簿已保存在：";
+
+// An environment variable set for the test and put back after it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// While it lives the desktop knows no program for workbooks (its data and configuration folders
+// are the empty folder), and temp files go to temp.
+class NoWorkbookProgram {
+public:
+    NoWorkbookProgram(const std::filesystem::path& empty, const std::filesystem::path& temp)
+        : data_("XDG_DATA_HOME", empty.string()), dataDirs_("XDG_DATA_DIRS", empty.string()),
+          config_("XDG_CONFIG_HOME", empty.string()), configDirs_("XDG_CONFIG_DIRS", empty.string()),
+          desktop_("XDG_CURRENT_DESKTOP", ""), temp_("TMPDIR", temp.string()) {}
+
+private:
+    ScopedEnv data_, dataDirs_, config_, configDirs_, desktop_, temp_;
+};
+
+// Runs done when it goes out of scope, however the block it guards ends.
+class AtExit {
+public:
+    explicit AtExit(std::function<void()> done) : done_(std::move(done)) {}
+    ~AtExit() { done_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    std::function<void()> done_;
+};
+
+// While it lives, every box that shows is answered as the user answers it: a number asked for is
+// kept as offered; the page question ("本表格共有：…") is pictured as questionShot and answered with
+// a click on answer, whose caption is checked; any other message is read, pictured as messageShot
+// and closed with its OK.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(QMessageBox::StandardButton answer, const char* questionShot = nullptr,
+                        const char* messageShot = nullptr) {
+        poll_.setInterval(50);
+        QObject::connect(&poll_, &QTimer::timeout, [this, answer, questionShot, messageShot] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                inputAsked = true;
+                input->accept();
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) return;
+            const std::string text = box->text().toStdString();
+            if (question.empty() && text.rfind("本表格共有：", 0) == 0) {
+                question = text;
+                questionTitle = box->windowTitle().toStdString();
+                if (questionShot != nullptr) qftest::SaveScreenshot(questionShot, box);
+                QAbstractButton* button = box->button(answer);
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text().toStdString(), answer == QMessageBox::Yes ? "是" : "否");
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+            messages.push_back(text);
+            messageTitles.push_back(box->windowTitle().toStdString());
+            if (messageShot != nullptr) qftest::SaveScreenshot(messageShot, box);
+            box->accept();
+        });
+        poll_.start();
+    }
+    ~BoxAnswers() { poll_.stop(); }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+
+    // The first message other than the question, "" while none came.
+    std::string Message() const { return messages.empty() ? std::string() : messages.front(); }
+
+    std::string question, questionTitle;
+    std::vector<std::string> messages, messageTitles;
+    bool inputAsked = false;
+
+private:
+    QTimer poll_;
+};
+
+using reportsqt::ClickEntry;
+using reportsqt::ClickTab;
+using reportsqt::PickEntry;
+
+// The table picked in the chooser on the tab "报表", then the tab "数据" clicked.
+inline void ShowTable(QWidget* window, const QString& title) {
+    ASSERT_NO_FATAL_FAILURE(ClickTab(window, reports::TabReport));
+    ASSERT_NO_FATAL_FAILURE(PickEntry(window, title));
+    ASSERT_NO_FATAL_FAILURE(ClickTab(window, reports::TabData));
+}
+
+// A click on the window's visible "到Excel", then the wait for the message that closes the press.
+inline void PressToExcel(QWidget* window, const BoxAnswers& answers) {
+    QPushButton* button = qftest::ButtonNamed(window, QStringLiteral("到Excel"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !answers.messages.empty(); }, 60000)) << "no message closed the press";
+    Settle(300);
+}
+
+// The workbook the message names after head.
+inline void WrittenFile(const std::string& message, std::filesystem::path& file, const std::string& head = kSavedIn) {
+    ASSERT_EQ(message.substr(0, std::min(message.size(), head.size())), head) << message;
+    file = message.substr(head.size());
+}
+
+// The report window's desktop with the exporters and the workbook writer.
+class ExportOnScreen : public reportsqt::ReportWindowScreen {
+protected:
+    xlsx::XlsxWorkbookSaver saver;
+    qftest::TempFolder empty, tmp;  // the desktop's empty folders; the folder of the written files
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ReportWindowScreen::SetUp());
+        exports::RegisterTableExporters(registry);
+        app.SetWorkbookSaver(&saver);
+    }
+
+
+    // "工程报表" chosen from the menu on a desktop without a program for workbooks; script runs on
+    // the report window once it shows, and the window closes after it however the script ends.
+    void InReportWindow(const std::function<void(QWidget* shown, reports::frmdywj& w)>& script) {
+        const NoWorkbookProgram desktop(empty.Path(), tmp.Path());
+        bool ran = false;
+        qftest::WhenShown("frmdywj", [&](qtui::FormWindow* shown) {
+            auto* w = static_cast<reports::frmdywj*>(shown->Form());
+            AtExit close([&] {
+                ran = true;
+                w->UnloadForm();
+            });
+            script(shown, *w);
+        });
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(QStringLiteral("工程报表")));
+        ASSERT_TRUE(ran);
+    }
+};
+
+// The same on the computed sample bill of quantities, the main window shown.
+class SampleBillExportOnScreen : public ExportOnScreen {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ExportOnScreen::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OpenAndShow(core::BillOfQuantities, Sample("示例清单.gqf")));
+    }
+};
+
+}  // namespace exportqt
