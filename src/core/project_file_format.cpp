@@ -148,10 +148,12 @@ std::string_view LineFields::Field(int n) const {
 std::string LineFields::Trimmed(int n) const { return base::text::Trim(Field(n)); }
 
 std::string_view LineFields::TrimmedView(int n) const {
-    std::string_view field = Field(n);
-    const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+    const std::string_view field = Field(n);
+    std::size_t first = 0;
+    std::size_t end = field.size();
+    while (first < end && field[first] == ' ') ++first;
+    while (end > first && field[end - 1] == ' ') --end;
+    return field.substr(first, end - first);
 }
 
 double LineFields::Value(int n) const { return base::LenientNumber(Field(n)); }

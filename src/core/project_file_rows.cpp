@@ -40,8 +40,7 @@ void ApplyLevelRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
         fore = ColourOf(display.Level3Color);
         align = AlignmentOf(display.Level3Align);
     }
-    sheet.SetCellForeColor({row, 0, row, kLastColumn}, fore);
-    sheet.SetCellAlignment({row, RowName}, align);
+    sheet.SetRowForeColorAndAlignment(row, 0, kLastColumn, fore, RowName, align);
 }
 
 }  // namespace
@@ -90,8 +89,8 @@ namespace {
 
 // A norm row's colour and the alignment of its name; the name itself is the caller's.
 void ApplyNormRowColours(const ModPubVar& state, ui::Grid& sheet, int row) {
-    sheet.SetCellForeColor({row, 0, row, kLastColumn}, ColourOf(state.display.Level4Color));
-    sheet.SetCellAlignment({row, RowName}, AlignmentOf(state.display.Level4Align));
+    sheet.SetRowForeColorAndAlignment(row, 0, kLastColumn, ColourOf(state.display.Level4Color), RowName,
+                                      AlignmentOf(state.display.Level4Align));
 }
 
 }  // namespace
