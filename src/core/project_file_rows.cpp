@@ -1,6 +1,7 @@
 // The header line and the sheet rows in the current layout ("新版本1.5"), and the identifiers the
 // reader gives to rows that have none.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -106,12 +107,21 @@ void ReadCurrentLayoutRow(const LineFields& fields, const ModPubVar& state, ui::
     fields.TrimmedViews(1, kLastColumn + 1, texts);
     if (texts[Remark] == kEmptyRemark) texts[Remark] = {};
     const bool normRow = fields.Value(NormNo + 1) >= kFirstNormCode;
-    // A norm row's name is shown indented: stored so at once rather than written twice.
-    std::string indentedName;
+    // A norm row's name is shown indented: stored so at once rather than written twice. The
+    // indented name is put together on the stack; only a very long one takes a string.
+    std::array<char, 192> shortName;
+    std::string longName;
     if (normRow) {
-        indentedName = state.identity.NormNameIndent;
-        indentedName += texts[RowName];
-        texts[RowName] = indentedName;
+        const std::string& indent = state.identity.NormNameIndent;
+        const std::string_view name = texts[RowName];
+        const std::size_t size = indent.size() + name.size();
+        char* out = shortName.data();
+        if (size > shortName.size()) {
+            longName.resize(size);
+            out = longName.data();
+        }
+        std::copy(name.begin(), name.end(), std::copy(indent.begin(), indent.end(), out));
+        texts[RowName] = std::string_view(out, size);
     }
     sheet.SetRowTexts(row, texts, kLastColumn + 1);
     if (normRow) {

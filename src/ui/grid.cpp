@@ -512,10 +512,12 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
         }
         if (first < 0) return;
         cells.reserve(static_cast<std::size_t>(cols_));
-        for (int col = 0; col < count; ++col) cells.emplace_back(texts[col]);
+        cells.assign(texts, texts + count);
         cells.resize(static_cast<std::size_t>(cols_));
-        for (int col = first; col <= last; ++col)
-            if (!texts[col].empty()) CellChanged.Fire(row, col);
+        if (CellChanged.Connected()) {
+            for (int col = first; col <= last; ++col)
+                if (!texts[col].empty()) CellChanged.Fire(row, col);
+        }
         NoteCells(CellRange(row, first, row, last));
         return;
     }
