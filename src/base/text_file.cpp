@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kChunkSize = 256 * 1024;
+// The first read of a reader brings in a small piece only: many readers want no more than a
+// file's first line (a project's header, a version mark), and decoding a whole chunk for it would
+// cost a twentieth of reading a large project; most system files fit it, so they take no
+// allocation of a whole chunk either.
+constexpr std::size_t kFirstChunkSize = 4 * 1024;
 
 FileOpenWatcher fileOpenWatcher = nullptr;
 
@@ -175,10 +180,14 @@ bool TextReader::Fill() {
     while (!eof_) {
         // Read through a buffer left uninitialised: most system files are a few hundred bytes, and
         // growing raw_ by a whole chunk would first clear 256 KiB for each of them.
-        if (!chunk_) chunk_.reset(new char[kChunkSize]);
-        const std::size_t got = std::fread(chunk_.get(), 1, kChunkSize, file_);
+        const std::size_t wanted = chunk_ ? kChunkSize : kFirstChunkSize;
+        if (chunkSize_ < wanted) {
+            chunk_.reset(new char[wanted]);
+            chunkSize_ = wanted;
+        }
+        const std::size_t got = std::fread(chunk_.get(), 1, wanted, file_);
         raw_.append(chunk_.get(), got);
-        if (got < kChunkSize) {
+        if (got < wanted) {
             if (std::ferror(file_)) throw Failure("cannot read " + NativePath(path_));
             eof_ = true;
             break;

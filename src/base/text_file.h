@@ -43,6 +43,7 @@ private:
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
     std::unique_ptr<char[]> chunk_;  // what one read brings in
+    std::size_t chunkSize_ = 0;      // its size: small for the first read, then a whole chunk
     std::string raw_;     // bytes read but not yet decoded: the part after the last line end
     std::string buffer_;  // decoded text of whole lines
     std::size_t position_ = 0;

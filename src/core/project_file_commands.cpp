@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/file_copy.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -213,7 +214,7 @@ void WriteProjectFileCopy(QfroadApp& app) {
     std::error_code error;
     if (openedPath.empty() || !std::filesystem::is_regular_file(opened, error)) return;
     const std::filesystem::path copy = ProjectFileCopyPath(app.ProgramFolder(), state.identity.ProjectKind, openedPath);
-    std::filesystem::copy_file(opened, copy, std::filesystem::copy_options::overwrite_existing, error);
+    base::CopyFileOver(opened, copy, error);
     if (error) app.Ui().LogFailure({}, "copy of the opened project to " + base::NativePath(copy) + ": " + error.message());
 }
 

@@ -147,11 +147,28 @@ std::string_view LineFields::Field(int n) const {
 
 std::string LineFields::Trimmed(int n) const { return base::text::Trim(Field(n)); }
 
-std::string_view LineFields::TrimmedView(int n) const {
-    std::string_view field = Field(n);
-    const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+namespace {
+
+std::string_view TrimmedSpaces(std::string_view field) {
+    std::size_t first = 0;
+    std::size_t end = field.size();
+    while (first < end && field[first] == ' ') ++first;
+    while (end > first && field[end - 1] == ' ') --end;
+    return field.substr(first, end - first);
+}
+
+}  // namespace
+
+std::string_view LineFields::TrimmedView(int n) const { return TrimmedSpaces(Field(n)); }
+
+void LineFields::TrimmedViews(int first, int count, std::string_view* out) const {
+    if (count <= 0) return;
+    Raw(first);  // the checks of the first and the last slot cover the ones between
+    Raw(first + count - 1);
+    for (int i = 0; i < count; ++i) {
+        const std::string& raw = split_.SplitFields[static_cast<std::size_t>(first + i)];
+        out[i] = IsBar(raw) ? std::string_view() : TrimmedSpaces(raw);
+    }
 }
 
 double LineFields::Value(int n) const { return base::LenientNumber(Field(n)); }

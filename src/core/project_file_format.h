@@ -126,6 +126,9 @@ public:
     std::string Trimmed(int n) const;
     // The same without a copy, for the hot path of the sheet rows.
     std::string_view TrimmedView(int n) const;
+    // TrimmedView of the fields first .. first + count - 1 into out[0 .. count - 1]: a sheet row
+    // takes its 26 at once.
+    void TrimmedViews(int first, int count, std::string_view* out) const;
     double Value(int n) const;
     // The trimmed field 1, which marker and tag tests compare.
     std::string Tag() const { return Trimmed(1); }
@@ -259,11 +262,17 @@ void ReadLegacyRow(const LineFields& fields, const ModPubVar& state, ui::Grid& s
 // by Level4Align, the whole row in Level4Color.
 void ApplyNormRowLooks(const ModPubVar& state, ui::Grid& sheet, int row);
 
-// Rows with RowId 0 of a "新版本2" file get 100, 101, ... going down.
-void NumberVersion2Rows(ui::Grid& sheet);
+// Each row's RowId as a number (base::LenientNumber), by row: element r for row r, element 0 for
+// the head row, unused. The reader notes each as it reads the row, while the row is at hand, so
+// the numbering below need not walk the whole sheet again; it keeps the values up to date.
+using RowIds = std::vector<double>;
+// The RowIds of the sheet as they stand.
+RowIds SheetRowIds(const ui::Grid& sheet);
+// Rows with RowId 0 of a "新版本2" file get 100, 101, ... going down. ids: the sheet's RowIds.
+void NumberVersion2Rows(ui::Grid& sheet, RowIds& ids);
 // The rows above the first reserved row (RowId 9 in kind 3, else 2) whose RowId is 0 get the next
 // numbers above max(largest RowId, 60); without such a row the whole sheet is numbered.
-void NumberRowsWithoutId(ui::Grid& sheet, std::int16_t projectKind);
+void NumberRowsWithoutId(ui::Grid& sheet, std::int16_t projectKind, RowIds& ids);
 
 }  // namespace project_file
 }  // namespace core

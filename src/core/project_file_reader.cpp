@@ -143,6 +143,7 @@ private:
     std::string path_;           // the file as ProjectFilePath names it
     int line_ = 0;               // the line being read, counted from 1 in each pass
     int rowCursor_ = 1;          // the next sheet row to fill
+    RowIds rowIds_;              // the RowId of each row read, noted as it is read
     ReaderState readerState_ = ReaderState::SheetRows;
 };
 
@@ -215,8 +216,8 @@ void Reader::SecondPass(RowLayout layout) {
         ++line_;  // the steps after the last line
         sheet_.SetRows(rowCursor_);
         state_.identity.SheetBuilt = 1;
-        if (layout == RowLayout::Version2) NumberVersion2Rows(sheet_);
-        NumberRowsWithoutId(sheet_, state_.identity.ProjectKind);
+        if (layout == RowLayout::Version2) NumberVersion2Rows(sheet_, rowIds_);
+        NumberRowsWithoutId(sheet_, state_.identity.ProjectKind, rowIds_);
     }
     // The current row is taken only as the writer writes it, a whole number; any other value
     // leaves the current row as it is.
@@ -229,6 +230,7 @@ void Reader::ReadLines(ReadContext& context, RowLayout layout) {
     base::TextReader file(base::PathFromUtf8(path_));
     readerState_ = ReaderState::SheetRows;
     rowCursor_ = 1;
+    rowIds_.assign(1, 0);  // the head row's
     line_ = 0;
     const int startRows = sheet_.Rows();
     const LineFields fields(state_.split);
@@ -236,7 +238,7 @@ void Reader::ReadLines(ReadContext& context, RowLayout layout) {
     try {
         while (NextLine(file, text)) {
             SplitProjectLine(state_.split, text);
-            if (fields.Tag() == kHeaderTag) {
+            if (fields.TrimmedView(1) == kHeaderTag) {
                 ReadHeaderFeeChain(fields, state_);
                 // The line after the header is the one this step works on.
                 if (!NextLine(file, text)) {
@@ -259,7 +261,7 @@ void Reader::ReadLines(ReadContext& context, RowLayout layout) {
 // handling of the state.
 void Reader::HandleLine(const std::string& text, ReadContext& context, RowLayout layout) {
     const LineFields fields(state_.split);
-    const SectionMarker* marker = FindMarker(fields.Tag());
+    const SectionMarker* marker = FindMarker(fields.TrimmedView(1));
     context.line = &text;
 
     if (marker != nullptr && marker->state == ReaderState::Properties) {
@@ -269,6 +271,7 @@ void Reader::HandleLine(const std::string& text, ReadContext& context, RowLayout
     }
     if (readerState_ == ReaderState::SheetRows && marker == nullptr) {
         ReadSheetRow(layout, fields, state_, sheet_, rowCursor_);
+        rowIds_.push_back(base::LenientNumber(sheet_.TextMatrix(rowCursor_, RowId)));
         sheet_.SetRowHeight(rowCursor_, kReadRowHeight);
         ++rowCursor_;
         // The sheet needs a row beyond the last one read; it grows by half its size at a time.

@@ -1,9 +1,11 @@
 // The header line and the sheet rows in the current layout ("新版本1.5"), and the identifiers the
 // reader gives to rows that have none.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
@@ -40,8 +42,7 @@ void ApplyLevelRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
         fore = ColourOf(display.Level3Color);
         align = AlignmentOf(display.Level3Align);
     }
-    sheet.SetCellForeColor({row, 0, row, kLastColumn}, fore);
-    sheet.SetCellAlignment({row, RowName}, align);
+    sheet.SetRowForeColorAndAlignment(row, 0, kLastColumn, fore, RowName, align);
 }
 
 }  // namespace
@@ -90,8 +91,8 @@ namespace {
 
 // A norm row's colour and the alignment of its name; the name itself is the caller's.
 void ApplyNormRowColours(const ModPubVar& state, ui::Grid& sheet, int row) {
-    sheet.SetCellForeColor({row, 0, row, kLastColumn}, ColourOf(state.display.Level4Color));
-    sheet.SetCellAlignment({row, RowName}, AlignmentOf(state.display.Level4Align));
+    sheet.SetRowForeColorAndAlignment(row, 0, kLastColumn, ColourOf(state.display.Level4Color), RowName,
+                                      AlignmentOf(state.display.Level4Align));
 }
 
 }  // namespace
@@ -103,15 +104,24 @@ void ApplyNormRowLooks(const ModPubVar& state, ui::Grid& sheet, int row) {
 
 void ReadCurrentLayoutRow(const LineFields& fields, const ModPubVar& state, ui::Grid& sheet, int row) {
     std::string_view texts[kLastColumn + 1];
-    for (int c = 0; c <= kLastColumn; ++c) texts[c] = fields.TrimmedView(c + 1);
+    fields.TrimmedViews(1, kLastColumn + 1, texts);
     if (texts[Remark] == kEmptyRemark) texts[Remark] = {};
     const bool normRow = fields.Value(NormNo + 1) >= kFirstNormCode;
-    // A norm row's name is shown indented: stored so at once rather than written twice.
-    std::string indentedName;
+    // A norm row's name is shown indented: stored so at once rather than written twice. The
+    // indented name is put together on the stack; only a very long one takes a string.
+    std::array<char, 192> shortName;
+    std::string longName;
     if (normRow) {
-        indentedName = state.identity.NormNameIndent;
-        indentedName += texts[RowName];
-        texts[RowName] = indentedName;
+        const std::string& indent = state.identity.NormNameIndent;
+        const std::string_view name = texts[RowName];
+        const std::size_t size = indent.size() + name.size();
+        char* out = shortName.data();
+        if (size > shortName.size()) {
+            longName.resize(size);
+            out = longName.data();
+        }
+        std::copy(name.begin(), name.end(), std::copy(indent.begin(), indent.end(), out));
+        texts[RowName] = std::string_view(out, size);
     }
     sheet.SetRowTexts(row, texts, kLastColumn + 1);
     if (normRow) {
@@ -129,26 +139,46 @@ void ReadSheetRow(RowLayout layout, const LineFields& fields, const ModPubVar& s
     }
 }
 
-void NumberVersion2Rows(ui::Grid& sheet) {
-    int next = 100;
+RowIds SheetRowIds(const ui::Grid& sheet) {
+    RowIds ids(static_cast<std::size_t>(sheet.Rows()));
+    for (int r = 1; r < sheet.Rows(); ++r) ids[static_cast<std::size_t>(r)] = base::LenientNumber(sheet.TextMatrix(r, RowId));
+    return ids;
+}
+
+namespace {
+
+// The ids must be the sheet's: a count that differs is the caller's mistake, never the file's.
+void CheckRowIds(const ui::Grid& sheet, const RowIds& ids) {
+    if (ids.size() != static_cast<std::size_t>(sheet.Rows()))
+        throw base::Failure("row identifiers for " + std::to_string(ids.size()) + " rows, the sheet has " +
+                            std::to_string(sheet.Rows()));
+}
+
+void SetRowId(ui::Grid& sheet, RowIds& ids, int row, std::int32_t id) {
+    sheet.SetTextMatrix(row, RowId, std::to_string(id));
+    ids[static_cast<std::size_t>(row)] = id;
+}
+
+}  // namespace
+
+void NumberVersion2Rows(ui::Grid& sheet, RowIds& ids) {
+    CheckRowIds(sheet, ids);
+    std::int32_t next = 100;
     for (int r = 1; r < sheet.Rows(); ++r) {
-        if (base::LenientNumber(sheet.TextMatrix(r, RowId)) == 0) sheet.SetTextMatrix(r, RowId, std::to_string(next++));
+        if (ids[static_cast<std::size_t>(r)] == 0) SetRowId(sheet, ids, r, next++);
     }
 }
 
-void NumberRowsWithoutId(ui::Grid& sheet, std::int16_t projectKind) {
+void NumberRowsWithoutId(ui::Grid& sheet, std::int16_t projectKind, RowIds& ids) {
+    CheckRowIds(sheet, ids);
     const double firstReservedId = projectKind == BillOfQuantities ? 9 : 2;
-    std::vector<double> ids(static_cast<std::size_t>(sheet.Rows()));
     double largest = 0;
-    for (int r = 1; r < sheet.Rows(); ++r) {
-        ids[static_cast<std::size_t>(r)] = base::LenientNumber(sheet.TextMatrix(r, RowId));
-        largest = std::max(largest, ids[static_cast<std::size_t>(r)]);
-    }
+    for (int r = 1; r < sheet.Rows(); ++r) largest = std::max(largest, ids[static_cast<std::size_t>(r)]);
     std::int32_t next = base::ToInt32(std::max(largest, 60.0));
     for (int r = 1; r < sheet.Rows(); ++r) {
         const double id = ids[static_cast<std::size_t>(r)];
         if (id == firstReservedId) return;
-        if (id == 0) sheet.SetTextMatrix(r, RowId, std::to_string(++next));
+        if (id == 0) SetRowId(sheet, ids, r, ++next);
     }
 }
 

@@ -502,6 +502,25 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
     if (count > cols_) CheckCol(count - 1);
     auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
     int first = -1, last = -1;
+    if (cells.empty()) {
+        // A row without texts (a reader's fresh row): each text is made in its place once, with
+        // no empty string made first and compared and overwritten.
+        for (int col = 0; col < count; ++col) {
+            if (texts[col].empty()) continue;
+            if (first < 0) first = col;
+            last = col;
+        }
+        if (first < 0) return;
+        cells.reserve(static_cast<std::size_t>(cols_));
+        cells.assign(texts, texts + count);
+        cells.resize(static_cast<std::size_t>(cols_));
+        if (CellChanged.Connected()) {
+            for (int col = first; col <= last; ++col)
+                if (!texts[col].empty()) CellChanged.Fire(row, col);
+        }
+        NoteCells(CellRange(row, first, row, last));
+        return;
+    }
     for (int col = 0; col < count; ++col) {
         const std::string_view text = texts[col];
         if (static_cast<std::size_t>(col) >= cells.size()) {
@@ -1111,6 +1130,40 @@ void Grid::SetCellForeColor(const CellRange& range, Colour colour) {
         f.fore = colour;
         f.flags |= Bit(kFore);
     });
+    NoteCells(n);
+}
+
+void Grid::SetRowForeColorAndAlignment(int row, int col1, int col2, Colour colour, int alignCol, Alignment alignment) {
+    if (alignment < AlignLeftTop || alignment > AlignGeneral)
+        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    const CellRange n = CheckedRange(CellRange(row, col1, row, col2));
+    CheckCol(alignCol);
+    auto& runs = impl_->rows[static_cast<std::size_t>(row)].cells;
+    if (!runs.empty() || alignCol < n.col1 || alignCol > n.col2) {
+        SetCellForeColor(n, colour);
+        SetCellAlignment(CellRange(row, alignCol), alignment);
+        return;
+    }
+    // A row without settings gets its runs at once: the colour before the cell, the cell with
+    // both, the colour after it.
+    GridCellFormat coloured;
+    coloured.fore = colour;
+    coloured.flags = static_cast<std::uint16_t>(Bit(kFore));
+    runs.reserve(3);
+    if (alignCol > n.col1) {
+        runs.push_back(coloured);
+        runs.back().col = n.col1;
+        runs.back().lastCol = alignCol - 1;
+    }
+    runs.push_back(coloured);
+    runs.back().col = runs.back().lastCol = alignCol;
+    runs.back().alignment = static_cast<std::uint8_t>(alignment);
+    runs.back().flags |= Bit(kAlignment);
+    if (alignCol < n.col2) {
+        runs.push_back(coloured);
+        runs.back().col = alignCol + 1;
+        runs.back().lastCol = n.col2;
+    }
     NoteCells(n);
 }
 

@@ -345,6 +345,10 @@ public:
     bool CellMarked(int row, int col) const;
     Colour CellForeColor(int row, int col) const;
     void SetCellForeColor(const CellRange& range, Colour colour);
+    // A fore colour over the row's cells col1..col2 and an alignment of one cell, alignCol: what
+    // SetCellForeColor over the cells and then SetCellAlignment on the one cell leave, in one step
+    // (a file's reader gives each of its rows its level's colour and its name's alignment).
+    void SetRowForeColorAndAlignment(int row, int col1, int col2, Colour colour, int alignCol, Alignment alignment);
     const std::string& CellFontName(int row, int col) const;
     void SetCellFontName(const CellRange& range, std::string name);
     double CellFontSize(int row, int col) const;

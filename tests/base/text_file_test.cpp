@@ -175,7 +175,9 @@ TEST_F(TextFileTest, ReadingSplitsAtCrLfLoneCrAndLf) {
 // through the pattern at each of them is tried.
 TEST_F(TextFileTest, ChunkBoundariesDoNotChangeTheLines) {
     const std::string pattern = "\xB9\xAB\r\n\xC2\xB7\r\xD4\xEC\n";  // 公 CR LF 路 CR 造 LF
-    const std::size_t boundaries[] = {1u << 16, 1u << 17, 1u << 18, 1u << 19, 1u << 20};
+    // The reads end at 4 KiB (the first, small one), then every 256 KiB after it.
+    const std::size_t boundaries[] = {1u << 12, 1u << 16, 1u << 17, 1u << 18, (1u << 12) + (1u << 18),
+                                      1u << 19, (1u << 12) + (1u << 19), 1u << 20};
     for (std::size_t shift = 1; shift <= pattern.size(); ++shift) {
         SCOPED_TRACE(testing::Message() << "pattern starts " << shift << " bytes before each boundary");
         std::string bytes;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/failure.h"
 #include "ui/form.h"
@@ -77,6 +79,33 @@ TEST_F(GridTest, AddItemSplitsTabsFromColumnZero) {
     EXPECT_EQ(grid.TextMatrix(2, 1), "b");
     EXPECT_EQ(grid.TextMatrix(2, 2), "");
     EXPECT_EQ(grid.TextMatrix(2, 3), "d");
+}
+
+// A row's texts at once are what cell by cell would store, on a row that never had a text and on
+// one that has: the cells beyond the texts given stay empty, a text longer than any kept in place
+// survives the row moving, and CellChanged comes only for the cells whose text changes.
+TEST_F(GridTest, RowTextsAtOnceStoreWhatCellByCellWould) {
+    grid.SetRows(4);
+    grid.SetCols(6);
+    std::vector<int> changed;
+    grid.CellChanged = [&](int row, int col) { changed.push_back(row * 10 + col); };
+    const std::string longName = "  挖掘机挖装普通土 运距1km";
+    const std::string_view fresh[] = {"", longName, "", "1000m3"};
+    grid.SetRowTexts(1, fresh, 4);
+    EXPECT_EQ(changed, (std::vector<int>{11, 13}));
+    const std::string_view none[] = {"", ""};
+    grid.SetRowTexts(2, none, 2);  // nothing to store, nothing changes
+    EXPECT_EQ(changed.size(), 2u);
+    changed.clear();
+    const std::string_view again[] = {"7", longName, "", "m3", "", ""};
+    grid.SetRowTexts(1, again, 6);
+    EXPECT_EQ(changed, (std::vector<int>{10, 13}));
+    grid.InsertRows(1, 1);
+    const std::string expected[] = {"7", longName, "", "m3", "", ""};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(grid.TextMatrix(2, c), expected[c]) << c;
+        EXPECT_EQ(grid.TextMatrix(3, c), "") << c;
+    }
 }
 
 TEST_F(GridTest, HeightZeroHidesARowUntilItGetsAHeightAgain) {

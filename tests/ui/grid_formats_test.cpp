@@ -58,7 +58,7 @@ protected:
         const ui::CellRange range(r1, c1, r2, c2);
         const ui::CellRange n = range.Normalized();
         const int few = Pick(0, 2);  // a small set of values, so that neighbours often agree
-        switch (Pick(0, 13)) {
+        switch (Pick(0, 14)) {
             case 0: {
                 const ui::Colour colour = 0x101010u * static_cast<ui::Colour>(few);
                 grid.SetCellBackColor(range, colour);
@@ -167,6 +167,15 @@ protected:
                 model.erase(model.begin() + from, model.begin() + from + count);
                 break;
             }
+            case 14: {  // a row's colour and one cell's alignment in one step, the cell at times outside
+                const ui::Colour colour = 0x800000u + static_cast<ui::Colour>(few);
+                const auto alignment = static_cast<ui::Alignment>(Pick(0, 2) * 3);
+                const int cell = Pick(0, cols - 1);
+                grid.SetRowForeColorAndAlignment(r1, c1, c2, colour, cell, alignment);
+                EachCell(ui::CellRange(r1, n.col1, r1, n.col2), [&](ModelCell& m, int, int) { m.fore = colour; });
+                At(r1, cell).alignment = alignment;
+                break;
+            }
         }
     }
 
@@ -251,6 +260,42 @@ TEST_F(GridFormats, ARowColouredWholeSplitsAroundOneCellAndJoinsAgain) {
     grid.SetCols(4);
     grid.SetCols(8);
     for (int c = 0; c < 8; ++c) EXPECT_EQ(grid.CellHasFormat(2, c), c < 4) << c;
+}
+
+// The reader's one step on a row without settings leaves what the two setters leave: the row's
+// colour joins into one entry again once the cell's alignment goes, and a second colour over the
+// cell's neighbours splits only there.
+TEST_F(GridFormats, ARowsColourAndOneAlignmentAtOnceActAsSetOneAfterTheOther) {
+    grid.SetRowForeColorAndAlignment(2, 0, 7, 0x808000, 3, ui::AlignRightCenter);
+    grid.SetRowForeColorAndAlignment(4, 0, 7, 0x808000, 0, ui::AlignLeftCenter);  // at the row's ends
+    grid.SetRowForeColorAndAlignment(5, 0, 7, 0x808000, 7, ui::AlignLeftCenter);
+    for (int c = 0; c < 8; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(grid.CellForeColor(2, c), 0x808000u);
+        EXPECT_EQ(grid.CellAlignment(2, c), c == 3 ? ui::AlignRightCenter : grid.ColAlignment(c));
+        EXPECT_EQ(grid.CellHasOwn(ui::CellProperty::Alignment, 4, c), c == 0);
+        EXPECT_EQ(grid.CellHasOwn(ui::CellProperty::Alignment, 5, c), c == 7);
+    }
+    std::vector<ui::CellOwnSettings> cells;
+    grid.CellsWithSettings(2, cells);
+    EXPECT_EQ(cells.size(), 3u);
+    grid.ClearCellOwn({2, 3}, ui::CellProperty::Alignment);
+    grid.CellsWithSettings(2, cells);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].col, 0);
+    EXPECT_EQ(cells[0].lastCol, 7);
+    for (int row : {4, 5}) {
+        grid.ClearCellOwn({row, 0, row, 7}, ui::CellProperty::Alignment);
+        grid.CellsWithSettings(row, cells);
+        EXPECT_EQ(cells.size(), 1u) << row;
+    }
+    // A row that has settings already keeps them beside the new ones.
+    grid.SetCellFontBold({6, 1}, true);
+    grid.SetRowForeColorAndAlignment(6, 0, 3, 0x0000FF, 1, ui::AlignCenterCenter);
+    EXPECT_TRUE(grid.CellFontBold(6, 1));
+    EXPECT_EQ(grid.CellAlignment(6, 1), ui::AlignCenterCenter);
+    EXPECT_EQ(grid.CellForeColor(6, 3), 0x0000FFu);
+    EXPECT_FALSE(grid.CellHasOwn(ui::CellProperty::ForeColor, 6, 4));
 }
 
 TEST_F(GridFormats, SettingsKeptByNameStayValidWhileOthersAreAdded) {
