@@ -91,6 +91,18 @@ int SheetsOfWideTable(std::int16_t code, const ui::Grid& grid) {
     return blocks.BlockCount(grid.Rows()) * (blocks.ColumnGroup(grid.Cols() - 1) + 1);
 }
 
+// Writes the texts of a body row by row from firstRow, each row as finish leaves it.
+template <typename Finish>
+void WriteBodyRows(ui::Grid& grid, int firstRow, std::vector<std::vector<std::string>>& body, Finish finish) {
+    std::vector<std::string_view> views;
+    int row = firstRow;
+    for (std::vector<std::string>& texts : body) {
+        finish(texts);
+        views.assign(texts.begin(), texts.end());
+        grid.SetRowTexts(row++, views.data(), static_cast<int>(views.size()));
+    }
+}
+
 // ---- 07 ----
 
 constexpr int kHalfCols = 6;
@@ -280,21 +292,25 @@ void Build10(frmdywj& window) {
     columns.ColumnOf(1) = 6;
     // The last two columns of each stored row, read while its row is split.
     std::vector<std::pair<std::string, std::string>> lastColumns(1);
-    // A row for each stored row, added at once.
-    grid.SetRows(grid.Rows() + StoredSelfMaterialRows(state));
+    // The body's texts, a row for each stored row, finished here and written to the grid row by
+    // row once the columns are known.
+    const int stored = StoredSelfMaterialRows(state);
+    std::vector<std::vector<std::string>> body;
+    body.reserve(static_cast<std::size_t>(stored));
+    grid.SetRows(grid.Rows() + stored);
     for (int k = 1; k <= kLastStoredRow; ++k) {
-        const std::string& stored = state.prices.SelfMaterialRow(k);
-        if (stored.empty()) break;
-        split.SplitText[1] = stored;
+        const std::string& storedRow = state.prices.SelfMaterialRow(k);
+        if (storedRow.empty()) break;
+        split.SplitText[1] = storedRow;
         core::SplitFields200(split, window.App().Ui());
         lastColumns.emplace_back(PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge))),
                                  PlainNumberText(LenientNumber(split.SplitField(core::SfOtherCosts))));
-        const int r = k + 1;
+        std::vector<std::string>& texts = body.emplace_back(static_cast<std::size_t>(grid.Cols()));
         double sum = 0;
-        grid.SetTextMatrix(r, 0, PlainNumberText(LenientNumber(split.SplitField(core::SfSerial))));
-        grid.SetTextMatrix(r, 1, PlainNumberText(LenientNumber(split.SplitField(core::SfNormCode))));
-        grid.SetTextMatrix(r, 2, split.SplitField(core::SfName));
-        grid.SetTextMatrix(r, 3, split.SplitField(core::SfUnit));
+        texts[0] = PlainNumberText(LenientNumber(split.SplitField(core::SfSerial)));
+        texts[1] = PlainNumberText(LenientNumber(split.SplitField(core::SfNormCode)));
+        texts[2] = split.SplitField(core::SfName);
+        texts[3] = split.SplitField(core::SfUnit);
         for (const auto& [c, quantity] :
              core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
             int& col = columns.ColumnOf(c);
@@ -307,17 +323,18 @@ void Build10(frmdywj& window) {
                 grid.SetTextMatrix(1, col, kQuota);
                 grid.SetTextMatrix(1, col + 1, kAmount);
             }
+            if (texts.size() < static_cast<std::size_t>(col + 2)) texts.resize(static_cast<std::size_t>(grid.Cols()));
             const double amount = base::RoundHalfUp(quantity * state.prices.BudgetPrice(c), 2);
-            grid.SetTextMatrix(r, col, PlainNumberText(quantity));
-            grid.SetTextMatrix(r, col + 1, PlainNumberText(amount));
+            texts[static_cast<std::size_t>(col)] = PlainNumberText(quantity);
+            texts[static_cast<std::size_t>(col + 1)] = PlainNumberText(amount);
             sum += AsWritten(amount);
             if (c == 1) {
                 const double site = base::RoundHalfUp(quantity * state.prices.BudgetPrice(1) * siteRate / 100, 2);
-                grid.SetTextMatrix(r, 5, PlainNumberText(site));
+                texts[5] = PlainNumberText(site);
                 sum += AsWritten(site);
             }
         }
-        grid.SetTextMatrix(r, 4, PlainNumberText(sum));
+        texts[4] = PlainNumberText(sum);
     }
     for (int col = 8; col < grid.Cols(); ++col) grid.SetColWidth(col, (col - 8) % 2 == 0 ? 700 : 600);
     const int highland = grid.Cols();
@@ -328,9 +345,11 @@ void Build10(frmdywj& window) {
     }
     grid.SetColWidth(highland, 700);
     grid.SetColWidth(highland + 1, 700);
-    const int rows = grid.Rows();
-    for (int row = 2; row < rows; ++row) {
-        const double serial = LenientNumber(grid.TextMatrix(row, 0));
+    // Each body row's last two columns by its serial; the row after the body, dropped below, reads
+    // a serial of 0 and takes nothing from the stored rows.
+    for (std::vector<std::string>& texts : body) {
+        texts.resize(static_cast<std::size_t>(grid.Cols()));
+        const double serial = LenientNumber(texts[0]);
         std::string highlandCost, otherCosts;
         if (serial == std::trunc(serial) && serial >= 1 && serial < static_cast<double>(lastColumns.size())) {
             std::tie(highlandCost, otherCosts) = lastColumns[static_cast<std::size_t>(serial)];
@@ -342,11 +361,12 @@ void Build10(frmdywj& window) {
         } else {
             highlandCost = otherCosts = PlainNumberText(0);
         }
-        grid.SetTextMatrix(row, highland, highlandCost);
-        grid.SetTextMatrix(row, highland + 1, otherCosts);
+        texts[static_cast<std::size_t>(highland)] = std::move(highlandCost);
+        texts[static_cast<std::size_t>(highland + 1)] = std::move(otherCosts);
+        // Columns 5, 6 and 7 turn once: the labour pair before its site overhead.
+        std::rotate(texts.begin() + 5, texts.begin() + 6, texts.begin() + 8);
     }
-    // Columns 5, 6 and 7 turn once: the labour pair before its site overhead.
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < 2; ++row) {
         const std::string site = grid.TextMatrix(row, 5);
         grid.SetTextMatrix(row, 5, grid.TextMatrix(row, 6));
         grid.SetTextMatrix(row, 6, grid.TextMatrix(row, 7));
@@ -367,11 +387,11 @@ void Build10(frmdywj& window) {
                                        PaddedNumberText(state.prices.BudgetPrice(code)) + "元/" +
                                        state.catalogue.ResourceUnit(code));
     }
-    grid.SetRows(rows - 1);
-    for (int row = 2; row < grid.Rows(); ++row) {
-        if (LenientNumber(grid.TextMatrix(row, 1)) == 0) grid.SetTextMatrix(row, 1, "");
-    }
-    TidyNumberBlock(grid, 2, grid.Rows() - 1, 4, grid.Cols() - 1);
+    grid.SetRows(grid.Rows() - 1);
+    WriteBodyRows(grid, 2, body, [](std::vector<std::string>& texts) {
+        if (LenientNumber(texts[1]) == 0) texts[1].clear();
+        for (std::size_t col = 4; col < texts.size(); ++col) TidyNumberText(texts[col], ZeroRule::TextOrValue);
+    });
     FinishPriceTable(window, SheetsOfWideTable(10, grid));
 }
 
@@ -397,18 +417,22 @@ void Build12(frmdywj& window) {
     core::SplitBuffers& split = state.split;
     ResourceColumns columns;
     columns.ColumnOf(1) = 3;
-    // The grid grows with the products, at once.
+    // The grid grows with the products, at once; their texts are written row by row once the
+    // columns are known.
     const int products = StoredSelfMaterialRows(state);
     if (products >= grid.Rows()) grid.SetRows(products + 1);
+    std::vector<std::vector<std::string>> body;
+    body.reserve(static_cast<std::size_t>(products));
     int p = 1;
     for (; p <= kLastStoredRow; ++p) {
         const std::string& stored = state.prices.SelfMaterialRow(p);
         if (stored.empty()) break;
         split.SplitText[1] = stored;
         core::SplitFields200(split, window.App().Ui());
-        grid.SetTextMatrix(p, 0, PlainNumberText(LenientNumber(split.SplitField(core::SfSerial))));
-        grid.SetTextMatrix(p, 1, split.SplitField(core::SfName));
-        grid.SetTextMatrix(p, 2, split.SplitField(core::SfUnit));
+        std::vector<std::string>& texts = body.emplace_back(static_cast<std::size_t>(grid.Cols()));
+        texts[0] = PlainNumberText(LenientNumber(split.SplitField(core::SfSerial)));
+        texts[1] = split.SplitField(core::SfName);
+        texts[2] = split.SplitField(core::SfUnit);
         for (const auto& [c, quantity] :
              core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
             int& col = columns.ColumnOf(c);
@@ -422,11 +446,15 @@ void Build12(frmdywj& window) {
                 grid.SetColAlignment(col, ui::AlignCenterCenter);
                 grid.SetCellAlignment(ui::CellRange(0, col), ui::AlignCenterCenter);
             }
-            grid.SetTextMatrix(p, col, PlainNumberText(quantity));
+            if (texts.size() <= static_cast<std::size_t>(col)) texts.resize(static_cast<std::size_t>(grid.Cols()));
+            texts[static_cast<std::size_t>(col)] = PlainNumberText(quantity);
         }
     }
     grid.SetRows(p);
-    TidyNumberBlock(grid, 1, grid.Rows() - 1, 3, grid.Cols() - 1);
+    WriteBodyRows(grid, 1, body, [&grid](std::vector<std::string>& texts) {
+        texts.resize(static_cast<std::size_t>(grid.Cols()));
+        for (std::size_t col = 3; col < texts.size(); ++col) TidyNumberText(texts[col], ZeroRule::TextOrValue);
+    });
     for (int col = 3; col < grid.Cols(); ++col) {
         const int code = HeadCode(grid.TextMatrix(0, col));
         if (code == 0) continue;

@@ -1,5 +1,8 @@
 #include "reports/price_table_frame.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/number.h"
 #include "calc/row_costing.h"
 #include "core/qfroad_app.h"
@@ -47,18 +50,24 @@ void WritePriceTableTitle(frmdywj& window, std::string_view caption, std::string
     SetTitleCaption(window, caption);
 }
 
+std::optional<std::string> TidiedNumberText(std::string_view text, ZeroRule rule) {
+    // An empty cell, a written fraction and a number of 1 or more stay as they are, a value between
+    // 0 and 1 gets its leading zero and is no zero.
+    if (text.empty() || IsWrittenFraction(text) || ReadsOneOrMore(text)) return std::nullopt;
+    const double v = base::LenientNumber(text);
+    if (v > 0 && v < 1) return "0" + base::NumberText(v);
+    if (text == "0" || (rule == ZeroRule::TextOrValue && v == 0)) return std::string();
+    return std::nullopt;
+}
+
+void TidyNumberText(std::string& text, ZeroRule rule) {
+    if (std::optional<std::string> tidied = TidiedNumberText(text, rule)) text = std::move(*tidied);
+}
+
 void TidyNumberCell(ui::Grid& grid, int row, int col, ZeroRule rule, std::string_view mask, bool formatted) {
     if (!formatted || mask.empty()) {
-        // The steps below with the cell read once: an empty cell, a written fraction and a number
-        // of 1 or more stay as they are, a value between 0 and 1 gets its leading zero and is no zero.
-        const std::string& text = grid.TextMatrix(row, col);
-        if (text.empty() || IsWrittenFraction(text) || ReadsOneOrMore(text)) return;
-        const double v = base::LenientNumber(text);
-        if (v > 0 && v < 1) {
-            grid.SetTextMatrix(row, col, "0" + base::NumberText(v));
-        } else if (text == "0" || (rule == ZeroRule::TextOrValue && v == 0)) {
-            grid.SetTextMatrix(row, col, "");
-        }
+        if (std::optional<std::string> tidied = TidiedNumberText(grid.TextMatrix(row, col), rule))
+            grid.SetTextMatrix(row, col, *tidied);
         return;
     }
     FormatNumberCell(grid, row, col, mask, formatted);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ struct TidyColumn {
     std::string_view mask;
 };
 
+// Step 4 on the text of a cell without a mask, unformatted: the text it becomes, none when it
+// stays; TidyNumberText tidies a text held before it is written.
+std::optional<std::string> TidiedNumberText(std::string_view text, ZeroRule rule);
+void TidyNumberText(std::string& text, ZeroRule rule);
 // Step 4 on one cell: unformatted (or without a mask) a value strictly between 0 and 1 becomes "0"
 // and its trimmed form; formatted, a number text takes the mask; then the zero rule.
 void TidyNumberCell(ui::Grid& grid, int row, int col, ZeroRule rule, std::string_view mask = {},
