@@ -94,12 +94,10 @@ int SheetsOfWideTable(std::int16_t code, const ui::Grid& grid) {
 // Writes the texts of a body row by row from firstRow, each row as finish leaves it.
 template <typename Finish>
 void WriteBodyRows(ui::Grid& grid, int firstRow, std::vector<std::vector<std::string>>& body, Finish finish) {
-    std::vector<std::string_view> views;
     int row = firstRow;
     for (std::vector<std::string>& texts : body) {
         finish(texts);
-        views.assign(texts.begin(), texts.end());
-        grid.SetRowTexts(row++, views.data(), static_cast<int>(views.size()));
+        grid.SetRowTexts(row++, std::move(texts));
     }
 }
 
@@ -305,7 +303,10 @@ void Build10(frmdywj& window) {
         core::SplitFields200(split, window.App().Ui());
         lastColumns.emplace_back(PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge))),
                                  PlainNumberText(LenientNumber(split.SplitField(core::SfOtherCosts))));
-        std::vector<std::string>& texts = body.emplace_back(static_cast<std::size_t>(grid.Cols()));
+        std::vector<std::string>& texts = body.emplace_back();
+        // Room for the two last columns, added after the body.
+        texts.reserve(static_cast<std::size_t>(grid.Cols() + 2));
+        texts.resize(static_cast<std::size_t>(grid.Cols()));
         double sum = 0;
         texts[0] = PlainNumberText(LenientNumber(split.SplitField(core::SfSerial)));
         texts[1] = PlainNumberText(LenientNumber(split.SplitField(core::SfNormCode)));

@@ -537,6 +537,37 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
     if (first >= 0) NoteCells(CellRange(row, first, row, last));
 }
 
+void Grid::SetRowTexts(int row, std::vector<std::string>&& texts) {
+    CheckRow(row);
+    const int count = static_cast<int>(texts.size());
+    if (count > cols_) CheckCol(count - 1);
+    auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
+    if (!cells.empty()) {
+        const std::vector<std::string_view> views(texts.begin(), texts.end());
+        SetRowTexts(row, views.data(), count);
+        texts.clear();
+        return;
+    }
+    int first = -1, last = -1;
+    for (int col = 0; col < count; ++col) {
+        if (texts[static_cast<std::size_t>(col)].empty()) continue;
+        if (first < 0) first = col;
+        last = col;
+    }
+    if (first < 0) {
+        texts.clear();
+        return;
+    }
+    cells = std::move(texts);
+    texts.clear();
+    cells.resize(static_cast<std::size_t>(cols_));
+    if (CellChanged.Connected()) {
+        for (int col = first; col <= last; ++col)
+            if (!cells[static_cast<std::size_t>(col)].empty()) CellChanged.Fire(row, col);
+    }
+    NoteCells(CellRange(row, first, row, last));
+}
+
 const std::string& Grid::Text() const {
     if (row_ < 0 || col_ < 0) return kEmpty;
     return TextMatrix(row_, col_);

@@ -177,6 +177,9 @@ public:
     // The texts of the row's first count cells at once, as SetTextMatrix stores each (CellChanged
     // for each that differs): a file's reader fills half a million cells row by row.
     void SetRowTexts(int row, const std::string_view* texts, int count);
+    // The same with the texts taken: a row without texts keeps the vector itself, with no text
+    // copied (a report's builder hands over each row it finished); texts is left empty.
+    void SetRowTexts(int row, std::vector<std::string>&& texts);
     // The same under the short names.
     const std::string& Text(int row, int col) const { return TextMatrix(row, col); }
     void SetText(int row, int col, std::string_view text) { SetTextMatrix(row, col, text); }

@@ -108,6 +108,39 @@ TEST_F(GridTest, RowTextsAtOnceStoreWhatCellByCellWould) {
     }
 }
 
+// Texts handed over as a vector store what the same texts by view would: a fresh row takes them
+// with its cells beyond them empty and writable, a row with texts changes only where they differ,
+// texts all empty store nothing, and more texts than columns are a failure naming the column.
+TEST_F(GridTest, RowTextsHandedOverStoreWhatTextsByViewWould) {
+    grid.SetRows(4);
+    grid.SetCols(5);
+    std::vector<int> changed;
+    grid.CellChanged = [&](int row, int col) { changed.push_back(row * 10 + col); };
+    const std::string longName = "自采碎石 粒径2cm以内 人工开采";
+    std::vector<std::string> fresh = {"", longName, "0.45"};
+    grid.SetRowTexts(1, std::move(fresh));
+    EXPECT_EQ(changed, (std::vector<int>{11, 12}));
+    grid.SetTextMatrix(1, 4, "70");
+    const std::string firstRow[] = {"", longName, "0.45", "", "70"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.TextMatrix(1, c), firstRow[c]) << c;
+    changed.clear();
+    grid.SetRowTexts(1, std::vector<std::string>{"3", longName, "", "m3"});
+    EXPECT_EQ(changed, (std::vector<int>{10, 12, 13}));
+    const std::string secondTime[] = {"3", longName, "", "m3", "70"};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.TextMatrix(1, c), secondTime[c]) << c;
+    changed.clear();
+    grid.SetRowTexts(2, std::vector<std::string>(5));
+    EXPECT_TRUE(changed.empty());
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.TextMatrix(2, c), "") << c;
+    try {
+        grid.SetRowTexts(3, std::vector<std::string>(6, "1"));
+        ADD_FAILURE() << "six texts in five columns";
+    } catch (const base::Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("column 5"), std::string::npos) << failure.what();
+    }
+    EXPECT_EQ(grid.TextMatrix(3, 0), "");
+}
+
 TEST_F(GridTest, HeightZeroHidesARowUntilItGetsAHeightAgain) {
     Fill(5, 3);
     grid.SetRowHeightDefault(300);
