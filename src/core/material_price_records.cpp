@@ -55,6 +55,13 @@ std::vector<std::pair<int, double>> SelfMaterialPairs(const SplitBuffers& split,
     // Room for the pairs a record commonly holds, taken at once.
     constexpr std::size_t kCommonPairs = 24;
     pairs.reserve(kCommonPairs);
+    SelfMaterialPairs(split, catalogue, lastCodeField, pairs);
+    return pairs;
+}
+
+void SelfMaterialPairs(const SplitBuffers& split, const ResourceCatalogue& catalogue, int lastCodeField,
+                       std::vector<std::pair<int, double>>& pairs) {
+    pairs.clear();
     for (int k = SfFirstPairCode; k <= lastCodeField && k < SplitBuffers::kSplitFieldsLast; k += 2) {
         const double code = base::LenientNumber(split.SplitField(k));
         if (code == 999 || code == 0 || code == -1) break;
@@ -63,7 +70,6 @@ std::vector<std::pair<int, double>> SelfMaterialPairs(const SplitBuffers& split,
         if (catalogue.ResourceName(c).empty()) break;
         pairs.emplace_back(c, base::LenientNumber(split.SplitField(k + 1)));
     }
-    return pairs;
 }
 
 }  // namespace core

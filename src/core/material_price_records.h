@@ -69,5 +69,8 @@ std::string SelfMaterialRecord(const std::vector<std::string>& leadingCells,
 // none).
 std::vector<std::pair<int, double>> SelfMaterialPairs(const SplitBuffers& split, const ResourceCatalogue& catalogue,
                                                       int lastCodeField = kSelfMaterialWindowLastCodeField);
+// The same into pairs, emptied first: a builder reading every stored row keeps one vector.
+void SelfMaterialPairs(const SplitBuffers& split, const ResourceCatalogue& catalogue, int lastCodeField,
+                       std::vector<std::pair<int, double>>& pairs);
 
 }  // namespace core

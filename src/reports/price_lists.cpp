@@ -296,6 +296,7 @@ void Build10(frmdywj& window) {
     std::vector<std::vector<std::string>> body;
     body.reserve(static_cast<std::size_t>(stored));
     grid.SetRows(grid.Rows() + stored);
+    std::vector<std::pair<int, double>> pairs;
     for (int k = 1; k <= kLastStoredRow; ++k) {
         const std::string& storedRow = state.prices.SelfMaterialRow(k);
         if (storedRow.empty()) break;
@@ -312,8 +313,8 @@ void Build10(frmdywj& window) {
         texts[1] = PlainNumberText(LenientNumber(split.SplitField(core::SfNormCode)));
         texts[2] = split.SplitField(core::SfName);
         texts[3] = split.SplitField(core::SfUnit);
-        for (const auto& [c, quantity] :
-             core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
+        core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField, pairs);
+        for (const auto& [c, quantity] : pairs) {
             int& col = columns.ColumnOf(c);
             if (col < 0) {
                 const std::string key = ResourceKey(state, c);
@@ -424,6 +425,7 @@ void Build12(frmdywj& window) {
     if (products >= grid.Rows()) grid.SetRows(products + 1);
     std::vector<std::vector<std::string>> body;
     body.reserve(static_cast<std::size_t>(products));
+    std::vector<std::pair<int, double>> pairs;
     int p = 1;
     for (; p <= kLastStoredRow; ++p) {
         const std::string& stored = state.prices.SelfMaterialRow(p);
@@ -434,8 +436,8 @@ void Build12(frmdywj& window) {
         texts[0] = PlainNumberText(LenientNumber(split.SplitField(core::SfSerial)));
         texts[1] = split.SplitField(core::SfName);
         texts[2] = split.SplitField(core::SfUnit);
-        for (const auto& [c, quantity] :
-             core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField)) {
+        core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField, pairs);
+        for (const auto& [c, quantity] : pairs) {
             int& col = columns.ColumnOf(c);
             if (col < 0) {
                 const std::string key = ResourceKey(state, c);
