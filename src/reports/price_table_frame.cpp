@@ -61,6 +61,8 @@ std::optional<std::string> TidiedNumberText(std::string_view text, ZeroRule rule
 }
 
 void TidyNumberText(std::string& text, ZeroRule rule) {
+    // The commonest texts, numbers of 1 or more and written fractions, stay without a copy.
+    if (text.empty() || ReadsOneOrMore(text) || IsWrittenFraction(text)) return;
     if (std::optional<std::string> tidied = TidiedNumberText(text, rule)) text = std::move(*tidied);
 }
 
