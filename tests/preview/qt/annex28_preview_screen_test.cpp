@@ -113,7 +113,7 @@ TEST_F(Annex28OnScreen, FiveNormsOverTwoSheetsAndTwoPages) {
             looked = true;
             p->cdbggbyl.Click.Fire();  // 关闭预览
         });
-        w->Command3.Click.Fire();  // 预览
+        Click(w->Command3);  // 预览
         w->UnloadForm();
     });
     ChooseMenuItem("工程报表");

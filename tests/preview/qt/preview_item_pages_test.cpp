@@ -125,7 +125,7 @@ TEST_F(ItemPagesOnScreen, Table08PagedWithTheNextPageButton) {
             looked = true;
             p->cdbggbyl.Click.Fire();  // 关闭预览
         });
-        w->Command3.Click.Fire();  // 预览
+        Click(w->Command3);  // 预览
         w->UnloadForm();
     });
     app.Commands().Run(core::Command::frmdywj);

@@ -112,7 +112,7 @@ TEST_F(PreviewOnScreen, Table03OfTheSampleBudgetSheetBySheetAndZoomed) {
             looked = true;
             p->cdbggbyl.Click.Fire();  // 关闭预览
         });
-        w->Command3.Click.Fire();  // 预览
+        Click(w->Command3);  // 预览
         EXPECT_EQ(state.report.CurrentSheet, 1) << "the preview's closing";
         w->UnloadForm();
     });

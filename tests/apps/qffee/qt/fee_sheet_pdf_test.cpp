@@ -42,6 +42,9 @@ protected:
         while (sheet.Rows() - 2 < rows) qffee::subchrh(app);
     }
     // 预览 from the report window set up by setup; the shown sheet written to a PDF, one text a page.
+    // The windows are the program's own on the scripted desktop, which has no widgets to click: this
+    // test is about the pages written; the user's route to them (Ctrl+W, the lists, 预览) is clicked
+    // in FeeReportsOnScreen.SampleTableTwoPreviewedAndExported.
     std::vector<std::string> PreviewPdf(const std::string& name, const std::function<void(qffee::frmdywj&)>& setup) {
         std::vector<std::string> pages;
         ui.OnModal("frmdywj", [&](ui::Form& form) {
