@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox fonts-noto-cjk xdg-utils
   poppler-utils python3-openpyxl unrtf
+  cups printer-driver-cups-pdf libcups2-dev
   "$@"
 )
 
