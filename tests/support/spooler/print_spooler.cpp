@@ -176,10 +176,13 @@ void PrintSpooler::Start() {
                                " && exec /usr/sbin/cupsd -f -c " + Quoted((folder_ / "conf/cupsd.conf").string()) +
                                " -s " + Quoted((folder_ / "conf/cups-files.conf").string()) + " >" +
                                Quoted((folder_ / "log/daemon").string()) + " 2>&1";
-    const char* argv[] = {"unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", script.c_str(), nullptr};
+    // The daemon ends with the test program, even one that crashes (the parent-death signal lives
+    // on through the execs down to cupsd).
+    const char* argv[] = {"setpriv", "--pdeathsig", "TERM", "unshare", "--mount", "--propagation", "private",
+                          "/bin/sh", "-c", script.c_str(), nullptr};
     pid_t pid = -1;
-    if (posix_spawnp(&pid, "unshare", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
-        throw std::runtime_error("cannot run unshare (package util-linux)");
+    if (posix_spawnp(&pid, "setpriv", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+        throw std::runtime_error("cannot run setpriv and unshare (package util-linux)");
     pid_ = pid;
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
