@@ -291,7 +291,7 @@ void QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::Pri
     if (!folder.isValid()) throw base::Failure("cannot make a temporary folder for the print job");
     const std::filesystem::path pdf = std::filesystem::path(folder.path().toStdString()) / "job.pdf";
     WritePagesToPdf(document, pdf, settings.title);
-    spooler::SubmitPdf(printer, pdf, settings.title);
+    spooler::SubmitPdf(printer, pdf, settings.title, document.Paper() == ui::PaperSize::A3 ? "A3" : "A4");
 }
 
 void QtUiServices::BeginPrintRun() { ++printRuns_; }

@@ -26,7 +26,8 @@ std::string LastError() {
 
 }  // namespace
 
-int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title) {
+int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
+              const std::string& media) {
     std::unique_ptr<cups_dest_t, DestinationFree> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.empty() ? nullptr : printer.c_str(), nullptr));
     if (!dest) {
@@ -36,7 +37,11 @@ int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, cons
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting != nullptr && std::strcmp(accepting, "true") != 0)
         throw base::Failure(std::string("the printer ") + dest->name + " does not accept jobs");
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf.c_str(), title.c_str(), 0, nullptr);
+    // The document's paper, not the printer's default: an A3 table is not shrunk onto A4.
+    cups_option_t* options = nullptr;
+    const int count = cupsAddOption("media", media.c_str(), 0, &options);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf.c_str(), title.c_str(), count, options);
+    cupsFreeOptions(count, options);
     if (job <= 0) throw base::Failure(std::string("the printer ") + dest->name + " did not take the job: " + LastError());
     return job;
 }

@@ -68,11 +68,6 @@ protected:
     std::vector<qftest::SpooledJob> JobsSince(int before, std::size_t count) const {
         return spooler->FinishedJobsAfter(before, count);
     }
-    static std::vector<fs::path> PdfsOf(const std::vector<qftest::SpooledJob>& jobs) {
-        std::vector<fs::path> pdfs;
-        for (const qftest::SpooledJob& job : jobs) pdfs.push_back(job.pdf);
-        return pdfs;
-    }
     // The printed pages read as the preview's own PDF of them.
     static void ExpectSamePages(const qftest::PrintedPdf& printed, const qftest::PrintedPdf& preview, const char* paper) {
         ASSERT_FALSE(preview.pages.empty());
@@ -129,7 +124,8 @@ protected:
             std::vector<qftest::SpooledJob> jobs = JobsSince(before, 1);
             ASSERT_EQ(jobs.size(), 1u);
             EXPECT_EQ(jobs[0].title, table + " 第1页");
-            ExpectSamePages(qftest::ReadPrintedPdf(jobs[0].pdf), qftest::ReadPrintedPdf(sheet1), paper);
+            ExpectSamePages(qftest::ReadJobDocuments(jobs), qftest::ReadPrintedPdf(sheet1), paper);
+            qftest::ExpectPrintedOnPaper(jobs, std::string(paper).substr(0, 2));
 
             // 全部打印: a job per page, every sheet.
             before = spooler->LastJobId();
@@ -175,7 +171,8 @@ protected:
             before = spooler->LastJobId();
             Click(p->Command15);
             EXPECT_EQ(spooler->LastJobId(), before) << "the file chosen holds for 全部打印";
-            ExpectSamePages(qftest::ReadPrintedPdfs(PdfsOf(all)), qftest::ReadPrintedPdf(file), paper);
+            ExpectSamePages(qftest::ReadJobDocuments(all), qftest::ReadPrintedPdf(file), paper);
+            qftest::ExpectPrintedOnPaper(all, std::string(paper).substr(0, 2));
             EXPECT_EQ(static_cast<int>(qftest::ReadPrintedPdf(file).pages.size()), jobsOfAll);
             *done = true;
             ClickPopupEntry(QStringLiteral("关闭预览"));
@@ -203,16 +200,19 @@ protected:
         std::vector<qftest::SpooledJob> jobs = JobsSince(before, 1);
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].title, table + " 第1页");
-        EXPECT_EQ(qftest::PaperOf(qftest::ReadPrintedPdf(jobs[0].pdf).pages.at(0)), paper);
+        EXPECT_EQ(qftest::PaperOf(qftest::ReadJobDocuments(jobs).pages.at(0)), paper);
+        qftest::ExpectPrintedOnPaper(jobs, std::string(paper).substr(0, 2));
 
         QWidget* shown = qt.FindWindow(w);
         ClickTab(w, reports::TabBatch);
-        auto* list = shown->findChild<QListWidget*>();
+        QListWidget* list = nullptr;
+        for (QListWidget* l : shown->findChildren<QListWidget*>())
+            if (l->isVisible()) list = l;
         ASSERT_NE(list, nullptr);
         int first = -1;
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->text().toStdString() == base::text::Trim(w.Combo11.Text())) first = i;
-        ASSERT_GE(first, 0);
+        ASSERT_GE(first, 0) << w.Combo11.Text() << " / " << (list->count() > 0 ? list->item(0)->text().toStdString() : "") << " of " << list->count();
         for (int i : {first, first + 1}) {
             QListWidgetItem* item = list->item(i);
             list->scrollToItem(item);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -58,6 +59,7 @@ std::string SchedulerSettings(const std::string& socket) {
            "WebInterface No\n"
            "JobRetryLimit 0\n"
            "MaxJobs 0\n"
+           "PreserveJobFiles Yes\n"
            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
            "<Policy default>\n"
            "  JobPrivateAccess all\n  JobPrivateValues none\n"
@@ -260,7 +262,7 @@ std::vector<SpooledJob> PrintSpooler::FinishedJobsAfter(int after, std::size_t c
             if (jobs[i].state < IPP_JSTATE_CANCELED) allDone = false;
             if (jobs[i].state == IPP_JSTATE_CANCELED || jobs[i].state == IPP_JSTATE_ABORTED)
                 broken += " job " + std::to_string(jobs[i].id) + " did not print;";
-            seen.push_back({jobs[i].id, jobs[i].title != nullptr ? jobs[i].title : "", {}});
+            seen.push_back({jobs[i].id, jobs[i].title != nullptr ? jobs[i].title : "", {}, {}});
         }
         cupsFreeJobs(n, jobs);
         std::sort(seen.begin(), seen.end(), [](const SpooledJob& a, const SpooledJob& b) { return a.id < b.id; });
@@ -277,6 +279,10 @@ std::vector<SpooledJob> PrintSpooler::FinishedJobsAfter(int after, std::size_t c
                         job.pdf = entry.path();
                 }
                 if (job.pdf.empty()) ADD_FAILURE() << "cups-pdf wrote no PDF for job " << job.id << ": " << LogTail();
+                char name[32];
+                std::snprintf(name, sizeof name, "d%05d-001", job.id);
+                job.document = folder_ / "spool" / name;
+                if (!fs::exists(job.document)) ADD_FAILURE() << "the spooler kept no document of job " << job.id;
             }
             return seen;
         }

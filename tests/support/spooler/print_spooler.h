@@ -14,10 +14,15 @@
 
 namespace qftest {
 
-// A job the spooler finished: its id, its title (job-name) and the PDF cups-pdf wrote for it.
+// A job the spooler finished: its id, its title (job-name), the document the spooler took (kept in
+// its spool) and the PDF cups-pdf made of it on paper. cups-pdf prints through PostScript onto the
+// queue's paper (portrait, a landscape page turned onto it) and its PDF carries the glyphs without
+// their characters, so the words and the orientation are read from the document taken, the pages
+// and the paper size from both.
 struct SpooledJob {
     int id = 0;
     std::string title;
+    std::filesystem::path document;
     std::filesystem::path pdf;
 };
 

@@ -66,6 +66,26 @@ PrintedPdf ReadPrintedPdfs(const std::vector<std::filesystem::path>& pdfs) {
     return all;
 }
 
+PrintedPdf ReadJobDocuments(const std::vector<SpooledJob>& jobs) {
+    std::vector<std::filesystem::path> documents;
+    for (const SpooledJob& job : jobs) documents.push_back(job.document);
+    return ReadPrintedPdfs(documents);
+}
+
+void ExpectPrintedOnPaper(const std::vector<SpooledJob>& jobs, const std::string& paper) {
+    for (const SpooledJob& job : jobs) {
+        const PrintedPdf taken = ReadPrintedPdf(job.document);
+        const PrintedPdf printed = ReadPrintedPdf(job.pdf);
+        EXPECT_EQ(printed.pages.size(), taken.pages.size()) << "job " << job.id;
+        for (const auto& page : printed.pages) EXPECT_EQ(PaperSizeOf(page), paper) << "job " << job.id;
+    }
+}
+
+std::string PaperSizeOf(const std::pair<long, long>& page) {
+    const std::string paper = PaperOf(page);
+    return paper.substr(0, paper.find(' '));
+}
+
 std::string PaperOf(const std::pair<long, long>& page) {
     const auto [w, h] = page;
     const long shorter = std::min(w, h), longer = std::max(w, h);

@@ -59,7 +59,8 @@ TEST_F(EditPrintQueue, ADataSetPrintedAndRefusedSilently) {
     qftest::TempFolder out;
     const std::filesystem::path shown = out / "preview.pdf";
     qtui::WritePagesToPdf(main.VSPrinter1.Document(), shown);
-    const qftest::PrintedPdf printed = qftest::ReadPrintedPdf(jobs[0].pdf);
+    const qftest::PrintedPdf printed = qftest::ReadJobDocuments(jobs);
+    qftest::ExpectPrintedOnPaper(jobs, "A4");
     const qftest::PrintedPdf written = qftest::ReadPrintedPdf(shown);
     EXPECT_EQ(static_cast<int>(printed.pages.size()), main.VSPrinter1.Document().PageCount());
     EXPECT_EQ(printed.pages, written.pages);

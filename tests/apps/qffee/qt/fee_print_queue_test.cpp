@@ -107,7 +107,8 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
             std::vector<qftest::SpooledJob> page = spooler->FinishedJobsAfter(first, 1);
             ASSERT_EQ(page.size(), 1u);
             EXPECT_EQ(page[0].title, "表2 工程项目某期数据 第1页");
-            const qftest::PrintedPdf printed = qftest::ReadPrintedPdf(page[0].pdf);
+            const qftest::PrintedPdf printed = qftest::ReadJobDocuments(page);
+            qftest::ExpectPrintedOnPaper(page, "A4");
             const qftest::PrintedPdf written = qftest::ReadPrintedPdf(shown);
             EXPECT_EQ(printed.pages, written.pages);
             EXPECT_EQ(printed.words, written.words);
