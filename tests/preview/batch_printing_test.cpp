@@ -107,6 +107,7 @@ TEST_F(BatchPrinting, APrintThePrinterRefusesEndsTheBatchWithOneMessage) {
     Tick(k01);
     Tick(k03);
     ui.FailNextPrint();
+    ui.ExpectExactMessage("在打印全部文件时出错，请您检查后再试");
     window->Command12.Click.Fire();
     EXPECT_TRUE(printed.empty()) << "no table after the refused print";
     ASSERT_EQ(ui.Messages().size(), 1u);

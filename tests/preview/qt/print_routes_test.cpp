@@ -140,6 +140,7 @@ protected:
             before = spooler->LastJobId();
             qftest::MessageCatcher messages;
             messages.OnShown([](QMessageBox* box) {
+                Settle(300);  // the box painted over the preview
                 SaveScreenshot("print_refused_message.png", box);
                 // The whole screen as the user sees it: the preview with the message over it.
                 if (const char* folder = std::getenv("QF_SCREENSHOT_DIR"))

@@ -31,14 +31,17 @@ protected:
     }
     // The toolbar's 关闭预览: the grid back in place of the pages.
     void ClosePreview() {
-        for (QToolButton* key : Window()->findChildren<QToolButton*>())
-            if (key->isVisible() && (key->toolTip() == QStringLiteral("关闭预览") ||
-                                     (key->defaultAction() && key->defaultAction()->toolTip() == QStringLiteral("关闭预览")))) {
-                QTest::mouseClick(key, Qt::LeftButton);
-                ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid1.Visible(); }));
-                return;
-            }
-        FAIL() << "no 关闭预览 on the toolbar";
+        QToolButton* close = nullptr;
+        WaitUntil([&] {
+            for (QToolButton* key : Window()->findChildren<QToolButton*>())
+                if (key->isVisible() && (key->toolTip() == QStringLiteral("关闭预览") ||
+                                         (key->defaultAction() && key->defaultAction()->toolTip() == QStringLiteral("关闭预览"))))
+                    close = key;
+            return close != nullptr;
+        });
+        ASSERT_NE(close, nullptr) << "no 关闭预览 on the toolbar";
+        QTest::mouseClick(close, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid1.Visible(); }));
     }
     qftest::PrintSpooler* spooler = nullptr;
 };

@@ -99,14 +99,15 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
 
         WhenShown("frmdyyl", [&](qtui::FormWindow* preview) {
             auto& p = static_cast<qffee::frmdyyl&>(*preview->Form());
-            // 打印本页: the sheet on show as the preview writes it.
+            // 打印本页: the sheet on show (where 打印 left the table) as the preview writes it.
+            const std::string onShow = std::to_string(state.FeeReportSheet);
             const fs::path shown = out / "sheet1.pdf";
             qtui::WritePagesToPdf(p.Document(), shown);
             int first = spooler->LastJobId();
             Press(preview, "打印本页");
             std::vector<qftest::SpooledJob> page = spooler->FinishedJobsAfter(first, 1);
             ASSERT_EQ(page.size(), 1u);
-            EXPECT_EQ(page[0].title, "表2 工程项目某期数据 第1页");
+            EXPECT_EQ(page[0].title, "表2 工程项目某期数据 第" + onShow + "页");
             const qftest::PrintedPdf printed = qftest::ReadJobDocuments(page);
             qftest::ExpectPrintedOnPaper(page, "A4");
             const qftest::PrintedPdf written = qftest::ReadPrintedPdf(shown);
