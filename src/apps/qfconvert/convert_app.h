@@ -8,8 +8,8 @@
 
 #include "apps/qfconvert/converter_state.h"
 #include "apps/qfconvert/field_splitters.h"
-#include "ui/jet_database.h"
 #include "base/paths.h"
+#include "ui/jet_database.h"
 
 namespace core {
 class PasswordCrypto;

@@ -10,12 +10,12 @@
 
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
-#include "ui/jet_database.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "ui/grid.h"
+#include "ui/jet_database.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {

@@ -11,12 +11,12 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
-#include "ui/jet_database.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "ui/grid.h"
+#include "ui/jet_database.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
