@@ -54,6 +54,10 @@ TableFit FitTableToPage(ui::PageDocument& doc, ui::Twips tableWidth, double font
     return fit;
 }
 
+// The least share of the table's text size the painter may shrink a cell's text to before its row
+// is made higher for the text's wrapped lines.
+constexpr double kLeastShrink = 0.75;
+
 // Each row as high as the set row height, or as its longest cell needs to wrap within its column at
 // the table's font, as the painter wraps it, so that a long record is not shrunk to fit one line;
 // never higher than a page holds.
@@ -76,6 +80,10 @@ void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& tab
             const ui::Font font = table.CellFont(r, c);
             const bool oneLine = text.find_first_of("\r\n") == std::string::npos;
             if (oneLine && measure(font, text) <= width - 2 * ui::kCellPadding) continue;
+            // A text the painter fits in the set height at little less than its size (a head a
+            // touch wider than its column) keeps the row; a longer one gets its wrapped lines.
+            const ui::FittedText fitted = ui::FitCellText(text, font, width - 2 * ui::kCellPadding, rowHeight, measure);
+            if (fitted.size >= font.size * kLeastShrink) continue;
             needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure));
         }
         if (needed != rowHeight) table.SetRowHeight(r, r, std::min(needed, highest));

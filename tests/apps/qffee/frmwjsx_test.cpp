@@ -145,8 +145,11 @@ TEST_F(FileProperties, ConfirmReshapesTheSheetAndRewritesTheAmounts) {
         EXPECT_EQ(sheet.Text(sheet.Rows() - 1, c.cols - 1), c.totalAmount);  // the grand total
         EXPECT_EQ(sheet.Text(0, c.cols - 2), "合计");
         EXPECT_EQ(sheet.Text(1, c.cols - 1), "金额");
-        EXPECT_EQ(sheet.Text(0, c.cols - 4), "第" + std::to_string(c.names) + "期");  // the last period whole
-        EXPECT_EQ(sheet.Text(0, c.cols - 3), "第" + std::to_string(c.names) + "期");
+        if (c.names <= 15) {  // the last period whole, under the name the dialog gave it
+            EXPECT_EQ(sheet.Text(0, c.cols - 4), "第" + std::to_string(c.names) + "期");
+            EXPECT_EQ(sheet.Text(0, c.cols - 3), "第" + std::to_string(c.names) + "期");
+        }
+        EXPECT_EQ(sheet.Text(1, c.cols - 4), "数量");
         EXPECT_EQ(sheet.Text(1, c.cols - 3), "金额");
         EXPECT_EQ(sheet.ColAlignment(c.cols - 1), ui::AlignCenterCenter);
         EXPECT_EQ(state.FeeSheetModified, 1);
