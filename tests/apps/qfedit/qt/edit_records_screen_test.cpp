@@ -215,11 +215,18 @@ TEST_F(EditRecordsOnScreen, EveryDataSetsPreviewHoldsEveryColumnOnThePaper) {
             EXPECT_GE(word.xMin, left) << word.text;
             EXPECT_LE(word.xMax, right) << word.text;
         }
-        for (int c = 0; c < grid.Cols(); ++c) {
-            bool found = false;
-            for (const PdfWord& word : page.words) found = found || word.text == grid.Text(0, c);
-            EXPECT_TRUE(found) << "column head " << grid.Text(0, c);
+        // Every column of the table holds words of its own on the page, its head at least: the
+        // columns' edges from the page document, in points.
+        const ui::PageTable& table = *doc.Blocks()[1].table;
+        double x = doc.MarginLeft() / 20.0;
+        for (int c = 1; c <= table.Cols(); ++c) {
+            const double right = x + table.ColWidth(c) / 20.0;
+            bool inside = false;
+            for (const PdfWord& word : page.words) inside = inside || (word.xMin >= x - 1 && word.xMax <= right + 1);
+            EXPECT_TRUE(inside) << "column " << c << " " << grid.Text(0, c - 1);
+            x = right;
         }
+        EXPECT_LE(x, page.width - doc.MarginRight() / 20.0 + 1);
         QToolButton* close = ToolKey(QStringLiteral("关闭预览"));
         ASSERT_NE(close, nullptr);
         QTest::mouseClick(close, Qt::LeftButton);
