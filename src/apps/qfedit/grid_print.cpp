@@ -82,9 +82,10 @@ void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& tab
             if (oneLine && measure(font, text) <= width - 2 * ui::kCellPadding) continue;
             // A text the painter fits in the set height at little less than its size (a head a
             // touch wider than its column) keeps the row; a longer one gets its wrapped lines.
-            const ui::FittedText fitted = ui::FitCellText(text, font, width - 2 * ui::kCellPadding, rowHeight, measure);
+            const ui::FittedText fitted =
+                ui::FitCellText(text, font, width - 2 * ui::kCellPadding, rowHeight, measure, table.Breaks());
             if (fitted.size >= font.size * kLeastShrink) continue;
-            needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure));
+            needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure, table.Breaks()));
         }
         if (needed != rowHeight) table.SetRowHeight(r, r, std::min(needed, highest));
     }
@@ -139,6 +140,8 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
         table.SetColWidth(c + 1, c + 1, width);
         for (int r = 0; r < rows; ++r) table.SetText(r + 1, c + 1, grid.TextMatrix(r, c));
     }
+    // The records are fields joined by commas: a long one wraps after its commas.
+    table.SetBreaks(ui::CellBreaks::AlsoAfterCommas);
     FitRowHeights(app, doc, table, TwipsOf(state.PrintRowHeight));
     doc.EndTable();
     doc.EndDoc();

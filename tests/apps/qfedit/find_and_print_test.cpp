@@ -195,7 +195,11 @@ TEST_F(FindAndPrint, PreviewBuildsTitleAndTableAndPrintPrintsIt) {
     const int norm = RowOf("1001001");
     EXPECT_EQ(table.Text(norm + 1, 5), "1,181.1,999,8910,-1");
     EXPECT_EQ(table.Text(table.Rows(), 1), "") << "the spare empty row last";
-    for (int r = 1; r <= table.Rows(); ++r) ASSERT_EQ(table.RowHeight(r), 280);
+    // Rows of the set 280 twips; a record too long for its column higher, wrapped after its commas.
+    for (int r = 1; r <= table.Rows(); ++r) ASSERT_GE(table.RowHeight(r), 280);
+    EXPECT_EQ(table.RowHeight(1), 280);
+    EXPECT_EQ(table.RowHeight(norm + 1), 280);
+    EXPECT_EQ(table.Breaks(), ui::CellBreaks::AlsoAfterCommas);
     // Rows of 280 twips in 11906 − 2 × 1418 twips under the title: more than one page, each numbered.
     const auto pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
     ASSERT_GE(pages.size(), 2u);
@@ -292,6 +296,10 @@ TEST_F(FindAndPrint, ATableWiderThanLandscapeIsScaledToThePageAndLongCellsWrap) 
     std::string record;
     while (record.size() < 600) record += "人工挖运土方每增运十米";
     grid.SetText(norm, 1, record);
+    // A long record: fields joined by commas, broken after its commas.
+    std::string fields = "1,181.1,999,8910,-1";
+    while (fields.size() < 300) fields += ",2,4.5,402,.35,410,2.41";
+    grid.SetText(norm, 4, fields);
     main.cdyulan.UserClicked();
     const ui::PageDocument& doc = main.VSPrinter1.Document();
     EXPECT_EQ(doc.Orientation(), ui::PageOrientation::Landscape);
@@ -319,6 +327,15 @@ TEST_F(FindAndPrint, ATableWiderThanLandscapeIsScaledToThePageAndLongCellsWrap) 
                 EXPECT_NEAR(t.font.size, 10 * scale, 1e-9) << "not shrunk";
             }
     EXPECT_TRUE(wrapped);
+    bool recordWrapped = false;
+    for (const ui::LaidOutPage& page : pages)
+        for (const ui::PlacedText& t : page.texts)
+            if (t.text == fields) {
+                recordWrapped = true;
+                EXPECT_GT(t.lines.size(), 2u);
+                EXPECT_NEAR(t.font.size, 10 * scale, 1e-9) << "not shrunk";
+            }
+    EXPECT_TRUE(recordWrapped);
     main.cdyulan.UserClicked();
 
     // Wider still: the text stops at the painter's least size.
