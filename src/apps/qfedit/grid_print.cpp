@@ -25,7 +25,7 @@ ui::Twips TwipsOf(double value) { return static_cast<ui::Twips>(std::lround(valu
 
 ui::Twips PrintableWidth(const ui::PageDocument& doc) { return doc.PageWidth() - doc.MarginLeft() - doc.MarginRight(); }
 
-// The page's room for a row: between the margins, under the header margin's line.
+// The page's room for a row: between the top and bottom margins.
 ui::Twips PrintableHeight(const ui::PageDocument& doc) { return doc.PageHeight() - doc.MarginTop() - doc.MarginBottom(); }
 
 ui::Twips GridWidth(const ui::Grid& grid) {
