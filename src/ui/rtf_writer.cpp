@@ -351,7 +351,7 @@ private:
                     Font font = t.CellFont(r0, c0);
                     Twips height = 0;
                     for (int k = r0; k <= lastRow; ++k) height += heights[k];
-                    font.size = FitCellText(cell.text, font, xs[lastCol] - xs[c0 - 1] - 2 * kCellPadding, height, estimate).size;
+                    font.size = FitCellText(cell.text, font, xs[lastCol] - xs[c0 - 1] - 2 * kCellPadding, height, estimate, t.Breaks()).size;
                     cells += ExactSpacing(LineHeight(font)) + " " + Group(font, cell.text);
                 }
                 cells += "\\cell\n";
