@@ -122,7 +122,9 @@ TEST_F(ProjectFileReplace, SaveThroughALinkWritesTheLinkedProject) {
         EXPECT_TRUE(window.ui.Messages().empty());
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(fs::read_symlink(link), c.absolute ? real : fs::path("projects") / "real.ggy");
-        if (c.chain) EXPECT_TRUE(fs::is_symlink(opened));
+        if (c.chain) {
+            EXPECT_TRUE(fs::is_symlink(opened));
+        }
         EXPECT_TRUE(Holds(real, "saved-through-link"));
         EXPECT_EQ(Entries(real.parent_path()), std::vector<std::string>{"real.ggy"});
         EXPECT_EQ(window.State().identity.ProjectModified, 0);
@@ -143,7 +145,9 @@ TEST_F(ProjectFileReplace, ReplacedFileKeepsItsModeAndGroup) {
         fs::permissions(file, mode);
         // Only the super-user may give a file any group; an ordinary user keeps the one it has.
         const gid_t group = superUser ? qftest::kOrdinaryUserId : StatOf(file).st_gid;
-        if (superUser) ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
+        if (superUser) {
+            ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
+        }
         const ino_t before = StatOf(file).st_ino;
 
         window.Change("mode-kept");

@@ -73,7 +73,9 @@ TEST_F(ServiceFileReplace, ReplacedFileKeepsItsModeAndGroup) {
     fs::permissions(file, fs::perms(0640));
     const bool superUser = ::geteuid() == 0;
     const gid_t group = superUser ? qftest::kOrdinaryUserId : StatOf(file).st_gid;
-    if (superUser) ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
+    if (superUser) {
+        ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), group), 0);
+    }
 
     main.Text1.UserTyped("second");
     main.menubaoc.UserClicked();
