@@ -48,6 +48,9 @@ TEST_F(ProjectThroughLink, SavedInTheLinkedFile) {
     qftest::AnswerFileDialog(link);
     ASSERT_TRUE(ClickMenuPath(QStringLiteral("文件(&F)/打开"), problem)) << problem;
     ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath == base::NativePath(link); }));
+    // The dialog gone, the main window is the active one again, as the user sees it.
+    MainWindow()->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == MainWindow(); }));
     const int row = RowNamed("挖土方");
     ASSERT_GT(row, 0);
     ASSERT_NO_FATAL_FAILURE(qftest::TypeIntoCell(MainWindow(), sheet, row, core::Quantity, QStringLiteral("4321.5")));
