@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/failure.h"
 #include "base/paths.h"
 #include "base/text_file.h"
@@ -373,11 +373,11 @@ std::string RtfText(const PageDocument& document) { return Writer(document).Run(
 
 void WriteRtfFile(const PageDocument& document, const std::filesystem::path& path) {
     const std::string text = RtfText(document);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw base::Failure("cannot write the RTF file " + base::NativePath(path));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw base::Failure("cannot write the RTF file " + base::NativePath(path));
+    try {
+        base::WriteFileAtomically(path, text);
+    } catch (const base::Failure& failure) {
+        throw base::Failure("cannot write the RTF file " + base::NativePath(path) + ": " + failure.what());
+    }
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_file_lines.h"
+#include "apps/qffee/fee_file_replace.h"
 #include "apps/qffee/fee_import.h"
 #include "apps/qffee/fee_read_completion.h"
 #include "apps/qffee/fee_sheet.h"
@@ -178,12 +179,15 @@ bool subbcwj(FeeApp& app) {
         const std::optional<fs::path> chosen = ui.SaveFileDialog(options);
         if (!chosen) return false;
         state.FeeFilePath = base::NativePath(*chosen);
+    } else if (!MayReplaceFeeFile(app)) {
+        return false;
     }
     // Through a temporary file renamed over the target: a failure leaves the old file whole.
     const bool written = ui::trapSilently(ui, [&] {
         base::AtomicTextWriter writer(base::PathFromUtf8(state.FeeFilePath));
         for (const std::string& line : FeeFileLines(app)) writer.WriteLine(line);
         writer.Commit();
+        app.SeenFeeFile().Remember(base::PathFromUtf8(state.FeeFilePath));
     });
     if (!written) {
         state.FeeFilePath = previous;

@@ -4,6 +4,7 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_replace.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
 #include "base/number.h"
@@ -121,6 +122,7 @@ void frmMain::mnuFileOpen_Click() {
         if (!chosen) return;
         app_.State().FeeFilePath = base::NativePath(*chosen);
         subdkwj(app_);
+        RememberOpenedFeeFile(app_);
     });
 }
 
@@ -145,6 +147,7 @@ void frmMain::mnuFileMRU_Click(int i) {
         if (base::text::Trim(entry).empty()) return;
         app_.State().FeeFilePath = entry;
         subdkwj(app_);
+        RememberOpenedFeeFile(app_);
     });
 }
 
