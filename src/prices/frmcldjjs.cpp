@@ -446,7 +446,7 @@ void frmcldjjs::SSTab1_Click(int) {
 
 void frmcldjjs::Form_Resize() {
     ui::trapSilently(Ui(), [&] {
-        const ui::Twips w = Width(), h = Height();
+        const ui::Twips w = ScaleWidth(), h = ScaleHeight();
         if (w - 1290 > 0) Command2.SetLeft(w - 1290);
         if (h - 940 > 0) SSTab1.SetHeight(h - 940);
         if (w - 195 > 0) SSTab1.SetWidth(w - 195);
