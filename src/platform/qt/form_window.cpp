@@ -439,7 +439,17 @@ void FormWindow::Centre() {
     if (area.isEmpty()) return;
     const QMargins frame = FrameMargins();
     const QSize outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    // Its caption on the screen, whatever the owner's place: a window whose title bar is off the
+    // screen can be neither seen for what it is nor dragged.
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect work = screen->availableGeometry();
+        corner.setX(std::max(work.left(), std::min(corner.x(), work.right() + 1 - outer.width())));
+        corner.setY(std::max(work.top(), std::min(corner.y(), work.bottom() + 1 - outer.height())));
+    }
+    move(corner);
 }
 
 void FormWindow::ShowInState() {
@@ -628,6 +638,8 @@ void FormWindow::WatchFrame() {
 
 void FormWindow::FormHidden(ui::Form& form) {
     (void)form;
+    // A window centred on its owner is centred on it again each time it shows.
+    if (form_ != nullptr && form_->StartPosition() == ui::StartUpPosition::CenterOwner) placed_ = false;
     applying_ = true;
     hide();
     applying_ = false;

@@ -336,12 +336,12 @@ TEST_F(QfroadWindows, EveryWindowWhole) {
         SCOPED_TRACE(form.Name());
         qt.Show(form, false, &main);
         qtui::FormWindow* window = qt.FindWindow(form);
-        if (window == nullptr || !WaitUntil([&] { return window->isVisible() && window->windowHandle()->frameMargins().top() > 0; }) ||
-            !form.Loaded()) {
+        const bool framed = form.Border() != ui::BorderStyle::None;
+        if (window == nullptr || !form.Loaded() ||
+            !WaitUntil([&] { return window->isVisible() && (!framed || window->windowHandle()->frameMargins().top() > 0); })) {
             findings.offences.insert(form.Name() + ": did not show");
             return;
         }
-        Settle(150);
         LookAtEveryTab(*window, findings);
         SaveScreen((form.Name() + "_screen.png").c_str());
         if (form.Loaded() && !form.UnloadForm()) form.Hide();

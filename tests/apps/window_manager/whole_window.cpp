@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -144,6 +145,40 @@ void LookAtCaption(const std::string& who, QWidget* widget, std::set<std::string
                     (wide && tall ? " and" : "") + (tall ? " taller" : "") + " than its room " + Rect(drawn.space));
 }
 
+// Whether a lies on b as the design means it to: a tab strip under the controls of its pages, a
+// picture behind the texts on it, a frame drawn round controls that are not its own, a label whose
+// box reaches under its neighbour while its text stops short of it.
+// What of a control the user sees, in its own pixels: a label's text, a check box's or option's
+// box and caption (their controls may reach further, showing nothing there), else all of it.
+QRect SeenPart(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().trimmed().isEmpty() || !label->pixmap().isNull()) return label->rect();
+        return LabelText(*label).ink.intersected(label->rect());
+    }
+    if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        const int right = button->text().trimmed().isEmpty() ? 16 : ButtonText(*button).ink.right() + 1;
+        return QRect(0, 0, std::min(button->width(), std::max(16, right)), button->height());
+    }
+    return widget->rect();
+}
+
+template <class Shown>
+bool OnEachOtherByDesign(const Shown& a, const Shown& b) {
+    const ui::ComponentKind kind = a.control->Kind();
+    if (kind == ui::ComponentKind::TabControl || kind == ui::ComponentKind::Image) return true;
+    const QRect aRect = a.widget->geometry();
+    const QRect bRect = b.widget->geometry();
+    if (kind == ui::ComponentKind::Frame && aRect.contains(bRect)) return true;
+    if (auto* label = qobject_cast<QLabel*>(a.widget)) {
+        if (label->text().trimmed().isEmpty()) return true;
+        const QRect ink = LabelText(*label).ink.translated(aRect.topLeft());
+        const QRect shared = ink.intersected(bRect);
+        return shared.width() <= kRounding || shared.height() <= kRounding;
+    }
+    return false;
+}
+
 }  // namespace
 
 void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::set<std::string>& offences) {
@@ -175,7 +210,7 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
         const std::string who = title + " " + Name(*item.control);
         // Inside each widget it stands in, up to the client area: its container's page, the
         // container, the client.
-        QRect rect = item.widget->geometry();
+        QRect rect = SeenPart(item.widget).translated(item.widget->pos());
         for (QWidget* host = item.widget->parentWidget(); host != nullptr; host = host->parentWidget()) {
             if (!Inside(rect, host->rect())) {
                 std::string hostName = host == client ? std::string("the client area") : host->objectName().toStdString();
@@ -205,6 +240,7 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
             const QRect shared = shown[i].widget->geometry().intersected(shown[j].widget->geometry());
             if (shared.width() <= kRounding || shared.height() <= kRounding) continue;
             if (Stacked(*form, *shown[i].control, *shown[j].control)) continue;
+            if (OnEachOtherByDesign(shown[i], shown[j]) || OnEachOtherByDesign(shown[j], shown[i])) continue;
             offences.insert(title + " " + Name(*shown[i].control) + " at " + Rect(shown[i].widget->geometry()) + " and " +
                             Name(*shown[j].control) + " at " + Rect(shown[j].widget->geometry()) + " overlap");
         }
