@@ -390,7 +390,9 @@ void frmzjtz::Form_KeyPress(int& character) {
 
 void frmzjtz::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        const int W = ScaleWidth(), H = ScaleHeight();
+        // The margins below count the outer size of the desktop this window was laid out on: the
+        // client area with a sizable frame's 120 × 465 twips round it.
+        const int W = ScaleWidth() + 120, H = ScaleHeight() + 465;
         auto ifPositive = [](int value, auto set) {
             if (value > 0) set(value);
         };

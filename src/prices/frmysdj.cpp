@@ -348,7 +348,9 @@ void frmysdj::SSTab1_Click(int /*previousTab*/) {
 
 void frmysdj::Form_Resize() {
     ui::trapSilently(Ui(), [&] {
-        const ui::Twips h = ScaleHeight(), w = ScaleWidth();
+        // The margins below count the outer size of the desktop this window was laid out on: the
+        // client area with a sizable frame's 120 × 465 twips round it.
+        const ui::Twips h = ScaleHeight() + 465, w = ScaleWidth() + 120;
         // 1, 2
         if (h > 1000) SSTab1.SetHeight(h - 1000);
         if (SSTab1.Height() > 560) {

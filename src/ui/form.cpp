@@ -210,11 +210,17 @@ void Form::UserDeactivated() { Deactivate.Fire(); }
 
 void Form::UserResized(const Rect& outer, Twips clientWidth, Twips clientHeight) {
     const bool designed = outer.width == clientWidth && outer.height == clientHeight;
+    const Twips scaleWidth = ScaleWidth();
+    const Twips scaleHeight = ScaleHeight();
+    const bool resized = outer.width != rect_.width || outer.height != rect_.height;
     if (!designed) {
         frameWidth_ = std::max(0, outer.width - clientWidth);
         frameHeight_ = std::max(0, outer.height - clientHeight);
     }
     SetRect(outer, true, !designed);
+    // The frame or the menu bar took another share of the same window (a window manager tells its
+    // frame late): the client area changed, and what is laid out in it follows.
+    if (!resized && loaded_ && (ScaleWidth() != scaleWidth || ScaleHeight() != scaleHeight)) Resize.Fire();
 }
 
 void Form::UserStateChanged(WindowState state) {

@@ -34,8 +34,25 @@ namespace {
 constexpr int kRounding = 1;
 
 // Controls that share a place by design: the main window's two task-pane grips look alike and both
-// toggle the pane.
-constexpr StackedByDesign kStacked[] = {{"frmzhuct", "Command1", "Command2"}};
+// toggle the pane. The 费用 and 说明 boxes of frmsuom, and the 标段 list and the text boxes of
+// frmbjjd, take turns in one place (the caller shows the one it needs). The rebar of qfroad's main
+// window is as tall as its two tool bars (54 px) and lies on the top 3 px of the sheet, whose top
+// the layout keeps at its design place.
+constexpr StackedByDesign kStacked[] = {{"frmzhuct", "Command1", "Command2"},
+                                        {"frmsuom", "Text1", "Text2"},
+                                        {"frmbjjd", "Combo2", "Text1"},
+                                        {"frmzhuct", "CoolBar1", "VSFlexGrid1"}};
+
+// Controls left reaching beyond their container: the module picker's line under 添模块 (frmxmtj
+// Label2) shows the chosen module's number, name and unit after the rate box, wider than the tab's
+// frame for a long name.
+constexpr StackedByDesign kBeyondTheirContainer[] = {{"frmxmtj", "Label2", ""}};
+
+bool BeyondByDesign(const ui::Form& form, const ui::Control& control) {
+    for (const StackedByDesign& entry : kBeyondTheirContainer)
+        if (form.Name() == entry.form && control.Name() == entry.first) return true;
+    return false;
+}
 
 bool Stacked(const ui::Form& form, const ui::Control& a, const ui::Control& b) {
     for (const StackedByDesign& pair : kStacked) {
@@ -208,6 +225,12 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
     }
     for (const Shown& item : shown) {
         const std::string who = title + " " + Name(*item.control);
+        // A rebar is never narrower than its bands, and a band's tool bar is cut at the band's end
+        // (the bar's own way of showing that more keys follow).
+        bool inRebar = item.control->Kind() == ui::ComponentKind::Rebar;
+        for (const Shown& other : shown)
+            if (other.control->Kind() == ui::ComponentKind::Rebar && other.widget->isAncestorOf(item.widget)) inRebar = true;
+        if (inRebar || BeyondByDesign(*form, *item.control)) continue;
         // Inside each widget it stands in, up to the client area: its container's page, the
         // container, the client.
         QRect rect = SeenPart(item.widget).translated(item.widget->pos());
