@@ -300,9 +300,10 @@ void frmfenxq::GetSelection1(int& firstRow, int& firstCol, int& lastRow, int& la
 void frmfenxq::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
         // The margins below count the outer size of the desktop this window was laid out on: the
-        // client area with a sizable frame's 120 × 465 twips round it.
+        // client area with a sizable frame's 120 × 405 twips round it (the button row 795 above
+        // that outer edge).
         const ui::Twips w = ScaleWidth() + 120;
-        const ui::Twips h = ScaleHeight() + 465;
+        const ui::Twips h = ScaleHeight() + 405;
         if (w - 165 > 0) SSTab1.SetWidth(w - 165);
         if (h - 900 > 0) SSTab1.SetHeight(h - 900);
         if (SSTab1.Width() - 240 > 0) VSFlexGrid1.SetWidth(SSTab1.Width() - 240);

@@ -120,8 +120,13 @@ std::set<std::string>& Looked() {
     return looked;
 }
 
-// The offences found, counted by program for the closing line.
+// The offences found, counted by program for the closing line; the program names the pictures.
 struct Findings {
+    explicit Findings(const char* program) { Picture() = std::string(program) + "_"; }
+    static std::string& Picture() {
+        static std::string prefix;
+        return prefix;
+    }
     std::set<std::string> offences;
     void Report(const char* program) const {
         std::ostringstream all;
@@ -136,9 +141,9 @@ struct Findings {
 void LookAtEveryTab(qtui::FormWindow& window, Findings& findings) {
     ui::Form& form = *window.Form();
     Looked().insert(form.Name());
-    Settle(120);
+    Settle(60);
     qftest::LookAtWholeWindow(window, "", findings.offences);
-    qftest::SaveScreenshot((form.Name() + ".png").c_str(), &window);
+    qftest::SaveScreenshot((Findings::Picture() + form.Name() + ".png").c_str(), &window);
     for (ui::Component* component : form.Components()) {
         auto* panel = dynamic_cast<ui::TabControl*>(component);
         if (panel == nullptr) continue;
@@ -167,7 +172,8 @@ void LookAtEveryTab(qtui::FormWindow& window, Findings& findings) {
 void SaveScreen(const char* file) {
     const char* folder = std::getenv("QF_SCREENSHOT_DIR");
     if (folder == nullptr) return;
-    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString((fs::path(folder) / file).string()), "PNG");
+    const fs::path path = fs::path(folder) / (Findings::Picture() + file);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(path.string()), "PNG");
 }
 
 // Ends a window the test opened: unloaded as its close box ends it, hidden where its form refuses.
@@ -230,22 +236,22 @@ void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings
     qtui::FormWindow* window = qt.FindWindow(main);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return window->isMaximized() && window->windowHandle()->frameMargins().top() > 0; }));
-    Settle(400);
+    Settle(250);
     LookAtEveryTab(*window, findings);
     SaveScreen(picture);
     // Restored by the user: it comes back with its caption on the screen.
     window->showNormal();
     WaitUntil([&] { return !window->isMaximized(); });
-    Settle(400);
+    Settle(250);
     qftest::LookAtWholeWindow(*window, " (restored)", findings.offences);
     // Made smaller by the user: what the resize lays out still lies inside.
     const QRect area = window->screen()->availableGeometry();
     window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
-    Settle(400);
+    Settle(250);
     qftest::LookAtWholeWindow(*window, " (sized by the user)", findings.offences);
     window->showMaximized();
     WaitUntil([&] { return window->isMaximized(); });
-    Settle(400);
+    Settle(250);
 }
 
 // ---- qfroad ----
@@ -268,9 +274,9 @@ protected:
 };
 
 TEST_F(QfroadWindows, EveryWindowWhole) {
-    Findings findings;
+    Findings findings("qfroad");
     AnswerEveryBox answers;
-    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "qfroad_main_screen.png"));
+    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
     using Make = std::function<std::unique_ptr<ui::Form>()>;
     auto unitPrices = std::make_unique<prices::frmysdj>(app);
     auto feeRates = std::make_unique<fees::frmfljs>(app, *feeWindows);
@@ -382,10 +388,10 @@ protected:
 };
 
 TEST_F(QffeeWindows, EveryWindowWhole) {
-    Findings findings;
+    Findings findings("qffee");
     AnswerEveryBox answers;
     qffee::frmMain& main = app->Main();
-    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "qffee_main_screen.png"));
+    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
     OpenByRoute("frmwjsx", Choose(qt, main, main.mnuFileProperties), findings);
     OpenByRoute("frmgclqd", Choose(qt, main, main.muntjqd), findings);
     OpenByRoute("frmjsq", Choose(qt, main, main.munjsq), findings);
@@ -431,10 +437,10 @@ protected:
 };
 
 TEST_F(QfeditWindows, EveryWindowWhole) {
-    Findings findings;
+    Findings findings("qfedit");
     AnswerEveryBox answers;
     qfedit::frmqfedit& main = app->Main();
-    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "qfedit_main_screen.png"));
+    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
     Choose(qt, main, main.cddkysmc)();
     ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 5; }));
     Settle(200);
@@ -464,7 +470,7 @@ TEST_F(QfeditWindows, EveryWindowWhole) {
     Choose(qt, main, main.cdhntsj)();
     ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 20; }));
     OpenByRoute("frmhntsj", [&] { DoubleClick(1, 1); }, findings);
-    SaveScreen("qfedit_main_data_screen.png");
+    SaveScreen("main_data_screen.png");
     findings.Report("qfedit");
 }
 
@@ -492,7 +498,7 @@ protected:
 };
 
 TEST_F(QfserviceWindows, EveryWindowWhole) {
-    Findings findings;
+    Findings findings("qfservice");
     AnswerEveryBox answers;
     qfservice::frmzhucx& main = app->Main();
     LookAtEveryTab(*qt.FindWindow(main), findings);
@@ -517,7 +523,7 @@ protected:
 
 TEST_F(QfconvertWindows, EveryWindowWhole) {
     if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: run through run_under_openbox.sh";
-    Findings findings;
+    Findings findings("qfconvert");
     AnswerEveryBox answers;
     app = std::make_unique<qfconvert::ConvertApp>(base::ProgramFolder(folder.Path()), qt, crypto, jet);
     app->EndProgram = [] {};
@@ -526,7 +532,7 @@ TEST_F(QfconvertWindows, EveryWindowWhole) {
     qt.Show(main);
     ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
     LookAtEveryTab(*qt.FindWindow(main), findings);
-    SaveScreen("qfconvert_main_screen.png");
+    SaveScreen("main_screen.png");
     main.Hide();
     qt.SetMainForm(nullptr);
     findings.Report("qfconvert");

@@ -206,7 +206,10 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
     QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
     const QRect frame = window.frameGeometry();
-    if (frame.top() < area.top() || frame.left() < area.left() || !Inside(frame, area)) {
+    // The frame's outer border (a pixel or two) may stand past the screen's side, as where a window
+    // is placed against its owner's right edge; its caption and its client may not.
+    constexpr int kBorder = 2;
+    if (frame.top() < area.top() || !Inside(frame, area.adjusted(-kBorder, 0, kBorder, 0))) {
         offences.insert(title + ": window " + Rect(frame) + " (frame) not inside the screen's work area " + Rect(area));
     }
 
