@@ -217,7 +217,10 @@ void Form::UserResized(const Rect& outer, Twips clientWidth, Twips clientHeight)
         frameWidth_ = std::max(0, outer.width - clientWidth);
         frameHeight_ = std::max(0, outer.height - clientHeight);
     }
-    SetRect(outer, true, !designed);
+    // A report of the model's own size without a frame round it (the window manager has not framed
+    // the window yet, or the size is the designed client area) keeps the size's meaning.
+    const bool frameSized = designed ? (!resized && frameSized_) : true;
+    SetRect(outer, true, frameSized);
     // The frame or the menu bar took another share of the same window (a window manager tells its
     // frame late): the client area changed, and what is laid out in it follows.
     if (!resized && loaded_ && (ScaleWidth() != scaleWidth || ScaleHeight() != scaleHeight)) Resize.Fire();

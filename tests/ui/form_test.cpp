@@ -464,6 +464,9 @@ TEST(Form, ADesignedSizeIsTheClientAreaAndAStoredOneTheFrames) {
     EXPECT_TRUE(form.FrameSized());
     EXPECT_LT(form.ScaleHeight(), 10500);
     EXPECT_LT(form.ScaleWidth(), 15000);
+    // Reported at that size before the window manager framed it: still the frame's size.
+    form.UserResized({750, 600, 15000, 10500}, 15000, 10500);
+    EXPECT_TRUE(form.FrameSized());
     form.Move(0, 0, 9480, 7065);
     EXPECT_FALSE(form.FrameSized());
     // Shown at its designed size: the binding reports the client as large as the size.
