@@ -49,7 +49,7 @@ void frmMain::RestoreWindowAndRecentFiles() {
     for (int i = 0; i < 4; ++i)
         place[i] = base::ToInt32(base::LenientNumber(settings.GetSetting(kApplication, "Settings", kPlace[i].key, kPlace[i].defaultValue)));
     // The restored place; the window opens maximised over it.
-    Move(place[0], place[1], place[2], place[3]);
+    MoveFrame(place[0], place[1], place[2], place[3]);
     SetState(ui::WindowState::Maximized);
     for (int i = 1; i <= kRecentSlots; ++i)
         state.RecentFeeFiles[static_cast<std::size_t>(i)] = settings.GetSetting(kApplication, "FileName", RecentKey(i), "");

@@ -93,8 +93,8 @@ void frmzhucx::Form_Load() {
 
 void frmzhucx::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        if (Width() - kWidthMargin > 0) Text1.SetWidth(Width() - kWidthMargin);
-        if (Height() - kHeightMargin > 0) Text1.SetHeight(Height() - kHeightMargin);
+        if (ScaleWidth() - kWidthMargin > 0) Text1.SetWidth(ScaleWidth() - kWidthMargin);
+        if (ScaleHeight() - kHeightMargin > 0) Text1.SetHeight(ScaleHeight() - kHeightMargin);
     });
 }
 

@@ -153,6 +153,11 @@ private:
         for (int i = 1; i <= button.MenuCount(); ++i) {
             ui::ButtonMenu& entry = button.Menu(i);
             if (!entry.Visible()) continue;
+            // An entry whose text is "-" is a separator line, as in a menu.
+            if (entry.Text() == "-") {
+                menu.addSeparator();
+                continue;
+            }
             QAction* action = menu.addAction(Q(entry.Text()));
             action->setEnabled(entry.Enabled());
             const std::string key = entry.Key();

@@ -1,6 +1,7 @@
 // The bindings of the plain controls: labels, text boxes, buttons, check and option boxes, frames,
 // combo and list boxes, file lists, pictures, images, timers, progress bars, spinners, the page
 // view and image lists; and the one factory of every binding.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,8 +17,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
@@ -424,8 +428,31 @@ public:
 
     void showPopup() override {
         if (beforePopup && !beforePopup()) return;
+        FitListToEntries();
         QComboBox::showPopup();
     }
+
+    // The drop-down list as wide as its longest entry (never narrower than the box), measured once
+    // per turn of the event loop however many entries came in it.
+    void EntriesChanged() {
+        if (fitPending_) return;
+        fitPending_ = true;
+        QTimer::singleShot(0, this, [this] { FitListToEntries(); });
+    }
+
+private:
+    void FitListToEntries() {
+        fitPending_ = false;
+        const QFontMetrics metrics(view()->font());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        // The list's frame and each entry's margins, as the view draws them.
+        constexpr int kEntryMargins = 12;
+        view()->setMinimumWidth(widest > 0 ? widest + kEntryMargins + scrollBar : 0);
+    }
+
+    bool fitPending_ = false;
 };
 
 class ComboBinding final : public ControlBinding {
@@ -460,6 +487,7 @@ public:
             case ui::Property::ItemAdded:
                 if (item >= 0 && item <= combo_->count() && combo_->count() + 1 == model_.ListCount()) {
                     combo_->insertItem(item, Q(model_.List(item)));
+                    combo_->EntriesChanged();
                 } else {
                     SyncItems();
                 }
@@ -477,8 +505,9 @@ public:
                 break;
             case ui::Property::ItemChanged:
                 if (item >= 0 && item < combo_->count()) combo_->setItemText(item, Q(model_.List(item)));
+                combo_->EntriesChanged();
                 break;
-            case ui::Property::ItemsCleared: combo_->clear(); break;
+            case ui::Property::ItemsCleared: combo_->clear(); combo_->EntriesChanged(); break;
             case ui::Property::Text:
             case ui::Property::Selection: ApplySelection(); break;
             default: ApplyStyle(); ApplySelection(); break;
@@ -512,6 +541,7 @@ private:
         for (int i = 0; i < model_.ListCount(); ++i) items << Q(model_.List(i));
         combo_->clear();
         combo_->addItems(items);
+        combo_->EntriesChanged();
     }
 
     void ApplySelection() {

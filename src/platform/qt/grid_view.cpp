@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -577,7 +578,28 @@ private:
 
     int RowPx(int row) const {
         if (!grid_.RowIsVisible(row)) return 0;
-        return PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
+        const int set = PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
+        return grid_.WordWrap() ? std::max(set, WrappedTextPx(row)) : set;
+    }
+    // The height the row's wrapped texts take, each in its cell's width (across a merged range of
+    // one row), so that no wrapped line is cut at the row's top and bottom.
+    int WrappedTextPx(int row) const {
+        int tallest = 0;
+        for (int col = 0; col < grid_.Cols(); ++col) {
+            const ui::CellRange range = grid_.MergedRange(row, col);
+            if (range.row1 != range.row2 || range.col1 != col) continue;
+            int width = 0;
+            for (int c = range.col1; c <= range.col2; ++c) width += ColPx(c);
+            if (width <= 2 * kTextMargin) continue;
+            const QModelIndex index = model_->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
+            const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000),
+                                                    Qt::TextWordWrap, text);
+            tallest = std::max(tallest, laid.height() + 2);
+        }
+        return tallest;
     }
     int ColPx(int col) const { return grid_.ColIsVisible(col) ? PxX(grid_.ColWidth(col)) : 0; }
 
