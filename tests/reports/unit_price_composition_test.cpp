@@ -224,6 +224,7 @@ TEST_F(Composition, Variant3PastThe16BitRowsGivesTheBuildersMessage) {
     while (rows.size() < 32800) rows.push_back({.name = "工序", .normNo = "1001001", .qty = "1"});
     OpenBill(rows);
     ASSERT_GT(sheet.Rows(), 32768);
+    ui.ExpectMessage("附12发生错误");
     Show(3);
     ExpectOneMessage("附12发生错误，请点击计算按钮后再预览或打印", ui::kTitleProblem);
     EXPECT_GE(state.rowCost.RowFeeCursor, 0);
