@@ -60,8 +60,8 @@ Group GroupOf(std::int16_t code) {
 
 void frmdywj::ShowAnnex18ItemCorners() {
     if (State().report.CurrentReportTable != 48 || TableVariant() != 4) return;
+    // A row outside the sheet is a failure of the caller's step (its trap says so).
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-    if (Annex18ItemRow < 0 || Annex18ItemRow >= sheet.Rows()) return;
     Text12(1).SetText(base::text::Trim(sheet.Text(Annex18ItemRow, core::Level3No)));
     Text12(3).SetText(base::text::Trim(sheet.Text(Annex18ItemRow, core::RowName)));
 }
