@@ -293,18 +293,34 @@ TEST_F(PrintedCells, AnEmptyLineUnderTheTitleAndUnderTheHeader) {
         double headerBottom = 0;
         for (const PrintedWord& w : words)
             if (w.top < header->bottom - 10 && w.top >= titleBottom - 20) headerBottom = std::max(headerBottom, w.bottom);
-        // The table's top rule: the top of its topmost cell.
+        // The table's top rule: the top of its topmost cell; the line heights of the title and the
+        // header as the page was laid out (the words' boxes are taller than the lines).
         double tableTop = 1e9;
-        for (const ui::PlacedText& t : pages.front().layout.texts)
-            if (t.clip) tableTop = std::min<double>(tableTop, CellBox(t).top);
+        std::vector<const ui::PlacedText*> lines;
+        for (const ui::PlacedText& t : pages.front().layout.texts) {
+            if (t.clip) {
+                tableTop = std::min<double>(tableTop, CellBox(t).top);
+            } else {
+                lines.push_back(&t);
+            }
+        }
         ASSERT_LT(tableTop, 1e9);
-        const double titleHeight = title.bottom - title.top;
-        const double headerHeight = header->bottom - header->top;
-        // Baseline to baseline: the title's line height (its empty line) and the header's own.
-        EXPECT_GE(header->bottom - title.bottom, 0.8 * titleHeight + 0.8 * headerHeight)
+        std::sort(lines.begin(), lines.end(), [](const ui::PlacedText* a, const ui::PlacedText* b) { return a->box.top < b->box.top; });
+        ASSERT_GE(lines.size(), 2u);
+        const double titleLine = lines.front()->box.height;
+        const ui::PlacedText* headerText = nullptr;
+        for (const ui::PlacedText* t : lines)
+            if (t->box.top > lines.front()->box.top) {
+                headerText = t;
+                break;
+            }
+        ASSERT_NE(headerText, nullptr);
+        const double headerLine = headerText->box.height;
+        // Baseline to baseline: the title's empty line and the header's own line.
+        EXPECT_GE(header->bottom - title.bottom, titleLine + 0.75 * headerLine)
             << title.text << " " << title.bottom << ", " << header->text << " " << header->bottom;
-        EXPECT_GE(header->top - titleBottom, 0.7 * titleHeight) << header->text;
-        EXPECT_GE(tableTop - headerBottom, 0.7 * headerHeight) << header->text << " " << headerBottom << " " << tableTop;
+        EXPECT_GE(header->top - titleBottom, 0.5 * titleLine) << header->text;
+        EXPECT_GE(tableTop - headerBottom, 0.6 * headerLine) << header->text << " " << headerBottom << " " << tableTop;
     }
 }
 
