@@ -33,7 +33,7 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartOnSampleBill()); }
 
     // Every text of the drawn page's table, row by row.
-    static std::vector<std::string> PageTexts(const preview::frmdyyl& p) {
+    static std::vector<std::string> PageTexts(preview::frmdyyl& p) {
         const ui::PageTable& t = TableOf(p.Document());
         std::vector<std::string> texts;
         for (int r = 1; r <= t.Rows(); ++r) {

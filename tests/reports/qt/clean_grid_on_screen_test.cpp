@@ -1,6 +1,6 @@
 // The report grid as a user meets it on the desktop binding, on the computed sample bill: 附02's
 // six closing lines show columns 1 and 2 as one cell; 附17 chosen after 附16 in its layout 4 shows
-// the very grid it shows in a window just opened. With QF_SCREENSHOT_DIR set, the test leaves
+// the very grid it shows as the first choice of a window just opened. With QF_SCREENSHOT_DIR set, the test leaves
 // annex02_closing_lines.png, annex17_after_annex16_layout4.png and annex17_fresh_window.png there.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "../grid_snapshot.h"
 #include "report_window_on_screen.h"
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QTimer>
 
 namespace clean_grid_on_screen_test {
@@ -60,10 +62,26 @@ TEST_F(CleanGridOnScreen, Annex02ClosingLinesAsOneCell) {
 TEST_F(CleanGridOnScreen, Annex17AfterAnnex16Layout4AsInAFreshWindow) {
     std::vector<std::string> after, fresh;
     InReportWindow([&](reports::frmdywj& w, QWidget* shown) {
+        // The window just opened: 附17 its first choice.
+        w.Combo11.UserSelected(w.Combo11.FindItem("附17  单价分析表（北京）"));
+        Settle();
+        fresh = rtest::GridSnapshot(w.VSFlexGrid1);
+        SaveScreenshot("annex17_fresh_window.png", shown);
+        // 附16 in its layout 4, then 附17 again.
         w.Combo11.UserSelected(w.Combo11.FindItem("附16  项目单价分析表"));
         Settle();
         const int layout4 = w.Combo15.FindItem("4   变体单价分析表市政1");
         ASSERT_GE(layout4, 0);
+        // Layout 4 asks for the decimals of the quantities; the user keeps the 3 offered.
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                dialog->accept();
+            }
+        });
+        poll->start(10);
         w.Combo15.UserSelected(layout4);
         Settle();
         ASSERT_EQ(w.TableVariant(), 4);
@@ -71,12 +89,6 @@ TEST_F(CleanGridOnScreen, Annex17AfterAnnex16Layout4AsInAFreshWindow) {
         Settle();
         after = rtest::GridSnapshot(w.VSFlexGrid1);
         SaveScreenshot("annex17_after_annex16_layout4.png", shown);
-    });
-    InReportWindow([&](reports::frmdywj& w, QWidget* shown) {
-        w.Combo11.UserSelected(w.Combo11.FindItem("附17  单价分析表（北京）"));
-        Settle();
-        fresh = rtest::GridSnapshot(w.VSFlexGrid1);
-        SaveScreenshot("annex17_fresh_window.png", shown);
     });
     ASSERT_FALSE(fresh.empty());
     EXPECT_EQ(rtest::FirstDifference(fresh, after), "");

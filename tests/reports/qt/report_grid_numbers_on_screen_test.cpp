@@ -33,9 +33,10 @@ bool IsNumber(const std::string& text) {
     return digit;
 }
 
-QTableView* BodyOf(QWidget* window) {
-    for (QTableView* view : window->findChildren<QTableView*>())
-        if (view->isVisible() && view->objectName() == QLatin1String("body")) return view;
+// The scrolling pane of the grid's widget, where its body cells are drawn.
+QTableView* BodyOf(QWidget* grid) {
+    for (QTableView* view : grid->findChildren<QTableView*>())
+        if (view->objectName() == QLatin1String("body")) return view;
     return nullptr;
 }
 
@@ -81,19 +82,21 @@ protected:
         QTimer::singleShot(500, [&] {
             reports::frmdywj* w = ShownReportWindow();
             ASSERT_NE(w, nullptr);
-            QWidget* shown = qt.FindWindow(*w);
+            qtui::FormWindow* shown = qt.FindWindow(*w);
+            qtui::ControlBinding* binding = shown->BindingOf(w->VSFlexGrid1);
+            QTableView* body = binding != nullptr ? BodyOf(binding->Widget()) : nullptr;
             int checked = 0;
             for (int i = 0; i < w->Combo11.ListCount(); ++i) {
                 const std::string table = w->Combo11.List(i);
                 SCOPED_TRACE(table);
                 w->Combo11.UserSelected(i);
                 Settle(50);
-                QTableView* body = BodyOf(shown);
-                ASSERT_NE(body, nullptr);
+                if (body == nullptr) break;
                 const std::vector<std::string> cut = CutNumbers(w->VSFlexGrid1, body);
-                EXPECT_TRUE(cut.empty()) << cut.size() << " cut, the first " << cut.front();
+                EXPECT_TRUE(cut.empty()) << cut.size() << " cut, the first " << (cut.empty() ? "" : cut.front());
                 ++checked;
             }
+            EXPECT_NE(body, nullptr);
             EXPECT_GT(checked, 10);
             looked = true;
             w->UnloadForm();
