@@ -59,6 +59,10 @@ protected:
                 const int height = body->rowHeight(row);
                 if (width < 8 || height < 4) continue;
                 QImage image(width, height, QImage::Format_RGB32);
+                // The screen's resolution, so that the points of the cell's font are the pixels the
+                // grid draws (an image has 72 dots an inch of its own).
+                image.setDotsPerMeterX(qRound(body->logicalDpiX() / 0.0254));
+                image.setDotsPerMeterY(qRound(body->logicalDpiY() / 0.0254));
                 image.fill(Qt::white);
                 {
                     QPainter painter(&image);
@@ -67,11 +71,11 @@ protected:
                     delegate->paint(&painter, option, body->model()->index(row, col));
                 }
                 const QColor back(image.pixel(width / 2, 0));
-                if (back.lightness() < 180) continue;  // a coloured cell: its ink is not told from it
+                if (back.lightness() < 230) continue;  // a coloured cell: its ink is not told from it
                 bool inked = false;
                 for (int y = 0; y + 1 < height && !inked; ++y)
                     for (int x : {0, 1, width - 3, width - 2})
-                        if (QColor(image.pixel(x, y)).lightness() < 110) inked = true;
+                        if (QColor(image.pixel(x, y)).lightness() < 170) inked = true;
                 if (inked) cut.push_back(std::to_string(row) + "," + std::to_string(col) + " " + text);
             }
         return cut;
