@@ -394,11 +394,11 @@ private:
         if (y_ + h > bottom_ && y_ > top_) NewPage();
     }
 
-    // A text that ends in a line break closes its paragraph there, and the line the break opens
-    // is an empty line of its own (a title, then one empty line) unless the text that follows
-    // goes on in the same font (lines of one block appended one by one). Before a table, or
-    // before text in another font, that line is kept; at the end of the document it is not, so
-    // that it never starts a page of its own.
+    // Where the document says so, a text that ends in a line break closes its paragraph there,
+    // and the line the break opens is an empty line of its own (a title, then one empty line)
+    // unless the text that follows goes on in the same font (lines of one block appended one by
+    // one). Before a table, or before text in another font, that line is kept; at the end of the
+    // document it is not, so that it never starts a page of its own.
     void AddRun(const TextRun& run) {
         if (run.text.empty()) return;
         if (openLine_ && !(run.font == openLineFont_)) KeepOpenLine();
@@ -408,7 +408,7 @@ private:
             if (i > 0) FlushLine(&run.font);
             if (!parts[i].empty()) line_.push_back({parts[i], run.font, run.align});
         }
-        if (parts.size() > 1 && parts.back().empty()) {
+        if (doc_.TrailingBreakKeepsLine() && parts.size() > 1 && parts.back().empty()) {
             openLine_ = true;
             openLineFont_ = run.font;
         }

@@ -245,7 +245,7 @@ private:
             if (at == std::string_view::npos) break;
             FlushLine(&run.font, body);
             rest = rest.substr(at + 2);
-            if (rest.empty()) {
+            if (rest.empty() && doc_.TrailingBreakKeepsLine()) {
                 openLine_ = true;
                 openLineFont_ = run.font;
                 break;

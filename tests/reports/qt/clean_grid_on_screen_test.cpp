@@ -55,6 +55,7 @@ TEST_F(CleanGridOnScreen, Annex02ClosingLinesAsOneCell) {
         }
         // A chapter line keeps its two cells.
         EXPECT_EQ(grid.MergedRange(1, 1), (ui::CellRange{1, 1, 1, 1}));
+        reportsqt::ClickTab(shown, reports::TabData);
         SaveScreenshot("annex02_closing_lines.png", shown);
     });
 }
@@ -66,7 +67,9 @@ TEST_F(CleanGridOnScreen, Annex17AfterAnnex16Layout4AsInAFreshWindow) {
         w.Combo11.UserSelected(w.Combo11.FindItem("附17  单价分析表（北京）"));
         Settle();
         fresh = rtest::GridSnapshot(w.VSFlexGrid1);
+        reportsqt::ClickTab(shown, reports::TabData);
         SaveScreenshot("annex17_fresh_window.png", shown);
+        reportsqt::ClickTab(shown, reports::TabReport);
         // 附16 in its layout 4, then 附17 again.
         w.Combo11.UserSelected(w.Combo11.FindItem("附16  项目单价分析表"));
         Settle();
@@ -88,6 +91,7 @@ TEST_F(CleanGridOnScreen, Annex17AfterAnnex16Layout4AsInAFreshWindow) {
         w.Combo11.UserSelected(w.Combo11.FindItem("附17  单价分析表（北京）"));
         Settle();
         after = rtest::GridSnapshot(w.VSFlexGrid1);
+        reportsqt::ClickTab(shown, reports::TabData);
         SaveScreenshot("annex17_after_annex16_layout4.png", shown);
     });
     ASSERT_FALSE(fresh.empty());
