@@ -359,6 +359,7 @@ public:
             if (block.run) AddRun(*block.run);
             if (block.table) {
                 FlushLine(nullptr);
+                KeepOpenLine();
                 AddTable(*block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
             }
         }
@@ -377,6 +378,9 @@ private:
 
     LaidOutPage& Page() { return pages_.back(); }
 
+    bool openLine_ = false;  // the last text ended in a line break: its empty line is pending
+    Font openLineFont_;
+
     void NewPage() {
         LaidOutPage page;
         page.width = doc_.PageWidth();
@@ -390,12 +394,30 @@ private:
         if (y_ + h > bottom_ && y_ > top_) NewPage();
     }
 
+    // Where the document says so, a text that ends in a line break closes its paragraph there,
+    // and the line the break opens is an empty line of its own (a title, then one empty line)
+    // unless the text that follows goes on in the same font (lines of one block appended one by
+    // one). Before a table, or before text in another font, that line is kept; at the end of the
+    // document it is not, so that it never starts a page of its own.
     void AddRun(const TextRun& run) {
+        if (run.text.empty()) return;
+        if (openLine_ && !(run.font == openLineFont_)) KeepOpenLine();
+        openLine_ = false;
         std::vector<std::string> parts = SplitLines(run.text);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (i > 0) FlushLine(&run.font);
             if (!parts[i].empty()) line_.push_back({parts[i], run.font, run.align});
         }
+        if (doc_.TrailingBreakKeepsLine() && parts.size() > 1 && parts.back().empty()) {
+            openLine_ = true;
+            openLineFont_ = run.font;
+        }
+    }
+
+    void KeepOpenLine() {
+        if (!openLine_) return;
+        openLine_ = false;
+        if (line_.empty()) FlushLine(&openLineFont_);
     }
 
     // Ends the line: its height is that of its tallest font (of the breaking run when it is empty).

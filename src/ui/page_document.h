@@ -176,6 +176,13 @@ public:
     void SetMarginHeader(Twips t) { marginHeader_ = t; }
     void SetMarginFooter(Twips t) { marginFooter_ = t; }
 
+    // Whether a text that ends in a line break leaves the empty line it opens (a title followed by
+    // one empty line): kept before a table or before text in another font, taken up by text that
+    // goes on in the same font, dropped at the document's end. Off unless set: the line break then
+    // only ends its line. The report tables' pages set it on.
+    bool TrailingBreakKeepsLine() const { return trailingBreakKeepsLine_; }
+    void SetTrailingBreakKeepsLine(bool on) { trailingBreakKeepsLine_ = on; }
+
     // ---- The page footer: one line at the foot of every page. Its text has three parts at "|"
     // (left, centre, right; a further "|" belongs to the right part), in which every "%d" stands
     // for the page's number within the document; "" sets no footer. The line stands with its foot
@@ -263,6 +270,7 @@ private:
     PageOrientation orientation_ = PageOrientation::Portrait;
     Twips marginLeft_ = 1440, marginTop_ = 1440, marginRight_ = 1440, marginBottom_ = 1440;
     Twips marginHeader_ = 0, marginFooter_ = 0;
+    bool trailingBreakKeepsLine_ = false;
     std::string footerText_;
     Font footerFont_{"宋体", 10};
     Font font_{"宋体", 10};

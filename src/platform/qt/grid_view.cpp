@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -240,6 +241,21 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
     if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
 }
 
+// A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
+// cut at the cell's edge it would read as another number ("50000.00" as "50000.0"). Other texts
+// keep their size; they are cut or wrapped as the grid says.
+QFont FontFittingNumber(const QFont& font, const QString& text, int width) {
+    if (width <= 0 || !LooksNumeric(text.toStdString())) return font;
+    QFont fitted = font;
+    constexpr double kSmallest = 4;
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > kSmallest) {
+        size = std::max(kSmallest, size - 0.5);
+        fitted.setPointSizeF(size);
+    }
+    return fitted;
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int row = index.row();
     const int col = index.column();
@@ -323,7 +339,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        painter->setFont(FontFittingNumber(index.data(Qt::FontRole).value<QFont>(), text, textRect.width()));
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
         int flags = index.data(Qt::TextAlignmentRole).toInt();
         if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
