@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
@@ -40,7 +43,60 @@ Qt::CursorShape CursorOf(ui::MousePointer pointer) {
     }
 }
 
+// The bindings with deferred work, in the order they asked, and how deep the handlers nest.
+std::vector<ControlBinding*>& DeferredBindings() {
+    static std::vector<ControlBinding*> bindings;
+    return bindings;
+}
+int handlerDepth = 0;
+bool flushPosted = false;
+
+void PostFlush() {
+    if (flushPosted) return;
+    flushPosted = true;
+    QTimer::singleShot(0, qApp, [] {
+        flushPosted = false;
+        ApplyDeferredWork();
+    });
+}
+
 }  // namespace
+
+HandlerScope::HandlerScope() { ++handlerDepth; }
+
+HandlerScope::~HandlerScope() {
+    if (--handlerDepth == 0) ApplyDeferredWork();
+}
+
+void ApplyDeferredWork() {
+    std::vector<ControlBinding*>& bindings = DeferredBindings();
+    // A binding's work may defer more (its own or another's): take the list as it stands each time.
+    while (!bindings.empty()) {
+        std::vector<ControlBinding*> now;
+        now.swap(bindings);
+        for (ControlBinding* binding : now) binding->RunDeferred();
+    }
+}
+
+void ControlBinding::ApplyLater() {
+    if (deferred_) return;
+    deferred_ = true;
+    DeferredBindings().push_back(this);
+    PostFlush();
+}
+
+void ControlBinding::RunDeferred() {
+    if (!deferred_) return;
+    deferred_ = false;
+    if (!modelAlive_) return;
+    try {
+        ApplyDeferred();
+    } catch (const std::exception& failure) {
+        ReportEscapedFailure(failure.what());
+    } catch (...) {
+        ReportEscapedFailure("unknown failure");
+    }
+}
 
 void ReportEscapedFailure(const char* what) {
     std::fprintf(stderr, "%s: a handler failed without a trap: %s\n", qPrintable(QCoreApplication::applicationName()), what);
@@ -50,6 +106,10 @@ ControlBinding::ControlBinding(FormWindow& window, ui::Component& component)
     : window_(&window), component_(&component) {}
 
 ControlBinding::~ControlBinding() {
+    if (deferred_) {
+        std::vector<ControlBinding*>& bindings = DeferredBindings();
+        bindings.erase(std::remove(bindings.begin(), bindings.end(), this), bindings.end());
+    }
     if (QWidget* widget = widget_.data()) {
         widget->setProperty(kBindingProperty, QVariant());
         widget->hide();

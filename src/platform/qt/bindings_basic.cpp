@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,6 +461,11 @@ public:
             case ui::Property::ItemAdded:
                 if (item >= 0 && item <= combo_->count() && combo_->count() + 1 == model_.ListCount()) {
                     combo_->insertItem(item, Q(model_.List(item)));
+                    // The shown item moved with the insertion, as the model's did. Only the first
+                    // item (which the view selects by itself) or one named by an editable box's
+                    // text can change what the view must hold; looking the text up in the whole
+                    // list for every other item would cost a filling the list's length each time.
+                    if (combo_->isEditable() && combo_->count() > 1 && model_.List(item) != model_.Text()) break;
                 } else {
                     SyncItems();
                 }
@@ -560,10 +566,13 @@ public:
         if (ChangedCommon(property, item)) return;
         Updating scope(updating_);
         switch (property) {
+            // The selection is shown once the handler that changes it has returned: a handler
+            // that fills a list and selects each item as it goes would otherwise have the view
+            // select over the whole list again for every item.
             case ui::Property::ItemAdded:
                 if (item >= 0 && item <= view_->count() && view_->count() + 1 == list_.ListCount()) {
                     view_->insertItem(item, MakeItem(item));
-                    ApplySelection();
+                    ApplyLater();
                 } else {
                     SyncItems();
                 }
@@ -571,7 +580,7 @@ public:
             case ui::Property::ItemRemoved:
                 if (item >= 0 && item < view_->count() && view_->count() - 1 == list_.ListCount()) {
                     delete view_->takeItem(item);
-                    ApplySelection();
+                    ApplyLater();
                 } else {
                     SyncItems();
                 }
@@ -580,7 +589,7 @@ public:
                 if (item >= 0 && item < view_->count()) view_->item(item)->setText(Q(list_.List(item)));
                 break;
             case ui::Property::ItemsCleared: view_->clear(); break;
-            case ui::Property::Selection: ApplySelection(); break;
+            case ui::Property::Selection: ApplyLater(); break;
             case ui::Property::Path: SyncItems(); break;
             default: ApplyLooks(); SyncItems(); break;
         }
@@ -670,20 +679,37 @@ private:
         ApplySelection();
     }
 
+    void ApplyDeferred() override { ApplySelection(); }
+
+    // The model's selection in one selection of the view's: each item selected one at a time would
+    // have the view merge and compare its whole selection again for every one.
     void ApplySelection() {
         Updating scope(updating_);
         const bool checks = listBox_ != nullptr && listBox_->CheckBoxes();
-        for (int i = 0; i < view_->count() && i < list_.ListCount(); ++i) {
-            QListWidgetItem* item = view_->item(i);
-            const bool selected = listBox_ != nullptr ? listBox_->Selected(i) : i == list_.ListIndex();
-            if (checks) {
-                item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
-                item->setSelected(i == list_.ListIndex());
-            } else {
-                item->setSelected(selected);
+        const int count = std::min(view_->count(), list_.ListCount());
+        const int current = list_.ListIndex();
+        QItemSelection selection;
+        int runStart = -1;
+        for (int i = 0; i <= count; ++i) {
+            bool shown = false;
+            if (i < count) {
+                const bool selected = listBox_ != nullptr ? listBox_->Selected(i) : i == current;
+                if (checks) {
+                    QListWidgetItem* item = view_->item(i);
+                    const Qt::CheckState state = selected ? Qt::Checked : Qt::Unchecked;
+                    if (item->checkState() != state) item->setCheckState(state);
+                    shown = i == current;
+                } else {
+                    shown = selected;
+                }
+            }
+            if (shown && runStart < 0) runStart = i;
+            if (!shown && runStart >= 0) {
+                selection.select(view_->model()->index(runStart, 0), view_->model()->index(i - 1, 0));
+                runStart = -1;
             }
         }
-        const int current = list_.ListIndex();
+        view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         if (current >= 0 && current < view_->count()) {
             view_->setCurrentRow(current, QItemSelectionModel::NoUpdate);
             view_->scrollToItem(view_->item(current));
