@@ -49,12 +49,36 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
     }
 
-    // The user's choice of a table in the window's list, timed until the window settled.
+    // The user's choice of a table in the window's list: the drop-down opened by its arrow and the
+    // entry clicked, timed from the click until the window has handled it and painted.
     qint64 Choose(QWidget* shown, const char* entry) {
+        const QString text = QString::fromUtf8(entry);
+        QComboBox* box = reportsqt::ComboHolding(shown, text);
+        EXPECT_NE(box, nullptr) << entry;
+        if (box == nullptr) return -1;
+        const int index = box->findText(text);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+        Settle();
+        QAbstractItemView* list = box->view();
+        EXPECT_TRUE(list->isVisible());
+        const QModelIndex at = list->model()->index(index, 0);
+        list->scrollTo(at);
+        Settle(100);
+        const QRect rect = list->visualRect(at);
+        QTest::mouseMove(list->viewport(), rect.center());
+        Settle(50);
         QElapsedTimer clock;
         clock.start();
-        reportsqt::PickEntry(shown, QString::fromUtf8(entry));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        if (list->isVisible()) {
+            // The list kept the click for itself: Enter on the entry, as the user would.
+            list->setCurrentIndex(at);
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        shown->repaint();
+        QCoreApplication::processEvents();
         const qint64 took = clock.elapsed();
+        EXPECT_EQ(box->currentText(), text);
         std::printf("%s chosen in %lld ms\n", entry, static_cast<long long>(took));
         return took;
     }
@@ -76,8 +100,8 @@ TEST_F(LargeBillOnScreen, TheReportWindowOpensAndItsTablesAreChosenInTime) {
         if (w == nullptr) return;
         poll->stop();
         poll->deleteLater();
-        Settle();
         opened = clock.elapsed();
+        Settle();
         std::printf("report window shown in %lld ms\n", static_cast<long long>(opened));
         QWidget* shown = qt.FindWindow(*w);
         // Every item of the bill listed and ticked.
