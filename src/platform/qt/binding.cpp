@@ -1,6 +1,7 @@
 #include "platform/qt/binding.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -60,12 +61,39 @@ void PostFlush() {
     });
 }
 
+bool workingShown = false;
+
 }  // namespace
 
 HandlerScope::HandlerScope() { ++handlerDepth; }
 
 HandlerScope::~HandlerScope() {
-    if (--handlerDepth == 0) ApplyDeferredWork();
+    if (--handlerDepth == 0) {
+        ApplyDeferredWork();
+        PauseWorking();
+    }
+}
+
+bool InHandler() { return handlerDepth > 0; }
+
+void ShowWorking() {
+    if (handlerDepth == 0 || workingShown) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    workingShown = true;
+}
+
+void PauseWorking() {
+    if (!workingShown) return;
+    QApplication::restoreOverrideCursor();
+    workingShown = false;
+}
+
+void PaintWhileWorking(QWidget& widget) {
+    static QElapsedTimer sincePaint;
+    if (handlerDepth == 0 || !widget.isVisible()) return;
+    if (sincePaint.isValid() && sincePaint.elapsed() < 100) return;
+    widget.repaint();
+    sincePaint.start();
 }
 
 void ApplyDeferredWork() {

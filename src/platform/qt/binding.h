@@ -163,6 +163,15 @@ public:
 // Applies every binding's deferred work now.
 void ApplyDeferredWork();
 
+// Inside a handler, the user is shown that the program is working on: the wait cursor until the
+// outermost handler returns. PauseWorking takes it away while the user is asked something.
+void ShowWorking();
+void PauseWorking();
+bool InHandler();
+// A widget whose text or value a long handler changes, painted at once (at most every tenth of a
+// second), so that the status and the progress it shows are seen while the handler works on.
+void PaintWhileWorking(QWidget& widget);
+
 template <class Body>
 void Guarded(Body&& body) {
     const HandlerScope scope;

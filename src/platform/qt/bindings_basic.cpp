@@ -867,7 +867,11 @@ private:
     void ApplyLooks() override {
         const double span = model_.Max() - model_.Min();
         const double share = span > 0 ? (model_.Value() - model_.Min()) / span : 0.0;
-        bar_->setValue(static_cast<int>(share * kSteps + 0.5));
+        const int value = static_cast<int>(share * kSteps + 0.5);
+        if (bar_->value() == value) return;
+        bar_->setValue(value);
+        // The progress of a handler's long work is seen while it goes on.
+        PaintWhileWorking(*bar_);
     }
 
     ui::ProgressBar& model_;

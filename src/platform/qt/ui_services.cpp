@@ -46,6 +46,15 @@ QString MessageText(std::string_view text) {
     return result;
 }
 
+// A question answered inside a handler that works on: the windows are painted again at once, so
+// that no part of the closed box stays on screen, and the wait cursor shows the work goes on.
+void AfterAnswer() {
+    if (!InHandler()) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isWindow()) window->repaint();
+    ShowWorking();
+}
+
 QString PathText(const std::filesystem::path& path) { return Q(base::NativePath(path)); }
 
 std::filesystem::path PathOf(const QString& text) { return base::PathFromUtf8(S(text)); }
@@ -170,7 +179,10 @@ ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::
     // The first button is the default, as in the legacy boxes.
     box.setDefaultButton(choices.front().button);
     if (buttons == ui::MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
+    PauseWorking();
     box.exec();
+    box.hide();
+    AfterAnswer();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Choice& choice : choices) {
         if (clicked == box.button(choice.button)) return choice.answer;
