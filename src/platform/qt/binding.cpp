@@ -74,6 +74,14 @@ HandlerScope::~HandlerScope() {
     }
 }
 
+ModalLoopScope::ModalLoopScope() : outerDepth_(handlerDepth) {
+    ApplyDeferredWork();
+    PauseWorking();
+    handlerDepth = 0;
+}
+
+ModalLoopScope::~ModalLoopScope() { handlerDepth = outerDepth_; }
+
 bool InHandler() { return handlerDepth > 0; }
 
 void ShowWorking() {

@@ -163,6 +163,20 @@ public:
 // Applies every binding's deferred work now.
 void ApplyDeferredWork();
 
+// The span of a modal loop (a modal window, a message box): what the screen owes is shown first,
+// and the user's actions in the loop are handlers of their own, each brought to the screen when
+// it returns, whatever handler opened the loop.
+class ModalLoopScope {
+public:
+    ModalLoopScope();
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+
+private:
+    int outerDepth_;
+};
+
 // Inside a handler, the user is shown that the program is working on: the wait cursor until the
 // outermost handler returns. PauseWorking takes it away while the user is asked something.
 void ShowWorking();

@@ -179,9 +179,11 @@ ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::
     // The first button is the default, as in the legacy boxes.
     box.setDefaultButton(choices.front().button);
     if (buttons == ui::MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
-    PauseWorking();
-    box.exec();
-    box.hide();
+    {
+        const ModalLoopScope modal;
+        box.exec();
+        box.hide();
+    }
     AfterAnswer();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Choice& choice : choices) {
@@ -325,6 +327,7 @@ void QtUiServices::ShowModal(ui::Form& form, ui::Form* owner) {
             }
         }
     } scope{form, window};
+    const ModalLoopScope modal;
     form.BeginModal();
     if (wasVisible) {
         window->show();
