@@ -3,10 +3,14 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build clean build-report
+.PHONY: run test deps test-deps configure build clean build-report
 
 deps:
 	@scripts/install-deps.sh
+
+# What only the tests drive: the print spooler (make run does not install it).
+test-deps:
+	@scripts/install-deps.sh --tests
 
 configure: deps
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
@@ -21,7 +25,7 @@ run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target programs
 	@$(BUILD_DIR)/program/qfroad
 
-test: build
+test: test-deps build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 clean:

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the programs need, and any package named
-# on the command line (make fuzz adds clang). Idempotent: asks dpkg first and installs only what is
-# absent.
+# on the command line (make fuzz adds clang). With --tests first (make test) also the parts of a
+# user's desktop that only the tests drive: the print spooler CUPS with its cups-pdf queue. Idempotent:
+# asks dpkg first and installs only what is absent.
 set -euo pipefail
+
+test_packages=()
+if [ "${1:-}" = "--tests" ]; then
+  shift
+  test_packages=(cups printer-driver-cups-pdf)
+fi
 
 packages=(
   g++ cmake ninja-build ccache mold pkg-config make
@@ -13,6 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox fonts-noto-cjk xdg-utils
   poppler-utils python3-openpyxl unrtf
+  libcups2-dev
+  "${test_packages[@]}"
   "$@"
 )
 

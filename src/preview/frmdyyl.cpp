@@ -190,6 +190,7 @@ std::int16_t frmdyyl::TableVariant() const {
 // ---- Start-up ----
 
 void frmdyyl::Form_Load() {
+    printFile_.clear();
     core::ModPubVar& state = app_.State();
     ui::PageDocument& doc = Document();
     ui::trap(app_.Ui(), "预览表格时发生错误，请稍后试试。", [&] {

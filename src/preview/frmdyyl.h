@@ -130,12 +130,15 @@ public:
     void Command13_Click();  // 打印本页
     void Command15_Click();  // 全部打印
     void cdbgdysz_Click();   // 打印设置
-    // Every sheet of the table from sheet 1, every page of a multi-page sheet; the sheets Text3 to
-    // Text4.
-    void qbdy();
+    // Every sheet of the table from sheet 1, every page of a multi-page sheet (false when a print
+    // failed: the user has been told); the sheets Text3 to Text4.
+    bool qbdy();
     void subfbdy();
     void Text3_Change();
     void Text4_Change();
+    // What the page document holds, once, on the chosen printer (or file) without a dialog, named
+    // after the table and sheet; a Failure when the printer does not take it.
+    void PrintDocumentOnce();
 
     // ---- RTF export (frmdyyl_rtf.cpp) ----
     void munrtf_Click();  // 导出到RTF
@@ -163,13 +166,17 @@ private:
     void MoveAnnex28Block(bool next, std::int16_t n);
     void ResetAnnex28Page();
     void ShowPageRows(int page);
-    void PrintDocumentOnce();
     void PrintSheetAndStep();
+    // The print queue's name of the job of the sheet (and page) on show: the table as the chooser
+    // names it and the sheet, "03表 建筑安装工程费计算表 第1页".
+    std::string JobTitle() const;
 
     core::QfroadApp& app_;
     ReportWindowLink& report_;
     const SheetRendererTable& renderers_;
     bool closing_ = false;
+    // The PDF file 打印设置's print to file chose: every later print of this opening goes there too.
+    std::string printFile_;
 };
 
 // The report window's "预览": a fresh preview, shown modally with the report window as its owner;

@@ -36,7 +36,26 @@ const char* FirstPickerOf(std::int16_t code) {
 
 }  // namespace
 
-void frmdyyl::PrintDocumentOnce() { app_.Ui().PrintDocument(Document(), ui::PrintSettings{}); }
+std::string frmdyyl::JobTitle() const {
+    std::string table;
+    for (const char c : base::text::Trim(report_.ChooserText())) {
+        if (c == ' ' && !table.empty() && table.back() == ' ') continue;
+        table += c;
+    }
+    std::string title = table + " 第" + base::text::Trim(Text1.Text()) + "页";
+    if (IsMultiPageTable(app_.State().report.CurrentReportTable) && Range.PageCount > 1)
+        title += " (" + std::to_string(Range.CurrentPage) + "/" + std::to_string(Range.PageCount) + ")";
+    return title;
+}
+
+void frmdyyl::PrintDocumentOnce() {
+    // The printer name stays empty: the print goes to the program's current printer, the one the
+    // last printer dialog chose.
+    ui::PrintSettings settings;
+    settings.outputFile = printFile_;
+    settings.title = JobTitle();
+    app_.Ui().PrintDocument(Document(), settings);
+}
 
 void frmdyyl::Command13_Click() {
     ui::trap(app_.Ui(), "分页打印时出现错误，可能是您操作系统有问题。", [&] { PrintDocumentOnce(); });
@@ -55,14 +74,12 @@ void frmdyyl::cdbgdysz_Click() {
     std::optional<ui::PrintSettings> chosen;
     if (!ui::trapSilently(app_.Ui(), [&] { chosen = app_.Ui().PrinterDialog(ui::PrintSettings{}); })) return;
     if (!chosen) return;
-    // The printer name stays empty: the print goes to the program's current printer, which the
-    // dialog has just set; a print to file goes to the dialog's file.
-    ui::PrintSettings settings;
-    settings.outputFile = chosen->outputFile;
+    // The dialog has just set the program's current printer; a print to file goes to the dialog's
+    // file, now and for the rest of this opening.
+    printFile_ = chosen->outputFile;
     Document().SetDevice("");
     for (int copy = 0; copy < chosen->copies; ++copy)
-        ui::trap(app_.Ui(), "分页打印时出现错误，可能是您操作系统有问题。",
-                 [&] { app_.Ui().PrintDocument(Document(), settings); });
+        ui::trap(app_.Ui(), "分页打印时出现错误，可能是您操作系统有问题。", [&] { PrintDocumentOnce(); });
 }
 
 // Prints the sheet on show, every page of a multi-page sheet, then steps to the next sheet.
@@ -79,8 +96,8 @@ void frmdyyl::PrintSheetAndStep() {
     Command10.Click.Fire();
 }
 
-void frmdyyl::qbdy() {
-    ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+bool frmdyyl::qbdy() {
+    return ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
         core::ReportState& report = app_.State().report;
         const std::int16_t code = report.CurrentReportTable;
         report.CurrentSheet = 1;
@@ -97,7 +114,9 @@ void frmdyyl::qbdy() {
         }
         const int first = static_cast<int>(BoxNumber(Text1));
         const int last = static_cast<int>(BoxNumber(Text2));
+        ui::PrintRun run(app_.Ui());
         for (int sheet = first; sheet <= last; ++sheet) PrintSheetAndStep();
+        run.End();
     });
 }
 
@@ -116,7 +135,9 @@ void frmdyyl::subfbdy() {
         const int forward = start - static_cast<int>(BoxNumber(Text1));
         for (int i = 0; i < forward; ++i) Command10.Click.Fire();
         const int end = static_cast<int>(BoxNumber(Text4));
+        ui::PrintRun run(app_.Ui());
         for (int sheet = start; sheet <= end; ++sheet) PrintSheetAndStep();
+        run.End();
     });
 }
 

@@ -133,13 +133,14 @@ bool RefusedWithoutRenderer(reports::frmdywj& window, const SheetRendererTable& 
 
 bool ReportPreviewOpener::CanPrint(const reports::frmdywj& window) const { return HasRenderer(window, renderers_); }
 
-void ReportPreviewOpener::PrintAll(reports::frmdywj& window) const {
-    if (RefusedWithoutRenderer(window, renderers_)) return;
+bool ReportPreviewOpener::PrintAll(reports::frmdywj& window) const {
+    if (RefusedWithoutRenderer(window, renderers_)) return true;
     ReportWindowAdapter link(window);
     frmdyyl preview(window.App(), link, renderers_);
     preview.LoadForm();
-    preview.qbdy();
+    const bool printed = preview.qbdy();
     preview.cdbggbyl_Click();
+    return printed;
 }
 
 void ReportPreviewOpener::PrintCurrentSheet(reports::frmdywj& window) const {
@@ -154,7 +155,7 @@ void ReportPreviewOpener::PrintCurrentSheet(reports::frmdywj& window) const {
         frmdyyl& preview;
         ~Closing() { preview.cdbggbyl_Click(); }
     } closing{preview};
-    window.App().Ui().PrintDocument(preview.Document(), ui::PrintSettings{});
+    preview.PrintDocumentOnce();
 }
 
 }  // namespace preview

@@ -55,7 +55,7 @@ class ReportPreviewOpener : public reports::PreviewOpener {
 public:
     explicit ReportPreviewOpener(const SheetRendererTable& renderers) : renderers_(renderers) {}
     void ShowPreview(reports::frmdywj& window) const override;
-    void PrintAll(reports::frmdywj& window) const override;
+    bool PrintAll(reports::frmdywj& window) const override;
     void PrintCurrentSheet(reports::frmdywj& window) const override;
     bool CanPrint(const reports::frmdywj& window) const override;
 

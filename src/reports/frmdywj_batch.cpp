@@ -89,7 +89,9 @@ void frmdywj::Command12_Click() {
                     if (std::find(skipped.begin(), skipped.end(), name) == skipped.end()) skipped.push_back(name);
                     continue;
                 }
-                opener->PrintAll(*this);
+                // A print the printer refused has been reported by the print walk; the batch ends
+                // there, the tables and copies after it unprinted.
+                if (!opener->PrintAll(*this)) return;
             }
         }
         if (skipped.empty()) return;

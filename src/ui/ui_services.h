@@ -64,6 +64,7 @@ struct PrintSettings {
     int toPage = 0;
     bool landscape = false;
     std::string outputFile;  // the dialog's print to file: a PDF of that name; empty: the printer
+    std::string title;       // the job's name in the print queue and the document's title
 };
 
 // Date and time of the clock, as the legacy Now() gives them.
@@ -188,6 +189,11 @@ public:
     // program's current printer (the one last chosen in a printer dialog, before any choice the
     // system default). A failure is a base::Failure.
     virtual void PrintDocument(const PageDocument& document, const PrintSettings& printer) = 0;
+    // A run of prints that makes one output: from BeginPrintRun to EndPrintRun the prints to one file
+    // add their pages to that one PDF (a print to a printer stays a job of its own). EndPrintRun
+    // finishes the file; a Failure when it cannot. The defaults do nothing.
+    virtual void BeginPrintRun() {}
+    virtual void EndPrintRun() {}
     virtual std::string DefaultPrinterName() = 0;  // "" when there is none
     virtual std::vector<std::string> PrinterNames() = 0;
 
@@ -195,6 +201,32 @@ public:
     // A failure a trap caught: where (the message the user saw, or "" for a silent trap) and the
     // failure's own text. For logs and tests; shows nothing. The default does nothing.
     virtual void LogFailure(std::string_view message, std::string_view what) { (void)message; (void)what; }
+};
+
+// A run of prints for a scope: BeginPrintRun at its start; End finishes it (a Failure when the
+// output cannot be finished), and a run left by a failure is finished quietly.
+class PrintRun {
+public:
+    explicit PrintRun(UiServices& ui) : ui_(ui) { ui_.BeginPrintRun(); }
+    ~PrintRun() {
+        if (open_) {
+            try {
+                ui_.EndPrintRun();
+            } catch (...) {
+                // The failure that left the run is the one the user is told of.
+            }
+        }
+    }
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+    void End() {
+        open_ = false;
+        ui_.EndPrintRun();
+    }
+
+private:
+    UiServices& ui_;
+    bool open_ = true;
 };
 
 // The wait cursor for a scope.

@@ -92,6 +92,29 @@ TEST_F(BatchPrinting, TwoCopiesOfTwoTablesGoOutCollated) {
     EXPECT_EQ(window->Text13.Text(), "2");
 }
 
+TEST_F(BatchPrinting, EachJobIsNamedAfterItsTableAndSheet) {
+    OpenSampleBudget();
+    Tick(k03);
+    window->Command12.Click.Fire();
+    std::vector<std::string> titles;
+    for (const qftest::RecordedPrint& print : ui.Prints()) titles.push_back(print.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"03表 建筑安装工程费计算表 第1页", "03表 建筑安装工程费计算表 第2页",
+                                                "03表 建筑安装工程费计算表 第3页"}));
+}
+
+TEST_F(BatchPrinting, APrintThePrinterRefusesEndsTheBatchWithOneMessage) {
+    OpenSampleBudget();
+    Tick(k01);
+    Tick(k03);
+    ui.FailNextPrint();
+    ui.ExpectExactMessage("在打印全部文件时出错，请您检查后再试");
+    window->Command12.Click.Fire();
+    EXPECT_TRUE(printed.empty()) << "no table after the refused print";
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "在打印全部文件时出错，请您检查后再试");
+    EXPECT_EQ(ui.Messages()[0].title, "出错提示");
+}
+
 TEST_F(BatchPrinting, TheCopiesAreAWholeNumberWithHalvesToEven) {
     OpenSampleBudget();
     Tick(k03);

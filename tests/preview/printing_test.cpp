@@ -99,6 +99,23 @@ TEST_F(PrintingTest, PrintSettingsPrintsOncePerCopyAndNothingWhenCancelled) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(PrintingTest, APrintToFileChosenInPrintSettingsHoldsUntilThePreviewCloses) {
+    BuildSlicedTable(app, window);
+    preview::frmdyyl& w = Open();
+    ui::PrintSettings chosen;
+    chosen.outputFile = "/tmp/全部打印.pdf";
+    ui.QueuePrinter(chosen);
+    w.cdbgdysz.Click.Fire();
+    w.Command15.Click.Fire();  // 全部打印
+    w.Command13.Click.Fire();  // 打印本页
+    ASSERT_EQ(ui.Prints().size(), 5u);
+    for (const qftest::RecordedPrint& print : ui.Prints()) EXPECT_EQ(print.outputFile, "/tmp/全部打印.pdf");
+    w.cdbggbyl.Click.Fire();  // 关闭预览
+    w.LoadForm();  // opened again
+    w.Command13.Click.Fire();
+    EXPECT_EQ(ui.Prints().back().outputFile, "") << "the next opening prints on the printer";
+}
+
 TEST_F(PrintingTest, AFailingPrintStopsTheWalkWithOneMessage) {
     BuildSlicedTable(app, window);
     preview::frmdyyl& w = Open();

@@ -183,7 +183,7 @@ void ScriptedUi::PrintDocument(const ui::PageDocument& document, const ui::Print
         throw base::Failure("the printer failed");
     }
     if (OnPrint) OnPrint(document);
-    prints_.push_back({document.PageCount(), printer.printer, printer.copies, printer.outputFile});
+    prints_.push_back({document.PageCount(), printer.printer, printer.copies, printer.outputFile, printer.title});
 }
 
 std::optional<ui::PrintSettings> ScriptedUi::PrinterDialog(const ui::PrintSettings& initial) {

@@ -42,6 +42,7 @@ struct RecordedPrint {
     std::string printer;  // the settings' printer name ("" the current printer)
     int copies = 1;
     std::string outputFile;
+    std::string title;
 };
 
 struct TrappedFailure {

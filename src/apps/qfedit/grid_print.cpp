@@ -83,7 +83,10 @@ void PreviewDataGrid(EditApp& app) {
 void PrintDataGrid(EditApp& app) {
     ui::trapSilently(app.Ui(), [&] {
         PreviewDataGrid(app);
-        app.Ui().PrintDocument(app.Main().VSPrinter1.Document(), ui::PrintSettings{});
+        // The print queue names the job after the data set, as its printed title does.
+        ui::PrintSettings settings;
+        settings.title = app.State().PrintTitle;
+        app.Ui().PrintDocument(app.Main().VSPrinter1.Document(), settings);
     });
 }
 

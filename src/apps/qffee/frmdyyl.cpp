@@ -324,8 +324,19 @@ void frmdyyl::Command4_Click() {
 }
 
 void frmdyyl::PrintShown() {
+    const FeeModuleState& state = app_.State();
     ui::PrintSettings settings;
     settings.printer = printer_;
+    settings.outputFile = printFile_;
+    // The print queue names the job after the table and its sheet: "表2 工程项目某期数据 第1页".
+    const int table = state.FeeReportTable;
+    std::string name = table >= 1 && table <= 4 ? std::string(kTableEntries[table - 1]) : "表" + std::to_string(table);
+    std::string title;
+    for (const char c : name) {
+        if (c == ' ' && !title.empty() && title.back() == ' ') continue;
+        title += c;
+    }
+    settings.title = title + " 第" + std::to_string(state.FeeReportSheet) + "页";
     app_.Ui().PrintDocument(Document(), settings);
 }
 
@@ -339,10 +350,12 @@ void frmdyyl::qbdy() {
         state.FeeReportSheet = 1;
         DrawCurrentSheet();
         const int n = state.FeeReportSheetCount;
+        ui::PrintRun run(app_.Ui());
         for (int i = 0; i < n; ++i) {
             PrintShown();
             Command4_Click();
         }
+        run.End();
     });
 }
 
@@ -353,6 +366,7 @@ void frmdyyl::menudydysz_Click() {
         const std::optional<ui::PrintSettings> chosen = app_.Ui().PrinterDialog(initial);
         if (!chosen) return;
         printer_ = chosen->printer;
+        printFile_ = chosen->outputFile;
     });
 }
 

@@ -95,7 +95,8 @@ private:
     FeeApp& app_;
     frmdywj& report_;
     double paperScale_ = 1.0;
-    std::string printer_;  // "" the current printer; the print set-up may choose another
+    std::string printer_;    // "" the current printer; the print set-up may choose another
+    std::string printFile_;  // the PDF file the print set-up's print to file chose, for every later print
 
     void Close();
     void PrintShown();

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <cmath>
 #include <memory>
@@ -136,51 +135,68 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
     painter.restore();
 }
 
-void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path) {
-    const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(document, QtTextWidth());
-    QPdfWriter writer(QString::fromStdString(path.string()));
-    constexpr int kDpi = 1200;
-    writer.setResolution(kDpi);
-    writer.setCreator(QStringLiteral("青枫公路造价"));
+namespace {
+
+QPageLayout LayoutOf(const ui::PageDocument& document, const ui::LaidOutPage& page) {
     const QPageSize size(document.Paper() == ui::PaperSize::A3 ? QPageSize::A3 : QPageSize::A4);
-    const auto orientation =
-        document.Orientation() == ui::PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    writer.setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw base::Failure("cannot write the PDF file " + path.string());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) writer.newPage();
-        painter.resetTransform();
-        painter.scale(kDpi / 1440.0, kDpi / 1440.0);
-        painter.fillRect(QRect(0, 0, pages[i].width, pages[i].height), Qt::white);
-        PaintPage(painter, pages[i]);
-    }
-    if (!painter.end()) throw base::Failure("cannot finish the PDF file " + path.string());
+    return QPageLayout(size, page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
-void PrintPages(const ui::PageDocument& document, QPrinter& printer) {
-    const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(document, QtTextWidth());
-    const QPageSize size(document.Paper() == ui::PaperSize::A3 ? QPageSize::A3 : QPageSize::A4);
-    auto layoutOf = [&](const ui::LaidOutPage& page) {
-        return QPageLayout(size, page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0));
-    };
-    if (!pages.empty()) printer.setPageLayout(layoutOf(pages.front()));
-    printer.setFullPage(true);
+constexpr int kPdfDpi = 1200;
+
+}  // namespace
+
+struct PdfPages::Writer {
+    explicit Writer(const QString& path) : pdf(path) {}
+    QPdfWriter pdf;
     QPainter painter;
-    if (!painter.begin(&printer)) throw base::Failure("cannot start the printer " + printer.printerName().toStdString());
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            printer.setPageLayout(layoutOf(pages[i]));
-            printer.newPage();
+    int pages = 0;
+};
+
+PdfPages::PdfPages(const std::filesystem::path& path, const std::string& title)
+    : path_(path), writer_(std::make_unique<Writer>(QString::fromStdString(path.string()))) {
+    writer_->pdf.setResolution(kPdfDpi);
+    writer_->pdf.setCreator(QStringLiteral("青枫公路造价"));
+    writer_->pdf.setTitle(QString::fromStdString(title));
+}
+
+PdfPages::~PdfPages() {
+    if (writer_->painter.isActive()) writer_->painter.end();
+}
+
+int PdfPages::PageCount() const { return writer_->pages; }
+
+void PdfPages::Add(const ui::PageDocument& document) {
+    const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(document, QtTextWidth());
+    for (const ui::LaidOutPage& page : pages) {
+        writer_->pdf.setPageLayout(LayoutOf(document, page));
+        if (writer_->pages == 0) {
+            if (!writer_->painter.begin(&writer_->pdf)) throw base::Failure("cannot write the PDF file " + path_.string());
+        } else if (!writer_->pdf.newPage()) {
+            throw base::Failure("cannot add a page to the PDF file " + path_.string());
         }
-        const double scale = printer.resolution() / 1440.0;
+        ++writer_->pages;
+        QPainter& painter = writer_->painter;
         painter.resetTransform();
-        painter.scale(scale, scale);
-        painter.fillRect(QRect(0, 0, pages[i].width, pages[i].height), Qt::white);
-        PaintPage(painter, pages[i]);
+        painter.scale(kPdfDpi / 1440.0, kPdfDpi / 1440.0);
+        painter.fillRect(QRect(0, 0, page.width, page.height), Qt::white);
+        PaintPage(painter, page);
     }
-    if (!painter.end()) throw base::Failure("cannot finish printing on " + printer.printerName().toStdString());
+}
+
+void PdfPages::Finish() {
+    if (writer_->pages == 0) {
+        // A document without a page still makes its file: one blank page of the paper.
+        if (!writer_->painter.begin(&writer_->pdf)) throw base::Failure("cannot write the PDF file " + path_.string());
+    }
+    if (!writer_->painter.end()) throw base::Failure("cannot finish the PDF file " + path_.string());
+}
+
+void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path, const std::string& title) {
+    PdfPages pdf(path, title);
+    pdf.Add(document);
+    pdf.Finish();
 }
 
 }  // namespace qtui

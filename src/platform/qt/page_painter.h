@@ -3,12 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "ui/page_document.h"
 
 class QFont;
 class QPainter;
-class QPrinter;
 
 namespace qtui {
 
@@ -22,12 +23,29 @@ QFont PageFont(const ui::Font& font);
 // from twips to its device and fills the paper).
 void PaintPage(QPainter& painter, const ui::LaidOutPage& page);
 
-// Writes every page of the document into a PDF file of the document's paper and orientation; a
-// Failure when the file cannot be written.
-void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path);
+// A PDF file of the pages of one or more page documents, each page in its document's paper and its
+// own orientation, as the printer gets them; the title is the document's title in the file.
+class PdfPages {
+public:
+    PdfPages(const std::filesystem::path& path, const std::string& title = {});
+    ~PdfPages();
+    PdfPages(const PdfPages&) = delete;
+    PdfPages& operator=(const PdfPages&) = delete;
 
-// Prints every page of the document on the printer, each page in its own paper and orientation; a
-// Failure when the printer cannot be started.
-void PrintPages(const ui::PageDocument& document, QPrinter& printer);
+    // Adds every page of the document; a Failure when the file cannot be written.
+    void Add(const ui::PageDocument& document);
+    // Writes the file's end; a Failure when it cannot.
+    void Finish();
+    int PageCount() const;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    struct Writer;
+    std::filesystem::path path_;
+    std::unique_ptr<Writer> writer_;
+};
+
+// Writes every page of the document into a PDF file; a Failure when the file cannot be written.
+void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path, const std::string& title = {});
 
 }  // namespace qtui

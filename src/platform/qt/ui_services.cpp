@@ -16,12 +16,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
 
 #include <cstdio>
 
+#include "base/failure.h"
 #include "base/paths.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/desktop_opener.h"
@@ -32,6 +34,7 @@
 #include "platform/qt/page_painter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/send_keys.h"
+#include "platform/spooler/print_queue.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -280,17 +283,38 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
 }
 
 void QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
-    QPrinter printer(QPrinter::HighResolution);
     if (!settings.outputFile.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(Q(settings.outputFile));
-    } else if (!settings.printer.empty()) {
-        printer.setPrinterName(Q(settings.printer));
-    } else if (!currentPrinter_.empty()) {
-        printer.setPrinterName(Q(currentPrinter_));
+        const std::filesystem::path file(settings.outputFile);
+        if (printRuns_ == 0) {
+            WritePagesToPdf(document, file, settings.title);
+            return;
+        }
+        // A run adds to its one file; a print to another file starts that file.
+        if (runFile_ && runFile_->Path() != file) {
+            std::unique_ptr<PdfPages> done = std::move(runFile_);
+            done->Finish();
+        }
+        if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
+        runFile_->Add(document);
+        return;
     }
-    printer.setCopyCount(1);
-    qtui::PrintPages(document, printer);
+    // The printer gets the same PDF a print to file writes, as one job the spooler names and
+    // answers for: a queue that refuses it is a failure the user is told of.
+    const std::string printer = !settings.printer.empty() ? settings.printer : currentPrinter_;
+    QTemporaryDir folder;
+    if (!folder.isValid()) throw base::Failure("cannot make a temporary folder for the print job");
+    const std::filesystem::path pdf = std::filesystem::path(folder.path().toStdString()) / "job.pdf";
+    WritePagesToPdf(document, pdf, settings.title);
+    spooler::SubmitPdf(printer, pdf, settings.title, document.Paper() == ui::PaperSize::A3 ? "A3" : "A4");
+}
+
+void QtUiServices::BeginPrintRun() { ++printRuns_; }
+
+void QtUiServices::EndPrintRun() {
+    if (printRuns_ == 0 || --printRuns_ > 0) return;
+    if (!runFile_) return;
+    std::unique_ptr<PdfPages> done = std::move(runFile_);
+    done->Finish();
 }
 
 // ---- Clipboard ----

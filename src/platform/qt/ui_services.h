@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <memory>
 #include <unordered_map>
 
 #include "ui/ui_services.h"
@@ -15,6 +16,7 @@ class QWidget;
 namespace qtui {
 
 class FormWindow;
+class PdfPages;
 
 class QtUiServices final : public ui::UiServices {
 public:
@@ -66,6 +68,8 @@ public:
     void SetWaitCursor(bool on) override;
 
     void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
+    void BeginPrintRun() override;
+    void EndPrintRun() override;
     std::string DefaultPrinterName() override;
     std::vector<std::string> PrinterNames() override;
 
@@ -74,6 +78,9 @@ public:
 
 private:
     std::string currentPrinter_;  // the printer last chosen in a printer dialog
+    // The run of prints going on (BeginPrintRun to EndPrintRun) and the file its prints to file fill.
+    int printRuns_ = 0;
+    std::unique_ptr<PdfPages> runFile_;
     // The window dialogs belong to: the active window of the program, else the main window.
     QWidget* DialogParent() const;
     void SetOwner(FormWindow& window, ui::Form* owner);

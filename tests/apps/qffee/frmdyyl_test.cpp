@@ -255,6 +255,22 @@ TEST_F(FeePreview, PrintAllFromTheThirdSheetPrintsEverySheetInOrder) {
     EXPECT_EQ(state.FeeReportSheet, 5);
 }
 
+TEST_F(FeePreview, APrintToFileChosenInPrintSettingsHoldsForPrintAll) {
+    BodyRows(2 * 30);
+    ui::PrintSettings chosen;
+    chosen.outputFile = "/tmp/表1.pdf";
+    ui.QueuePrinter(chosen);
+    ASSERT_TRUE(WithPreview([](frmdywj&) {}, [&](frmdyyl& p) {
+        ui.OnPopup("menudyyl", [&](ui::MenuItem&) { p.menudydysz.UserClicked(); });
+        p.Command2.UserMouseUp(ui::LeftButton, 0, 10, 10);
+        p.Command6.UserClicked();  // 全部打印
+    }));
+    ASSERT_EQ(ui.Prints().size(), 2u);
+    for (const qftest::RecordedPrint& print : ui.Prints()) EXPECT_EQ(print.outputFile, "/tmp/表1.pdf");
+    EXPECT_EQ(ui.Prints()[0].title, "表1 工程量清单 第1页");
+    EXPECT_EQ(ui.Prints()[1].title, "表1 工程量清单 第2页");
+}
+
 TEST_F(FeePreview, AShadedHeadNeedsAChosenColour) {
     struct Case {
         const char* name;

@@ -111,7 +111,9 @@ TEST_F(FeeSheetPdf, AFullSheetPrintsItsFootOnItsPage) {
         const std::string& foot = pages.back();
         EXPECT_NE(foot.find("记录人：张三复核人：李四"), std::string::npos) << foot;
         EXPECT_NE(foot.find("日期：2026-3-709:05:00共" + std::to_string(c.pages) + "页"), std::string::npos) << foot;
-        if (c.pages > 1) EXPECT_EQ(pages.front().find("记录人："), std::string::npos) << pages.front();
+        if (c.pages > 1) {
+            EXPECT_EQ(pages.front().find("记录人："), std::string::npos) << pages.front();
+        }
     }
 }
 

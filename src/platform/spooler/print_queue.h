@@ -1,0 +1,18 @@
+// platform/spooler/print_queue.h — handing a finished PDF to the system's print spooler (CUPS) as
+// one named job, and learning from the spooler whether it took it. The rest of the program prints
+// through ui::UiServices and knows nothing of the spooler.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace spooler {
+
+// Submits the PDF file to the printer's queue (empty: the system's default printer) as one job of
+// that title on paper of that media name ("A4", "A3"), and returns the job's id. A base::Failure saying why when the spooler cannot be
+// reached, there is no such printer (or no default), the queue refuses new jobs, or the spooler does
+// not take the document. A queue that holds its jobs (stopped, paused) still takes them.
+int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
+              const std::string& media);
+
+}  // namespace spooler

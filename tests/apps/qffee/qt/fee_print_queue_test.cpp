@@ -1,0 +1,161 @@
+// The fee program's printing of table 2 of the shipped sample onto a real spooler (the tests'
+// private cupsd, its cups-pdf queue the default printer), by the buttons the user presses: the
+// report window's "打印", the preview's "打印本页" and "全部打印". Every sheet is a job named after the
+// table and sheet, and cups-pdf's PDF of it reads as the preview's PDF of that sheet. With the queue
+// refusing jobs, 打印 and 全部打印 each say so once and the windows go on; 打印本页 stays silent, as
+// every other handler of the preview does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "apps/qffee/fee_app.h"
+#include "apps/qffee/frmMain.h"
+#include "apps/qffee/frmdywj.h"
+#include "apps/qffee/frmdyyl.h"
+#include "base/paths.h"
+#include "platform/qt/page_painter.h"
+#include "support/qt/desktop_session.h"
+#include "support/qt/message_catcher.h"
+#include "support/qt/qffee_desktop_fixture.h"
+#include "support/spooler/print_spooler.h"
+#include "support/spooler/printed_pdf.h"
+#include "ui/page_document.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace fee_print_queue_test {
+
+namespace fs = std::filesystem;
+using qftest::WaitUntil;
+using qftest::WhenShown;
+
+constexpr const char* kAllFailed = "在打印全部文件时出错，请您检查后再试";
+
+class FeePrintQueue : public qftest::QffeeDesktopFixture {
+protected:
+    void SetUp() override { spooler = qftest::StartedSpooler(); }
+    void TearDown() override {
+        if (spooler != nullptr) spooler->RestoreQueue();
+        QffeeDesktopFixture::TearDown();
+    }
+    static QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
+        qtui::ControlBinding* binding = window->BindingOf(control);
+        return binding != nullptr ? binding->Widget() : nullptr;
+    }
+    // The entry picked in the drop-down list as the user picks it.
+    static void PickFromList(QComboBox* combo, const QString& entry) {
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
+        view->scrollTo(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        ASSERT_TRUE(WaitUntil([&] { return !view->isVisible(); }));
+        QCoreApplication::processEvents();
+    }
+    static void Press(QWidget* window, const char* caption) {
+        QPushButton* button = qftest::ButtonNamed(window, QString::fromUtf8(caption));
+        ASSERT_NE(button, nullptr) << caption;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    qftest::PrintSpooler* spooler = nullptr;
+    qftest::TempFolder out;
+};
+
+TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
+    if (spooler == nullptr) return;
+    const fs::path shipped = fs::path(std::getenv("QF_PROGRAM_DIR")) / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
+    const fs::path sample = folder / base::PathFromUtf8("项目文件夹") / base::PathFromUtf8("示例费用.qfe");
+    fs::copy_file(shipped, sample);
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
+    ASSERT_NE(open, nullptr);
+    qftest::AnswerFileDialog(sample);
+    open->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }));
+
+    bool done = false;
+    WhenShown("frmdywj", [&](qtui::FormWindow* window) {
+        auto& w = static_cast<qffee::frmdywj&>(*window->Form());
+        PickFromList(qobject_cast<QComboBox*>(WidgetOf(window, w.Combo3)), QStringLiteral("表2  工程项目某期数据"));
+        const int sheets = state.FeeReportSheetCount;
+        ASSERT_GE(sheets, 1);
+
+        // 打印: every sheet a job, named after the table and sheet.
+        int before = spooler->LastJobId();
+        Press(window, "打印");
+        std::vector<qftest::SpooledJob> jobs = spooler->FinishedJobsAfter(before, static_cast<std::size_t>(sheets));
+        ASSERT_EQ(jobs.size(), static_cast<std::size_t>(sheets));
+        for (int i = 0; i < sheets; ++i)
+            EXPECT_EQ(jobs[static_cast<std::size_t>(i)].title, "表2 工程项目某期数据 第" + std::to_string(i + 1) + "页");
+
+        WhenShown("frmdyyl", [&](qtui::FormWindow* preview) {
+            auto& p = static_cast<qffee::frmdyyl&>(*preview->Form());
+            // 打印本页: the sheet on show (where 打印 left the table) as the preview writes it.
+            const std::string onShow = std::to_string(state.FeeReportSheet);
+            const fs::path shown = out / "sheet1.pdf";
+            qtui::WritePagesToPdf(p.Document(), shown);
+            int first = spooler->LastJobId();
+            Press(preview, "打印本页");
+            std::vector<qftest::SpooledJob> page = spooler->FinishedJobsAfter(first, 1);
+            ASSERT_EQ(page.size(), 1u);
+            EXPECT_EQ(page[0].title, "表2 工程项目某期数据 第" + onShow + "页");
+            const qftest::PrintedPdf printed = qftest::ReadJobDocuments(page);
+            qftest::ExpectPrintedOnPaper(page, "A4");
+            const qftest::PrintedPdf written = qftest::ReadPrintedPdf(shown);
+            EXPECT_EQ(printed.pages, written.pages);
+            EXPECT_EQ(printed.words, written.words);
+            ASSERT_FALSE(printed.pages.empty());
+            EXPECT_EQ(qftest::PaperOf(printed.pages[0]), "A4 portrait");
+
+            // Refused: 全部打印 says so once, 打印本页 says nothing; the preview goes on.
+            spooler->Reject();
+            first = spooler->LastJobId();
+            {
+                qftest::MessageCatcher messages;
+                Press(preview, "全部打印");
+                Press(preview, "打印本页");
+                WaitUntil([&] { return !messages.Shown().empty(); }, 2000);
+                qftest::Settle(200);
+                EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllFailed});
+                if (!messages.Shown().empty()) {
+                    EXPECT_EQ(messages.Shown()[0].title, "出错提示");
+                }
+            }
+            EXPECT_EQ(spooler->LastJobId(), first);
+            spooler->Accept();
+            first = spooler->LastJobId();
+            Press(preview, "全部打印");
+            EXPECT_EQ(spooler->FinishedJobsAfter(first, static_cast<std::size_t>(sheets)).size(), static_cast<std::size_t>(sheets));
+            Press(preview, "关闭");
+        });
+        Press(window, "预览");
+
+        // 打印 refused: its message once; the window goes on.
+        spooler->Reject();
+        before = spooler->LastJobId();
+        {
+            qftest::MessageCatcher messages;
+            Press(window, "打印");
+            WaitUntil([&] { return !messages.Shown().empty(); }, 2000);
+            qftest::Settle(200);
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllFailed});
+        }
+        EXPECT_EQ(spooler->LastJobId(), before);
+        spooler->Accept();
+        done = true;
+        Press(window, "关闭");
+    });
+    QTest::keyClick(Window(), Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(WaitUntil([&] { return done && qftest::WindowNamed("frmdywj") == nullptr; }, 120000));
+}
+
+}  // namespace fee_print_queue_test

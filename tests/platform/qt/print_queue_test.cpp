@@ -1,0 +1,141 @@
+// Printing through the desktop binding onto a real spooler: the private cupsd of the tests with its
+// cups-pdf queue as the default printer. A page document printed reaches the queue as one job named
+// as the caller names it, and cups-pdf's PDF of it reads as the PDF the binding writes to a file:
+// the same words, pages, paper and orientation. The spooler's refusals are failures: a queue that
+// refuses jobs, a printer removed after it was chosen; a paused queue takes the job. A run of prints
+// to one file makes one PDF of every page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/failure.h"
+#include "preview/frmdyyl.h"
+#include "support/app_fixture.h"
+#include "support/reports/report_fixture.h"
+#include "support/spooler/print_spooler.h"
+#include "support/spooler/printed_pdf.h"
+#include "support/temp_folder.h"
+#include "ui/page_document.h"
+#include "ui/ui_services.h"
+
+#include "platform/qt/page_painter.h"
+#include "platform/qt/ui_services.h"
+#include "qt_test_app.h"
+
+namespace {
+
+class PrintQueueTest : public qftest::AppFixture {
+protected:
+    PrintQueueTest() {
+        qftest::QtTestApp();
+        qftest::RegisterFixtureRenderers(renderers);
+        ui.SetNow({2025, 3, 7, 9, 5, 0});
+    }
+    void SetUp() override {
+        spooler = qftest::StartedSpooler();
+        if (spooler == nullptr) return;
+        qftest::BuildSlicedTable(app, window);
+        state.report.CurrentSheet = 1;
+        preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
+        preview->LoadForm();
+    }
+    void TearDown() override {
+        if (spooler != nullptr) spooler->RestoreQueue();
+    }
+    ui::PageDocument& Sheet() { return preview->Document(); }
+    static ui::PrintSettings Titled(const std::string& title) {
+        ui::PrintSettings settings;
+        settings.title = title;
+        return settings;
+    }
+
+    qftest::PrintSpooler* spooler = nullptr;
+    qftest::TempFolder output;
+    qftest::FakeReportWindow window;
+    preview::SheetRendererTable renderers;
+    std::unique_ptr<preview::frmdyyl> preview;
+};
+
+TEST_F(PrintQueueTest, AJobOnTheDefaultQueueReadsAsThePdfOfTheSamePages) {
+    if (spooler == nullptr) return;
+    struct Case {
+        const char* name;
+        bool a3;
+        const char* paper;
+    };
+    for (const Case& c : {Case{"a4", false, "A4 landscape"}, Case{"a3", true, "A3 landscape"}}) {
+        SCOPED_TRACE(c.name);
+        window.setup.a4 = !c.a3;
+        window.setup.a3 = c.a3;
+        preview->UnloadForm();
+        preview->LoadForm();
+        const std::filesystem::path file = output / (std::string(c.name) + ".pdf");
+        qtui::WritePagesToPdf(Sheet(), file);
+        const int before = spooler->LastJobId();
+        qftest::QtUi().PrintDocument(Sheet(), Titled("03表 建筑安装工程费计算表 第1页"));
+        const std::vector<qftest::SpooledJob> jobs = spooler->FinishedJobsAfter(before, 1);
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, "03表 建筑安装工程费计算表 第1页");
+        const qftest::PrintedPdf printed = qftest::ReadJobDocuments(jobs);
+        qftest::ExpectPrintedOnPaper(jobs, c.a3 ? "A3" : "A4");
+        const qftest::PrintedPdf written = qftest::ReadPrintedPdf(file);
+        ASSERT_EQ(printed.pages.size(), 1u);
+        EXPECT_EQ(qftest::PaperOf(printed.pages[0]), c.paper);
+        EXPECT_EQ(printed.pages, written.pages);
+        EXPECT_EQ(printed.words, written.words);
+        EXPECT_GT(printed.words.size(), 50u);
+    }
+}
+
+TEST_F(PrintQueueTest, TheSpoolersRefusalIsAFailureAndAPausedQueueStillTakesTheJob) {
+    if (spooler == nullptr) return;
+    const int before = spooler->LastJobId();
+    spooler->Reject();
+    EXPECT_THROW(qftest::QtUi().PrintDocument(Sheet(), Titled("refused")), base::Failure);
+    EXPECT_EQ(spooler->LastJobId(), before) << "a refused print leaves no job";
+    spooler->Accept();
+
+    // A printer the user chose, removed before the print.
+    ui::PrintSettings chosen = Titled("removed");
+    chosen.printer = spooler->Queue();
+    spooler->RemoveQueue();
+    EXPECT_THROW(qftest::QtUi().PrintDocument(Sheet(), chosen), base::Failure);
+    EXPECT_THROW(qftest::QtUi().PrintDocument(Sheet(), Titled("no default printer")), base::Failure);
+    spooler->RestoreQueue();
+
+    // Paused: the queue holds the job and prints it once it goes on.
+    spooler->Disable();
+    EXPECT_NO_THROW(qftest::QtUi().PrintDocument(Sheet(), Titled("held")));
+    EXPECT_GT(spooler->LastJobId(), before);
+    spooler->Enable();
+    const std::vector<qftest::SpooledJob> jobs = spooler->FinishedJobsAfter(before, 1);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "held");
+}
+
+TEST_F(PrintQueueTest, ARunOfPrintsToOneFileMakesOnePdfOfEveryPage) {
+    if (spooler == nullptr) return;
+    const std::filesystem::path file = output / "run.pdf";
+    ui::PrintSettings toFile = Titled("03表 建筑安装工程费计算表");
+    toFile.outputFile = file.string();
+    qftest::QtUi().PrintDocument(Sheet(), toFile);
+    ASSERT_EQ(qftest::ReadPrintedPdf(file).pages.size(), 1u);
+
+    const int before = spooler->LastJobId();
+    {
+        ui::PrintRun run(qftest::QtUi());
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            preview->Command10.Click.Fire();  // the next sheet drawn
+            qftest::QtUi().PrintDocument(Sheet(), toFile);
+        }
+        run.End();
+    }
+    const qftest::PrintedPdf all = qftest::ReadPrintedPdf(file);
+    EXPECT_EQ(all.pages.size(), 3u) << "the run's three pages, the earlier file replaced";
+    EXPECT_EQ(all.title, "03表 建筑安装工程费计算表");
+    EXPECT_EQ(spooler->LastJobId(), before) << "a print to file is no job of the spooler";
+}
+
+}  // namespace
