@@ -3,12 +3,18 @@
 // row beside a floor measured in the same run: splitting every row's norm record once and summing
 // its pairs. Gcxmjs runs twice per project: with the resource collection (the first calculation
 // after an edit) and without it (every calculation after that).
+// The floor varies from run to run as much as the calculation does (the machine, its caches), so
+// BM_GcxmjsBesideFloor runs the two in turn, 20 times each, and reports the ratio of their medians;
+// that floor splits each record in place and allocates nothing.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -88,7 +94,72 @@ void BM_GcxmjsWithCollection(benchmark::State& bench) {
     ReportPerRow(bench);
 }
 
+// The floor without a copy or an allocation: each record's pairs read where they stand.
+double SplitAndSumInPlace(const ui::Grid& sheet, const core::ModPubVar& state) {
+    double sum = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string_view record = sheet.Text(r, core::NormDataRecord);
+        std::size_t at = 0;
+        const auto next = [&] {
+            const std::size_t comma = record.find(',', at);
+            const std::string_view field = record.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+            at = comma == std::string_view::npos ? record.size() : comma + 1;
+            return field;
+        };
+        if (record.empty()) continue;
+        next();  // the norm code
+        while (at < record.size()) {
+            const double code = base::LenientNumber(next());
+            if (code < 0 || code == 999) break;
+            const double amount = base::LenientNumber(next());
+            if (code >= 1 && code <= core::kLastResourceCode)
+                sum += amount * state.prices.BudgetPrice(static_cast<int>(code));
+        }
+    }
+    return sum;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The floor and the calculation in turn, each timed by the thread's CPU clock; the counters are the
+// medians (ms) and their ratio.
+void BM_GcxmjsBesideFloor(benchmark::State& bench) {
+    constexpr int kTurns = 20;
+    LargeBudget project;
+    calc::Gcxmjs(project.app);
+    core::ModPubVar& state = project.app.State();
+    std::vector<double> floors, calculations;
+    floors.reserve(kTurns);
+    calculations.reserve(kTurns);
+    for (auto _ : bench) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            double start = ThreadSeconds();
+            benchmark::DoNotOptimize(SplitAndSumInPlace(project.sheet, state));
+            floors.push_back(ThreadSeconds() - start);
+            start = ThreadSeconds();
+            calc::Gcxmjs(project.app);
+            benchmark::DoNotOptimize(state.totals.TotalInstallation);
+            calculations.push_back(ThreadSeconds() - start);
+        }
+    }
+    const double floor = Median(floors), calculation = Median(calculations);
+    bench.counters["floor_ms"] = 1000 * floor;
+    bench.counters["gcxmjs_ms"] = 1000 * calculation;
+    bench.counters["ratio"] = calculation / floor;
+}
+
 BENCHMARK(BM_SplitAndSumRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GcxmjsBesideFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Gcxmjs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GcxmjsWithCollection)->Unit(benchmark::kMillisecond);
 
