@@ -5,7 +5,7 @@
 // after an edit) and without it (every calculation after that).
 // The floor varies from run to run as much as the calculation does (the machine, its caches), so
 // BM_GcxmjsBesideFloor runs the two in turn, 20 times each, and reports the ratio of their medians;
-// that floor splits each record in place and allocates nothing.
+// the floor's split buffers are grown before the first turn, so that it allocates nothing.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench_support.h"
@@ -43,27 +42,30 @@ void ReportPerRow(benchmark::State& bench) {
         benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The floor: every row's norm record split once and its pairs summed at budget prices.
+// The floor: every row's norm record split once and its pairs summed at budget prices. After the
+// first pass the split buffers hold room enough for every record, so that it allocates nothing.
+double SplitAndSum(const ui::Grid& sheet, core::ModPubVar& state) {
+    double sum = 0;
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string& record = sheet.Text(r, core::NormDataRecord);
+        if (record.empty()) continue;
+        state.split.SplitText[1] = record;
+        core::SplitFields200(state.split);
+        for (int k = 2; k < core::SplitBuffers::kSplitFieldsLast; k += 2) {
+            const double code = base::LenientNumber(state.split.SplitFields[k]);
+            if (code < 0 || code == 999) break;
+            if (code >= 1 && code <= core::kLastResourceCode)
+                sum += base::LenientNumber(state.split.SplitFields[k + 1]) * state.prices.BudgetPrice(static_cast<int>(code));
+        }
+    }
+    return sum;
+}
+
 void BM_SplitAndSumRecords(benchmark::State& bench) {
     LargeBudget project;
     calc::Gcxmjs(project.app);  // copies the records into the sheet
     core::ModPubVar& state = project.app.State();
-    for (auto _ : bench) {
-        double sum = 0;
-        for (int r = 1; r <= kRows; ++r) {
-            const std::string& record = project.sheet.Text(r, core::NormDataRecord);
-            if (record.empty()) continue;
-            state.split.SplitText[1] = record;
-            core::SplitFields200(state.split);
-            for (int k = 2; k < core::SplitBuffers::kSplitFieldsLast; k += 2) {
-                const double code = base::LenientNumber(state.split.SplitFields[k]);
-                if (code < 0 || code == 999) break;
-                if (code >= 1 && code <= core::kLastResourceCode)
-                    sum += base::LenientNumber(state.split.SplitFields[k + 1]) * state.prices.BudgetPrice(static_cast<int>(code));
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : bench) benchmark::DoNotOptimize(SplitAndSum(project.sheet, state));
     ReportPerRow(bench);
 }
 
@@ -94,31 +96,6 @@ void BM_GcxmjsWithCollection(benchmark::State& bench) {
     ReportPerRow(bench);
 }
 
-// The floor without a copy or an allocation: each record's pairs read where they stand.
-double SplitAndSumInPlace(const ui::Grid& sheet, const core::ModPubVar& state) {
-    double sum = 0;
-    for (int r = 1; r <= kRows; ++r) {
-        const std::string_view record = sheet.Text(r, core::NormDataRecord);
-        std::size_t at = 0;
-        const auto next = [&] {
-            const std::size_t comma = record.find(',', at);
-            const std::string_view field = record.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
-            at = comma == std::string_view::npos ? record.size() : comma + 1;
-            return field;
-        };
-        if (record.empty()) continue;
-        next();  // the norm code
-        while (at < record.size()) {
-            const double code = base::LenientNumber(next());
-            if (code < 0 || code == 999) break;
-            const double amount = base::LenientNumber(next());
-            if (code >= 1 && code <= core::kLastResourceCode)
-                sum += amount * state.prices.BudgetPrice(static_cast<int>(code));
-        }
-    }
-    return sum;
-}
-
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -138,13 +115,14 @@ void BM_GcxmjsBesideFloor(benchmark::State& bench) {
     LargeBudget project;
     calc::Gcxmjs(project.app);
     core::ModPubVar& state = project.app.State();
+    SplitAndSum(project.sheet, state);  // the split buffers grown once, before any timing
     std::vector<double> floors, calculations;
     floors.reserve(kTurns);
     calculations.reserve(kTurns);
     for (auto _ : bench) {
         for (int turn = 0; turn < kTurns; ++turn) {
             double start = ThreadSeconds();
-            benchmark::DoNotOptimize(SplitAndSumInPlace(project.sheet, state));
+            benchmark::DoNotOptimize(SplitAndSum(project.sheet, state));
             floors.push_back(ThreadSeconds() - start);
             start = ThreadSeconds();
             calc::Gcxmjs(project.app);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,15 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
     grid.SetCellAlignment({0, 0, 0, kBillCols - 1}, ui::AlignCenterCenter);
     for (int col = 0; col < kBillCols; ++col) grid.SetColWidth(col, kBillWidths[col]);
     grid.SetWordWrap(true);
+}
+
+// The sheet's rows lie apart in memory, and a listing that reads a few cells of each row waits for
+// memory at every row: the cells it will read of a row some rows ahead are asked for first, so
+// that the waits overlap the work on the rows between.
+constexpr int kPrefetchRows = 8;
+void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
+    if (row >= sheet.Rows()) return;
+    for (int col : cols) __builtin_prefetch(&sheet.TextMatrix(row, col));
 }
 
 // What the later passes of 附01 read of a listed line, noted as the line is written instead of
@@ -501,6 +511,7 @@ void xd21bg(frmdywj& window) {
         std::vector<char> normRow(static_cast<std::size_t>(sheet.Rows()) + 1, 0);
         int listed = 0;
         for (int i = 1; i < sheet.Rows(); ++i) {
+            PrefetchCells(sheet, i + kPrefetchRows, {core::NormNo});
             normRow[static_cast<std::size_t>(i)] = IsNormRow(sheet, i);
             if (i <= lastListed && !normRow[static_cast<std::size_t>(i)]) ++listed;
         }
@@ -512,6 +523,9 @@ void xd21bg(frmdywj& window) {
         lines.reserve(static_cast<std::size_t>(listed) + 1);
         int r = 1;
         for (int i = 1; i <= lastListed; ++i) {
+            PrefetchCells(sheet, i + kPrefetchRows,
+                          {core::Level1No, core::Level3No, core::RowUnit, core::Quantity, core::AdjustState,
+                           core::ConstructionCost, core::UnitPrice});
             if (normRow[static_cast<std::size_t>(i)]) continue;
             lines.push_back(ListBillRow(window, sheet, i, r, normRow[static_cast<std::size_t>(i) + 1] != 0, chapterCounter, cents));
             ++r;
