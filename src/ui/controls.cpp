@@ -374,7 +374,6 @@ const std::string& ListControl::List(int index) const {
 void ListControl::SetList(int index, std::string text) {
     CheckIndex(index, "item");
     items_[static_cast<std::size_t>(index)].text = std::move(text);
-    ItemTextsChanged();
     Notify(Property::ItemChanged, index);
 }
 
@@ -400,7 +399,6 @@ int ListControl::AddItem(std::string text, int index) {
         }
     }
     items_.insert(items_.begin() + index, Item{std::move(text), 0, false});
-    ItemTextsChanged();
     if (listIndex_ >= index) ++listIndex_;
     newIndex_ = index;
     Notify(Property::ItemAdded, index);
@@ -410,7 +408,6 @@ int ListControl::AddItem(std::string text, int index) {
 void ListControl::RemoveItem(int index) {
     CheckIndex(index, "item");
     items_.erase(items_.begin() + index);
-    ItemTextsChanged();
     if (listIndex_ == index)
         listIndex_ = -1;
     else if (listIndex_ > index)
@@ -421,7 +418,6 @@ void ListControl::RemoveItem(int index) {
 
 void ListControl::Clear() {
     items_.clear();
-    ItemTextsChanged();
     listIndex_ = -1;
     newIndex_ = -1;
     ItemsRemovedAt(-1);
@@ -431,27 +427,9 @@ void ListControl::Clear() {
 void ListControl::SetSorted(bool on) { sorted_ = on; }
 
 int ListControl::FindItem(std::string_view text) const {
-    // A short list is searched from the top; a long one through its index of texts.
-    constexpr std::size_t kIndexedFrom = 64;
-    if (items_.size() < kIndexedFrom) {
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].text == text) return static_cast<int>(i);
-        return -1;
-    }
-    const auto textOf = [this](int i) -> const std::string& { return items_[static_cast<std::size_t>(i)].text; };
-    if (textOrder_.size() != items_.size()) {
-        textOrder_.resize(items_.size());
-        for (std::size_t i = 0; i < items_.size(); ++i) textOrder_[i] = static_cast<int>(i);
-        std::sort(textOrder_.begin(), textOrder_.end(), [&](int a, int b) {
-            const int order = textOf(a).compare(textOf(b));
-            return order != 0 ? order < 0 : a < b;
-        });
-    }
-    // The first of the equal texts in the order is the lowest index among them.
-    const auto at = std::lower_bound(textOrder_.begin(), textOrder_.end(), text,
-                                     [&](int i, std::string_view t) { return std::string_view(textOf(i)) < t; });
-    if (at == textOrder_.end() || textOf(*at) != text) return -1;
-    return *at;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].text == text) return static_cast<int>(i);
+    return -1;
 }
 
 // ---- ComboBox ----
@@ -770,7 +748,6 @@ void FileListBox::Refresh() {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return TextLess(a, b); });
     items_.clear();
     for (auto& n : names) items_.push_back(Item{std::move(n), 0, false});
-    ItemTextsChanged();
     listIndex_ = -1;
     newIndex_ = -1;
     Notify(Property::ItemsCleared);

@@ -255,15 +255,7 @@ protected:
     int newIndex_ = -1;
     bool sorted_ = false;
     void CheckIndex(int index, const char* what) const;
-    // Every change of the items' texts calls this: FindItem's index is made again when next needed.
-    void ItemTextsChanged() { textOrder_.clear(); }
     virtual void ItemsRemovedAt(int index) { (void)index; }
-
-private:
-    // The item indexes by text, then by index (built by FindItem on a long list): a picker of
-    // thousands of items that the print loops set entry by entry finds each one as quickly as the
-    // first.
-    mutable std::vector<int> textOrder_;
 };
 
 // ---- ComboBox ----
