@@ -39,7 +39,7 @@ QF_FUZZ_TARGET(old_project_file) {
     ui.QueueOpenFile(qffuzz::WriteInput("旧版.gqd", picked.rest));
     w.Command1.UserClicked();
     if (!w.Command7.Enabled()) return;  // refused or failed
-    if (picked.variant == 1) app.State().ConvertedKind = 1;
+    if (picked.variant == 1 && app.State().Result) app.State().Result->Kind = 1;  // the kind "保存" writes
     const std::filesystem::path target = qffuzz::ScratchFolder() / "converted.ggy";
     std::filesystem::remove(target);
     w.Text4.SetText(base::NativePath(target));

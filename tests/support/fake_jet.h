@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "apps/qfconvert/jet_database.h"
+#include "ui/jet_database.h"
 #include "base/failure.h"
 
 namespace qftest {
@@ -55,13 +55,13 @@ inline bool JetSameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-class FakeJetEngine final : public qfconvert::JetEngine {
+class FakeJetEngine final : public ui::JetEngine {
 public:
     FakeJetDatabase& Database(const std::filesystem::path& file) { return databases_[file.lexically_normal().string()]; }
     int OpenDatabases() const { return *open_; }
     int Opened() const { return *opened_; }
 
-    std::unique_ptr<qfconvert::JetDatabase> Open(const std::filesystem::path& file) override {
+    std::unique_ptr<ui::JetDatabase> Open(const std::filesystem::path& file) override {
         const auto found = databases_.find(file.lexically_normal().string());
         if (found == databases_.end()) throw base::Failure("not a Jet database: " + file.string());
         ++*opened_;
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    class Table final : public qfconvert::JetTable {
+    class Table final : public ui::JetTable {
     public:
         explicit Table(const FakeJetTable& data) : data_(data) {}
         long RecordCount() const override { return static_cast<long>(data_.records.size()); }
@@ -91,13 +91,13 @@ private:
         std::size_t at_ = 0;
     };
 
-    class Db final : public qfconvert::JetDatabase {
+    class Db final : public ui::JetDatabase {
     public:
         Db(const FakeJetDatabase& data, std::shared_ptr<int> open) : data_(data), open_(std::move(open)) { ++*open_; }
         ~Db() override { --*open_; }
         Db(const Db&) = delete;
         Db& operator=(const Db&) = delete;
-        std::unique_ptr<qfconvert::JetTable> OpenTable(std::string_view name) override {
+        std::unique_ptr<ui::JetTable> OpenTable(std::string_view name) override {
             for (const auto& [tableName, table] : data_.tables) {
                 if (!JetSameName(tableName, name)) continue;
                 if (table.linked) throw base::Failure("a linked table");

@@ -6,7 +6,7 @@
 
 namespace qfconvert {
 
-ConvertApp::ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto, JetEngine& jet)
+ConvertApp::ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto, ui::JetEngine& jet)
     : folder_(std::move(folder)), ui_(ui), crypto_(crypto), jet_(jet), main_(std::make_unique<frmsjzhq>(*this)) {}
 
 ConvertApp::~ConvertApp() = default;

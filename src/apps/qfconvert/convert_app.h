@@ -8,8 +8,8 @@
 
 #include "apps/qfconvert/converter_state.h"
 #include "apps/qfconvert/field_splitters.h"
-#include "apps/qfconvert/jet_database.h"
 #include "base/paths.h"
+#include "ui/jet_database.h"
 
 namespace core {
 class PasswordCrypto;
@@ -24,7 +24,7 @@ class frmsjzhq;
 
 class ConvertApp {
 public:
-    ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto, JetEngine& jet);
+    ConvertApp(base::ProgramFolder folder, ui::UiServices& ui, core::PasswordCrypto& crypto, ui::JetEngine& jet);
     ~ConvertApp();
     ConvertApp(const ConvertApp&) = delete;
     ConvertApp& operator=(const ConvertApp&) = delete;
@@ -32,7 +32,7 @@ public:
     const base::ProgramFolder& ProgramFolder() const { return folder_; }
     ui::UiServices& Ui() const { return ui_; }
     core::PasswordCrypto& Crypto() const { return crypto_; }
-    JetEngine& Jet() const { return jet_; }
+    ui::JetEngine& Jet() const { return jet_; }
     FieldSplitters& Splitters() { return splitters_; }
     ConverterState& State() { return state_; }
     const ConverterState& State() const { return state_; }
@@ -45,7 +45,7 @@ private:
     base::ProgramFolder folder_;
     ui::UiServices& ui_;
     core::PasswordCrypto& crypto_;
-    JetEngine& jet_;
+    ui::JetEngine& jet_;
     FieldSplitters splitters_;
     ConverterState state_;
     std::unique_ptr<frmsjzhq> main_;

@@ -248,14 +248,22 @@ void WriteConvertedProject(ConvertApp& app) {
         ui.MsgBox(kNoTargetMessage, ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleProblem);
         return;
     }
+    // The project as it was converted: a click on another option since then changes neither its
+    // kind nor the rules its rows are written by.
+    ConverterState converted = app.State();
+    SourceKind source = w.Source();
+    if (converted.Result) {
+        source = converted.Result->Source;
+        converted.ConvertedKind = converted.Result->Kind;
+    }
     // Without its reserved rows and properties the main program would open a project of no kind.
-    const std::int16_t kind = app.State().ConvertedKind;
+    const std::int16_t kind = converted.ConvertedKind;
     if (kind != kBudgetKind && kind != kBillKind) {
         ui.Problem(kKindRefused);
         return;
     }
     const ConvertedProjectText written = ConvertedProjectLines(
-        {w.ConversionSheet(), w.ConversionPrices(), w.ConversionRates()}, w.Source(), app.State());
+        {w.ConversionSheet(), w.ConversionPrices(), w.ConversionRates()}, source, converted);
     const std::string target = text::Trim(w.Text4.Text());
     try {
         if (target.empty()) throw base::Failure("the target path is blank");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qfconvert {
@@ -31,11 +32,23 @@ struct ConvertedProperties {
 inline constexpr std::int16_t kBudgetKind = 1;
 inline constexpr std::int16_t kBillKind = 3;
 
+// What the latest conversion produced, as "保存" writes it: the source kind it came from (which
+// decides the norm rows' library tags and the properties line) and the project kind it was
+// converted as. The option buttons change neither: a click on another option after a conversion
+// keeps the result as it was converted.
+struct ConversionResult {
+    SourceKind Source = SourceKind::Wcost;
+    std::int16_t Kind = 0;
+};
+
 struct ConverterState {
     // The project kind of the converted project: 1 budget, 3 bill of quantities, or the kind an old
     // project file names; 0 until something sets it.
     std::int16_t ConvertedKind = 0;
     ConvertedProperties Properties;
+    // Set when a conversion starts or an old project file is read, gone when a new source is
+    // chosen or an old file is refused; "保存" is enabled only while it is there.
+    std::optional<ConversionResult> Result;
 };
 
 }  // namespace qfconvert

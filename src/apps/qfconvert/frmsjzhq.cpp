@@ -184,6 +184,8 @@ void frmsjzhq::Option2_Click() {
     Command2.SetEnabled(true);
     Command3.SetEnabled(true);
     Label5.SetCaption(std::string(kWcostHint));
+    // Back from 旧版转新版, which disabled "转换": the export chosen before can be converted again.
+    if (sourceChosenFor_ == SourceKind::Wcost) Command5.SetEnabled(true);
 }
 
 void frmsjzhq::Option1_Click() {
@@ -191,6 +193,7 @@ void frmsjzhq::Option1_Click() {
     Command3.SetEnabled(true);
     Label5.SetCaption(std::string(kXjtuHint));
     app_.State().ConvertedKind = kBudgetKind;
+    if (sourceChosenFor_ == SourceKind::Xjtu) Command5.SetEnabled(true);
 }
 
 void frmsjzhq::Option3_Click() {
@@ -205,7 +208,7 @@ void frmsjzhq::Option3_Click() {
 void frmsjzhq::Command1_Click() {
     const SourceKind source = Source();
     if (source == SourceKind::OldVersion) {
-        ReadOldProject(app_);
+        if (ReadOldProject(app_)) sourceChosenFor_ = SourceKind::OldVersion;
         return;
     }
     ui::UiServices& ui = app_.Ui();
@@ -230,8 +233,11 @@ void frmsjzhq::Command1_Click() {
     } else if (const std::optional<std::int16_t> kind = WcostKind(*chosen)) {
         app_.State().ConvertedKind = *kind;
     }
+    sourceChosenFor_ = source;
     Command5.SetEnabled(true);
+    // Nothing of the new source is converted yet.
     Command7.SetEnabled(false);
+    app_.State().Result.reset();
 }
 
 void frmsjzhq::Command2_Click() { ReadPriceSource(app_); }
@@ -239,7 +245,9 @@ void frmsjzhq::Command2_Click() { ReadPriceSource(app_); }
 void frmsjzhq::Command3_Click() { ReadRateSource(app_); }
 
 void frmsjzhq::Command4_Click() {
-    const std::int16_t kind = app_.State().ConvertedKind;
+    // The file types offered first are those of the project "保存" writes.
+    const std::optional<ConversionResult>& result = app_.State().Result;
+    const std::int16_t kind = result ? result->Kind : app_.State().ConvertedKind;
     if (kind == kBudgetKind) DialogFilter = std::string(kBudgetTargetFilter);
     if (kind == kBillKind) DialogFilter = std::string(kBillTargetFilter);
     DialogFileName.clear();
@@ -258,6 +266,8 @@ void frmsjzhq::Command5_Click() { convertSource(); }
 
 void frmsjzhq::convertSource() {
     Command7.SetEnabled(true);
+    // What the conversion makes is saved as converted now, whatever option is clicked later.
+    app_.State().Result = ConversionResult{Source(), app_.State().ConvertedKind};
     VSFlexGrid1.SetRows(2);
     for (int col = 0; col < VSFlexGrid1.Cols(); ++col) VSFlexGrid1.SetTextMatrix(1, col, "");
     switch (Source()) {

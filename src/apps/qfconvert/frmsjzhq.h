@@ -12,6 +12,7 @@
 //   <hint Label5>                       [转换] [保存] [关闭]
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,8 @@ public:
 
 private:
     ConvertApp& app_;
+    // The source kind the path in Text1 was chosen for; none before the first choice.
+    std::optional<SourceKind> sourceChosenFor_;
     void convertSource();
 };
 

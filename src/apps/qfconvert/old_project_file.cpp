@@ -6,7 +6,9 @@
 #include <string>
 
 #include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/old_project_layout.h"
 #include "password/password_prompt.h"
 #include "base/failure.h"
 #include "base/number.h"
@@ -112,16 +114,19 @@ void OldProjectReading::TakeRow() {
     sheet.SetTextMatrix(r, kColFeeClass, Taken(s_, 8));
     const bool normWithSize = NumberOf(s_, 5) > 1000000 && s_.SplitFields[11] != "|";
     sheet.SetTextMatrix(r, kColNormUnitSize, normWithSize ? base::GeneralNumberText(NumberOf(s_, 19)) : "");
-    sheet.SetTextMatrix(r, kColRowId, base::GeneralNumberText(rowId_));
+    // The part row 第一部分 leads an old budget with the identifier the main program reserves for
+    // it; renumbered like the other rows, it would read there as an empty row of the user's own.
+    const bool partRow = r == 1 && NumberOf(s_, 10) == kPartRowId;
+    sheet.SetTextMatrix(r, kColRowId, base::GeneralNumberText(partRow ? kPartRowId : rowId_));
     sheet.SetTextMatrix(r, kColOther, Taken(s_, 12));
-    ++rowId_;
+    if (!partRow) ++rowId_;
     ++sheetRow_;
     sheet.SetRows(sheetRow_ + 1);
 }
 
 void OldProjectReading::TakeLine() {
     const std::string& first = s_.SplitFields[1];
-    if (first == "属性文件") {
+    if (first == kOldPropertiesMarker) {
         if (const double kind = NumberOf(s_, 2); kind != 0) app_.State().ConvertedKind = base::ToInt16(kind);
         state_ = 1;
     }
@@ -129,8 +134,8 @@ void OldProjectReading::TakeLine() {
         const double oldId = NumberOf(s_, 10);
         if (oldId != 10 && oldId != 11 && oldId != 12) TakeRow();
     }
-    if (first == "工料机单价") state_ = 2;
-    if (state_ == 1 && first != "属性文件") {
+    if (first == kOldPricesMarker) state_ = 2;
+    if (state_ == 1 && first != kOldPropertiesMarker) {
         ConvertedProperties& p = app_.State().Properties;
         p.ProjectName = Taken(s_, 1);
         p.CompileScope = Taken(s_, 2);
@@ -144,8 +149,8 @@ void OldProjectReading::TakeLine() {
         p.CompileDate = Taken(s_, 10);
         p.Description = Taken(s_, 11);
     }
-    if (first == "费率文件") state_ = 3;
-    if (state_ == 2 && first != "工料机单价" && NumberOf(s_, 1) > 0) {
+    if (first == kOldRatesMarker) state_ = 3;
+    if (state_ == 2 && first != kOldPricesMarker && NumberOf(s_, 1) > 0) {
         ui::Grid& prices = w_.ConversionPrices();
         if (prices.Rows() < priceRow_ + 1) prices.SetRows(priceRow_ + 1);
         prices.SetTextMatrix(priceRow_, 0, base::GeneralNumberText(priceRow_));
@@ -154,7 +159,7 @@ void OldProjectReading::TakeLine() {
         ++priceRow_;
         prices.SetRows(priceRow_ + 1);
     }
-    if (state_ == 3 && first != "费率文件" && rateRow_ <= kFeeClasses) {
+    if (state_ == 3 && first != kOldRatesMarker && rateRow_ <= kFeeClasses) {
         // The rates are comma-separated within the line the old-file split left in SplitLine.
         s_.SplitCommaFields20();
         ui::Grid& rates = w_.ConversionRates();
@@ -171,7 +176,7 @@ bool OldProjectReading::Read(const std::filesystem::path& file) {
     bool taking = false;
     while (rateRow_ <= kFeeClasses && reader.ReadLine(line)) {
         Split(line);
-        if (s_.SplitFields[1] == "设置密码") {
+        if (s_.SplitFields[1] == kOldPasswordMarker) {
             if (!PasswordAccepted()) return false;
             if (!reader.ReadLine(line)) throw base::Failure("the file ends after its password line");
             Split(line);
@@ -188,7 +193,7 @@ bool OldProjectReading::Read(const std::filesystem::path& file) {
 
 }  // namespace
 
-void ReadOldProject(ConvertApp& app) {
+bool ReadOldProject(ConvertApp& app) {
     frmsjzhq& w = app.Main();
     ui::UiServices& ui = app.Ui();
     w.DialogFilter = std::string(kOldProjectFilter);
@@ -198,27 +203,42 @@ void ReadOldProject(ConvertApp& app) {
     if (w.DialogFileName.empty() && std::filesystem::is_directory(app.ProgramFolder().SampleFolder()))
         options.initialFolder = app.ProgramFolder().SampleFolder();
     const std::optional<std::filesystem::path> chosen = ui.OpenFileDialog(options);
-    if (!chosen) return;
+    if (!chosen) return false;
     w.DialogFileName = base::NativePath(*chosen);
     w.Text1.SetText(base::NativePath(*chosen));
     w.List1.Clear();
 
+    // Neither a refused file nor rows of this file mixed with what an earlier one left may be saved
+    // as a project.
+    auto refuseSaving = [&] {
+        w.Command7.SetEnabled(false);
+        app.State().Result.reset();
+    };
     OldProjectReading reading(app);
     try {
-        if (!reading.Read(*chosen)) return;
+        // A file cut short, emptied or of foreign bytes would read as a project without its prices,
+        // rates or kind: it is refused before anything of it is taken.
+        if (const std::optional<std::string> fault = OldProjectLayoutFault(*chosen)) {
+            ui.LogFailure(kProjectConvertFailed, base::NativePath(*chosen) + ": " + *fault);
+            ui.Warn(kProjectConvertFailed, ui::kTitleProblem);
+            refuseSaving();
+            return true;
+        }
+        if (!reading.Read(*chosen)) return true;
     } catch (const std::exception& failure) {
         ui.LogFailure(kOldProjectReadFailed, failure.what());
         ui.Problem(kOldProjectReadFailed);
-        // Rows of this file mixed with what an earlier one left must not be saved as one project.
-        w.Command7.SetEnabled(false);
-        return;
+        refuseSaving();
+        return true;
     }
+    app.State().Result = ConversionResult{SourceKind::OldVersion, app.State().ConvertedKind};
     ui.Problem(kOldProjectRead);
     if (reading.Protected()) ui.Inform(kPasswordNotCarried);
     w.Command5.SetEnabled(false);
     w.Command7.SetEnabled(true);
     ui::Grid& sheet = w.ConversionSheet();
     sheet.SetRows(sheet.Rows() - 1);
+    return true;
 }
 
 }  // namespace qfconvert

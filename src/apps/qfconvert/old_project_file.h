@@ -20,11 +20,15 @@ inline constexpr std::string_view kOldProjectRead = "转换完成，对定额组
 inline constexpr std::string_view kOldProjectReadFailed = "在读取项目文件时出错，请再试试。";
 inline constexpr std::string_view kWrongPassword = "密码错误";
 inline constexpr std::string_view kPasswordNotCarried = "原项目文件设有密码，转换后的项目文件不带密码。";
-// The first identifier the rows of an old file get; old identifiers are not kept.
+// The first identifier the rows of an old file get; old identifiers are not kept, but for the
+// part row's, which the main program reserves.
 inline constexpr int kFirstOldRowId = 50;
+inline constexpr int kPartRowId = 1;
 
 // readOldProject: the open dialog, then the file into the grids. Cancelling the dialog or the
-// password prompt, or a wrong password, takes nothing of the file.
-void ReadOldProject(ConvertApp& app);
+// password prompt, or a wrong password, takes nothing of the file; a file without the layout of an
+// old project file is refused with the conversion's message before anything of it is taken. True
+// when a file was chosen in the dialog (Text1 then names it), whatever became of it.
+bool ReadOldProject(ConvertApp& app);
 
 }  // namespace qfconvert

@@ -10,12 +10,12 @@
 
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
-#include "apps/qfconvert/jet_database.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "ui/grid.h"
+#include "ui/jet_database.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
@@ -53,7 +53,7 @@ private:
     std::vector<std::string> cells_;
 };
 
-double NumberField(const JetTable& table, const char* name) {
+double NumberField(const ui::JetTable& table, const char* name) {
     const std::optional<std::string> value = table.Field(name);
     if (!value) throw base::Failure(std::string("field ") + name + " holds no value");
     return base::LenientNumber(*value);
@@ -73,8 +73,8 @@ std::optional<std::filesystem::path> Pick(frmsjzhq& w, ui::UiServices& ui, std::
 void ReadWcostPrices(ConvertApp& app, const std::filesystem::path& file) {
     ui::Grid& prices = app.Main().ConversionPrices();
     {
-        const std::unique_ptr<JetDatabase> db = app.Jet().Open(file);
-        const std::unique_ptr<JetTable> table = db->OpenTable("List_DJ");
+        const std::unique_ptr<ui::JetDatabase> db = app.Jet().Open(file);
+        const std::unique_ptr<ui::JetTable> table = db->OpenTable("List_DJ");
         if (table->RecordCount() > 0) {
             int b = 0;
             for (table->MoveFirst(); !table->AtEnd(); table->MoveNext()) {
@@ -116,8 +116,8 @@ void ReadXjtuPrices(ConvertApp& app, const std::filesystem::path& file) {
 
 void ReadWcostRates(ConvertApp& app, const std::filesystem::path& file) {
     ui::Grid& rates = app.Main().ConversionRates();
-    const std::unique_ptr<JetDatabase> db = app.Jet().Open(file);
-    const std::unique_ptr<JetTable> table = db->OpenTable("List_FL");
+    const std::unique_ptr<ui::JetDatabase> db = app.Jet().Open(file);
+    const std::unique_ptr<ui::JetTable> table = db->OpenTable("List_FL");
     if (table->RecordCount() <= 0) return;
     int row = 1;
     for (table->MoveFirst(); !table->AtEnd() && row <= kFeeClasses; table->MoveNext(), ++row)

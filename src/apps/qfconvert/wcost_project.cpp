@@ -11,12 +11,12 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
-#include "apps/qfconvert/jet_database.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "ui/grid.h"
+#include "ui/jet_database.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
@@ -26,13 +26,13 @@ namespace text = base::text;
 using Row = std::array<std::string, kSheetColumns>;
 
 // A text field: trimmed; a Null one counts as absent, as an empty one.
-std::string TextField(const JetTable& table, const char* name) {
+std::string TextField(const ui::JetTable& table, const char* name) {
     const std::optional<std::string> value = table.Field(name);
     return value ? text::Trim(*value) : std::string();
 }
 
 // A number field: a Null one has no value to convert.
-double NumberField(const JetTable& table, const char* name) {
+double NumberField(const ui::JetTable& table, const char* name) {
     const std::optional<std::string> value = table.Field(name);
     if (!value) throw base::Failure(std::string("field ") + name + " holds no value");
     return base::LenientNumber(*value);
@@ -40,7 +40,7 @@ double NumberField(const JetTable& table, const char* name) {
 
 // A field that must hold a number as a whole: optional blanks, sign, digits with one point and
 // an exponent.
-double StrictNumberField(const JetTable& table, const char* name) {
+double StrictNumberField(const ui::JetTable& table, const char* name) {
     const std::optional<std::string> value = table.Field(name);
     const std::string t = value ? text::Trim(*value) : std::string();
     std::size_t i = 0;
@@ -70,7 +70,7 @@ Row ReadRow(const ui::Grid& sheet, int r) {
     return row;
 }
 
-Row ItemRow(const JetTable& list, double sort) {
+Row ItemRow(const ui::JetTable& list, double sort) {
     Row row;
     row[kColSortNo] = base::GeneralNumberText(sort);
     const std::string number = TextField(list, "strMe");
@@ -93,7 +93,7 @@ Row ItemRow(const JetTable& list, double sort) {
     return row;
 }
 
-Row NormRow(const JetTable& sub, const std::string& name, const std::string& wbs) {
+Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string& wbs) {
     Row row;
     row[kColSortNo] = "  ";
     row[kColName] = name;
@@ -145,15 +145,15 @@ private:
     std::vector<Item> items_;
     bool written_ = false;
 
-    void ReadItems(JetDatabase& db);
-    void ReadNorms(JetDatabase& db);
-    void ReadProperties(JetDatabase& db);
+    void ReadItems(ui::JetDatabase& db);
+    void ReadNorms(ui::JetDatabase& db);
+    void ReadProperties(ui::JetDatabase& db);
     void WriteItems();
     void FinishBill();
 };
 
-void WcostConversion::ReadItems(JetDatabase& db) {
-    const std::unique_ptr<JetTable> list = db.OpenTable("List");
+void WcostConversion::ReadItems(ui::JetDatabase& db) {
+    const std::unique_ptr<ui::JetTable> list = db.OpenTable("List");
     if (list->RecordCount() <= 0) return;
     for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
         const double parent = NumberField(*list, "Parent");
@@ -177,11 +177,11 @@ void WcostConversion::WriteItems() {
     written_ = true;
 }
 
-void WcostConversion::ReadNorms(JetDatabase& db) {
+void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     // The first item row of each key, as a search of the sheet from the top finds it.
     std::unordered_map<std::string, std::size_t> firstItem;
     for (std::size_t i = 0; i < items_.size(); ++i) firstItem.emplace(text::Trim(items_[i].row[kColWbs]), i);
-    const std::unique_ptr<JetTable> sub = db.OpenTable("SubList");
+    const std::unique_ptr<ui::JetTable> sub = db.OpenTable("SubList");
     if (sub->RecordCount() <= 0) return;
     int rows = static_cast<int>(items_.size());
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
@@ -199,8 +199,8 @@ void WcostConversion::ReadNorms(JetDatabase& db) {
     }
 }
 
-void WcostConversion::ReadProperties(JetDatabase& db) {
-    const std::unique_ptr<JetTable> properties = db.OpenTable("Propertys");
+void WcostConversion::ReadProperties(ui::JetDatabase& db) {
+    const std::unique_ptr<ui::JetTable> properties = db.OpenTable("Propertys");
     ConvertedProperties& p = app_.State().Properties;
     double* const targets[] = {&p.EquipmentRate, &p.PlannedProfitRate, &p.CompositeTaxRate, &p.RouteLength};
     int k = 0;
@@ -233,7 +233,7 @@ void WcostConversion::FinishBill() {
 void WcostConversion::Run() {
     const std::filesystem::path file = base::PathFromUtf8(app_.Main().Text1.Text());
     {
-        const std::unique_ptr<JetDatabase> db = app_.Jet().Open(file);
+        const std::unique_ptr<ui::JetDatabase> db = app_.Jet().Open(file);
         ReadItems(*db);
         WriteItems();
         if (!items_.empty()) {
@@ -270,6 +270,7 @@ void ConvertWcostProject(ConvertApp& app) {
         app.Ui().LogFailure(kProjectConvertFailed, failure.what());
         app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
         app.Main().Command7.SetEnabled(false);
+        app.State().Result.reset();
         return;
     }
     app.Ui().Inform(kProjectConverted);

@@ -222,6 +222,7 @@ void ConvertXjtuProject(ConvertApp& app) {
         app.Ui().LogFailure(kProjectConvertFailed, failure.what());
         app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
         app.Main().Command7.SetEnabled(false);
+        app.State().Result.reset();
         return;
     }
     app.Ui().Inform(kProjectConverted);

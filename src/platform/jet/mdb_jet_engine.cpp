@@ -1,10 +1,13 @@
 #include "platform/jet/mdb_jet_engine.h"
 
+#include <fcntl.h>
 #include <mdbtools.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -41,7 +44,33 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The first bytes of the file: a Jet 3 or Jet 4 header, and the file at least its first pages.
+// libmdb writes its own warnings ("offset … is beyond EOF", "Unrecognized format.") to the
+// process's standard error, which is the user's terminal. Every call into it runs while standard
+// error points at /dev/null; this reader's checks and failures say what is wrong instead.
+class QuietLibmdb {
+public:
+    QuietLibmdb() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietLibmdb() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietLibmdb(const QuietLibmdb&) = delete;
+    QuietLibmdb& operator=(const QuietLibmdb&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// The first bytes of the file: a Jet 3 or Jet 4 header, the file at least its first pages and
+// made of whole pages (a file cut anywhere but at a page's end is damaged).
 void CheckHeader(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) throw base::Failure("no database file " + base::NativePath(file));
@@ -56,15 +85,29 @@ void CheckHeader(const std::filesystem::path& file) {
     if (version != MDB_VER_JET3 && version != MDB_VER_JET4) throw base::Failure("a Jet version this reader does not know");
     const std::uintmax_t page = version == MDB_VER_JET3 ? 2048 : 4096;
     if (size < 3 * page) throw base::Failure("a Jet database without its catalog pages");
+    if (size % page != 0) throw base::Failure("a Jet database that is not made of whole pages");
 }
 
-// libmdb ends the whole process when a usage map of type 1 names a map page it cannot read, and
-// scans page by page on a map type it does not know: a table's usage map is checked before libmdb
-// reads the table.
-void CheckUsageMap(MdbHandle* mdb, unsigned long definitionPage, std::uintmax_t pages) {
+// The definition of a table may go on over further pages, each named by the one before it.
+void CheckDefinitionPages(MdbHandle* mdb, unsigned long definitionPage, std::uintmax_t pages) {
     const auto pageSize = static_cast<std::uintmax_t>(mdb->fmt->pg_size);
-    if (definitionPage == 0 || definitionPage >= pages || mdb_read_pg(mdb, definitionPage) != static_cast<ssize_t>(pageSize) ||
-        mdb->pg_buf[0] != 0x02)
+    std::unordered_set<unsigned long> visited;
+    for (unsigned long page = definitionPage; page != 0; page = Int32At(mdb->pg_buf + 4)) {
+        if (page >= pages || !visited.insert(page).second || mdb_read_pg(mdb, page) != static_cast<ssize_t>(pageSize) ||
+            mdb->pg_buf[0] != 0x02)
+            throw base::Failure("a table definition outside the file");
+    }
+}
+
+// libmdb ends the whole process when a usage map of type 1 names a map page it cannot read, scans
+// page by page on a map type it does not know, and reads a page past the end of a file cut short
+// as a page without records: a table's definition and usage map are checked before libmdb reads
+// the table, and every page the map names must lie in the file.
+void CheckUsageMap(MdbHandle* mdb, unsigned long definitionPage, std::uintmax_t pages) {
+    if (definitionPage == 0) throw base::Failure("a table definition outside the file");
+    CheckDefinitionPages(mdb, definitionPage, pages);
+    const auto pageSize = static_cast<std::uintmax_t>(mdb->fmt->pg_size);
+    if (mdb_read_pg(mdb, definitionPage) != static_cast<ssize_t>(pageSize))
         throw base::Failure("a table definition outside the file");
     const int pageRow = static_cast<int>(Int32At(mdb->pg_buf + mdb->fmt->tab_usage_map_offset));
     void* buffer = nullptr;
@@ -73,7 +116,17 @@ void CheckUsageMap(MdbHandle* mdb, unsigned long definitionPage, std::uintmax_t 
     if (mdb_find_pg_row(mdb, pageRow, &buffer, &start, &length) != 0 || length < 5)
         throw base::Failure("a table without its usage map");
     const auto* map = static_cast<const unsigned char*>(buffer) + start;
-    if (map[0] == 0) return;
+    if (map[0] == 0) {
+        // A bitmap in the map itself: bit n of the bytes after the first page's number is page first + n.
+        const std::uint32_t first = Int32At(map + 1);
+        for (std::size_t at = 5; at < length; ++at)
+            for (int bit = 0; bit < 8; ++bit)
+                if ((map[at] >> bit) & 1u) {
+                    const std::uintmax_t page = first + (at - 5) * 8 + static_cast<std::uintmax_t>(bit);
+                    if (page >= pages) throw base::Failure("a usage map naming pages outside the file");
+                }
+        return;
+    }
     if (map[0] != 1) throw base::Failure("a usage map of unknown type");
     for (std::size_t at = 1; at + 4 <= length; at += 4) {
         const std::uint32_t page = Int32At(map + at);
@@ -83,10 +136,10 @@ void CheckUsageMap(MdbHandle* mdb, unsigned long definitionPage, std::uintmax_t 
 
 class MdbDatabase;
 
-class MdbTable final : public qfconvert::JetTable {
+class MdbTable final : public ui::JetTable {
 public:
-    MdbTable(MdbHandle* mdb, MdbTableDef* table, unsigned codePage)
-        : mdb_(mdb), table_(table), codePage_(codePage), fields_(table->num_cols) {
+    MdbTable(MdbHandle* mdb, MdbTableDef* table, unsigned codePage, std::uintmax_t pages)
+        : mdb_(mdb), table_(table), codePage_(codePage), pages_(pages), fields_(table->num_cols) {
         MoveFirst();
     }
     ~MdbTable() override { mdb_free_tabledef(table_); }
@@ -95,11 +148,13 @@ public:
 
     long RecordCount() const override { return static_cast<long>(table_->num_rows); }
     void MoveFirst() override {
+        const QuietLibmdb quiet;
         mdb_rewind_table(table_);
         Fetch();
     }
     void MoveNext() override {
         if (atEnd_) throw base::Failure("a move past the last record");
+        const QuietLibmdb quiet;
         Fetch();
     }
     bool AtEnd() const override { return atEnd_; }
@@ -109,6 +164,7 @@ private:
     MdbHandle* mdb_;
     MdbTableDef* table_;
     unsigned codePage_;
+    std::uintmax_t pages_;
     std::vector<MdbField> fields_;
     bool atEnd_ = true;
     // The current record's values by column number.
@@ -227,6 +283,7 @@ std::string MdbTable::Memo(const unsigned char* header, int size) const {
     // A chain that comes back to a row it has passed is damaged.
     std::unordered_set<std::uint32_t> visited;
     while (visited.insert(pageRow).second) {
+        if ((pageRow >> 8) == 0 || (pageRow >> 8) >= pages_) throw base::Failure("a memo on a page outside the file");
         void* buffer = nullptr;
         int start = 0;
         size_t rowLength = 0;
@@ -257,14 +314,15 @@ std::optional<std::string> MdbTable::Field(std::string_view name) const {
     throw base::Failure("no field " + std::string(name) + " in table " + table_->name);
 }
 
-class MdbDatabase final : public qfconvert::JetDatabase {
+class MdbDatabase final : public ui::JetDatabase {
 public:
     MdbDatabase(MdbHandle* mdb, std::uintmax_t fileSize) : mdb_(mdb), fileSize_(fileSize) {}
     ~MdbDatabase() override { mdb_close(mdb_); }
     MdbDatabase(const MdbDatabase&) = delete;
     MdbDatabase& operator=(const MdbDatabase&) = delete;
 
-    std::unique_ptr<qfconvert::JetTable> OpenTable(std::string_view name) override {
+    std::unique_ptr<ui::JetTable> OpenTable(std::string_view name) override {
+        const QuietLibmdb quiet;
         const MdbCatalogEntry* found = nullptr;
         for (unsigned i = 0; i < mdb_->num_catalog; ++i) {
             const auto* entry = static_cast<const MdbCatalogEntry*>(g_ptr_array_index(mdb_->catalog, i));
@@ -276,7 +334,8 @@ public:
         if (found->object_type != MDB_TABLE) throw base::Failure("table " + std::string(name) + " is not a local table");
         if ((static_cast<unsigned>(found->flags) & kSystemFlags) != 0 || std::string_view(found->object_name).starts_with("MSys"))
             throw base::Failure("table " + std::string(name) + " is a system table");
-        CheckUsageMap(mdb_, found->table_pg, fileSize_ / static_cast<std::uintmax_t>(mdb_->fmt->pg_size));
+        const std::uintmax_t pages = fileSize_ / static_cast<std::uintmax_t>(mdb_->fmt->pg_size);
+        CheckUsageMap(mdb_, found->table_pg, pages);
         MdbTableDef* table = mdb_read_table(const_cast<MdbCatalogEntry*>(found));
         if (table == nullptr) throw base::Failure("table " + std::string(name) + " cannot be read");
         if (mdb_read_columns(table) == nullptr || table->columns == nullptr || table->columns->len != table->num_cols ||
@@ -285,7 +344,7 @@ public:
             throw base::Failure("table " + std::string(name) + " has damaged columns");
         }
         const unsigned codePage = mdb_->f->code_page == 0 ? 936 : mdb_->f->code_page;
-        return std::make_unique<MdbTable>(mdb_, table, codePage);
+        return std::make_unique<MdbTable>(mdb_, table, codePage, pages);
     }
 
 private:
@@ -295,14 +354,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<qfconvert::JetDatabase> MdbJetEngine::Open(const std::filesystem::path& file) {
+std::unique_ptr<ui::JetDatabase> MdbJetEngine::Open(const std::filesystem::path& file) {
     CheckHeader(file);
     const std::uintmax_t size = std::filesystem::file_size(file);
+    const QuietLibmdb quiet;
     // Read-only: libmdb opens the file for reading and takes no lock; nothing is written.
     MdbHandle* mdb = mdb_open(file.c_str(), MDB_NOFLAGS);
     if (mdb == nullptr) throw base::Failure("the database cannot be opened");
+    const std::uintmax_t pages = size / static_cast<std::uintmax_t>(mdb->fmt->pg_size);
     try {
-        CheckUsageMap(mdb, 2, size / static_cast<std::uintmax_t>(mdb->fmt->pg_size));
+        CheckUsageMap(mdb, 2, pages);
     } catch (const base::Failure&) {
         mdb_close(mdb);
         throw;
@@ -310,6 +371,17 @@ std::unique_ptr<qfconvert::JetDatabase> MdbJetEngine::Open(const std::filesystem
     if (mdb_read_catalog(mdb, MDB_ANY) == nullptr) {
         mdb_close(mdb);
         throw base::Failure("the database's catalog cannot be read");
+    }
+    // A file cut short loses the pages of its last tables: every table's pages are checked here,
+    // so that such a file is refused before any of it is taken, not half read.
+    try {
+        for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+            const auto* entry = static_cast<const MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+            if (entry->object_type == MDB_TABLE) CheckUsageMap(mdb, entry->table_pg, pages);
+        }
+    } catch (const base::Failure&) {
+        mdb_close(mdb);
+        throw;
     }
     return std::make_unique<MdbDatabase>(mdb, size);
 }

@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "apps/qfconvert/jet_database.h"
+#include "ui/jet_database.h"
 
 namespace jet {
 
-class MdbJetEngine final : public qfconvert::JetEngine {
+class MdbJetEngine final : public ui::JetEngine {
 public:
-    std::unique_ptr<qfconvert::JetDatabase> Open(const std::filesystem::path& file) override;
+    std::unique_ptr<ui::JetDatabase> Open(const std::filesystem::path& file) override;
 };
 
 }  // namespace jet

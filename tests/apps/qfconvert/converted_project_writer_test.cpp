@@ -161,14 +161,15 @@ TEST_F(ConvertedProjectWriter, RefusalsAndFailuresLeaveNoFile) {
     w.Text4.UserTyped("   ");
     w.Command7.UserClicked();
 
-    app.State().ConvertedKind = 2;
+    // An old file of kind 2.
+    app.State().Result->Kind = 2;
     ui.ExpectExactMessage(std::string(qfconvert::kKindRefused));
     SaveAs(folder / "t.ggy");
     EXPECT_FALSE(std::filesystem::exists(folder / "t.ggy"));
     ui.VerifyAndClear();
 
     // The target dialog: budget files first for a budget, asking before it replaces a file.
-    app.State().ConvertedKind = 1;
+    app.State().Result->Kind = 1;
     ui.QueueSaveFile(std::nullopt);
     w.Command4.UserClicked();
     EXPECT_EQ(w.Text4.Text(), base::NativePath(folder / "t.ggy"));

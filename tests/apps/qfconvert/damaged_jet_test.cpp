@@ -68,11 +68,20 @@ TEST(DamagedJet, EachFailsWithTheMessageAndTheConverterGoesOn) {
     const std::string good = Bytes(qftest::SourceFolder() / "tests/platform/jet/data/nwind.mdb");
     std::string zeroed = good;
     std::fill(zeroed.begin(), zeroed.begin() + 2048, '\0');
+    // The WCOST sample, a Jet 4 file of 4096-byte pages.
+    const std::string export_ = Bytes(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹/示例WCOST.lx"));
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"truncated to a third", good.substr(0, good.size() / 3)},
         {"a page number past the end", WithPageNumberPastTheEnd(good)},
         {"header zeroed", zeroed},
+        {"one page short", good.substr(0, good.size() - 2048)},
+        {"not whole pages", good.substr(0, good.size() - 100)},
+        {"the WCOST sample one page short", export_.substr(0, export_.size() - 4096)},
+        {"the WCOST sample two pages short", export_.substr(0, export_.size() - 2 * 4096)},
+        {"the WCOST sample cut in a page", export_.substr(0, export_.size() - 1000)},
     };
+    // libmdb's own warnings about such files must not reach the user's terminal.
+    testing::internal::CaptureStderr();
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         const fs::path file = folder / "损坏.lx";
@@ -86,6 +95,7 @@ TEST(DamagedJet, EachFailsWithTheMessageAndTheConverterGoesOn) {
         EXPECT_FALSE(w.Command7.Enabled());
         EXPECT_EQ(w.VSFlexGrid1.Rows(), 2);  // no row converted
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     const fs::path sample = folder / "示例WCOST.lx";
     fs::copy_file(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹/示例WCOST.lx"), sample);

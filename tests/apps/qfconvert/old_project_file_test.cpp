@@ -2,10 +2,13 @@
 // units and norm unit sizes, the properties, prices and rates, and the failures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/old_project_file.h"
 #include "convert_fixture.h"
 
@@ -118,13 +121,16 @@ TEST_F(OldProjectFile, RowsPricesAndRatesByTheReadersRules) {
 TEST_F(OldProjectFile, ASecondFileStartsFromEmptyGrids) {
     AnswerPassword("ab");
     ReadOld(WriteFile("t.gqd", SampleOldLines()), true);
-    ReadOld(WriteFile("second.gqd", {"|||only", "属性文件|0", "x", "工料机单价", "费率文件", "9,9"}));
+    std::vector<std::string> second = {"|||only", "属性文件|0", "x", "工料机单价", "费率文件", "9,9"};
+    for (int i = 2; i <= 12; ++i) second.push_back("");  // the other fee classes without rates
+    ReadOld(WriteFile("second.gqd", second));
     ASSERT_EQ(sheet.Rows(), 2);
     EXPECT_EQ(sheet.TextMatrix(1, 4), "only");
     EXPECT_EQ(prices.Rows(), 2);
     EXPECT_EQ(prices.TextMatrix(1, 1), "");
     EXPECT_EQ(rates.TextMatrix(1, 0), "9");
-    EXPECT_EQ(rates.TextMatrix(2, 0), "");
+    EXPECT_EQ(rates.TextMatrix(1, 2), "0");
+    EXPECT_EQ(rates.TextMatrix(2, 0), "0");
     EXPECT_EQ(app.State().Properties.ProjectName, "x");
     EXPECT_EQ(app.State().Properties.Compiler, "");
     EXPECT_EQ(app.State().ConvertedKind, 1);  // a kind field of 0 leaves the kind of the first file
@@ -137,10 +143,16 @@ TEST_F(OldProjectFile, BrokenFilesFailWithTheMessageAndDisableSaving) {
     };
     std::string longLine = "x";
     for (int i = 0; i < 250; ++i) longLine += "|x";
+    // Whole files otherwise, so that the reading itself meets the fault.
+    std::vector<std::string> kindTooLarge = SampleOldLines();
+    kindTooLarge.erase(kindTooLarge.begin());
+    kindTooLarge[2] = "属性文件|99999";
+    std::vector<std::string> tooManyFields = SampleOldLines();
+    tooManyFields.erase(tooManyFields.begin());
+    tooManyFields[0] = longLine;
     const std::vector<Case> cases = {
-        {"ends after its password line", {"设置密码|  "}},
-        {"kind too large", {"属性文件|99999"}},
-        {"a line of too many fields", {longLine}},
+        {"kind too large", kindTooLarge},
+        {"a line of too many fields", tooManyFields},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +168,82 @@ TEST_F(OldProjectFile, BrokenFilesFailWithTheMessageAndDisableSaving) {
     ui.ExpectExactMessage(std::string(qfconvert::kOldProjectReadFailed));
     PickOld(folder / "missing.gqd");
     EXPECT_FALSE(w.Command7.Enabled());
+}
+
+// Old files damaged on the way: each is refused with the conversion's message before anything of
+// it is taken, so the project read before stays in the grids and nothing can be saved.
+TEST_F(OldProjectFile, DamagedFilesAreRefusedAndNothingIsSaved) {
+    std::vector<std::string> whole = SampleOldLines();
+    whole.erase(whole.begin());  // no password: the layout is the subject here
+    std::string wholeBytes;
+    for (const std::string& line : whole) wholeBytes += base::EncodeCp936(line) + "\r\n";
+    auto withoutLine = [&](const std::string& first) {
+        std::string bytes;
+        for (const std::string& line : whole)
+            if (line.substr(0, line.find('|')) != first) bytes += base::EncodeCp936(line) + "\r\n";
+        return bytes;
+    };
+    std::string random;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 86 * 1024; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        random += static_cast<char>(seed >> 24);
+    }
+    const std::size_t properties = wholeBytes.find(base::EncodeCp936("属性文件"));
+    const std::size_t rates = wholeBytes.find(base::EncodeCp936("费率文件"));
+    std::string fiveRateLines = wholeBytes.substr(0, rates);
+    fiveRateLines += base::EncodeCp936("费率文件") + "\r\n";
+    for (int i = 0; i < 5; ++i) fiveRateLines += "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut in half", wholeBytes.substr(0, wholeBytes.size() / 2)},
+        {"cut before 属性文件", wholeBytes.substr(0, properties)},
+        {"empty", ""},
+        {"random bytes", random},
+        {"no 工料机单价 section", withoutLine("工料机单价")},
+        {"no 费率文件 section", wholeBytes.substr(0, rates)},
+        {"no properties line", withoutLine("测试项目")},
+        {"five of its twelve rate lines", fiveRateLines},
+        {"its last rate line cut", wholeBytes.substr(0, wholeBytes.size() - 5)},
+        {"a password line among the rows", base::EncodeCp936("设置密码|  ") + "\r\n" + wholeBytes.substr(0, properties) +
+                                               base::EncodeCp936("设置密码|  ") + "\r\n" + wholeBytes.substr(properties)},
+    };
+    const auto good = WriteFile("good.gqd", whole);
+    const std::filesystem::path target = folder / "t.ggy";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadOld(good);
+        ui.VerifyAndClear();
+        ui.ClearMessages();
+        ASSERT_TRUE(w.Command7.Enabled());
+        ASSERT_EQ(sheet.Rows(), 3);
+        const auto damaged = folder / "damaged.gqd";
+        {
+            std::FILE* out = std::fopen(damaged.c_str(), "wb");
+            ASSERT_NE(out, nullptr);
+            std::fwrite(c.bytes.data(), 1, c.bytes.size(), out);
+            std::fclose(out);
+        }
+        ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed));
+        PickOld(damaged);
+        ui.VerifyAndClear();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(ui.Messages()[0].title, "问题提示");
+        EXPECT_FALSE(w.Command7.Enabled());
+        // Nothing of the damaged file was taken.
+        EXPECT_EQ(sheet.Rows(), 3);
+        EXPECT_EQ(sheet.TextMatrix(1, 4), "路基工程");
+        EXPECT_EQ(prices.TextMatrix(2, 1), "264");
+        EXPECT_EQ(app.State().Properties.ProjectName, "测试项目");
+        // "保存" does nothing.
+        w.Text4.SetText(base::NativePath(target));
+        w.Command7.UserClicked();
+        EXPECT_FALSE(std::filesystem::exists(target));
+        ui.ClearMessages();
+    }
 }
 
 // Lines no old file holds: whatever they bring, the reader ends with one of its two messages.
@@ -185,7 +273,9 @@ TEST_F(OldProjectFile, ForeignBytesNeverCrashTheReader) {
         PickOld(file);
         ASSERT_EQ(ui.Messages().size(), 1u);
         const std::string& said = ui.Messages()[0].text;
-        EXPECT_TRUE(said == qfconvert::kOldProjectRead || said == qfconvert::kOldProjectReadFailed) << said;
+        EXPECT_TRUE(said == qfconvert::kOldProjectRead || said == qfconvert::kOldProjectReadFailed ||
+                    said == qfconvert::kProjectConvertFailed)
+            << said;
     }
 }
 

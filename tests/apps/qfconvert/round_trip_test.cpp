@@ -108,8 +108,11 @@ TEST_F(RoundTrip, TheSampleOldProjectOpensWithItsRowsAndPrices) {
     ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
     EXPECT_EQ(state.identity.ProjectKind, 1);
     EXPECT_EQ(state.properties.ProjectName, "示例旧版项目");
+    // The part row first, with its reserved identifier, then the sample's own rows.
+    ASSERT_EQ(RowWithId("1"), 1);
+    EXPECT_EQ(sheet.TextMatrix(1, core::RowName), "第一部分  建筑安装工程费");
     const int first = RowWithId("50");
-    ASSERT_GT(first, 0);
+    ASSERT_EQ(first, 2);
     for (int id = 50; id <= 58; ++id) EXPECT_GT(RowWithId(std::to_string(id)), 0) << id;
     const int norm = RowWithId("52");
     EXPECT_EQ(sheet.TextMatrix(norm, core::NormNo), "1001001");
@@ -226,6 +229,104 @@ TEST_F(RoundTrip, TheWcostSamplesOpenWithTheirRowsPricesAndRates) {
     EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 1), 2);
     EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 2), 5);
     EXPECT_DOUBLE_EQ(state.rates.CompositeRates(2, 3), 3.8);
+}
+
+// Every sample of the converter, converted and saved as the user does, opened in the main program
+// and computed: the part row comes first and carries the part's total (its norms, equipment,
+// profit and tax), each of the source's items carries the total of the norms the source puts under
+// it, and the norms are the source's own, with its quantities.
+TEST_F(RoundTrip, EverySampleComputesToTheTotalsOfItsOwnItems) {
+    const std::filesystem::path samples = folder.Path() / base::PathFromUtf8("示例文件夹");
+    for (const char* name : {"示例WCOST.lx", "示例单价.dj", "示例费率.fl"})
+        std::filesystem::copy_file(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8(name),
+                                   samples / base::PathFromUtf8(name));
+    auto sample = [&](const char* name) { return samples / base::PathFromUtf8(name); };
+    struct Norm {
+        const char* number;
+        double quantity;
+    };
+    struct Case {
+        const char* name;
+        std::vector<const char*> items;  // the source's level-1 items, in order
+        std::vector<Norm> norms;         // its norms, in order, with their quantities in base units
+    };
+    const Case cases[] = {
+        {"示例旧版.gqd", {"路基工程", "路面工程"}, {{"1001001", 12000}, {"1002001", 30000}, {"1003001", 38500}, {"2001001", 28800}}},
+        {"示例XJTU.txt",
+         {"路基工程", "路面工程"},
+         {{"1002001", 8000}, {"1002005", 4000}, {"1003001", 9000}, {"4001001", 300}, {"2001001", 21000}}},
+        {"示例WCOST.lx", {"路基工程", "路面工程"}, {{"1002001", 8000}, {"1002005", 4000}, {"1003001", 9000}, {"2001001", 21000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path target = folder.Path() / "converted.ggy";
+        const std::string file = c.name;
+        if (file.ends_with(".gqd")) {
+            Convert(sample(c.name), target, false);
+        } else {
+            const bool xjtu = file.ends_with(".txt");
+            (xjtu ? window.Option1 : window.Option2).UserClicked();
+            convertUi.QueueOpenFile(sample(c.name));
+            window.Command1.UserClicked();
+            convertUi.QueueOpenFile(sample(xjtu ? "示例XJTU单价.txt" : "示例单价.dj"));
+            window.Command2.UserClicked();
+            convertUi.QueueOpenFile(sample(xjtu ? "示例XJTU费率.txt" : "示例费率.fl"));
+            window.Command3.UserClicked();
+            convertUi.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+            window.Command5.UserClicked();
+            convertUi.QueueSaveFile(target);
+            window.Command4.UserClicked();
+            convertUi.ExpectExactMessage(std::string(qfconvert::kSaved));
+            window.Command7.UserClicked();
+            convertUi.VerifyAndClear();
+        }
+        ASSERT_EQ(qftest::OpenProjectFile(app, target), core::ReadOutcome::Completed);
+        ASSERT_EQ(state.identity.ProjectKind, 1);
+        ui.ClearMessages();
+        calc::Gcxmjs(app);
+        for (const qftest::RecordedMessage& message : ui.Messages()) ADD_FAILURE() << "message: " << message.text;
+
+        auto amount = [&](int r) { return base::LenientNumber(sheet.TextMatrix(r, core::EstimateAmount)); };
+        auto isNorm = [&](int r) { return base::LenientNumber(sheet.TextMatrix(r, core::NormNo)) >= 1000000; };
+        EXPECT_EQ(base::text::Trim(sheet.TextMatrix(1, core::RowName)).substr(0, std::string("第一部分").size()), "第一部分");
+        const int firstFee = RowWithId("2");
+        ASSERT_GT(firstFee, 1);
+        std::vector<std::string> items;
+        std::vector<double> itemTotals, itemNormSums;
+        std::vector<std::pair<std::string, double>> norms;
+        double allNorms = 0;
+        for (int r = 2; r < firstFee; ++r) {
+            if (isNorm(r)) {
+                norms.emplace_back(sheet.TextMatrix(r, core::NormNo), base::LenientNumber(sheet.TextMatrix(r, core::Quantity)));
+                allNorms += amount(r);
+                ASSERT_FALSE(itemNormSums.empty()) << "a norm above the first item";
+                itemNormSums.back() += amount(r);
+            } else if (!base::text::Trim(sheet.TextMatrix(r, core::Level1No)).empty()) {
+                items.push_back(base::text::Trim(sheet.TextMatrix(r, core::RowName)));
+                itemTotals.push_back(amount(r));
+                itemNormSums.push_back(0);
+            }
+        }
+        EXPECT_EQ(items, std::vector<std::string>(c.items.begin(), c.items.end()));
+        ASSERT_EQ(norms.size(), c.norms.size());
+        for (std::size_t k = 0; k < norms.size(); ++k) {
+            EXPECT_EQ(norms[k].first, c.norms[k].number);
+            EXPECT_DOUBLE_EQ(norms[k].second, c.norms[k].quantity) << c.norms[k].number;
+        }
+        double itemsTotal = 0;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            SCOPED_TRACE(items[k]);
+            EXPECT_GT(itemTotals[k], 0);
+            EXPECT_NEAR(itemTotals[k], itemNormSums[k], 0.011);
+            itemsTotal += itemTotals[k];
+        }
+        EXPECT_NEAR(itemsTotal, allNorms, 0.011 * static_cast<double>(items.size()));
+        const double fees = amount(RowWithId("2")) + amount(RowWithId("3")) + amount(RowWithId("4"));
+        EXPECT_GT(fees, 0);
+        EXPECT_NEAR(amount(1), allNorms + fees, 0.05);
+        EXPECT_LT(itemTotals.front(), amount(1));
+        convertUi.ClearMessages();
+    }
 }
 
 }  // namespace round_trip_test

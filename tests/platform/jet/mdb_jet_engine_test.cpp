@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/qfconvert/jet_database.h"
+#include "ui/jet_database.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text_file.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     // Every value of one field, walking the whole table.
-    static std::vector<std::optional<std::string>> Column(qfconvert::JetTable& table, const char* field) {
+    static std::vector<std::optional<std::string>> Column(ui::JetTable& table, const char* field) {
         std::vector<std::optional<std::string>> values;
         for (table.MoveFirst(); !table.AtEnd(); table.MoveNext()) values.push_back(table.Field(field));
         return values;

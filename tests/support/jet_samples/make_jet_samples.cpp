@@ -71,7 +71,12 @@ qftest::JetFileLayout Prices() {
     layout.codePage = 936;
     layout.tables.push_back({"List_DJ",
                            {{"Code", JetType::Long}, {"Name", JetType::Text}, {"Value", JetType::Double}},
-                           {{"264", "汽油", "7.8"}, {"1", "人工", "106.28"}, {"3", "机械工", "106.28"}}});
+                           {{"264", "汽油", "7.8"},
+                            {"1", "人工", "106.28"},
+                            {"3", "机械工", "106.28"},
+                            {"265", "柴油", "7.2"},
+                            {"268", "水", "2.8"},
+                            {"322", "碎石(6cm)", "85"}}});
     return layout;
 }
 

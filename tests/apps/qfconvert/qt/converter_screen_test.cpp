@@ -13,11 +13,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,67 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 
     Click(main.Command6);
     EXPECT_TRUE(ended);
+}
+
+// The sample old file cut in half on its way to the user, picked under 旧版转新版: the conversion's
+// message shows, nothing of the file reaches the grids and "保存" stays off, so no file is written.
+// With QF_SCREENSHOT_DIR set, a picture of the screen with the message (convert_half_file.png).
+TEST_F(ConverterOnScreen, AnOldFileCutInHalfIsRefusedAndNothingIsWritten) {
+    const std::filesystem::path sample =
+        std::filesystem::absolute(qftest::BuiltProgramFolder()) / base::PathFromUtf8("示例文件夹/示例旧版.gqd");
+    std::string bytes;
+    {
+        std::ifstream in(sample, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 100u);
+    const std::filesystem::path half = folder / base::PathFromUtf8("半个旧版.gqd");
+    {
+        std::ofstream out(half, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+    }
+    // The message is looked at before it is closed: this test's own answer, in place of the
+    // fixture's, which closes every box at once.
+    answering.stop();
+    std::string text, title;
+    QTimer look;
+    look.setInterval(100);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !text.empty()) return;
+        text = box->text().toStdString();
+        title = box->windowTitle().toStdString();
+        qftest::Settle(300);
+        if (const char* shots = std::getenv("QF_SCREENSHOT_DIR"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QString::fromStdString((std::filesystem::path(shots) / "convert_half_file.png").string()), "PNG");
+        if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    });
+    look.start();
+
+    qftest::Settle(300);
+    Click(main.Option3);
+    ASSERT_TRUE(main.Option3.Value());
+    qftest::AnswerFileDialog(half);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return !text.empty() && QApplication::activeModalWidget() == nullptr; }));
+    look.stop();
+    answering.start();
+    EXPECT_EQ(text, qfconvert::kProjectConvertFailed);
+    EXPECT_EQ(title, "问题提示");
+
+    EXPECT_EQ(main.Text1.Text(), base::NativePath(half));
+    EXPECT_FALSE(WidgetOf(Window(), main.Command7)->isEnabled());
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(1, 4), "");
+    // A target chosen and "保存" clicked: the button is off, nothing is written.
+    const std::filesystem::path target = folder / "half.ggy";
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    Click(main.Command7);
+    qftest::Settle(300);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(messages.empty());
 }
 
 // The XJTU samples of the program folder through the real widgets: the option, the three "…"

@@ -1,4 +1,4 @@
-// apps/qfconvert/jet_database.h — what the converter needs of a Jet database engine to read the
+// ui/jet_database.h — the Jet database reader the data converter needs to read the
 // exports of the WCOST program: open a database file by path, open one of its local tables by
 // name, walk its records in stored order and read a field by name as text. Nothing is ever written.
 // platform/jet implements it on libmdb; tests use the in-memory fake of tests/support. No Qt.
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace qfconvert {
+namespace ui {
 
 // One open table. A freshly opened table stands on its first record (at its end when empty).
 // Closing is the end of the object's life.
@@ -45,4 +45,4 @@ public:
     virtual std::unique_ptr<JetDatabase> Open(const std::filesystem::path& file) = 0;
 };
 
-}  // namespace qfconvert
+}  // namespace ui

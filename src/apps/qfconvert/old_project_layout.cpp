@@ -1,0 +1,94 @@
+#include "apps/qfconvert/old_project_layout.h"
+
+#include <fstream>
+#include <vector>
+
+#include "apps/qfconvert/field_splitters.h"
+#include "base/failure.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+
+namespace qfconvert {
+namespace {
+
+bool IsMarker(const std::string& first) {
+    return first == kOldPasswordMarker || first == kOldPropertiesMarker || first == kOldPricesMarker ||
+           first == kOldRatesMarker;
+}
+
+// True when the file's last byte ends a line: the old program ends every line it writes, so a
+// last line without its end was cut.
+bool EndsWithLineEnd(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) throw base::Failure("cannot open " + base::NativePath(file));
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    in.seekg(size - 1);
+    char last = 0;
+    if (!in.get(last)) throw base::Failure("cannot read " + base::NativePath(file));
+    return last == '\n' || last == '\r';
+}
+
+// The sections in the order the reader walks them.
+enum class Stage { Rows, PropertiesLine, Prices, PriceLines, RateLines };
+
+}  // namespace
+
+std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file) {
+    const std::vector<std::string> lines = base::ReadTextLines(file);
+    if (lines.empty()) return "an empty file";
+    // Splitting slots of their own: the reader's shared ones keep what the reading leaves in them.
+    FieldSplitters split;
+    Stage stage = Stage::Rows;
+    int rateLines = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        split.SplitText[1] = lines[i];
+        split.SplitOldProjectLine();
+        const std::string& first = split.SplitFields[1];
+        const std::string where = "line " + std::to_string(i + 1) + ": ";
+        if (first == kOldPasswordMarker) {
+            if (i != 0) return where + "a password line inside the file";
+            if (lines.size() == 1) return "the file ends after its password line";
+            continue;
+        }
+        switch (stage) {
+            case Stage::Rows:
+                if (first == kOldPropertiesMarker) stage = Stage::PropertiesLine;
+                else if (IsMarker(first)) return where + first + " before " + std::string(kOldPropertiesMarker);
+                break;
+            case Stage::PropertiesLine:
+                if (IsMarker(first)) return where + "no properties line after " + std::string(kOldPropertiesMarker);
+                stage = Stage::Prices;
+                break;
+            case Stage::Prices:
+                if (first != kOldPricesMarker) return where + std::string(kOldPricesMarker) + " does not follow the properties line";
+                stage = Stage::PriceLines;
+                break;
+            case Stage::PriceLines:
+                if (first == kOldRatesMarker) stage = Stage::RateLines;
+                else if (IsMarker(first)) return where + first + " among the price lines";
+                break;
+            case Stage::RateLines:
+                if (IsMarker(first)) return where + first + " among the rate lines";
+                if (++rateLines < kOldRateLines) break;
+                // Nothing after the last rate line is read; that line itself must be whole.
+                if (i + 1 == lines.size() && !EndsWithLineEnd(file)) return where + "the last rate line is cut";
+                return std::nullopt;
+        }
+    }
+    switch (stage) {
+        case Stage::Rows:
+            return "no " + std::string(kOldPropertiesMarker) + " section";
+        case Stage::PropertiesLine:
+            return "the file ends after " + std::string(kOldPropertiesMarker);
+        case Stage::Prices:
+            return "no " + std::string(kOldPricesMarker) + " section";
+        case Stage::PriceLines:
+            return "no " + std::string(kOldRatesMarker) + " section";
+        case Stage::RateLines:
+            break;
+    }
+    return "the file ends after " + std::to_string(rateLines) + " of its " + std::to_string(kOldRateLines) + " rate lines";
+}
+
+}  // namespace qfconvert

@@ -1,0 +1,26 @@
+// apps/qfconvert/old_project_layout.h — the layout of a project file of the earlier version as the
+// reader takes it, checked before anything of the file is taken: the optional password line first,
+// the row lines, "属性文件" with its properties line, "工料机单价" with the price lines, "费率文件" with
+// its twelve rate lines. A file cut short, emptied or of foreign bytes lacks some of it. No Qt.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qfconvert {
+
+// The first fields that start the sections of an old project file.
+inline constexpr std::string_view kOldPasswordMarker = "设置密码";
+inline constexpr std::string_view kOldPropertiesMarker = "属性文件";
+inline constexpr std::string_view kOldPricesMarker = "工料机单价";
+inline constexpr std::string_view kOldRatesMarker = "费率文件";
+// The rate lines after "费率文件": one per fee class.
+inline constexpr int kOldRateLines = 12;
+
+// What keeps the file from having that layout (for the log), or nullopt when it has it. A file
+// that cannot be read is a base::Failure.
+std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file);
+
+}  // namespace qfconvert
