@@ -79,7 +79,7 @@ void WcostConversionFloor(benchmark::State& state) {
     qftest::FakeJetEngine jet;
     const std::filesystem::path file = "/bench/p.lx";
     FillExport(jet.Database(file));
-    const std::unique_ptr<qfconvert::JetDatabase> db = jet.Open(file);
+    const std::unique_ptr<ui::JetDatabase> db = jet.Open(file);
     const std::vector<std::pair<const char*, std::vector<const char*>>> tables = {
         {"List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"}},
         {"SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"}},
