@@ -88,7 +88,7 @@ void WcostConversionFloor(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t length = 0;
         for (const auto& [name, fields] : tables) {
-            const std::unique_ptr<qfconvert::JetTable> table = db->OpenTable(name);
+            const std::unique_ptr<ui::JetTable> table = db->OpenTable(name);
             for (table->MoveFirst(); !table->AtEnd(); table->MoveNext())
                 for (const char* field : fields) length += table->Field(field).value_or(std::string()).size();
         }
