@@ -123,7 +123,9 @@ TEST_F(UnitPrices, EachTabShowsItsOwnControls) {
 
 TEST_F(UnitPrices, ResizingFollowsTheWindowsSize) {
     Load();
-    window.Move(0, 0, 9000, 7000);
+    // The layout counts the old desktop's sizable frame (120 x 465 twips) round the client area:
+    // a client area of 8880 x 6535 is the window of 9000 x 7000 its sizes are given for.
+    window.Move(0, 0, 9000 - 120, 7000 - 465);
     EXPECT_EQ(window.SSTab1.Height(), 6000);
     EXPECT_EQ(window.SSTab1.Width(), 8800);
     for (ui::Grid* grid : {&g1, &g2, &g3}) EXPECT_EQ(grid->Height(), 5440);

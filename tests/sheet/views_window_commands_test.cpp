@@ -87,7 +87,7 @@ TEST_F(WindowCommands, ThePrinterSetUpEndsSilentlyWhenCancelled) {
     EXPECT_TRUE(CommandTable::Available(Command::cddyjsz_Click));
     for (bool cancel : {true, false}) {
         SCOPED_TRACE(cancel);
-        ui.QueuePrinter(cancel ? std::nullopt : std::optional<ui::PrintSettings>(ui::PrintSettings{.printer = "PDF", .copies = 2, .outputFile = {}}));
+        ui.QueuePrinter(cancel ? std::nullopt : std::optional<ui::PrintSettings>(ui::PrintSettings{.printer = "PDF", .copies = 2, .outputFile = {}, .title = {}}));
         app.Commands().Run(Command::cddyjsz_Click);
         EXPECT_TRUE(ui.Messages().empty());
     }

@@ -68,7 +68,8 @@ TEST_F(EditPrintQueue, ADataSetPrintedAndRefusedSilently) {
     EXPECT_EQ(static_cast<int>(printed.pages.size()), main.VSPrinter1.Document().PageCount());
     EXPECT_EQ(printed.pages, written.pages);
     ASSERT_FALSE(printed.pages.empty());
-    EXPECT_EQ(qftest::PaperOf(printed.pages[0]), "A4 portrait");
+    // The data set's table is wider than a portrait page: it prints on landscape, as its preview shows.
+    EXPECT_EQ(qftest::PaperOf(printed.pages[0]), "A4 landscape");
     EXPECT_EQ(printed.words, written.words);
 
     ASSERT_NO_FATAL_FAILURE(ClosePreview());
