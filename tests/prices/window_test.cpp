@@ -147,7 +147,7 @@ TEST_F(UnitPrices, ResizingFollowsTheWindowsSize) {
     EXPECT_EQ(window.Command15.Top(), 4920);  // the tops on the right stay
 
     // Too small: the tab control keeps its last size, the buttons still follow it.
-    window.Move(0, 0, 150, 900);
+    window.Move(0, 0, 150 - 120, 900 - 465);
     EXPECT_EQ(window.SSTab1.Height(), 6000);
     EXPECT_EQ(window.SSTab1.Width(), 8800);
     EXPECT_EQ(window.Command1.Top(), 6100);
