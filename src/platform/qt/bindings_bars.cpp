@@ -367,6 +367,8 @@ public:
             static_cast<int>(labels_.size()) == model_.PanelCount()) {
             ApplyTexts();
             Arrange();
+            // A handler's progress texts are seen while it works on.
+            if (Widget() != nullptr) PaintWhileWorking(*Widget());
             return;
         }
         Rebuild();

@@ -601,6 +601,9 @@ void FormWindow::ComponentRemoved(ui::Component& component) {
 void FormWindow::FormShown(ui::Form& form) {
     (void)form;
     BindPending();
+    // The window shows what its controls hold from its first paint on, even when the handler that
+    // filled them has not returned yet.
+    ApplyDeferredWork();
     ApplyFlags();
     ApplyOwner();
     ApplyFormGeometry();

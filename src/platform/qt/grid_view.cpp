@@ -34,6 +34,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
@@ -373,6 +375,28 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
+// The headers of a pane while their sections are sized: no update of their own meanwhile, one when
+// the sizing ends.
+class SizingHeaders {
+public:
+    explicit SizingHeaders(std::initializer_list<QHeaderView*> headers) {
+        for (QHeaderView* header : headers) {
+            // One whose updates are off already (its window's are) is left as it is.
+            if (!header->updatesEnabled()) continue;
+            header->setUpdatesEnabled(false);
+            stopped_.push_back(header);
+        }
+    }
+    ~SizingHeaders() {
+        for (QHeaderView* header : stopped_) header->setUpdatesEnabled(true);
+    }
+    SizingHeaders(const SizingHeaders&) = delete;
+    SizingHeaders& operator=(const SizingHeaders&) = delete;
+
+private:
+    std::vector<QHeaderView*> stopped_;
+};
+
 class GridBinding final : public ControlBinding, public ui::GridObserver {
 public:
     GridBinding(FormWindow& window, ui::Grid& grid) : ControlBinding(window, grid), grid_(grid) {
@@ -686,8 +710,14 @@ private:
         for (GridPane* pane : {body_, top_, left_, corner_}) {
             QHeaderView* across = pane->horizontalHeader();
             QHeaderView* down = pane->verticalHeader();
-            across->setDefaultSectionSize(defaultCol);
-            down->setDefaultSectionSize(defaultRow);
+            // A header that may update works out where the resized section lies on screen, which
+            // places every section before it: each row resized so would cost the whole sheet. The
+            // views are repainted once the sizes are set.
+            const SizingHeaders sizing({across, down});
+            // Setting a header's default size sets every section to it, even the same size again:
+            // each row would then be sized twice.
+            if (across->defaultSectionSize() != defaultCol) across->setDefaultSectionSize(defaultCol);
+            if (down->defaultSectionSize() != defaultRow) down->setDefaultSectionSize(defaultRow);
             for (int c = 0; c < cols; ++c) {
                 const int w = widths[static_cast<std::size_t>(c)];
                 const bool hidden = w == 0;
