@@ -22,6 +22,7 @@
 #include "password/project_password.h"
 #include "support/fake_jet.h"
 #include "ui/grid.h"
+#include "ui/jet_database.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void WcostConversionFloor(benchmark::State& state) {
     qftest::FakeJetEngine jet;
     const std::filesystem::path file = "/bench/p.lx";
     FillExport(jet.Database(file));
-    const std::unique_ptr<qfconvert::JetDatabase> db = jet.Open(file);
+    const std::unique_ptr<ui::JetDatabase> db = jet.Open(file);
     const std::vector<std::pair<const char*, std::vector<const char*>>> tables = {
         {"List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"}},
         {"SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"}},
@@ -88,7 +89,7 @@ void WcostConversionFloor(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t length = 0;
         for (const auto& [name, fields] : tables) {
-            const std::unique_ptr<qfconvert::JetTable> table = db->OpenTable(name);
+            const std::unique_ptr<ui::JetTable> table = db->OpenTable(name);
             for (table->MoveFirst(); !table->AtEnd(); table->MoveNext())
                 for (const char* field : fields) length += table->Field(field).value_or(std::string()).size();
         }
