@@ -22,6 +22,7 @@
 #include "password/project_password.h"
 #include "support/fake_jet.h"
 #include "ui/grid.h"
+#include "ui/jet_database.h"
 
 namespace {
 

@@ -144,7 +144,8 @@ void ExportFeeReport(FeeApp& app, const frmdywj& report) {
         if (app.Workbooks() == nullptr) throw base::Failure("no workbook saver is set");
         const std::filesystem::path file = app.Workbooks()->SaveNew(book, FileStem(app));
         if (app.Ui().OpenDocument(file)) return;
-        message += "\n\n" + std::string(kWorkbookKeptAt) + base::NativePath(file);
+        // Written, but nothing opened it: the user finds the work done where the message says.
+        message = std::string(kWorkbookWritten) + base::NativePath(file) + "\n\n" + std::string(kNoProgramToOpen);
     } catch (const std::exception& failure) {
         app.Ui().LogFailure(kWorkbookFailed, failure.what());
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -158,6 +159,26 @@ TEST_F(FeeWorkbook, AFailedExportSaysSo) {
     main.mnuFilePrintPreview.UserClicked();
     EXPECT_EQ(ui.LastMessage()->title, "信息提示");
     EXPECT_TRUE(ui.OpenedDocuments().empty());
+}
+
+// A desktop with no program for workbooks: the file is written, and the message says so, where it
+// is and that nothing was found to open it; the failure text is kept for a write that failed.
+TEST_F(FeeWorkbook, AWorkbookWrittenButNotOpenedSaysWhereItIs) {
+    ui.SetDesktopOpens(false);
+    ui.ExpectMessage("工作簿已写好，保存在：");
+    ui.OnModal("frmdywj", [&](ui::Form& form) {
+        static_cast<frmdywj&>(form).Command4.UserClicked();
+        form.UserClose();
+    });
+    main.mnuFilePrintPreview.UserClicked();
+    ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
+    const std::filesystem::path file = ui.OpenedDocuments().back();
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    ASSERT_NE(ui.LastMessage(), nullptr);
+    EXPECT_EQ(ui.LastMessage()->text, "工作簿已写好，保存在：" + file.string() +
+                                          "\n\n没有找到能打开它的程序，请用电子表格程序打开这个文件。");
+    EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    EXPECT_EQ(ui.LastMessage()->text.find("出错"), std::string::npos);
 }
 
 }  // namespace fee_workbook_test

@@ -1,9 +1,11 @@
 // Every table of the computed sample bill and budget on the desktop binding, as the user chooses
 // them from the report window's list: no number of the report grid is drawn cut at its cell's
-// edge. Each number cell is drawn by the grid's own painter into an image of the cell's size; ink
-// in the margin at either edge means the number ran over its cell ("50000.00" read as "50000.0").
+// edge ("50000.00" read as "50000.0"). Each number cell is drawn by the grid's own painter into an
+// image of the cell's size and into one much wider: a number the narrow cell drew as the wide one
+// did, but without the ink the wide one has beyond the narrow cell's text, was cut.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,13 +42,35 @@ QTableView* BodyOf(QWidget* grid) {
     return nullptr;
 }
 
+int Lightness(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)).lightness(); }
+
+// The grid's painter draws a cell's text into the cell less these margins (the right one holds the
+// grid line).
+constexpr int kLeftMargin = 2;
+constexpr int kRightMargin = 3;
+constexpr int kWider = 200;
+
+// One cell drawn by the grid's own painter into an image of the given size.
+QImage Painted(QTableView& body, const QModelIndex& index, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    // The screen's resolution, so that the points of the cell's font are the pixels the grid draws
+    // (an image has 72 dots an inch of its own).
+    image.setDotsPerMeterX(qRound(body.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(body.logicalDpiY() / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, width, height);
+    body.itemDelegate()->paint(&painter, option, index);
+    return image;
+}
+
 class ReportGridNumbers : public reportsqt::ReportWindowScreen {
 protected:
     // The number cells of the table on show drawn cut, as "row,col text" (the first rows of a long
     // table are enough: every row of a table has the same columns).
     static std::vector<std::string> CutNumbers(const ui::Grid& grid, QTableView* body) {
         std::vector<std::string> cut;
-        QAbstractItemDelegate* delegate = body->itemDelegate();
         const int rows = std::min(grid.Rows(), 150);
         for (int row = grid.FixedRows(); row < rows; ++row)
             for (int col = grid.FixedCols(); col < grid.Cols(); ++col) {
@@ -58,24 +82,30 @@ protected:
                 const int width = body->columnWidth(col);
                 const int height = body->rowHeight(row);
                 if (width < 8 || height < 4) continue;
-                QImage image(width, height, QImage::Format_RGB32);
-                // The screen's resolution, so that the points of the cell's font are the pixels the
-                // grid draws (an image has 72 dots an inch of its own).
-                image.setDotsPerMeterX(qRound(body->logicalDpiX() / 0.0254));
-                image.setDotsPerMeterY(qRound(body->logicalDpiY() / 0.0254));
-                image.fill(Qt::white);
-                {
-                    QPainter painter(&image);
-                    QStyleOptionViewItem option;
-                    option.rect = QRect(0, 0, width, height);
-                    delegate->paint(&painter, option, body->model()->index(row, col));
-                }
-                const QColor back(image.pixel(width / 2, 0));
+                const QModelIndex index = body->model()->index(row, col);
+                const QImage narrow = Painted(*body, index, width, height);
+                const QColor back(narrow.pixel(width / 2, 0));
                 if (back.lightness() < 230) continue;  // a coloured cell: its ink is not told from it
-                bool inked = false;
-                for (int y = 0; y + 1 < height && !inked; ++y)
-                    for (int x : {0, 1, width - 3, width - 2})
-                        if (QColor(image.pixel(x, y)).lightness() < 170) inked = true;
+                // The same cell kWider pixels wider: the number in full, at the size the cell's font
+                // gives it. The narrow cell cut it when the wide cell has ink beyond the narrow
+                // cell's text and the narrow cell drew the rest of it just as the wide one did, not
+                // in a smaller size.
+                const QImage wide = Painted(*body, index, width + kWider, height);
+                const int align = index.data(Qt::TextAlignmentRole).toInt();
+                const int shift = (align & Qt::AlignLeft) ? 0 : (align & Qt::AlignRight) ? kWider : kWider / 2;
+                const int left = kLeftMargin, right = width - kRightMargin;  // the narrow cell's text
+                bool beyond = false, same = true;
+                for (int y = 0; y + 1 < height; ++y) {
+                    for (int x = 0; x < width + kWider - kRightMargin; ++x) {
+                        const int at = x - shift;  // where the narrow cell has this column
+                        if (at >= left && at < right) {
+                            if (std::abs(Lightness(wide, x, y) - Lightness(narrow, at, y)) > 60) same = false;
+                        } else if (x >= kLeftMargin && Lightness(wide, x, y) < 170) {
+                            beyond = true;
+                        }
+                    }
+                }
+                const bool inked = beyond && same;
                 if (inked) cut.push_back(std::to_string(row) + "," + std::to_string(col) + " " + text);
             }
         return cut;

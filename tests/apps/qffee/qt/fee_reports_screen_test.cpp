@@ -177,7 +177,7 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
         const QPointer<QTimer> guard(answer);  // the answer deletes itself once it has answered
         QObject::connect(answer, &QTimer::timeout, [answer] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                EXPECT_TRUE(box->text().startsWith(QStringLiteral("在导出到excel时出错，请再试试。")));
+                EXPECT_TRUE(box->text().startsWith(QStringLiteral("工作簿已写好，保存在："))) << box->text().toStdString();
                 box->accept();
                 answer->stop();
                 answer->deleteLater();
