@@ -46,17 +46,7 @@ void CompleteReadSheet(FeeApp& app) {
     // 4-5. The period titles and the totals' heads.
     const std::string names = base::text::Trim(state.PeriodNames);
     const std::optional<SplitFields> titles = names.empty() ? std::nullopt : std::optional(SplitPeriodNames(names));
-    for (int n = 1, c = FirstPeriodColumn; c <= cols - 4; ++n, c += 2) {
-        const std::string title = titles ? base::text::Trim((*titles)[n]) : DefaultPeriodTitle(n);
-        sheet.SetText(0, c, title);
-        sheet.SetText(0, c + 1, title);
-        sheet.SetText(1, c, "数量");
-        sheet.SetText(1, c + 1, "金额");
-    }
-    sheet.SetText(0, cols - 2, "合计");
-    sheet.SetText(0, cols - 1, "合计");
-    sheet.SetText(1, cols - 2, "数量");
-    sheet.SetText(1, cols - 1, "金额");
+    WritePeriodHeads(sheet, [&](int n) { return titles ? base::text::Trim((*titles)[n]) : DefaultPeriodTitle(n); });
     // 6.
     for (int c = FirstPeriodColumn; c < cols; ++c) sheet.SetColAlignment(c, ui::AlignCenterCenter);
     // 7.

@@ -61,6 +61,21 @@ void RenumberFeeSheet(ui::Grid& sheet) {
 
 std::string DefaultPeriodTitle(int period) { return "第" + std::to_string(period) + "期"; }
 
+void WritePeriodHeads(ui::Grid& sheet, const std::function<std::string(int)>& titleOf) {
+    const int cols = sheet.Cols();
+    for (int n = 1, c = FirstPeriodColumn; c <= cols - 4; ++n, c += 2) {
+        const std::string title = titleOf(n);
+        sheet.SetText(0, c, title);
+        sheet.SetText(0, c + 1, title);
+        sheet.SetText(1, c, "数量");
+        sheet.SetText(1, c + 1, "金额");
+    }
+    sheet.SetText(0, cols - 2, "合计");
+    sheet.SetText(0, cols - 1, "合计");
+    sheet.SetText(1, cols - 2, "数量");
+    sheet.SetText(1, cols - 1, "金额");
+}
+
 std::string FeeCaption(std::string_view path) {
     std::string caption(kCaptionPrefix);
     caption += path.empty() ? kNewFileCaption : path;
@@ -109,17 +124,7 @@ void subxjwj(FeeApp& app) {
             sheet.SetColAlignment(c, c <= ItemUnitColumn ? ui::AlignCenterCenter : ui::AlignRightCenter);
         sheet.SetCellAlignment({0, 0, 1, cols - 1}, ui::AlignCenterCenter);
         // 6-7. The fifteen periods and the totals.
-        for (int n = 1, c = FirstPeriodColumn; c <= cols - 4; ++n, c += 2) {
-            const std::string title = DefaultPeriodTitle(n);
-            sheet.SetText(0, c, title);
-            sheet.SetText(0, c + 1, title);
-            sheet.SetText(1, c, "数量");
-            sheet.SetText(1, c + 1, "金额");
-        }
-        sheet.SetText(0, cols - 2, "合计");
-        sheet.SetText(0, cols - 1, "合计");
-        sheet.SetText(1, cols - 2, "数量");
-        sheet.SetText(1, cols - 1, "金额");
+        WritePeriodHeads(sheet, DefaultPeriodTitle);
         // 8. Widths of columns 0 to 8; the period columns keep the grid's default.
         for (int c = 0; c <= ContractAmountColumn; ++c) sheet.SetColWidth(c, kNewSheetWidths[c]);
         // 9. Twenty rows of one height, numbered.

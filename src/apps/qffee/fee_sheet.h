@@ -9,6 +9,7 @@
 // Cols = 2 × periods + 11. Rows 2 to Rows-2 are items, the last row is the grand total row.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,10 @@ void RenumberFeeSheet(ui::Grid& sheet);
 
 // The default title of period n: "第n期".
 std::string DefaultPeriodTitle(int period);
+
+// The two head rows of the period columns and the totals: period n's title (from titleOf) over its
+// 数量 and 金额, then 合计 over the last two columns.
+void WritePeriodHeads(ui::Grid& sheet, const std::function<std::string(int)>& titleOf);
 
 // The window caption for a file path ("" for a new sheet).
 std::string FeeCaption(std::string_view path);
