@@ -8,7 +8,6 @@
 #include <string>
 
 #include "bench_support.h"
-#include "core/commands.h"
 #include "core/project_file.h"
 #include "report_window_on_screen.h"
 
@@ -120,7 +119,7 @@ TEST_F(LargeBillOnScreen, TheReportWindowOpensAndItsTablesAreChosenInTime) {
     });
     poll->start(10);
     clock.start();
-    app.Commands().Run(core::Command::frmdywj);
+    ChooseMenuItem(QStringLiteral("工程报表"));
     EXPECT_TRUE(looked);
     EXPECT_GE(opened, 0);
     EXPECT_LT(opened, kOpenLimitMs);
