@@ -1,17 +1,7 @@
 # Fails when a lower floor reaches up to a program: a file under src/ outside src/apps that includes
 # a header of src/apps, or a library declared outside src/apps that links a program's library.
-file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
-set(offenders "")
-foreach(f IN LISTS files)
-  file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
-  if(rel MATCHES "^apps/")
-    continue()
-  endif()
-  file(STRINGS ${f} app_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*/)?apps/")
-  if(app_includes)
-    list(APPEND offenders "${rel}: ${app_includes}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeOffenders.cmake)
+qf_include_offenders(offenders "^apps/" "[<\"]([^>\"]*/)?apps/")
 
 # The libraries the programs' folders declare, and every build file below them.
 file(GLOB_RECURSE build_files ${SOURCE_DIR}/CMakeLists.txt)

@@ -1,0 +1,17 @@
+# qf_include_offenders(OUT SKIP INCLUDE): the files under SOURCE_DIR whose path (relative to it) does
+# not match SKIP and that have an #include line matching INCLUDE, each as "path: the lines".
+function(qf_include_offenders out skip include)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+  set(found "")
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
+    if(rel MATCHES "${skip}")
+      continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*${include}")
+    if(lines)
+      list(APPEND found "${rel}: ${lines}")
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
