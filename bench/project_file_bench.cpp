@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -67,6 +69,12 @@ public:
         file_ = folder_.Root() / "项目文件夹" / "大项目.ggy";
         Save();
         lines_ = base::ReadTextLines(file_);
+        // The project read back and written again gives the same bytes.
+        const std::string written = FileBytes(file_);
+        PrepareSheet();
+        Open();
+        Save();
+        sameBytes_ = FileBytes(file_) == written;
         floorFile_ = folder_.Root() / "项目文件夹" / "floor.ggy";
     }
 
@@ -85,11 +93,16 @@ public:
         core::Subbcwjsj(app_, file_, hooks_);
     }
     const fs::path& File() const { return file_; }
+    bool SameBytesAfterOpenAndSave() const { return sameBytes_; }
     const fs::path& FloorFile() const { return floorFile_; }
     const std::vector<std::string>& Lines() const { return lines_; }
     std::size_t Bytes() const { return static_cast<std::size_t>(fs::file_size(file_)); }
 
 private:
+    static std::string FileBytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     void FillSheet() {
         ui::Grid& sheet = app_.Main().VSFlexGrid1;
         sheet.SetCols(core::SheetColumnCount);
@@ -181,6 +194,7 @@ private:
     fs::path file_;
     fs::path floorFile_;
     std::vector<std::string> lines_;
+    bool sameBytes_ = false;
 };
 
 BigProject& Project() {
@@ -224,6 +238,7 @@ BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
     BigProject& project = Project();
+    if (!project.SameBytesAfterOpenAndSave()) state.SkipWithError("an open and save changed the file's bytes");
     for (auto _ : state) project.Save();
     ReportBytes(state);
 }

@@ -443,17 +443,27 @@ std::string FormatMask(double v, std::string_view mask) {
     const auto fractionDigit = [&](std::size_t k) {
         return k < leadingZeros ? '0' : d.digits[wholeCount + k - leadingZeros];
     };
-    std::string digits;
-    digits.reserve(wholeCount + decimals + 1);
-    digits.append(d.digits, std::min(wholeCount, count));
-    digits.append(wholeCount - std::min(wholeCount, count), '0');
-    for (std::size_t k = 0; k < decimals; ++k) digits += k < fractionCount ? fractionDigit(k) : '0';
+    // The digits are put together on the stack (a number of a sheet needs some twenty), one place
+    // kept free in front for the carry of the rounding.
+    const std::size_t digitCount = wholeCount + decimals;
+    char localDigits[72];
+    std::string heapDigits;
+    char* buffer = localDigits;
+    if (digitCount + 1 > sizeof localDigits) {
+        heapDigits.resize(digitCount + 1);
+        buffer = heapDigits.data();
+    }
+    char* digits = buffer + 1;
+    const std::size_t wholeTaken = std::min(wholeCount, count);
+    std::memcpy(digits, d.digits, wholeTaken);
+    std::memset(digits + wholeTaken, '0', wholeCount - wholeTaken);
+    for (std::size_t k = 0; k < decimals; ++k) digits[wholeCount + k] = k < fractionCount ? fractionDigit(k) : '0';
     std::size_t wholeDigits = wholeCount;
     if (fractionCount > decimals && fractionDigit(decimals) >= '5') {
-        std::size_t i = digits.size();
+        std::size_t i = digitCount;
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
         if (i == 0) {
-            digits.insert(digits.begin(), '1');
+            *--digits = '1';
             ++wholeDigits;
         } else {
             ++digits[i - 1];
@@ -470,18 +480,21 @@ std::string FormatMask(double v, std::string_view mask) {
     bool nonZero = false;
     for (std::size_t i = wholeFrom; i < wholeDigits + fractionShown && !nonZero; ++i) nonZero = digits[i] != '0';
 
-    std::string out;
-    out.reserve(wholeShown + integerZeros + wholeShown / 3 + fractionShown + 3);
-    if (v < 0 && nonZero) out += '-';
     const std::size_t padding = integerZeros > wholeShown ? integerZeros - wholeShown : 0;
     const std::size_t integerLength = padding + wholeShown;
+    const std::size_t outLength = (v < 0 && nonZero ? 1 : 0) + integerLength +
+                                  (grouping && integerLength > 0 ? (integerLength - 1) / 3 : 0) +
+                                  (fractionShown > 0 ? fractionShown + 1 : 0);
+    std::string out(outLength, '\0');
+    char* o = out.data();
+    if (v < 0 && nonZero) *o++ = '-';
     for (std::size_t i = 0; i < integerLength; ++i) {
-        if (grouping && i > 0 && (integerLength - i) % 3 == 0) out += ',';
-        out += i < padding ? '0' : digits[wholeFrom + i - padding];
+        if (grouping && i > 0 && (integerLength - i) % 3 == 0) *o++ = ',';
+        *o++ = i < padding ? '0' : digits[wholeFrom + i - padding];
     }
     if (fractionShown > 0) {
-        out += '.';
-        out.append(digits, wholeDigits, fractionShown);
+        *o++ = '.';
+        std::memcpy(o, digits + wholeDigits, fractionShown);
     }
     return out;
 }

@@ -2,12 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iconv.h>
-#include <random>
 #include <system_error>
-#include <unistd.h>
 
+#include "base/atomic_file.h"
 #include "base/failure.h"
 #include "base/paths.h"
 
@@ -270,67 +268,24 @@ void TextWriter::Close() {
 
 // ---- AtomicTextWriter ----------------------------------------------------------------------------
 
-AtomicTextWriter::AtomicTextWriter(const fs::path& target) : target_(target) {
-    // A hidden name beside the target, so the rename stays inside one file system.
-    std::random_device random;
-    const std::string stem = "." + NativePath(target.filename()) + ".tmp-" + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target.parent_path() / PathFromUtf8(stem + std::to_string(random() % 1000000));
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            temporary_ = std::move(candidate);
-            break;
-        }
-        if (errno != EEXIST) {
-            throw Failure("cannot create a temporary file beside " + NativePath(target) + ": " + SystemError(errno));
-        }
-    }
-    if (temporary_.empty()) throw Failure("cannot create a temporary file beside " + NativePath(target));
-    try {
-        writer_ = std::make_unique<TextWriter>(temporary_);
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary_, ignored);
-        throw;
-    }
+AtomicTextWriter::AtomicTextWriter(const fs::path& target)
+    : file_(std::make_unique<AtomicFileWriter>(target)) {
+    if (fileOpenWatcher) fileOpenWatcher(file_->Target(), true);
 }
 
-AtomicTextWriter::~AtomicTextWriter() {
-    if (committed_) return;
-    writer_.reset();
-    std::error_code ignored;
-    fs::remove(temporary_, ignored);
-}
+AtomicTextWriter::~AtomicTextWriter() = default;
 
 void AtomicTextWriter::WriteLine(std::string_view line) {
-    if (committed_) throw Failure("write after commit to " + NativePath(target_));
-    writer_->WriteLine(line);
+    if (committed_) throw Failure("write after commit to " + NativePath(file_->Target()));
+    encoded_.clear();
+    AppendEncoded(line, encoded_, true);
+    encoded_ += "\r\n";
+    file_->Write(encoded_);
 }
 
 void AtomicTextWriter::Commit() {
     if (committed_) return;
-    std::error_code ignored;
-    try {
-        writer_->Close();
-        // The data must be on disk before the new name points at it, or a crash right after the
-        // rename could leave an empty target where the old file was.
-        const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::fsync(fd) != 0) {
-            const int error = errno;
-            if (fd >= 0) ::close(fd);
-            throw Failure("cannot write " + NativePath(temporary_) + ": " + SystemError(error));
-        }
-        ::close(fd);
-        std::error_code error;
-        fs::rename(temporary_, target_, error);
-        if (error) {
-            throw Failure("cannot replace " + NativePath(target_) + ": " + error.message());
-        }
-    } catch (...) {
-        fs::remove(temporary_, ignored);
-        throw;
-    }
+    file_->Commit();
     committed_ = true;
 }
 

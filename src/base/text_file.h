@@ -12,6 +12,8 @@
 
 namespace base {
 
+class AtomicFileWriter;
+
 // Code page 936 bytes to UTF-8; a byte sequence that cannot be decoded becomes "?".
 std::string DecodeCp936(std::string_view bytes);
 // UTF-8 to code page 936; a character that code page 936 cannot hold becomes "?" (one "?" per
@@ -69,11 +71,13 @@ private:
     std::string encoded_;  // reused for every line
 };
 
-// Writes a file the system rewrites through a temporary file in the same folder, renamed over the
-// target by Commit(). Without Commit() (a failure on the way) the target stays as it was.
+// Writes a file the system rewrites, through AtomicFileWriter (base/atomic_file.h): a temporary
+// file beside the target (beside the final target of a symbolic link), renamed over it by Commit().
+// Without Commit() (a failure on the way) the target stays as it was.
 class AtomicTextWriter {
 public:
-    // Failure when the temporary file cannot be created (a missing folder, no permission).
+    // Failure when the target may not be written or the temporary file cannot be created (a
+    // missing folder, no permission).
     explicit AtomicTextWriter(const std::filesystem::path& target);
     ~AtomicTextWriter();  // removes the temporary file when not committed
     AtomicTextWriter(const AtomicTextWriter&) = delete;
@@ -85,9 +89,8 @@ public:
     void Commit();
 
 private:
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    std::unique_ptr<TextWriter> writer_;
+    std::unique_ptr<AtomicFileWriter> file_;
+    std::string encoded_;  // reused for every line
     bool committed_ = false;
 };
 

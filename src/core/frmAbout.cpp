@@ -29,7 +29,6 @@ frmAbout::frmAbout(QfroadApp& app) : ui::Form("frmAbout"), app_(app) {
     MakeDialog();
     // 6840 x 4515 is the room inside the border: the button row below the etched line ends at 4455.
     Move(0, 0, 6840, 4515);
-    Move(0, 0, 2 * 6840 - ScaleWidth(), 2 * 4515 - ScaleHeight());
 
     Image1.Move(0, 0, 6840, 3945);
     Image1.SetStretch(true);

@@ -162,7 +162,7 @@ void frmzhuct::Form_Load() {
                 Menu("xl27").SetVisible(true);
             }
         } else {
-            base::WriteTextLines(recent, {});
+            base::WriteTextLinesAtomically(recent, {});
         }
 
         // 12. The settings file: favourites and the start count; then the greeting.

@@ -58,6 +58,14 @@ bool MayWrite(QfroadApp& app, const std::filesystem::path& target) {
            ui::MsgAnswer::Yes;
 }
 
+// The project's own file is replaced without a question, unless it is no longer the file this
+// window read or last saved: another window's save would otherwise be lost without a word.
+bool MayReplaceProjectFile(QfroadApp& app, const std::filesystem::path& target) {
+    if (!app.SeenProject().ChangedOnDisk(target)) return true;
+    return app.Ui().MsgBox(kChangedOnDiskQuestion, ui::MsgIcon::Information, ui::MsgButtons::YesNo,
+                           ui::kTitleProblem) == ui::MsgAnswer::Yes;
+}
+
 // Runs the writer into target with the status text of a save. A failed stage shows its message;
 // false then, and the earlier file is intact.
 bool WriteProject(QfroadApp& app, const std::filesystem::path& target) {
@@ -153,6 +161,7 @@ bool Bcdhk(QfroadApp& app) {
         std::filesystem::path target;
         if (!identity.ProjectFilePath.empty()) {
             target = base::PathFromUtf8(identity.ProjectFilePath);
+            if (!MayReplaceProjectFile(app, target)) return;
         } else {
             std::optional<std::filesystem::path> chosen = AskSaveTarget(app, "保存", ProposedSaveName(app));
             if (!chosen || !MayWrite(app, *chosen)) return;
@@ -219,6 +228,7 @@ void WriteProjectFileCopy(QfroadApp& app) {
 }
 
 void FinishProjectRead(QfroadApp& app, int savedRow) {
+    app.SeenProject().Remember(base::PathFromUtf8(app.State().identity.ProjectFilePath));
     SetProjectCaption(app);
     RestoreCurrentRow(app, savedRow);
     WriteProjectFileCopy(app);

@@ -18,6 +18,9 @@ namespace core {
 class QfroadApp;
 
 inline constexpr std::string_view kOverwriteQuestion = "该文件已经存在，覆盖它？";
+// Asked by 保存 before it replaces a project file that is no longer the one this window read or
+// last saved (another window or program saved it since).
+inline constexpr std::string_view kChangedOnDiskQuestion = "该文件已被其他窗口或程序修改过，覆盖它？";
 inline constexpr std::string_view kSaveAsFailed = "在另存为文件时出错，请再试试。";
 
 // ---- Names by project kind ----
@@ -47,7 +50,8 @@ void Subdkwj(QfroadApp& app);
 void baoc_Click(QfroadApp& app);
 // Save: to ProjectFilePath, or, without one, to the file chosen in the save dialog (with the
 // question before replacing an existing file). True only when the file was written; a cancelled
-// dialog, a refused overwrite or a failed write give false, and callers about to discard the
+// dialog, a refused overwrite (of a chosen file, or of the project's file when another window or
+// program has changed it since this window read or saved it) or a failed write give false, and callers about to discard the
 // project stop there. A failed write shows its stage's message and leaves the earlier file intact.
 bool Bcdhk(QfroadApp& app);
 // "另存为": always asks for the file; a failure from the write on shows kSaveAsFailed unless the
@@ -69,7 +73,7 @@ std::filesystem::path ProjectFileCopyPath(const base::ProgramFolder& programFold
 // a copy that cannot be written (a read-only program folder) is skipped without a message and
 // never fails the read.
 void WriteProjectFileCopy(QfroadApp& app);
-// The three above, in order.
+// The window remembers the file as read (FileStamp), then the three above, in order.
 void FinishProjectRead(QfroadApp& app, int savedRow);
 
 // Binds the file commands and the password command szmma_Click in the app's command table (their

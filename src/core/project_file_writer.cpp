@@ -112,6 +112,7 @@ void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectF
     FileSink sink(*writer);
     WriteProjectLines(state, app.Main().VSFlexGrid1, header, sink);
     RunStage(20, noRow, [&] { writer->Commit(); });
+    app.SeenProject().Remember(file);
 
     RunStage(15, noRow, [&] {
         SetProjectCaption(app);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "base/file_stamp.h"
 #include "base/paths.h"
 
 namespace ui {
@@ -46,6 +47,9 @@ public:
     // null until set, and then an export shows its failure message.
     ui::WorkbookSaver* Workbooks() const { return workbooks_; }
     void SetWorkbookSaver(ui::WorkbookSaver* saver) { workbooks_ = saver; }
+    // The project file as this window last read or wrote it: a save asks before replacing a file
+    // that another window or program has changed since.
+    base::SeenFile& SeenProject() { return seenProject_; }
 
 private:
     base::ProgramFolder programFolder_;
@@ -54,6 +58,7 @@ private:
     ui::UiServices& ui_;
     PasswordCrypto* crypto_ = nullptr;
     ui::WorkbookSaver* workbooks_ = nullptr;
+    base::SeenFile seenProject_;
     std::unique_ptr<ModPubVar> state_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<frmzhuct> main_;  // last: its controls use the state and the commands

@@ -79,9 +79,9 @@ SettingsFileRead ReadSettingsFile(const std::filesystem::path& file, SplitBuffer
                                   const std::function<void(const std::string& path, const std::string& name)>& addFolder) {
     SettingsFileRead read;
     if (!std::filesystem::exists(file)) {
-        base::TextWriter writer(file);
+        base::AtomicTextWriter writer(file);
         for (std::string_view scheme : kDefaultDisplaySchemes) writer.WriteLine(scheme);
-        writer.Close();
+        writer.Commit();
         read.created = true;
         return read;
     }

@@ -214,7 +214,7 @@ void ReadWindowPosition(QfroadApp& app) {
         return;
     }
     main.SetState(ui::WindowState::Normal);
-    main.Move(base::ToInt32(left), base::ToInt32(top), base::ToInt32(width), base::ToInt32(height));
+    main.MoveFrame(base::ToInt32(left), base::ToInt32(top), base::ToInt32(width), base::ToInt32(height));
 }
 
 void ReadEnvironmentOptions(QfroadApp& app) {

@@ -87,9 +87,8 @@ void dyyssj_Click(core::QfroadApp& app) {
         try {
             SaveAndOpenWorkbook(app, book, FileStemAt("原始数据", app.Ui().Now()));
         } catch (const WorkbookNotOpened& failure) {
-            // Nothing opened the sheet: the message says where it was written.
-            app.Ui().LogFailure(kFailed, failure.what());
-            app.Ui().MsgBox(NotOpenedMessage(kFailed, failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
+            // Written, but nothing opened the sheet: the message says so and where it is.
+            app.Ui().MsgBox(NotOpenedMessage(failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
                             ui::kTitleProblem);
         }
     });

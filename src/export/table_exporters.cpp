@@ -187,8 +187,8 @@ std::string FileStemAt(std::string_view name, const ui::DateTime& now) {
 WorkbookNotOpened::WorkbookNotOpened(std::filesystem::path file)
     : base::Failure("the desktop did not open " + file.string()), file_(std::move(file)) {}
 
-std::string NotOpenedMessage(std::string_view message, const std::filesystem::path& file) {
-    return std::string(message) + "\n\n" + std::string(kWorkbookKept) + base::NativePath(file);
+std::string NotOpenedMessage(const std::filesystem::path& file) {
+    return std::string(kWorkbookWritten) + base::NativePath(file) + "\n\n" + std::string(kNoProgramToOpen);
 }
 
 std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem) {
@@ -219,10 +219,10 @@ void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&
                             ExportFileStem(app.State().report.CurrentReportTable, now.year, now.month, now.day,
                                            now.hour, now.minute, now.second));
     } catch (const WorkbookNotOpened& failure) {
-        // Nothing opened: the message says where the workbook was written.
-        ui.LogFailure(failureText, failure.what());
-        ui.MsgBox(NotOpenedMessage(failureText, failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
-                  ui::kTitleInformation);
+        // Written, but nothing opened it: the message says so and where the workbook is; a build
+        // that failed on the way still says so after it.
+        ui.MsgBox(NotOpenedMessage(failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+        if (!buildFailure.empty()) fail(buildFailure);
         return;
     } catch (const std::exception& failure) {
         fail(failure.what());

@@ -35,8 +35,10 @@ namespace exports {
 
 // The exporters' one failure message, with the information icon and "信息提示".
 inline constexpr std::string_view kExportFailed = "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。";
-// What follows that message when the workbook was written but nothing opened it: the file's path.
-inline constexpr std::string_view kWorkbookKept = "工作簿已保存在：";
+// A workbook written but not opened (no program on the desktop takes the file) is no failure of
+// the export: the message says that it was written, where, and that nothing was found to open it.
+inline constexpr std::string_view kWorkbookWritten = "工作簿已写好，保存在：";
+inline constexpr std::string_view kNoProgramToOpen = "没有找到能打开它的程序，请用电子表格程序打开这个文件。";
 
 enum class TableExporter { Dexcel20, Dexcel80 };
 
@@ -68,9 +70,9 @@ private:
     std::filesystem::path file_;
 };
 
-// The failure message followed by where the workbook was kept, for a workbook the desktop did not
-// open, so that the user finds the work done.
-std::string NotOpenedMessage(std::string_view message, const std::filesystem::path& file);
+// The message for a workbook the desktop did not open: written, where, and no program to open it,
+// so that the user finds the work done.
+std::string NotOpenedMessage(const std::filesystem::path& file);
 
 // Saves the workbook as a new file and has the desktop open it; its path. No saver and a file that
 // cannot be written are base::Failure, a desktop that does not open the file (no program for the

@@ -318,7 +318,7 @@ void frmdesbffy::BuildTree() {
 
 void frmdesbffy::Form_Resize() {
     Silently(app_, [&] {
-        const ui::Twips width = Width(), height = Height();
+        const ui::Twips width = ScaleWidth(), height = ScaleHeight();
         // 1 to 9.
         if (width - SSTab1.Width() - 100 > 0) SSTab1.SetLeft(width - SSTab1.Width() - 100);
         if (width - SSTab1.Width() - 200 > 0) TreeView1.SetWidth(width - SSTab1.Width() - 200);

@@ -275,8 +275,8 @@ void frmfljs::LayOutGrid() {
 }
 
 void frmfljs::Form_Resize() {
-    const ui::Twips w = Width();
-    const ui::Twips h = Height();
+    const ui::Twips w = ScaleWidth();
+    const ui::Twips h = ScaleHeight();
     auto set = [](ui::Twips value, auto&& assign) {
         if (value > 0) assign(value);
     };

@@ -51,9 +51,8 @@ void frmflszj::LayOut() {
     SetKeyPreview(true);
     SetStartPosition(ui::StartUpPosition::Manual);
     // 4530 × 5715 is the inner area the controls are placed in (the buttons reach down to 5655):
-    // the window is that much larger by its frame and caption.
+    // the frame and caption come on top of it.
     Move(0, 0, kClientWidth, kClientHeight);
-    Move(0, 0, kClientWidth + Width() - ScaleWidth(), kClientHeight + Height() - ScaleHeight());
 
     gong.Move(120, 160, 1575, 255);
     gong.SetCaption("工程所在地");

@@ -29,8 +29,8 @@ frmgclbhf::frmgclbhf(core::QfroadApp& app) : ui::Form("frmgclbhf"), app_(app) {
 
 void frmgclbhf::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        const ui::Twips w = Width();
-        const ui::Twips h = Height();
+        const ui::Twips w = ScaleWidth();
+        const ui::Twips h = ScaleHeight();
         if (w - 200 > 0) Text1.SetWidth(w - 200);
         if (w - Command1.Width() - 200 > 0) Command1.SetLeft(w - Command1.Width() - 200);
         if (h - 850 > 0) Command1.SetTop(h - 850);

@@ -43,8 +43,8 @@ frmsuom::frmsuom(core::QfroadApp& app) : ui::Form("frmsuom"), app_(app) {
 void frmsuom::Form_Resize() {
     // Each step only when its size comes out positive, so that a very small window keeps the last
     // sizes that fitted.
-    const ui::Twips w = Width();
-    const ui::Twips h = Height();
+    const ui::Twips w = ScaleWidth();
+    const ui::Twips h = ScaleHeight();
     if (w - 200 > 0)
         for (ui::TextBox* box : {&Text1, &Text2}) box->SetWidth(w - 200);
     if (w - Command1.Width() - 200 > 0) Command1.SetLeft(w - Command1.Width() - 200);

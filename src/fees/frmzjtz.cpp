@@ -59,9 +59,8 @@ frmzjtz::frmzjtz(core::QfroadApp& app) : ui::Form("frmzjtz"), app_(app) {
     SetMinButton(false);
     SetKeyPreview(true);
     // 8850 x 5730 is the room inside the border that the controls below are laid out in; the
-    // window is that much larger than its client area.
+    // frame comes on top of it.
     Move(0, 0, 8850, 5730);
-    Move(0, 0, 2 * 8850 - ScaleWidth(), 2 * 5730 - ScaleHeight());
 
     SSTab1.Move(0, 0, 8775, 5175);
     SSTab1.SetTabs(3);
@@ -391,7 +390,9 @@ void frmzjtz::Form_KeyPress(int& character) {
 
 void frmzjtz::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        const int W = Width(), H = Height();
+        // The margins below count the outer size of the desktop this window was laid out on: the
+        // client area with a sizable frame's 120 × 465 twips round it.
+        const int W = ScaleWidth() + 120, H = ScaleHeight() + 465;
         auto ifPositive = [](int value, auto set) {
             if (value > 0) set(value);
         };

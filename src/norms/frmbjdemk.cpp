@@ -249,8 +249,8 @@ void frmbjdemk::Command1_Click() { UnloadForm(); }
 
 void frmbjdemk::Form_Resize() {
     ui::trap(app_.Ui(), kEditorResizeFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
-        const double W = Width();
-        const double H = Height();
+        const double W = ScaleWidth();
+        const double H = ScaleHeight();
         IfPositive(0.46 * H, [&](int v) { TreeView1.SetHeight(v); });
         const int upper = TreeView1.Height();
         IfPositive(upper - 360, [&](int v) { VSFlexGrid1.SetHeight(v); });

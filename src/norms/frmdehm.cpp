@@ -180,8 +180,8 @@ void frmdehm::Confirm() {
 
 void frmdehm::Form_Resize() {
     ui::trapSilently([&] {
-        const double W = Width();
-        const double H = Height();
+        const double W = ScaleWidth();
+        const double H = ScaleHeight();
         Frame1.SetWidth(static_cast<int>(std::lround(0.387 * W)));
         Frame2.SetLeft(Frame1.Width() + 100);
         IfPositive(W - Frame1.Width() - 220, [&](int v) { Frame2.SetWidth(v); });

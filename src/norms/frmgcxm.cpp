@@ -175,8 +175,8 @@ void frmgcxm::Form_Load() {
 
 void frmgcxm::Form_Resize() {
     ui::trapSilently([&] {
-        const double W = Width();
-        const double H = Height();
+        const double W = ScaleWidth();
+        const double H = ScaleHeight();
         // 1-3: the left column of frames and what they hold.
         const int left = Twips(W * 5775 / kDesignOuterWidth);
         Frame1.SetWidth(left);

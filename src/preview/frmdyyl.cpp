@@ -62,6 +62,8 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
     SetShowInTaskbar(false);
     SetKeyPreview(true);
     Move(0, 0, 15360, 11520);
+    // The report tables' titles and header lines end in a line break that leaves one empty line.
+    vp.Document().SetTrailingBreakKeepsLine(true);
 
     // The top row, left to right.
     ui::Twips x = 60;

@@ -446,7 +446,9 @@ void frmcldjjs::SSTab1_Click(int) {
 
 void frmcldjjs::Form_Resize() {
     ui::trapSilently(Ui(), [&] {
-        const ui::Twips w = Width(), h = Height();
+        // The margins below count the outer size of the desktop this window was laid out on: the
+        // client area with a sizable frame's 120 × 465 twips round it.
+        const ui::Twips w = ScaleWidth() + 120, h = ScaleHeight() + 465;
         if (w - 1290 > 0) Command2.SetLeft(w - 1290);
         if (h - 940 > 0) SSTab1.SetHeight(h - 940);
         if (w - 195 > 0) SSTab1.SetWidth(w - 195);

@@ -305,7 +305,7 @@ void frmfcxm::GetSelection22(int& row1, int& col1, int& row2, int& col2) {
 
 void frmfcxm::Form_Resize() {
     ui::trapSilently(Ui(), [&] {
-        const ui::Twips w = Width(), h = Height();
+        const ui::Twips w = ScaleWidth(), h = ScaleHeight();
         if (w - 315 > 0) TreeView1.SetWidth(w - 315);
         if (h - 1110 > 0) TreeView1.SetHeight(h - 1110);
         if (h - 885 > 0) Command1.SetTop(h - 885);

@@ -429,8 +429,8 @@ void frmylccsy::Command2_Click() {
 
 void frmylccsy::Form_Resize() {
     ui::trapSilently([&] {
-        if (Width() - 135 > 0) SSTab1.SetWidth(Width() - 135);
-        if (Height() - 435 > 0) SSTab1.SetHeight(Height() - 435);
+        if (ScaleWidth() - 135 > 0) SSTab1.SetWidth(ScaleWidth() - 135);
+        if (ScaleHeight() - 435 > 0) SSTab1.SetHeight(ScaleHeight() - 435);
         for (ui::Grid* grid : {&VSFlexGrid1, &VSFlexGrid2}) {
             if (SSTab1.Width() - 240 > 0) grid->SetWidth(SSTab1.Width() - 240);
             if (SSTab1.Height() - 1080 > 0) grid->SetHeight(SSTab1.Height() - 1080);

@@ -93,7 +93,6 @@ void frmysdj::Place() {
     // the bottom row would stand below the window's edge and the resize would cut the tab control
     // short of the buttons on its right.
     Move(0, 0, 7965, 5970);
-    Move(0, 0, 2 * 7965 - ScaleWidth(), 2 * 5970 - ScaleHeight());
     SetStartPosition(ui::StartUpPosition::CenterOwner);
     SetMinButton(false);
     SetKeyPreview(true);
@@ -349,7 +348,9 @@ void frmysdj::SSTab1_Click(int /*previousTab*/) {
 
 void frmysdj::Form_Resize() {
     ui::trapSilently(Ui(), [&] {
-        const ui::Twips h = Height(), w = Width();
+        // The margins below count the outer size of the desktop this window was laid out on: the
+        // client area with a sizable frame's 120 × 465 twips round it.
+        const ui::Twips h = ScaleHeight() + 465, w = ScaleWidth() + 120;
         // 1, 2
         if (h > 1000) SSTab1.SetHeight(h - 1000);
         if (SSTab1.Height() > 560) {

@@ -176,8 +176,8 @@ void frmcdjsxx::Form_Load() {
 
 void frmcdjsxx::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        const ui::Twips w = Width();
-        const ui::Twips h = Height();
+        const ui::Twips w = ScaleWidth();
+        const ui::Twips h = ScaleHeight();
         if (w - 120 > 0) SSTab1.SetWidth(w - 120);
         if (SSTab1.Width() - 240 > 0) Text1.SetWidth(SSTab1.Width() - 240);
         if (h - 960 > 0) SSTab1.SetHeight(h - 960);

@@ -162,8 +162,8 @@ void frmdkxmmk::Form_Load() {
 
 void frmdkxmmk::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        const ui::Twips W = Width();
-        const ui::Twips H = Height();
+        const ui::Twips W = ScaleWidth();
+        const ui::Twips H = ScaleHeight();
         if (W - 180 > 0) VSFlexGrid1.SetWidth(W - 180);
         if (H - 870 > 0) VSFlexGrid1.SetHeight(H - 870);
         if (W - 1155 > 0) {

@@ -143,8 +143,8 @@ void frmxmjm::Form_Load() {
 
 void frmxmjm::Form_Resize() {
     ui::trapSilently([&] {
-        const double W = Width();
-        const double H = Height();
+        const double W = ScaleWidth();
+        const double H = ScaleHeight();
         Frame5.SetWidth(static_cast<int>(std::floor(W / 2 + 300)));
         IfPositive(Frame5.Width() - 200, [&](int v) { Combo1.SetWidth(v); });
         Frame2.SetWidth(Frame5.Width());

@@ -334,8 +334,8 @@ void frmxmtj::BuildResourceTree() {
 
 void frmxmtj::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        SSTab4.SetHeight(Height() - 400);
-        SSTab4.SetWidth(Width() - 100);
+        SSTab4.SetHeight(ScaleHeight() - 400);
+        SSTab4.SetWidth(ScaleWidth() - 100);
         const ui::Twips H = SSTab4.Height();
         const ui::Twips W = SSTab4.Width();
         // 添清单 and 添概预

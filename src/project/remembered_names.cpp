@@ -33,7 +33,7 @@ std::filesystem::path RememberedNamesPath(const core::QfroadApp& app) {
 
 void ReadOrCreateRememberedNames(const std::filesystem::path& file, RememberedNames& names) {
     if (!std::filesystem::exists(file)) {
-        base::WriteTextLines(file, Skeleton());
+        base::WriteTextLinesAtomically(file, Skeleton());
         return;
     }
     enum class List { None, Compilers, Reviewers, Units } state = List::None;

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -108,6 +110,12 @@ protected:
     }
 
     void Put(int row, int col, const std::string& text) { grid_.SetTextMatrix(row, col, text); }
+    // A number cell written as the tidy of the table's last pass leaves it ("0" empty, a fraction
+    // with its leading "0"), so that the pass need not read every cell back.
+    void PutTidied(int row, int col, const std::string& text) {
+        const std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText);
+        grid_.SetTextMatrix(row, col, tidied ? *tidied : text);
+    }
 
     frmdywj& window_;
     core::QfroadApp& app_;
@@ -186,24 +194,28 @@ public:
         const int total = n - 1;
         Put(total, 1, "合计");
         Put(total, 2, "元");
+        // Which lines are norm lines, read once for the eight sums (an item number such as "2-1"
+        // takes the slow reading).
+        std::vector<char> normLine(static_cast<std::size_t>(std::max(total, 1)), 0);
+        for (int row = 1; row < total; ++row)
+            normLine[static_cast<std::size_t>(row)] = LenientNumber(grid_.TextMatrix(row, 0)) >= kNormFloor;
         for (int col = 4; col <= 11; ++col) {
             double sum = 0;
             for (int row = 1; row < total; ++row)
-                if (LenientNumber(grid_.TextMatrix(row, 0)) >= kNormFloor)
-                    sum += LenientNumber(grid_.TextMatrix(row, col));
-            Put(total, col, base::NumberText(sum));
+                if (normLine[static_cast<std::size_t>(row)]) sum += LenientNumber(grid_.TextMatrix(row, col));
+            PutTidied(total, col, base::NumberText(sum));
         }
         if (variant_ == 2) {
             grid_.SetRows(n - 1);
         } else {
             const double c7 = LenientNumber(grid_.TextMatrix(total, 7));
             const double c9 = LenientNumber(grid_.TextMatrix(total, 9));
-            Put(total, 8, c7 != 0 ? base::NumberText(std::floor(c9 / c7 * 100000 + 0.50001) / 1000) : std::string());
+            PutTidied(total, 8, c7 != 0 ? base::NumberText(std::floor(c9 / c7 * 100000 + 0.50001) / 1000) : std::string());
         }
-        // 7 and 8: the tidy, and in layout 2 labour moved behind machines, row by row.
-        for (int row = 0; row < grid_.Rows(); ++row) {
-            for (int col = 3; col <= 11; ++col) TidyNumberCell(grid_, row, col, ZeroRule::ExactText);
-            if (variant_ == 2) {
+        // 7 and 8: the tidy (every number cell was written tidied), and in layout 2 labour moved
+        // behind machines, row by row.
+        if (variant_ == 2) {
+            for (int row = 0; row < grid_.Rows(); ++row) {
                 const std::string labour = grid_.TextMatrix(row, 4);
                 Put(row, 4, grid_.TextMatrix(row, 5));
                 Put(row, 5, grid_.TextMatrix(row, 6));
@@ -230,22 +242,22 @@ private:
         const double L = s.labour, M = s.material, K = s.machine, D = s.direct, T = s.tax, I = s.installation;
         const auto text = [](double v) { return base::NumberText(v); };
         Put(row, 12, q != 0 ? text(W(I / q, 2)) : std::string());
-        Put(row, 3, quantity);
+        PutTidied(row, 3, quantity);
         if (variant_ == 0 || variant_ == 1) {
-            Put(row, 4, text(W(L, 0)));
-            Put(row, 5, text(W(M, 0)));
-            Put(row, 6, text(W(K, 0)));
-            Put(row, 7, text(W(D, 0)));
-            Put(row, 8, D != 0 ? text(std::floor((I - D) / D * 100000 + 0.50001) / 1000) : std::string());
-            Put(row, 9, text(W(I - D, 0)));
-            Put(row, 11, text(W(I, 0)));
+            PutTidied(row, 4, text(W(L, 0)));
+            PutTidied(row, 5, text(W(M, 0)));
+            PutTidied(row, 6, text(W(K, 0)));
+            PutTidied(row, 7, text(W(D, 0)));
+            PutTidied(row, 8, D != 0 ? text(std::floor((I - D) / D * 100000 + 0.50001) / 1000) : std::string());
+            PutTidied(row, 9, text(W(I - D, 0)));
+            PutTidied(row, 11, text(W(I, 0)));
         } else if (variant_ == 2) {
             const double d = q != 0 ? q : 1;
-            Put(row, 4, text(W(L / d, 2)));
-            Put(row, 5, text(W(M / d, 2)));
-            Put(row, 6, text(W(K / d, 2)));
-            Put(row, 7, text(W((I - D - T) / d, 2)));
-            Put(row, 8, text(W(T / d, 2)));
+            PutTidied(row, 4, text(W(L / d, 2)));
+            PutTidied(row, 5, text(W(M / d, 2)));
+            PutTidied(row, 6, text(W(K / d, 2)));
+            PutTidied(row, 7, text(W((I - D - T) / d, 2)));
+            PutTidied(row, 8, text(W(T / d, 2)));
         }
     }
 
@@ -317,10 +329,10 @@ protected:
         Put(w_, 1, ItemText(item, core::RowName));
         Put(w_, 2, ItemText(item, core::RowUnit));
     }
-    void Finish(int lastTidyCol) {
+    // Every number cell of columns 3 on was written tidied (PutTidied): the tidy leaves the grid as
+    // it is.
+    void Finish() {
         grid_.SetRows(w_);
-        for (int row = 0; row < grid_.Rows(); ++row)
-            for (int col = 3; col <= lastTidyCol; ++col) TidyNumberCell(grid_, row, col, ZeroRule::ExactText);
         for (int col = 0; col < cols_; ++col)
             grid_.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
         grid_.SetCellAlignment(ui::CellRange(0, 0, 0, cols_ - 1), ui::AlignCenterCenter);
@@ -359,7 +371,7 @@ public:
             ++w_;
             r = e;
         }
-        Finish(9);
+        Finish();
     }
 
 private:
@@ -375,15 +387,16 @@ private:
             rate = Inst != Tax ? PlainNumberText(RHU4(Tax / (Inst - Tax))) : std::string();
         }
         ItemHead(item);
-        Put(w_, 3, PlainNumberText(RHU2(Lab / per)));
-        Put(w_, 4, PlainNumberText(RHU2(Mat / per)));
-        Put(w_, 5, PlainNumberText(RHU2(Mac / per)));
-        Put(w_, 6, PlainNumberText(RHU2(F)));
+        const std::string parts[4] = {PlainNumberText(RHU2(Lab / per)), PlainNumberText(RHU2(Mat / per)),
+                                      PlainNumberText(RHU2(Mac / per)), PlainNumberText(RHU2(F))};
         double written = 0;
-        for (int col = 3; col <= 6; ++col) written += LenientNumber(grid_.TextMatrix(w_, col));
-        Put(w_, 7, PlainNumberText(RHU2(written)));
-        Put(w_, 8, rate);
-        Put(w_, 9, PlainNumberText(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
+        for (int k = 0; k < 4; ++k) {
+            PutTidied(w_, 3 + k, parts[k]);
+            written += LenientNumber(parts[k]);
+        }
+        PutTidied(w_, 7, PlainNumberText(RHU2(written)));
+        PutTidied(w_, 8, rate);
+        PutTidied(w_, 9, PlainNumberText(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
     }
 };
 
@@ -416,7 +429,7 @@ public:
             ++w_;
             r = e;
         }
-        Finish(11);
+        Finish();
     }
 
 private:
@@ -428,9 +441,9 @@ private:
         Put(w_, 2, Text(r, core::RowUnit));
         const double adjust = Cell(r, core::AdjustState);
         if (adjust == 8001 || adjust == 8002) {
-            Put(w_, 11, PlainNumberText(Cell(r, core::ConstructionCost)));
+            PutTidied(w_, 11, PlainNumberText(Cell(r, core::ConstructionCost)));
         } else if (Trim(Text(r, core::AdjustState)) == "DJ" && Cell(r, core::UnitPrice) != 0) {
-            Put(w_, 11, PlainNumberText(Cell(r, core::UnitPrice)));
+            PutTidied(w_, 11, PlainNumberText(Cell(r, core::UnitPrice)));
         }
     }
 
@@ -440,13 +453,13 @@ private:
         const double D = s.labour + s.material + s.machine;
         const double Inst = s.installation;
         ItemHead(item);
-        Put(w_, 3, PlainNumberText(RHU2(s.labour / per)));
-        Put(w_, 4, PlainNumberText(RHU2(s.material / per)));
-        Put(w_, 5, PlainNumberText(RHU2(s.machine / per)));
-        Put(w_, 6, PlainNumberText(RHU2(D / per)));
-        Put(w_, 7, D != 0 ? PlainNumberText(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
-        Put(w_, 8, PlainNumberText(RHU2((Inst - D) / per)));
-        Put(w_, 11, PlainNumberText(RHU2(Inst / per)));
+        PutTidied(w_, 3, PlainNumberText(RHU2(s.labour / per)));
+        PutTidied(w_, 4, PlainNumberText(RHU2(s.material / per)));
+        PutTidied(w_, 5, PlainNumberText(RHU2(s.machine / per)));
+        PutTidied(w_, 6, PlainNumberText(RHU2(D / per)));
+        PutTidied(w_, 7, D != 0 ? PlainNumberText(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
+        PutTidied(w_, 8, PlainNumberText(RHU2((Inst - D) / per)));
+        PutTidied(w_, 11, PlainNumberText(RHU2(Inst / per)));
     }
 
     const bool formG_;

@@ -260,6 +260,7 @@ void xd48bg1(frmdywj& window) {
         WriteLineTotals(grid, r);
         const matrix::ItemSums sums = matrix::CostItem(window);
         window.Annex18ItemRow = base::ToInt16(sums.itemRow);
+        window.ShowAnnex18ItemCorners();
 
         // 7 and 8.
         if (sized >= 0) WriteItemRow(window, variant, r, sums);

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -94,8 +96,6 @@ int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
     return 0;
 }
 
-bool IsChapterRow(const ui::Grid& grid, int row) { return Number(grid, row, kSheetCol) >= kChapterStep; }
-
 void ShapeBill(frmdywj& window, int rows, int variant) {
     ui::Grid& grid = window.VSFlexGrid1;
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
@@ -105,8 +105,16 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
     if (variant >= 0 && variant <= 2) {
         const BillEdition& edition = kBillEditions[variant];
         for (int col = 0; col < 6; ++col) grid.SetTextMatrix(0, col, edition.heads[col]);
-        if (rows > 1)
-            for (int col = 0; col < 3; ++col) grid.SetCellAlignment({1, col, rows - 1, col}, edition.align[col]);
+        // Neighbouring columns of the same alignment in one range: each row's formats are cut and
+        // joined once for them instead of once a column.
+        if (rows > 1) {
+            for (int col = 0; col < 3;) {
+                int last = col;
+                while (last + 1 < 3 && edition.align[last + 1] == edition.align[col]) ++last;
+                grid.SetCellAlignment({1, col, rows - 1, last}, edition.align[col]);
+                col = last + 1;
+            }
+        }
     }
     grid.SetTextMatrix(0, 6, "页号");
     grid.SetTextMatrix(0, 7, "判断");
@@ -116,56 +124,91 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
     grid.SetWordWrap(true);
 }
 
-// One listed sheet row into body row r (step 6); the amount counts in PricedTotal on a priced line.
-void ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, std::int32_t& chapterCounter, bool cents) {
+// The sheet's rows lie apart in memory, and a listing that reads a few cells of each row waits for
+// memory at every row: the cells it will read of a row some rows ahead are asked for first, so
+// that the waits overlap the work on the rows between.
+constexpr int kPrefetchRows = 8;
+void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
+    if (row >= sheet.Rows()) return;
+    for (int col : cols) __builtin_prefetch(&sheet.TextMatrix(row, col));
+}
+
+// What the later passes of 附01 read of a listed line, noted as the line is written instead of
+// read back out of the grid.
+struct BillLine {
+    bool chapter = false;  // a Level1No: its 页号 cell holds the chapter counter (1000 or more)
+    bool priced = false;   // its 判断 cell is "2"
+    bool liabilityText = false;  // its 判断 cell is "8002"
+    double mark = 0;       // the 判断 cell as a number
+    double amount = 0;     // the 合价 cell as a number
+};
+
+// One listed sheet row into body row r (step 6), the row's texts written at once; the amount counts
+// in PricedTotal on a priced line.
+BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool normBelow, std::int32_t& chapterCounter,
+                     bool cents) {
     ui::Grid& grid = window.VSFlexGrid1;
-    const bool hasNext = i + 1 < sheet.Rows();
-    const bool normBelow = hasNext && IsNormRow(sheet, i + 1);
-    std::string number;
-    for (int col : {core::Level1No, core::Level2No, core::Level3No})
-        if (!sheet.TextMatrix(i, col).empty()) number = sheet.TextMatrix(i, col);
-    grid.SetTextMatrix(r, 0, number);
-    if (!sheet.TextMatrix(i, core::Level1No).empty()) {
-        grid.SetTextMatrix(r, kSheetCol, std::to_string(chapterCounter));
+    const std::string& level1 = sheet.TextMatrix(i, core::Level1No);
+    const std::string& level2 = sheet.TextMatrix(i, core::Level2No);
+    const std::string& level3 = sheet.TextMatrix(i, core::Level3No);
+    BillLine line;
+    std::string_view texts[kBillCols];
+    texts[0] = !level3.empty() ? level3 : !level2.empty() ? level2 : level1;
+    std::string chapter;
+    if (!level1.empty()) {
+        chapter = std::to_string(chapterCounter);
         chapterCounter += kChapterStep;
+        line.chapter = true;
     }
-    grid.SetTextMatrix(r, 1, sheet.TextMatrix(i, core::RowName));
-    grid.SetTextMatrix(r, 2, sheet.TextMatrix(i, core::RowUnit));
+    texts[kSheetCol] = chapter;
+    texts[1] = sheet.TextMatrix(i, core::RowName);
+    texts[2] = sheet.TextMatrix(i, core::RowUnit);
     const double quantity = Number(sheet, i, core::Quantity);
-    grid.SetTextMatrix(r, 3, quantity != 0 ? NumberText(quantity) : std::string());
-    const double price = Number(sheet, i, core::UnitPrice);
-    grid.SetTextMatrix(r, 4, price != 0 ? sheet.TextMatrix(i, core::UnitPrice) : std::string());
+    const std::string quantityText = quantity != 0 ? NumberText(quantity) : std::string();
+    texts[3] = quantityText;
+    const std::string& priceText = sheet.TextMatrix(i, core::UnitPrice);
+    const double price = LenientNumber(priceText);
+    if (price != 0) texts[4] = priceText;
     const std::string& cost = sheet.TextMatrix(i, core::ConstructionCost);
     const auto costAmount = [&] { return cents ? cost : NumberText(Yuan(LenientNumber(cost), false)); };
+    std::string amount;
     if (quantity != 0 && price != 0) {
-        grid.SetTextMatrix(r, 5, NumberText(Yuan(quantity * price, cents)));
+        amount = NumberText(Yuan(quantity * price, cents));
     } else if (quantity != 0 || price != 0) {
-        grid.SetTextMatrix(r, 5, costAmount());
+        amount = costAmount();
     }
-    const double adjust = Number(sheet, i, core::AdjustState);
+    const std::string& adjustText = sheet.TextMatrix(i, core::AdjustState);
+    const double adjust = LenientNumber(adjustText);
     if (adjust == kAllRiskState || adjust == kLiabilityState) {
-        grid.SetTextMatrix(r, 3, "");
-        grid.SetTextMatrix(r, 4, "");
+        texts[3] = {};
+        texts[4] = {};
     }
-    if (Number(grid, r, 3) == 0 && Number(grid, r, 4) == 0 && normBelow) grid.SetTextMatrix(r, 5, costAmount());
+    if (LenientNumber(texts[3]) == 0 && LenientNumber(texts[4]) == 0 && normBelow) amount = costAmount();
+    texts[5] = amount;
     std::string mark;
     if (adjust == kAllRiskState) mark = "8001," + NumberText(quantity);
     if (adjust == kLiabilityState) mark = "8002";
-    const bool numbered = !sheet.TextMatrix(i, core::Level1No).empty() || !sheet.TextMatrix(i, core::Level2No).empty() ||
-                          !sheet.TextMatrix(i, core::Level3No).empty();
+    const bool numbered = !level1.empty() || !level2.empty() || !level3.empty();
     if (normBelow && numbered) mark = "2";
-    if (sheet.TextMatrix(i, core::AdjustState) == "DJ") mark = "2";
-    grid.SetTextMatrix(r, kMarkCol, mark);
-    if (mark == "2") window.PricedTotal += Number(grid, r, 5);
+    if (adjustText == "DJ") mark = "2";
+    texts[kMarkCol] = mark;
+    grid.SetRowTexts(r, texts, kBillCols);
+    line.priced = mark == "2";
+    line.liabilityText = mark == "8002";
+    line.mark = LenientNumber(mark);
+    line.amount = LenientNumber(amount);
+    if (line.priced) window.PricedTotal += line.amount;
+    return line;
 }
 
 // Steps 7 and 8: the all-risk amount from the priced lines, the first liability row from the sheet.
-void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, bool cents) {
+void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<BillLine>& lines, bool cents) {
     ui::Grid& grid = window.VSFlexGrid1;
     core::SplitBuffers& split = window.State().split;
     const int last = grid.Rows() - 1;
     for (int r = 1; r <= last; ++r) {
-        if (Number(grid, r, kMarkCol) != kAllRiskState) continue;
+        BillLine& line = lines[static_cast<std::size_t>(r)];
+        if (line.mark != kAllRiskState) continue;
         grid.SetTextMatrix(r, 3, "");
         grid.SetTextMatrix(r, 4, "");
         split.SplitText[1] = grid.TextMatrix(r, kMarkCol);
@@ -173,15 +216,19 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, bool cents) {
         const double rate = LenientNumber(split.SplitFields[2]);
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        grid.SetTextMatrix(r, 5, NumberText(amount));
+        const std::string text = NumberText(amount);
+        grid.SetTextMatrix(r, 5, text);
+        line.amount = LenientNumber(text);
     }
     for (int r = 1; r <= last; ++r) {
-        if (grid.TextMatrix(r, kMarkCol) != "8002") continue;
+        if (!lines[static_cast<std::size_t>(r)].liabilityText) continue;
         grid.SetTextMatrix(r, 3, "");
         grid.SetTextMatrix(r, 4, "");
         for (int i = 1; i < sheet.Rows(); ++i) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
-            grid.SetTextMatrix(r, 5, NumberText(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
+            const std::string text = NumberText(Yuan(Number(sheet, i, core::ConstructionCost), cents));
+            grid.SetTextMatrix(r, 5, text);
+            lines[static_cast<std::size_t>(r)].amount = LenientNumber(text);
             break;
         }
         break;
@@ -190,17 +237,18 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, bool cents) {
 
 // Step 9: each chapter row's amount is the unrounded sum of its counted rows; returns the chapter
 // total.
-double SumChapters(ui::Grid& grid) {
+double SumChapters(ui::Grid& grid, const std::vector<BillLine>& lines) {
     const int last = grid.Rows() - 1;
+    const auto line = [&](int r) -> const BillLine& { return lines[static_cast<std::size_t>(r)]; };
     double total = 0;
     for (int r = 1; r <= last; ++r) {
-        if (!IsChapterRow(grid, r)) continue;
+        if (!line(r).chapter) continue;
         if (r < last) {
             double sum = 0;
-            for (int below = r + 1; below <= last && !IsChapterRow(grid, below); ++below) {
-                const double mark = Number(grid, below, kMarkCol);
-                if (grid.TextMatrix(below, kMarkCol) == "2" || mark == kAllRiskState || mark == kLiabilityState)
-                    sum += Number(grid, below, 5);
+            for (int below = r + 1; below <= last && !line(below).chapter; ++below) {
+                const BillLine& counted = line(below);
+                if (counted.priced || counted.mark == kAllRiskState || counted.mark == kLiabilityState)
+                    sum += counted.amount;
             }
             grid.SetTextMatrix(r, 5, NumberText(sum));
         }
@@ -211,13 +259,14 @@ double SumChapters(ui::Grid& grid) {
 
 // Step 10: the sheets; a chapter always opens one, a sheet holds 32 lines below its first row.
 // Returns the sheet count.
-std::int32_t NumberBillSheets(frmdywj& window, const ui::Grid& sheet) {
+std::int32_t NumberBillSheets(frmdywj& window, const ui::Grid& sheet, const std::vector<BillLine>& lines) {
     ui::Grid& grid = window.VSFlexGrid1;
     const int last = grid.Rows() - 1;
+    const auto chapter = [&](int r) { return lines[static_cast<std::size_t>(r)].chapter; };
     std::int32_t p = IsFreeTable(window.State()) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
     int n = 1;
     for (int r = 1; r <= last; ++r) {
-        if (IsChapterRow(grid, r)) {
+        if (chapter(r)) {
             grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
             ++p;
             grid.SetTextMatrix(r, kSheetCol, std::to_string(kChapterStep * p));
@@ -227,7 +276,7 @@ std::int32_t NumberBillSheets(frmdywj& window, const ui::Grid& sheet) {
         grid.SetTextMatrix(r, kSheetCol, std::to_string(p));
         ++n;
         if (n > kBillLinesASheet && r < last) {
-            if (!IsChapterRow(grid, r + 1)) ++p;
+            if (!chapter(r + 1)) ++p;
             n = 1;
         }
     }
@@ -455,18 +504,30 @@ void xd21bg(frmdywj& window) {
         const char* title = variant <= 1 ? "工  程  量  清  单" : "工程细目工程量清单";
         window.Text7.SetText(Ticked(window.Check18) ? "Bill of Quantities" : title);
         SetTitleCaption(window, title);
-        // 3 and 4.
-        ShapeBill(window, sheet.Rows(), variant);
-        // 5.
+        // 5 (first: a listing that will end well is shaped to the lines it lists).
         window.PricedTotal = 0;
         const int leftOut = BillRowsLeftOut(state, sheet);
         const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
+        std::vector<char> normRow(static_cast<std::size_t>(sheet.Rows()) + 1, 0);
+        int listed = 0;
+        for (int i = 1; i < sheet.Rows(); ++i) {
+            PrefetchCells(sheet, i + kPrefetchRows, {core::NormNo});
+            normRow[static_cast<std::size_t>(i)] = IsNormRow(sheet, i);
+            if (i <= lastListed && !normRow[static_cast<std::size_t>(i)]) ++listed;
+        }
+        // 3 and 4.
+        ShapeBill(window, leftOut == 0 ? sheet.Rows() : listed + 1, variant);
         // 6.
         std::int32_t chapterCounter = kChapterStep;
+        std::vector<BillLine> lines(1);
+        lines.reserve(static_cast<std::size_t>(listed) + 1);
         int r = 1;
         for (int i = 1; i <= lastListed; ++i) {
-            if (IsNormRow(sheet, i)) continue;
-            ListBillRow(window, sheet, i, r, chapterCounter, cents);
+            PrefetchCells(sheet, i + kPrefetchRows,
+                          {core::Level1No, core::Level3No, core::RowUnit, core::Quantity, core::AdjustState,
+                           core::ConstructionCost, core::UnitPrice});
+            if (normRow[static_cast<std::size_t>(i)]) continue;
+            lines.push_back(ListBillRow(window, sheet, i, r, normRow[static_cast<std::size_t>(i) + 1] != 0, chapterCounter, cents));
             ++r;
         }
         if (leftOut == 0)
@@ -474,10 +535,10 @@ void xd21bg(frmdywj& window) {
                                 " is none of 16, 12 and 14");
         grid.SetRows(r);
         // 7 to 9.
-        PriceInsuranceRows(window, sheet, cents);
-        const double total = SumChapters(grid);
+        PriceInsuranceRows(window, sheet, lines, cents);
+        const double total = SumChapters(grid, lines);
         // 10 and 11.
-        const std::int32_t sheets = NumberBillSheets(window, sheet);
+        const std::int32_t sheets = NumberBillSheets(window, sheet, lines);
         // 12 (before the captions, which are the last writes of a build).
         TidyCells(grid, 1, grid.Rows() - 1, 3, 5);
         // A blank bill goes to bidders: no build may show its prices while the box stays ticked.

@@ -104,7 +104,7 @@ void frmdywj::BuildControls() {
     SSTab1.SetTabsPerRow(5);
     for (const char* caption : kTabCaptions) SSTab1.AddTab(caption);
     SSTab1.SetTab(TabReport);
-    Place(SSTab1, 0, 0, Width() - 150, Height() - 900);
+    Place(SSTab1, 0, 0, ScaleWidth() - 150, ScaleHeight() - 900);
 
     // Tab "报表".
     Place(Frame1, 120, 720, 9780, 4560);
@@ -335,7 +335,7 @@ void frmdywj::BuildControls() {
                    {Command6, "到Excel", kButtonWidth}, {Command9, "单价×系数", 1095},
                    {Command11, "", kButtonHeight},     {Command1, "关闭", kButtonWidth}};
     for (const auto& b : buttons) {
-        b.button.Move(0, Height() - 795, b.width, kButtonHeight);
+        b.button.Move(0, ScaleHeight() - 795, b.width, kButtonHeight);
         b.button.SetCaption(b.caption);
     }
     Command6.SetToolTipText("打印格式需另行设置");
@@ -671,8 +671,8 @@ void frmdywj::Form_Resize() {
     ui::trap(app_.Ui(), kResizeFailed, [&] {
         if (Width() < kMinWidth) SetWidth(kMinWidth);
         if (Height() < kMinHeight) SetHeight(kMinHeight);
-        SSTab1.SetWidth(Width() - 150);
-        SSTab1.SetHeight(Height() - 900);
+        SSTab1.SetWidth(ScaleWidth() - 150);
+        SSTab1.SetHeight(ScaleHeight() - 900);
         const ui::Twips tabWidth = SSTab1.Width();
         VSFlexGrid1.SetWidth(tabWidth - 160);
         VSFlexGrid1.SetHeight(std::max(0, SSTab1.Height() - (HasBar(State().report.CurrentReportTable) ? 1540 : 1040)));
@@ -685,14 +685,14 @@ void frmdywj::Form_Resize() {
         if (SSTab1.Height() - 840 > 0) Frame19.SetHeight(SSTab1.Height() - 840);
         if (Frame19.Height() - 525 > 0) List2.SetHeight(Frame19.Height() - 525);
 
-        const ui::Twips top = Height() - 795;
+        const ui::Twips top = ScaleHeight() - 795;
         Command2.Move(0, top);
         Command5.Move(0, top);
         Command3.Move(Command2.Left() + Command2.Width() - 15, top);
         Command4.Move(2280, top);
         Command6.Move(Command4.Left() + Command4.Width() - 15, top);
         Command9.Move(Command6.Left() + Command6.Width() - 15, top);
-        const ui::Twips closeLeft = Width() - 135 - Command1.Width();
+        const ui::Twips closeLeft = ScaleWidth() - 135 - Command1.Width();
         Command1.Move(closeLeft > 0 ? closeLeft : 6360, top);
         Command11.Move(5280, top);
 

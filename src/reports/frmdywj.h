@@ -301,6 +301,9 @@ public:
     void RestoreSettingsRecord();
     // The header corner texts, the sign-off texts and "有页脚" of the table on show.
     void Subbtmcsz();
+    // 附18 in form 4 names the item of the sheet on show in its header corners: every sheet's item
+    // builder writes them again, so that each page and each worksheet names its own item.
+    void ShowAnnex18ItemCorners();
     // The item lists, NormSheetNo and ItemSheetNo from the project sheet.
     void ScanItems();
     // Re-applies the defaults of the selected paper.

@@ -58,6 +58,14 @@ Group GroupOf(std::int16_t code) {
 
 }  // namespace
 
+void frmdywj::ShowAnnex18ItemCorners() {
+    if (State().report.CurrentReportTable != 48 || TableVariant() != 4) return;
+    // A row outside the sheet is a failure of the caller's step (its trap says so).
+    const ui::Grid& sheet = app_.Main().VSFlexGrid1;
+    Text12(1).SetText(base::text::Trim(sheet.Text(Annex18ItemRow, core::Level3No)));
+    Text12(3).SetText(base::text::Trim(sheet.Text(Annex18ItemRow, core::RowName)));
+}
+
 void frmdywj::Subbtmcsz() {
     ui::trap(app_.Ui(), kHeaderFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
         core::ModPubVar& state = State();
@@ -165,11 +173,9 @@ void frmdywj::Subbtmcsz() {
                     Text9.SetText("法定代表人或授权人");
                     Text10.SetText("");
                 } else if (code == 48 && variant == 4) {
-                    const ui::Grid& sheet = app_.Main().VSFlexGrid1;
                     set(0, "分项编号：");
-                    set(1, base::text::Trim(sheet.Text(Annex18ItemRow, core::Level3No)));
                     set(2, "项目名称：");
-                    set(3, base::text::Trim(sheet.Text(Annex18ItemRow, core::RowName)));
+                    ShowAnnex18ItemCorners();
                 }
                 break;
             }

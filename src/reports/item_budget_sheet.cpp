@@ -22,6 +22,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/item_entries.h"
 #include "reports/norm_number_text.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
@@ -156,8 +157,9 @@ void xd23bg(frmdywj& window) {
         picker.Clear();
         for (int row = 1; row < sheet.Rows(); ++row)
             if (IsNormRow(sheet, row)) picker.AddItem(ItemBudgetEntry(sheet, row));
-        // 3. Showing the first entry builds its sheet (and sets CurrentSheet) at once.
-        picker.SetText(picker.ListCount() > 0 ? picker.List(0) : std::string());
+        // 3. Showing the first entry builds its sheet (and sets CurrentSheet) at once, also when the
+        // picker shows that entry already from the last time the table was chosen.
+        ShowFirstEntry(picker);
         // 4 and 5: sheet 1 again, whatever the picker's event did.
         SetReportTitle(window, kTitle);
         bg23sz(window);

@@ -42,7 +42,8 @@ std::string NormNumberPrefixOf(std::string_view libraryTag, double normNo) {
 
 std::string StyledNormNumber(std::string_view normNo, std::int16_t style) {
     const std::string number = Trim(normNo);
-    return style == 1 ? core::ChapterSectionItemNumber(number) : number;
+    // Any value but 0 turns the style on, as the report tables read the setting.
+    return style != 0 ? core::ChapterSectionItemNumber(number) : number;
 }
 
 std::string NormNumberText(const NormNumberCells& cells, std::string_view prefix, std::int16_t style,

@@ -30,8 +30,8 @@ std::string_view ProvincePrefix(double normNo);
 // the trimmed tag (预, 概, 分, 综, 补, 企), nothing for an empty tag.
 std::string NormNumberPrefixOf(std::string_view libraryTag, double normNo);
 
-// A norm number in the style of the display option: style 1 gives a seven-digit code in the
-// chapter-section-item form (1001002 gives 1-1-2); any other style, or any other text, the trimmed
+// A norm number in the style of the display option: any style but 0 gives a seven-digit code in
+// the chapter-section-item form (1001002 gives 1-1-2); style 0, or any other text, the trimmed
 // text as it stands.
 std::string StyledNormNumber(std::string_view normNo, std::int16_t style);
 

@@ -23,12 +23,17 @@ void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int f
     grid.SetFrozenRows(0);
     grid.SetFrozenCols(0);
     grid.SetRows(0);
+    // No column of the table shown before stays either: dropping them all drops their widths,
+    // alignments, formats and merge flags, which SetCols alone keeps for the columns that remain.
+    grid.SetCols(0);
+    // The grid-wide settings that builders set, back as a window just opened has them: the table
+    // shown before must not merge, wrap or heighten the cells of this one.
+    grid.SetMergeCells(ui::MergeMode::Never);
+    grid.SetMergeCompare(ui::MergeCompare::Exact);
+    grid.SetWordWrap(false);
+    grid.SetRowHeightMin(0);
     grid.SetRows(rows);
     grid.SetCols(cols);
-    // The columns that remain keep their merge flags through SetCols: the table shown before must
-    // not merge cells of this one.
-    grid.SetMergeCol(-1, false);
-    grid.SetMergeRow(-1, false);
     grid.SetFixedRows(fixedRows);
     grid.SetFixedCols(fixedCols);
     grid.SetFontSize(9);

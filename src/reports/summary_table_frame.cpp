@@ -178,7 +178,7 @@ void NumberCellPass(ui::Grid& grid, int firstRow, int lastRow, const std::vector
     for (int row = firstRow; row <= lastRow; ++row) {
         for (const NumberColumn& column : columns) {
             FormatNumberCell(grid, row, column.col, column.mask, formatted);
-            const std::string text = grid.TextMatrix(row, column.col);
+            const std::string& text = grid.TextMatrix(row, column.col);  // read before the cell is written again
             const bool perSecond = column.indicator && base::text::Left(base::text::Trim(text), 1) == "/";
             const double v = base::LenientNumber(perSecond ? base::text::Mid(base::text::Trim(text), 2) : text);
             if (v == 0) grid.SetTextMatrix(row, column.col, "");

@@ -106,8 +106,10 @@ void xd08bg(frmdywj& window) {
         AddNorms(window, report.ItemNormRowIds, 0, std::min(window.Combo1.ListCount(), 4) - 1);
         Bg08hb(window);
         Bg08px(window);
-        // 6 and 7.
+        // 6 and 7. The grid holds sheet 1: the preview and the page texts read it from here, not
+        // from whatever sheet the table shown before was on.
         if (report.ItemSheetNo == 0) report.ItemSheetNo = 1;
+        report.CurrentSheet = 1;
         SetSheetCaption(window, 1, report.ItemSheetNo);
         window.Label3.SetCaption(SheetCountCaptionText(report.ItemSheetNo));
     });

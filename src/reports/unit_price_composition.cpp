@@ -238,7 +238,8 @@ private:
         std::array<double, 7> sums{};
         const int lastRow = sheet_.Rows() - 1;
         for (int row = i;; ++row) {
-            rc.RowFeeCursor = static_cast<std::int16_t>(row);
+            // The cursor is 16-bit: a row past its range fails the build with its message, never wraps.
+            rc.RowFeeCursor = base::ToInt16(row);
             if (N(row) >= 1 && Cell(row, core::ConstructionCost) != 0) {
                 calc::Gcjafjs(app_);
                 sums[0] += rc.LabourCost;

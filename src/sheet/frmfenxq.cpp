@@ -46,7 +46,6 @@ frmfenxq::frmfenxq(core::QfroadApp& app) : ui::Form("frmfenxq"), app_(app) {
     SetKeyPreview(true);
     SetStartPosition(ui::StartUpPosition::CenterOwner);
     Move(0, 0, kClientWidth, kClientHeight);
-    Move(0, 0, 2 * kClientWidth - ScaleWidth(), 2 * kClientHeight - ScaleHeight());
 
     ui::Label* labels[17] = {nullptr, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
                              &Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16};
@@ -300,8 +299,11 @@ void frmfenxq::GetSelection1(int& firstRow, int& firstCol, int& lastRow, int& la
 
 void frmfenxq::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        const ui::Twips w = Width();
-        const ui::Twips h = Height();
+        // The margins below count the outer size of the desktop this window was laid out on: the
+        // client area with a sizable frame's 120 × 405 twips round it (the button row 795 above
+        // that outer edge).
+        const ui::Twips w = ScaleWidth() + 120;
+        const ui::Twips h = ScaleHeight() + 405;
         if (w - 165 > 0) SSTab1.SetWidth(w - 165);
         if (h - 900 > 0) SSTab1.SetHeight(h - 900);
         if (SSTab1.Width() - 240 > 0) VSFlexGrid1.SetWidth(SSTab1.Width() - 240);

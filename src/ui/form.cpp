@@ -49,11 +49,14 @@ void Form::SetCaption(std::string caption) {
     Notify(Property::Caption);
 }
 
-void Form::SetRect(const Rect& rect, bool fromUser) {
+void Form::SetRect(const Rect& rect, bool fromUser, bool frameSized) {
     if (rect.width < 0 || rect.height < 0) throw base::Failure("form " + name_ + ": negative size");
     if (!fromUser && loaded_ && (rect.left != rect_.left || rect.top != rect_.top)) placedSinceLoad_ = true;
-    if (rect == rect_) return;
-    bool resized = rect.width != rect_.width || rect.height != rect_.height;
+    const bool resized = rect.width != rect_.width || rect.height != rect_.height;
+    // A size set by code is the designed client area; a place alone keeps the size's meaning.
+    const bool meaning = fromUser || resized || frameSized ? frameSized : frameSized_;
+    if (rect == rect_ && meaning == frameSized_) return;
+    frameSized_ = meaning;
     rect_ = rect;
     if (!fromUser) Notify(Property::Geometry);
     if (resized && loaded_) Resize.Fire();
@@ -65,14 +68,19 @@ void Form::SetWidth(Twips width) { SetRect({rect_.left, rect_.top, width, rect_.
 void Form::SetHeight(Twips height) { SetRect({rect_.left, rect_.top, rect_.width, height}, false); }
 void Form::Move(Twips left, Twips top) { SetRect({left, top, rect_.width, rect_.height}, false); }
 void Form::Move(Twips left, Twips top, Twips width, Twips height) { SetRect({left, top, width, height}, false); }
+void Form::MoveFrame(Twips left, Twips top, Twips width, Twips height) {
+    SetRect({left, top, width, height}, false, true);
+}
 
 Twips Form::ScaleWidth() const {
+    if (!frameSized_) return rect_.width;
     Twips frame = frameWidth_;
     if (frame < 0) frame = TwipsFromPixels(2 * EstimateFor(border_).side);
     return std::max(0, rect_.width - frame);
 }
 
 Twips Form::ScaleHeight() const {
+    if (!frameSized_) return rect_.height;
     Twips frame = frameHeight_;
     if (frame < 0) {
         FrameEstimate e = EstimateFor(border_);
@@ -201,9 +209,21 @@ void Form::UserActivated() { Activate.Fire(); }
 void Form::UserDeactivated() { Deactivate.Fire(); }
 
 void Form::UserResized(const Rect& outer, Twips clientWidth, Twips clientHeight) {
-    frameWidth_ = std::max(0, outer.width - clientWidth);
-    frameHeight_ = std::max(0, outer.height - clientHeight);
-    SetRect(outer, true);
+    const bool designed = outer.width == clientWidth && outer.height == clientHeight;
+    const Twips scaleWidth = ScaleWidth();
+    const Twips scaleHeight = ScaleHeight();
+    const bool resized = outer.width != rect_.width || outer.height != rect_.height;
+    if (!designed) {
+        frameWidth_ = std::max(0, outer.width - clientWidth);
+        frameHeight_ = std::max(0, outer.height - clientHeight);
+    }
+    // A report of the model's own size without a frame round it (the window manager has not framed
+    // the window yet, or the size is the designed client area) keeps the size's meaning.
+    const bool frameSized = designed ? (!resized && frameSized_) : true;
+    SetRect(outer, true, frameSized);
+    // The frame or the menu bar took another share of the same window (a window manager tells its
+    // frame late): the client area changed, and what is laid out in it follows.
+    if (!resized && loaded_ && (ScaleWidth() != scaleWidth || ScaleHeight() != scaleHeight)) Resize.Fire();
 }
 
 void Form::UserStateChanged(WindowState state) {

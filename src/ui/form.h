@@ -78,7 +78,10 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
 
-    // Outer geometry in twips (border, caption and menu bar included). A size change on a loaded
+    // Geometry in twips. The left and top are the frame's. A size set by code (the window's
+    // designed size) is its client area: the window manager's frame, caption and the menu bar come
+    // on top of it. A size the user gave (dragging, maximising) or one restored from what an earlier
+    // run stored (MoveFrame) is the frame's: FrameSized() tells which. A size change on a loaded
     // form fires Resize, as it does when the user resizes the window.
     Twips Left() const { return rect_.left; }
     Twips Top() const { return rect_.top; }
@@ -91,8 +94,12 @@ public:
     void SetHeight(Twips height);
     void Move(Twips left, Twips top);
     void Move(Twips left, Twips top, Twips width, Twips height);
-    // The client area (inside the border, below caption and menu bar). The binding reports the
-    // real one; until it does, it is estimated from the border style and the menu bar.
+    // A place and size stored from the window's frame (the main window's settings): the frame's.
+    void MoveFrame(Twips left, Twips top, Twips width, Twips height);
+    bool FrameSized() const { return frameSized_; }
+    // The client area (inside the border, below caption and menu bar): a designed size is all client
+    // area. Of a frame's size the binding reports the real one; until it does, it is estimated from
+    // the border style and the menu bar.
     Twips ScaleWidth() const;
     Twips ScaleHeight() const;
 
@@ -182,7 +189,9 @@ public:
     void UserActivated();    // fires Activate
     void UserDeactivated();  // fires Deactivate
     // The window system moved or sized the window; clientWidth/Height are the real client area.
-    // Fires Resize when the size changed; no notice goes back to the binding.
+    // An outer size equal to the client size keeps a designed size as it is (the frame is on top
+    // of it); any other is the frame's. Fires Resize when the size changed; no notice goes back to
+    // the binding.
     void UserResized(const Rect& outer, Twips clientWidth, Twips clientHeight);
     void UserStateChanged(WindowState state);  // minimised, maximised, restored by the user
 
@@ -204,13 +213,14 @@ private:
     void SetActiveControl(Control* control, bool notify);
     void ComponentNotice(Component& component, Property property, int item);
     void Notify(Property property);
-    void SetRect(const Rect& rect, bool fromUser);
+    void SetRect(const Rect& rect, bool fromUser, bool frameSized = false);
 
     std::string name_;
     std::string caption_;
     Rect rect_{0, 0, 4800, 3600};
     Twips frameWidth_ = -1;  // outer less client size, once the binding reported it (-1: estimate)
     Twips frameHeight_ = -1;
+    bool frameSized_ = false;  // the size is the frame's, not the designed client area
     BorderStyle border_ = BorderStyle::Sizable;
     WindowState state_ = WindowState::Normal;
     StartUpPosition startPosition_ = StartUpPosition::WindowsDefault;

@@ -145,8 +145,16 @@ std::pair<std::size_t, std::size_t> Grid::Impl::Isolate(int row, int col1, int c
     auto& runs = rows[static_cast<std::size_t>(row)].cells;
     if (runs.empty()) {
         if (!fill) return {0, 0};
+        // Room for the few runs a report row gets, column block by column block.
+        runs.reserve(4);
         runs.emplace_back(col1, col2);
         return {0, 1};
+    }
+    // Cells right of every run: one run more at the end, in place.
+    if (runs.back().lastCol < col1) {
+        if (!fill) return {runs.size(), runs.size()};
+        runs.emplace_back(col1, col2);
+        return {runs.size() - 1, runs.size()};
     }
     // A run that reaches over a border is cut there.
     auto cut = [&runs](int col) {

@@ -302,10 +302,13 @@ bool Grid::CellsEqualForMerge(int row1, int col1, int row2, int col2) const {
 
 bool Grid::RowRunMerges(int row, int col) const {
     bool restrict = mergeCells_ == MergeMode::RestrictRows || mergeCells_ == MergeMode::RestrictAll;
-    // Under the restriction the same pair of cells must merge in the row above, and so on up.
+    // Under the restriction the same pair of cells must merge in the row above, and so on up
+    // through the rows marked for merging; a row above that is not marked (a head, a line of
+    // another kind) restricts nothing, or a block of marked rows could never merge at all.
     for (int r = row; r >= 0; --r) {
-        bool merges = impl_->rows[static_cast<std::size_t>(r)].merge && MergeAllowed(r, col) && MergeAllowed(r, col + 1) &&
-                      CellsEqualForMerge(r, col, r, col + 1);
+        const bool marked = impl_->rows[static_cast<std::size_t>(r)].merge;
+        if (r < row && !marked) return true;
+        bool merges = marked && MergeAllowed(r, col) && MergeAllowed(r, col + 1) && CellsEqualForMerge(r, col, r, col + 1);
         if (!merges) return false;
         if (!restrict) return true;
     }
@@ -314,9 +317,11 @@ bool Grid::RowRunMerges(int row, int col) const {
 
 bool Grid::ColRunMerges(int row, int col) const {
     bool restrict = mergeCells_ == MergeMode::RestrictColumns || mergeCells_ == MergeMode::RestrictAll;
+    // The same for the columns on the left: those marked for merging restrict, the others do not.
     for (int c = col; c >= 0; --c) {
-        bool merges = impl_->cols[static_cast<std::size_t>(c)].merge && MergeAllowed(row, c) && MergeAllowed(row + 1, c) &&
-                      CellsEqualForMerge(row, c, row + 1, c);
+        const bool marked = impl_->cols[static_cast<std::size_t>(c)].merge;
+        if (c < col && !marked) return true;
+        bool merges = marked && MergeAllowed(row, c) && MergeAllowed(row + 1, c) && CellsEqualForMerge(row, c, row + 1, c);
         if (!merges) return false;
         if (!restrict) return true;
     }

@@ -359,6 +359,7 @@ public:
             if (block.run) AddRun(*block.run);
             if (block.table) {
                 FlushLine(nullptr);
+                KeepOpenLine();
                 AddTable(*block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
             }
         }
@@ -377,6 +378,9 @@ private:
 
     LaidOutPage& Page() { return pages_.back(); }
 
+    bool openLine_ = false;  // the last text ended in a line break: its empty line is pending
+    Font openLineFont_;
+
     void NewPage() {
         LaidOutPage page;
         page.width = doc_.PageWidth();
@@ -390,12 +394,30 @@ private:
         if (y_ + h > bottom_ && y_ > top_) NewPage();
     }
 
+    // Where the document says so, a text that ends in a line break closes its paragraph there,
+    // and the line the break opens is an empty line of its own (a title, then one empty line)
+    // unless the text that follows goes on in the same font (lines of one block appended one by
+    // one). Before a table, or before text in another font, that line is kept; at the end of the
+    // document it is not, so that it never starts a page of its own.
     void AddRun(const TextRun& run) {
+        if (run.text.empty()) return;
+        if (openLine_ && !(run.font == openLineFont_)) KeepOpenLine();
+        openLine_ = false;
         std::vector<std::string> parts = SplitLines(run.text);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (i > 0) FlushLine(&run.font);
             if (!parts[i].empty()) line_.push_back({parts[i], run.font, run.align});
         }
+        if (doc_.TrailingBreakKeepsLine() && parts.size() > 1 && parts.back().empty()) {
+            openLine_ = true;
+            openLineFont_ = run.font;
+        }
+    }
+
+    void KeepOpenLine() {
+        if (!openLine_) return;
+        openLine_ = false;
+        if (line_.empty()) FlushLine(&openLineFont_);
     }
 
     // Ends the line: its height is that of its tallest font (of the breaking run when it is empty).
@@ -555,7 +577,7 @@ private:
                     PlacedText placed{Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
                                       cell.text, t.CellFont(r, c), t.CellAlign(r, c), true, {}};
                     if (fit_) {
-                        FittedText fitted = FitCellText(cell.text, placed.font, placed.box.width, placed.box.height, measure_);
+                        FittedText fitted = FitCellText(cell.text, placed.font, placed.box.width, placed.box.height, measure_, t.Breaks());
                         placed.font.size = fitted.size;
                         placed.lines = std::move(fitted.lines);
                     } else {
@@ -641,7 +663,7 @@ struct Piece {
     double gapWidth = 0, width = 0;  // at the font's own size
 };
 
-std::vector<Piece> PiecesOf(std::string_view line) {
+std::vector<Piece> PiecesOf(std::string_view line, CellBreaks breaks) {
     std::vector<Piece> pieces;
     Piece current;
     std::string gap;
@@ -671,6 +693,10 @@ std::vector<Piece> PiecesOf(std::string_view line) {
         current.text += character;
         lastIdeographic = ideographic;
         glueNext = Opening(code);
+        if (code == U',' && breaks == CellBreaks::AlsoAfterCommas && i < line.size()) {
+            pieces.push_back(std::move(current));
+            current = Piece();
+        }
     }
     if (!current.text.empty()) pieces.push_back(std::move(current));
     return pieces;
@@ -734,7 +760,7 @@ bool IsNumberText(std::string_view text) {
 }
 
 FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
-                       const TextWidthMeasure& measure) {
+                       const TextWidthMeasure& measure, CellBreaks breaks) {
     FittedText fitted{SplitLines(text), font.size};
     if (width <= 0) return fitted;
     const auto count = static_cast<Twips>(fitted.lines.size());
@@ -747,7 +773,7 @@ FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twi
     const int smallest = IsNumberText(text) ? 1 : std::min(own, static_cast<int>(std::lround(kSmallestCellTextSize * 20)));
     std::vector<std::vector<Piece>> lines;
     for (const std::string& line : fitted.lines) {
-        std::vector<Piece> pieces = PiecesOf(line);
+        std::vector<Piece> pieces = PiecesOf(line, breaks);
         for (Piece& p : pieces) {
             p.width = measure(font, p.text);
             p.gapWidth = p.gap.empty() ? 0 : measure(font, p.gap);
@@ -833,10 +859,11 @@ Twips LineHeight(const Font& font) {
     return static_cast<Twips>(std::lround(font.size * 20 * LineSpacing(font.name)));
 }
 
-Twips WrappedTextHeight(std::string_view text, const Font& font, Twips cellWidth, const TextWidthMeasure& measure) {
+Twips WrappedTextHeight(std::string_view text, const Font& font, Twips cellWidth, const TextWidthMeasure& measure,
+                        CellBreaks breaks) {
     // No height limit: the text wraps at its own size and never shrinks for want of lines.
     constexpr Twips kAnyHeight = 1 << 30;
-    const FittedText fitted = FitCellText(text, font, cellWidth - 2 * kCellPadding, kAnyHeight, measure);
+    const FittedText fitted = FitCellText(text, font, cellWidth - 2 * kCellPadding, kAnyHeight, measure, breaks);
     return static_cast<Twips>(fitted.lines.size()) * LineHeight(font) + 2 * kRowMargin;
 }
 

@@ -57,6 +57,11 @@ struct PageCell {
     CellEdges edges;
 };
 
+// Where a cell's line may break besides the blanks and Chinese characters: also after each comma,
+// for records whose fields are joined by commas without a blank ("1,181.1,999,8910,-1"), which
+// could not wrap otherwise.
+enum class CellBreaks : int { Words = 0, AlsoAfterCommas = 1 };
+
 // A table of the document. Rows and columns count from 1; a block is first row, first column, last
 // row, last column, and a block outside the counts is a Failure.
 // The row height of a page-table row never set: as high as its texts need.
@@ -101,6 +106,9 @@ public:
     // The rows of the block get no line over them (the table's border style would draw one).
     void SetNoLineAbove(int firstRow, int lastRow);
     bool NoLineAbove(int row) const;
+    // Where the cells' lines may break when they wrap; Words until set.
+    CellBreaks Breaks() const { return breaks_; }
+    void SetBreaks(CellBreaks breaks) { breaks_ = breaks; }
 
     // The font of a cell with the table's font under its own settings.
     Font CellFont(int row, int col) const;
@@ -125,6 +133,7 @@ private:
     std::vector<Twips> heights_;
     std::vector<Alignment> colAligns_;
     std::vector<char> noLineAbove_;
+    CellBreaks breaks_ = CellBreaks::Words;
 };
 
 // A run of paragraph text with the font and alignment it was appended under.
@@ -166,6 +175,13 @@ public:
     void SetMarginBottom(Twips t) { marginBottom_ = t; }
     void SetMarginHeader(Twips t) { marginHeader_ = t; }
     void SetMarginFooter(Twips t) { marginFooter_ = t; }
+
+    // Whether a text that ends in a line break leaves the empty line it opens (a title followed by
+    // one empty line): kept before a table or before text in another font, taken up by text that
+    // goes on in the same font, dropped at the document's end. Off unless set: the line break then
+    // only ends its line. The report tables' pages set it on.
+    bool TrailingBreakKeepsLine() const { return trailingBreakKeepsLine_; }
+    void SetTrailingBreakKeepsLine(bool on) { trailingBreakKeepsLine_ = on; }
 
     // ---- The page footer: one line at the foot of every page. Its text has three parts at "|"
     // (left, centre, right; a further "|" belongs to the right part), in which every "%d" stands
@@ -254,6 +270,7 @@ private:
     PageOrientation orientation_ = PageOrientation::Portrait;
     Twips marginLeft_ = 1440, marginTop_ = 1440, marginRight_ = 1440, marginBottom_ = 1440;
     Twips marginHeader_ = 0, marginFooter_ = 0;
+    bool trailingBreakKeepsLine_ = false;
     std::string footerText_;
     Font footerFont_{"宋体", 10};
     Font font_{"宋体", 10};
@@ -334,13 +351,14 @@ bool IsNumberText(std::string_view text);
 // that fits width and height (a single line is not held to the height). The test of the common
 // case measures each line once.
 FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
-                       const TextWidthMeasure& measure);
+                       const TextWidthMeasure& measure, CellBreaks breaks = CellBreaks::Words);
 
 // The height a row needs for a cell's text wrapped within the cell's width (padding off) at the
 // font's own size, its lines as high as LineHeight and the row's margin as a row of unset height
 // gets: what a renderer sets for a row whose text runs over several lines, so that every output
 // draws the lines it measured.
-Twips WrappedTextHeight(std::string_view text, const Font& font, Twips cellWidth, const TextWidthMeasure& measure);
+Twips WrappedTextHeight(std::string_view text, const Font& font, Twips cellWidth, const TextWidthMeasure& measure,
+                        CellBreaks breaks = CellBreaks::Words);
 
 // The height of each row of the table as the layout gives it (index 1 to Rows()): its own, or as
 // high as its texts' lines need.

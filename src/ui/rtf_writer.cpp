@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <vector>
 
+#include "base/atomic_file.h"
 #include "base/failure.h"
 #include "base/paths.h"
 #include "base/text_file.h"
@@ -145,6 +145,7 @@ public:
             if (block.run) AddRun(*block.run, body);
             if (block.table) {
                 if (!line_.empty()) FlushLine(nullptr, body);
+                KeepOpenLine(body);
                 AddTable(*block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None), body);
             }
         }
@@ -230,8 +231,12 @@ private:
     }
 
     // The runs of a paragraph text: a "\r\n" ends the line (an empty line takes the breaking run's
-    // height, as the layout gives it).
+    // height, as the layout gives it). A text that ends in "\r\n" leaves the empty line it opens
+    // pending, kept before a table or text in another font, as the layout keeps it.
     void AddRun(const TextRun& run, std::string& body) {
+        if (run.text.empty()) return;
+        if (openLine_ && !(run.font == openLineFont_)) KeepOpenLine(body);
+        openLine_ = false;
         std::string_view rest = run.text;
         for (;;) {
             const std::size_t at = rest.find("\r\n");
@@ -240,8 +245,21 @@ private:
             if (at == std::string_view::npos) break;
             FlushLine(&run.font, body);
             rest = rest.substr(at + 2);
+            if (rest.empty() && doc_.TrailingBreakKeepsLine()) {
+                openLine_ = true;
+                openLineFont_ = run.font;
+                break;
+            }
         }
     }
+
+    void KeepOpenLine(std::string& body) {
+        if (!openLine_) return;
+        openLine_ = false;
+        if (line_.empty()) FlushLine(&openLineFont_, body);
+    }
+    bool openLine_ = false;
+    Font openLineFont_;
 
     void FlushLine(const Font* breakFont, std::string& body) {
         bool has[3] = {false, false, false};
@@ -351,7 +369,7 @@ private:
                     Font font = t.CellFont(r0, c0);
                     Twips height = 0;
                     for (int k = r0; k <= lastRow; ++k) height += heights[k];
-                    font.size = FitCellText(cell.text, font, xs[lastCol] - xs[c0 - 1] - 2 * kCellPadding, height, estimate).size;
+                    font.size = FitCellText(cell.text, font, xs[lastCol] - xs[c0 - 1] - 2 * kCellPadding, height, estimate, t.Breaks()).size;
                     cells += ExactSpacing(LineHeight(font)) + " " + Group(font, cell.text);
                 }
                 cells += "\\cell\n";
@@ -373,11 +391,11 @@ std::string RtfText(const PageDocument& document) { return Writer(document).Run(
 
 void WriteRtfFile(const PageDocument& document, const std::filesystem::path& path) {
     const std::string text = RtfText(document);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw base::Failure("cannot write the RTF file " + base::NativePath(path));
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw base::Failure("cannot write the RTF file " + base::NativePath(path));
+    try {
+        base::WriteFileAtomically(path, text);
+    } catch (const base::Failure& failure) {
+        throw base::Failure("cannot write the RTF file " + base::NativePath(path) + ": " + failure.what());
+    }
 }
 
 }  // namespace ui

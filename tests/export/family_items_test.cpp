@@ -130,8 +130,9 @@ TEST_F(ItemWorksheets, ThreeItemsGiveThreeWorksheetsWithoutAQuestion) {
         ExpectCellsOf("3", {{"A2", "202-1  细目2"}, {"A5", "行2.0"}, {"A7", "行2.2"}, {"A8", ""}});
         for (const char* sheet : {"1", "2", "3"})
             for (const auto& [key, value] : dump)
-                if (key.rfind(std::string(sheet) + "!", 0) == 0 && key.find(".value") != std::string::npos)
+                if (key.rfind(std::string(sheet) + "!", 0) == 0 && key.find(".value") != std::string::npos) {
                     EXPECT_EQ(value.find("前置"), std::string::npos) << key;
+                }
         EXPECT_EQ(At(dump, "1!titles"), "$1:$4");
         EXPECT_EQ(At(dump, "1!paper"), "9");
         EXPECT_EQ(At(dump, "1!orientation"), code == 55 ? "landscape" : "portrait");

@@ -172,7 +172,9 @@ TEST_F(MatrixFamily, Annex32VariantsByRowCount) {
         EXPECT_EQ(Style(ws, A("H", closing).c_str()).vertical, ui::VAlign::Centre);
         EXPECT_EQ(Value(ws, A("O", closing).c_str()), std::to_string(c.rows - 1) + ",14");
         EXPECT_EQ(Value(ws, "E3").substr(0, std::string(c.e3).size()), c.e3);
-        if (!*c.e3) EXPECT_EQ(Value(ws, "E3"), "");
+        if (!*c.e3) {
+            EXPECT_EQ(Value(ws, "E3"), "");
+        }
         ExpectCells(ws, {{"A2", "编制范围：K0+000～K12+500"}, {"M2", "第2页  共5页"}, {"A3", "分项编号：二1"},
                          {"N4", "H0,13"}, {"O9", "H5,14"}});
         EXPECT_TRUE(Centred(ws, "N5"));

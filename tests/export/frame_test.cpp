@@ -182,15 +182,16 @@ TEST_F(Press, EachPressWritesANewFileAndTheDesktopOpensIt) {
     EXPECT_EQ(exports::ExportFileStem(1000, 2024, 12, 1, 9, 5, 7), "表_20241201-090507");
 }
 
-TEST_F(Press, ARefusingDesktopShowsTheMessageAndWhereTheWorkbookWasWritten) {
+TEST_F(Press, ARefusingDesktopSaysTheWorkbookWasWrittenWhereAndThatNothingOpensIt) {
     Table01();
     ui.SetDesktopOpens(false);
-    ui.ExpectMessage(std::string(exports::kExportFailed));
+    ui.ExpectMessage("工作簿已写好");
     exports::dexcel20(app, window);
     ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
     const std::filesystem::path file = ui.OpenedDocuments()[0];
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。\n\n工作簿已保存在：" + file.string());
+    EXPECT_EQ(ui.Messages()[0].text, "工作簿已写好，保存在：" + file.string() +
+                                         "\n\n没有找到能打开它的程序，请用电子表格程序打开这个文件。");
     EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
     EXPECT_EQ(ui.Messages()[0].buttons, ui::MsgButtons::OK);
     EXPECT_EQ(ui.Messages()[0].title, "信息提示");

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/text.h"
+#include "core/sheet_columns.h"
 #include "export/page_loop.h"
 #include "sample_export.h"
 #include "support/xlsx_readback.h"
@@ -69,6 +72,36 @@ TEST_F(SampleBillMatrices, Annex18OneWorksheetPerItem) {
     EXPECT_EQ(At(d, "1!A4.border"), "thin|thin|thin|thin");
     EXPECT_EQ(At(d, "1!width.B"), "15.7109375");  // 15 characters and the cell padding, as files store them
     EXPECT_EQ(At(d, "Sheet1!A1.value"), "");
+}
+
+// Form 4 names the item of each worksheet in A2 and A3, from its own 项's row of the project sheet:
+// 分项编号 its Level3No, 项目名称 its RowName, both trimmed. Every item of the sample has at most
+// four 细目, so worksheet k is the k-th 项 of the picker.
+TEST_F(SampleBillMatrices, Annex18Form4NamesEachWorksheetsOwnItem) {
+    Choose("附18  单价分析表（云南）");
+    report->Combo15.UserSelected(report->Combo15.FindItem("4   变体单价分析表(4-3)"));
+    ui.ClearMessages();
+    ASSERT_EQ(report->TableVariant(), 4);
+    std::vector<std::string> entries;
+    for (int i = 0; i < report->Combo2.ListCount(); ++i) entries.push_back(report->Combo2.List(i));
+    ASSERT_EQ(entries.size(), 13u);
+    const qftest::XlsxDump d = PressAllSheets(13);
+    EXPECT_EQ(At(d, "sheets"), Names(13));
+    for (int k = 1; k <= 13; ++k) {
+        const std::string& entry = entries[static_cast<std::size_t>(k - 1)];
+        SCOPED_TRACE(entry);
+        int row = 1;
+        while (row < sheet.Rows() && sheet.Text(row, core::RowName) + "  /" + sheet.Text(row, core::RowId) != entry) ++row;
+        ASSERT_LT(row, sheet.Rows());
+        const std::string ws = std::to_string(k) + "!";
+        EXPECT_EQ(At(d, ws + "A2.value"), "分项编号：" + base::text::Trim(sheet.Text(row, core::Level3No)));
+        EXPECT_EQ(At(d, ws + "A3.value"), "项目名称：" + base::text::Trim(sheet.Text(row, core::RowName)));
+        EXPECT_EQ(At(d, ws + "E3.value").substr(0, 9), "单位：");
+    }
+    // Two of them as the sample's sheet reads.
+    EXPECT_EQ(At(d, "1!A3.value"), "项目名称：临时道路修建、养护与拆除");
+    EXPECT_EQ(At(d, "2!A3.value"), "项目名称：挖土方");
+    EXPECT_EQ(At(d, "13!A2.value").substr(0, 15), "分项编号：");
 }
 
 // 附32: the same thirteen 项, three 细目 a sheet, in the 16-point title.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -148,10 +149,15 @@ TEST_F(CostTables, Table03OfASmallBudget) {
     EXPECT_EQ(Grid().TextMatrix(6, 3), "0.5");
     Tick(window->Check19, false);
 
-    // Norm numbers as stored, then hidden (the window opens with them hidden).
-    state.display.NormNumberStyle = 0;
-    reports::xd03bg(*window);
-    EXPECT_EQ(Grid().TextMatrix(4, 0), "2028006");
+    // Norm numbers as stored with the style off (0); any other value turns it on, then hidden (the
+    // window opens with them hidden).
+    const std::pair<std::int16_t, const char*> styles[] = {{2, "2-28-6"}, {-1, "2-28-6"}, {0, "2028006"}};
+    for (const auto& [style, shown] : styles) {
+        SCOPED_TRACE(style);
+        state.display.NormNumberStyle = style;
+        reports::xd03bg(*window);
+        EXPECT_EQ(Grid().TextMatrix(4, 0), shown);
+    }
     Tick(window->Check7, true);
     reports::xd03bg(*window);
     EXPECT_EQ(Grid().TextMatrix(4, 0), "");

@@ -1,10 +1,15 @@
-// One report window over the computed sample budget, the tables chosen one after another: a table
-// whose builder merges no cell shows none, whatever the tables before it merged (their merge flags
-// stay with the report grid's columns otherwise).
+// One report window over the computed samples, the tables chosen one after another: a table whose
+// builder merges no cell shows none, whatever the tables before it merged (their merge flags stay
+// with the report grid's columns otherwise); and every table, chosen after any other, shows the grid
+// it shows in a window just opened: the merge mode, widths, alignments and colours of the table
+// before it do not stay.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
+#include "grid_snapshot.h"
 #include "report_fixture.h"
 #include "ui/grid.h"
 
@@ -61,5 +66,58 @@ TEST_F(MergeFlagsHandover, TablesWithoutMergesAfterTheWideTables) {
     }
     EXPECT_TRUE(ui.Messages().empty()) << ui.Messages().front().text;
 }
+
+// An order of the tables 0..n-1 in which every table follows every other once: an Euler circuit of
+// the complete directed graph (every node has as many ways in as out), walked by Hierholzer.
+std::vector<int> EveryPairInTurn(int n) {
+    std::vector<std::vector<int>> next(static_cast<std::size_t>(n));
+    for (int a = 0; a < n; ++a)
+        for (int b = n - 1; b >= 0; --b)
+            if (a != b) next[static_cast<std::size_t>(a)].push_back(b);
+    std::vector<int> stack{0}, order;
+    while (!stack.empty()) {
+        std::vector<int>& out = next[static_cast<std::size_t>(stack.back())];
+        if (out.empty()) {
+            order.push_back(stack.back());
+            stack.pop_back();
+        } else {
+            stack.push_back(out.back());
+            out.pop_back();
+        }
+    }
+    return {order.rbegin(), order.rend()};
+}
+
+class EveryTableAfterEveryOther : public MergeFlagsHandover {
+protected:
+    void ExpectFreshGrids(const char* sample, std::int16_t kind) {
+        OpenSample(sample, kind);
+        const std::vector<std::string> tables = ComboItems(window->Combo11);
+        ASSERT_GT(tables.size(), 5u);
+        std::map<std::string, std::vector<std::string>> fresh;
+        for (const std::string& table : tables) {
+            OpenWindow();
+            Choose(table);
+            fresh[table] = rtest::GridSnapshot(window->VSFlexGrid1);
+        }
+        OpenWindow();
+        const std::vector<int> order = EveryPairInTurn(static_cast<int>(tables.size()));
+        ASSERT_EQ(order.size(), tables.size() * (tables.size() - 1) + 1);
+        int mismatches = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const std::string& table = tables[static_cast<std::size_t>(order[i])];
+            Choose(table);
+            if (i == 0) continue;
+            const std::string difference = rtest::FirstDifference(fresh[table], rtest::GridSnapshot(window->VSFlexGrid1));
+            if (difference.empty()) continue;
+            ADD_FAILURE() << table << " after " << tables[static_cast<std::size_t>(order[i - 1])] << ":\n" << difference;
+            ASSERT_LT(++mismatches, 12) << "and more";
+        }
+    }
+};
+
+TEST_F(EveryTableAfterEveryOther, SampleBill) { ExpectFreshGrids("示例清单.gqf", core::BillOfQuantities); }
+
+TEST_F(EveryTableAfterEveryOther, SampleBudget) { ExpectFreshGrids("示例预算.ggy", core::Budget); }
 
 }  // namespace merge_flags_handover_test

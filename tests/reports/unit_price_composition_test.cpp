@@ -216,6 +216,20 @@ TEST_F(Composition, TheWorkedItemInEachVariant) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// Variant 3 costs an item's norm rows through the 16-bit row cursor: an item whose norm rows run
+// past row 32767 stops the build with its message instead of costing a wrapped row.
+TEST_F(Composition, Variant3PastThe16BitRowsGivesTheBuildersMessage) {
+    std::vector<Line> rows = {{.l1 = "第200章", .name = "路基", .rowId = "32"},
+                              {.l2 = "209-1", .name = "长项", .qty = "1", .price = "7", .unit = "m"}};
+    while (rows.size() < 32800) rows.push_back({.name = "工序", .normNo = "1001001", .qty = "1"});
+    OpenBill(rows);
+    ASSERT_GT(sheet.Rows(), 32768);
+    ui.ExpectMessage("附12发生错误");
+    Show(3);
+    ExpectOneMessage("附12发生错误，请点击计算按钮后再预览或打印", ui::kTitleProblem);
+    EXPECT_GE(state.rowCost.RowFeeCursor, 0);
+}
+
 TEST_F(Composition, LongItemsContinueInPairs) {
     std::vector<Line> rows = {{.l1 = "第200章", .name = "路基", .rowId = "32"},
                               {.l2 = "209-1", .name = "七道工序", .qty = "1", .price = "7", .unit = "m"}};

@@ -124,4 +124,39 @@ TEST(CellTextFit, SmallestSizeAndWhatIsNoNumber) {
     for (const Number& n : numbers) EXPECT_EQ(ui::IsNumberText(n.text), n.number) << n.text;
 }
 
+TEST(CellTextFit, RecordsWrapAfterTheirCommasWhenTheTableSaysSo) {
+    // A record of fields joined by commas, 40 characters (4000 twips at 10 points), in a cell of
+    // 2000 by 1000: by words it is one piece and shrinks; after its commas it wraps at its size.
+    const ui::TextWidthMeasure estimate = ui::EstimatedTextWidth();
+    ui::Font font;
+    font.size = 10;
+    const std::string record = "1,181.1,999,8910,-1,2,4.5,402,.35,410,77";
+    ASSERT_EQ(record.size(), 40u);
+    const ui::FittedText byWords = ui::FitCellText(record, font, 2000, 1000, estimate);
+    EXPECT_LT(byWords.size, 10);
+    EXPECT_EQ(byWords.lines, std::vector<std::string>{record});
+    const ui::FittedText byCommas = ui::FitCellText(record, font, 2000, 1000, estimate, ui::CellBreaks::AlsoAfterCommas);
+    EXPECT_DOUBLE_EQ(byCommas.size, 10);
+    EXPECT_EQ(byCommas.lines, (std::vector<std::string>{"1,181.1,999,8910,-1,", "2,4.5,402,.35,410,77"}));
+    EXPECT_EQ(ui::WrappedTextHeight(record, font, 2090, estimate, ui::CellBreaks::AlsoAfterCommas),
+              2 * ui::LineHeight(font) + 30);
+    // A table that breaks after commas lays its cells out so.
+    PageDocument doc;
+    doc.StartDoc();
+    PageTable& table = doc.StartTable();
+    table.SetCols(1);
+    table.SetRows(1);
+    table.SetColWidth(1, 1, 2000 + 2 * ui::kCellPadding);
+    table.SetRowHeight(1, 1, 1000);
+    table.SetText(1, 1, record);
+    table.SetBreaks(ui::CellBreaks::AlsoAfterCommas);
+    doc.EndTable();
+    doc.EndDoc();
+    const auto pages = ui::LayOutPages(doc, estimate);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].texts.size(), 1u);
+    EXPECT_EQ(pages[0].texts[0].lines, byCommas.lines);
+    EXPECT_DOUBLE_EQ(pages[0].texts[0].font.size, 10);
+}
+
 }  // namespace cell_text_fit_test

@@ -449,3 +449,51 @@ TEST(Controls, SpinnerProgressAndStatusPanels) {
 }
 
 }  // namespace
+
+// A size set by code is the window's designed client area; one restored from the frame's stored
+// place, or given by the window system with a frame, is the frame's.
+TEST(Form, ADesignedSizeIsTheClientAreaAndAStoredOneTheFrames) {
+    ui::Form form("frmSized");
+    form.Move(0, 0, 9480, 7065);
+    EXPECT_FALSE(form.FrameSized());
+    EXPECT_EQ(form.ScaleWidth(), 9480);
+    EXPECT_EQ(form.ScaleHeight(), 7065);
+    form.Move(600, 600);  // a place alone keeps the size's meaning
+    EXPECT_FALSE(form.FrameSized());
+    form.MoveFrame(750, 600, 15000, 10500);
+    EXPECT_TRUE(form.FrameSized());
+    EXPECT_LT(form.ScaleHeight(), 10500);
+    EXPECT_LT(form.ScaleWidth(), 15000);
+    // Reported at that size before the window manager framed it: still the frame's size.
+    form.UserResized({750, 600, 15000, 10500}, 15000, 10500);
+    EXPECT_TRUE(form.FrameSized());
+    form.Move(0, 0, 9480, 7065);
+    EXPECT_FALSE(form.FrameSized());
+    // Shown at its designed size: the binding reports the client as large as the size.
+    form.UserResized({900, 900, 9480, 7065}, 9480, 7065);
+    EXPECT_FALSE(form.FrameSized());
+    EXPECT_EQ(form.ScaleHeight(), 7065);
+    // Dragged by the user: the frame's size, the client inside it.
+    form.UserResized({900, 900, 12000, 9000}, 11880, 8595);
+    EXPECT_TRUE(form.FrameSized());
+    EXPECT_EQ(form.ScaleWidth(), 11880);
+    EXPECT_EQ(form.ScaleHeight(), 8595);
+}
+
+// The window manager framing a window late changes its client area within the same outer size:
+// the form lays out again.
+TEST(Form, AClientAreaChangedWithinTheSameFrameFiresResize) {
+    ui::Form form("frmFramedLate");
+    int resizes = 0;
+    form.Resize = [&] { ++resizes; };
+    form.Show();
+    const int shown = resizes;
+    form.UserResized({0, 0, 12000, 9000}, 12000 - 120, 9000 - 405);
+    EXPECT_EQ(resizes, shown + 1);
+    form.UserResized({0, 0, 12000, 9000}, 12000 - 120, 9000 - 690);
+    EXPECT_EQ(resizes, shown + 2);
+    EXPECT_EQ(form.ScaleHeight(), 9000 - 690);
+    form.UserResized({0, 0, 12000, 9000}, 12000 - 120, 9000 - 690);
+    EXPECT_EQ(resizes, shown + 2);
+    form.UnloadForm();
+}

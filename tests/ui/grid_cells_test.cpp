@@ -265,6 +265,42 @@ TEST_F(GridTest, MergedRangesFollowEqualNeighbours) {
     }
 }
 
+// Restricted row merging: a marked row merges a pair of cells only where the marked rows above it
+// merge the same pair; a row above that is not marked (the head, a chapter line) restricts nothing.
+TEST_F(GridTest, RestrictedRowsMergeBelowUnmarkedRows) {
+    grid.SetRows(6);
+    grid.SetCols(4);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    const char* cells[6][4] = {{"序号", "章  次", "科  目  名  称", "金  额（元）"},
+                               {"1", "100", "总则", "10"},
+                               {"2", "合计", "合计", "10"},
+                               {"3", "暂定金额", "暂定金额", ""},
+                               {"4", "甲", "乙", ""},
+                               {"5", "投标价", "投标价", "10"}};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c) grid.SetTextMatrix(r, c, cells[r][c]);
+    for (int r = 2; r < 6; ++r) grid.SetMergeRow(r, true);
+    grid.SetMergeCells(ui::MergeMode::RestrictRows);
+    struct Case {
+        int row, col;
+        ui::CellRange want;
+    };
+    const Case cases[] = {
+        {2, 1, {2, 1, 2, 2}},  // the first marked row, below an unmarked chapter line
+        {3, 2, {3, 1, 3, 2}},  // below a marked row that merges the same pair
+        {4, 1, {4, 1, 4, 1}},  // unequal texts
+        {5, 1, {5, 1, 5, 1}},  // the marked row above splits the pair
+        {1, 1, {1, 1, 1, 1}},  // not marked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+        EXPECT_EQ(grid.MergedRange(c.row, c.col), c.want);
+    }
+    grid.SetMergeCells(ui::MergeMode::Free);
+    EXPECT_EQ(grid.MergedRange(5, 1), (ui::CellRange{5, 1, 5, 2}));
+}
+
 TEST_F(GridTest, MergedCellRectCoversTheWholeBlock) {
     grid.SetRows(3);
     grid.SetCols(3);

@@ -472,6 +472,50 @@ TEST(PageDocumentTest, LinesAreOneEmInTheChineseFacesAndTheirOwnSpacingInTheLati
     ASSERT_TRUE(rtf.wellFormed);
     EXPECT_EQ(rtf.Params("sl"), (std::vector<long>{-360, -360, -180, -180}));
     EXPECT_EQ(rtf.Params("slmult"), (std::vector<long>{0, 0, 0, 0}));
+
+    // Where a trailing line break keeps its empty line: the title's text ends in a line break, so
+    // two empty lines of its size follow it, the one its second break ends and the one its last
+    // break opens (kept under a text in another font); the contract line's last break opens an
+    // empty line of its size, kept before the table.
+    doc.SetTrailingBreakKeepsLine(true);
+    const auto kept = Pages(doc);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(FindText(kept[0], "标题")->box.top, 1247);
+    EXPECT_EQ(FindText(kept[0], "合同段编号：")->box.top, 1247 + 3 * 360);
+    EXPECT_EQ(FindText(kept[0], "细目\r\n名称")->box.top, 1247 + 3 * 360 + 2 * 180);
+    const qftest::RtfRead keptRtf = qftest::ReadRtf(ui::RtfText(doc));
+    ASSERT_TRUE(keptRtf.wellFormed);
+    EXPECT_EQ(keptRtf.Params("sl"), (std::vector<long>{-360, -360, -360, -180, -180, -180}));
+}
+
+// With trailing line breaks keeping their empty line, lines appended one by one in one font stay
+// together, and no empty line is left at the document's end.
+TEST(PageDocumentTest, ATrailingBreakKeepsItsLineBeforeATableOrAnotherFontOnly) {
+    PageDocument doc;
+    doc.SetMarginTop(1000);
+    doc.SetTrailingBreakKeepsLine(true);
+    doc.StartDoc();
+    doc.SetFontSize(9);
+    doc.Paragraph("编号：1\r\n");
+    doc.Paragraph("名称：土方\r\n");
+    doc.Paragraph("单价：5元/m3");
+    doc.Paragraph("\r\n");
+    PageTable& t = doc.StartTable();
+    t.SetRows(1);
+    t.SetCols(1);
+    t.SetColWidth(1, 1, 3000);
+    t.SetText(1, 1, "格");
+    doc.EndTable();
+    doc.SetFontSize(8);
+    doc.Paragraph("编制：张三\r\n");
+    doc.EndDoc();
+    const auto pages = Pages(doc);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FindText(pages[0], "编号：1")->box.top, 1000);
+    EXPECT_EQ(FindText(pages[0], "名称：土方")->box.top, 1000 + 180);
+    EXPECT_EQ(FindText(pages[0], "单价：5元/m3")->box.top, 1000 + 2 * 180);
+    // The closing break of the last line opens an empty line, kept before the table.
+    EXPECT_EQ(FindText(pages[0], "格")->box.top, 1000 + 4 * 180);
 }
 
 }  // namespace

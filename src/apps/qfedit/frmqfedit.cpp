@@ -174,8 +174,8 @@ void frmqfedit::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
         const ui::Twips barHeight = StatusBar1.Height();
         StatusBar1.Move(0, std::max(0, ScaleHeight() - barHeight), ScaleWidth(), barHeight);
-        const ui::Twips W = Width();
-        const ui::Twips H = Height();
+        const ui::Twips W = ScaleWidth();
+        const ui::Twips H = ScaleHeight();
         if (W - 160 > 0) CoolBar1.SetWidth(W - 160);
         const ui::Twips g = H - CoolBar1.Height() - StatusBar1.Height() - (H > 7000 ? 300 : 500);
         if (g > 0) VSFlexGrid1.SetHeight(g);

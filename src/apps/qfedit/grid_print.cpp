@@ -1,7 +1,9 @@
 #include "apps/qfedit/grid_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "apps/qfedit/edit_app.h"
 #include "apps/qfedit/frmqfedit.h"
@@ -21,6 +23,74 @@ constexpr const char* kPageNumberFooter = "|-%d-";
 
 ui::Twips TwipsOf(double value) { return static_cast<ui::Twips>(std::lround(value)); }
 
+ui::Twips PrintableWidth(const ui::PageDocument& doc) { return doc.PageWidth() - doc.MarginLeft() - doc.MarginRight(); }
+
+// The page's room for a row: between the top and bottom margins.
+ui::Twips PrintableHeight(const ui::PageDocument& doc) { return doc.PageHeight() - doc.MarginTop() - doc.MarginBottom(); }
+
+ui::Twips GridWidth(const ui::Grid& grid) {
+    ui::Twips width = 0;
+    for (int c = 0; c < grid.Cols(); ++c) width += std::max<ui::Twips>(grid.ColWidth(c), 0);
+    return width;
+}
+
+// How the grid's columns go on the page: a table wider than a portrait page goes on landscape, and
+// one wider than that page too is scaled down to the page's width with its text, the text never
+// smaller than the page painter's least size.
+struct TableFit {
+    double scale = 1;
+    double fontSize = 0;
+};
+
+TableFit FitTableToPage(ui::PageDocument& doc, ui::Twips tableWidth, double fontSize) {
+    if (tableWidth > PrintableWidth(doc) && doc.Orientation() == ui::PageOrientation::Portrait)
+        doc.SetOrientation(ui::PageOrientation::Landscape);
+    TableFit fit{1, fontSize};
+    const ui::Twips room = PrintableWidth(doc);
+    if (tableWidth > room && room > 0) {
+        fit.scale = static_cast<double>(room) / static_cast<double>(tableWidth);
+        fit.fontSize = std::max(fontSize * fit.scale, ui::kSmallestCellTextSize);
+    }
+    return fit;
+}
+
+// The least share of the table's text size the painter may shrink a cell's text to before its row
+// is made higher for the text's wrapped lines.
+constexpr double kLeastShrink = 0.75;
+
+// Each row as high as the set row height, or as its longest cell needs to wrap within its column at
+// the table's font, as the painter wraps it, so that a long record is not shrunk to fit one line;
+// never higher than a page holds.
+void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& table, ui::Twips rowHeight) {
+    if (rowHeight <= 0) return;  // a hidden or self-sized row stays as it is set
+    ui::UiServices& ui = app.Ui();
+    const ui::TextWidthMeasure estimate = ui::EstimatedTextWidth();
+    // The wider of the page document's estimate and the screen's measure, so that no output finds
+    // more lines than the row has room for.
+    const ui::TextWidthMeasure measure = [&](const ui::Font& font, std::string_view piece) {
+        return std::max(estimate(font, piece), ui.MeasureText(font, piece).width);
+    };
+    const ui::Twips highest = std::max(rowHeight, PrintableHeight(doc));
+    for (int r = 1; r <= table.Rows(); ++r) {
+        ui::Twips needed = rowHeight;
+        for (int c = 1; c <= table.Cols(); ++c) {
+            const std::string& text = table.Text(r, c);
+            const ui::Twips width = table.ColWidth(c);
+            if (text.empty() || width <= 2 * ui::kCellPadding) continue;
+            const ui::Font font = table.CellFont(r, c);
+            const bool oneLine = text.find_first_of("\r\n") == std::string::npos;
+            if (oneLine && measure(font, text) <= width - 2 * ui::kCellPadding) continue;
+            // A text the painter fits in the set height at little less than its size (a head a
+            // touch wider than its column) keeps the row; a longer one gets its wrapped lines.
+            const ui::FittedText fitted =
+                ui::FitCellText(text, font, width - 2 * ui::kCellPadding, rowHeight, measure, table.Breaks());
+            if (fitted.size >= font.size * kLeastShrink) continue;
+            needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure, table.Breaks()));
+        }
+        if (needed != rowHeight) table.SetRowHeight(r, r, std::min(needed, highest));
+    }
+}
+
 }  // namespace
 
 void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
@@ -36,6 +106,8 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     doc.SetMarginHeader(kHeaderMargin);
     // The page takes the top margin the page set-up shows.
     doc.SetMarginTop(TwipsOf(state.MarginTop));
+    // Every column on the paper: the paper turned or the table scaled for a grid wider than the page.
+    const TableFit fit = FitTableToPage(doc, GridWidth(grid), state.PrintFontSize);
     // The page furniture: plain 宋体 of 8 points.
     doc.SetFooterFont(ui::Font{"宋体", 8});
     doc.SetFooterText(state.ShowPageNumbers == 1 ? kPageNumberFooter : "");
@@ -47,9 +119,9 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     doc.SetTextAlign(ui::ParagraphAlign::Center);
     doc.Paragraph(state.PrintTitle + "\r\n\r\n");
 
-    // The table's text in the font size of the page set-up.
+    // The table's text in the font size of the page set-up, or smaller with a table scaled down.
     doc.SetFontName(state.PrintFontName);
-    doc.SetFontSize(state.PrintFontSize);
+    doc.SetFontSize(fit.fontSize);
     doc.SetFontBold(false);
     doc.SetTextAlign(ui::ParagraphAlign::Center);
     ui::PageTable& table = doc.StartTable();
@@ -63,9 +135,14 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
         table.SetAlign(1, 1, 1, cols, ui::AlignCenterCenter);
     }
     for (int c = 0; c < cols; ++c) {
-        table.SetColWidth(c + 1, c + 1, grid.ColWidth(c));
+        // Rounded down, so that the scaled columns never add up past the page's width.
+        const auto width = static_cast<ui::Twips>(std::floor(std::max<ui::Twips>(grid.ColWidth(c), 0) * fit.scale));
+        table.SetColWidth(c + 1, c + 1, width);
         for (int r = 0; r < rows; ++r) table.SetText(r + 1, c + 1, grid.TextMatrix(r, c));
     }
+    // The records are fields joined by commas: a long one wraps after its commas.
+    table.SetBreaks(ui::CellBreaks::AlsoAfterCommas);
+    FitRowHeights(app, doc, table, TwipsOf(state.PrintRowHeight));
     doc.EndTable();
     doc.EndDoc();
 }

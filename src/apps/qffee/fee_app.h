@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "apps/qffee/fee_state.h"
+#include "base/file_stamp.h"
 #include "base/paths.h"
 
 namespace core {
@@ -50,6 +51,9 @@ public:
     // program, null until then.
     ui::WorkbookSaver* Workbooks() const { return workbooks_; }
     void SetWorkbookSaver(ui::WorkbookSaver* saver) { workbooks_ = saver; }
+    // The fee file as this window last read or wrote it: a save asks before replacing a file that
+    // another window or program has changed since.
+    base::SeenFile& SeenFeeFile() { return seenFeeFile_; }
 
 private:
     base::ProgramFolder folder_;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<frmMain> main_;
     core::PasswordCrypto* crypto_ = nullptr;
     ui::WorkbookSaver* workbooks_ = nullptr;
+    base::SeenFile seenFeeFile_;
 };
 
 }  // namespace qffee

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_sheet.h"
@@ -144,15 +145,45 @@ void RefreshFeeSheet(FeeApp& app) {
         const int cols = sheet.Cols();
         if (cols - 4 < ContractQuantityColumn) return;  // no quantity column: nothing to compute
         ui::GridBatch batch(sheet);
+        const double decimals = app.State().AmountDecimals;
+        const int last = sheet.Rows() - 1;
         // Every row, the grand total row too: its own amounts from its own price (normally none),
-        // then its totals. The grand totals are summed once at the end, which is what summing them
-        // again after every cell comes to.
-        for (int r = kHeadingRows; r < sheet.Rows(); ++r) {
-            for (int q = ContractQuantityColumn; q <= cols - 4; q += 2) WriteCellAmount(app, r, q);
-            WriteRowTotals(app, r, false);
+        // then its totals. Each cell is read once: the totals take the values of the amounts as
+        // written instead of reading them back, and the grand totals of the numbered rows are
+        // added up column by column as the rows go, in the same order as a pass over each column
+        // at the end would add them.
+        std::vector<double> grandTotals(static_cast<std::size_t>(cols), 0.0);
+        std::vector<double> quantities(static_cast<std::size_t>(cols), 0.0);
+        std::vector<double> amounts(static_cast<std::size_t>(cols), 0.0);
+        for (int r = kHeadingRows; r <= last; ++r) {
+            const double price = Number(sheet, r, UnitPriceColumn);
+            for (int q = ContractQuantityColumn; q <= cols - 4; q += 2) {
+                const double quantity = Number(sheet, r, q);
+                const std::string text = AmountFormat(Finite(price * quantity), decimals);
+                sheet.SetText(r, q + 1, text);
+                quantities[static_cast<std::size_t>(q)] = quantity;
+                amounts[static_cast<std::size_t>(q + 1)] = base::LenientNumber(text);
+            }
+            double quantity = 0;
+            double amount = 0;
+            for (int q = FirstPeriodColumn; q <= cols - 4; q += 2) {
+                quantity = Finite(quantity + quantities[static_cast<std::size_t>(q)]);
+                amount = Finite(amount + amounts[static_cast<std::size_t>(q + 1)]);
+            }
+            sheet.SetText(r, cols - 2, TotalQuantityText(quantity));
+            const std::string total = AmountFormat(amount, decimals);
+            sheet.SetText(r, cols - 1, total);
+            if (r == last || !IsNumberedRow(sheet, r)) continue;
+            for (int q = ContractQuantityColumn; q <= cols - 4; q += 2)
+                grandTotals[static_cast<std::size_t>(q + 1)] += amounts[static_cast<std::size_t>(q + 1)];
+            grandTotals[static_cast<std::size_t>(cols - 1)] += base::LenientNumber(total);
         }
-        for (int q = ContractQuantityColumn; q <= cols - 4; q += 2) WriteGrandTotal(app, q + 1);
-        WriteGrandTotal(app, cols - 1);
+        // Every value added is finite, so a sum is finite exactly when every partial sum was.
+        const auto writeGrandTotal = [&](int col) {
+            sheet.SetText(last, col, AmountFormat(Finite(grandTotals[static_cast<std::size_t>(col)]), decimals));
+        };
+        for (int q = ContractQuantityColumn; q <= cols - 4; q += 2) writeGrandTotal(q + 1);
+        writeGrandTotal(cols - 1);
     });
 }
 

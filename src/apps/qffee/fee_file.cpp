@@ -9,8 +9,10 @@
 #include <system_error>
 
 #include "apps/qffee/fee_app.h"
-#include "apps/qffee/fee_calc.h"
+#include "apps/qffee/fee_file_lines.h"
+#include "apps/qffee/fee_file_replace.h"
 #include "apps/qffee/fee_import.h"
+#include "apps/qffee/fee_read_completion.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
 #include "base/failure.h"
@@ -29,34 +31,30 @@ namespace qffee {
 
 namespace {
 
-constexpr std::string_view kFullWidthBar = "｜";
+// The text as the file stores it: escaped in a file marked so, else as it stands.
+std::string Stored(std::string_view text, bool escaped) { return escaped ? EscapedField(text) : std::string(text); }
 
-// Length in bytes of the UTF-8 character that starts with byte b.
-std::size_t CharLength(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 1;
-}
+// The text a field of the file stands for.
+std::string Read(const std::string& field, bool escaped) { return escaped ? UnescapedField(field) : field; }
 
-bool IsSeparator(std::string_view character, bool periodNames) {
-    if (periodNames) return character == "," || character == "，";
-    return character == "|";
-}
-
-double Finite(double value) {
-    if (!std::isfinite(value)) throw base::Failure("overflow in the fee sheet");
-    return value;
-}
-
-std::string Joined(const ui::Grid& sheet, int row, int lastCol) {
+std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped) {
     std::string line;
     for (int c = 0; c <= lastCol; ++c) {
         if (c > 0) line += '|';
-        line += sheet.Text(row, c);
+        line += Stored(sheet.Text(row, c), escaped);
     }
     return line;
+}
+
+// Whether some text of the sheet or the state cannot be stored as it stands.
+bool SheetNeedsEscapedFields(const ui::Grid& sheet, const FeeModuleState& state) {
+    if (NeedsEscapedFields(state.PeriodNames)) return true;
+    for (int k = 1; k <= kPropertySlots; ++k)
+        if (NeedsEscapedFields(state.FeeFileProperties[static_cast<std::size_t>(k)])) return true;
+    for (int r = 1; r < sheet.Rows(); ++r)
+        for (int c = 0; c < sheet.Cols(); ++c)
+            if (NeedsEscapedFields(sheet.Text(r, c))) return true;
+    return false;
 }
 
 // The fee file's sections, by their markers.
@@ -72,12 +70,14 @@ void ReadFeeFile(FeeApp& app) {
     ui::GridBatch batch(sheet);
     int j = 1;
     Section section = Section::None;
+    bool escaped = false;  // a file written before the escape, or without need of it, reads as it stands
     std::string line;
     while (reader.ReadLine(line)) {
         const SplitFields f = SplitFeeFileLine(line);
         const std::string marker = base::text::Trim(f[1]);
         if (marker == "[AA99000]") {
             section = Section::Header;
+            escaped = base::text::Trim(f[4]) == kEscapedFieldsMark;
         } else if (marker == "[AA99030]") {
             section = Section::CellSettings;
         } else if (marker == "[AA99040]") {
@@ -103,11 +103,12 @@ void ReadFeeFile(FeeApp& app) {
             }
         } else if (marker == "[AA99020]") {
             section = Section::Properties;
-            state.PeriodNames = base::text::Trim(f[3]);
+            state.PeriodNames = base::text::Trim(Read(f[3], escaped));
         } else if (section == Section::Table) {
             for (int k = 0; k < sheet.Cols(); ++k) {
-                const std::string& x = f[k + 1];
-                if (base::text::Trim(x) == "|") continue;
+                // The empty last cell's "|" is the file's, never an escaped text.
+                if (base::text::Trim(f[k + 1]) == "|") continue;
+                const std::string x = Read(f[k + 1], escaped);
                 if (k <= ItemUnitColumn || j == 1) {
                     sheet.SetText(j, k, base::text::Trim(x));
                 } else {
@@ -127,8 +128,8 @@ void ReadFeeFile(FeeApp& app) {
             ++j;
         } else if (section == Section::Properties) {
             for (int k = 1; k <= kPropertySlots - 1; ++k) {
-                const std::string value = base::text::Trim(f[k]);
-                if (value != "|") state.FeeFileProperties[static_cast<std::size_t>(k)] = value;
+                if (base::text::Trim(f[k]) == "|") continue;
+                state.FeeFileProperties[static_cast<std::size_t>(k)] = base::text::Trim(Read(f[k], escaped));
             }
         }
     }
@@ -137,41 +138,6 @@ void ReadFeeFile(FeeApp& app) {
 
 }  // namespace
 
-const std::string& SplitFields::operator[](int n) const {
-    if (n < 1 || n > kSplitBufferSlots) throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200");
-    return slots_[static_cast<std::size_t>(n)];
-}
-
-SplitFields SplitLine(std::string_view line, bool periodNames) {
-    SplitFields fields;
-    const int slots = periodNames ? kPeriodNameSlots : kFeeLineSlots;
-    auto put = [&](std::string_view text) {
-        if (fields.filled_ >= slots) throw base::Failure("line with more than " + std::to_string(slots) + " fields");
-        fields.slots_[static_cast<std::size_t>(++fields.filled_)] = std::string(text);
-    };
-    std::size_t start = 0;  // just after the last separator
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length = std::min(CharLength(static_cast<unsigned char>(line[i])), line.size() - i);
-        const bool last = i + length >= line.size();
-        if (last) {
-            put(line.substr(start));
-        } else if (IsSeparator(line.substr(i, length), periodNames)) {
-            put(line.substr(start, i - start));
-            start = i + length;
-        }
-        i += length;
-    }
-    return fields;
-}
-
-SplitFields SplitFeeFileLine(std::string_view line) { return SplitLine(line, false); }
-SplitFields SplitPeriodNames(std::string_view line) { return SplitLine(line, true); }
-
-std::string WithoutFieldSeparator(std::string_view text) {
-    if (text.find('|') == std::string_view::npos) return std::string(text);
-    return base::text::Replace(text, "|", kFullWidthBar);
-}
-
 std::vector<std::string> FeeFileLines(const FeeApp& app) {
     const ui::Grid& sheet = app.Sheet();
     const FeeModuleState& state = app.State();
@@ -179,14 +145,15 @@ std::vector<std::string> FeeFileLines(const FeeApp& app) {
     const int lastCol = sheet.Cols() - 1;
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lastRow) + 6);
-    lines.emplace_back("[AA99000]|文件头|  ");
+    const bool escaped = SheetNeedsEscapedFields(sheet, state);
+    lines.push_back(escaped ? "[AA99000]|文件头|  |" + std::string(kEscapedFieldsMark) : "[AA99000]|文件头|  ");
     lines.push_back("[AA99010]|表格数据|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
-    for (int r = 1; r <= lastRow; ++r) lines.push_back(Joined(sheet, r, lastCol));
-    lines.push_back("[AA99020]|文件属性|" + state.PeriodNames);
+    for (int r = 1; r <= lastRow; ++r) lines.push_back(Joined(sheet, r, lastCol, escaped));
+    lines.push_back("[AA99020]|文件属性|" + Stored(state.PeriodNames, escaped));
     std::string properties;
     for (int k = 1; k <= kPropertySlots; ++k) {
         if (k > 1) properties += '|';
-        properties += state.FeeFileProperties[static_cast<std::size_t>(k)];
+        properties += Stored(state.FeeFileProperties[static_cast<std::size_t>(k)], escaped);
     }
     lines.push_back(std::move(properties));
     lines.emplace_back("[AA99030]|单元格设置");
@@ -212,12 +179,15 @@ bool subbcwj(FeeApp& app) {
         const std::optional<fs::path> chosen = ui.SaveFileDialog(options);
         if (!chosen) return false;
         state.FeeFilePath = base::NativePath(*chosen);
+    } else if (!MayReplaceFeeFile(app)) {
+        return false;
     }
     // Through a temporary file renamed over the target: a failure leaves the old file whole.
     const bool written = ui::trapSilently(ui, [&] {
         base::AtomicTextWriter writer(base::PathFromUtf8(state.FeeFilePath));
         for (const std::string& line : FeeFileLines(app)) writer.WriteLine(line);
         writer.Commit();
+        app.SeenFeeFile().Remember(base::PathFromUtf8(state.FeeFilePath));
     });
     if (!written) {
         state.FeeFilePath = previous;
@@ -231,45 +201,6 @@ bool subbcwj(FeeApp& app) {
         state.RecentFeeFiles[static_cast<std::size_t>(i)] = state.RecentFeeFiles[static_cast<std::size_t>(i + 1)];
     state.RecentFeeFiles[kRecentSlots] = state.FeeFilePath;
     return true;
-}
-
-void CompleteReadSheet(FeeApp& app) {
-    ui::Grid& sheet = app.Sheet();
-    FeeModuleState& state = app.State();
-    ui::GridBatch batch(sheet);
-    const int last = sheet.Rows() - 1;
-    const int cols = sheet.Cols();
-    // 1. Contract amounts to two decimals, whatever AmountDecimals says, and the row heights.
-    for (int r = kHeadingRows; r <= last; ++r) {
-        const double product = Finite(base::LenientNumber(sheet.Text(r, UnitPriceColumn)) *
-                                      base::LenientNumber(sheet.Text(r, ContractQuantityColumn)));
-        sheet.SetText(r, ContractAmountColumn, product == 0 ? std::string() : base::NumberText(base::RoundHalfUp(product, 2, 0.5)));
-        sheet.SetRowHeight(r, state.FeeRowHeight);
-    }
-    // 2.
-    RenumberFeeSheet(sheet);
-    // 3. The grand total of the contract amounts over every item row, detail rows too.
-    double sum = 0;
-    for (int r = kHeadingRows; r < last; ++r) sum = Finite(sum + base::LenientNumber(sheet.Text(r, ContractAmountColumn)));
-    if (sum > 0 && last >= kHeadingRows) sheet.SetText(last, ContractAmountColumn, base::NumberText(base::RoundHalfUp(sum, 2, 0.5)));
-    // 4-5. The period titles and the totals' heads.
-    const std::string names = base::text::Trim(state.PeriodNames);
-    const std::optional<SplitFields> titles = names.empty() ? std::nullopt : std::optional(SplitPeriodNames(names));
-    for (int n = 1, c = FirstPeriodColumn; c <= cols - 4; ++n, c += 2) {
-        const std::string title = titles ? base::text::Trim((*titles)[n]) : DefaultPeriodTitle(n);
-        sheet.SetText(0, c, title);
-        sheet.SetText(0, c + 1, title);
-        sheet.SetText(1, c, "数量");
-        sheet.SetText(1, c + 1, "金额");
-    }
-    sheet.SetText(0, cols - 2, "合计");
-    sheet.SetText(0, cols - 1, "合计");
-    sheet.SetText(1, cols - 2, "数量");
-    sheet.SetText(1, cols - 1, "金额");
-    // 6.
-    for (int c = FirstPeriodColumn; c < cols; ++c) sheet.SetColAlignment(c, ui::AlignCenterCenter);
-    // 7.
-    state.AmountDecimals = AmountDecimalsOf(state.FeeFileProperties[kAmountDecimalsSlot]);
 }
 
 void subdkwj(FeeApp& app) {

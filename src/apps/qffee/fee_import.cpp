@@ -4,7 +4,8 @@
 #include <string>
 
 #include "apps/qffee/fee_app.h"
-#include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_lines.h"
+#include "apps/qffee/fee_read_completion.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
 #include "base/failure.h"
@@ -77,6 +78,12 @@ void CopyText(ui::Grid& sheet, int row, int col, const std::string& field) {
     sheet.SetText(row, col, WithoutFieldSeparator(field));
 }
 
+bool IsNumberedRow(const ui::Grid& sheet, int row) {
+    for (int c = ChapterNoColumn; c <= SubSectionNoColumn; ++c)
+        if (!base::text::Trim(sheet.Text(row, c)).empty()) return true;
+    return false;
+}
+
 void CopyNumber(ui::Grid& sheet, int row, int col, const std::string& field) {
     const double value = base::LenientNumber(field);
     if (value != 0) sheet.SetText(row, col, base::NumberText(value));
@@ -146,6 +153,11 @@ ImportResult ReadRows(FeeApp& app) {
         ++r;
     }
     sheet.SetRows(sheet.Rows() - 2);
+    // The last row taken is the grand total row: it looks as the new sheet's grand total row does,
+    // in no level's colour, unless it carries a number of its own.
+    const int total = sheet.Rows() - 1;
+    if (total >= kHeadingRows && !IsNumberedRow(sheet, total))
+        sheet.ClearCellOwn({total, 1, total, sheet.Cols() - 1}, ui::CellProperty::ForeColor);
     return result;
 }
 

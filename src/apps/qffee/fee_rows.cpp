@@ -7,7 +7,7 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
-#include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_lines.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
 #include "base/failure.h"

@@ -147,8 +147,8 @@ void frmMain::Form_Resize() {
         const ui::Twips barHeight = sbStatusBar.Height();
         sbStatusBar.Move(0, std::max(0, ScaleHeight() - barHeight), ScaleWidth(), barHeight);
 
-        const ui::Twips W = Width();
-        const ui::Twips H = Height();
+        const ui::Twips W = ScaleWidth();
+        const ui::Twips H = ScaleHeight();
         const bool rebar = CoolBar1.Visible();
         const bool status = sbStatusBar.Visible();
         SSTab1.SetTop(rebar ? 420 : 40);

@@ -4,6 +4,7 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_replace.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
 #include "base/number.h"
@@ -48,7 +49,7 @@ void frmMain::RestoreWindowAndRecentFiles() {
     for (int i = 0; i < 4; ++i)
         place[i] = base::ToInt32(base::LenientNumber(settings.GetSetting(kApplication, "Settings", kPlace[i].key, kPlace[i].defaultValue)));
     // The restored place; the window opens maximised over it.
-    Move(place[0], place[1], place[2], place[3]);
+    MoveFrame(place[0], place[1], place[2], place[3]);
     SetState(ui::WindowState::Maximized);
     for (int i = 1; i <= kRecentSlots; ++i)
         state.RecentFeeFiles[static_cast<std::size_t>(i)] = settings.GetSetting(kApplication, "FileName", RecentKey(i), "");
@@ -121,6 +122,7 @@ void frmMain::mnuFileOpen_Click() {
         if (!chosen) return;
         app_.State().FeeFilePath = base::NativePath(*chosen);
         subdkwj(app_);
+        RememberOpenedFeeFile(app_);
     });
 }
 
@@ -145,6 +147,7 @@ void frmMain::mnuFileMRU_Click(int i) {
         if (base::text::Trim(entry).empty()) return;
         app_.State().FeeFilePath = entry;
         subdkwj(app_);
+        RememberOpenedFeeFile(app_);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "apps/qffee/fee_app.h"
-#include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_lines.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"

@@ -217,8 +217,8 @@ void frmdywj::Form_Load() {
 
 void frmdywj::Form_Resize() {
     ui::trap(app_.Ui(), kReportResizeFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
-        if (Height() - 930 > 0) SSTab1.SetHeight(Height() - 930);
-        if (Width() - 150 > 0) SSTab1.SetWidth(Width() - 150);
+        if (ScaleHeight() - 930 > 0) SSTab1.SetHeight(ScaleHeight() - 930);
+        if (ScaleWidth() - 150 > 0) SSTab1.SetWidth(ScaleWidth() - 150);
         if (SSTab1.Height() - 860 > 0) VSFlexGrid1.SetHeight(SSTab1.Height() - 860);
         if (SSTab1.Width() - 240 > 0) VSFlexGrid1.SetWidth(SSTab1.Width() - 240);
         for (ui::CommandButton* button : {&Command1, &Command2, &Command3, &Command4}) button->SetTop(SSTab1.Height() + 105);

@@ -77,7 +77,7 @@ frmdyyl::frmdyyl(FeeApp& app, frmdywj& report) : ui::Form("frmdyyl"), app_(app),
     Label1.SetAlignment(ui::TextAlign::Center);
     Label1.SetAutoSize(true);
     Label1.Move(left + 240, 120, 1500, 255);
-    vp.Move(0, 500, Width() - 100, Height() - 960);
+    vp.Move(0, 500, ScaleWidth() - 100, ScaleHeight() - 960);
     menudyyl.SetVisible(false);  // a pop-up menu only
 
     Load = [this] { Form_Load(); };
@@ -125,8 +125,8 @@ void frmdyyl::Form_Load() {
 
 void frmdyyl::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        if (Width() - 100 > 0) vp.SetWidth(Width() - 100);
-        if (Height() - 960 > 0) vp.SetHeight(Height() - 960);
+        if (ScaleWidth() - 100 > 0) vp.SetWidth(ScaleWidth() - 100);
+        if (ScaleHeight() - 960 > 0) vp.SetHeight(ScaleHeight() - 960);
     });
 }
 

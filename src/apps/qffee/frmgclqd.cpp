@@ -150,8 +150,8 @@ void frmgclqd::Form_Load() {
 
 void frmgclqd::Form_Resize() {
     ui::trapSilently([&] {
-        const double W = Width();
-        const double H = Height();
+        const double W = ScaleWidth();
+        const double H = ScaleHeight();
         Frame3.SetWidth(static_cast<int>(W / 1.5));
         Frame2.SetWidth(Frame3.Width());
         IfPositive(Frame3.Width() - 1200, [&](int v) { Combo1.SetWidth(v); });

@@ -4,7 +4,7 @@
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
-#include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_lines.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
@@ -37,6 +37,10 @@ std::string PeriodCountList() {
     for (int n = 1; n <= 20; ++n) list += "|" + std::to_string(n) + "期";
     return list;
 }
+
+// The whole count of periods a typed count gives: a fraction rounds to the nearest, a half to the
+// even one, so that the name table and the sheet's columns hold the same periods ("3.5期" is 4).
+int WholePeriods(double typed) { return base::ToInt32(typed); }
 
 // The period count the sheet's columns hold.
 int SheetPeriods(const ui::Grid& sheet) { return (sheet.Cols() - 11) / 2; }
@@ -148,24 +152,25 @@ void frmwjsx::VSFlexGrid1_AfterEdit(int row, int) {
         const double count = base::LenientNumber(VSFlexGrid1.Text(kPeriodCountRow, kValueCol));
         // A count the table cannot take leaves it as it is; 确定 refuses such a count.
         if (count < 0 || count > kMaxPeriods) return;
-        ResizeNameTable(base::ToInt32(count + 1));
+        ResizeNameTable(WholePeriods(count) + 1);
     });
 }
 
 void frmwjsx::Command1_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         // Nothing is stored before the count is known to be one the sheet and its file can take.
-        const double periods = base::LenientNumber(VSFlexGrid1.Text(kPeriodCountRow, kValueCol));
-        if (periods < 1) {
+        const double typed = base::LenientNumber(VSFlexGrid1.Text(kPeriodCountRow, kValueCol));
+        if (typed < 1) {
             app_.Ui().Inform(kPeriodCountInvalid);
             return;
         }
-        const int cols = base::ToInt32(2 * periods + 11);
-        if (cols > 2 * kMaxPeriods + 11) {
+        if (typed > kMaxPeriods) {
             app_.Ui().Inform(kPeriodCountTooLarge);
             return;
         }
-        StoreAndReshape(cols);
+        // Rounded before the columns are counted: a half period would leave a quantity column
+        // without its amount.
+        StoreAndReshape(2 * WholePeriods(typed) + 11);
     });
 }
 

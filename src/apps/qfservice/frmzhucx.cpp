@@ -93,8 +93,8 @@ void frmzhucx::Form_Load() {
 
 void frmzhucx::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
-        if (Width() - kWidthMargin > 0) Text1.SetWidth(Width() - kWidthMargin);
-        if (Height() - kHeightMargin > 0) Text1.SetHeight(Height() - kHeightMargin);
+        if (ScaleWidth() - kWidthMargin > 0) Text1.SetWidth(ScaleWidth() - kWidthMargin);
+        if (ScaleHeight() - kHeightMargin > 0) Text1.SetHeight(ScaleHeight() - kHeightMargin);
     });
 }
 
@@ -122,9 +122,15 @@ bool frmzhucx::menubaoc_Click() {
         ui::trapSilently(app_.Ui(), [&] { chosen = app_.Ui().SaveFileDialog(DsfDialog("保存文件")); });
         if (!chosen) return false;
         ServiceChargeFileName = *chosen;
+    } else if (SeenServiceChargeFile.ChangedOnDisk(ServiceChargeFileName) &&
+               app_.Ui().MsgBox(kChangedOnDiskQuestion, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo,
+                                ui::kTitleInformation) != ui::MsgAnswer::Yes) {
+        // Another window's save stays, and so does this window's text, still marked as changed.
+        return false;
     }
     TrapInformation(app_.Ui(), kSaveFailed, [&] {
         WriteServiceChargeFile(ServiceChargeFileName, Text1.Text());
+        SeenServiceChargeFile.Remember(ServiceChargeFileName);
         ServiceChargeModified = false;
         saved = true;
     });
@@ -142,6 +148,7 @@ void frmzhucx::menudak_Click() {
         std::string text = ReadServiceChargeFile(*chosen);
         Text1.SetText(std::move(text));
         ServiceChargeFileName = *chosen;
+        SeenServiceChargeFile.Remember(*chosen);
         ServiceChargeModified = false;
     });
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_stamp.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -23,6 +24,9 @@ class ServiceApp;
 
 inline constexpr std::string_view kMainCaption = "代理、设计及监理费";
 inline constexpr std::string_view kSaveQuestion = "本文件已经过修改,是否保存?";
+// Asked by 保存 before it replaces the document's file when another window or program has changed
+// that file since this window opened or last saved it (exclamation icon, 是 and 否).
+inline constexpr std::string_view kChangedOnDiskQuestion = "该文件已被其他窗口或程序修改过,是否覆盖?";
 inline constexpr std::string_view kDsfFilter = "代理设计费(*.dsf)|*.dsf|all files(*.*)|*.*";
 // The program's title and the version of its version record (1.00.0022).
 inline constexpr std::string_view kProgramTitle = "代理设计费";
@@ -66,6 +70,8 @@ public:
     // The document's file; empty until the first save or an open.
     std::filesystem::path ServiceChargeFileName;
     bool ServiceChargeModified = false;
+    // ServiceChargeFileName as this window last read or wrote it.
+    base::SeenFile SeenServiceChargeFile;
 
     void Form_Load();
     void Form_Resize();

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "base/heap_settings.h"
 #include "base/paths.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
@@ -121,6 +122,7 @@ private:
 
 QtApplication::QtApplication(int& argc, char** argv, const std::string& name)
     : app_(std::make_unique<Router>(argc, argv)) {
+    base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));

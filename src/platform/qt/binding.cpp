@@ -1,11 +1,15 @@
 #include "platform/qt/binding.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
@@ -40,7 +44,95 @@ Qt::CursorShape CursorOf(ui::MousePointer pointer) {
     }
 }
 
+// The bindings with deferred work, in the order they asked, and how deep the handlers nest.
+std::vector<ControlBinding*>& DeferredBindings() {
+    static std::vector<ControlBinding*> bindings;
+    return bindings;
+}
+int handlerDepth = 0;
+bool flushPosted = false;
+
+void PostFlush() {
+    if (flushPosted) return;
+    flushPosted = true;
+    QTimer::singleShot(0, qApp, [] {
+        flushPosted = false;
+        ApplyDeferredWork();
+    });
+}
+
+bool workingShown = false;
+
 }  // namespace
+
+HandlerScope::HandlerScope() { ++handlerDepth; }
+
+HandlerScope::~HandlerScope() {
+    if (--handlerDepth == 0) {
+        ApplyDeferredWork();
+        PauseWorking();
+    }
+}
+
+ModalLoopScope::ModalLoopScope() : outerDepth_(handlerDepth) {
+    ApplyDeferredWork();
+    PauseWorking();
+    handlerDepth = 0;
+}
+
+ModalLoopScope::~ModalLoopScope() { handlerDepth = outerDepth_; }
+
+bool InHandler() { return handlerDepth > 0; }
+
+void ShowWorking() {
+    if (handlerDepth == 0 || workingShown) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    workingShown = true;
+}
+
+void PauseWorking() {
+    if (!workingShown) return;
+    QApplication::restoreOverrideCursor();
+    workingShown = false;
+}
+
+void PaintWhileWorking(QWidget& widget) {
+    static QElapsedTimer sincePaint;
+    if (handlerDepth == 0 || !widget.isVisible()) return;
+    if (sincePaint.isValid() && sincePaint.elapsed() < 100) return;
+    widget.repaint();
+    sincePaint.start();
+}
+
+void ApplyDeferredWork() {
+    std::vector<ControlBinding*>& bindings = DeferredBindings();
+    // A binding's work may defer more (its own or another's): take the list as it stands each time.
+    while (!bindings.empty()) {
+        std::vector<ControlBinding*> now;
+        now.swap(bindings);
+        for (ControlBinding* binding : now) binding->RunDeferred();
+    }
+}
+
+void ControlBinding::ApplyLater() {
+    if (deferred_) return;
+    deferred_ = true;
+    DeferredBindings().push_back(this);
+    PostFlush();
+}
+
+void ControlBinding::RunDeferred() {
+    if (!deferred_) return;
+    deferred_ = false;
+    if (!modelAlive_) return;
+    try {
+        ApplyDeferred();
+    } catch (const std::exception& failure) {
+        ReportEscapedFailure(failure.what());
+    } catch (...) {
+        ReportEscapedFailure("unknown failure");
+    }
+}
 
 void ReportEscapedFailure(const char* what) {
     std::fprintf(stderr, "%s: a handler failed without a trap: %s\n", qPrintable(QCoreApplication::applicationName()), what);
@@ -50,6 +142,10 @@ ControlBinding::ControlBinding(FormWindow& window, ui::Component& component)
     : window_(&window), component_(&component) {}
 
 ControlBinding::~ControlBinding() {
+    if (deferred_) {
+        std::vector<ControlBinding*>& bindings = DeferredBindings();
+        bindings.erase(std::remove(bindings.begin(), bindings.end(), this), bindings.end());
+    }
     if (QWidget* widget = widget_.data()) {
         widget->setProperty(kBindingProperty, QVariant());
         widget->hide();

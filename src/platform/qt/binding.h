@@ -64,6 +64,9 @@ public:
     virtual void FocusEntered();
     virtual void FocusLeft(QWidget* next) { (void)next; }
 
+    // Runs the work put off with ApplyLater, if any is still waiting.
+    void RunDeferred();
+
 protected:
     // Adopts the widget: marks it (and its parts) as this binding's for the input routing.
     void SetWidget(QWidget* widget);
@@ -94,11 +97,18 @@ protected:
     // Gone once the binding is destroyed: a handler that ran may have unloaded the control.
     std::weak_ptr<char> AliveToken() const { return alive_; }
 
+    // Puts ApplyDeferred off until the handler that runs now has returned (or, outside any
+    // handler, until the event loop turns): a handler that changes an item at a time, thousands
+    // of times, has the widget brought up to date once. Asked again meanwhile, it runs once.
+    void ApplyLater();
+    virtual void ApplyDeferred() {}
+
     bool updating_ = false;  // the binding itself is writing the widget: its signals are not the user's
 
 private:
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);
     bool afterDoubleClick_ = false;
+    bool deferred_ = false;
     bool modelAlive_ = true;
     FormWindow* window_;
     ui::Component* component_;
@@ -140,8 +150,45 @@ template <class Body>
 void Guarded(Body&& body);
 void ReportEscapedFailure(const char* what);
 
+// The span of a model call from a Qt callback: when the outermost one ends, the bindings' deferred
+// work is applied, so that the screen shows what the handlers left before the next event.
+class HandlerScope {
+public:
+    HandlerScope();
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+};
+
+// Applies every binding's deferred work now.
+void ApplyDeferredWork();
+
+// The span of a modal loop (a modal window, a message box): what the screen owes is shown first,
+// and the user's actions in the loop are handlers of their own, each brought to the screen when
+// it returns, whatever handler opened the loop.
+class ModalLoopScope {
+public:
+    ModalLoopScope();
+    ~ModalLoopScope();
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+
+private:
+    int outerDepth_;
+};
+
+// Inside a handler, the user is shown that the program is working on: the wait cursor until the
+// outermost handler returns. PauseWorking takes it away while the user is asked something.
+void ShowWorking();
+void PauseWorking();
+bool InHandler();
+// A widget whose text or value a long handler changes, painted at once (at most every tenth of a
+// second), so that the status and the progress it shows are seen while the handler works on.
+void PaintWhileWorking(QWidget& widget);
+
 template <class Body>
 void Guarded(Body&& body) {
+    const HandlerScope scope;
     try {
         body();
     } catch (const std::exception& failure) {

@@ -153,6 +153,11 @@ private:
         for (int i = 1; i <= button.MenuCount(); ++i) {
             ui::ButtonMenu& entry = button.Menu(i);
             if (!entry.Visible()) continue;
+            // An entry whose text is "-" is a separator line, as in a menu.
+            if (entry.Text() == "-") {
+                menu.addSeparator();
+                continue;
+            }
             QAction* action = menu.addAction(Q(entry.Text()));
             action->setEnabled(entry.Enabled());
             const std::string key = entry.Key();
@@ -362,6 +367,8 @@ public:
             static_cast<int>(labels_.size()) == model_.PanelCount()) {
             ApplyTexts();
             Arrange();
+            // A handler's progress texts are seen while it works on.
+            if (Widget() != nullptr) PaintWhileWorking(*Widget());
             return;
         }
         Rebuild();

@@ -1,9 +1,11 @@
 // The bindings of the plain controls: labels, text boxes, buttons, check and option boxes, frames,
 // combo and list boxes, file lists, pictures, images, timers, progress bars, spinners, the page
 // view and image lists; and the one factory of every binding.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,8 +18,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
@@ -424,8 +429,31 @@ public:
 
     void showPopup() override {
         if (beforePopup && !beforePopup()) return;
+        FitListToEntries();
         QComboBox::showPopup();
     }
+
+    // The drop-down list as wide as its longest entry (never narrower than the box), measured once
+    // per turn of the event loop however many entries came in it.
+    void EntriesChanged() {
+        if (fitPending_) return;
+        fitPending_ = true;
+        QTimer::singleShot(0, this, [this] { FitListToEntries(); });
+    }
+
+private:
+    void FitListToEntries() {
+        fitPending_ = false;
+        const QFontMetrics metrics(view()->font());
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+        const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        // The list's frame and each entry's margins, as the view draws them.
+        constexpr int kEntryMargins = 12;
+        view()->setMinimumWidth(widest > 0 ? widest + kEntryMargins + scrollBar : 0);
+    }
+
+    bool fitPending_ = false;
 };
 
 class ComboBinding final : public ControlBinding {
@@ -460,6 +488,12 @@ public:
             case ui::Property::ItemAdded:
                 if (item >= 0 && item <= combo_->count() && combo_->count() + 1 == model_.ListCount()) {
                     combo_->insertItem(item, Q(model_.List(item)));
+                    combo_->EntriesChanged();
+                    // The shown item moved with the insertion, as the model's did. Only the first
+                    // item (which the view selects by itself) or one named by an editable box's
+                    // text can change what the view must hold; looking the text up in the whole
+                    // list for every other item would cost a filling the list's length each time.
+                    if (combo_->isEditable() && combo_->count() > 1 && model_.List(item) != model_.Text()) break;
                 } else {
                     SyncItems();
                 }
@@ -477,8 +511,9 @@ public:
                 break;
             case ui::Property::ItemChanged:
                 if (item >= 0 && item < combo_->count()) combo_->setItemText(item, Q(model_.List(item)));
+                combo_->EntriesChanged();
                 break;
-            case ui::Property::ItemsCleared: combo_->clear(); break;
+            case ui::Property::ItemsCleared: combo_->clear(); combo_->EntriesChanged(); break;
             case ui::Property::Text:
             case ui::Property::Selection: ApplySelection(); break;
             default: ApplyStyle(); ApplySelection(); break;
@@ -512,6 +547,7 @@ private:
         for (int i = 0; i < model_.ListCount(); ++i) items << Q(model_.List(i));
         combo_->clear();
         combo_->addItems(items);
+        combo_->EntriesChanged();
     }
 
     void ApplySelection() {
@@ -560,10 +596,13 @@ public:
         if (ChangedCommon(property, item)) return;
         Updating scope(updating_);
         switch (property) {
+            // The selection is shown once the handler that changes it has returned: a handler
+            // that fills a list and selects each item as it goes would otherwise have the view
+            // select over the whole list again for every item.
             case ui::Property::ItemAdded:
                 if (item >= 0 && item <= view_->count() && view_->count() + 1 == list_.ListCount()) {
                     view_->insertItem(item, MakeItem(item));
-                    ApplySelection();
+                    ApplyLater();
                 } else {
                     SyncItems();
                 }
@@ -571,7 +610,7 @@ public:
             case ui::Property::ItemRemoved:
                 if (item >= 0 && item < view_->count() && view_->count() - 1 == list_.ListCount()) {
                     delete view_->takeItem(item);
-                    ApplySelection();
+                    ApplyLater();
                 } else {
                     SyncItems();
                 }
@@ -580,7 +619,7 @@ public:
                 if (item >= 0 && item < view_->count()) view_->item(item)->setText(Q(list_.List(item)));
                 break;
             case ui::Property::ItemsCleared: view_->clear(); break;
-            case ui::Property::Selection: ApplySelection(); break;
+            case ui::Property::Selection: ApplyLater(); break;
             case ui::Property::Path: SyncItems(); break;
             default: ApplyLooks(); SyncItems(); break;
         }
@@ -670,20 +709,37 @@ private:
         ApplySelection();
     }
 
+    void ApplyDeferred() override { ApplySelection(); }
+
+    // The model's selection in one selection of the view's: each item selected one at a time would
+    // have the view merge and compare its whole selection again for every one.
     void ApplySelection() {
         Updating scope(updating_);
         const bool checks = listBox_ != nullptr && listBox_->CheckBoxes();
-        for (int i = 0; i < view_->count() && i < list_.ListCount(); ++i) {
-            QListWidgetItem* item = view_->item(i);
-            const bool selected = listBox_ != nullptr ? listBox_->Selected(i) : i == list_.ListIndex();
-            if (checks) {
-                item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
-                item->setSelected(i == list_.ListIndex());
-            } else {
-                item->setSelected(selected);
+        const int count = std::min(view_->count(), list_.ListCount());
+        const int current = list_.ListIndex();
+        QItemSelection selection;
+        int runStart = -1;
+        for (int i = 0; i <= count; ++i) {
+            bool shown = false;
+            if (i < count) {
+                const bool selected = listBox_ != nullptr ? listBox_->Selected(i) : i == current;
+                if (checks) {
+                    QListWidgetItem* item = view_->item(i);
+                    const Qt::CheckState state = selected ? Qt::Checked : Qt::Unchecked;
+                    if (item->checkState() != state) item->setCheckState(state);
+                    shown = i == current;
+                } else {
+                    shown = selected;
+                }
+            }
+            if (shown && runStart < 0) runStart = i;
+            if (!shown && runStart >= 0) {
+                selection.select(view_->model()->index(runStart, 0), view_->model()->index(i - 1, 0));
+                runStart = -1;
             }
         }
-        const int current = list_.ListIndex();
+        view_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
         if (current >= 0 && current < view_->count()) {
             view_->setCurrentRow(current, QItemSelectionModel::NoUpdate);
             view_->scrollToItem(view_->item(current));
@@ -841,7 +897,11 @@ private:
     void ApplyLooks() override {
         const double span = model_.Max() - model_.Min();
         const double share = span > 0 ? (model_.Value() - model_.Min()) / span : 0.0;
-        bar_->setValue(static_cast<int>(share * kSteps + 0.5));
+        const int value = static_cast<int>(share * kSteps + 0.5);
+        if (bar_->value() == value) return;
+        bar_->setValue(value);
+        // The progress of a handler's long work is seen while it goes on.
+        PaintWhileWorking(*bar_);
     }
 
     ui::ProgressBar& model_;

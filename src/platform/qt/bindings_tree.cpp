@@ -138,7 +138,10 @@ public:
                 items_.clear();
                 break;
             case ui::Property::Children: Rebuild(); break;
-            case ui::Property::Selection: ApplySelection(); break;
+            // Shown once the handler that selects has returned: a handler that adds node after
+            // node and selects each would otherwise have the view lay out the whole tree again
+            // for every one.
+            case ui::Property::Selection: ApplyLater(); break;
             case ui::Property::Picture: ImagesChanged(); break;
             default:
                 ApplyLooks();
@@ -278,8 +281,7 @@ private:
     void Added(int id) {
         ui::TreeNode* node = model_.NodeById(id);
         if (node == nullptr) return;
-        int position = 0;
-        for (ui::TreeNode* sibling = node->FirstSibling(); sibling != nullptr && sibling != node; sibling = sibling->Next()) ++position;
+        const int position = PositionOf(*node);
         QTreeWidgetItem* item = Make(*node);
         const QSignalBlocker block(tree_);
         if (ui::TreeNode* parent = node->Parent()) {
@@ -295,6 +297,29 @@ private:
             tree_->insertTopLevelItem(position, item);
         }
         ApplyAll(*item);
+    }
+
+    // Where a new node goes among the items of its siblings: after its previous sibling's item (a
+    // node added last, the usual case, is found without walking its siblings).
+    int PositionOf(const ui::TreeNode& node) const {
+        ui::TreeNode* parent = node.Parent();
+        QTreeWidgetItem* parentItem = nullptr;
+        if (parent != nullptr) {
+            auto found = items_.find(parent->Id());
+            if (found != items_.end()) parentItem = found->second;
+        }
+        const int siblings = parentItem != nullptr ? parentItem->childCount() : tree_->topLevelItemCount();
+        if (node.Next() == nullptr) return siblings;
+        if (node.Previous() == nullptr) return 0;
+        auto previous = items_.find(node.Previous()->Id());
+        if (previous != items_.end()) {
+            const int at = parentItem != nullptr ? parentItem->indexOfChild(previous->second)
+                                                 : tree_->indexOfTopLevelItem(previous->second);
+            if (at >= 0) return at + 1;
+        }
+        int position = 0;
+        for (ui::TreeNode* sibling = node.FirstSibling(); sibling != nullptr && sibling != &node; sibling = sibling->Next()) ++position;
+        return position;
     }
 
     void Forget(QTreeWidgetItem* item) {
@@ -324,9 +349,18 @@ private:
             tree_->clearSelection();
             tree_->setCurrentItem(nullptr);
         }
-        // The selected picture follows the selection.
-        if (ShowsPictures()) ImagesChanged();
+        // The selected picture follows the selection: the nodes that left and took it.
+        if (ShowsPictures()) {
+            for (int id : {pictured_, selected != nullptr ? selected->Id() : -1}) {
+                auto item = items_.find(id);
+                ui::TreeNode* node = id >= 0 ? model_.NodeById(id) : nullptr;
+                if (item != items_.end() && node != nullptr) item->second->setIcon(0, IconOf(*node));
+            }
+        }
+        pictured_ = selected != nullptr ? selected->Id() : -1;
     }
+
+    void ApplyDeferred() override { ApplySelection(); }
 
     void ApplyLooks() {
         const int style = static_cast<int>(model_.Style());
@@ -343,6 +377,7 @@ private:
     ui::TreeView& model_;
     ModelTree* tree_;
     std::unordered_map<int, QTreeWidgetItem*> items_;
+    int pictured_ = -1;  // the node last shown with the selected picture
 };
 
 }  // namespace

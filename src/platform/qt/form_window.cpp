@@ -307,8 +307,9 @@ void FormWindow::ApplyFormGeometry(bool withPosition) {
 
 void FormWindow::PlaceClient(const QMargins& frame, bool withPosition) {
     const ui::Rect& outer = form_->Geometry();
-    const int width = std::max(1, PxX(outer.width) - frame.left() - frame.right());
-    const int height = std::max(1, PxY(outer.height) - frame.top() - frame.bottom());
+    const QSize wanted = WindowSizeFor(frame);
+    const int width = wanted.width();
+    const int height = wanted.height();
     // The client's own place, not the frame's: a window manager keeps a client where it is asked to
     // be, while a frame position given before the frame exists lands on the client.
     const QPoint place(PxX(outer.left) + frame.left(), PxY(outer.top) + frame.top());
@@ -333,6 +334,17 @@ void FormWindow::PlaceClient(const QMargins& frame, bool withPosition) {
     applying_ = false;
 }
 
+QSize FormWindow::WindowSizeFor(const QMargins& frame) const {
+    const ui::Rect& outer = form_->Geometry();
+    if (form_->FrameSized()) {
+        return {std::max(1, PxX(outer.width) - frame.left() - frame.right()),
+                std::max(1, PxY(outer.height) - frame.top() - frame.bottom())};
+    }
+    // A designed size is the client area below the menu bar; the frame and menu bar come on top.
+    const int menu = menuBar_->isVisibleTo(this) ? menuBar_->sizeHint().height() : 0;
+    return {std::max(1, PxX(outer.width)), std::max(1, PxY(outer.height) + menu)};
+}
+
 bool FormWindow::OwnSize(const QSize& size) const {
     return std::find(ownSizes_.begin(), ownSizes_.end(), size) != ownSizes_.end();
 }
@@ -355,18 +367,22 @@ void FormWindow::ReportGeometry() {
     if (PxY(model.height) == frame.height()) outer.height = model.height;
     // Where the binding put the window, the model's rectangle stays: the window manager is only
     // answering what was asked of it, whichever frame it had at that moment.
+    bool designedSize = false;
     if (form_->State() == ui::WindowState::Normal && !isMaximized() && !isMinimized()) {
         if (OwnSize(size())) {
             outer.width = model.width;
             outer.height = model.height;
+            designedSize = !form_->FrameSized();
         }
         if (positionPlaced_ && OwnPosition(geometry().topLeft())) {
             outer.left = model.left;
             outer.top = model.top;
         }
     }
-    const ui::Twips clientWidth = outer.width - TwipsX(frame.width() - client_->width());
-    const ui::Twips clientHeight = outer.height - TwipsY(frame.height() - client_->height());
+    // A window at its designed size keeps it as its client area; the frame stays on top of it.
+    const ui::Twips clientWidth = designedSize ? outer.width : outer.width - TwipsX(frame.width() - client_->width());
+    const ui::Twips clientHeight =
+        designedSize ? outer.height : outer.height - TwipsY(frame.height() - client_->height());
     Guarded([&] { form_->UserResized(outer, clientWidth, clientHeight); });
 }
 
@@ -385,7 +401,8 @@ void FormWindow::FollowRealFrame() {
     // binding asked, but not with the frame it has now.
     const ui::Rect& outer = form_->Geometry();
     const QRect shown = frameGeometry();
-    const bool elsewhere = shown.size() != QSize(PxX(outer.width), PxY(outer.height)) ||
+    const QSize wanted = WindowSizeFor(frame).grownBy(frame);
+    const bool elsewhere = shown.size() != wanted ||
                            (ownPlace && shown.topLeft() != QPoint(PxX(outer.left), PxY(outer.top)));
     if (frame == appliedFrame_ && !elsewhere) return;
     ++follows_;
@@ -422,7 +439,17 @@ void FormWindow::Centre() {
     if (area.isEmpty()) return;
     const QMargins frame = FrameMargins();
     const QSize outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
-    move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    // Its caption on the screen, whatever the owner's place: a window whose title bar is off the
+    // screen can be neither seen for what it is nor dragged.
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect work = screen->availableGeometry();
+        corner.setX(std::max(work.left(), std::min(corner.x(), work.right() + 1 - outer.width())));
+        corner.setY(std::max(work.top(), std::min(corner.y(), work.bottom() + 1 - outer.height())));
+    }
+    move(corner);
 }
 
 void FormWindow::ShowInState() {
@@ -431,9 +458,21 @@ void FormWindow::ShowInState() {
     switch (form_->State()) {
         case ui::WindowState::Minimized: showMinimized(); break;
         case ui::WindowState::Maximized: {
-            // Where no window manager maximises it, the window still fills the screen.
             QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-            if (screen != nullptr && !isMaximized()) setGeometry(screen->availableGeometry());
+            if (screen != nullptr && !isMaximized()) {
+                if (!positionPlaced_ && !isVisible()) {
+                    // The place it comes back to when the user restores it: with its caption on
+                    // the screen, not at the corner where the frame would stand above the screen.
+                    const QRect area = screen->availableGeometry();
+                    const QMargins frame = FrameMargins();
+                    const QSize outer = size().grownBy(frame).boundedTo(area.size());
+                    const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
+                                        area.y() + (area.height() - outer.height()) / 2);
+                    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+                }
+                // Where no window manager maximises it, the window still fills the screen.
+                if (QGuiApplication::platformName() != QLatin1String("xcb")) setGeometry(screen->availableGeometry());
+            }
             showMaximized();
             break;
         }
@@ -562,6 +601,9 @@ void FormWindow::ComponentRemoved(ui::Component& component) {
 void FormWindow::FormShown(ui::Form& form) {
     (void)form;
     BindPending();
+    // The window shows what its controls hold from its first paint on, even when the handler that
+    // filled them has not returned yet.
+    ApplyDeferredWork();
     ApplyFlags();
     ApplyOwner();
     ApplyFormGeometry();
@@ -599,6 +641,8 @@ void FormWindow::WatchFrame() {
 
 void FormWindow::FormHidden(ui::Form& form) {
     (void)form;
+    // A window centred on its owner is centred on it again each time it shows.
+    if (form_ != nullptr && form_->StartPosition() == ui::StartUpPosition::CenterOwner) placed_ = false;
     applying_ = true;
     hide();
     applying_ = false;

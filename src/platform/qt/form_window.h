@@ -64,8 +64,8 @@ public:
     // Called back when the form hides or unloads (ShowModal waits for it).
     void SetOnHidden(std::function<void()> callback) { onHidden_ = std::move(callback); }
     // Makes the window follow the form's geometry, border and state (before the first show too):
-    // the model's outer size, less the frame, as the client size, and its position unless only the
-    // size is to follow.
+    // a designed size as the client area with the frame on top, a frame's size less the frame,
+    // and its position unless only the size is to follow.
     void ApplyFormGeometry(bool withPosition = true);
     void SetTopmost(bool on);
     // The window this one stays above (the owner of a dialog or a tool window).
@@ -96,10 +96,12 @@ private:
     void ApplyFormLooks();
     void ReportGeometry();
     void FollowRealFrame();
-    // Sizes the client area so that, with the frame around it, the window's outer rectangle is the
-    // model's, and places the client inside that rectangle when withPosition.
+    // Sizes the client area (see WindowSizeFor), and places it inside the frame whose top-left
+    // corner is the model's when withPosition.
     void PlaceClient(const QMargins& frame, bool withPosition);
     void WatchFrame();
+    // The window's size (menu bar and client area) that the model's size gives with this frame.
+    QSize WindowSizeFor(const QMargins& frame) const;
     bool OwnSize(const QSize& size) const;
     bool OwnPosition(const QPoint& position) const;
     QMargins FrameMargins() const;

@@ -17,11 +17,13 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -32,6 +34,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
@@ -239,6 +243,21 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
     if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
 }
 
+// A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
+// cut at the cell's edge it would read as another number ("50000.00" as "50000.0"). Other texts
+// keep their size; they are cut or wrapped as the grid says.
+QFont FontFittingNumber(const QFont& font, const QString& text, int width) {
+    if (width <= 0 || !LooksNumeric(text.toStdString())) return font;
+    QFont fitted = font;
+    constexpr double kSmallest = 4;
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > kSmallest) {
+        size = std::max(kSmallest, size - 0.5);
+        fitted.setPointSizeF(size);
+    }
+    return fitted;
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int row = index.row();
     const int col = index.column();
@@ -322,7 +341,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        painter->setFont(index.data(Qt::FontRole).value<QFont>());
+        painter->setFont(FontFittingNumber(index.data(Qt::FontRole).value<QFont>(), text, textRect.width()));
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
         int flags = index.data(Qt::TextAlignmentRole).toInt();
         if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
@@ -355,6 +374,28 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
     painter->restore();
 }
+
+// The headers of a pane while their sections are sized: no update of their own meanwhile, one when
+// the sizing ends.
+class SizingHeaders {
+public:
+    explicit SizingHeaders(std::initializer_list<QHeaderView*> headers) {
+        for (QHeaderView* header : headers) {
+            // One whose updates are off already (its window's are) is left as it is.
+            if (!header->updatesEnabled()) continue;
+            header->setUpdatesEnabled(false);
+            stopped_.push_back(header);
+        }
+    }
+    ~SizingHeaders() {
+        for (QHeaderView* header : stopped_) header->setUpdatesEnabled(true);
+    }
+    SizingHeaders(const SizingHeaders&) = delete;
+    SizingHeaders& operator=(const SizingHeaders&) = delete;
+
+private:
+    std::vector<QHeaderView*> stopped_;
+};
 
 class GridBinding final : public ControlBinding, public ui::GridObserver {
 public:
@@ -577,7 +618,28 @@ private:
 
     int RowPx(int row) const {
         if (!grid_.RowIsVisible(row)) return 0;
-        return PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
+        const int set = PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
+        return grid_.WordWrap() ? std::max(set, WrappedTextPx(row)) : set;
+    }
+    // The height the row's wrapped texts take, each in its cell's width (across a merged range of
+    // one row), so that no wrapped line is cut at the row's top and bottom.
+    int WrappedTextPx(int row) const {
+        int tallest = 0;
+        for (int col = 0; col < grid_.Cols(); ++col) {
+            const ui::CellRange range = grid_.MergedRange(row, col);
+            if (range.row1 != range.row2 || range.col1 != col) continue;
+            int width = 0;
+            for (int c = range.col1; c <= range.col2; ++c) width += ColPx(c);
+            if (width <= 2 * kTextMargin) continue;
+            const QModelIndex index = model_->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
+            const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000),
+                                                    Qt::TextWordWrap, text);
+            tallest = std::max(tallest, laid.height() + 2);
+        }
+        return tallest;
     }
     int ColPx(int col) const { return grid_.ColIsVisible(col) ? PxX(grid_.ColWidth(col)) : 0; }
 
@@ -648,8 +710,14 @@ private:
         for (GridPane* pane : {body_, top_, left_, corner_}) {
             QHeaderView* across = pane->horizontalHeader();
             QHeaderView* down = pane->verticalHeader();
-            across->setDefaultSectionSize(defaultCol);
-            down->setDefaultSectionSize(defaultRow);
+            // A header that may update works out where the resized section lies on screen, which
+            // places every section before it: each row resized so would cost the whole sheet. The
+            // views are repainted once the sizes are set.
+            const SizingHeaders sizing({across, down});
+            // Setting a header's default size sets every section to it, even the same size again:
+            // each row would then be sized twice.
+            if (across->defaultSectionSize() != defaultCol) across->setDefaultSectionSize(defaultCol);
+            if (down->defaultSectionSize() != defaultRow) down->setDefaultSectionSize(defaultRow);
             for (int c = 0; c < cols; ++c) {
                 const int w = widths[static_cast<std::size_t>(c)];
                 const bool hidden = w == 0;

@@ -49,6 +49,15 @@ QString MessageText(std::string_view text) {
     return result;
 }
 
+// A question answered inside a handler that works on: the windows are painted again at once, so
+// that no part of the closed box stays on screen, and the wait cursor shows the work goes on.
+void AfterAnswer() {
+    if (!InHandler()) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isWindow()) window->repaint();
+    ShowWorking();
+}
+
 QString PathText(const std::filesystem::path& path) { return Q(base::NativePath(path)); }
 
 std::filesystem::path PathOf(const QString& text) { return base::PathFromUtf8(S(text)); }
@@ -173,7 +182,12 @@ ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::
     // The first button is the default, as in the legacy boxes.
     box.setDefaultButton(choices.front().button);
     if (buttons == ui::MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    {
+        const ModalLoopScope modal;
+        box.exec();
+        box.hide();
+    }
+    AfterAnswer();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Choice& choice : choices) {
         if (clicked == box.button(choice.button)) return choice.answer;
@@ -337,6 +351,7 @@ void QtUiServices::ShowModal(ui::Form& form, ui::Form* owner) {
             }
         }
     } scope{form, window};
+    const ModalLoopScope modal;
     form.BeginModal();
     if (wasVisible) {
         window->show();

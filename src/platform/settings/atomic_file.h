@@ -13,8 +13,8 @@ namespace settings {
 // cannot be read, so that a caller never mistakes an unreadable file for an empty one.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Replaces the file by a temporary file of the same folder, written, flushed to disk and renamed
-// over it, creating the folder when needed. Throws base::Failure on any failure; the old file is
+// Replaces the file through base::WriteFileAtomically with the given mode, creating the folder
+// when needed. Throws base::Failure on any failure; the old file is
 // then untouched and no temporary file is left behind.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::filesystem::perms permissions);

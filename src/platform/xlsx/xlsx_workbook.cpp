@@ -6,6 +6,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -270,10 +271,22 @@ void WriteXlsx(const ui::Workbook& workbook, const std::filesystem::path& path) 
     }
 }
 
+std::string RunningProgramName() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string name;
+    // Only the characters of a plain file name: the name goes into a folder name and a message.
+    if (!ec)
+        for (const char c : exe.filename().string())
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.') name += c;
+    return name.empty() || name.front() == '.' ? std::string("qf") : name;
+}
+
 std::filesystem::path MakePrivateFolder() {
     const char* tmp = std::getenv("TMPDIR");
     std::filesystem::path base = tmp != nullptr && *tmp != '\0' ? std::filesystem::path(tmp) : "/tmp";
-    std::string pattern = (base / "qfroad-XXXXXX").string();
+    // Named after the program, so that the user who reads the folder in a message knows it as his.
+    std::string pattern = (base / (RunningProgramName() + "-XXXXXX")).string();
     // mkdtemp makes the folder with mode 0700 and a name nobody else holds.
     if (mkdtemp(pattern.data()) == nullptr) throw base::Failure("cannot make a folder in " + base.string());
     return pattern;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "ui/workbook.h"
@@ -15,7 +16,11 @@ namespace xlsx {
 // base::Failure and leaves no file behind.
 void WriteXlsx(const ui::Workbook& workbook, const std::filesystem::path& path);
 
-// A new folder made with mkdtemp (mode 0700) in the user's temporary folder ($TMPDIR, else /tmp).
+// The running program's file name ("qffee"), kept to the characters of a plain file name; "qf"
+// when it cannot be found.
+std::string RunningProgramName();
+// A new folder made with mkdtemp (mode 0700) in the user's temporary folder ($TMPDIR, else /tmp),
+// named after the running program: "qffee-XXXXXX".
 std::filesystem::path MakePrivateFolder();
 
 class XlsxWorkbookSaver final : public ui::WorkbookSaver {

@@ -2,6 +2,7 @@
 // the preview and printing of the grid, on the sample budget book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "apps/qfedit/frmsjchz.h"
@@ -163,7 +164,8 @@ TEST_F(FindAndPrint, PreviewBuildsTitleAndTableAndPrintPrintsIt) {
     EXPECT_FALSE(main.VSFlexGrid1.Visible());
     EXPECT_TRUE(main.Toolbar1.Button(16).Visible());
     EXPECT_TRUE(main.Toolbar1.Button(17).Visible());
-    EXPECT_EQ(doc.Orientation(), ui::PageOrientation::Portrait);
+    // The six columns of 14000 twips are wider than a portrait page: the page is turned.
+    EXPECT_EQ(doc.Orientation(), ui::PageOrientation::Landscape);
     EXPECT_EQ(doc.Paper(), ui::PaperSize::A4);
     EXPECT_EQ(doc.MarginLeft(), 1134);
     EXPECT_EQ(doc.MarginRight(), 1134);
@@ -193,8 +195,12 @@ TEST_F(FindAndPrint, PreviewBuildsTitleAndTableAndPrintPrintsIt) {
     const int norm = RowOf("1001001");
     EXPECT_EQ(table.Text(norm + 1, 5), "1,181.1,999,8910,-1");
     EXPECT_EQ(table.Text(table.Rows(), 1), "") << "the spare empty row last";
-    for (int r = 1; r <= table.Rows(); ++r) ASSERT_EQ(table.RowHeight(r), 280);
-    // Rows of 280 twips in 16838 − 2 × 1418 twips under the title: more than one page, each numbered.
+    // Rows of the set 280 twips; a record too long for its column higher, wrapped after its commas.
+    for (int r = 1; r <= table.Rows(); ++r) ASSERT_GE(table.RowHeight(r), 280);
+    EXPECT_EQ(table.RowHeight(1), 280);
+    EXPECT_EQ(table.RowHeight(norm + 1), 280);
+    EXPECT_EQ(table.Breaks(), ui::CellBreaks::AlsoAfterCommas);
+    // Rows of 280 twips in 11906 − 2 × 1418 twips under the title: more than one page, each numbered.
     const auto pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
     ASSERT_GE(pages.size(), 2u);
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -232,6 +238,111 @@ TEST_F(FindAndPrint, PreviewBuildsTitleAndTableAndPrintPrintsIt) {
     });
     main.cdyulan.UserClicked();
     EXPECT_EQ(doc.FooterText(), "");
+}
+
+// Every placed text and line of the page stands between the page's left and right margins.
+void ExpectInsideThePaper(const ui::PageDocument& doc, const ui::LaidOutPage& page) {
+    const ui::Twips left = doc.MarginLeft();
+    const ui::Twips right = page.width - doc.MarginRight();
+    for (const ui::PlacedText& t : page.texts) {
+        EXPECT_GE(t.box.left, left) << t.text;
+        EXPECT_LE(t.box.left + t.box.width, right) << t.text;
+    }
+    for (const ui::PlacedLine& l : page.lines) {
+        EXPECT_GE(std::min(l.x1, l.x2), left);
+        EXPECT_LE(std::max(l.x1, l.x2), right);
+    }
+}
+
+TEST_F(FindAndPrint, EveryDataSetsFirstPageHoldsEveryColumnOnThePaper) {
+    ui::MenuItem* const sets[] = {&main.cddkglj, &main.cddkjxtb, &main.cdhntsj,  &main.cddkbccl,  &main.cddkbcjx,
+                                  &main.cddkbcmc, &main.cddkysmc, &main.cddkgsmc, &main.menugsbcde, &main.menugsglj};
+    for (ui::MenuItem* set : sets) {
+        SCOPED_TRACE(set->Caption());
+        set->UserClicked();
+        ASSERT_GT(grid.Rows(), 1);
+        main.cdyulan.UserClicked();
+        ASSERT_TRUE(main.VSPrinter1.Visible());
+        const ui::PageDocument& doc = main.VSPrinter1.Document();
+        const auto pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
+        ASSERT_FALSE(pages.empty());
+        ExpectInsideThePaper(doc, pages[0]);
+        // Every column head is on the first page.
+        for (int c = 0; c < grid.Cols(); ++c) {
+            bool found = false;
+            for (const ui::PlacedText& t : pages[0].texts) found = found || t.text == grid.Text(0, c);
+            EXPECT_TRUE(found) << grid.Text(0, c);
+        }
+        // A table that fits a portrait page stays on it; a wider one is turned, at its own widths.
+        ui::Twips width = 0;
+        for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+        const ui::Twips portrait = ui::kA4Width - doc.MarginLeft() - doc.MarginRight();
+        EXPECT_EQ(doc.Orientation(), width > portrait ? ui::PageOrientation::Landscape : ui::PageOrientation::Portrait);
+        const ui::PageTable& table = *doc.Blocks()[1].table;
+        for (int c = 1; c <= table.Cols(); ++c) EXPECT_EQ(table.ColWidth(c), grid.ColWidth(c - 1));
+        EXPECT_EQ(table.BaseFont().size, 10);
+        main.cdyulan.UserClicked();
+    }
+}
+
+TEST_F(FindAndPrint, ATableWiderThanLandscapeIsScaledToThePageAndLongCellsWrap) {
+    main.cddkysmc.UserClicked();
+    // The record column widened by hand to 5 cm more than a landscape page holds.
+    const int norm = RowOf("1001001");
+    ASSERT_GT(norm, 0);
+    const ui::Twips landscape = ui::kA4Height - 1134 - 1134;
+    grid.SetColWidth(5, landscape + 2835 - (14000 - 3800));
+    // A long name: Chinese text the painter breaks between any two characters.
+    std::string record;
+    while (record.size() < 600) record += "人工挖运土方每增运十米";
+    grid.SetText(norm, 1, record);
+    // A long record: fields joined by commas, broken after its commas.
+    std::string fields = "1,181.1,999,8910,-1";
+    while (fields.size() < 300) fields += ",2,4.5,402,.35,410,2.41";
+    grid.SetText(norm, 4, fields);
+    main.cdyulan.UserClicked();
+    const ui::PageDocument& doc = main.VSPrinter1.Document();
+    EXPECT_EQ(doc.Orientation(), ui::PageOrientation::Landscape);
+    const ui::PageTable& table = *doc.Blocks()[1].table;
+    ui::Twips width = 0;
+    for (int c = 1; c <= table.Cols(); ++c) width += table.ColWidth(c);
+    EXPECT_LE(width, landscape);
+    EXPECT_GE(width, landscape - table.Cols());
+    // Widths and text scaled by the same factor: 10 points × 14570 / 17405.
+    const double scale = static_cast<double>(landscape) / (landscape + 2835);
+    EXPECT_EQ(table.ColWidth(2), static_cast<ui::Twips>(4000 * scale));
+    EXPECT_NEAR(table.BaseFont().size, 10 * scale, 1e-9);
+    // The long name wraps at the table's size in a row as high as its lines, the other rows at
+    // the set height.
+    EXPECT_GT(table.RowHeight(norm + 1), 280);
+    EXPECT_EQ(table.RowHeight(1), 280);
+    const auto pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
+    ExpectInsideThePaper(doc, pages[0]);
+    bool wrapped = false;
+    for (const ui::LaidOutPage& page : pages)
+        for (const ui::PlacedText& t : page.texts)
+            if (t.text == record) {
+                wrapped = true;
+                EXPECT_GT(t.lines.size(), 3u);
+                EXPECT_NEAR(t.font.size, 10 * scale, 1e-9) << "not shrunk";
+            }
+    EXPECT_TRUE(wrapped);
+    bool recordWrapped = false;
+    for (const ui::LaidOutPage& page : pages)
+        for (const ui::PlacedText& t : page.texts)
+            if (t.text == fields) {
+                recordWrapped = true;
+                EXPECT_GT(t.lines.size(), 2u);
+                EXPECT_NEAR(t.font.size, 10 * scale, 1e-9) << "not shrunk";
+            }
+    EXPECT_TRUE(recordWrapped);
+    main.cdyulan.UserClicked();
+
+    // Wider still: the text stops at the painter's least size.
+    grid.SetColWidth(5, 200000);
+    main.cdyulan.UserClicked();
+    EXPECT_EQ(doc.Blocks()[1].table->BaseFont().size, ui::kSmallestCellTextSize);
+    ExpectInsideThePaper(doc, ui::LayOutPages(doc, ui::EstimatedTextWidth())[0]);
 }
 
 TEST_F(FindAndPrint, AGridOfTheHeadAndTheSpareRowPrintsTwoRows) {

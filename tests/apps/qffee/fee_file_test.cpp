@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "apps/qffee/fee_calc.h"
 #include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_file_lines.h"
 #include "base/failure.h"
+#include "base/text.h"
 #include "base/text_file.h"
 #include "fee_app_fixture.h"
 #include "ui/toolbar.h"
@@ -197,6 +200,124 @@ TEST_F(FeeFile, ReopenedShowsTheSameCellsInTheirReadForms) {
     Open(second);
     const fs::path third = SaveAs("第三次.qfe");
     EXPECT_EQ(Bytes(second), Bytes(third));
+}
+
+// A text of n characters drawn in turn from pieces that a plain line could not hold.
+std::string LongText(std::size_t n) {
+    const std::vector<std::string> pieces = {"钢", "筋", "\r", "\n", "|", "\\", "\t", "a", "光"};
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += pieces[i % pieces.size()];
+    return text;
+}
+
+class FeeFileTexts : public FeeFile {
+protected:
+    // The texts in the name and unit cells of the section row, in a property and in the period
+    // names; saved and opened again.
+    void RoundTrip(const std::string& text, const std::string& file) {
+        qffee::subxjwj(app);
+        BuildTwoItems();
+        sheet.SetText(3, 4, text);
+        sheet.SetText(3, 5, text);
+        state.FeeFileProperties[1] = text;
+        state.PeriodNames = text;
+        const fs::path path = SaveAs(file);
+        qffee::subxjwj(app);
+        Open(path);
+    }
+    // What comes back: the texts (blanks at the ends trimmed, as every name comes back) and the
+    // rest of the sheet in its place.
+    void ExpectSameSheet(const std::string& text) {
+        const std::string trimmed = base::text::Trim(text);
+        ASSERT_EQ(sheet.Rows(), 6);
+        ASSERT_EQ(sheet.Cols(), 41);
+        EXPECT_EQ(sheet.Text(3, 4), trimmed);
+        EXPECT_EQ(sheet.Text(3, 5), trimmed);
+        EXPECT_EQ(state.FeeFileProperties[1], trimmed);
+        EXPECT_EQ(state.PeriodNames, trimmed);
+        EXPECT_EQ(sheet.Text(3, 2), "202-1");
+        EXPECT_EQ(sheet.Text(3, 6), "12.5");
+        EXPECT_EQ(sheet.Text(3, 7), "3");
+        EXPECT_EQ(sheet.Text(3, 9), "1.5");
+        EXPECT_EQ(sheet.Text(4, 4), "人工清理");
+        EXPECT_EQ(sheet.Text(4, 0), "3");
+        EXPECT_EQ(sheet.Text(5, 4), "第100章至700章清单合计");
+        EXPECT_EQ(state.FeeFileProperties[17], "0位");
+        EXPECT_TRUE(ui.Messages().empty());
+    }
+};
+
+TEST_F(FeeFileTexts, EveryTextComesBackAsItWasSaved) {
+    const std::string texts[] = {
+        "钢筋\r\n光圆", "一行\n二行\n三行", "末尾换行\r\n", "\r", "\n\n", "甲\t乙", "\t前后\t", "a|b", "|",
+        "||", "a|", "|a", "C:\\new\\table", "\\", "\\s", "末尾\\", "\\r\\n", "\\|\\", "｜全角", "逗号,分开，名称",
+        "钢筋\r\n\\n|", LongText(4000),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        RoundTrip(text, "文本.qfe");
+        ExpectSameSheet(text);
+    }
+}
+
+TEST_F(FeeFileTexts, RandomTextsComeBackAsTheyWereSaved) {
+    const std::vector<std::string> pieces = {"a", "甲", " ", "\r", "\n", "\t", "|", "\\", "s", "n", "r",
+                                             "t", ",", "，", "｜", "0", "1.5"};
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<std::size_t> length(0, 30);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    for (int round = 0; round < 150; ++round) {
+        std::string text;
+        for (std::size_t n = length(random); n > 0; --n) text += pieces[piece(random)];
+        SCOPED_TRACE(::testing::Message() << "round " << round << ": " << text);
+        RoundTrip(text, "随机.qfe");
+        ASSERT_NO_FATAL_FAILURE(ExpectSameSheet(text));
+    }
+}
+
+TEST_F(FeeFileTexts, LineBreaksAreStoredEscapedInAMarkedFile) {
+    BuildTwoItems();
+    sheet.SetText(3, 4, "钢筋\r\n光圆\\");
+    const fs::path path = SaveAs("转义.qfe");
+    const std::vector<std::string> lines = base::ReadTextLines(path);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "[AA99000]|文件头|  |转义");
+    EXPECT_EQ(qffee::SplitFeeFileLine(lines[4])[5], "钢筋\\r\\n光圆\\\\");
+    EXPECT_EQ(lines[7], "[AA99020]|文件属性|一期,二期");
+}
+
+TEST_F(FeeFileTexts, FilesWrittenBeforeReadAsTheyStand) {
+    // No mark in the header: a "\" is a character like any other, as it always was.
+    const std::string heads = Line({"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价", "数量", "金额",
+                                    "数量", "金额", "数量", "金额"}, 13);
+    Open(WriteFile("旧.qfe", {"[AA99000]|文件头|  ", "[AA99010]|表格数据|3|12", heads,
+                              Line({"1", "", "101-1", "", "C:\\new\\t1", "\\s", "2", "3"}, 13),
+                              Line({"2", "", "", "", "第100章至700章清单合计"}, 13), "[AA99020]|文件属性|第\\n期",
+                              Line({"a\\rb"}, 20)}));
+    ASSERT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(sheet.Text(2, 4), "C:\\new\\t1");
+    EXPECT_EQ(sheet.Text(2, 5), "\\s");
+    EXPECT_EQ(sheet.Text(2, 8), "6");
+    EXPECT_EQ(state.PeriodNames, "第\\n期");
+    EXPECT_EQ(state.FeeFileProperties[1], "a\\rb");
+}
+
+TEST(FeeFieldEscape, EscapesAndReadsBack) {
+    struct Case {
+        std::string text, escaped;
+    };
+    const Case cases[] = {
+        {"", ""}, {"甲", "甲"}, {"\r\n", "\\r\\n"}, {"\t", "\\t"}, {"|", "\\s"}, {"\\", "\\\\"}, {"\\n", "\\\\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qffee::EscapedField(c.text), c.escaped);
+        EXPECT_EQ(qffee::UnescapedField(c.escaped), c.text);
+    }
+    // A "\" before any other character, or at the end, stands for itself.
+    EXPECT_EQ(qffee::UnescapedField("a\\xb\\"), "a\\xb\\");
+    EXPECT_TRUE(qffee::NeedsEscapedFields("a\nb"));
+    EXPECT_TRUE(qffee::NeedsEscapedFields("a|b"));
+    EXPECT_FALSE(qffee::NeedsEscapedFields("a\tb\\"));
 }
 
 TEST_F(FeeFile, ReaderCasesByTableHeadAndExtension) {

@@ -115,6 +115,26 @@ TEST_F(FeeImport, RightPasswordImportsTheItemRowsUpToTheGrandTotal) {
     EXPECT_EQ(sheet.CellForeColor(4, 4), static_cast<ui::Colour>(std::stoul(state.LevelColors[qffee::DetailLevel])));
 }
 
+TEST_F(FeeImport, TheGrandTotalRowKeepsTheLooksOfTheNewSheets) {
+    // The grand total row of a new sheet: in no level's colour, its name left.
+    qffee::subxjwj(app);
+    const int newTotal = sheet.Rows() - 1;
+    std::vector<ui::Colour> colours;
+    for (int c = 1; c < sheet.Cols(); ++c) colours.push_back(sheet.CellForeColor(newTotal, c));
+    ASSERT_FALSE(sheet.CellHasOwn(ui::CellProperty::ForeColor, newTotal, 4));
+    OpenByMenu(WriteFile("无头.gqf", BillRows()));
+    ASSERT_EQ(sheet.Rows(), 9);
+    const int total = 8;  // on the new sheet's 第700章 row
+    ASSERT_EQ(sheet.Text(total, 4), "第100章至700章清单合计");
+    for (int c = 1; c < sheet.Cols(); ++c) {
+        EXPECT_EQ(sheet.CellForeColor(total, c), colours[static_cast<std::size_t>(c - 1)]) << c;
+        EXPECT_FALSE(sheet.CellHasOwn(ui::CellProperty::ForeColor, total, c)) << c;
+    }
+    EXPECT_EQ(sheet.CellAlignment(total, 4), ui::AlignLeftCenter);
+    // The detail row above it keeps the detail colour.
+    EXPECT_EQ(sheet.CellForeColor(total - 1, 4), static_cast<ui::Colour>(std::stoul(state.LevelColors[qffee::DetailLevel])));
+}
+
 TEST_F(FeeImport, WrongOrCancelledPasswordImportsNothing) {
     struct Case {
         const char* name;

@@ -119,6 +119,11 @@ TEST_F(FileProperties, ConfirmReshapesTheSheetAndRewritesTheAmounts) {
         {"5期", "5期", "2位", 21, 100, "2.47", "3.70", "3.000", 5},
         {"25 typed", "25", "2位", 61, 100, "2.47", "8.64", "7.000", 25},
         {"44期", "44期", "2位", 99, 100, "2.47", "8.64", "7.000", 44},
+        // A fraction of a period rounds to the nearest count, a half to the even one: every period
+        // keeps its quantity and its amount column.
+        {"3.5期", "3.5期", "2位", 19, 100, "2.47", "2.47", "2.000", 4},
+        {"2.5期", "2.5期", "2位", 15, 100, "2.47", "2.47", "2.000", 2},
+        {"5.4 typed", "5.4", "2位", 21, 100, "2.47", "3.70", "3.000", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +145,12 @@ TEST_F(FileProperties, ConfirmReshapesTheSheetAndRewritesTheAmounts) {
         EXPECT_EQ(sheet.Text(sheet.Rows() - 1, c.cols - 1), c.totalAmount);  // the grand total
         EXPECT_EQ(sheet.Text(0, c.cols - 2), "合计");
         EXPECT_EQ(sheet.Text(1, c.cols - 1), "金额");
+        if (c.names <= 15) {  // the last period whole, under the name the dialog gave it
+            EXPECT_EQ(sheet.Text(0, c.cols - 4), "第" + std::to_string(c.names) + "期");
+            EXPECT_EQ(sheet.Text(0, c.cols - 3), "第" + std::to_string(c.names) + "期");
+        }
+        EXPECT_EQ(sheet.Text(1, c.cols - 4), "数量");
+        EXPECT_EQ(sheet.Text(1, c.cols - 3), "金额");
         EXPECT_EQ(sheet.ColAlignment(c.cols - 1), ui::AlignCenterCenter);
         EXPECT_EQ(state.FeeSheetModified, 1);
         int commas = 0;

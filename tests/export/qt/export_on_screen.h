@@ -37,8 +37,10 @@ namespace exportqt {
 using qftest::Settle;
 using qftest::WaitUntil;
 
-// The start of the message that names the written workbook when no program opens it.
-inline const std::string kSavedIn = "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。\n\n工作簿已保存在：";
+// The message that names the written workbook when no program opens it: written, where, and no
+// program found; no word of a failure.
+inline const std::string kSavedIn = "工作簿已写好，保存在：";
+inline const std::string kNoProgram = "\n\n没有找到能打开它的程序，请用电子表格程序打开这个文件。";
 
 // An environment variable set for the test and put back after it.
 class ScopedEnv {
@@ -158,7 +160,10 @@ inline void PressToExcel(QWidget* window, const BoxAnswers& answers) {
 // The workbook the message names after head.
 inline void WrittenFile(const std::string& message, std::filesystem::path& file, const std::string& head = kSavedIn) {
     ASSERT_EQ(message.substr(0, std::min(message.size(), head.size())), head) << message;
-    file = message.substr(head.size());
+    ASSERT_GT(message.size(), head.size() + kNoProgram.size()) << message;
+    ASSERT_EQ(message.substr(message.size() - kNoProgram.size()), kNoProgram) << message;
+    EXPECT_EQ(message.find("出错"), std::string::npos) << message;
+    file = message.substr(head.size(), message.size() - head.size() - kNoProgram.size());
 }
 
 // The report window's desktop with the exporters and the workbook writer.

@@ -43,7 +43,7 @@ TEST_F(MatrixExportOnScreen, Annex32AllSheetsAnsweredNo) {
     EXPECT_EQ(question, "本表格共有：13页；输出本页请按是，全部输出请按否（最大250页）。\n全部导出到Excel较慢，请等待。");
     EXPECT_EQ(questionTitle, "问题提示");
     std::filesystem::path file;
-    ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(message, file, "附32 " + exportqt::kSavedIn));
+    ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(message, file));
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
     std::string names;
     for (int k = 1; k <= 13; ++k) names += std::to_string(k) + "|";

@@ -1,6 +1,6 @@
 // The report window's "到Excel" on the desktop binding when no program is registered for workbooks
-// (the desktop's data and configuration folders empty): the user sees the exporters' failure
-// message with the path of the workbook that was written, and the file is there.
+// (the desktop's data and configuration folders empty): the user reads that the workbook was
+// written, where, and that no program to open it was found, and the file is there.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -53,6 +53,10 @@ public:
         Toolbar1.AddButton("ime", "输入法", ui::ButtonStyle::Check);
         ui::ToolbarButton& open = Toolbar1.AddButton("open", "打开", ui::ButtonStyle::DropDown);
         open.AddMenu("recent", "最近的文件");
+        ui::ToolbarButton& rates = Toolbar1.AddButton("rates", "费率", ui::ButtonStyle::DropDown);
+        rates.AddMenu("calc", "费率计算");
+        rates.AddMenu("line", "-");
+        rates.AddMenu("items", "分项取费");
         Toolbar1.ButtonClick = [this](ui::ToolbarButton& b) { events.push_back("ButtonClick:" + b.Key()); };
         Toolbar1.ButtonMenuClick = [this](ui::ToolbarButton& b, ui::ButtonMenu& m) {
             events.push_back("ButtonMenuClick:" + b.Key() + "/" + m.Key());
@@ -180,6 +184,21 @@ TEST_F(ControlsTest, ToolbarButtonsAndMenusReachTheModel) {
     EXPECT_EQ(form.events, (std::vector<std::string>{"ButtonClick:new", "ButtonClick:ime", "ButtonMenuClick:open/recent"}));
     form.Toolbar1.Button("new").SetEnabled(false);
     EXPECT_FALSE(create->isEnabled());
+}
+
+// A drop-down's entry "-" is a separator line between the entries, not an entry of its own.
+TEST_F(ControlsTest, ADropDownEntryOfADashIsASeparator) {
+    auto* bar = FindWidget<QToolBar>(window);
+    ASSERT_NE(bar, nullptr);
+    auto* drop = FindWidget<QToolButton>(bar, [](QToolButton* b) { return b->text() == QStringLiteral("费率"); });
+    ASSERT_NE(drop, nullptr);
+    ASSERT_NE(drop->menu(), nullptr);
+    const QList<QAction*> entries = drop->menu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.at(0)->text(), QStringLiteral("费率计算"));
+    EXPECT_TRUE(entries.at(1)->isSeparator());
+    EXPECT_EQ(entries.at(1)->text(), QString());
+    EXPECT_EQ(entries.at(2)->text(), QStringLiteral("分项取费"));
 }
 
 TEST_F(ControlsTest, StatusPanelsShowTheirTexts) {

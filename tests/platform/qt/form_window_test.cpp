@@ -388,7 +388,7 @@ TEST(FormWindowStates, APlacedWindowKeepsItsStoredGeometryOverThreeStarts) {
         frmTest form;
         form.SetStartPosition(ui::StartUpPosition::Manual);
         form.SetState(ui::WindowState::Normal);
-        form.Move(geometry.left, geometry.top, geometry.width, geometry.height);
+        form.MoveFrame(geometry.left, geometry.top, geometry.width, geometry.height);  // as a start restores it
         qftest::QtUi().Show(form, false, nullptr);
         qftest::ProcessEvents(50);
         qtui::FormWindow* window = qftest::WindowOf(form);
@@ -400,6 +400,24 @@ TEST(FormWindowStates, APlacedWindowKeepsItsStoredGeometryOverThreeStarts) {
         form.UnloadForm();
         qftest::ProcessEvents();
     }
+}
+
+// A size set by code is the window's client area: the controls placed in it fit whatever frame
+// and menu bar come round it.
+TEST(FormWindowStates, ADesignedSizeIsTheClientArea) {
+    qftest::QtTestApp();
+    frmTest form;
+    form.SetStartPosition(ui::StartUpPosition::Manual);
+    form.Move(1500, 1200, 9000, 6300);
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents(50);
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Client()->size(), QSize(600, 420));
+    EXPECT_EQ(form.Geometry(), (ui::Rect{1500, 1200, 9000, 6300}));
+    EXPECT_EQ(form.ScaleHeight(), 6300);
+    form.UnloadForm();
+    qftest::ProcessEvents();
 }
 
 }  // namespace

@@ -252,4 +252,76 @@ TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
     window->Check18.SetValue(0);
 }
 
+// The title and the header lines each end in a line break that leaves one empty line: on paper the
+// title stands one empty line of its own size above the header line, and the header line stands
+// clear of the table's top rule. Read back on the first page of 附10-1 of the sample bill and of
+// table 01 of the sample budget.
+TEST_F(PrintedCells, AnEmptyLineUnderTheTitleAndUnderTheHeader) {
+    struct Case {
+        bool bill;
+        const char* title;
+        std::int16_t code;
+        const char* name;
+    };
+    const Case cases[] = {{true, "附10-1  计日工劳务单价表", 44, "annex10-1-spacing"},
+                          {false, "01表  总概（预）算表", 1, "table01-spacing"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bill) {
+            OpenSampleBill();
+        } else {
+            OpenSampleBudget();
+        }
+        Choose(c.title, c.code);
+        const std::vector<PrintedPage> pages = Printed(c.name, 1);
+        ASSERT_FALSE(pages.empty());
+        std::vector<PrintedWord> words = pages.front().words;
+        ASSERT_GE(words.size(), 3u);
+        std::sort(words.begin(), words.end(), [](const PrintedWord& a, const PrintedWord& b) { return a.top < b.top; });
+        // The title's line: the words level with the topmost one; the header's: the next line down.
+        const PrintedWord& title = words.front();
+        double titleBottom = title.bottom;
+        for (const PrintedWord& w : words)
+            if (w.top < title.bottom - 20) titleBottom = std::max(titleBottom, w.bottom);
+        const PrintedWord* header = nullptr;
+        for (const PrintedWord& w : words)
+            if (w.top >= titleBottom - 20) {
+                header = &w;
+                break;
+            }
+        ASSERT_NE(header, nullptr);
+        double headerBottom = 0;
+        for (const PrintedWord& w : words)
+            if (w.top < header->bottom - 10 && w.top >= titleBottom - 20) headerBottom = std::max(headerBottom, w.bottom);
+        // The table's top rule: the top of its topmost cell; the line heights of the title and the
+        // header as the page was laid out (the words' boxes are taller than the lines).
+        double tableTop = 1e9;
+        std::vector<const ui::PlacedText*> lines;
+        for (const ui::PlacedText& t : pages.front().layout.texts) {
+            if (t.clip) {
+                tableTop = std::min<double>(tableTop, CellBox(t).top);
+            } else {
+                lines.push_back(&t);
+            }
+        }
+        ASSERT_LT(tableTop, 1e9);
+        std::sort(lines.begin(), lines.end(), [](const ui::PlacedText* a, const ui::PlacedText* b) { return a->box.top < b->box.top; });
+        ASSERT_GE(lines.size(), 2u);
+        const double titleLine = lines.front()->box.height;
+        const ui::PlacedText* headerText = nullptr;
+        for (const ui::PlacedText* t : lines)
+            if (t->box.top > lines.front()->box.top) {
+                headerText = t;
+                break;
+            }
+        ASSERT_NE(headerText, nullptr);
+        const double headerLine = headerText->box.height;
+        // Baseline to baseline: the title's empty line and the header's own line.
+        EXPECT_GE(header->bottom - title.bottom, titleLine + 0.75 * headerLine)
+            << title.text << " " << title.bottom << ", " << header->text << " " << header->bottom;
+        EXPECT_GE(header->top - titleBottom, 0.5 * titleLine) << header->text;
+        EXPECT_GE(tableTop - headerBottom, 0.6 * headerLine) << header->text << " " << headerBottom << " " << tableTop;
+    }
+}
+
 }  // namespace printed_cells_pdf_test

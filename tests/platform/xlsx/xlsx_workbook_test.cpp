@@ -96,9 +96,14 @@ TEST(XlsxWorkbook, TheSaverWritesANewFileInAPrivateFolderEachTime) {
     const auto second = saver.SaveNew(book, "01_20240506-100000");
     unsetenv("TMPDIR");
     EXPECT_NE(first, second);
+    // The folder is named after the program that runs (here this test program), not another one.
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename().string();
     for (const auto& file : {first, second}) {
         SCOPED_TRACE(file.string());
         EXPECT_EQ(file.parent_path().parent_path(), tmp.Path());
+        const std::string folder = file.parent_path().filename().string();
+        EXPECT_EQ(folder.substr(0, program.size() + 1), program + "-");
+        EXPECT_EQ(folder.size(), program.size() + 7);
         EXPECT_EQ(file.filename(), "01_20240506-100000.xlsx");
         struct stat info {};
         ASSERT_EQ(stat(file.parent_path().c_str(), &info), 0);

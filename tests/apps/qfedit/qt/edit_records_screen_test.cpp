@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMenu>
 
@@ -24,6 +25,7 @@
 #include "support/qt/qfedit_desktop_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
+#include "ui/page_document.h"
 
 namespace edit_records_screen_test {
 
@@ -144,6 +146,92 @@ TEST_F(EditRecordsOnScreen, FindThenPageSetUpWithPageNumbersAndPreview) {
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid1.Visible(); }));
+}
+
+// The words pdftotext -bbox finds on the first page, with the page's width, in points.
+struct PdfWord {
+    double xMin = 0, xMax = 0;
+    std::string text;
+};
+struct PdfFirstPage {
+    double width = 0;
+    std::vector<PdfWord> words;
+};
+
+double Attribute(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(" " + name + "=\"");
+    return at == std::string::npos ? -1 : std::stod(tag.substr(at + name.size() + 3));
+}
+
+PdfFirstPage ReadFirstPageBoxes(const std::filesystem::path& pdf) {
+    std::string out;
+    const std::string command = "pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return {};
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+    PdfFirstPage page;
+    const std::size_t pageTag = out.find("<page ");
+    if (pageTag == std::string::npos) return page;
+    page.width = Attribute(out.substr(pageTag, out.find('>', pageTag) - pageTag), "width");
+    for (std::size_t at = out.find("<word ", pageTag); at != std::string::npos; at = out.find("<word ", at + 1)) {
+        const std::size_t close = out.find('>', at);
+        const std::size_t end = out.find("</word>", close);
+        const std::string tag = out.substr(at, close - at);
+        page.words.push_back({Attribute(tag, "xMin"), Attribute(tag, "xMax"), out.substr(close + 1, end - close - 1)});
+    }
+    return page;
+}
+
+TEST_F(EditRecordsOnScreen, EveryDataSetsPreviewHoldsEveryColumnOnThePaper) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    const QString sets[] = {QStringLiteral("定额工料机"), QStringLiteral("定额机械"),   QStringLiteral("混凝土砂浆"),
+                            QStringLiteral("材料数据"),   QStringLiteral("机械数据"),   QStringLiteral("定额名称数据"),
+                            QStringLiteral("预算名称数据"), QStringLiteral("概算名称数据"), QStringLiteral("补充工料机")};
+    qftest::TempFolder out;
+    for (const QString& set : sets) {
+        SCOPED_TRACE(set.toStdString());
+        QAction* open = MenuAction(set);
+        ASSERT_NE(open, nullptr);
+        open->trigger();
+        ASSERT_TRUE(WaitUntil([&] { return grid.Rows() > 1 && grid.Text(0, 0) != ""; }));
+        QToolButton* previewKey = ToolKey(QStringLiteral("预览、关闭"));
+        ASSERT_NE(previewKey, nullptr);
+        QTest::mouseClick(previewKey, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() >= 1; }));
+        qftest::Settle(300);
+        if (set == QStringLiteral("预算名称数据")) SaveScreenshot("qfedit_budget_preview.png", Window());
+
+        const ui::PageDocument& doc = main.VSPrinter1.Document();
+        const std::filesystem::path pdf = out / "preview.pdf";
+        qtui::WritePagesToPdf(doc, pdf);
+        const PdfFirstPage page = ReadFirstPageBoxes(pdf);
+        if (page.words.empty()) GTEST_SKIP() << "pdftotext is not installed";
+        // Points: twentieths of the twips; a point of slack for the PDF's rounding.
+        EXPECT_NEAR(page.width, doc.PageWidth() / 20.0, 1);
+        const double left = doc.MarginLeft() / 20.0 - 1;
+        const double right = page.width - doc.MarginRight() / 20.0 + 1;
+        for (const PdfWord& word : page.words) {
+            EXPECT_GE(word.xMin, left) << word.text;
+            EXPECT_LE(word.xMax, right) << word.text;
+        }
+        // Every column of the table holds words of its own on the page, its head at least: the
+        // columns' edges from the page document, in points.
+        const ui::PageTable& table = *doc.Blocks()[1].table;
+        double x = doc.MarginLeft() / 20.0;
+        for (int c = 1; c <= table.Cols(); ++c) {
+            const double right = x + table.ColWidth(c) / 20.0;
+            bool inside = false;
+            for (const PdfWord& word : page.words) inside = inside || (word.xMin >= x - 1 && word.xMax <= right + 1);
+            EXPECT_TRUE(inside) << "column " << c << " " << grid.Text(0, c - 1);
+            x = right;
+        }
+        EXPECT_LE(x, page.width - doc.MarginRight() / 20.0 + 1);
+        QToolButton* close = ToolKey(QStringLiteral("关闭预览"));
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid1.Visible(); }));
+    }
 }
 
 TEST_F(EditRecordsOnScreen, ToolsMenuEditsAMachineShift) {

@@ -13,6 +13,12 @@
 #include "ui/toolbar.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableView>
+
+#include <string>
+#include <vector>
 
 namespace fee_main_screen_test {
 
@@ -62,6 +68,61 @@ TEST_F(FeeMainOnScreen, TypedQuantityShowsItsAmountAndTheFileReopensFromTheRecen
     EXPECT_EQ(qt.FindWindow(second.Main())->windowTitle(), QString::fromStdString("青枫公路费用  " + base::NativePath(file)));
     second.Main().Hide();
     qt.SetMainForm(nullptr);
+}
+
+// The cells of rows 1 to the last up to the contract quantity, and the period quantities: what
+// comes back as typed (amounts come back in their plain number form).
+std::vector<std::vector<std::string>> Cells(const ui::Grid& sheet) {
+    std::vector<std::vector<std::string>> cells;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        cells.emplace_back();
+        for (int c = 0; c < sheet.Cols(); ++c)
+            if (c <= 7 || (c % 2 == 1 && c < sheet.Cols() - 2)) cells.back().push_back(sheet.Text(r, c));
+    }
+    return cells;
+}
+
+TEST_F(FeeMainOnScreen, PastedTwoLineNameComesBackInItsRowAfterSaveAndOpen) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    // A name of two lines copied from another program, pasted into the name cell of a new row.
+    QGuiApplication::clipboard()->setText(QStringLiteral("钢筋\r\n光圆"));
+    QTableView* body = SheetBody();
+    ASSERT_NE(body, nullptr);
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(3, 4)).center());
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Row() == 3 && sheet.Col() == 4; }));
+    QAction* paste = MenuAction(QStringLiteral("粘贴(&P)"));
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "钢筋\r\n光圆"; }));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 5, QStringLiteral("t")));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 6, QStringLiteral("4200")));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 7, QStringLiteral("2")));
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 9, QStringLiteral("1.5")));
+    qftest::Settle(300);
+    qftest::SaveScreenshot("fee_pasted_name.png", Window());
+    const auto before = Cells(sheet);
+
+    const fs::path file = folder / "项目文件夹" / "两行名称.qfe";
+    qftest::AnswerFileDialog(file);
+    MenuAction(QStringLiteral("保存(&S)"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return fs::exists(file) && state.FeeSheetModified == 0; }));
+
+    // 新建, then 打开 the saved file: the same rows, the name on its own row with its unit, price and quantities.
+    MenuAction(QStringLiteral("新建(&N)"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "路基"; }));
+    qftest::AnswerFileDialog(file);
+    MenuAction(QStringLiteral("打开(&O)..."))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "钢筋\r\n光圆"; }));
+    qftest::Settle(300);
+    qftest::SaveScreenshot("fee_pasted_name_reopened.png", Window());
+    const auto after = Cells(sheet);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t r = 0; r < before.size(); ++r) EXPECT_EQ(after[r], before[r]) << "row " << r + 1;
+    EXPECT_EQ(sheet.Text(3, 5), "t");
+    EXPECT_EQ(sheet.Text(3, 6), "4200");
+    EXPECT_EQ(sheet.Text(3, 8), "8400");
+    EXPECT_EQ(sheet.Text(3, 10), "6300");
+    EXPECT_EQ(sheet.Text(sheet.Rows() - 1, 4), "第100章至700章清单合计");
 }
 
 }  // namespace fee_main_screen_test

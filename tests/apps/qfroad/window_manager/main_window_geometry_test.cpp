@@ -52,7 +52,7 @@ TEST(WindowUnderAWindowManager, ComesBackWhereTheUserLeftIt) {
         frmPlaced form;
         form.SetStartPosition(ui::StartUpPosition::Manual);
         form.SetState(ui::WindowState::Normal);
-        form.Move(stored.left, stored.top, stored.width, stored.height);
+        form.MoveFrame(stored.left, stored.top, stored.width, stored.height);  // as a start restores it
         qt.Show(form);
         qtui::FormWindow* window = qt.FindWindow(form);
         ASSERT_NE(window, nullptr);
@@ -75,6 +75,7 @@ TEST(WindowUnderAWindowManager, ComesBackWhereTheUserLeftIt) {
 
 // The four values of the section Settings in the program's settings file.
 std::map<std::string, std::string> StoredPlace(const fs::path& file) {
+    if (!fs::exists(file)) return {};
     std::map<std::string, std::string> values;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
@@ -108,6 +109,38 @@ TEST(MainWindowUnderAWindowManager, ThreeStartsAndExitsStoreTheSameFourValues) {
                                     program.string() + "' > '" + (home / "run.log").string() + "' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_EQ(StoredPlace(settings), left);
+    }
+}
+
+// Each of the five programs started and ended three times: what its exit stored (for qfroad and
+// qffee their main window's place; the others store none) is the same after each run. qffee opens
+// maximised over its stored place, and stores the maximised window's.
+TEST(MainWindowUnderAWindowManager, EveryProgramStoresTheSameGeometryAtEachExit) {
+    if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: run through run_under_openbox.sh";
+    const char* programs[] = {"qfroad", "qffee", "qfedit", "qfservice", "qfconvert"};
+    for (const char* name : programs) {
+        SCOPED_TRACE(name);
+        qftest::ProgramFolderCopy folder;
+        const fs::path program = folder.Path() / name;
+        fs::copy_file(qftest::BuiltProgramFolder() / name, program, fs::copy_options::overwrite_existing);
+        qftest::TempFolder home;
+        const fs::path settings = home / "config" / "qingfeng" / (std::string(name) + ".ini");
+        fs::create_directories(settings.parent_path());
+        std::ofstream(settings) << "[Settings]\nMainTop=600\nMainHeight=10500\nMainLeft=750\nMainWidth=15000\n";
+        std::map<std::string, std::string> first;
+        for (int run = 1; run <= 3; ++run) {
+            SCOPED_TRACE(run);
+            const std::string command = "HOME='" + home.Path().string() + "' XDG_CONFIG_HOME='" +
+                                        (home / "config").string() + "' XDG_DATA_HOME='" + (home / "data").string() +
+                                        "' QF_SCREENSHOT='" + (home / "main.png").string() +
+                                        "' QF_SCREENSHOT_QUIT=1 timeout 120 '" + program.string() + "' > '" +
+                                        (home / "run.log").string() + "' 2>&1";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+            const std::map<std::string, std::string> stored = StoredPlace(settings);
+            if (run == 1) first = stored;
+            EXPECT_EQ(stored, first);
+            EXPECT_EQ(stored.size(), 4u);
+        }
     }
 }
 

@@ -1,0 +1,143 @@
+// The editing tool on a generated budget norm book of 20,000 norms (the sample's largest set has 95
+// rows): opening it ("预算名称数据", catalogue and data file merged into the grid) and writing it
+// back ("保存", every row checked and composed, both files replaced). Beside each its floor in the
+// same run on the same files: reading and decoding both files' lines, and encoding and writing the
+// same lines through the same atomic writer. The aim: each within twice its floor.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "apps/qfedit/data_set_open.h"
+#include "apps/qfedit/data_set_save.h"
+#include "apps/qfedit/data_sets.h"
+#include "apps/qfedit/edit_app.h"
+#include "apps/qfedit/frmqfedit.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "bench_support.h"
+#include "ui/grid.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNorms = 20000;
+
+// A program folder of its own under the system's temporary folder with the smallest database the
+// tool starts on and the generated book; removed at the end.
+class BookFolder {
+public:
+    BookFolder() {
+        std::string pattern = (fs::temp_directory_path() / "qf-norm-book-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        root_ = pattern;
+        fs::create_directories(root_ / "sjwjb" / "dhsjz");
+        fs::create_directories(root_ / "sjwjb" / "bchde");
+        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "dhmc.dpp", {"1,人工,工日,49.2", "3,机械工,工日,10"});
+        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "hntpb.dpp", {"1,M5水泥砂浆,242,218,-1"});
+        base::WriteTextLines(root_ / "sjwjb" / "bchde" / "bcdecl.dpp", {"375,SBS卷材,m2,32.5,-1"});
+        std::vector<std::string> names, data;
+        for (int k = 0; k < kNorms; ++k) {
+            const std::string code = std::to_string(1001001 + (k / 50) * 1000 + k % 50);
+            names.push_back(code + ",挖掘机挖装普通土运距" + std::to_string(k % 50 + 1) + "km,1000,m3");
+            data.push_back(code + ",1," + std::to_string(k % 30 + 1) + ".5,3,0." + std::to_string(k % 9 + 1) +
+                           ",375,1.25,999," + std::to_string(1200 + k % 700) + ",-1");
+        }
+        base::WriteTextLines(Catalogue(), names);
+        base::WriteTextLines(DataFile(), data);
+    }
+    ~BookFolder() {
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
+    const fs::path& Root() const { return root_; }
+    fs::path Catalogue() const { return root_ / "sjwjb" / "dhsjz" / "debhmc.dpp"; }
+    fs::path DataFile() const { return root_ / "sjwjb" / "dhsjz" / "desjwj.dpp"; }
+
+private:
+    fs::path root_;
+};
+
+struct OpenTool {
+    BookFolder folder;
+    bench::SilentUi ui;
+    qfedit::EditApp app{base::ProgramFolder(folder.Root()), ui};
+
+    OpenTool() { app.Main().LoadForm(); }
+    void Open() { app.Main().cddkysmc.UserClicked(); }
+    bool Opened() const { return app.DataGrid().Rows() == kNorms + 2; }
+};
+
+OpenTool& Tool() {
+    static OpenTool tool;
+    return tool;
+}
+
+void ReportNorms(benchmark::State& bench) {
+    bench.counters["norms"] = kNorms;
+    bench.SetItemsProcessed(bench.iterations() * kNorms);
+}
+
+void BM_OpenBook(benchmark::State& bench) {
+    OpenTool& tool = Tool();
+    for (auto _ : bench) tool.Open();
+    if (!tool.Opened()) bench.SkipWithError("the book was not opened whole");
+    ReportNorms(bench);
+}
+BENCHMARK(BM_OpenBook)->Unit(benchmark::kMillisecond);
+
+// Both files read and decoded line by line.
+void BM_OpenBookFloor(benchmark::State& bench) {
+    OpenTool& tool = Tool();
+    std::string line;
+    for (auto _ : bench) {
+        std::size_t length = 0;
+        for (const fs::path& file : {tool.folder.Catalogue(), tool.folder.DataFile()}) {
+            base::TextReader reader(file);
+            while (reader.ReadLine(line)) length += line.size();
+        }
+        benchmark::DoNotOptimize(length);
+    }
+    ReportNorms(bench);
+}
+BENCHMARK(BM_OpenBookFloor)->Unit(benchmark::kMillisecond);
+
+void BM_SaveBook(benchmark::State& bench) {
+    OpenTool& tool = Tool();
+    tool.Open();
+    if (!tool.Opened()) {
+        bench.SkipWithError("the book was not opened whole");
+        return;
+    }
+    for (auto _ : bench)
+        if (!qfedit::SaveOpenDataSet(tool.app, false)) bench.SkipWithError("the book was not saved");
+    ReportNorms(bench);
+}
+BENCHMARK(BM_SaveBook)->Unit(benchmark::kMillisecond);
+
+// The same lines encoded and written through the same atomic writer, beside the book's files.
+void BM_SaveBookFloor(benchmark::State& bench) {
+    OpenTool& tool = Tool();
+    const std::vector<std::string> names = base::ReadTextLines(tool.folder.Catalogue());
+    const std::vector<std::string> data = base::ReadTextLines(tool.folder.DataFile());
+    const fs::path folder = tool.folder.Root();
+    for (auto _ : bench) {
+        base::AtomicTextWriter catalogue(folder / "floor-names.dpp");
+        base::AtomicTextWriter records(folder / "floor-data.dpp");
+        for (const std::string& line : names) catalogue.WriteLine(line);
+        for (const std::string& line : data) records.WriteLine(line);
+        catalogue.Commit();
+        records.Commit();
+    }
+    ReportNorms(bench);
+}
+BENCHMARK(BM_SaveBookFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

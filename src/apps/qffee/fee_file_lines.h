@@ -1,0 +1,58 @@
+// apps/qffee/fee_file_lines.h — the lines of the fee program's text files cut into fields: the
+// fee file's "|" splitter (also used for the bill-of-quantities project files it imports), the
+// period-name splitter, and the escape that lets a field carry line breaks, tabs, "|" and "\".
+// Shared by the fee file's writer and reader and by the import. No Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qffee {
+
+inline constexpr int kFeeLineSlots = 100;
+inline constexpr int kPeriodNameSlots = 50;
+// Slots the fields of a line are looked up in; those past a splitter's own are always empty.
+inline constexpr int kSplitBufferSlots = 200;
+
+// The fields of a split line, slots 1 to 200 as the program numbers them (slot 0 unused).
+class SplitFields {
+public:
+    SplitFields() : slots_(kSplitBufferSlots + 1) {}
+    // Slot n (1 to 200); a Failure outside.
+    const std::string& operator[](int n) const;
+    int Filled() const { return filled_; }
+
+private:
+    friend SplitFields SplitLine(std::string_view line, bool periodNames);
+    std::vector<std::string> slots_;
+    int filled_ = 0;
+};
+
+// Cuts a fee file line at "|" into slots 1 to 100. At a separator that is not the last character
+// the next slot gets the text since the previous separator; at the last character, whatever it
+// is, the next slot gets the rest with that character, so "a|b|" gives "a", "b|" and "a|b||" gives
+// "a", "b", "|". No trimming; an empty line gives no fields. More than 100 fields are outside the
+// format: a Failure.
+SplitFields SplitFeeFileLine(std::string_view line);
+// The same at "," and "，" into slots 1 to 50.
+SplitFields SplitPeriodNames(std::string_view line);
+
+// "|" inside a cell would end its field in the file: at the edit it becomes "｜".
+std::string WithoutFieldSeparator(std::string_view text);
+
+// Escaped fields. A fee file has always stored its texts as they stand, so a line break ended the
+// line and a "|" the field. A file whose header carries kEscapedFieldsMark in its fourth field
+// stores every text escaped: "\" as "\\", CR as "\r", LF as "\n", tab as "\t" and "|" as "\s".
+// The writer marks a file so only when some text holds what the plain form cannot (a line break
+// or a "|"), so every other sheet is written byte for byte as before, and a file without the mark
+// (every file written before) is read as it stands, "\" and all.
+inline constexpr std::string_view kEscapedFieldsMark = "转义";
+// Whether the text holds a character the plain form cannot keep: CR, LF or "|".
+bool NeedsEscapedFields(std::string_view text);
+std::string EscapedField(std::string_view text);
+// The text EscapedField was given; a "\" before any other character, and a "\" at the end, stand
+// for themselves.
+std::string UnescapedField(std::string_view text);
+
+}  // namespace qffee
