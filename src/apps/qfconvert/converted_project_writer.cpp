@@ -83,9 +83,9 @@ std::string_view NumberIn(const project_format::ReservedRowEntry& row, project_f
 std::string ReservedRowLine(const project_format::ReservedRowEntry& row) {
     using project_format::ReservedNumber;
     const std::string id = std::to_string(row.rowId);
-    return Join({std::string(NumberIn(row, ReservedNumber::Level1)), std::string(NumberIn(row, ReservedNumber::Level2)), "",
-                 std::string(row.name), "", std::string(project_format::ConvertedUnit(row)), "", "", id, id, "", "", "", "", "", " 0", " 0", " 0", "", "", "",
-                 " ", " ", " ", "", std::string(project_format::kEmptyRemark)},
+    return Join({std::string(NumberIn(row, ReservedNumber::Level1)), std::string(NumberIn(row, ReservedNumber::Level2)),
+                 "", std::string(row.name), "", std::string(project_format::ConvertedUnit(row)), "", "", id, id, "", "",
+                 "", "", "", " 0", " 0", " 0", "", "", "", " ", " ", " ", "", std::string(project_format::kEmptyRemark)},
                 "|");
 }
 
