@@ -111,7 +111,7 @@ CellMarks CollectCellMarks(const ui::Grid& sheet) {
 
 void WriteCellFormatSection(const ModPubVar& state, int lastRow, const CellMarks& marks, LineSink& sink) {
     const std::int16_t current = state.identity.CurrentRow;
-    std::string line = "单元格设置| ";
+    std::string line = std::string(project_format::kCellFormatsMarker) + "| ";
     line += std::to_string(current >= 1 && current <= lastRow ? current : 1);
     ModPubVar& source = const_cast<ModPubVar&>(state);  // read through the table's accessors
     for (const StateField& field : CellSettingsFields()) {
@@ -130,7 +130,7 @@ void WriteCellFormatSection(const ModPubVar& state, int lastRow, const CellMarks
 
 void WritePriceAdjustmentSection(const ModPubVar& state, LineSink& sink) {
     const OtherCostSettings& costs = state.otherCosts;
-    sink.WriteLine("总价调整数据tz|" + base::PlainNumber(costs.PriceAdjustFactor) + "|" +
+    sink.WriteLine(std::string(project_format::kPriceAdjustmentMarker) + "|" + base::PlainNumber(costs.PriceAdjustFactor) + "|" +
                    base::PlainNumber(costs.RateAdjustFactor) + "|" + std::to_string(costs.PriceAdjustState) + "|" +
                    std::to_string(costs.RateAdjustState));
     if (costs.PriceAdjustState == kAdjusted) {
@@ -156,7 +156,7 @@ void WritePriceAdjustmentSection(const ModPubVar& state, LineSink& sink) {
 
 void WriteSupplementSection(const ModPubVar& state, LineSink& sink) {
     const ResourceCatalogue& catalogue = state.catalogue;
-    sink.WriteLine("补充数据");
+    sink.WriteLine(project_format::kSupplementMarker);
     for (int code = 1; code <= kLastSupplementCode; ++code) {
         if (catalogue.ResourceFlag(code) >= 0) continue;
         if (state.prices.BudgetPrice(code) == 0 && catalogue.ResourceUsed(code) == 0) continue;
@@ -167,18 +167,18 @@ void WriteSupplementSection(const ModPubVar& state, LineSink& sink) {
                        base::PlainNumber(state.prices.BudgetPrice(code)) + "," +
                        std::to_string(catalogue.ResourceFlag(code)));
     }
-    sink.WriteLine("主要材料|" + FieldText(state.prices.MainMaterials));
-    sink.WriteLine("主要机械|" + FieldText(state.prices.MainMachines));
+    sink.WriteLine(std::string(project_format::kMainMaterialsMarker) + "|" + FieldText(state.prices.MainMaterials));
+    sink.WriteLine(std::string(project_format::kMainMachinesMarker) + "|" + FieldText(state.prices.MainMachines));
 }
 
 void WriteCheckedCellSection(const CellMarks& marks, LineSink& sink) {
-    sink.WriteLine("增加数据1");
+    sink.WriteLine(project_format::kCheckedCellsMarker);
     WriteRowLines(marks.checks, kCheckRowMark, sink, [](std::string& out, const CellMarks::Check&) { out += ",1,0,0,0"; });
 }
 
 void WriteManagementFeeSection(const ModPubVar& state, LineSink& sink) {
     const OtherCostSettings& costs = state.otherCosts;
-    sink.WriteLine("建管费|" + base::text::Trim(FieldText(costs.BracketName)));
+    sink.WriteLine(std::string(project_format::kManagementFeeMarker) + "|" + base::text::Trim(FieldText(costs.BracketName)));
     for (int i = 1; i <= kBrackets; ++i) {
         sink.WriteLine(std::string(kBracketTag) + "|" + std::to_string(i) + "," + base::PlainNumber(costs.BracketLower(i)) +
                        "," + base::PlainNumber(costs.BracketUpper(i)) + "," + base::PlainNumber(costs.BracketRate(i)));
@@ -186,7 +186,7 @@ void WriteManagementFeeSection(const ModPubVar& state, LineSink& sink) {
 }
 
 void WriteReportSettingsSection(const ModPubVar& state, LineSink& sink) {
-    sink.WriteLine("报表设置");
+    sink.WriteLine(project_format::kReportSettingsMarker);
     for (int slot = 1; slot <= kLastWrittenReportSlot; ++slot) {
         const std::string record = base::text::Trim(FieldText(state.options.ReportSettingsSlots(slot)));
         if (!record.empty()) sink.WriteLine(std::string(kReportSettingsTag) + "|" + record);

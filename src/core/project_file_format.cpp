@@ -15,24 +15,6 @@ namespace project_file {
 
 namespace {
 
-constexpr SectionMarker kMarkers[] = {
-    {"属性文件", ReaderState::Properties},
-    {"工料机单价", ReaderState::ResourcePrices},
-    {"费率文件", ReaderState::Rates},
-    {"自采材料", ReaderState::SelfCollected},
-    {"运输费用", ReaderState::Transport},
-    {"原价计算", ReaderState::SourcePrices},
-    {"单元格批注", ReaderState::CellNotes},
-    {"单元格设置", ReaderState::CellFormats},
-    {"总价调整数据tz", ReaderState::PriceAdjustment},
-    {"补充数据", ReaderState::Supplement},
-    {"主要材料", ReaderState::MainMaterials},
-    {"主要机械", ReaderState::MainMachines},
-    {"增加数据1", ReaderState::CheckedCells},
-    {"建管费", ReaderState::ManagementFee},
-    {"报表设置", ReaderState::ReportSettings},
-};
-
 constexpr std::string_view kNewerMarks[] = {"新版本2.1", "新版本3", "新版本4", "新版本5"};
 
 StateField Text(int field, std::string& (*ref)(ModPubVar&)) { return {field, FieldKind::Text, ref, nullptr, nullptr}; }
@@ -90,15 +72,6 @@ bool NeedsCleaning(std::string_view text) {
 }
 
 }  // namespace
-
-std::span<const SectionMarker> SectionMarkers() { return kMarkers; }
-
-const SectionMarker* FindMarker(std::string_view field) {
-    for (const SectionMarker& marker : kMarkers) {
-        if (marker.text == field) return &marker;
-    }
-    return nullptr;
-}
 
 bool IsNewerFormatMark(std::string_view mark) {
     for (std::string_view newer : kNewerMarks) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/project_format/section_markers.h"
+
 namespace ui {
 class Grid;
 class MenuItem;
@@ -30,50 +32,23 @@ namespace project_file {
 
 // ---- Markers and reader states ----
 
-// The reader's state in its second pass: which section the lines belong to.
-enum class ReaderState : int {
-    SheetRows = 0,
-    Properties = 1,        // 属性文件
-    ResourcePrices = 2,    // 工料机单价
-    Rates = 3,             // 费率文件
-    SelfCollected = 4,     // 自采材料
-    Transport = 5,         // 运输费用
-    SourcePrices = 6,      // 原价计算
-    CellNotes = 7,         // 单元格批注
-    CellFormats = 8,       // 单元格设置
-    PriceAdjustment = 9,   // 总价调整数据tz
-    Supplement = 10,       // 补充数据
-    MainMaterials = 11,    // 主要材料
-    MainMachines = 12,     // 主要机械
-    CheckedCells = 13,     // 增加数据1
-    ManagementFee = 14,    // 建管费
-    ReportSettings = 15,   // 报表设置
-};
+// The markers and the reader states they set, spelled once for every program.
+using project_format::FindMarker;
+using project_format::ReaderState;
+using project_format::SectionMarker;
+using project_format::SectionMarkers;
+using project_format::kHeaderTag;
+using project_format::kNewerHeaderTag;
 
-// A marker line: its trimmed field 1 sets the reader's state.
-struct SectionMarker {
-    std::string_view text;
-    ReaderState state;
-};
-
-// Every marker, in the order the writer writes them.
-std::span<const SectionMarker> SectionMarkers();
-// The marker whose text is field (already trimmed), or nullptr.
-const SectionMarker* FindMarker(std::string_view field);
-
-inline constexpr std::string_view kHeaderTag = "设置密码";
 inline constexpr std::string_view kCurrentFormatMark = "新版本1.5";
 inline constexpr std::string_view kVersion2Mark = "新版本2";
-// A first line whose field 1 is this comes from a newer version as well.
-inline constexpr std::string_view kNewerHeaderTag = "[1000 文件头]";
 bool IsNewerFormatMark(std::string_view mark);
 
 // The row layout a file's mark chooses.
 enum class RowLayout { Current, Version2, Legacy };
 RowLayout LayoutOfMark(std::string_view mark);
 
-// The remark written for an empty one; read back as empty.
-inline constexpr std::string_view kEmptyRemark = "备份";
+using project_format::kEmptyRemark;
 
 // Tags of the section lines.
 inline constexpr std::string_view kSavedPriceTag = "工料机价格tz";

@@ -55,7 +55,7 @@ void JoinInto(std::string& line, std::string_view separator, const std::string& 
 // ---- Writers ----
 
 void WritePropertiesSection(const ModPubVar& state, LineSink& sink) {
-    std::string marker = "属性文件| ";
+    std::string marker = std::string(project_format::kPropertiesMarker) + "| ";
     marker += base::SpacedNumber(state.identity.ProjectKind);
     marker += " | ";
     marker += base::PlainNumber(state.rates.OtherWorksRate);
@@ -81,7 +81,7 @@ void WritePropertiesSection(const ModPubVar& state, LineSink& sink) {
 
 void WriteResourcePriceSection(const ModPubVar& state, LineSink& sink) {
     const ProjectPrices& prices = state.prices;
-    std::string line = "工料机单价|";
+    std::string line = std::string(project_format::kResourcePricesMarker) + "|";
     line += base::SpacedNumber(prices.FixedCostFactor);
     line += '|';
     line += SpacedSingle(prices.ShipLabourRate);
@@ -129,7 +129,7 @@ void WriteResourcePriceSection(const ModPubVar& state, LineSink& sink) {
 
 void WriteRateSection(const ModPubVar& state, LineSink& sink) {
     const FeeRates& rates = state.rates;
-    std::string line = "费率文件|";
+    std::string line = std::string(project_format::kRatesMarker) + "|";
     AppendFieldText(line, rates.LocationRateOptions);
     line += '|';
     AppendFieldText(line, rates.LocationRateFactors);
@@ -167,22 +167,22 @@ void WriteStoredRows(const CheckedArray<std::string, 400>& rows, LineSink& sink)
 }  // namespace
 
 void WriteSelfCollectedSection(const ModPubVar& state, LineSink& sink) {
-    sink.WriteLine("自采材料|" + base::SpacedNumber(state.prices.SelfMaterialSiteRate));
+    sink.WriteLine(std::string(project_format::kSelfCollectedMarker) + "|" + base::SpacedNumber(state.prices.SelfMaterialSiteRate));
     WriteStoredRows(state.prices.SelfMaterialRow, sink);
 }
 
 void WriteTransportSection(const ModPubVar& state, LineSink& sink) {
-    sink.WriteLine("运输费用");
+    sink.WriteLine(project_format::kTransportMarker);
     WriteStoredRows(state.prices.TransportRows, sink);
 }
 
 void WriteSourcePriceSection(const ModPubVar& state, LineSink& sink) {
-    sink.WriteLine("原价计算");
+    sink.WriteLine(project_format::kSourcePricesMarker);
     WriteStoredRows(state.prices.SourcePriceRows, sink);
 }
 
 void WriteCellNoteSection(const CellMarks& marks, LineSink& sink) {
-    sink.WriteLine("单元格批注");
+    sink.WriteLine(project_format::kCellNotesMarker);
     std::string line;
     int lineRow = -1;
     for (const CellMarks::Note& note : marks.notes) {

@@ -15,6 +15,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/project_format/reserved_row_table.h"
+
 namespace ui {
 class Grid;
 }
@@ -24,16 +26,8 @@ namespace core {
 class ModPubVar;
 class QfroadApp;
 
-// Which number column of a reserved row holds its number.
-enum class ReservedNumber : int { None, Level1, Level2 };
-
-struct ReservedRowEntry {
-    std::int16_t rowId;
-    ReservedNumber numberColumn;
-    std::string_view number;  // "" for a part or summary row
-    std::string_view name;
-    std::string_view unit;    // "" for kind 3, which writes no unit
-};
+using project_format::ReservedNumber;
+using project_format::ReservedRowEntry;
 
 // The reserved rows of a kind in the order a new sheet holds them; empty for a free table
 // (kind 3 with SheetStyle 88) and for any other kind.

@@ -191,16 +191,16 @@ bool frmfljs::ReadProjectRates(const std::filesystem::path& file, bool& reading)
             Text4.SetText(ShortText(FieldValue(split, 7)));
             continue;
         }
-        if (tag == "属性文件") {
+        if (tag == project_format::kPropertiesMarker) {
             Text7.SetText(ShortText(FieldValue(split, 3)));
             propertiesNext = true;
             continue;
         }
         if (!inRates) {
-            inRates = tag == "费率文件";
+            inRates = tag == project_format::kRatesMarker;
             continue;
         }
-        if (tag == "费率文件") continue;
+        if (tag == project_format::kRatesMarker) continue;
         split.SplitText[1] = line;
         core::SplitFields20(split);
         ++row;

@@ -3,6 +3,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/line_splitters.h"
+#include "core/project_format/section_markers.h"
 #include "core/split_buffers.h"
 #include "prices/price_cells.h"
 
@@ -14,12 +15,12 @@ using base::LenientNumber;
 using base::text::Trim;
 
 constexpr int kLastPricedCode = 399;
-constexpr char kPriceSection[] = "工料机单价";
-constexpr char kSelfCollectedMarker[] = "自采材料";
-constexpr char kTransportMarker[] = "运输费用";
-constexpr char kSourcePriceMarker[] = "原价计算";
-constexpr char kRateFileMarker[] = "费率文件";
-constexpr char kCellNotesMarker[] = "单元格批注";
+using project_format::kCellNotesMarker;
+using project_format::kSelfCollectedMarker;
+using project_format::kTransportMarker;
+constexpr std::string_view kPriceSection = project_format::kResourcePricesMarker;
+constexpr std::string_view kSourcePriceMarker = project_format::kSourcePricesMarker;
+constexpr std::string_view kRateFileMarker = project_format::kRatesMarker;
 
 enum class ReadState { BeforePrices, PriceLines, Skipping, SelfCollected, Transport, SourcePrices };
 

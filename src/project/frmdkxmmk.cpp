@@ -263,7 +263,7 @@ void frmdkxmmk::ReadModuleRows(const std::filesystem::path& file) {
             headerSeen = true;
             continue;
         }
-        if (fields.Raw(1) == "属性文件") break;
+        if (fields.Raw(1) == project_format::kPropertiesMarker) break;
         ++row;
         if (row >= grid.Rows()) grid.SetRows(row + 1);
         const auto field = [&](int n) -> std::string {

@@ -18,6 +18,7 @@
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
 #include "project/heading_rows.h"
+#include "project/pick_lists/boq_template_search.h"
 #include "ui/grid.h"
 #include "ui/resize_step.h"
 #include "ui/trap.h"
@@ -36,25 +37,6 @@ using ui::IfPositive;
 
 std::filesystem::path TemplateFile(const QfroadApp& app) {
     return app.ProgramFolder().NormDatabase() / base::PathFromUtf8(std::string(kTemplateFile));
-}
-
-bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
-
-// Whether word occurs in line: an exact comparison of characters at every place where it fits.
-bool Contains(std::string_view line, std::string_view word) { return text::InStr(line, word) > 0; }
-
-// Narrows the candidates to those holding word, through the scratch list; a word that no candidate
-// holds leaves them as they were.
-void NarrowBy(ui::ListBox& candidates, ui::ListBox& scratch, const std::string& word) {
-    if (word.empty()) return;
-    scratch.Clear();
-    for (int i = 0; i < candidates.ListCount(); ++i)
-        if (Contains(candidates.List(i), word)) scratch.AddItem(candidates.List(i));
-    if (scratch.ListCount() > 0) {
-        candidates.Clear();
-        for (int i = 0; i < scratch.ListCount(); ++i) candidates.AddItem(scratch.List(i));
-    }
-    scratch.Clear();
 }
 
 }  // namespace
@@ -143,10 +125,7 @@ void frmgclqd::Form_Load() {
         TemplateLines.clear();
         const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
         if (std::filesystem::exists(path)) {
-            std::vector<std::string> lines = base::ReadTextLines(path);
-            if (static_cast<int>(lines.size()) > kMaxTemplateLines)
-                throw base::Failure("the bill template holds more than 2000 lines");
-            TemplateLines = std::move(lines);
+            TemplateLines = ReadBillTemplateLines(path);
         } else {
             WarnMissingTemplate();
         }
@@ -218,22 +197,7 @@ void frmgclqd::Command3_Click() {
         for (std::string& word : words) word = text::Trim(word);
         if (words[0].empty()) words[0] = keywords;
         if (words[0].empty()) return;
-        const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
-        if (std::filesystem::exists(path)) {
-            bool hit = false;
-            for (const std::string& line : base::ReadTextLines(path)) {
-                const std::string trimmed = text::Trim(line);
-                if (trimmed.empty() || text::Len(trimmed) < text::Len(words[0]) || StartsWithChapter(trimmed)) continue;
-                if (!Contains(trimmed, words[0])) continue;
-                if (!hit) List1.Clear();
-                hit = true;
-                List1.AddItem(line);
-            }
-        } else {
-            WarnMissingTemplate();
-        }
-        NarrowBy(List1, List3, words[1]);
-        NarrowBy(List1, List3, words[2]);
+        SearchBillTemplate(base::PathFromUtf8(TemplatePath()), words, List1, List3, [&] { WarnMissingTemplate(); });
         if (List1.ListCount() == 0)
             app_.Ui().MsgBox(kBillNothingFound, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
     });

@@ -37,8 +37,6 @@ inline constexpr std::string_view kBillInsertFailedFreeTable = "请在表格中�
 inline constexpr std::string_view kBelowUnitPriceBill =
     "本项目设置为单价乘数量，\r\n \r\n添加比它小的下一级将不参加计算。";  // 问题提示
 inline constexpr std::string_view kBillKeywordTip = "最多为3个关键词，空格分隔";
-// The most lines the template may hold.
-inline constexpr int kMaxTemplateLines = 2000;
 
 // The chapter texts of Combo1, chapter digit 1 to 7.
 const std::vector<std::string>& BillChapterTexts();

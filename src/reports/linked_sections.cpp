@@ -22,6 +22,7 @@
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/password_prompt.h"
+#include "core/project_format/section_markers.h"
 #include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "reports/frmdywj.h"
@@ -50,8 +51,6 @@ constexpr const char* kAdded = "添加成功";
 constexpr const char* kEstimateFilter = "公路造价估概预(*.ggy)|*.ggy|公路造价清单(*.gqf)|*.gqf|all files(*.*)|*.*";
 constexpr const char* kBillFilter = "公路造价清单(*.gqf)|*.gqf|公路造价估概预(*.ggy)|*.ggy|all files(*.*)|*.*";
 
-constexpr const char* kHeaderTag = "设置密码";
-constexpr const char* kPropertiesTag = "属性文件";
 constexpr double kNormCodeFloor = 1000000;
 constexpr double kRound = 0.50001;
 
@@ -316,7 +315,7 @@ void frmdywj::Ndkhzbwj() {
         };
         while (file.ReadLine(line)) {
             cut();
-            if (!headerMet && split.SplitField(1) == kHeaderTag) {
+            if (!headerMet && split.SplitField(1) == project_format::kHeaderTag) {
                 if (!Trim(split.SplitField(2)).empty() && !LinkedPasswordPasses(app_, split.SplitField(2))) {
                     passwordRefused = true;
                     return;
@@ -325,7 +324,7 @@ void frmdywj::Ndkhzbwj() {
                 if (!file.ReadLine(line)) break;
                 cut();
             }
-            if (split.SplitField(1) == kPropertiesTag) {
+            if (split.SplitField(1) == project_format::kPropertiesMarker) {
                 if (file.ReadLine(line)) {
                     cut();
                     section.SetTextMatrix(0, LinkMark, Field(split, 2));

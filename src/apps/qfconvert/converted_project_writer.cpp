@@ -12,6 +12,8 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "core/project_format/reserved_row_table.h"
+#include "core/project_format/section_markers.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
 
@@ -21,62 +23,9 @@ namespace {
 namespace text = base::text;
 
 constexpr std::string_view kBlank2 = "  ";
-
-struct ReservedRow {
-    int id;
-    std::string_view level1;
-    std::string_view level2;
-    std::string_view name;
-    std::string_view unit;
-};
-
-// The reserved rows after the user's rows of a budget (ids 2 to 32) ...
-constexpr std::array<ReservedRow, 31> kBudgetReservedRows{{
-    {2, "九", "", "施工技术装备费", "公路公里"},
-    {3, "十", "", "计划利润", "公路公里"},
-    {4, "十一", "", "税金", "公路公里"},
-    {5, "", "", "第二部分  设备及工具、器具购置费", "公路公里"},
-    {6, "一", "", "设备购置", "公路公里"},
-    {7, "", "1", "需安装的设备", "公路公里"},
-    {8, "", "2", "不需安装的设备", "公路公里"},
-    {9, "二", "", "工具、器具购置", "公路公里"},
-    {10, "三", "", "办公及生活用家具购置", "公路公里"},
-    {11, "", "", "第三部分  工程建设其他费用", "公路公里"},
-    {12, "一", "", "土地、青苗等补偿费和安置补助费", "公路公里"},
-    {13, "二", "", "建设单位管理费", "公路公里"},
-    {14, "", "1", "建设单位管理费", "公路公里"},
-    {15, "", "2", "工程质量监督费", "公路公里"},
-    {16, "", "3", "工程监理费", "公路公里"},
-    {17, "", "4", "定额编制管理费", "公路公里"},
-    {18, "", "5", "设计文件审查费", "公路公里"},
-    {19, "三", "", "研究试验费", "公路公里"},
-    {20, "四", "", "勘察设计费", "公路公里"},
-    {21, "五", "", "施工机构迁移费", "公路公里"},
-    {22, "六", "", "供电贴费", "公路公里"},
-    {23, "七", "", "大型专用机械设备购置费", "公路公里"},
-    {24, "八", "", "固定资产投资方向调节税", "公路公里"},
-    {25, "九", "", "建设期贷款利息", "公路公里"},
-    {26, "", "", "第一、二、三部分  费用合计", "公路公里"},
-    {27, "", "", "预留费用", "元"},
-    {28, "", "1", "工程造价增涨预留费", "元"},
-    {29, "", "2", "预备费", "元"},
-    {30, "", "", "概（预）算总金额", "元"},
-    {31, "", "", "其中：回收金额", "元"},
-    {32, "", "", "公路基本造价", "公路公里"},
-}};
-
-// ... and of a bill of quantities (ids 8 to 16).
-constexpr std::array<ReservedRow, 9> kBillReservedRows{{
-    {8, "", "", "第100章至700章清单合计", ""},
-    {9, "", "", "已包含在清单合计中的专项暂定金额小计", ""},
-    {10, "", "", "清单合计减去专项暂定金额", ""},
-    {11, "", "", "计日工合计", ""},
-    {12, "", "1.", "计日工劳务", ""},
-    {13, "", "2.", "计日工材料", ""},
-    {14, "", "3.", "计日工机械", ""},
-    {15, "", "", "不可预见费（暂定金额）", ""},
-    {16, "", "", "投标价", ""},
-}};
+// The reserved rows that stand among the converted rows: a budget's first part, a bill's chapters.
+constexpr std::int16_t kBudgetFirstPartId = 1;
+constexpr std::int16_t kBillFirstChapterId = 31;
 
 // Numbers joined into the file: no blank in front, no zero before the point (.5).
 std::string NumberText(double v) { return base::NumberText(v); }
@@ -114,34 +63,29 @@ public:
     int replaced = 0;
 };
 
-// The words that make a line a header or section marker when its first field, trimmed, is one of
-// them: the main program's project file sections.
-constexpr std::array<std::string_view, 17> kMarkerWords{
-    "设置密码", "[1000 文件头]", "属性文件", "工料机单价", "费率文件", "自采材料", "运输费用", "原价计算", "单元格批注",
-    "单元格设置", "总价调整数据tz", "补充数据", "主要材料", "主要机械", "增加数据1", "建管费", "报表设置",
-};
-
 // The first field of a line: a text that would read as a marker gets a full-width blank in front,
 // which no reader trims away, so the line stays a row or the properties line.
 std::string LeadField(const std::string& field, int& guarded) {
-    const std::string trimmed = text::Trim(field);
-    for (std::string_view word : kMarkerWords)
-        if (trimmed == word) {
-            ++guarded;
-            return "\u3000" + field;
-        }
-    return field;
+    if (!project_format::IsMarkerWord(text::Trim(field))) return field;
+    ++guarded;
+    return "\u3000" + field;
 }
 
 std::string Cell(const ui::Grid& grid, int row, int col) {
     return row < grid.Rows() && col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
 }
 
-std::string ReservedRowLine(const ReservedRow& row) {
-    const std::string id = std::to_string(row.id);
-    return Join({std::string(row.level1), std::string(row.level2), "", std::string(row.name), "",
-                 std::string(row.unit), "", "", id, id, "", "", "", "", "", " 0", " 0", " 0", "", "", "",
-                 " ", " ", " ", "", "备份"},
+// The number columns of a reserved row: its number in the column of its level.
+std::string_view NumberIn(const project_format::ReservedRowEntry& row, project_format::ReservedNumber column) {
+    return row.numberColumn == column ? row.number : std::string_view();
+}
+
+std::string ReservedRowLine(const project_format::ReservedRowEntry& row) {
+    using project_format::ReservedNumber;
+    const std::string id = std::to_string(row.rowId);
+    return Join({std::string(NumberIn(row, ReservedNumber::Level1)), std::string(NumberIn(row, ReservedNumber::Level2)),
+                 "", std::string(row.name), "", std::string(project_format::ConvertedUnit(row)), "", "", id, id, "", "",
+                 "", "", "", " 0", " 0", " 0", "", "", "", " ", " ", " ", "", std::string(project_format::kEmptyRemark)},
                 "|");
 }
 
@@ -210,15 +154,18 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
 
     const std::int16_t kind = state.ConvertedKind;
     if (kind == kBudgetKind || kind == kBillKind) {
-        if (kind == kBudgetKind)
-            for (const ReservedRow& row : kBudgetReservedRows) lines.push_back(ReservedRowLine(row));
-        else
-            for (const ReservedRow& row : kBillReservedRows) lines.push_back(ReservedRowLine(row));
-        lines.push_back("属性文件|" + NumberText(kind));
+        // The reserved rows after the user's rows: a budget's but its first part (id 1, which heads
+        // the converted rows), a bill's summary lines (its chapters, ids 31 to 37, are among them).
+        for (const project_format::ReservedRowEntry& row : project_format::ReservedRowTable(kind)) {
+            const bool amongConverted =
+                kind == kBudgetKind ? row.rowId == kBudgetFirstPartId : row.rowId >= kBillFirstChapterId;
+            if (!amongConverted) lines.push_back(ReservedRowLine(row));
+        }
+        lines.push_back(std::string(project_format::kPropertiesMarker) + "|" + NumberText(kind));
         lines.push_back(PropertiesLine(source, state.Properties, clean, out.markerTexts));
     }
 
-    lines.push_back("工料机单价| 1");
+    lines.push_back(std::string(project_format::kResourcePricesMarker) + "| 1");
     const ui::Grid& prices = grids.prices;
     for (int j = 1; j < prices.Rows(); ++j) {
         const double code = base::LenientNumber(Cell(prices, j, 1));
@@ -226,7 +173,7 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
         lines.push_back(NumberText(code) + "|" + NumberText(base::LenientNumber(Cell(prices, j, 2))));
     }
 
-    lines.push_back("费率文件");
+    lines.push_back(std::string(project_format::kRatesMarker));
     const ui::Grid& rates = grids.rates;
     for (int k = 1; k <= kFeeClasses; ++k) {
         std::vector<std::string> cells;
@@ -236,7 +183,7 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
     lines.push_back(" 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
     lines.push_back("0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
     lines.push_back("1,,, 1");
-    lines.push_back("自采材料| 0");
+    lines.push_back(std::string(project_format::kSelfCollectedMarker) + "| 0");
     out.replacedCharacters = clean.replaced;
     return out;
 }

@@ -56,7 +56,7 @@ private:
     ConvertApp& app_;
     frmsjzhq& w_;
     FieldSplitters& s_;
-    int state_ = 0;
+    OldSection section_ = OldSection::Rows;
     int sheetRow_ = 1;
     int priceRow_ = 1;
     int rateRow_ = 1;
@@ -128,14 +128,11 @@ void OldProjectReading::TakeLine() {
     const std::string& first = s_.SplitFields[1];
     if (first == kOldPropertiesMarker) {
         if (const double kind = NumberOf(s_, 2); kind != 0) app_.State().ConvertedKind = base::ToInt16(kind);
-        state_ = 1;
+        section_ = OldSection::Properties;
     }
-    if (state_ == 0) {
-        const double oldId = NumberOf(s_, 10);
-        if (oldId != 10 && oldId != 11 && oldId != 12) TakeRow();
-    }
-    if (first == kOldPricesMarker) state_ = 2;
-    if (state_ == 1 && first != kOldPropertiesMarker) {
+    if (section_ == OldSection::Rows && !IsOldRowLeftOut(NumberOf(s_, 10))) TakeRow();
+    if (first == kOldPricesMarker) section_ = OldSection::Prices;
+    if (section_ == OldSection::Properties && first != kOldPropertiesMarker) {
         ConvertedProperties& p = app_.State().Properties;
         p.ProjectName = Taken(s_, 1);
         p.CompileScope = Taken(s_, 2);
@@ -149,8 +146,8 @@ void OldProjectReading::TakeLine() {
         p.CompileDate = Taken(s_, 10);
         p.Description = Taken(s_, 11);
     }
-    if (first == kOldRatesMarker) state_ = 3;
-    if (state_ == 2 && first != kOldPricesMarker && NumberOf(s_, 1) > 0) {
+    if (first == kOldRatesMarker) section_ = OldSection::Rates;
+    if (section_ == OldSection::Prices && first != kOldPricesMarker && NumberOf(s_, 1) > 0) {
         ui::Grid& prices = w_.ConversionPrices();
         if (prices.Rows() < priceRow_ + 1) prices.SetRows(priceRow_ + 1);
         prices.SetTextMatrix(priceRow_, 0, base::GeneralNumberText(priceRow_));
@@ -159,7 +156,7 @@ void OldProjectReading::TakeLine() {
         ++priceRow_;
         prices.SetRows(priceRow_ + 1);
     }
-    if (state_ == 3 && first != kOldRatesMarker && rateRow_ <= kFeeClasses) {
+    if (section_ == OldSection::Rates && first != kOldRatesMarker && rateRow_ <= kFeeClasses) {
         // The rates are comma-separated within the line the old-file split left in SplitLine.
         s_.SplitCommaFields20();
         ui::Grid& rates = w_.ConversionRates();

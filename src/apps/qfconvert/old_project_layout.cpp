@@ -12,8 +12,10 @@ namespace qfconvert {
 namespace {
 
 bool IsMarker(const std::string& first) {
-    return first == kOldPasswordMarker || first == kOldPropertiesMarker || first == kOldPricesMarker ||
-           first == kOldRatesMarker;
+    if (first == kOldPasswordMarker) return true;
+    for (const OldSectionMarker& marker : kOldSectionMarkers)
+        if (first == marker.text) return true;
+    return false;
 }
 
 // True when the file's last byte ends a line: the old program ends every line it writes, so a

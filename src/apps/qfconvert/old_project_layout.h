@@ -16,6 +16,31 @@ inline constexpr std::string_view kOldPasswordMarker = "设置密码";
 inline constexpr std::string_view kOldPropertiesMarker = "属性文件";
 inline constexpr std::string_view kOldPricesMarker = "工料机单价";
 inline constexpr std::string_view kOldRatesMarker = "费率文件";
+
+// The part of an old file the reader is in: a section marker moves it on.
+enum class OldSection : int { Rows = 0, Properties = 1, Prices = 2, Rates = 3 };
+
+struct OldSectionMarker {
+    std::string_view text;
+    OldSection section;
+};
+
+// The markers that open the sections after the rows, in file order.
+inline constexpr OldSectionMarker kOldSectionMarkers[] = {
+    {kOldPropertiesMarker, OldSection::Properties},
+    {kOldPricesMarker, OldSection::Prices},
+    {kOldRatesMarker, OldSection::Rates},
+};
+
+// The old version's rows with these identifiers (field 10) are not taken into the converted sheet:
+// they use neither a sheet row nor a new identifier.
+inline constexpr double kOldRowIdsLeftOut[] = {10, 11, 12};
+inline constexpr bool IsOldRowLeftOut(double oldId) {
+    for (double id : kOldRowIdsLeftOut)
+        if (oldId == id) return true;
+    return false;
+}
+
 // The rate lines after "费率文件": one per fee class.
 inline constexpr int kOldRateLines = 12;
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "apps/qffee/fee_app.h"
@@ -57,8 +58,38 @@ bool SheetNeedsEscapedFields(const ui::Grid& sheet, const FeeModuleState& state)
     return false;
 }
 
-// The fee file's sections, by their markers.
+// The fee file's sections.
 enum class Section { None, Header, Table, Properties, CellSettings, CellOthers };
+
+// A section's marker line: its code (field 1, which the reader goes by) and its name (field 2).
+struct SectionMarker {
+    Section section;
+    std::string_view code;
+    std::string_view name;
+};
+
+// Every marker, in the order the writer writes them.
+constexpr SectionMarker kSectionMarkers[] = {
+    {Section::Header, "[AA99000]", "文件头"},
+    {Section::Table, "[AA99010]", "表格数据"},
+    {Section::Properties, "[AA99020]", "文件属性"},
+    {Section::CellSettings, "[AA99030]", "单元格设置"},
+    {Section::CellOthers, "[AA99040]", "单元格其他"},
+};
+
+// The section whose code is field 1 (trimmed), or None for a line of a section.
+Section SectionOfCode(std::string_view code) {
+    for (const SectionMarker& marker : kSectionMarkers)
+        if (marker.code == code) return marker.section;
+    return Section::None;
+}
+
+// The marker line of section, "code|name".
+std::string MarkerLine(Section section) {
+    for (const SectionMarker& marker : kSectionMarkers)
+        if (marker.section == section) return std::string(marker.code) + "|" + std::string(marker.name);
+    throw base::Failure("a fee file section without a marker");
+}
 
 void ReadFeeFile(FeeApp& app) {
     ui::Grid& sheet = app.Sheet();
@@ -74,15 +105,15 @@ void ReadFeeFile(FeeApp& app) {
     std::string line;
     while (reader.ReadLine(line)) {
         const SplitFields f = SplitFeeFileLine(line);
-        const std::string marker = base::text::Trim(f[1]);
-        if (marker == "[AA99000]") {
+        const Section marked = SectionOfCode(base::text::Trim(f[1]));
+        if (marked == Section::Header) {
             section = Section::Header;
             escaped = base::text::Trim(f[4]) == kEscapedFieldsMark;
-        } else if (marker == "[AA99030]") {
+        } else if (marked == Section::CellSettings) {
             section = Section::CellSettings;
-        } else if (marker == "[AA99040]") {
+        } else if (marked == Section::CellOthers) {
             section = Section::CellOthers;
-        } else if (marker == "[AA99010]") {
+        } else if (marked == Section::Table) {
             section = Section::Table;
             const double rows = base::LenientNumber(f[3]);
             const double cols = base::LenientNumber(f[4]);
@@ -101,7 +132,7 @@ void ReadFeeFile(FeeApp& app) {
                 if (cols + 1 > kSplitBufferSlots) throw base::Failure("fee file wider than its lines can be");
                 sheet.SetCols(base::ToInt16(cols + 1));
             }
-        } else if (marker == "[AA99020]") {
+        } else if (marked == Section::Properties) {
             section = Section::Properties;
             state.PeriodNames = base::text::Trim(Read(f[3], escaped));
         } else if (section == Section::Table) {
@@ -146,18 +177,18 @@ std::vector<std::string> FeeFileLines(const FeeApp& app) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lastRow) + 6);
     const bool escaped = SheetNeedsEscapedFields(sheet, state);
-    lines.push_back(escaped ? "[AA99000]|文件头|  |" + std::string(kEscapedFieldsMark) : "[AA99000]|文件头|  ");
-    lines.push_back("[AA99010]|表格数据|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
+    lines.push_back(MarkerLine(Section::Header) + (escaped ? "|  |" + std::string(kEscapedFieldsMark) : "|  "));
+    lines.push_back(MarkerLine(Section::Table) + "|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
     for (int r = 1; r <= lastRow; ++r) lines.push_back(Joined(sheet, r, lastCol, escaped));
-    lines.push_back("[AA99020]|文件属性|" + Stored(state.PeriodNames, escaped));
+    lines.push_back(MarkerLine(Section::Properties) + "|" + Stored(state.PeriodNames, escaped));
     std::string properties;
     for (int k = 1; k <= kPropertySlots; ++k) {
         if (k > 1) properties += '|';
         properties += Stored(state.FeeFileProperties[static_cast<std::size_t>(k)], escaped);
     }
     lines.push_back(std::move(properties));
-    lines.emplace_back("[AA99030]|单元格设置");
-    lines.emplace_back("[AA99040]|单元格其他");
+    lines.push_back(MarkerLine(Section::CellSettings));
+    lines.push_back(MarkerLine(Section::CellOthers));
     return lines;
 }
 

@@ -13,6 +13,8 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "core/project_format/section_markers.h"
+#include "core/project_format/sheet_columns.h"
 #include "password/password_prompt.h"
 #include "password/project_password.h"
 #include "ui/grid.h"
@@ -23,27 +25,25 @@ namespace qffee {
 
 namespace {
 
-constexpr std::string_view kHeaderMarker = "设置密码";
-constexpr std::string_view kPropertiesMarker = "属性文件";
 // A norm code starts above this: such rows are the norms under an item, not items.
 constexpr double kNormCodeFloor = 1000000;
 // AdjustState of the two insurance items, whose quantity holds a rate.
 constexpr double kInsuranceItem1 = 8001;
 constexpr double kInsuranceItem2 = 8002;
 
-// Project-file fields read (field n holds project column n - 1).
-enum ProjectField : int {
-    Level1Field = 1,
-    Level2Field = 2,
-    Level3Field = 3,
-    NameField = 4,
-    NormNoField = 5,
-    UnitField = 6,
-    QuantityField = 7,
-    AdjustStateField = 11,
-    AmountField = 16,
-    UnitPriceField = 17,
-};
+// The fields of a sheet row line the import reads. A bill item's amount stands in the sheet's
+// construction-cost column.
+using project_format::FieldOfColumn;
+constexpr int kLevel1Field = FieldOfColumn(project_format::Level1No);
+constexpr int kLevel2Field = FieldOfColumn(project_format::Level2No);
+constexpr int kLevel3Field = FieldOfColumn(project_format::Level3No);
+constexpr int kNameField = FieldOfColumn(project_format::RowName);
+constexpr int kNormNoField = FieldOfColumn(project_format::NormNo);
+constexpr int kUnitField = FieldOfColumn(project_format::RowUnit);
+constexpr int kQuantityField = FieldOfColumn(project_format::Quantity);
+constexpr int kAdjustStateField = FieldOfColumn(project_format::AdjustState);
+constexpr int kAmountField = FieldOfColumn(project_format::ConstructionCost);
+constexpr int kUnitPriceField = FieldOfColumn(project_format::UnitPrice);
 
 // Stands in when the program has set no cryptography: the older digit form needs none.
 class NoCrypto final : public core::PasswordCrypto {
@@ -107,7 +107,7 @@ ImportResult ReadRows(FeeApp& app) {
     std::string line;
     while (reader.ReadLine(line)) {
         const SplitFields f = SplitFeeFileLine(line);
-        if (f[1] == kHeaderMarker) {
+        if (f[1] == project_format::kHeaderTag) {
             if (!base::text::Trim(f[2]).empty()) {
                 result.protectedFile = true;
                 if (!PasswordPasses(app, f[2])) {
@@ -117,26 +117,26 @@ ImportResult ReadRows(FeeApp& app) {
             }
             continue;
         }
-        if (f[1] == kPropertiesMarker) break;
+        if (f[1] == project_format::kPropertiesMarker) break;
         if (!batch) batch.emplace(sheet);
-        if (base::LenientNumber(f[NormNoField]) > kNormCodeFloor) continue;
-        CopyText(sheet, r, ChapterNoColumn, f[Level1Field]);
-        CopyText(sheet, r, SectionNoColumn, f[Level2Field]);
-        CopyText(sheet, r, SubSectionNoColumn, f[Level3Field]);
-        CopyText(sheet, r, ItemNameColumn, f[NameField]);
-        CopyText(sheet, r, ItemUnitColumn, f[UnitField]);
-        CopyNumber(sheet, r, UnitPriceColumn, f[UnitPriceField]);
-        CopyNumber(sheet, r, ContractQuantityColumn, f[QuantityField]);
-        CopyNumber(sheet, r, ContractAmountColumn, f[AmountField]);
-        const double adjust = base::LenientNumber(f[AdjustStateField]);
-        const double amount = base::LenientNumber(f[AmountField]);
+        if (base::LenientNumber(f[kNormNoField]) > kNormCodeFloor) continue;
+        CopyText(sheet, r, ChapterNoColumn, f[kLevel1Field]);
+        CopyText(sheet, r, SectionNoColumn, f[kLevel2Field]);
+        CopyText(sheet, r, SubSectionNoColumn, f[kLevel3Field]);
+        CopyText(sheet, r, ItemNameColumn, f[kNameField]);
+        CopyText(sheet, r, ItemUnitColumn, f[kUnitField]);
+        CopyNumber(sheet, r, UnitPriceColumn, f[kUnitPriceField]);
+        CopyNumber(sheet, r, ContractQuantityColumn, f[kQuantityField]);
+        CopyNumber(sheet, r, ContractAmountColumn, f[kAmountField]);
+        const double adjust = base::LenientNumber(f[kAdjustStateField]);
+        const double amount = base::LenientNumber(f[kAmountField]);
         if ((adjust == kInsuranceItem1 || adjust == kInsuranceItem2) && amount != 0) {
             // The quantity of an insurance item is a rate: its amount is its price, once.
             sheet.SetText(r, UnitPriceColumn, base::NumberText(amount));
             sheet.SetText(r, ContractQuantityColumn, "1");
         }
         sheet.SetCellAlignment({r, ItemNameColumn}, ui::AlignLeftCenter);
-        const std::string name = WithoutFieldSeparator(base::text::Trim(f[NameField]));
+        const std::string name = WithoutFieldSeparator(base::text::Trim(f[kNameField]));
         bool numbered = false;
         const int levels[] = {ChapterLevel, SectionLevel, SubSectionLevel};
         for (int k = 0; k < 3; ++k) {
@@ -149,7 +149,7 @@ ImportResult ReadRows(FeeApp& app) {
         // a chapter row's colour.
         if (!numbered) ApplyLevelLooks(sheet, state, r, DetailLevel);
         sheet.SetRows(r + 3);
-        if (base::text::Trim(f[NameField]) == kGrandTotalName) break;
+        if (base::text::Trim(f[kNameField]) == kGrandTotalName) break;
         ++r;
     }
     sheet.SetRows(sheet.Rows() - 2);

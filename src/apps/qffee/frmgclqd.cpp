@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "calc/keywords/fjwjkg.h"
+#include "project/pick_lists/boq_template_search.h"
 #include "ui/grid.h"
 #include "ui/resize_step.h"
 #include "ui/trap.h"
@@ -24,22 +25,6 @@ namespace {
 
 namespace text = base::text;
 using ui::IfPositive;
-
-bool StartsWithChapter(std::string_view line) { return text::Left(line, 1) == "第"; }
-
-bool Contains(std::string_view line, std::string_view word) { return text::InStr(line, word) > 0; }
-
-// The offered lines narrowed to those holding word, through the hidden list; a word that none of
-// them holds leaves them as they are.
-void NarrowBy(ui::ListBox& offered, ui::ListBox& scratch, const std::string& word) {
-    if (word.empty()) return;
-    scratch.Clear();
-    for (int i = 0; i < offered.ListCount(); ++i)
-        if (Contains(offered.List(i), word)) scratch.AddItem(offered.List(i));
-    if (scratch.ListCount() == 0) return;
-    offered.Clear();
-    for (int i = 0; i < scratch.ListCount(); ++i) offered.AddItem(scratch.List(i));
-}
 
 }  // namespace
 
@@ -124,7 +109,7 @@ bool frmgclqd::ListChapter(char digit) {
     std::size_t k = 0;
     while (k < TemplateLines.size() && (TemplateLines[k].empty() || TemplateLines[k][0] != digit)) ++k;
     if (k == TemplateLines.size()) return false;
-    for (; k < TemplateLines.size() && !StartsWithChapter(TemplateLines[k]); ++k) List1.AddItem(TemplateLines[k]);
+    for (; k < TemplateLines.size() && !project::StartsWithChapter(TemplateLines[k]); ++k) List1.AddItem(TemplateLines[k]);
     return true;
 }
 
@@ -135,10 +120,10 @@ void frmgclqd::Form_Load() {
         Combo1.SetText(FeeChapterEntries().front());
         Combo1.Clear();
         for (const std::string& entry : FeeChapterEntries()) Combo1.AddItem(entry);
-        // 2. The whole template, however long.
+        // 2. The template, at most kMaxTemplateLines lines: a longer one fails the opening.
         TemplateLines.clear();
         const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
-        if (std::filesystem::exists(path)) TemplateLines = base::ReadTextLines(path);
+        if (std::filesystem::exists(path)) TemplateLines = project::ReadBillTemplateLines(path);
         else WarnMissingTemplate();
         // 3. The caption by the row's last number.
         const ui::Grid& sheet = app_.Sheet();
@@ -204,26 +189,11 @@ void frmgclqd::Combo1_Click() {
 
 void frmgclqd::Command3_Click() {
     ui::trap(app_.Ui(), kPickerSearchFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
+        // The key words as the fee program takes them: the box trimmed and cut at each blank, the
+        // words as cut.
         const std::array<std::string, 3> words = calc::fjwjkg(text::Trim(Text1.Text()));
         if (words[0].empty()) return;
-        const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
-        if (std::filesystem::exists(path)) {
-            bool hit = false;
-            base::TextReader reader(path);
-            std::string line;
-            while (reader.ReadLine(line)) {
-                const std::string trimmed = text::Trim(line);
-                if (trimmed.empty() || text::Len(trimmed) < text::Len(words[0]) || StartsWithChapter(trimmed)) continue;
-                if (!Contains(trimmed, words[0])) continue;
-                if (!hit) List1.Clear();
-                hit = true;
-                List1.AddItem(line);
-            }
-        } else {
-            WarnMissingTemplate();
-        }
-        NarrowBy(List1, List3, words[1]);
-        NarrowBy(List1, List3, words[2]);
+        project::SearchBillTemplate(base::PathFromUtf8(TemplatePath()), words, List1, List3, [&] { WarnMissingTemplate(); });
         if (List1.ListCount() == 0) app_.Ui().Inform(kPickerNothingFound);
     });
 }

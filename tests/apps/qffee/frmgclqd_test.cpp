@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/frmgclqd.h"
 #include "base/paths.h"
+#include "base/text_file.h"
 #include "fee_app_fixture.h"
 #include "ui/menu.h"
 
@@ -228,6 +230,31 @@ TEST_F(FeeItemPicker, AMissingTemplateIsReportedAtOpeningAndAtEverySearch) {
     EXPECT_EQ(ui.Messages()[0].title, "问题提示");
     EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Exclamation);
     EXPECT_EQ(ui.Messages()[1].title, "问题提示");
+}
+
+// The template is taken up to 2000 lines, as the main program's picker takes it: a longer one
+// fails the opening (the fee program's picker used to take any length).
+TEST_F(FeeItemPicker, ATemplateOfMoreThan2000LinesFailsTheOpening) {
+    const fs::path file = folder / "sjwjb" / "dhsjz" / "gnbfb3.dpp";
+    const std::vector<std::string> shipped = base::ReadTextLines(file);
+    for (const std::size_t total : {std::size_t{2000}, std::size_t{2001}}) {
+        SCOPED_TRACE(total);
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            std::vector<std::string> lines = shipped;
+            lines.resize(total, "x");
+            for (const std::string& line : lines) out << base::EncodeCp936(line) << "\r\n";
+        }
+        ASSERT_EQ(base::ReadTextLines(file).size(), total);
+        if (total > 2000) ui.ExpectExactMessage("在加载工程量清单项目时出错\r\n请先试试其他按钮");
+        sheet.Select(3, 4);
+        ASSERT_TRUE(WithPicker([&](frmgclqd& picker) {
+            EXPECT_EQ(picker.Combo1.ListCount(), 7);
+            EXPECT_EQ(picker.List1.ListCount() == 0, total > 2000);
+        }));
+        EXPECT_EQ(ui.Messages().size(), total > 2000 ? 1u : 0u);
+        ui.ClearMessages();
+    }
 }
 
 }  // namespace frmgclqd_test
