@@ -69,11 +69,14 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
                 case ui::CellKind::Text:
                     EXPECT_EQ(At(d, k + ".type"), "s");
                     EXPECT_EQ(At(d, k + ".value"), cell.text);
+                    EXPECT_EQ(d.count(k + ".shrink"), 0u);
                     break;
                 case ui::CellKind::Number:
                     EXPECT_EQ(At(d, k + ".type"), "n");
                     EXPECT_EQ(std::stod(At(d, k + ".value")), cell.number);
                     EXPECT_EQ(At(d, k + ".format"), cell.numberFormat.empty() ? "General" : std::string(cell.numberFormat));
+                    // A figure wider than its column shrinks rather than print as "###".
+                    EXPECT_EQ(At(d, k + ".shrink"), "1");
                     break;
                 case ui::CellKind::Empty: EXPECT_EQ(d.count(k + ".value"), 0u); break;
             }
@@ -88,7 +91,9 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
             EXPECT_EQ(font.substr(0, font.find('|')), name);
             EXPECT_EQ(std::stod(font.substr(font.find('|') + 1)), s.fontSize > 0 ? s.fontSize : 11);
             EXPECT_EQ(font.substr(font.size() - 3), std::string(s.bold ? "1" : "0") + "|" + (s.italic ? "1" : "0"));
-            EXPECT_EQ(At(d, k + ".align"), Horizontal(s.horizontal) + "|" + Vertical(s.vertical) + "|" + (s.wrap ? "1" : "0"));
+            // A figure shrinks in place of wrapping.
+            const bool wraps = s.wrap && cell.kind != ui::CellKind::Number;
+            EXPECT_EQ(At(d, k + ".align"), Horizontal(s.horizontal) + "|" + Vertical(s.vertical) + "|" + (wraps ? "1" : "0"));
             EXPECT_EQ(At(d, k + ".border"), Line(s.borders[0]) + "|" + Line(s.borders[1]) + "|" + Line(s.borders[2]) + "|" +
                                                 Line(s.borders[3]));
         }

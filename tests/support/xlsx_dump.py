@@ -7,6 +7,7 @@
 #   <sheet>!<A1>.format         the number format
 #   <sheet>!<A1>.font           name|size|bold|italic
 #   <sheet>!<A1>.align          horizontal|vertical|wrap
+#   <sheet>!<A1>.shrink         1 for a cell whose content shrinks to fit it
 #   <sheet>!<A1>.border         left|top|right|bottom styles
 #   <sheet>!merges              the merged ranges, sorted, joined by " "
 #   <sheet>!width.<B>           column width;  <sheet>!hidden.<B> 1 for a hidden column
@@ -79,6 +80,8 @@ for position, ws in enumerate(book.worksheets):
                 out(k + ".font", "%s|%s|%d|%d" % (f.name, f.sz, 1 if f.b else 0, 1 if f.i else 0))
                 a = cell.alignment
                 out(k + ".align", "%s|%s|%d" % (a.horizontal or "", a.vertical or "", 1 if a.wrap_text else 0))
+                if a.shrink_to_fit:
+                    out(k + ".shrink", 1)
                 b = cell.border
                 out(k + ".border", "|".join((s.style or "") for s in (b.left, b.top, b.right, b.bottom)))
     out(p + "merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))

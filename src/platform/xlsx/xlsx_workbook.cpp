@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "base/failure.h"
@@ -87,16 +88,18 @@ double FittedRowHeight(const ui::Worksheet& sheet, int row, int lastCol) {
     return std::ceil(largest * 1.3125 / 0.75) * 0.75;
 }
 
-// One lxw_format per distinct style and number format of the whole workbook.
+// One lxw_format per distinct style, number format and shrinking of the whole workbook. A figure
+// shrinks to fit its cell, as the program's own printed cells do: a spreadsheet shows "###" for a
+// number wider than its column, and the tables' widths are those of the printed forms.
 class Formats {
 public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
 
-    lxw_format* Of(const ui::CellStyle& style, std::string_view numberFormat) {
-        if (style == ui::CellStyle{} && numberFormat.empty()) return nullptr;
-        Key key{style, std::string(numberFormat)};
+    lxw_format* Of(const ui::CellStyle& style, std::string_view numberFormat, bool shrink) {
+        if (style == ui::CellStyle{} && numberFormat.empty() && !shrink) return nullptr;
+        Key key{style, std::string(numberFormat), shrink};
         for (auto& [k, format] : formats_)
-            if (k.style == key.style && k.numberFormat == key.numberFormat) return format;
+            if (k.style == key.style && k.numberFormat == key.numberFormat && k.shrink == key.shrink) return format;
         lxw_format* format = workbook_add_format(book_);
         if (format == nullptr) throw base::Failure("no memory for a cell format");
         if (!style.fontName.empty()) format_set_font_name(format, style.fontName.c_str());
@@ -105,7 +108,9 @@ public:
         if (style.italic) format_set_italic(format);
         if (style.horizontal != ui::HAlign::General) format_set_align(format, Horizontal(style.horizontal));
         if (style.vertical != ui::VAlign::Bottom) format_set_align(format, Vertical(style.vertical));
-        if (style.wrap) format_set_text_wrap(format);
+        // A number never wraps, and the file format keeps shrinking only off a wrapping cell.
+        if (style.wrap && !shrink) format_set_text_wrap(format);
+        if (shrink) format_set_shrink(format);
         format_set_left(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Left)]));
         format_set_top(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Top)]));
         format_set_right(format, Line(style.borders[static_cast<std::size_t>(ui::BorderEdge::Right)]));
@@ -124,28 +129,33 @@ private:
     struct Key {
         ui::CellStyle style;
         std::string numberFormat;
+        bool shrink = false;
     };
     lxw_workbook* book_;
     std::vector<std::pair<Key, lxw_format*>> formats_;
 };
 
-// The formats of one worksheet's style numbers and number formats, looked up once each.
+// The formats of one worksheet's style numbers and number formats, looked up once each; those of
+// number cells shrink.
 class SheetFormats {
 public:
     SheetFormats(Formats& formats, const ui::Worksheet& sheet) : formats_(formats), sheet_(sheet) {}
-    lxw_format* Of(std::uint32_t styleId, std::string_view numberFormat = {}) {
-        const auto key = std::make_pair(styleId, std::string(numberFormat));
+    lxw_format* Of(std::uint32_t styleId) { return Of(styleId, {}, false); }
+    lxw_format* OfNumber(std::uint32_t styleId, std::string_view numberFormat) { return Of(styleId, numberFormat, true); }
+
+private:
+    lxw_format* Of(std::uint32_t styleId, std::string_view numberFormat, bool shrink) {
+        const auto key = std::make_tuple(styleId, std::string(numberFormat), shrink);
         const auto found = cache_.find(key);
         if (found != cache_.end()) return found->second;
-        lxw_format* format = formats_.Of(sheet_.StyleNumbered(styleId), numberFormat);
+        lxw_format* format = formats_.Of(sheet_.StyleNumbered(styleId), numberFormat, shrink);
         cache_.emplace(key, format);
         return format;
     }
 
-private:
     Formats& formats_;
     const ui::Worksheet& sheet_;
-    std::map<std::pair<std::uint32_t, std::string>, lxw_format*> cache_;
+    std::map<std::tuple<std::uint32_t, std::string, bool>, lxw_format*> cache_;
 };
 
 void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sheet) {
@@ -212,7 +222,7 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
                           "text cell");
                     break;
                 case ui::CellKind::Number:
-                    Check(worksheet_write_number(ws, row, col, cell.number, formats.Of(style, cell.numberFormat)),
+                    Check(worksheet_write_number(ws, row, col, cell.number, formats.OfNumber(style, cell.numberFormat)),
                           "number cell");
                     break;
                 case ui::CellKind::Empty:

@@ -36,6 +36,8 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     sheet.SetColumnWidth(4, 4, 29.75);
     sheet.SetColumnWidth(10, 10, 0);
     sheet.SetRowHeight(6, 6, 28);
+    sheet.SetNumber(4, 2, 3169692.56, "0.00");
+    sheet.SetNumber(7, 2, 42000);
     ui::WorksheetPageSetup& page = sheet.PageSetup();
     page.orientation = ui::Orientation::Landscape;
     page.paperSize = 9;
@@ -67,6 +69,14 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     EXPECT_EQ(At(d, "Sheet1!E5.value"), "第一行\r\n第二行");
     EXPECT_EQ(At(d, "Sheet1!G5.value"), "_x0041_");
     EXPECT_EQ(At(d, "Sheet1!A4.align"), "||1");
+    // Figures shrink to fit their columns, a wrapping row's too, rather than print as "###"; texts
+    // keep their size.
+    for (const char* cell : {"F5", "B4", "B7"}) {
+        EXPECT_EQ(At(d, std::string("Sheet1!") + cell + ".shrink"), "1") << cell;
+    }
+    EXPECT_EQ(At(d, "Sheet1!B4.align"), "||0");
+    EXPECT_EQ(At(d, "Sheet1!D5.shrink"), "");
+    EXPECT_EQ(At(d, "Sheet1!E5.shrink"), "");
     EXPECT_EQ(At(d, "Sheet1!merges"), "A1:J1");
     // 29.75 characters are 213 pixels with the padding; the file holds what they show.
     EXPECT_EQ(At(d, "Sheet1!width.D"), "30.42578125");

@@ -1,0 +1,28 @@
+// support/office_conversion.h — workbooks and RTF files as the office suite the users open them in
+// prints them: LibreOffice converts them headless to PDF, poppler's pdftotext and pdfinfo read the
+// pages back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qftest {
+
+// One soffice run, on a profile of its own in a temporary folder, converting every file to PDF in
+// outFolder; the PDFs in the files' order, the same stem each. A failure of the calling test (and
+// an empty list) when soffice cannot run or leaves a PDF out. The stems must differ.
+std::vector<std::filesystem::path> ConvertWithOffice(const std::vector<std::filesystem::path>& files,
+                                                     const std::filesystem::path& outFolder);
+
+// The pages of a PDF: each page's text as pdftotext lays it out (-layout), and pdfinfo's size of
+// each page in whole points, width by height.
+struct OfficePdf {
+    std::vector<std::string> pageTexts;
+    std::vector<std::pair<long, long>> pageSizes;
+};
+
+// A failure of the calling test when poppler cannot read the file.
+OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
+
+}  // namespace qftest
