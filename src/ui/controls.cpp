@@ -373,7 +373,9 @@ const std::string& ListControl::List(int index) const {
 
 void ListControl::SetList(int index, std::string text) {
     CheckIndex(index, "item");
+    if (!textIndex_.empty()) IndexRemoved(index);
     items_[static_cast<std::size_t>(index)].text = std::move(text);
+    if (!textIndex_.empty()) IndexInserted(index);
     Notify(Property::ItemChanged, index);
 }
 
@@ -399,6 +401,12 @@ int ListControl::AddItem(std::string text, int index) {
         }
     }
     items_.insert(items_.begin() + index, Item{std::move(text), 0, false});
+    if (!textIndex_.empty()) {
+        // The items from index on moved down one place.
+        for (auto& entry : textIndex_)
+            if (entry.second >= index) ++entry.second;
+        IndexInserted(index);
+    }
     if (listIndex_ >= index) ++listIndex_;
     newIndex_ = index;
     Notify(Property::ItemAdded, index);
@@ -407,6 +415,11 @@ int ListControl::AddItem(std::string text, int index) {
 
 void ListControl::RemoveItem(int index) {
     CheckIndex(index, "item");
+    if (!textIndex_.empty()) {
+        IndexRemoved(index);
+        for (auto& entry : textIndex_)
+            if (entry.second > index) --entry.second;
+    }
     items_.erase(items_.begin() + index);
     if (listIndex_ == index)
         listIndex_ = -1;
@@ -418,6 +431,7 @@ void ListControl::RemoveItem(int index) {
 
 void ListControl::Clear() {
     items_.clear();
+    textIndex_.clear();
     listIndex_ = -1;
     newIndex_ = -1;
     ItemsRemovedAt(-1);
@@ -426,9 +440,42 @@ void ListControl::Clear() {
 
 void ListControl::SetSorted(bool on) { sorted_ = on; }
 
+namespace {
+
+std::size_t TextHash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
+}  // namespace
+
+void ListControl::IndexInserted(int index) {
+    const std::pair<std::size_t, int> entry{TextHash(items_[static_cast<std::size_t>(index)].text), index};
+    textIndex_.insert(std::lower_bound(textIndex_.begin(), textIndex_.end(), entry), entry);
+}
+
+void ListControl::IndexRemoved(int index) {
+    const std::pair<std::size_t, int> entry{TextHash(items_[static_cast<std::size_t>(index)].text), index};
+    const auto at = std::lower_bound(textIndex_.begin(), textIndex_.end(), entry);
+    if (at != textIndex_.end() && *at == entry) textIndex_.erase(at);
+    // The last entry gone: the index is simply made again when next needed.
+}
+
 int ListControl::FindItem(std::string_view text) const {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].text == text) return static_cast<int>(i);
+    // A short list is searched from the top; a long one through its index of texts.
+    constexpr std::size_t kIndexedFrom = 64;
+    if (textIndex_.empty()) {
+        if (items_.size() < kIndexedFrom) {
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                if (items_[i].text == text) return static_cast<int>(i);
+            return -1;
+        }
+        textIndex_.reserve(items_.size());
+        for (std::size_t i = 0; i < items_.size(); ++i) textIndex_.emplace_back(TextHash(items_[i].text), static_cast<int>(i));
+        std::sort(textIndex_.begin(), textIndex_.end());
+    }
+    // Entries of one hash run in index order: the first whose text is equal is the first item.
+    const std::size_t hash = TextHash(text);
+    for (auto at = std::lower_bound(textIndex_.begin(), textIndex_.end(), std::pair<std::size_t, int>{hash, -1});
+         at != textIndex_.end() && at->first == hash; ++at)
+        if (items_[static_cast<std::size_t>(at->second)].text == text) return at->second;
     return -1;
 }
 
@@ -748,6 +795,7 @@ void FileListBox::Refresh() {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return TextLess(a, b); });
     items_.clear();
     for (auto& n : names) items_.push_back(Item{std::move(n), 0, false});
+    ItemsReplaced();
     listIndex_ = -1;
     newIndex_ = -1;
     Notify(Property::ItemsCleared);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/control.h"
@@ -256,6 +257,17 @@ protected:
     bool sorted_ = false;
     void CheckIndex(int index, const char* what) const;
     virtual void ItemsRemovedAt(int index) { (void)index; }
+    // A subclass that replaces items_ wholesale calls this; AddItem, RemoveItem, SetList and Clear
+    // keep the index of texts themselves.
+    void ItemsReplaced() { textIndex_.clear(); }
+
+private:
+    // (hash of the text, item index) pairs in order, made by FindItem on a long list and kept
+    // right through every later change: a picker of thousands of items that the print loops set
+    // entry by entry finds its last entry as quickly as its first. Empty: not made.
+    mutable std::vector<std::pair<std::size_t, int>> textIndex_;
+    void IndexInserted(int index);
+    void IndexRemoved(int index);
 };
 
 // ---- ComboBox ----

@@ -281,6 +281,59 @@ TEST(Controls, AComboBoxPickIsAClickEvenOfTheEntryShownAlready) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A picker of thousands of items finds each text at its first index, and after every change of
+// the items at the index the change gives it.
+TEST(Controls, ALongListFindsTheFirstItemOfATextAfterEveryChange) {
+    ui::Form form("frm");
+    ui::ComboBox combo(form, "Combo1");
+    for (int k = 0; k < 1000; ++k) combo.AddItem("细目" + std::to_string(k % 400));
+    EXPECT_EQ(combo.FindItem("细目0"), 0);
+    EXPECT_EQ(combo.FindItem("细目399"), 399);  // also at 799
+    EXPECT_EQ(combo.FindItem("细目400"), -1);
+    EXPECT_EQ(combo.FindItem(""), -1);
+    combo.RemoveItem(0);  // 细目0 is now first at 399
+    EXPECT_EQ(combo.FindItem("细目0"), 399);
+    combo.SetList(5, "新细目");
+    EXPECT_EQ(combo.FindItem("新细目"), 5);
+    EXPECT_EQ(combo.FindItem("细目6"), 405);
+    combo.AddItem("细目6", 2);
+    EXPECT_EQ(combo.FindItem("细目6"), 2);
+    combo.SetText("细目399");
+    EXPECT_EQ(combo.ListIndex(), 399);
+    combo.Clear();
+    EXPECT_EQ(combo.FindItem("细目6"), -1);
+    combo.AddItem("细目6");
+    EXPECT_EQ(combo.FindItem("细目6"), 0);
+}
+
+// A sorted list's index follows each item to the place its text gives it.
+TEST(Controls, ALongSortedListFindsEachItemWhereItWentAfterInsertsAndRemoves) {
+    ui::Form form("frm");
+    ui::ListBox list(form, "List1");
+    list.SetSorted(true);
+    for (int k = 0; k < 200; k += 2) list.AddItem("A" + std::to_string(1000 + k));  // A1000, A1002 … A1198
+    EXPECT_EQ(list.FindItem("A1198"), 99);
+    EXPECT_EQ(list.AddItem("A1001"), 1);  // between A1000 and A1002
+    EXPECT_EQ(list.FindItem("A1001"), 1);
+    EXPECT_EQ(list.FindItem("A1002"), 2);
+    EXPECT_EQ(list.FindItem("A1198"), 100);
+    list.RemoveItem(0);
+    EXPECT_EQ(list.FindItem("A1000"), -1);
+    EXPECT_EQ(list.FindItem("A1001"), 0);
+    EXPECT_EQ(list.FindItem("A1198"), 99);
+    list.SetList(99, "A1001");  // a second A1001 at the end: the first stays the one found
+    EXPECT_EQ(list.FindItem("A1001"), 0);
+    EXPECT_EQ(list.FindItem("A1198"), -1);
+    list.RemoveItem(0);
+    EXPECT_EQ(list.FindItem("A1001"), 98);
+    while (list.ListCount() > 1) list.RemoveItem(0);
+    EXPECT_EQ(list.FindItem("A1001"), 0);
+    list.RemoveItem(0);
+    EXPECT_EQ(list.FindItem("A1001"), -1);
+    EXPECT_EQ(list.AddItem("B"), 0);
+    EXPECT_EQ(list.FindItem("B"), 0);
+}
+
 TEST(Controls, FileListBoxListsMatchingFilesInNameOrder) {
     qftest::TempFolder folder;
     for (const char* name : {"b.ggy", "A.GQF", "c.txt", "d.dpp", ".hidden.ggy"}) std::ofstream(folder / name) << "x";
