@@ -110,16 +110,23 @@ int CompareSortCells(const SortCell& a, const SortCell& b) {
 }
 
 // The order of the rows sorted by all columns from the left, ascending, equal rows in their
-// order: the order the grid's generic sort puts them in, each cell's number read once.
+// order: the order the grid's generic sort puts them in. Each cell's number is read once, when a
+// comparison first reaches its column (most rows differ in their first).
 std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
     std::vector<std::array<SortCell, kSheetColumns>> keys(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t col = 0; col < kSheetColumns; ++col) keys[i][col] = SortCellOf((*rows[i])[col]);
+    std::vector<std::array<bool, kSheetColumns>> read(rows.size());
+    const auto key = [&](std::size_t row, std::size_t col) -> const SortCell& {
+        if (!read[row][col]) {
+            keys[row][col] = SortCellOf((*rows[row])[col]);
+            read[row][col] = true;
+        }
+        return keys[row][col];
+    };
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         for (std::size_t col = 0; col < kSheetColumns; ++col) {
-            const int cmp = CompareSortCells(keys[a][col], keys[b][col]);
+            const int cmp = CompareSortCells(key(a, col), key(b, col));
             if (cmp != 0) return cmp < 0;
         }
         return false;
