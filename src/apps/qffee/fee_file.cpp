@@ -42,8 +42,9 @@ std::string Read(const std::string& field, bool escaped) { return escaped ? Unes
 
 using base::text::TrimmedView;
 
-std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped) {
+std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped, std::size_t sizeHint = 0) {
     std::string line;
+    line.reserve(sizeHint);
     for (int c = 0; c <= lastCol; ++c) {
         if (c > 0) line += '|';
         if (escaped) line += EscapedField(sheet.Text(row, c));
@@ -63,7 +64,7 @@ bool StateNeedsEscapedFields(const FeeModuleState& state) {
 // Whether a row's cells joined at "|" hold what the plain form cannot keep: a line break, or a
 // "|" of a cell's own (more bars than the separators between the cells).
 bool JoinedNeedsEscapedFields(std::string_view line, int lastCol) {
-    if (line.find_first_of("\r\n") != std::string_view::npos) return true;
+    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos) return true;
     const auto bars = static_cast<int>(std::count(line.begin(), line.end(), '|'));
     return bars != std::max(lastCol, 0);
 }
@@ -203,7 +204,8 @@ std::vector<std::string> FeeFileLines(const FeeApp& app) {
     lines.emplace_back();
     lines.push_back(MarkerLine(Section::Table) + "|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
     for (int r = 1; r <= lastRow && !escaped; ++r) {
-        lines.push_back(Joined(sheet, r, lastCol, false));
+        // Room for a line as long as the one before, so that most lines are made without a regrowth.
+        lines.push_back(Joined(sheet, r, lastCol, false, lines.back().size() + 16));
         escaped = JoinedNeedsEscapedFields(lines.back(), lastCol);
     }
     if (escaped) {
