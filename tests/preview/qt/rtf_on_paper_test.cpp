@@ -1,11 +1,11 @@
 // The preview's "导出到RTF" as the users print the file from their word processor: table 01 of the
 // sample budget and 附01 of the sample bill, each previewed from the report window by its 预览
 // button and exported by 设置 > 导出到RTF through the save dialog, then converted headless to PDF by
-// LibreOffice; its pages carry the words of the preview's own PDF of the sheet, in their order.
+// LibreOffice; its pages carry the words of the preview's own PDF of the sheet, in their order, on
+// as many pages of the same paper, the same way round.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,8 +91,12 @@ protected:
         const qftest::PrintedPdf preview = qftest::ReadPrintedPdf(out / "preview.pdf");
         ASSERT_FALSE(preview.words.empty());
         EXPECT_EQ(Joined(office.words), Joined(preview.words));
+        ASSERT_EQ(office.pages.size(), preview.pages.size());
+        for (std::size_t page = 0; page < office.pages.size(); ++page)
+            EXPECT_EQ(qftest::PaperOf(office.pages[page]), qftest::PaperOf(preview.pages[page])) << "page " << page + 1;
     }
-    // The words run together: a word processor breaks a cell's line where its own measure says.
+    // The words run together: the word processor sets a gap of its own between Chinese text and
+    // Latin letters or figures ("M5 浆砌片石", "第 100 章"), which pdftotext reads as a blank.
     static std::string Joined(const std::vector<std::string>& words) {
         std::string all;
         for (const std::string& word : words) all += word;
