@@ -243,6 +243,8 @@ TEST_F(PagePdfTest, TheTextReadsAsTheCharactersDrawn) {
     };
     const Case cases[] = {
         {"ideographs", {"挖土方", "水泥", "人工", "目录", "石料", "载重汽车", "长门见", "钢筋混凝土", "1～2", "Ｃ２０／３０"}},
+        // Drawn in the radicals' order, the glyphs' names run on: Qt writes them as one range.
+        {"radical-order", {"一丨丶丿乙亅二亠人儿入八冂冖", "冫几凵刀力勹匕匚匸十卜卩厂厶又"}},
         {"radicals", {"⼯", "⻋"}},
     };
     for (const Case& c : cases) {
