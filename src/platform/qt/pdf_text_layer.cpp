@@ -266,10 +266,9 @@ std::map<char16_t, char16_t> DrawnCharacters::Renamed() const {
     for (const auto& [key, face] : faces_) {
         const FaceNames& names = NamesOf(key, face.font);
         for (char16_t c : face.characters) {
-            const quint32 glyph = names.glyphs[c];
-            if (glyph == 0) continue;
-            const char16_t name = names.lowest.at(glyph);
-            if (name != c) meant[name].insert(c);
+            const auto named = names.lowest.find(names.glyphs[c]);
+            if (names.glyphs[c] == 0 || named == names.lowest.end()) continue;
+            if (named->second != c) meant[named->second].insert(c);
         }
     }
     std::map<char16_t, char16_t> renamed;
