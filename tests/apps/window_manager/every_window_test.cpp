@@ -39,69 +39,20 @@
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
 #include "apps/qfroad/frmqdct.h"
-#include "apps/qfroad/program_bindings.h"
 #include "apps/qfservice/frmzhucx.h"
 #include "apps/qfservice/service_app.h"
-#include "core/frmAbout.h"
-#include "core/frmsrkl.h"
-#include "core/frmszkl.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "fees/fee_windows.h"
-#include "fees/frmdesbffy.h"
-#include "fees/frmfljs.h"
-#include "fees/frmflszj.h"
 #include "fees/frmfxqf.h"
-#include "fees/frmgclbhf.h"
-#include "fees/frmqtfy.h"
-#include "fees/frmqtgcfl.h"
-#include "fees/frmsuom.h"
-#include "fees/frmszfl.h"
-#include "fees/frmzdyjss.h"
-#include "fees/frmzfszyj.h"
-#include "fees/frmzjtz.h"
-#include "norms/frmbcde.h"
-#include "norms/frmbjdemk.h"
-#include "norms/frmdechh.h"
-#include "norms/frmdehm.h"
 #include "norms/frmdetz.h"
-#include "norms/frmdezh.h"
-#include "norms/frmdkdemk.h"
-#include "norms/frmgcxm.h"
-#include "norms/frmphbzc.h"
-#include "norms/norm_number_slots.h"
 #include "password/password_prompt.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
-#include "preview/frmdyyl.h"
-#include "preview/report_window_adapter.h"
-#include "prices/frmcldjjs.h"
-#include "prices/frmfcxm.h"
-#include "prices/frmylccsy.h"
 #include "prices/frmysdj.h"
-#include "prices/frmzczl.h"
-#include "project/frmbglsx.h"
-#include "project/frmbjjd.h"
-#include "project/frmcdjsxx.h"
-#include "project/frmcolor.h"
-#include "project/frmdkxmmk.h"
-#include "project/frmgclqd.h"
-#include "project/frmgczy.h"
-#include "project/frmjsq.h"
 #include "project/frmxdglq.h"
-#include "project/frmxmjm.h"
-#include "project/frmxmtj.h"
-#include "project/frmzjbzx.h"
-#include "reports/frmdjchxsh.h"
 #include "reports/frmdywj.h"
-#include "sheet/frmFlexNote.h"
-#include "sheet/frmbxf.h"
-#include "sheet/frmcrtsfh.h"
-#include "sheet/frmdjcsl.h"
-#include "sheet/frmdygsz.h"
-#include "sheet/frmfenxq.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
@@ -261,11 +212,16 @@ void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings
 // ---- qfroad ----
 
 // The first widget of window of the class W whose text or tool tip is caption, shown or not.
+// A shown one comes first: one window may give several buttons the same caption, one a tab.
 template <class W>
 W* WidgetCaptioned(QWidget* window, const QString& caption) {
-    for (W* widget : window->findChildren<W*>())
-        if (widget->text() == caption || (widget->text().isEmpty() && widget->toolTip() == caption)) return widget;
-    return nullptr;
+    W* hidden = nullptr;
+    for (W* widget : window->findChildren<W*>()) {
+        if (widget->text() != caption && (!widget->text().isEmpty() || widget->toolTip() != caption)) continue;
+        if (widget->isVisible()) return widget;
+        if (hidden == nullptr) hidden = widget;
+    }
+    return hidden;
 }
 
 // Brings widget into view as the user does: the tabs of the window's tabbed panels clicked in turn
@@ -300,6 +256,15 @@ void ClickButton(qtui::FormWindow* window, const char* caption) {
 QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
     qtui::ControlBinding* binding = window->BindingOf(control);
     return binding != nullptr ? binding->Widget() : nullptr;
+}
+
+// A click on the round box of an option of a shown window.
+void ClickOption(qtui::FormWindow* window, const ui::Control& option) {
+    QWidget* widget = WidgetOf(window, option);
+    ASSERT_NE(widget, nullptr) << option.Name();
+    BringIntoView(*window, widget);
+    ASSERT_TRUE(widget->isVisible() && widget->isEnabled()) << option.Name() << " not shown or greyed";
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
 }
 
 // A double-click on the cell of a grid of a shown window, scrolled into view.
@@ -349,14 +314,6 @@ struct ShownWithoutRoute {
 constexpr ShownWithoutRoute kShownWithoutRoute[] = {
     {"frmqdct", "the splash: main() shows it as the program starts, before any window the user acts in"},
     {"frmPassword", "asked only while qffee or qfconvert reads a password-protected file; no sample file has one"},
-    {"frmdezh", "the sheet opens it only on a norm combined by it in an older file, which no sample has; "
-                "the wizard's 组合 reaches it only after the wizard's five steps"},
-    {"frmdechh", "the sheet opens it only on a norm substituted by it in an older file, which no sample has; "
-                 "the wizard's 抽换 reaches it only after the wizard's five steps"},
-    {"frmdjcsl", "the sheet opens it on a unit-price row, which no sample has; the wizard's 单价数量 only after its steps"},
-    {"frmqtgcfl", "工程属性's 查指标表 and 费率计算's … show only in a feasibility estimate or a project proposal, "
-                  "of which there is no sample"},
-    {"frmzjbzx", "增加标准项 offers it only on an empty 第一部分 or a bill chapter with nothing below, which no sample has"},
 };
 
 // qfroad maximised on a sample project as a first start on this screen shows it, its windows opened
@@ -395,18 +352,11 @@ protected:
     }
     // The windows without a route, as the program shows them over the main window.
     void ShowWithoutRoute(Findings& findings) {
-        norms::NormNumberSlots numberSlots;
-        fees::IndicatorDestination destination;
         std::vector<std::unique_ptr<ui::Form>> forms;
         auto splash = std::make_unique<qfroad::frmqdct>(app);
         splash->Timer1.SetEnabled(false);  // looked at, not run: its tick starts the program
         forms.push_back(std::move(splash));
         forms.push_back(std::make_unique<password::PasswordPrompt>(qt));
-        forms.push_back(std::make_unique<norms::frmdezh>(app, numberSlots));
-        forms.push_back(std::make_unique<norms::frmdechh>(app));
-        forms.push_back(std::make_unique<sheet::frmdjcsl>(app));
-        forms.push_back(std::make_unique<project::frmzjbzx>(app));
-        forms.push_back(std::make_unique<fees::frmqtgcfl>(app, destination));
         for (const std::unique_ptr<ui::Form>& form : forms) {
             SCOPED_TRACE(form->Name());
             bool listed = false;
@@ -439,7 +389,32 @@ TEST_F(QfroadWindows, EveryWindowOfTheSampleBudgetWhole) {
     Findings findings("qfroad");
     AnswerEveryBox answers;
     ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
-    OpenByRoute("frmxdglq", Menu("文件(&F)/向导管理器"), findings);
+    // 向导管理器, walked step by step as the user walks it: the sample opened, the properties set,
+    // the first heading and item found, the rates set, and on the step of the norm changes the
+    // first candidate found and combined, then the first found and substituted.
+    OpenByRoute("frmxdglq", Menu("文件(&F)/向导管理器"), findings, [&](qtui::FormWindow* wizard) {
+        auto& form = static_cast<project::frmxdglq&>(*wizard->Form());
+        ASSERT_NO_FATAL_FAILURE(ClickOption(wizard, form.Option5));  // 打开造价文件
+        qftest::AnswerFileDialog(qftest::SampleProject(folder, "示例预算.ggy"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "确定"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled() && QApplication::activeModalWidget() == wizard; }));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        OpenByRoute("frmgczy", Button(wizard, "设置"), findings);
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "找项号"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "找项目"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        OpenByRoute("frmfljs", Button(wizard, "设置"), findings);
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一个"));  // 定额组合 is the option it starts with
+        OpenByRoute("frmdezh", Button(wizard, "组合"), findings);
+        ASSERT_NO_FATAL_FAILURE(ClickOption(wizard, form.Option11));  // 定额抽换
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一个"));
+        OpenByRoute("frmdechh", Button(wizard, "抽换"), findings);
+    });
     OpenByRoute("frmszkl", Menu("文件(&F)/设置密码"), findings);
     // 工程报表, and from it 预览.
     OpenByRoute("frmdywj", Menu("工程(&P)/工程报表"), findings,
@@ -524,6 +499,7 @@ TEST_F(QfroadWindows, EveryWindowOfTheSampleBillWhole) {
     OpenByRoute("frmzjtz", Menu("工具(&T)/总价调整"), findings);
     OpenByRoute("frmgclqd", Menu("工程(&P)/添加清单", "路基挖方"), findings);
     OpenByRoute("frmbxf", Menu("定额(&L)/其它费用设置", "按合同条款规定，提供建筑工程一切险"), findings);
+    OpenByRoute("frmdjcsl", DoubleClickRow("竣工文件"), findings);  // a row of unit price × quantity
     // 工程报表 on 附01, and on its data tab 单价×系数.
     OpenByRoute("frmdywj", Menu("工程(&P)/工程报表"), findings, [&](qtui::FormWindow* report) {
         auto& form = static_cast<reports::frmdywj&>(*report->Form());
@@ -532,6 +508,31 @@ TEST_F(QfroadWindows, EveryWindowOfTheSampleBillWhole) {
         OpenByRoute("frmdjchxsh", Button(report, "单价×系数"), findings);
     });
     findings.Report("qfroad_bill");
+}
+
+// New projects: 增加标准项 on the empty 第一部分 of a new budget, and in a new project proposal
+// the indicators of the other works rate from 费率计算's ….
+TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start("示例预算.ggy", true));
+    Findings findings("qfroad_new");
+    AnswerEveryBox answers;
+    ASSERT_NO_FATAL_FAILURE(Menu("文件(&F)/新建/新建预算项目")());
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }));
+    Settle(200);
+    OpenByRoute("frmzjbzx", [&] {
+        QTest::mouseClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(1));
+        QCoreApplication::processEvents();
+        std::string problem;
+        ClickMenuPath(QStringLiteral("工具(&T)/增加标准项"), problem);
+        EXPECT_EQ(problem, "");
+    }, findings);
+    ASSERT_NO_FATAL_FAILURE(Menu("文件(&F)/新建/新建项目建议书")());
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectKind == core::ProjectProposal; }));
+    Settle(200);
+    OpenByRoute("frmfljs", Menu("取费(&M)/费率计算"), findings, [&](qtui::FormWindow* rates) {
+        OpenByRoute("frmqtgcfl", Button(rates, "…"), findings);  // 其他工程指标
+    });
+    findings.Report("qfroad_new");
 }
 
 // ---- qffee ----
