@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -44,7 +45,6 @@
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
 #include "fees/frmfxqf.h"
 #include "norms/frmdetz.h"
-#include "password/password_prompt.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/form_window.h"
@@ -313,7 +313,6 @@ struct ShownWithoutRoute {
 };
 constexpr ShownWithoutRoute kShownWithoutRoute[] = {
     {"frmqdct", "the splash: main() shows it as the program starts, before any window the user acts in"},
-    {"frmPassword", "asked only while qffee or qfconvert reads a password-protected file; no sample file has one"},
 };
 
 // qfroad maximised on a sample project as a first start on this screen shows it, its windows opened
@@ -356,7 +355,6 @@ protected:
         auto splash = std::make_unique<qfroad::frmqdct>(app);
         splash->Timer1.SetEnabled(false);  // looked at, not run: its tick starts the program
         forms.push_back(std::move(splash));
-        forms.push_back(std::make_unique<password::PasswordPrompt>(qt));
         for (const std::unique_ptr<ui::Form>& form : forms) {
             SCOPED_TRACE(form->Name());
             bool listed = false;
@@ -537,6 +535,19 @@ TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
 
 // ---- qffee ----
 
+// The sample bill as qfroad writes it once 设置密码 has given it a password: the header's password
+// field (blank in the sample) filled.
+void WriteProtectedBill(const fs::path& to) {
+    const char* programDir = std::getenv("QF_PROGRAM_DIR");
+    ASSERT_NE(programDir, nullptr);
+    std::ifstream in(fs::path(programDir) / "示例文件夹" / "示例清单.gqf", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t blank = bytes.find("|  |");
+    ASSERT_TRUE(blank != std::string::npos && blank < bytes.find('\n')) << "no blank password in the sample's header";
+    bytes.replace(blank, 4, "|12|");
+    std::ofstream(to, std::ios::binary) << bytes;
+}
+
 class QffeeWindows : public ::testing::Test {
 protected:
     qftest::TempFolder folder;
@@ -575,6 +586,11 @@ TEST_F(QffeeWindows, EveryWindowWhole) {
             "frmdyyl", [&] { QTest::mouseClick(qftest::ButtonNamed(report, QStringLiteral("预览")), Qt::LeftButton); },
             findings);
     });
+    // 打开 on a bill of qfroad protected by a password: the password is asked before it is read.
+    const fs::path bill = folder / "有密码的清单.gqf";
+    ASSERT_NO_FATAL_FAILURE(WriteProtectedBill(bill));
+    qftest::AnswerFileDialog(bill);
+    OpenByRoute("frmPassword", Choose(qt, main, main.mnuFileOpen), findings);
     findings.Report("qffee");
 }
 
