@@ -102,9 +102,7 @@ protected:
         std::vector<std::string> titles;
         for (int i = 0; i < window->Combo11.ListCount(); ++i) titles.push_back(window->Combo11.List(i));
         ASSERT_FALSE(titles.empty());
-        int table = 0;
         for (const std::string& title : titles) {
-            ++table;
             window->Combo11.SetText(title);
             window->Combo11_Click();
             std::vector<std::string> forms;
@@ -113,7 +111,8 @@ protected:
             if (forms.empty()) forms.emplace_back();
             int form = 0;
             for (const std::string& variant : forms) {
-                const std::string name = project + (a3 ? "-a3-" : "-") + std::to_string(table) + "-" + std::to_string(form++);
+                const std::string name = project + (a3 ? "-a3-" : "-") +
+                                         std::to_string(state.report.CurrentReportTable) + "-" + std::to_string(form++);
                 SCOPED_TRACE(title + " " + variant);
                 if (!variant.empty()) {
                     // 附16's bid forms ask for the decimals of their quantities.
