@@ -22,7 +22,7 @@
 #include "ui/page_document.h"
 
 #include "platform/qt/ui_services.h"
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
 
