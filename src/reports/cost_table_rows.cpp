@@ -1,5 +1,7 @@
 #include "reports/cost_table_rows.h"
 
+#include <cmath>
+
 #include "base/number.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
@@ -33,12 +35,28 @@ std::string LevelLabel(const ui::Grid& sheet, int row, bool bill) {
 
 std::string CentText(double x, double c) { return base::NumberText(base::RoundHalfUp(x, 2, c)); }
 
+CentAmount CentAmountOf(double x, double c) {
+    constexpr double kExactBelow = 1e12;
+    CentAmount amount;
+    const double rounded = base::RoundHalfUp(x, 2, c);
+    amount.text = base::NumberText(rounded);
+    amount.exact = std::fabs(rounded) < kExactBelow;
+    amount.value = amount.exact ? rounded : LenientNumber(amount.text);
+    return amount;
+}
+
+void RowCostValues(const core::RowCostResults& rc, double (&values)[kRowCostCount]) {
+    const double results[kRowCostCount] = {rc.NormDirectCost,  rc.LabourCost,          rc.MaterialCost, rc.MachineCost,
+                                           rc.DirectCost,      rc.OtherDirectCost,     rc.SiteCost,     rc.DirectWorksCost,
+                                           rc.NormDirectWorksCost, rc.IndirectCost,    rc.EquipmentCost, rc.PlannedProfit,
+                                           rc.TaxAmount,       rc.InstallationCost};
+    for (int k = 0; k < kRowCostCount; ++k) values[k] = results[k];
+}
+
 void WriteRowCosts(ui::Grid& grid, int row, const core::RowCostResults& rc, double c) {
-    const double values[14] = {rc.NormDirectCost,  rc.LabourCost,          rc.MaterialCost, rc.MachineCost,
-                               rc.DirectCost,      rc.OtherDirectCost,     rc.SiteCost,     rc.DirectWorksCost,
-                               rc.NormDirectWorksCost, rc.IndirectCost,    rc.EquipmentCost, rc.PlannedProfit,
-                               rc.TaxAmount,       rc.InstallationCost};
-    for (int k = 0; k < 14; ++k) grid.SetTextMatrix(row, 4 + k, CentText(values[k], c));
+    double values[kRowCostCount];
+    RowCostValues(rc, values);
+    for (int k = 0; k < kRowCostCount; ++k) grid.SetTextMatrix(row, 4 + k, CentText(values[k], c));
 }
 
 }  // namespace reports
