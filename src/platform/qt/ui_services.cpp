@@ -362,16 +362,18 @@ void QtUiServices::ShowModal(ui::Form& form, ui::Form* owner) {
             }
         }
     } scope{form, window};
-    const ModalLoopScope modal;
     form.BeginModal();
+    // A window that loads as it opens does so inside the handler that opens it: its load's work
+    // is that handler's, shown as it goes (the status and progress painted, the screen painted
+    // again after a question); only the user's actions in the window's loop are handlers of their
+    // own.
     if (wasVisible) {
         window->show();
     } else {
         BeforeLoadingShow(form);
         form.Show();
     }
-    // The window now waits for the user, not the user for the program.
-    PauseWorking();
+    const ModalLoopScope modal;
     if (!done && form.Visible() && window) loop.exec();
 }
 
