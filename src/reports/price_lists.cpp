@@ -196,7 +196,23 @@ std::string FreightFormula(const std::vector<std::string>& parts) {
     const auto part = [&](int n) {
         return TrimmedPaddedNumberText(LenientNumber(parts[static_cast<std::size_t>(n - 1)]));
     };
-    return "(" + part(9) + "×" + part(10) + "+" + part(11) + "×" + part(12) + "+" + part(13) + ")×" + part(8);
+    // Put together in one text, without a text made for each step.
+    constexpr std::size_t kRoom = 64;
+    std::string formula;
+    formula.reserve(kRoom);
+    formula += '(';
+    formula += part(9);
+    formula += "×";
+    formula += part(10);
+    formula += '+';
+    formula += part(11);
+    formula += "×";
+    formula += part(12);
+    formula += '+';
+    formula += part(13);
+    formula += ")×";
+    formula += part(8);
+    return formula;
 }
 
 void Build09(frmdywj& window) {
