@@ -23,7 +23,7 @@
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "printed_words.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
