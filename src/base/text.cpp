@@ -63,7 +63,13 @@ int InStr(std::string_view s, std::string_view find, int start) {
     return start + Len(s.substr(from, at - from));
 }
 
-std::string Trim(std::string_view s) { return RTrim(LTrim(s)); }
+std::string Trim(std::string_view s) {
+    // Both ends found first, so that the text is copied once.
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string();
+    const std::size_t last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
 
 std::string LTrim(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');

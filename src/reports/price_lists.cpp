@@ -196,7 +196,23 @@ std::string FreightFormula(const std::vector<std::string>& parts) {
     const auto part = [&](int n) {
         return TrimmedPaddedNumberText(LenientNumber(parts[static_cast<std::size_t>(n - 1)]));
     };
-    return "(" + part(9) + "×" + part(10) + "+" + part(11) + "×" + part(12) + "+" + part(13) + ")×" + part(8);
+    // Put together in one text, without a text made for each step.
+    constexpr std::size_t kRoom = 64;
+    std::string formula;
+    formula.reserve(kRoom);
+    formula += '(';
+    formula += part(9);
+    formula += "×";
+    formula += part(10);
+    formula += '+';
+    formula += part(11);
+    formula += "×";
+    formula += part(12);
+    formula += '+';
+    formula += part(13);
+    formula += ")×";
+    formula += part(8);
+    return formula;
 }
 
 void Build09(frmdywj& window) {
@@ -233,23 +249,25 @@ void Build09(frmdywj& window) {
     grid.SetMergeRow(0, true);
 
     core::SplitBuffers& split = state.split;
-    // Each material takes the next row, whatever its name part holds.
-    int row = 2;
+    // Each material takes the next row, whatever its name part holds. The rows' texts are made
+    // first, each part moved into its cell, and the grid is sized once for them.
+    std::vector<std::vector<std::string>> body;
     for (int code = 1; code <= kLastStoredRow; ++code) {
         const std::string& stored = state.prices.MaterialPriceRow(code);
         if (stored.empty()) continue;
-        const std::vector<std::string> parts = core::MaterialPriceParts(split, stored);
-        const auto part = [&](int n) -> const std::string& { return parts[static_cast<std::size_t>(n - 1)]; };
-        for (int col = 0; col <= 7; ++col) grid.SetTextMatrix(row, col, part(col + 1));
-        grid.SetTextMatrix(row, 8, FreightFormula(parts));
-        for (int col = 9; col <= 14; ++col) grid.SetTextMatrix(row, col, part(col + 5));
+        std::vector<std::string> parts = core::MaterialPriceParts(split, stored);
+        const auto part = [&](int n) -> std::string& { return parts[static_cast<std::size_t>(n - 1)]; };
+        std::vector<std::string>& texts = body.emplace_back(static_cast<std::size_t>(kCols09));
+        texts[8] = FreightFormula(parts);
+        for (int col = 0; col <= 7; ++col) texts[static_cast<std::size_t>(col)] = std::move(part(col + 1));
+        for (int col = 9; col <= 14; ++col) texts[static_cast<std::size_t>(col)] = std::move(part(col + 5));
         const double price = LenientNumber(part(core::kMaterialPriceParts));
-        if (price != 0) grid.SetTextMatrix(row, 15, TrimmedPaddedNumberText(price));
-        grid.SetRows(grid.Rows() + 1);
-        ++row;
+        if (price != 0) texts[15] = TrimmedPaddedNumberText(price);
     }
-    grid.SetRows(row);
-    TidyNumberBlock(grid, 2, grid.Rows() - 1, 9, 15);
+    grid.SetRows(2 + static_cast<int>(body.size()));
+    WriteBodyRows(grid, 2, body, [](std::vector<std::string>& texts) {
+        for (std::size_t col = 9; col <= 15; ++col) TidyNumberText(texts[col], ZeroRule::TextOrValue);
+    });
     const int sheets = static_cast<int>(std::floor((grid.Rows() - 3) / 27.0)) + 1;
     FinishPriceTable(window, sheets == 0 ? 1 : sheets);
 }

@@ -10,7 +10,9 @@
 // The subtotal passes read the cells as they stand: a level's headings are still empty while the
 // levels above it are summed, so every heading adds its norm rows once and never a sub-heading's sum.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -37,10 +39,11 @@ using base::LenientNumber;
 using base::text::Trim;
 
 constexpr double kRound = 0.50001;
+constexpr int kCols = 20;
 constexpr int kMarkerCol = 19;
 constexpr const char* kDetailMarker = "18";
 
-constexpr ui::Twips kWidths[20] = {670, 2070, 730, 790, 800, 732, 750, 750, 780, 620,
+constexpr ui::Twips kWidths[kCols] = {670, 2070, 730, 790, 800, 732, 750, 750, 780, 620,
                                    619, 810, 820, 620, 630, 640, 650, 830, 750, 0};
 
 // The rate in a head: the number text without its blank (0.5 gives .5).
@@ -83,11 +86,46 @@ struct RowFacts {
     bool total = false;
 };
 
+// One row of the table as it is built, before the grid is written: its texts, each made once and
+// moved into the grid at the end, and the amounts of the cells that hold a CentAmount, so that the
+// subtotals and the number pass read none of the texts written here back.
+struct BodyRow {
+    std::vector<std::string> texts = std::vector<std::string>(kCols);
+    double amounts[kCols] = {};
+    std::uint32_t amountCells = 0;  // a bit for each column whose amount is set
+
+    void SetText(int col, std::string text) {
+        texts[static_cast<std::size_t>(col)] = std::move(text);
+        amountCells &= ~(1u << col);
+    }
+    void SetAmount(int col, CentAmount&& amount) {
+        texts[static_cast<std::size_t>(col)] = std::move(amount.text);
+        amounts[col] = amount.value;
+        if (amount.exact)
+            amountCells |= 1u << col;
+        else
+            amountCells &= ~(1u << col);
+    }
+    bool HasAmount(int col) const { return (amountCells >> col) & 1u; }
+    // What the cell reads as a number.
+    double Amount(int col) const {
+        if (HasAmount(col)) return amounts[col];
+        const std::string& text = texts[static_cast<std::size_t>(col)];
+        return text.empty() ? 0 : LenientNumber(text);
+    }
+};
+
+// The rows 1 and on, as they stand, into the grid's rows that have no texts yet.
+void WriteBody(ui::Grid& grid, std::vector<BodyRow>& body, int rows) {
+    for (int i = 1; i < rows && i < static_cast<int>(body.size()); ++i)
+        grid.SetRowTexts(i, std::move(body[static_cast<std::size_t>(i)].texts));
+}
+
 // The level-k pass over column c: each qualifying heading takes the sum of the rows below it up to
 // the next row with a number of levels 1 to k. values holds what the cells of column c read, kept
-// with every text the pass writes.
-void LevelPass(ui::Grid& grid, const std::vector<RowFacts>& facts, std::vector<double>& values, int k, int c) {
-    const int last = grid.Rows() - 1;
+// with every amount the pass writes.
+void LevelPass(std::vector<BodyRow>& body, int last, const std::vector<RowFacts>& facts, std::vector<double>& values,
+               int k, int c) {
     const auto ends = [&](int row) {
         for (int level = 0; level < k; ++level)
             if (facts[static_cast<std::size_t>(row)].level[level]) return true;
@@ -107,9 +145,9 @@ void LevelPass(ui::Grid& grid, const std::vector<RowFacts>& facts, std::vector<d
             if (ends(j)) break;
             sum += values[static_cast<std::size_t>(j)];
         }
-        const std::string text = CentText(sum, kRound);
-        grid.SetTextMatrix(i, c, text);
-        values[static_cast<std::size_t>(i)] = LenientNumber(text);
+        BodyRow& row = body[static_cast<std::size_t>(i)];
+        row.SetAmount(c, CentAmountOf(sum, kRound));
+        values[static_cast<std::size_t>(i)] = row.amounts[c];
         if (j > last) break;
         i = j;
     }
@@ -136,105 +174,131 @@ void xd03bg(frmdywj& window) {
             // 1 to 3: the previous grid emptied and cleared, the title, the size and the heads.
             grid.SetCellText(ui::CellRange(0, 0, grid.Rows() - 1, grid.Cols() - 1), "");
             BeginSummaryTable(window, frame, SummaryTableTitle(frame.builder, kind, false), sheet.Rows());
-            for (int col = 0; col < 20; ++col) grid.SetColWidth(col, kWidths[col]);
+            for (int col = 0; col < kCols; ++col) grid.SetColWidth(col, kWidths[col]);
             grid.SetMergeCells(ui::MergeMode::Free);
             WriteHeads(grid, state);
 
-            // 4. The row walk; every walk starts with the factors at 1.
-            calc::ResetRowFactors(app);
-            const int n = sheet.Rows() - 1;
-            rc.RowFeeCursor = 1;
-            while (rc.RowFeeCursor <= n) {
-                const int r = rc.RowFeeCursor;
-                const double normCode = NormCodeOf(sheet, r);
-                const bool normRow = normCode > kNormCodeFloor;
-                if (normCode < kNormCodeFloor) calc::TakeHeadingFactors(app, sheet, r);
-                const std::string label = LevelLabel(sheet, r, bill);
-                if (bill || !label.empty()) grid.SetTextMatrix(r, 0, label);
-                grid.SetTextMatrix(r, 1, Trim(sheet.TextMatrix(r, core::RowName)));
-                grid.SetTextMatrix(r, 2, sheet.TextMatrix(r, core::RowUnit));
-                grid.SetTextMatrix(r, 3, sheet.TextMatrix(r, core::Quantity));
-                if (normRow) {
-                    std::string number;
-                    if (!hideNormNumbers)
-                        number = StyledNormNumber(sheet.TextMatrix(r, core::NormNo), state.display.NormNumberStyle);
-                    grid.SetTextMatrix(r, 0, number);
-                    grid.SetTextMatrix(r, kMarkerCol, kDetailMarker);
-                }
-                grid.SetTextMatrix(r, 17, sheet.TextMatrix(r, core::ConstructionCost));
-                grid.SetTextMatrix(r, 18, sheet.TextMatrix(r, core::UnitPrice));
-                if (IsUnitPriceOrInsuranceRow(sheet, r)) grid.SetTextMatrix(r, 11, sheet.TextMatrix(r, core::ConstructionCost));
-                if (normRow && LenientNumber(sheet.TextMatrix(r, core::ConstructionCost)) != 0) {
-                    calc::Gcjafjs(app);
-                    WriteRowCosts(grid, r, rc, kRound);
-                }
-                if (!freeTable) {
-                    if (r + 1 > n) throw base::Failure("table 03: no row below the last sheet row");
-                    const double nextId = LenientNumber(sheet.TextMatrix(r + 1, core::RowId));
-                    if (bill && nextId == 9) {
-                        grid.SetRows(r + 1);
-                        break;
+            // The body is built apart and written into the grid once it is finished; a failure
+            // on the way leaves the rows built so far in the grid, as they stand.
+            std::vector<BodyRow> body(static_cast<std::size_t>(grid.Rows()));
+            int last = 0;
+            try {
+                // 4. The row walk; every walk starts with the factors at 1.
+                calc::ResetRowFactors(app);
+                const int n = sheet.Rows() - 1;
+                rc.RowFeeCursor = 1;
+                double costs[kRowCostCount];
+                while (rc.RowFeeCursor <= n) {
+                    const int r = rc.RowFeeCursor;
+                    BodyRow& row = body[static_cast<std::size_t>(r)];
+                    const double normCode = NormCodeOf(sheet, r);
+                    const bool normRow = normCode > kNormCodeFloor;
+                    if (normCode < kNormCodeFloor) calc::TakeHeadingFactors(app, sheet, r);
+                    std::string label = LevelLabel(sheet, r, bill);
+                    if (bill || !label.empty()) row.SetText(0, std::move(label));
+                    row.SetText(1, Trim(sheet.TextMatrix(r, core::RowName)));
+                    row.SetText(2, sheet.TextMatrix(r, core::RowUnit));
+                    row.SetText(3, sheet.TextMatrix(r, core::Quantity));
+                    if (normRow) {
+                        std::string number;
+                        if (!hideNormNumbers)
+                            number = StyledNormNumber(sheet.TextMatrix(r, core::NormNo), state.display.NormNumberStyle);
+                        row.SetText(0, std::move(number));
+                        row.SetText(kMarkerCol, kDetailMarker);
                     }
-                    if (!bill && nextId == 2) {
-                        grid.SetRows(r + 3);
-                        break;
+                    const std::string& constructionCost = sheet.TextMatrix(r, core::ConstructionCost);
+                    row.SetText(17, constructionCost);
+                    row.SetText(18, sheet.TextMatrix(r, core::UnitPrice));
+                    if (IsUnitPriceOrInsuranceRow(sheet, r)) row.SetText(11, constructionCost);
+                    if (normRow && LenientNumber(constructionCost) != 0) {
+                        calc::Gcjafjs(app);
+                        RowCostValues(rc, costs);
+                        for (int k = 0; k < kRowCostCount; ++k) row.SetAmount(4 + k, CentAmountOf(costs[k], kRound));
                     }
+                    if (!freeTable) {
+                        if (r + 1 > n) throw base::Failure("table 03: no row below the last sheet row");
+                        const double nextId = LenientNumber(sheet.TextMatrix(r + 1, core::RowId));
+                        if (bill && nextId == 9) {
+                            grid.SetRows(r + 1);
+                            break;
+                        }
+                        if (!bill && nextId == 2) {
+                            grid.SetRows(r + 3);
+                            break;
+                        }
+                    }
+                    if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
+                    ++rc.RowFeeCursor;
                 }
-                if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
-                ++rc.RowFeeCursor;
-            }
-            rc.RowFeeCursor = static_cast<std::int16_t>(n + 1);
+                rc.RowFeeCursor = static_cast<std::int16_t>(n + 1);
 
-            // 5. Subtotals level by level, then the total line.
-            const int last = grid.Rows() - 1;
-            std::vector<RowFacts> facts(static_cast<std::size_t>(last + 1));
-            for (int i = 1; i <= last; ++i) {
-                RowFacts& f = facts[static_cast<std::size_t>(i)];
-                for (int level = 0; level < 3; ++level) f.level[level] = Filled(sheet, i, core::Level1No + level);
-                f.unitPriceOrInsurance = IsUnitPriceOrInsuranceRow(sheet, i);
-                f.total = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && f.unitPriceOrInsurance);
-            }
-            std::vector<double> values(static_cast<std::size_t>(last + 1));
-            for (int c = 4; c <= 16; ++c) {
-                for (int i = 1; i <= last; ++i) values[static_cast<std::size_t>(i)] = LenientNumber(grid.TextMatrix(i, c));
-                for (int k = 1; k <= 3; ++k) LevelPass(grid, facts, values, k, c);
-                double total = 0;
-                for (int i = 1; i <= last; ++i)
-                    if (facts[static_cast<std::size_t>(i)].total) total += values[static_cast<std::size_t>(i)];
-                if (last >= 1) grid.SetTextMatrix(bill ? last : 1, c, CentText(total, kRound));
+                // 5. Subtotals level by level, then the total line.
+                last = grid.Rows() - 1;
+                body.resize(static_cast<std::size_t>(last + 1));
+                std::vector<RowFacts> facts(static_cast<std::size_t>(last + 1));
+                for (int i = 1; i <= last; ++i) {
+                    RowFacts& f = facts[static_cast<std::size_t>(i)];
+                    for (int level = 0; level < 3; ++level) f.level[level] = Filled(sheet, i, core::Level1No + level);
+                    f.unitPriceOrInsurance = IsUnitPriceOrInsuranceRow(sheet, i);
+                    f.total = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && f.unitPriceOrInsurance);
+                }
+                std::vector<double> values(static_cast<std::size_t>(last + 1));
+                for (int c = 4; c <= 16; ++c) {
+                    for (int i = 1; i <= last; ++i) values[static_cast<std::size_t>(i)] = body[static_cast<std::size_t>(i)].Amount(c);
+                    for (int k = 1; k <= 3; ++k) LevelPass(body, last, facts, values, k, c);
+                    double total = 0;
+                    for (int i = 1; i <= last; ++i)
+                        if (facts[static_cast<std::size_t>(i)].total) total += values[static_cast<std::size_t>(i)];
+                    if (last >= 1) body[static_cast<std::size_t>(bill ? last : 1)].SetAmount(c, CentAmountOf(total, kRound));
+                }
+            } catch (...) {
+                WriteBody(grid, body, grid.Rows());
+                throw;
             }
 
             // 6. The number pass: the quantity takes no mask.
             std::vector<NumberColumn> columns{{3, ""}};
             for (int col = 4; col <= 18; ++col) columns.push_back({col, "##0.00"});
-            NumberCellPass(grid, 1, last, columns, formatted);
+            for (int i = 1; i <= last; ++i) {
+                BodyRow& row = body[static_cast<std::size_t>(i)];
+                for (const NumberColumn& column : columns) {
+                    std::string& text = row.texts[static_cast<std::size_t>(column.col)];
+                    if (row.HasAmount(column.col)) {
+                        NumberPassCentText(text, row.amounts[column.col], column, formatted);
+                    } else if (std::optional<std::string> tidied = NumberPassText(text, column, formatted)) {
+                        text = std::move(*tidied);
+                    }
+                }
+            }
 
             // 7, 8. The closing rows.
             if (!bill && last >= 1) {
-                for (int col = 0; col <= kMarkerCol; ++col) grid.SetTextMatrix(last, col, grid.TextMatrix(1, col));
+                body[static_cast<std::size_t>(last)].texts = body[1].texts;
             } else if (freeTable && last >= 1) {
                 double total = 0;
-                for (int r = 1; r <= n; ++r)
+                for (int r = 1; r <= sheet.Rows() - 1; ++r)
                     if (NormCodeOf(sheet, r) >= kNormCodeFloor || Trim(sheet.TextMatrix(r, core::AdjustState)) == "DJ")
                         total += LenientNumber(sheet.TextMatrix(r, core::ConstructionCost));
-                grid.SetTextMatrix(last, 1, "合  计");
-                grid.SetTextMatrix(last, 17, CentText(total, kRound));
+                std::vector<std::string>& texts = body[static_cast<std::size_t>(last)].texts;
+                texts[1] = "合  计";
+                texts[17] = CentText(total, kRound);
             }
 
             // 9. Alignment.
-            for (int col = 0; col < 20; ++col) grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
-            grid.SetCellAlignment(ui::CellRange(0, 0, 0, 19), ui::AlignCenterCenter);
+            for (int col = 0; col < kCols; ++col)
+                grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
+            grid.SetCellAlignment(ui::CellRange(0, 0, 0, kCols - 1), ui::AlignCenterCenter);
 
-            // 10. Rows with a name but no amount leave the table. The body cells carry no formats
-            // of their own, so the rows that stay move up by their texts, in one sweep.
+            // 10. Rows with a name but no amount leave the table; the rows that stay move up.
             int kept = 1;
-            for (int i = 1; i < grid.Rows(); ++i) {
-                if (LenientNumber(grid.TextMatrix(i, 17)) == 0 && !Trim(grid.TextMatrix(i, 1)).empty()) continue;
-                if (kept != i)
-                    for (int col = 0; col < grid.Cols(); ++col) grid.SetTextMatrix(kept, col, grid.TextMatrix(i, col));
+            for (int i = 1; i <= last; ++i) {
+                const std::vector<std::string>& texts = body[static_cast<std::size_t>(i)].texts;
+                if (LenientNumber(texts[17]) == 0 && !Trim(texts[1]).empty()) continue;
+                if (kept != i) body[static_cast<std::size_t>(kept)].texts = std::move(body[static_cast<std::size_t>(i)].texts);
                 ++kept;
             }
             grid.SetRows(kept);
+            WriteBody(grid, body, kept);
 
             // 11.
             if (grid.Rows() < frame.rowsFloor) grid.SetRows(frame.rowsFloor);

@@ -1,6 +1,7 @@
 #include "reports/summary_table_frame.h"
 
 #include <cmath>
+#include <optional>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -173,15 +174,65 @@ void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, b
     }
 }
 
+namespace {
+
+// Step 2 of the pass: a text that reads 0 is emptied; an indicator's "/b" reads as b.
+bool ReadsZero(std::string_view text, bool indicator) {
+    if (indicator) {
+        const std::string trimmed = base::text::Trim(text);
+        if (base::text::Left(trimmed, 1) == "/") return base::LenientNumber(base::text::Mid(trimmed, 2)) == 0;
+    }
+    return base::LenientNumber(text) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> NumberPassText(std::string_view text, const NumberColumn& column, bool formatted) {
+    // An empty text stays empty by both steps.
+    if (text.empty()) return std::nullopt;
+    if (!formatted || column.mask.empty()) {
+        // A written fraction is a positive number: neither step changes it.
+        if (IsWrittenFraction(text)) return std::nullopt;
+        const double v = base::LenientNumber(text);
+        if (v > 0 && v < 1) {
+            std::string zeroed = "0" + base::NumberText(v);
+            if (ReadsZero(zeroed, column.indicator)) return std::string();
+            return zeroed;
+        }
+        // The text stays as step 1 found it, and so does its reading, unless an indicator reads it
+        // otherwise.
+        if (column.indicator ? ReadsZero(text, true) : v == 0) return std::string();
+        return std::nullopt;
+    }
+    if (IsNumberText(text)) {
+        std::string masked = base::FormatMask(base::LenientNumber(text), column.mask);
+        if (ReadsZero(masked, column.indicator)) return std::string();
+        return masked;
+    }
+    if (ReadsZero(text, column.indicator)) return std::string();
+    return std::nullopt;
+}
+
+void NumberPassCentText(std::string& text, double value, const NumberColumn& column, bool formatted) {
+    if (!formatted || column.mask.empty()) {
+        // NumberText writes no "0." and reads back as value: step 1 puts the zero before a fraction,
+        // and step 2 empties a zero.
+        if (value > 0 && value < 1)
+            text.insert(0, 1, '0');
+        else if (value == 0)
+            text.clear();
+        return;
+    }
+    text = base::FormatMask(value, column.mask);
+    if (ReadsZero(text, column.indicator)) text.clear();
+}
+
 void NumberCellPass(ui::Grid& grid, int firstRow, int lastRow, const std::vector<NumberColumn>& columns,
                     bool formatted) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (const NumberColumn& column : columns) {
-            FormatNumberCell(grid, row, column.col, column.mask, formatted);
-            const std::string& text = grid.TextMatrix(row, column.col);  // read before the cell is written again
-            const bool perSecond = column.indicator && base::text::Left(base::text::Trim(text), 1) == "/";
-            const double v = base::LenientNumber(perSecond ? base::text::Mid(base::text::Trim(text), 2) : text);
-            if (v == 0) grid.SetTextMatrix(row, column.col, "");
+            if (std::optional<std::string> text = NumberPassText(grid.TextMatrix(row, column.col), column, formatted))
+                grid.SetTextMatrix(row, column.col, *text);
         }
     }
 }

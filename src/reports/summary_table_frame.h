@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,11 @@ struct NumberColumn {
 // (formatted), then a cell that reads 0 is emptied.
 void NumberCellPass(ui::Grid& grid, int firstRow, int lastRow, const std::vector<NumberColumn>& columns,
                     bool formatted);
+// What the pass leaves of one cell's text; nullopt when the text stays as it is.
+std::optional<std::string> NumberPassText(std::string_view text, const NumberColumn& column, bool formatted);
+// The pass on a text that NumberText wrote for value and that reads back as value (an amount to
+// the cent below 10^12, see CentAmount): the same result without reading the text again.
+void NumberPassCentText(std::string& text, double value, const NumberColumn& column, bool formatted);
 // Steps 1 and 2 of the pass on one cell; step 3 is the caller's.
 void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, bool formatted);
 // A fraction as the tables write it, "0.386" or "0.0025", which step 1 leaves as it is: "0.", at most

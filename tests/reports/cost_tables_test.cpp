@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/number.h"
 #include "calc/project_calculation.h"
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
 #include "reports/bind_reports.h"
+#include "reports/cost_table_rows.h"
 #include "reports/detail_row_options.h"
 #include "reports/summary_table_frame.h"
 #include "report_fixture.h"
@@ -96,6 +98,39 @@ std::vector<Cells> BudgetPartOne() {
         Reserved("2", "九", "施工技术装备费"),
         Reserved("3", "十", "计划利润"),
     };
+}
+
+// An amount to the cent as the cost tables write it, with the value its text reads back as.
+TEST(CentAmounts, TheTextOfTheRoundedAmountAndTheValueItReads) {
+    struct Case {
+        double x, c;
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {1234.5678, 0.50001, "1234.57", 1234.57}, {12.3, 0.50001, "12.3", 12.3},
+        {100, 0.50001, "100", 100},               {0.05, 0.5, ".05", 0.05},
+        {0.5, 0.5, ".5", 0.5},                    {-0.054, 0.50001, "-.05", -0.05},
+        {-1234.5, 0.5, "-1234.5", -1234.5},       {0.004, 0.50001, "0", 0},
+        {-0.004, 0.5, "0", 0},                    {2.675, 0.5, "2.68", 2.68},
+        {999999999999.99, 0.5, "999999999999.99", 999999999999.99},
+        {1e13 + 0.375, 0.5, "10000000000000.4", 10000000000000.4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        const reports::CentAmount amount = reports::CentAmountOf(k.x, k.c);
+        EXPECT_EQ(amount.text, k.text);
+        EXPECT_EQ(amount.value, k.value);
+        EXPECT_EQ(amount.value, base::LenientNumber(amount.text));
+    }
+    // Below 10^12 the text is the general number form of the value, whatever the amount.
+    double x = -2e11;
+    for (int k = 0; k < 20000; ++k, x = x * -0.61 + 0.013 * k) {
+        const reports::CentAmount amount = reports::CentAmountOf(x, 0.50001);
+        ASSERT_TRUE(amount.exact) << x;
+        ASSERT_EQ(amount.text, base::NumberText(amount.value)) << x;
+        ASSERT_EQ(amount.value, base::LenientNumber(amount.text)) << x;
+    }
 }
 
 TEST_F(CostTables, Table03OfASmallBudget) {

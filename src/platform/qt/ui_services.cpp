@@ -49,13 +49,24 @@ QString MessageText(std::string_view text) {
     return result;
 }
 
-// A question answered inside a handler that works on: the windows are painted again at once, so
-// that no part of the closed box stays on screen, and the wait cursor shows the work goes on.
-void AfterAnswer() {
+// Inside a handler that works on: the windows are painted again at once, so that no part of a
+// closed box or menu stays on screen, and the wait cursor shows the work goes on.
+void RepaintAndShowWorking() {
     if (!InHandler()) return;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->isWindow()) window->repaint();
     ShowWorking();
+}
+
+// A question answered inside a handler that works on.
+void AfterAnswer() { RepaintAndShowWorking(); }
+
+// A window shown by a handler before it is loaded loads as it opens, and its load may compute for
+// long before the window appears (the report window calculates the project and builds its first
+// table): the screen is painted again first, with no closed menu or box left on it, and the wait
+// cursor shows meanwhile.
+void BeforeLoadingShow(const ui::Form& form) {
+    if (!form.Loaded()) RepaintAndShowWorking();
 }
 
 QString PathText(const std::filesystem::path& path) { return Q(base::NativePath(path)); }
@@ -351,13 +362,18 @@ void QtUiServices::ShowModal(ui::Form& form, ui::Form* owner) {
             }
         }
     } scope{form, window};
-    const ModalLoopScope modal;
     form.BeginModal();
+    // A window that loads as it opens does so inside the handler that opens it: its load's work
+    // is that handler's, shown as it goes (the status and progress painted, the screen painted
+    // again after a question); only the user's actions in the window's loop are handlers of their
+    // own.
     if (wasVisible) {
         window->show();
     } else {
+        BeforeLoadingShow(form);
         form.Show();
     }
+    const ModalLoopScope modal;
     if (!done && form.Visible() && window) loop.exec();
 }
 
@@ -368,6 +384,7 @@ void QtUiServices::Show(ui::Form& form, bool topmost, ui::Form* owner) {
         SetOwner(window, owner);
         window.SetTopmost(topmost);
     }
+    BeforeLoadingShow(form);
     form.Show();
 }
 

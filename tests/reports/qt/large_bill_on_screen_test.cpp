@@ -1,16 +1,21 @@
 // The report window on a bill of 20,010 rows (the benchmarks' large bill, written as a project
 // file and opened as the file tree opens it): the window opens, lists its some 6,660 items with each
-// ticked, and 附07 and 附08 are chosen from its list, each step answering within its time. Run
-// on an X display under a window manager, the times are those the user waits.
+// ticked, and 附07 and 附08 are chosen from its list, each step answering within its time. On a
+// budget of 20,000 rows the window's start shows that it works before it computes: the main window
+// painted again under the wait cursor, and the status bar's text. Run on an X display under a
+// window manager, the times are those the user waits.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "core/project_file.h"
 #include "report_window_on_screen.h"
 
+#include <QCursor>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,6 +128,136 @@ TEST_F(LargeBillOnScreen, TheReportWindowOpensAndItsTablesAreChosenInTime) {
     EXPECT_TRUE(looked);
     EXPECT_GE(opened, 0);
     EXPECT_LT(opened, kOpenLimitMs);
+}
+
+// A budget of 20,000 sheet rows of part one (the benchmarks' generated rows, every price there) and
+// the reserved rows that close a budget, written as a project file and opened; the main window shown.
+class LargeBudgetOnScreen : public reportsqt::ReportWindowScreen {
+protected:
+    void SetUp() override {
+        ReportWindowScreen::SetUp();
+        const std::filesystem::path file = Sample("大预算.gqf");
+        {
+            bench::BenchApp budget(bench::ProgramDir());
+            core::ModPubVar& s = budget.app.State();
+            core::Drglj(s, budget.app.ProgramFolder(), budget.ui);
+            s.identity.ProjectKind = core::Budget;
+            bench::PriceEverything(s);
+            s.prices.FixedCostFactor = 1;
+            const std::vector<std::string> codes = bench::SampleNormCodes(bench::ProgramDir());
+            ui::Grid& rows = budget.sheet;
+            rows.SetCols(core::SheetColumnCount);
+            rows.SetRows(bench::kLargeBudgetRows + 33);
+            ui::GridBatch batch(rows);
+            rows.SetText(1, core::RowId, "1");
+            rows.SetText(1, core::RowName, "第一部分  建筑安装工程费");
+            for (int r = 2; r <= bench::kLargeBudgetRows + 1; ++r) {
+                rows.SetText(r, core::RowId, std::to_string(r + 50));
+                if (bench::WriteGeneratedHeading(rows, r)) continue;
+                rows.SetText(r, core::NormNo, codes[r % codes.size()]);
+                rows.SetText(r, core::RowName, "  定额");
+                rows.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
+                rows.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
+                rows.SetText(r, core::AdjustState, "0");
+                rows.SetText(r, core::NormLibrary, "预算");
+                rows.SetText(r, core::NormUnitSize, "1000");
+            }
+            for (int id = 2; id <= 32; ++id) {
+                rows.SetText(bench::kLargeBudgetRows + id, core::RowId, std::to_string(id));
+                rows.SetText(bench::kLargeBudgetRows + id, core::RowName, "保留行");
+            }
+            core::ProjectFileHooks hooks;
+            hooks.newProject = [](core::QfroadApp&) {};
+            hooks.recentFiles = [](core::QfroadApp&) {};
+            s.identity.ProjectFilePath = base::NativePath(file);
+            core::Subbcwjsj(budget.app, file, hooks);
+        }
+        state.identity.ProjectKind = core::Budget;
+        state.identity.ProjectFilePath = base::NativePath(file);
+        ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
+        core::Qdsbgsz(app);
+        ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
+    }
+};
+
+// What the screen shows while the report window starts: each paint of the main window and of a
+// label in it, when it came and whether the wait cursor showed; and when the report window came.
+class StartWatch : public QObject {
+public:
+    StartWatch(QWidget* main, QElapsedTimer& clock) : main_(main), clock_(clock) {}
+
+    struct Paint {
+        qint64 at;
+        bool waiting;
+        QString label;  // the text of a painted label; empty for the main window itself
+    };
+    std::vector<Paint> paints;
+    qint64 reportShownAt = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || reportShownAt >= 0) return false;
+        auto* form = dynamic_cast<qtui::FormWindow*>(widget);
+        if (event->type() == QEvent::Show && form != nullptr && form != main_ && form->Form() != nullptr &&
+            form->Form()->Name() == "frmdywj") {
+            reportShownAt = clock_.elapsed();
+        } else if (event->type() == QEvent::Paint && widget->window() == main_) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            const bool waiting = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+            if (widget == main_) paints.push_back({clock_.elapsed(), waiting, {}});
+            else if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->text().isEmpty())
+                paints.push_back({clock_.elapsed(), waiting, label->text()});
+        }
+        return false;
+    }
+
+private:
+    QWidget* main_;
+    QElapsedTimer& clock_;
+};
+
+TEST_F(LargeBudgetOnScreen, TheReportWindowsStartShowsItWorksBeforeItComputes) {
+    QElapsedTimer clock;
+    StartWatch watch(qt.FindWindow(main), clock);
+    qApp->installEventFilter(&watch);
+    bool looked = false;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::printf("answered: %s\n", box->text().toStdString().c_str());
+            box->defaultButton()->click();
+            return;
+        }
+        reports::frmdywj* w = ShownReportWindow();
+        if (w == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        looked = true;
+        w->UnloadForm();
+    });
+    poll->start(10);
+    clock.start();
+    ChooseMenuItem(QStringLiteral("工程报表"));
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(looked);
+    ASSERT_GE(watch.reportShownAt, 0);
+    std::printf("report window shown after %lld ms\n", static_cast<long long>(watch.reportShownAt));
+
+    // The main window painted again under the wait cursor before the report window came, and long
+    // before: at the start, not after the calculation and the opening table.
+    qint64 repainted = -1;
+    for (const StartWatch::Paint& paint : watch.paints)
+        if (paint.label.isEmpty() && paint.waiting && repainted < 0) repainted = paint.at;
+    std::printf("main window painted under the wait cursor after %lld ms\n", static_cast<long long>(repainted));
+    ASSERT_GE(repainted, 0) << "no paint of the main window under the wait cursor while the report window started";
+    EXPECT_LT(repainted, watch.reportShownAt / 2);
+    // The status bar's texts painted again as the work goes on, under the wait cursor (how often
+    // is the platform's, at most every tenth of a second).
+    bool statusShown = false;
+    for (const StartWatch::Paint& paint : watch.paints)
+        statusShown = statusShown || (paint.waiting && !paint.label.isEmpty() && paint.at > repainted);
+    EXPECT_TRUE(statusShown);
 }
 
 }  // namespace
