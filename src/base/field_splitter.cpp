@@ -1,0 +1,131 @@
+#include "base/field_splitter.h"
+
+#include <cstddef>
+
+namespace base {
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+struct Hit {
+    std::size_t pos;   // byte offset of the separator, kNone when there is none
+    std::size_t size;  // its length in bytes
+};
+
+// The separators are found by their bytes. By the stepping rule of base/utf8.h a "," "|" "/" "<"
+// or blank can never be part of another character, and E2 and EF can only lead one, so a byte
+// match is always a whole separator character, and the splits are those of walking the line
+// character by character. Fields are short (a few to a few dozen bytes), so a plain loop beats a
+// library search call.
+constexpr unsigned char kFullWidthComma[] = {0xEF, 0xBC, 0x8C};  // "，" U+FF0C
+constexpr unsigned char kDottedBar[] = {0xE2, 0x94, 0x8A};       // "┊" U+250A
+
+bool HasTail(const char* p, std::size_t n, std::size_t i, const unsigned char (&bytes)[3]) {
+    return n - i >= 3 && static_cast<unsigned char>(p[i + 1]) == bytes[1] &&
+           static_cast<unsigned char>(p[i + 2]) == bytes[2];
+}
+
+struct CommaFinder {
+    Hit operator()(const char* p, std::size_t n, std::size_t from) const {
+        for (std::size_t i = from; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(p[i]);
+            if (c == ',') return {i, 1};
+            if (c == kFullWidthComma[0] && HasTail(p, n, i, kFullWidthComma)) return {i, 3};
+        }
+        return {kNone, 0};
+    }
+};
+
+struct ByteFinder {
+    char separator;
+    Hit operator()(const char* p, std::size_t n, std::size_t from) const {
+        for (std::size_t i = from; i < n; ++i)
+            if (p[i] == separator) return {i, 1};
+        return {kNone, 0};
+    }
+};
+
+struct DottedBarFinder {
+    Hit operator()(const char* p, std::size_t n, std::size_t from) const {
+        for (std::size_t i = from; i < n; ++i)
+            if (static_cast<unsigned char>(p[i]) == kDottedBar[0] && HasTail(p, n, i, kDottedBar)) return {i, 3};
+        return {kNone, 0};
+    }
+};
+
+// A blank that another blank follows; the separator is the first blank alone, so the field after
+// it starts with the second.
+struct DoubleBlankFinder {
+    Hit operator()(const char* p, std::size_t n, std::size_t from) const {
+        for (std::size_t i = from; i + 1 < n; ++i)
+            if (p[i] == ' ' && p[i + 1] == ' ') return {i, 1};
+        return {kNone, 0};
+    }
+};
+
+[[noreturn]] void FailSlot(int k) { throw Failure("split slot " + std::to_string(k) + " is past the last slot"); }
+
+template <BeyondLastSlot beyond, class Finder>
+int Cut(std::string_view t, std::string* slots, int lastSlot, Finder find) {
+    const char* p = t.data();
+    const std::size_t n = t.size();
+    std::size_t start = 0;
+    int k = 1;
+    while (start < n) {
+        if constexpr (beyond == BeyondLastSlot::Dropped) {
+            if (k > lastSlot) break;
+        } else if constexpr (beyond == BeyondLastSlot::Failure) {
+            if (k > lastSlot) FailSlot(k);
+        }
+        const Hit hit = find(p, n, start);
+        const bool last = hit.pos == kNone || hit.pos + hit.size == n;
+        const std::size_t end = last ? n : hit.pos;
+        slots[k].assign(p + start, end - start);
+        ++k;
+        if constexpr (beyond == BeyondLastSlot::PassOver) {
+            for (;; ++k) {
+                if (k > lastSlot) FailSlot(k);
+                if (slots[k].empty()) break;
+            }
+        }
+        if (last) break;
+        start = hit.pos + hit.size;
+    }
+    return k;
+}
+
+template <BeyondLastSlot beyond>
+int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, int lastSlot) {
+    switch (separators) {
+        case FieldSeparators::Commas: return Cut<beyond>(t, slots, lastSlot, CommaFinder{});
+        case FieldSeparators::Bar: return Cut<beyond>(t, slots, lastSlot, ByteFinder{'|'});
+        case FieldSeparators::BarElseSlash: {
+            // Deciding first gives the same slots as cutting at "|", emptying the range again and
+            // cutting at "/": without a "|" before the last character the first cut is the whole
+            // line in slot 1.
+            const std::size_t bar = t.find('|');
+            const bool barLayout = bar != kNone && bar + 1 < t.size();
+            return Cut<beyond>(t, slots, lastSlot, ByteFinder{barLayout ? '|' : '/'});
+        }
+        case FieldSeparators::DottedBar: return Cut<beyond>(t, slots, lastSlot, DottedBarFinder{});
+        case FieldSeparators::LessThan: return Cut<beyond>(t, slots, lastSlot, ByteFinder{'<'});
+        case FieldSeparators::Blank: return Cut<beyond>(t, slots, lastSlot, ByteFinder{' '});
+        case FieldSeparators::DoubleBlank: return Cut<beyond>(t, slots, lastSlot, DoubleBlankFinder{});
+    }
+    return 1;
+}
+
+}  // namespace
+
+int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::string* slots) {
+    for (int k = 1; k <= rule.emptiedLast; ++k) slots[k].clear();
+    switch (rule.beyond) {
+        case BeyondLastSlot::Dropped: return CutAt<BeyondLastSlot::Dropped>(text, rule.separators, slots, rule.lastSlot);
+        case BeyondLastSlot::Failure: return CutAt<BeyondLastSlot::Failure>(text, rule.separators, slots, rule.lastSlot);
+        case BeyondLastSlot::PassOver: return CutAt<BeyondLastSlot::PassOver>(text, rule.separators, slots, rule.lastSlot);
+    }
+    return 1;
+}
+
+}  // namespace base
