@@ -66,52 +66,69 @@ struct DoubleBlankFinder {
 
 [[noreturn]] void FailSlot(int k) { throw Failure("split slot " + std::to_string(k) + " is past the last slot"); }
 
+// The slot after k for the next field: the next one, or, passing over, the first empty one after
+// k, where looking past the last slot is a failure.
+template <BeyondLastSlot beyond>
+int NextSlot(const std::string* slots, int k, int lastSlot) {
+    ++k;
+    if constexpr (beyond == BeyondLastSlot::PassOver) {
+        for (;; ++k) {
+            if (k > lastSlot) FailSlot(k);
+            if (slots[k].empty()) break;
+        }
+    }
+    return k;
+}
+
+// A field into its slot: appended to an emptied slot (an append to an empty string copies quicker
+// than an assign, which first checks whether the text overlaps the string's own), replacing what a
+// slot above the emptied range held.
+inline void Put(std::string& slot, bool emptied, const char* text, std::size_t size) {
+    if (!emptied) slot.clear();
+    slot.append(text, size);
+}
+
 template <BeyondLastSlot beyond, class Finder>
-int Cut(std::string_view t, std::string* slots, int lastSlot, Finder find) {
+int Cut(std::string_view t, std::string* slots, int emptiedLast, int lastSlot, Finder find) {
     const char* p = t.data();
     const std::size_t n = t.size();
     std::size_t start = 0;
     int k = 1;
     while (start < n) {
         if constexpr (beyond == BeyondLastSlot::Dropped) {
-            if (k > lastSlot) break;
+            if (k > lastSlot) return k;
         } else if constexpr (beyond == BeyondLastSlot::Failure) {
             if (k > lastSlot) FailSlot(k);
         }
         const Hit hit = find(p, n, start);
-        const bool last = hit.pos == kNone || hit.pos + hit.size == n;
-        const std::size_t end = last ? n : hit.pos;
-        slots[k].assign(p + start, end - start);
-        ++k;
-        if constexpr (beyond == BeyondLastSlot::PassOver) {
-            for (;; ++k) {
-                if (k > lastSlot) FailSlot(k);
-                if (slots[k].empty()) break;
-            }
+        if (hit.pos == kNone || hit.pos + hit.size == n) {
+            Put(slots[k], k <= emptiedLast, p + start, n - start);
+            return NextSlot<beyond>(slots, k, lastSlot);
         }
-        if (last) break;
+        Put(slots[k], k <= emptiedLast, p + start, hit.pos - start);
+        k = NextSlot<beyond>(slots, k, lastSlot);
         start = hit.pos + hit.size;
     }
     return k;
 }
 
 template <BeyondLastSlot beyond>
-int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, int lastSlot) {
+int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, int emptiedLast, int lastSlot) {
     switch (separators) {
-        case FieldSeparators::Commas: return Cut<beyond>(t, slots, lastSlot, CommaFinder{});
-        case FieldSeparators::Bar: return Cut<beyond>(t, slots, lastSlot, ByteFinder{'|'});
+        case FieldSeparators::Commas: return Cut<beyond>(t, slots, emptiedLast, lastSlot, CommaFinder{});
+        case FieldSeparators::Bar: return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{'|'});
         case FieldSeparators::BarElseSlash: {
             // Deciding first gives the same slots as cutting at "|", emptying the range again and
             // cutting at "/": without a "|" before the last character the first cut is the whole
             // line in slot 1.
             const std::size_t bar = t.find('|');
             const bool barLayout = bar != kNone && bar + 1 < t.size();
-            return Cut<beyond>(t, slots, lastSlot, ByteFinder{barLayout ? '|' : '/'});
+            return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{barLayout ? '|' : '/'});
         }
-        case FieldSeparators::DottedBar: return Cut<beyond>(t, slots, lastSlot, DottedBarFinder{});
-        case FieldSeparators::LessThan: return Cut<beyond>(t, slots, lastSlot, ByteFinder{'<'});
-        case FieldSeparators::Blank: return Cut<beyond>(t, slots, lastSlot, ByteFinder{' '});
-        case FieldSeparators::DoubleBlank: return Cut<beyond>(t, slots, lastSlot, DoubleBlankFinder{});
+        case FieldSeparators::DottedBar: return Cut<beyond>(t, slots, emptiedLast, lastSlot, DottedBarFinder{});
+        case FieldSeparators::LessThan: return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{'<'});
+        case FieldSeparators::Blank: return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{' '});
+        case FieldSeparators::DoubleBlank: return Cut<beyond>(t, slots, emptiedLast, lastSlot, DoubleBlankFinder{});
     }
     return 1;
 }
@@ -121,9 +138,9 @@ int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, in
 int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::string* slots) {
     for (int k = 1; k <= rule.emptiedLast; ++k) slots[k].clear();
     switch (rule.beyond) {
-        case BeyondLastSlot::Dropped: return CutAt<BeyondLastSlot::Dropped>(text, rule.separators, slots, rule.lastSlot);
-        case BeyondLastSlot::Failure: return CutAt<BeyondLastSlot::Failure>(text, rule.separators, slots, rule.lastSlot);
-        case BeyondLastSlot::PassOver: return CutAt<BeyondLastSlot::PassOver>(text, rule.separators, slots, rule.lastSlot);
+        case BeyondLastSlot::Dropped: return CutAt<BeyondLastSlot::Dropped>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
+        case BeyondLastSlot::Failure: return CutAt<BeyondLastSlot::Failure>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
+        case BeyondLastSlot::PassOver: return CutAt<BeyondLastSlot::PassOver>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
     }
     return 1;
 }
