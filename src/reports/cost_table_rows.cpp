@@ -31,7 +31,7 @@ std::string LevelLabel(const ui::Grid& sheet, int row, bool bill) {
     return label;
 }
 
-std::string CentText(double x, double c) { return base::NumberText(base::RoundHalfUp(x, 2, c)); }
+std::string CentText(double x, double c) { return base::ShortNumber(base::RoundHalfUp(x, 2, c)); }
 
 void WriteRowCosts(ui::Grid& grid, int row, const core::RowCostResults& rc, double c) {
     const double values[14] = {rc.NormDirectCost,  rc.LabourCost,          rc.MaterialCost, rc.MachineCost,

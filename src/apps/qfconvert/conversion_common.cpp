@@ -28,7 +28,7 @@ void NumberConvertedRows(ui::Grid& sheet) {
     if (sheet.Rows() < 2) throw base::Failure("a converted sheet without rows");
     if (sheet.Rows() - 1 > kLastSheetRow) throw base::Failure("more rows than identifiers");
     sheet.SetTextMatrix(1, kColRowId, "1");
-    for (int r = 2; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, base::GeneralNumberText(r + 50));
+    for (int r = 2; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, base::ZeroPointNumber(r + 50));
 }
 
 }  // namespace qfconvert

@@ -88,7 +88,7 @@ void FillFromResourceTable(EditApp& app, ui::Grid& grid, bool supplementary) {
         grid.SetTextMatrix(a, 0, std::to_string(state.ResCode[i]));
         grid.SetTextMatrix(a, 1, state.ResName[i]);
         grid.SetTextMatrix(a, 2, state.ResUnit[i]);
-        grid.SetTextMatrix(a, 3, base::GeneralNumberText(state.ResBasePrice[i]));
+        grid.SetTextMatrix(a, 3, base::ZeroPointNumber(state.ResBasePrice[i]));
         LeftAlignFilled(grid, a);
     }
 }
@@ -206,7 +206,7 @@ void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem:
 
 }  // namespace
 
-std::string PlainNumberText(std::string_view field) { return base::GeneralNumberText(base::LenientNumber(field)); }
+std::string PlainNumberText(std::string_view field) { return base::ZeroPointNumber(base::LenientNumber(field)); }
 
 std::string UnplacedLinesNotice(std::size_t count) {
     return "数据文件中有" + std::to_string(count) + "行数据没有对应的定额名称，保存时原样保留在数据文件的最后。";

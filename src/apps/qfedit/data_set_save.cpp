@@ -20,7 +20,7 @@ namespace {
 
 std::string AsText(const ui::Grid& grid, int row, int col) { return base::text::Trim(grid.TextMatrix(row, col)); }
 std::string AsNumber(const ui::Grid& grid, int row, int col) {
-    return base::NumberText(base::LenientNumber(grid.TextMatrix(row, col)));
+    return base::ShortNumber(base::LenientNumber(grid.TextMatrix(row, col)));
 }
 // A name shown without its blanks is written as it was read while the user left it alone.
 std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
@@ -184,7 +184,7 @@ void RefreshResourceTable(EditApp& app, int dataSet, const std::vector<std::stri
                 if (s.code == code) standard = s.line;
             if (standard.empty())
                 standard = std::to_string(code) + "," + state.ResName[code] + "," + state.ResUnit[code] + "," +
-                           base::NumberText(state.ResBasePrice[code]);
+                           base::ShortNumber(state.ResBasePrice[code]);
             state.ShadowedResources.push_back({code, standard});
         }
         LoadResourceLine(state, line);

@@ -144,7 +144,7 @@ void ReadFeeFile(FeeApp& app) {
                     sheet.SetText(j, k, base::text::Trim(x));
                 } else {
                     const double value = base::LenientNumber(x);
-                    if (value != 0) sheet.SetText(j, k, base::NumberText(value));
+                    if (value != 0) sheet.SetText(j, k, base::ShortNumber(value));
                 }
             }
             if (j >= kHeadingRows) {
