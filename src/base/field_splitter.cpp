@@ -88,7 +88,7 @@ inline void Put(std::string& slot, bool emptied, const char* text, std::size_t s
     slot.append(text, size);
 }
 
-template <BeyondLastSlot beyond, class Finder>
+template <BeyondLastSlot beyond, bool allEmptied, class Finder>
 int Cut(std::string_view t, std::string* slots, int emptiedLast, int lastSlot, Finder find) {
     const char* p = t.data();
     const std::size_t n = t.size();
@@ -102,33 +102,33 @@ int Cut(std::string_view t, std::string* slots, int emptiedLast, int lastSlot, F
         }
         const Hit hit = find(p, n, start);
         if (hit.pos == kNone || hit.pos + hit.size == n) {
-            Put(slots[k], k <= emptiedLast, p + start, n - start);
+            Put(slots[k], allEmptied || k <= emptiedLast, p + start, n - start);
             return NextSlot<beyond>(slots, k, lastSlot);
         }
-        Put(slots[k], k <= emptiedLast, p + start, hit.pos - start);
+        Put(slots[k], allEmptied || k <= emptiedLast, p + start, hit.pos - start);
         k = NextSlot<beyond>(slots, k, lastSlot);
         start = hit.pos + hit.size;
     }
     return k;
 }
 
-template <BeyondLastSlot beyond>
+template <BeyondLastSlot beyond, bool allEmptied>
 int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, int emptiedLast, int lastSlot) {
     switch (separators) {
-        case FieldSeparators::Commas: return Cut<beyond>(t, slots, emptiedLast, lastSlot, CommaFinder{});
-        case FieldSeparators::Bar: return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{'|'});
+        case FieldSeparators::Commas: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, CommaFinder{});
+        case FieldSeparators::Bar: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, ByteFinder{'|'});
         case FieldSeparators::BarElseSlash: {
             // Deciding first gives the same slots as cutting at "|", emptying the range again and
             // cutting at "/": without a "|" before the last character the first cut is the whole
             // line in slot 1.
             const std::size_t bar = t.find('|');
             const bool barLayout = bar != kNone && bar + 1 < t.size();
-            return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{barLayout ? '|' : '/'});
+            return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, ByteFinder{barLayout ? '|' : '/'});
         }
-        case FieldSeparators::DottedBar: return Cut<beyond>(t, slots, emptiedLast, lastSlot, DottedBarFinder{});
-        case FieldSeparators::LessThan: return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{'<'});
-        case FieldSeparators::Blank: return Cut<beyond>(t, slots, emptiedLast, lastSlot, ByteFinder{' '});
-        case FieldSeparators::DoubleBlank: return Cut<beyond>(t, slots, emptiedLast, lastSlot, DoubleBlankFinder{});
+        case FieldSeparators::DottedBar: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, DottedBarFinder{});
+        case FieldSeparators::LessThan: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, ByteFinder{'<'});
+        case FieldSeparators::Blank: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, ByteFinder{' '});
+        case FieldSeparators::DoubleBlank: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, DoubleBlankFinder{});
     }
     return 1;
 }
@@ -137,10 +137,13 @@ int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, in
 
 int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::string* slots) {
     for (int k = 1; k <= rule.emptiedLast; ++k) slots[k].clear();
+    // Every slot a field may go to emptied first: no field needs its slot emptied on its own.
+    if (rule.beyond == BeyondLastSlot::Dropped && rule.lastSlot <= rule.emptiedLast)
+        return CutAt<BeyondLastSlot::Dropped, true>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
     switch (rule.beyond) {
-        case BeyondLastSlot::Dropped: return CutAt<BeyondLastSlot::Dropped>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
-        case BeyondLastSlot::Failure: return CutAt<BeyondLastSlot::Failure>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
-        case BeyondLastSlot::PassOver: return CutAt<BeyondLastSlot::PassOver>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
+        case BeyondLastSlot::Dropped: return CutAt<BeyondLastSlot::Dropped, false>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
+        case BeyondLastSlot::Failure: return CutAt<BeyondLastSlot::Failure, false>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
+        case BeyondLastSlot::PassOver: return CutAt<BeyondLastSlot::PassOver, false>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
     }
     return 1;
 }

@@ -29,10 +29,10 @@ class QtApplication;
 
 struct ScreenshotSetup {
     // Quits the program once the main window's picture is written, when QF_SCREENSHOT_QUIT is set.
-    std::function<void()> quit;
+    std::function<void()> quit{};
     // Runs one command named in QF_SCREENSHOT_COMMAND; left empty, a name is the main window's
     // menu item of that name, clicked as the user clicks it.
-    std::function<void(const std::string& name)> runCommand;
+    std::function<void(const std::string& name)> runCommand{};
     // The splash window QF_SCREENSHOT_SPLASH pictures, if the program has one.
     const ui::Form* splash = nullptr;
 };
