@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -50,7 +52,15 @@ public:
         }
         base::WriteTextLines(Catalogue(), names);
         base::WriteTextLines(DataFile(), data);
+        catalogueBytes = Bytes(Catalogue());
+        dataBytes = Bytes(DataFile());
     }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The files as generated, which a save of the book as opened writes again byte for byte.
+    std::string catalogueBytes, dataBytes;
     ~BookFolder() {
         std::error_code error;
         fs::remove_all(root_, error);
@@ -116,6 +126,9 @@ void BM_SaveBook(benchmark::State& bench) {
     }
     for (auto _ : bench)
         if (!qfedit::SaveOpenDataSet(tool.app, false)) bench.SkipWithError("the book was not saved");
+    if (BookFolder::Bytes(tool.folder.Catalogue()) != tool.folder.catalogueBytes ||
+        BookFolder::Bytes(tool.folder.DataFile()) != tool.folder.dataBytes)
+        bench.SkipWithError("the save wrote other bytes than the book's files held");
     ReportNorms(bench);
 }
 BENCHMARK(BM_SaveBook)->Unit(benchmark::kMillisecond);

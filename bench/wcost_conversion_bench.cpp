@@ -8,6 +8,10 @@
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +42,27 @@ public:
     std::filesystem::path picked;
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return picked; }
 };
+
+// The project "保存" writes from the converted sheet, as bytes, for the check that a change of the
+// conversion's speed writes the same file: a hash of its bytes (FNV-1a, the low 48 bits, which a
+// counter holds exactly) and its size.
+void CheckSavedProject(benchmark::State& state, qfconvert::frmsjzhq& w, const char* name) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    w.Text4.SetText(file.string());
+    w.Command7.UserClicked();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (bytes.empty()) {
+        state.SkipWithError("the converted project was not saved");
+        return;
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    state.counters["file_hash"] = static_cast<double>(hash & 0xFFFFFFFFFFFFull);
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
 
 constexpr int kItems = 5000;
 constexpr int kNormsPerItem = 4;
@@ -72,6 +97,7 @@ void WcostConversion(benchmark::State& state) {
         benchmark::DoNotOptimize(w.VSFlexGrid1.Rows());
     }
     if (w.VSFlexGrid1.Rows() != kItems * (1 + kNormsPerItem) - 3 + 1) state.SkipWithError("rows");
+    CheckSavedProject(state, w, "qf-wcost-conversion-bench.ggy");
 }
 BENCHMARK(WcostConversion)->Unit(benchmark::kMillisecond);
 
@@ -148,6 +174,7 @@ void XjtuConversion(benchmark::State& state) {
     }
     if (w.VSFlexGrid1.Rows() < kItems * (1 + kNormsPerItem)) state.SkipWithError("rows");
     state.counters["rows"] = w.VSFlexGrid1.Rows();
+    CheckSavedProject(state, w, "qf-xjtu-conversion-bench.ggy");
 }
 BENCHMARK(XjtuConversion)->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,9 @@ packages=(
   mdbtools-dev
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox fonts-noto-cjk xdg-utils
+  # xdg-utils opens the written workbooks; outside GNOME and KDE its xdg-mime learns a file's type
+  # from file(1).
+  xvfb xauth openbox fonts-noto-cjk xdg-utils file
   poppler-utils python3-openpyxl unrtf
   libcups2-dev
   "${test_packages[@]}"

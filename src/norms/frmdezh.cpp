@@ -65,8 +65,10 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     SSTab1.SetTabCaption(1, "组合结果");
     SSTab1.SetTab(0);
 
-    // The four frames and the name line above each.
-    Label5.Move(240, 600, 3495, 450);
+    // The four frames and the name line above each. A name line takes two lines for a long norm
+    // name ("预算：[1000m3]  8t以内自卸汽车运土 第一个1km") in the Chinese font: each starts 60 higher
+    // than designed and reaches down to its frame.
+    Label5.Move(240, 540, 3495, 540);
     Frame1.Move(240, 1080, 3495, 1095);
     Frame1.SetCaption("主定额");
     Label15.Move(120, 300, 1320, 255);
@@ -75,7 +77,7 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     Text1.SetLocked(true);
     Text1.SetMaxLength(8);
 
-    Label6.Move(240, 2400, 3495, 450);
+    Label6.Move(240, 2340, 3495, 540);
     Frame2.Move(240, 2880, 3495, 1095);
     Frame2.SetCaption("辅助定额1");
     Label8.Move(120, 300, 1320, 255);
@@ -83,7 +85,7 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     Label9.Move(2040, 300, 1320, 255);
     Label9.SetCaption("系数1");
 
-    Label7.Move(4080, 600, 3495, 450);
+    Label7.Move(4080, 540, 3495, 540);
     Frame3.Move(4080, 1080, 3495, 1095);
     Frame3.SetCaption("辅助定额2");
     Label10.Move(120, 300, 1320, 255);
@@ -91,7 +93,7 @@ frmdezh::frmdezh(core::QfroadApp& app, NormNumberSlots& numberSlots)
     Label11.Move(2040, 300, 1320, 255);
     Label11.SetCaption("系数2");
 
-    Label14.Move(4080, 2400, 3495, 450);
+    Label14.Move(4080, 2340, 3495, 540);
     Frame4.Move(4080, 2880, 3495, 1095);
     Frame4.SetCaption("辅助定额3");
     Label12.Move(120, 300, 1320, 255);

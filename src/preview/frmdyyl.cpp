@@ -62,10 +62,8 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
     SetShowInTaskbar(false);
     SetKeyPreview(true);
     Move(0, 0, 15360, 11520);
-    // The report tables' titles and header lines end in a line break that should leave one empty
-    // line; it stays off until every renderer counts those lines in its own page breaks (a full
-    // sheet of 附28 would otherwise spill onto a page the renderer does not know of).
-    vp.Document().SetTrailingBreakKeepsLine(false);
+    // The report tables' titles and header lines end in a line break that leaves one empty line.
+    vp.Document().SetTrailingBreakKeepsLine(true);
 
     // The top row, left to right.
     ui::Twips x = 60;

@@ -8,7 +8,9 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
+#include "ui/document_height.h"
 #include "ui/grid.h"
+#include "ui/page_document.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -101,6 +103,29 @@ void EnterItemSheet(frmdyyl& preview) {
     if (entry != nullptr && entry->itemPage) entry->itemPage(preview);
 }
 
+namespace {
+
+// The empty lines under the title and under the header lines are the sheet's own spacing, and a
+// sheet's rows are counted to fill its page. Where those lines alone would push the end of the
+// sheet onto a page of its own, the table gives up as much of its rows' height as the page lacks,
+// every row alike, so that the sheet stays one page and the sheet and page counts stay those of its
+// rows. A table that overruns its page without those lines runs on as before.
+void KeepTheSheetOnItsPage(const ui::PageDocument& doc, ui::PageTable& table) {
+    const ui::DocumentHeight height = ui::MeasureDocumentHeight(doc);
+    const ui::Twips room = doc.PageHeight() - doc.MarginTop() - doc.MarginBottom();
+    const ui::Twips lacking = height.total - room;
+    if (lacking <= 0 || lacking > height.keptLines) return;
+    const std::vector<ui::Twips> rows = ui::LaidOutRowHeights(table);
+    ui::Twips total = 0;
+    for (int r = 1; r <= table.Rows(); ++r) total += rows[r];
+    if (total <= lacking) return;
+    const double kept = static_cast<double>(total - lacking) / total;
+    for (int r = 1; r <= table.Rows(); ++r)
+        table.SetRowHeight(r, r, static_cast<ui::Twips>(std::floor(rows[r] * kept)));
+}
+
+}  // namespace
+
 void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
     core::QfroadApp& app = preview.App();
     const auto draw = [&] {
@@ -144,6 +169,7 @@ void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
         doc.EndTable();
         if (frame.footer) preview.bjztsz();
         if (frame.ownFooter) frame.ownFooter();
+        KeepTheSheetOnItsPage(doc, table);
         doc.EndDoc();
     };
     if (frame.silentFailure)

@@ -116,8 +116,10 @@ struct SheetFrame {
 
 // Draws one sheet in the order of the contract: discard and orientation, the sheet box, start the
 // document, btztsz, the title line, btwbzt, the table with bttisz, its head rows and cells, end the
-// table, bjztsz, end the document. A failure shows the frame's message and returns; nothing drawn
-// before it is undone.
+// table, bjztsz, end the document. Before the end, a sheet that the empty lines under its title and
+// header lines alone push past its page has its rows made as much lower as the page lacks, so that
+// it stays one page. A failure shows the frame's message and returns; nothing drawn before it is
+// undone.
 void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame);
 
 // The report-grid rows of sheet `sheet` of a table of `perSheet` rows a sheet whose sheet 1 starts

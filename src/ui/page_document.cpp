@@ -5,10 +5,12 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "base/failure.h"
 #include "base/paths.h"
 #include "base/utf8.h"
+#include "ui/document_height.h"
 #include "ui/rtf_writer.h"
 #include "ui/ui_services.h"
 
@@ -348,11 +350,12 @@ std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& cov
 class Layout {
 public:
     // fit: the cells' texts fitted to their boxes (what is drawn); without it only where the pages
-    // break counts, which the fit does not change.
-    Layout(const PageDocument& document, const TextWidthMeasure& measure, bool fit)
+    // break counts, which the fit does not change. endless: one page with no bottom, to measure how
+    // high the document stands.
+    Layout(const PageDocument& document, const TextWidthMeasure& measure, bool fit, bool endless = false)
         : doc_(document), measure_(measure), fit_(fit), left_(document.MarginLeft()),
           right_(document.PageWidth() - document.MarginRight()), top_(document.MarginTop()),
-          bottom_(document.PageHeight() - document.MarginBottom()) {}
+          bottom_(endless ? std::numeric_limits<Twips>::max() / 2 : document.PageHeight() - document.MarginBottom()) {}
 
     std::vector<LaidOutPage> Run() {
         NewPage();
@@ -370,6 +373,10 @@ public:
         return std::move(pages_);
     }
 
+    // After Run on an endless page: the height from the top margin down to the end of the last
+    // line or row, and the part of it the kept empty lines take.
+    DocumentHeight Height() const { return {y_ - top_, keptLines_}; }
+
 private:
     struct Segment {
         std::string text;
@@ -381,6 +388,7 @@ private:
 
     bool openLine_ = false;  // the last text ended in a line break: its empty line is pending
     Font openLineFont_;
+    Twips keptLines_ = 0;    // the heights of the empty lines kept so far
 
     void NewPage() {
         LaidOutPage page;
@@ -418,7 +426,10 @@ private:
     void KeepOpenLine() {
         if (!openLine_) return;
         openLine_ = false;
-        if (line_.empty()) FlushLine(&openLineFont_);
+        if (!line_.empty()) return;
+        const Twips before = y_;
+        FlushLine(&openLineFont_);
+        keptLines_ += y_ - before;
     }
 
     // Ends the line: its height is that of its tallest font (of the breaking run when it is empty).
@@ -881,6 +892,13 @@ std::string NumberedFooterPart(std::string_view part, int page) {
 
 std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure) {
     return Layout(document, measure, true).Run();
+}
+
+DocumentHeight MeasureDocumentHeight(const PageDocument& document) {
+    const TextWidthMeasure estimate = EstimatedTextWidth();
+    Layout layout(document, estimate, false, true);
+    layout.Run();
+    return layout.Height();
 }
 
 

@@ -7,6 +7,7 @@
 #include "base/failure.h"
 #include "support/rtf_reading.h"
 #include "ui/controls.h"
+#include "ui/document_height.h"
 #include "ui/form.h"
 #include "ui/page_document.h"
 #include "ui/rtf_writer.h"
@@ -516,6 +517,51 @@ TEST(PageDocumentTest, ATrailingBreakKeepsItsLineBeforeATableOrAnotherFontOnly) 
     EXPECT_EQ(FindText(pages[0], "单价：5元/m3")->box.top, 1000 + 2 * 180);
     // The closing break of the last line opens an empty line, kept before the table.
     EXPECT_EQ(FindText(pages[0], "格")->box.top, 1000 + 4 * 180);
+}
+
+// How high a document stands without a page break, and the part its kept empty lines take: a
+// 16-point title and a 10-point header line each ending in a line break, a table of two rows of
+// 300 twips and a 2.25-point line break under it, ended by an 8-point footer line (宋体: one line
+// a point is 20 twips). Far taller than the page, it is still measured whole.
+TEST(PageDocumentTest, ADocumentsHeightWithAndWithoutItsKeptEmptyLines) {
+    struct Case {
+        bool keep;
+        int tableRows;
+        ui::Twips total;
+        ui::Twips keptLines;
+    };
+    const Case cases[] = {
+        // 320 title + 200 header + 600 table + 45 spacer + 160 footer.
+        {false, 2, 1325, 0},
+        // The title's empty line (320), the header's (200) and the spacer's (45) kept.
+        {true, 2, 1325 + 565, 565},
+        {true, 200, 1325 + 565 + 198 * 300, 565},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keep) + " " + std::to_string(c.tableRows));
+        PageDocument doc;
+        doc.SetMarginTop(900);
+        doc.SetTrailingBreakKeepsLine(c.keep);
+        doc.StartDoc();
+        doc.SetFontSize(16);
+        doc.Paragraph("标题\r\n");
+        doc.SetFontSize(10);
+        doc.Paragraph("编制范围：全线\r\n");
+        PageTable& t = doc.StartTable();
+        t.SetRows(c.tableRows);
+        t.SetCols(1);
+        t.SetColWidth(1, 1, 3000);
+        t.SetRowHeight(1, c.tableRows, 300);
+        doc.EndTable();
+        doc.SetFontSize(2.25);
+        doc.Paragraph("\r\n");
+        doc.SetFontSize(8);
+        doc.Paragraph("编制：张三");
+        doc.EndDoc();
+        const ui::DocumentHeight height = ui::MeasureDocumentHeight(doc);
+        EXPECT_EQ(height.total, c.total);
+        EXPECT_EQ(height.keptLines, c.keptLines);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/failure.h"
@@ -28,7 +29,8 @@ void NumberConvertedRows(ui::Grid& sheet) {
     if (sheet.Rows() < 2) throw base::Failure("a converted sheet without rows");
     if (sheet.Rows() - 1 > kLastSheetRow) throw base::Failure("more rows than identifiers");
     sheet.SetTextMatrix(1, kColRowId, "1");
-    for (int r = 2; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, base::ZeroPointNumber(r + 50));
+    // Whole numbers: their decimal digits are their general number text.
+    for (int r = 2; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, std::to_string(r + 50));
 }
 
 }  // namespace qfconvert

@@ -1,6 +1,9 @@
 #include "apps/qfconvert/wcost_project.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -23,12 +26,26 @@ namespace qfconvert {
 namespace {
 
 namespace text = base::text;
-using Row = std::array<std::string, kSheetColumns>;
+// A sheet row's texts, all its columns: a vector of its own, handed to the sheet as it stands.
+using Row = std::vector<std::string>;
+
+// The text without its blanks (U+0020) at either end, trimmed where it stands.
+void TrimBlanks(std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(last + 1);
+    text.erase(0, text.find_first_not_of(' '));
+}
 
 // A text field: trimmed; a Null one counts as absent, as an empty one.
 std::string TextField(const ui::JetTable& table, const char* name) {
-    const std::optional<std::string> value = table.Field(name);
-    return value ? text::Trim(*value) : std::string();
+    std::optional<std::string> value = table.Field(name);
+    if (!value) return std::string();
+    TrimBlanks(*value);
+    return std::move(*value);
 }
 
 // A number field: a Null one has no value to convert.
@@ -60,18 +77,65 @@ double StrictNumberField(const ui::JetTable& table, const char* name) {
     return base::LenientNumber(t);
 }
 
-void WriteRow(ui::Grid& sheet, int r, const Row& row) {
-    for (int col = 0; col < kSheetColumns; ++col) sheet.SetTextMatrix(r, col, row[static_cast<std::size_t>(col)]);
+// The row's texts handed to the sheet, none copied.
+void WriteRow(ui::Grid& sheet, int r, Row& row) { sheet.SetRowTexts(r, std::move(row)); }
+
+// A cell's text as the grid's generic sort compares it: as a number when the whole text is one
+// (blanks around allowed, read by the C library as the grid reads it), else as text.
+struct SortCell {
+    const std::string* text;
+    bool isNumber;
+    double value;
+};
+
+SortCell SortCellOf(const std::string& text) {
+    SortCell cell{&text, false, 0};
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return cell;
+    const char* begin = text.c_str() + start;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(begin, &end);
+    if (end == begin) return cell;
+    while (*end == ' ') ++end;
+    if (*end != '\0') return cell;
+    cell.isNumber = true;
+    cell.value = value;
+    return cell;
 }
 
-Row ReadRow(const ui::Grid& sheet, int r) {
-    Row row;
-    for (int col = 0; col < kSheetColumns; ++col) row[static_cast<std::size_t>(col)] = sheet.TextMatrix(r, col);
-    return row;
+int CompareSortCells(const SortCell& a, const SortCell& b) {
+    if (a.isNumber && b.isNumber) return a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+    return a.text->compare(*b.text) < 0 ? -1 : (*a.text == *b.text ? 0 : 1);
+}
+
+// The order of the rows sorted by all columns from the left, ascending, equal rows in their
+// order: the order the grid's generic sort puts them in. Each cell's number is read once, when a
+// comparison first reaches its column (most rows differ in their first).
+std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
+    std::vector<std::array<SortCell, kSheetColumns>> keys(rows.size());
+    std::vector<std::array<bool, kSheetColumns>> read(rows.size());
+    const auto key = [&](std::size_t row, std::size_t col) -> const SortCell& {
+        if (!read[row][col]) {
+            keys[row][col] = SortCellOf((*rows[row])[col]);
+            read[row][col] = true;
+        }
+        return keys[row][col];
+    };
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        for (std::size_t col = 0; col < kSheetColumns; ++col) {
+            const int cmp = CompareSortCells(key(a, col), key(b, col));
+            if (cmp != 0) return cmp < 0;
+        }
+        return false;
+    });
+    return order;
 }
 
 Row ItemRow(const ui::JetTable& list, double sort) {
-    Row row;
+    Row row(kSheetColumns);
     row[kColSortNo] = base::ZeroPointNumber(sort);
     const std::string number = TextField(list, "strMe");
     const double level = NumberField(list, "Class");
@@ -94,7 +158,7 @@ Row ItemRow(const ui::JetTable& list, double sort) {
 }
 
 Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string& wbs) {
-    Row row;
+    Row row(kSheetColumns);
     row[kColSortNo] = "  ";
     row[kColName] = name;
     const std::string code = TextField(sub, "DECode");
@@ -136,16 +200,20 @@ public:
     }
 
 private:
-    struct Item {
+    // A norm row and the item it goes under (an index into items_).
+    struct Norm {
+        std::size_t item;
         Row row;
-        std::vector<Row> norms;
     };
     ConvertApp& app_;
     ui::Grid& sheet_;
-    std::vector<Item> items_;
+    std::vector<Row> items_;
+    // In the order of SubList; each goes after the norms its item already has.
+    std::vector<Norm> norms_;
     bool written_ = false;
 
     void ReadItems(ui::JetDatabase& db);
+    void SortItems();
     void ReadNorms(ui::JetDatabase& db);
     void ReadProperties(ui::JetDatabase& db);
     void WriteItems();
@@ -155,24 +223,44 @@ private:
 void WcostConversion::ReadItems(ui::JetDatabase& db) {
     const std::unique_ptr<ui::JetTable> list = db.OpenTable("List");
     if (list->RecordCount() <= 0) return;
+    items_.reserve(static_cast<std::size_t>(std::min<long>(list->RecordCount(), kLastSheetRow)));
     for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
         const double parent = NumberField(*list, "Parent");
         const double sort = NumberField(*list, "lngSort");
         if (!((parent >= 1 && parent < 2) || sort == 1)) continue;
         if (static_cast<int>(items_.size()) >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
-        items_.push_back({ItemRow(*list, sort), {}});
+        items_.push_back(ItemRow(*list, sort));
     }
 }
 
-// The items with their norms into the sheet, from row 1.
+// The items sorted by all their columns from the left, as the sheet's sort put them.
+void WcostConversion::SortItems() {
+    std::vector<const Row*> rows;
+    rows.reserve(items_.size());
+    for (const Row& item : items_) rows.push_back(&item);
+    const std::vector<std::size_t> order = SortedOrder(rows);
+    std::vector<Row> sorted;
+    sorted.reserve(items_.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(items_[i]));
+    items_ = std::move(sorted);
+}
+
+// The items with their norms into the sheet, from row 1, each row's texts handed over once.
 void WcostConversion::WriteItems() {
-    int rows = 1;
-    for (const Item& item : items_) rows += 1 + static_cast<int>(item.norms.size());
-    sheet_.SetRows(rows);
+    // Where each item's norms start among the norms ordered by item (SubList's order kept).
+    std::vector<std::size_t> start(items_.size() + 1, 0);
+    for (const Norm& norm : norms_) ++start[norm.item + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<Row*> byItem(norms_.size());
+    {
+        std::vector<std::size_t> next(start.begin(), start.end() - 1);
+        for (Norm& norm : norms_) byItem[next[norm.item]++] = &norm.row;
+    }
+    sheet_.SetRows(1 + static_cast<int>(items_.size() + norms_.size()));
     int r = 1;
-    for (const Item& item : items_) {
-        WriteRow(sheet_, r++, item.row);
-        for (const Row& norm : item.norms) WriteRow(sheet_, r++, norm);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        WriteRow(sheet_, r++, items_[i]);
+        for (std::size_t n = start[i]; n < start[i + 1]; ++n) WriteRow(sheet_, r++, *byItem[n]);
     }
     written_ = true;
 }
@@ -180,21 +268,22 @@ void WcostConversion::WriteItems() {
 void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     // The first item row of each key, as a search of the sheet from the top finds it.
     std::unordered_map<std::string, std::size_t> firstItem;
-    for (std::size_t i = 0; i < items_.size(); ++i) firstItem.emplace(text::Trim(items_[i].row[kColWbs]), i);
+    firstItem.reserve(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) firstItem.emplace(text::Trim(items_[i][kColWbs]), i);
     const std::unique_ptr<ui::JetTable> sub = db.OpenTable("SubList");
     if (sub->RecordCount() <= 0) return;
+    norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
     int rows = static_cast<int>(items_.size());
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
         const std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
         const auto found = firstItem.find(wbs);
         if (found == firstItem.end()) continue;
-        const std::optional<std::string> name = sub->Field("SubItemName");
+        std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
-        // Each norm after the norms its item already has, in the order of SubList.
-        Item& item = items_[found->second];
-        item.norms.push_back(NormRow(*sub, text::Trim(*name), wbs));
+        TrimBlanks(*name);
+        norms_.push_back({found->second, NormRow(*sub, *name, wbs)});
         ++rows;
     }
 }
@@ -235,17 +324,9 @@ void WcostConversion::Run() {
     {
         const std::unique_ptr<ui::JetDatabase> db = app_.Jet().Open(file);
         ReadItems(*db);
-        WriteItems();
-        if (!items_.empty()) {
-            // Sorted by all columns from the left, as the grid compares them.
-            sheet_.SortRows(1, sheet_.Rows() - 1, [] {
-                std::vector<ui::SortKey> keys;
-                for (int col = 0; col < kSheetColumns; ++col) keys.push_back({col, ui::SortOrder::GenericAscending});
-                return keys;
-            }());
-            for (std::size_t i = 0; i < items_.size(); ++i) items_[i].row = ReadRow(sheet_, static_cast<int>(i) + 1);
-            written_ = false;
-        }
+        // A List without items leaves the sheet without rows, whatever fails after.
+        if (items_.empty()) WriteItems();
+        SortItems();
         ReadNorms(*db);
         WriteItems();
         ReadProperties(*db);

@@ -1,5 +1,6 @@
 #include "apps/qfconvert/xjtu_project.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -68,11 +69,12 @@ private:
     void CompleteNorms();
 };
 
+// An empty row after the rows written. The sheet grows by half its rows at a time and is cut
+// to the rows written at the end, so that it is not grown row by row.
 int XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
     const int r = next_++;
-    sheet_.SetRows(next_);
-    for (int col = 0; col < kSheetColumns; ++col) sheet_.SetTextMatrix(r, col, "");
+    if (sheet_.Rows() < next_) sheet_.SetRows(std::min(std::max(next_, sheet_.Rows() * 3 / 2), kLastXjtuRow + 1));
     return r;
 }
 
@@ -207,6 +209,7 @@ void XjtuConversion::Run() {
         sheet_.SetRows(1);
         return;
     }
+    sheet_.SetRows(next_);
     CompleteNorms();
     NumberConvertedRows(sheet_);
 }

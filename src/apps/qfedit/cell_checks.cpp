@@ -1,10 +1,13 @@
 #include "apps/qfedit/cell_checks.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "apps/qfedit/data_sets.h"
 #include "apps/qfedit/edit_state.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "base/text_file.h"
 
@@ -31,6 +34,61 @@ int CodeLimit(int dataSet) {
 bool IsWholeLineColumn(int dataSet, int col) {
     if (IsNormBook(dataSet)) return false;
     return col == kListEditedCol || (IsMachineTable(dataSet) && col == 3);
+}
+
+// What one pass over a cell's text finds: a line break, and whether every character is ASCII or a
+// unified ideograph U+4E00 to U+9FA5, which code page 936 holds every one of, so that only a text
+// with another character is put to the encoder.
+struct CellScan {
+    bool lineBreak = false;
+    bool surelyEncodes = true;
+};
+
+// Whether one of the eight bytes of word is byte.
+bool HasByte(std::uint64_t word, unsigned char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    const std::uint64_t x = word ^ (kOnes * byte);
+    return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
+}
+
+CellScan ScanCell(std::string_view text) {
+    CellScan scan;
+    for (std::size_t i = 0; i < text.size();) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                if (HasByte(word, '\r') || HasByte(word, '\n')) scan.lineBreak = true;
+                i += 8;
+                continue;
+            }
+        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead == '\r' || lead == '\n') scan.lineBreak = true;
+            ++i;
+            continue;
+        }
+        if (scan.surelyEncodes && lead >= 0xE4 && lead <= 0xE9 && i + 2 < text.size()) {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80) {
+                const unsigned code = (lead & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu);
+                if (code >= 0x4E00 && code <= 0x9FA5) {
+                    i += 3;
+                    continue;
+                }
+            }
+        }
+        scan.surelyEncodes = false;
+        ++i;
+    }
+    return scan;
+}
+
+bool EncodesInCp936(std::string_view text, const CellScan& scan) {
+    return scan.surelyEncodes || base::TryEncodeCp936(text).has_value();
 }
 
 std::optional<std::string> CodeRefusal(int dataSet, int row, double code) {
@@ -65,9 +123,9 @@ bool IsNumberText(std::string_view text) {
 }
 
 std::optional<std::string> RecordFieldRefusal(std::string_view text) {
-    if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
-        return std::string("数据中不能有换行。");
-    if (!base::TryEncodeCp936(text)) return std::string("数据中有数据文件不能保存的字符。");
+    const CellScan scan = ScanCell(text);
+    if (scan.lineBreak) return std::string("数据中不能有换行。");
+    if (!EncodesInCp936(text, scan)) return std::string("数据中有数据文件不能保存的字符。");
     if (text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos)
         return std::string("数据中不能有逗号。");
     if (text.find("┊") != std::string_view::npos) return std::string("数据中不能有“┊”。");
@@ -75,14 +133,18 @@ std::optional<std::string> RecordFieldRefusal(std::string_view text) {
 }
 
 std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::string_view text) {
-    if (text.find('\r') != std::string_view::npos || text.find('\n') != std::string_view::npos)
-        return RowPrefix(row) + "数据中不能有换行。";
-    if (!base::TryEncodeCp936(text)) return RowPrefix(row) + "数据中有数据文件不能保存的字符。";
+    const CellScan scan = ScanCell(text);
+    if (scan.lineBreak) return RowPrefix(row) + "数据中不能有换行。";
+    if (!EncodesInCp936(text, scan)) return RowPrefix(row) + "数据中有数据文件不能保存的字符。";
     if (dataSet == ProvincialResourceSet && text.find("┊") != std::string_view::npos)
         return RowPrefix(row) + "各省工料机数据中不能有“┊”。";
     if (IsNameOrUnitColumn(dataSet, col) &&
         (text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos))
         return RowPrefix(row) + "名称和单位中不能有逗号。";
+    const bool wholeLine = IsWholeLineColumn(dataSet, col);
+    if (col != 0 && !wholeLine) return std::nullopt;
+    // A code written as its digits alone is a number, and no province's name.
+    if (col == 0 && base::IsPlainWholeNumber(text)) return CodeRefusal(dataSet, row, base::LenientNumber(text));
     const std::string trimmed = base::text::Trim(text);
     if (col == 0 && !trimmed.empty()) {
         // A province's name stands in the code column of the provincial sets.
@@ -93,7 +155,7 @@ std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::strin
             if (auto refusal = CodeRefusal(dataSet, row, base::LenientNumber(trimmed))) return refusal;
         }
     }
-    if (IsWholeLineColumn(dataSet, col) && !trimmed.empty())
+    if (wholeLine && !trimmed.empty())
         if (auto refusal = CodeRefusal(dataSet, row, base::LenientNumber(trimmed))) return refusal;
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "apps/qfedit/data_set_open.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qfedit/data_sets.h"
@@ -9,6 +11,7 @@
 #include "apps/qfedit/split_fields.h"
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "base/text_file.h"
 #include "ui/grid.h"
@@ -171,19 +174,31 @@ void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem:
         base::TextReader reader(catalogue);
         std::string line;
         int r = 1;
-        while (reader.ReadLine(line)) {
-            state.SplitText = line;
-            SplitFields5(state);
-            const std::string& field1 = state.SplitFields[1];
-            const bool provinceName = code == ProvincialBookSet && base::LenientNumber(field1) == 0;
-            grid.SetTextMatrix(r, kBookCodeCol, provinceName ? field1 : PlainNumberText(field1));
-            grid.SetTextMatrix(r, kBookNameCol, state.SplitFields[2]);
-            if (base::LenientNumber(state.SplitFields[3]) != 0)
-                grid.SetTextMatrix(r, kBookQuantityCol, PlainNumberText(state.SplitFields[3]));
-            grid.SetTextMatrix(r, kBookUnitCol, state.SplitFields[4]);
-            ++r;
+        // The grid grows by half its rows at a time and is cut to the rows read (one empty row
+        // after them) at the end, or where a failure stops the reading.
+        try {
+            while (reader.ReadLine(line)) {
+                state.SplitText = line;
+                SplitFields5(state);
+                const std::string& field1 = state.SplitFields[1];
+                const bool provinceName = code == ProvincialBookSet && base::LenientNumber(field1) == 0;
+                std::string codeText = provinceName ? field1 : PlainNumberText(field1);
+                std::string quantity;
+                if (base::LenientNumber(state.SplitFields[3]) != 0) quantity = PlainNumberText(state.SplitFields[3]);
+                std::string_view texts[kBookUnitCol + 1];
+                texts[kBookCodeCol] = codeText;
+                texts[kBookNameCol] = state.SplitFields[2];
+                texts[kBookQuantityCol] = quantity;
+                texts[kBookUnitCol] = state.SplitFields[4];
+                grid.SetRowTexts(r, texts, kBookUnitCol + 1);
+                ++r;
+                if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() * 3 / 2));
+            }
+        } catch (...) {
             grid.SetRows(r + 1);
+            throw;
         }
+        grid.SetRows(r + 1);
     }
     base::TextReader reader(dataFile);
     std::string line;
@@ -192,21 +207,26 @@ void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem:
     std::vector<std::string> placed(static_cast<std::size_t>(grid.Rows()));
     while (reader.ReadLine(line)) {
         if (line.empty()) continue;
-        const int hit = grid.FindRow(line.substr(0, 7), cursor, kBookCodeCol);
+        const int hit = grid.FindRow(std::string_view(line).substr(0, 7), cursor, kBookCodeCol);
         if (hit < 0) {
             state.UnplacedDataLines.push_back(line);
             continue;
         }
-        if (!placed[static_cast<std::size_t>(hit)].empty()) state.UnplacedDataLines.push_back(placed[static_cast<std::size_t>(hit)]);
-        placed[static_cast<std::size_t>(hit)] = line;
-        grid.SetTextMatrix(hit, kBookDataCol, line.size() > 8 ? line.substr(8) : std::string());
+        std::string& before = placed[static_cast<std::size_t>(hit)];
+        if (!before.empty()) state.UnplacedDataLines.push_back(std::move(before));
+        grid.SetTextMatrix(hit, kBookDataCol, line.size() > 8 ? std::string_view(line).substr(8) : std::string_view());
+        before = std::move(line);
         cursor = hit;
     }
 }
 
 }  // namespace
 
-std::string PlainNumberText(std::string_view field) { return base::ZeroPointNumber(base::LenientNumber(field)); }
+std::string PlainNumberText(std::string_view field) {
+    // A whole number written as its digits is its own text: most codes and quantities are.
+    if (base::IsPlainWholeNumber(field)) return std::string(field);
+    return base::ZeroPointNumber(base::LenientNumber(field));
+}
 
 std::string UnplacedLinesNotice(std::size_t count) {
     return "数据文件中有" + std::to_string(count) + "行数据没有对应的定额名称，保存时原样保留在数据文件的最后。";

@@ -1,15 +1,19 @@
 #include "apps/qfedit/data_set_save.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "apps/qfedit/cell_checks.h"
 #include "apps/qfedit/data_sets.h"
 #include "apps/qfedit/edit_app.h"
 #include "apps/qfedit/start_up.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "base/text_views.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -18,9 +22,14 @@ namespace qfedit {
 
 namespace {
 
-std::string AsText(const ui::Grid& grid, int row, int col) { return base::text::Trim(grid.TextMatrix(row, col)); }
+using base::text::TrimmedView;
+
+std::string AsText(const ui::Grid& grid, int row, int col) { return std::string(TrimmedView(grid.TextMatrix(row, col))); }
 std::string AsNumber(const ui::Grid& grid, int row, int col) {
-    return base::ShortNumber(base::LenientNumber(grid.TextMatrix(row, col)));
+    const std::string& cell = grid.TextMatrix(row, col);
+    // A whole number written as its digits is written as it stands: most codes are.
+    if (base::IsPlainWholeNumber(cell)) return cell;
+    return base::ShortNumber(base::LenientNumber(cell));
 }
 // A name shown without its blanks is written as it was read while the user left it alone.
 std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
@@ -29,7 +38,16 @@ std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
     if (!read.empty() && base::text::Replace(read, " ", "") == shown) return read;
     return shown;
 }
-double CodeOf(const ui::Grid& grid, int row) { return base::LenientNumber(grid.TextMatrix(row, 0)); }
+double CodeOf(const ui::Grid& grid, int row) {
+    const std::string& cell = grid.TextMatrix(row, 0);
+    // Digits alone (at most 15) are the whole number they spell, exactly.
+    if (base::IsPlainWholeNumber(cell)) {
+        std::uint64_t code = 0;
+        for (const char c : cell) code = code * 10 + static_cast<std::uint64_t>(c - '0');
+        return static_cast<double>(code);
+    }
+    return base::LenientNumber(cell);
+}
 
 void CheckRows(const ui::Grid& grid, int dataSet) {
     for (int row = 1; row < grid.Rows(); ++row)
@@ -112,6 +130,7 @@ std::vector<std::string> MixLines(const ui::Grid& grid) {
 std::vector<std::string> CatalogueLines(const ui::Grid& grid, int dataSet) {
     const bool provincial = dataSet == ProvincialBookSet;
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(grid.Rows()));
     for (int row = 1; row < grid.Rows(); ++row) {
         const double code = CodeOf(grid, row);
         if (provincial ? AsText(grid, row, kBookCodeCol).empty() : !(code > 0)) continue;
@@ -120,21 +139,34 @@ std::vector<std::string> CatalogueLines(const ui::Grid& grid, int dataSet) {
             continue;
         }
         const std::string codeText = provincial ? AsText(grid, row, kBookCodeCol) : AsNumber(grid, row, kBookCodeCol);
-        std::string line = codeText + "," + AsText(grid, row, kBookNameCol);
-        if (base::LenientNumber(grid.TextMatrix(row, kBookQuantityCol)) != 0)
-            line += "," + AsNumber(grid, row, kBookQuantityCol) + "," + AsText(grid, row, kBookUnitCol);
-        lines.push_back(line);
+        std::string line = codeText;
+        line += ',';
+        line += TrimmedView(grid.TextMatrix(row, kBookNameCol));
+        const std::string& quantity = grid.TextMatrix(row, kBookQuantityCol);
+        if (base::IsPlainWholeNumber(quantity) || base::LenientNumber(quantity) != 0) {
+            line += ',';
+            line += AsNumber(grid, row, kBookQuantityCol);
+            line += ',';
+            line += TrimmedView(grid.TextMatrix(row, kBookUnitCol));
+        }
+        lines.push_back(std::move(line));
     }
     return lines;
 }
 
 std::vector<std::string> BookDataLines(const EditApp& app, const ui::Grid& grid) {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(grid.Rows()));
     for (int row = 1; row < grid.Rows(); ++row) {
-        const std::string data = AsText(grid, row, kBookDataCol);
-        if (!(CodeOf(grid, row) > 0) || data.empty()) continue;
-        const std::string edited = AsText(grid, row, kBookEditedCol);
-        lines.push_back(AsNumber(grid, row, kBookCodeCol) + "," + (edited.empty() ? data : edited));
+        const std::string_view data = TrimmedView(grid.TextMatrix(row, kBookDataCol));
+        if (data.empty() || !(CodeOf(grid, row) > 0)) continue;
+        const std::string_view edited = TrimmedView(grid.TextMatrix(row, kBookEditedCol));
+        const std::string_view record = edited.empty() ? data : edited;
+        std::string line = AsNumber(grid, row, kBookCodeCol);
+        line.reserve(line.size() + 1 + record.size());
+        line += ',';
+        line += record;
+        lines.push_back(std::move(line));
     }
     // The lines the open could not place on a row go back after the placed ones.
     const auto& unplaced = app.State().UnplacedDataLines;

@@ -9,6 +9,7 @@
 #include "apps/qfedit/frmqfedit.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
+#include "ui/toolbar.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr ui::Twips kHeaderMargin = 567;
 constexpr double kTitleFontSize = 18;
+// The status bar's text while the pages are laid out.
+constexpr const char* kPreviewWorking = "正在生成预览，请稍候……";
+
 // The page number in the middle of the footer, between two dashes.
 constexpr const char* kPageNumberFooter = "|-%d-";
 
@@ -147,12 +151,31 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     doc.EndDoc();
 }
 
+// The wait cursor and the status bar's note for a scope; the bar's own text back at its end.
+class WorkingNotice {
+public:
+    WorkingNotice(EditApp& app, const char* text)
+        : wait_(app.Ui()), panel_(app.Main().StatusBar1.Panel(1)), before_(panel_.Text()) {
+        panel_.SetText(text);
+    }
+    ~WorkingNotice() { panel_.SetText(before_); }
+    WorkingNotice(const WorkingNotice&) = delete;
+    WorkingNotice& operator=(const WorkingNotice&) = delete;
+
+private:
+    ui::WaitCursor wait_;
+    ui::StatusPanel& panel_;
+    std::string before_;
+};
+
 void PreviewDataGrid(EditApp& app) {
     ui::trapSilently(app.Ui(), [&] {
         frmqfedit& w = app.Main();
         if (w.VSFlexGrid1.Visible()) w.ShowPreviewView();
         else w.ShowGridView();
         if (!w.VSPrinter1.Visible()) return;
+        // A large book's hundreds of pages take a while to lay out: the user sees it is working.
+        const WorkingNotice working(app, kPreviewWorking);
         BuildGridDocument(app, w.VSPrinter1.Document());
     });
 }

@@ -18,9 +18,11 @@
 #include "apps/qffee/frmMain.h"
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "base/text_views.h"
 #include "ui/grid.h"
 #include "ui/toolbar.h"
 #include "ui/trap.h"
@@ -38,24 +40,33 @@ std::string Stored(std::string_view text, bool escaped) { return escaped ? Escap
 // The text a field of the file stands for.
 std::string Read(const std::string& field, bool escaped) { return escaped ? UnescapedField(field) : field; }
 
-std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped) {
+using base::text::TrimmedView;
+
+std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped, std::size_t sizeHint = 0) {
     std::string line;
+    line.reserve(sizeHint);
     for (int c = 0; c <= lastCol; ++c) {
         if (c > 0) line += '|';
-        line += Stored(sheet.Text(row, c), escaped);
+        if (escaped) line += EscapedField(sheet.Text(row, c));
+        else line += sheet.Text(row, c);
     }
     return line;
 }
 
-// Whether some text of the sheet or the state cannot be stored as it stands.
-bool SheetNeedsEscapedFields(const ui::Grid& sheet, const FeeModuleState& state) {
+// Whether the state's texts cannot be stored as they stand.
+bool StateNeedsEscapedFields(const FeeModuleState& state) {
     if (NeedsEscapedFields(state.PeriodNames)) return true;
     for (int k = 1; k <= kPropertySlots; ++k)
         if (NeedsEscapedFields(state.FeeFileProperties[static_cast<std::size_t>(k)])) return true;
-    for (int r = 1; r < sheet.Rows(); ++r)
-        for (int c = 0; c < sheet.Cols(); ++c)
-            if (NeedsEscapedFields(sheet.Text(r, c))) return true;
     return false;
+}
+
+// Whether a row's cells joined at "|" hold what the plain form cannot keep: a line break, or a
+// "|" of a cell's own (more bars than the separators between the cells).
+bool JoinedNeedsEscapedFields(std::string_view line, int lastCol) {
+    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos) return true;
+    const auto bars = static_cast<int>(std::count(line.begin(), line.end(), '|'));
+    return bars != std::max(lastCol, 0);
 }
 
 // The fee file's sections.
@@ -136,12 +147,23 @@ void ReadFeeFile(FeeApp& app) {
             section = Section::Properties;
             state.PeriodNames = base::text::Trim(Read(f[3], escaped));
         } else if (section == Section::Table) {
+            std::string unescaped;
             for (int k = 0; k < sheet.Cols(); ++k) {
+                const std::string& field = f[k + 1];
                 // The empty last cell's "|" is the file's, never an escaped text.
-                if (base::text::Trim(f[k + 1]) == "|") continue;
-                const std::string x = Read(f[k + 1], escaped);
+                if (TrimmedView(field) == "|") continue;
+                std::string_view x = field;
+                if (escaped) {
+                    unescaped = UnescapedField(field);
+                    x = unescaped;
+                }
                 if (k <= ItemUnitColumn || j == 1) {
-                    sheet.SetText(j, k, base::text::Trim(x));
+                    sheet.SetText(j, k, TrimmedView(x));
+                } else if (x.empty()) {
+                    continue;  // reads 0: the cell stays empty
+                } else if (base::IsPlainDecimalNumber(x)) {
+                    // Already the text the number is written as (and not 0).
+                    sheet.SetText(j, k, x);
                 } else {
                     const double value = base::LenientNumber(x);
                     if (value != 0) sheet.SetText(j, k, base::ShortNumber(value));
@@ -150,9 +172,9 @@ void ReadFeeFile(FeeApp& app) {
             if (j >= kHeadingRows) {
                 sheet.SetCellAlignment({j, ItemNameColumn}, ui::AlignLeftCenter);
                 // One after the other: where several number cells are filled the last one's looks stay.
-                if (!base::text::Trim(sheet.Text(j, ChapterNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, ChapterLevel);
-                if (!base::text::Trim(sheet.Text(j, SectionNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, SectionLevel);
-                if (!base::text::Trim(sheet.Text(j, SubSectionNoColumn)).empty())
+                if (!TrimmedView(sheet.Text(j, ChapterNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, ChapterLevel);
+                if (!TrimmedView(sheet.Text(j, SectionNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, SectionLevel);
+                if (!TrimmedView(sheet.Text(j, SubSectionNoColumn)).empty())
                     ApplyLevelLooks(sheet, state, j, SubSectionLevel);
             }
             sheet.SetRows(j + 2);
@@ -176,10 +198,21 @@ std::vector<std::string> FeeFileLines(const FeeApp& app) {
     const int lastCol = sheet.Cols() - 1;
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(lastRow) + 6);
-    const bool escaped = SheetNeedsEscapedFields(sheet, state);
-    lines.push_back(MarkerLine(Section::Header) + (escaped ? "|  |" + std::string(kEscapedFieldsMark) : "|  "));
+    // The rows as they stand, each read once; should some text need the escape, every text is
+    // written escaped, as the file's header then says.
+    bool escaped = StateNeedsEscapedFields(state);
+    lines.emplace_back();
     lines.push_back(MarkerLine(Section::Table) + "|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
-    for (int r = 1; r <= lastRow; ++r) lines.push_back(Joined(sheet, r, lastCol, escaped));
+    for (int r = 1; r <= lastRow && !escaped; ++r) {
+        // Room for a line as long as the one before, so that most lines are made without a regrowth.
+        lines.push_back(Joined(sheet, r, lastCol, false, lines.back().size() + 16));
+        escaped = JoinedNeedsEscapedFields(lines.back(), lastCol);
+    }
+    if (escaped) {
+        lines.resize(2);
+        for (int r = 1; r <= lastRow; ++r) lines.push_back(Joined(sheet, r, lastCol, true));
+    }
+    lines[0] = MarkerLine(Section::Header) + (escaped ? "|  |" + std::string(kEscapedFieldsMark) : "|  ");
     lines.push_back(MarkerLine(Section::Properties) + "|" + Stored(state.PeriodNames, escaped));
     std::string properties;
     for (int k = 1; k <= kPropertySlots; ++k) {

@@ -14,6 +14,7 @@
 
 #include "base/failure.h"
 #include "platform/qt/font_mapping.h"
+#include "platform/qt/pdf_text_layer.h"
 #include "platform/qt/qt_convert.h"
 
 namespace qtui {
@@ -152,6 +153,7 @@ struct PdfPages::Writer {
     QPdfWriter pdf;
     QPainter painter;
     int pages = 0;
+    DrawnCharacters drawn;
 };
 
 PdfPages::PdfPages(const std::filesystem::path& path, const std::string& title)
@@ -182,6 +184,11 @@ void PdfPages::Add(const ui::PageDocument& document) {
         painter.scale(kPdfDpi / 1440.0, kPdfDpi / 1440.0);
         painter.fillRect(QRect(0, 0, page.width, page.height), Qt::white);
         PaintPage(painter, page);
+        for (const ui::PlacedText& text : page.texts) {
+            const QFont font = PageFont(text.font);
+            if (!text.clip) writer_->drawn.Add(font, Q(text.text));
+            for (const std::string& line : text.clip ? text.lines : std::vector<std::string>{}) writer_->drawn.Add(font, Q(line));
+        }
     }
 }
 
@@ -191,6 +198,9 @@ void PdfPages::Finish() {
         if (!writer_->painter.begin(&writer_->pdf)) throw base::Failure("cannot write the PDF file " + path_.string());
     }
     if (!writer_->painter.end()) throw base::Failure("cannot finish the PDF file " + path_.string());
+    // Qt names a glyph shared by several characters after the lowest of them (工 as the radical ⼯):
+    // named again after the characters the pages drew, for a viewer's search and copy.
+    if (!RenameGlyphs(path_, writer_->drawn.Renamed())) throw base::Failure("cannot finish the PDF file " + path_.string());
 }
 
 void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path, const std::string& title) {

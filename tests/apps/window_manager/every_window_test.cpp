@@ -1,12 +1,15 @@
 // Every window of the five programs whole under a real window manager (openbox, on a 1600 × 1000
-// screen; run_under_openbox.sh): each opened as the user opens it where the program builds it on the
-// way (the small programs' menu items, buttons and double-clicks), qfroad's windows shown over its
-// main window as its handlers show them; looked at on every tab. Every offence is listed with its
-// window, control and rectangles (whole_window.h). A window of the sources that no list below
-// names fails the test until it is listed.
+// screen; run_under_openbox.sh): each opened as the user opens it (its menu item, tool or task-pane
+// entry, the button of the window it opens from, a double-click), on a sample project where it
+// needs one, and looked at on every tab. The few qfroad windows no user's action reaches in a test
+// are listed with the reason and shown as the program shows them. Every offence is listed with its
+// window, control and rectangles (support/qt/whole_window.h). A window of the sources that no test
+// below looks at fails the test until it is listed.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <regex>
@@ -36,76 +40,27 @@
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
 #include "apps/qfroad/frmqdct.h"
-#include "apps/qfroad/program_bindings.h"
 #include "apps/qfservice/frmzhucx.h"
 #include "apps/qfservice/service_app.h"
-#include "core/frmAbout.h"
-#include "core/frmsrkl.h"
-#include "core/frmszkl.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
-#include "fees/fee_windows.h"
-#include "fees/frmdesbffy.h"
-#include "fees/frmfljs.h"
-#include "fees/frmflszj.h"
 #include "fees/frmfxqf.h"
-#include "fees/frmgclbhf.h"
-#include "fees/frmqtfy.h"
-#include "fees/frmqtgcfl.h"
-#include "fees/frmsuom.h"
-#include "fees/frmszfl.h"
-#include "fees/frmzdyjss.h"
-#include "fees/frmzfszyj.h"
-#include "fees/frmzjtz.h"
-#include "norms/frmbcde.h"
-#include "norms/frmbjdemk.h"
-#include "norms/frmdechh.h"
-#include "norms/frmdehm.h"
 #include "norms/frmdetz.h"
-#include "norms/frmdezh.h"
-#include "norms/frmdkdemk.h"
-#include "norms/frmgcxm.h"
-#include "norms/frmphbzc.h"
-#include "norms/norm_number_slots.h"
-#include "password/password_prompt.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/xlsx/xlsx_workbook.h"
 #include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
-#include "preview/frmdyyl.h"
-#include "preview/report_window_adapter.h"
-#include "prices/frmcldjjs.h"
-#include "prices/frmfcxm.h"
-#include "prices/frmylccsy.h"
 #include "prices/frmysdj.h"
-#include "prices/frmzczl.h"
-#include "project/frmbglsx.h"
-#include "project/frmbjjd.h"
-#include "project/frmcdjsxx.h"
-#include "project/frmcolor.h"
-#include "project/frmdkxmmk.h"
-#include "project/frmgclqd.h"
-#include "project/frmgczy.h"
-#include "project/frmjsq.h"
 #include "project/frmxdglq.h"
-#include "project/frmxmjm.h"
-#include "project/frmxmtj.h"
-#include "project/frmzjbzx.h"
-#include "reports/frmdjchxsh.h"
 #include "reports/frmdywj.h"
-#include "sheet/frmFlexNote.h"
-#include "sheet/frmbxf.h"
-#include "sheet/frmcrtsfh.h"
-#include "sheet/frmdjcsl.h"
-#include "sheet/frmdygsz.h"
-#include "sheet/frmfenxq.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
+#include "support/qt/qfroad_routes.h"
+#include "support/qt/whole_window.h"
 #include "support/temp_folder.h"
 #include "ui/tab_control.h"
-#include "whole_window.h"
 
 namespace every_window_test {
 
@@ -257,113 +212,342 @@ void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings
 
 // ---- qfroad ----
 
-class QfroadWindows : public qftest::DesktopAppFixture {
-protected:
-    qfroad::ProgramTables tables;
-    std::unique_ptr<fees::FeeWindows> feeWindows;
-    std::unique_ptr<norms::NormNumberSlots> numberSlots;
+// The first widget of window of the class W whose text or tool tip is caption, shown or not.
+// A shown one comes first: one window may give several buttons the same caption, one a tab.
+template <class W>
+W* WidgetCaptioned(QWidget* window, const QString& caption) {
+    W* hidden = nullptr;
+    for (W* widget : window->findChildren<W*>()) {
+        if (widget->text() != caption && (!widget->text().isEmpty() || widget->toolTip() != caption)) continue;
+        if (widget->isVisible()) return widget;
+        if (hidden == nullptr) hidden = widget;
+    }
+    return hidden;
+}
 
+// Brings widget into view as the user does: the tabs of the window's tabbed panels clicked in turn
+// until it shows.
+void BringIntoView(qtui::FormWindow& window, QWidget* widget) {
+    ui::Form& form = *window.Form();
+    for (ui::Component* component : form.Components()) {
+        if (widget->isVisible()) return;
+        auto* panel = dynamic_cast<ui::TabControl*>(component);
+        qtui::ControlBinding* binding = panel != nullptr ? window.BindingOf(*panel) : nullptr;
+        if (binding == nullptr || binding->Widget() == nullptr || !binding->Widget()->isVisible()) continue;
+        auto* rows = binding->Widget()->findChild<qtui::TabHeader*>(QStringLiteral("tabHeader"), Qt::FindDirectChildrenOnly);
+        if (rows == nullptr) continue;
+        for (int tab = 0; tab < panel->Tabs() && !widget->isVisible(); ++tab) {
+            if (!panel->TabVisible(tab) || !panel->TabEnabled(tab)) continue;
+            QTest::mouseClick(rows, Qt::LeftButton, {}, rows->TabRect(tab).center());
+            Settle(20);
+        }
+    }
+}
+
+// A click on the button of window captioned (or, a picture button, tipped) caption, on its tab.
+void ClickButton(qtui::FormWindow* window, const char* caption) {
+    QAbstractButton* button = WidgetCaptioned<QAbstractButton>(window, QString::fromUtf8(caption));
+    ASSERT_NE(button, nullptr) << caption;
+    BringIntoView(*window, button);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << caption << " not shown or greyed";
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// The widget of a control of a shown window.
+QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
+    qtui::ControlBinding* binding = window->BindingOf(control);
+    return binding != nullptr ? binding->Widget() : nullptr;
+}
+
+// A click on the round box of an option of a shown window.
+void ClickOption(qtui::FormWindow* window, const ui::Control& option) {
+    QWidget* widget = WidgetOf(window, option);
+    ASSERT_NE(widget, nullptr) << option.Name();
+    BringIntoView(*window, widget);
+    ASSERT_TRUE(widget->isVisible() && widget->isEnabled()) << option.Name() << " not shown or greyed";
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+}
+
+// A double-click on the cell of a grid of a shown window, scrolled into view.
+void DoubleClickCell(qtui::FormWindow* window, ui::Grid& grid, int row, int col) {
+    QWidget* widget = WidgetOf(window, grid);
+    ASSERT_NE(widget, nullptr) << grid.Name();
+    BringIntoView(*window, widget);
+    grid.ShowCell(row, col);
+    QCoreApplication::processEvents();
+    QTableView* body = nullptr;
+    for (QTableView* view : widget->findChildren<QTableView*>())
+        if (view->isVisible() && view->objectName() == QLatin1String("body")) body = view;
+    ASSERT_NE(body, nullptr) << grid.Name();
+    QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(row, col)).center());
+}
+
+// A click on the entry of a list box of a shown window.
+void ClickListEntry(qtui::FormWindow* window, const ui::Control& list, const char* entry) {
+    auto* view = qobject_cast<QListWidget*>(WidgetOf(window, list));
+    ASSERT_NE(view, nullptr) << list.Name();
+    const QList<QListWidgetItem*> found = view->findItems(QString::fromUtf8(entry), Qt::MatchFixedString);
+    ASSERT_FALSE(found.isEmpty()) << entry;
+    view->scrollToItem(found.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(found.front()).center());
+}
+
+// The entry of a drop-down list of a shown window chosen as the user chooses it: the list opened
+// and the entry clicked.
+void ChooseEntry(qtui::FormWindow* window, const ui::Control& combo, const char* entry) {
+    auto* box = qobject_cast<QComboBox*>(WidgetOf(window, combo));
+    ASSERT_NE(box, nullptr) << combo.Name();
+    const int index = box->findText(QString::fromUtf8(entry));
+    ASSERT_GE(index, 0) << entry;
+    box->showPopup();
+    ASSERT_TRUE(WaitUntil([&] { return box->view()->isVisible(); }, 2000));
+    QAbstractItemView* list = box->view();
+    list->scrollTo(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+    WaitUntil([&] { return !list->isVisible(); }, 2000);
+}
+
+// Windows of qfroad that no user's action opens in a test, each looked at as the program shows it.
+struct ShownWithoutRoute {
+    const char* form;
+    const char* reason;
+};
+constexpr ShownWithoutRoute kShownWithoutRoute[] = {
+    {"frmqdct", "the splash: main() shows it as the program starts, before any window the user acts in"},
+};
+
+// qfroad maximised on a sample project as a first start on this screen shows it, its windows opened
+// by their routes: the menu bar, the sheet's right-click menu, the task pane, a double-click in the
+// sheet, and the buttons of the windows they open.
+class QfroadWindows : public qfroadqt::MainWindowScreen {
+protected:
     void SetUp() override {
         if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: run through run_under_openbox.sh";
-        qfroad::BindProgram(app, tables);
-        feeWindows = std::make_unique<fees::FeeWindows>(app);
-        numberSlots = std::make_unique<norms::NormNumberSlots>();
-        ASSERT_NO_FATAL_FAILURE(OpenSampleBudget());
-        main.SetState(ui::WindowState::Maximized);
-        ASSERT_NO_FATAL_FAILURE(ShowMain());
+    }
+    // The route taken as the user takes it; a problem on the way fails the test.
+    std::function<void()> Take(qfroadqt::Route route, const char* entry, const char* row = "") {
+        return [this, route, entry, row] {
+            if (*row != 0) {
+                const int r = RowNamed(row);
+                ASSERT_GT(r, 0) << row;
+                ClickRow(r);
+            }
+            std::string problem;
+            TakeRoute(route, entry, row, problem);
+            EXPECT_EQ(problem, "") << entry;
+        };
+    }
+    std::function<void()> Menu(const char* path, const char* row = "") { return Take(qfroadqt::Route::Menu, path, row); }
+    std::function<void()> Popup(const char* entry, const char* row) { return Take(qfroadqt::Route::Popup, entry, row); }
+    // A double-click on the row's name cell in the sheet.
+    std::function<void()> DoubleClickRow(const char* row) {
+        return [this, row] {
+            const int r = RowNamed(row);
+            ASSERT_GT(r, 0) << row;
+            QTest::mouseDClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(r));
+        };
+    }
+    static std::function<void()> Button(qtui::FormWindow* window, const char* caption) {
+        return [window, caption] { ClickButton(window, caption); };
+    }
+    // The windows without a route, as the program shows them over the main window.
+    void ShowWithoutRoute(Findings& findings) {
+        std::vector<std::unique_ptr<ui::Form>> forms;
+        auto splash = std::make_unique<qfroad::frmqdct>(app);
+        splash->Timer1.SetEnabled(false);  // looked at, not run: its tick starts the program
+        forms.push_back(std::move(splash));
+        for (const std::unique_ptr<ui::Form>& form : forms) {
+            SCOPED_TRACE(form->Name());
+            bool listed = false;
+            for (const ShownWithoutRoute& entry : kShownWithoutRoute) listed = listed || form->Name() == entry.form;
+            ASSERT_TRUE(listed) << form->Name() << " is shown without a route but not listed with its reason";
+            qt.Show(*form, false, &main);
+            qtui::FormWindow* window = qt.FindWindow(*form);
+            const bool framed = form->Border() != ui::BorderStyle::None;
+            if (window == nullptr || !WaitUntil([&] {
+                    return window->isVisible() && (!framed || window->windowHandle()->frameMargins().top() > 0);
+                })) {
+                findings.offences.insert(form->Name() + ": did not show");
+                continue;
+            }
+            LookAtEveryTab(*window, findings);
+            SaveScreen((form->Name() + "_screen.png").c_str());
+            if (form->Loaded() && !form->UnloadForm()) form->Hide();
+            Settle(20);
+        }
     }
 };
 
-TEST_F(QfroadWindows, EveryWindowWhole) {
+constexpr const char* kNorm = "挖掘机挖装普通土";
+constexpr const char* kItem = "挖土方";
+constexpr const char* kHeading = "路基挖方";
+constexpr const char* kOtherCost = "工程监理费";
+
+TEST_F(QfroadWindows, EveryWindowOfTheSampleBudgetWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start("示例预算.ggy", true));
     Findings findings("qfroad");
     AnswerEveryBox answers;
     ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
-    using Make = std::function<std::unique_ptr<ui::Form>()>;
-    auto unitPrices = std::make_unique<prices::frmysdj>(app);
-    auto feeRates = std::make_unique<fees::frmfljs>(app, *feeWindows);
-    auto reportWindow = std::make_unique<reports::frmdywj>(app, tables.reportTables);
-    preview::ReportWindowAdapter reportLink(*reportWindow);
-    fees::IndicatorDestination destination;
-    const std::vector<Make> windows = {
-        [&] { return std::make_unique<core::frmAbout>(app); },
-        [&] { return std::make_unique<core::frmsrkl>(app); },
-        [&] { return std::make_unique<core::frmszkl>(app); },
-        [&] {
-            auto splash = std::make_unique<qfroad::frmqdct>(app);
-            splash->Timer1.SetEnabled(false);  // looked at, not run: its tick starts the program
-            return splash;
-        },
-        [&] { return std::make_unique<fees::frmdesbffy>(app); },
-        [&] { return std::make_unique<fees::frmflszj>(app); },
-        [&] { return std::make_unique<fees::frmfxqf>(app, *feeWindows); },
-        [&] { return std::make_unique<fees::frmgclbhf>(app); },
-        [&] { return std::make_unique<fees::frmqtfy>(app); },
-        [&] { return std::make_unique<fees::frmqtgcfl>(app, destination); },
-        [&] { return std::make_unique<fees::frmsuom>(app); },
-        [&] { return std::make_unique<fees::frmszfl>(app, *feeWindows, *feeRates); },
-        [&] { return std::make_unique<fees::frmzdyjss>(app); },
-        [&] { return std::make_unique<fees::frmzfszyj>(app); },
-        [&] { return std::make_unique<fees::frmzjtz>(app); },
-        [&] { return std::make_unique<norms::frmbcde>(app); },
-        [&] { return std::make_unique<norms::frmbjdemk>(app); },
-        [&] { return std::make_unique<norms::frmdechh>(app); },
-        [&] { return std::make_unique<norms::frmdehm>(app, *numberSlots); },
-        [&] { return std::make_unique<norms::frmdetz>(app, *numberSlots); },
-        [&] { return std::make_unique<norms::frmdezh>(app, *numberSlots); },
-        [&] { return std::make_unique<norms::frmdkdemk>(app); },
-        [&] { return std::make_unique<norms::frmgcxm>(app); },
-        [&] { return std::make_unique<norms::frmphbzc>(app); },
-        [&] { return std::make_unique<preview::frmdyyl>(app, reportLink, tables.sheetRenderers); },
-        [&] { return std::make_unique<prices::frmcldjjs>(app, *unitPrices); },
-        [&] { return std::make_unique<prices::frmfcxm>(app); },
-        [&] { return std::make_unique<prices::frmylccsy>(app, *unitPrices); },
-        [&] { return std::make_unique<prices::frmzczl>(app); },
-        [&] { return std::make_unique<project::frmbglsx>(app); },
-        [&] { return std::make_unique<project::frmbjjd>(app); },
-        [&] { return std::make_unique<project::frmcdjsxx>(app); },
-        [&] { return std::make_unique<project::frmcolor>(app); },
-        [&] { return std::make_unique<project::frmdkxmmk>(app); },
-        [&] { return std::make_unique<project::frmgclqd>(app); },
-        [&] { return std::make_unique<project::frmgczy>(app); },
-        [&] { return std::make_unique<project::frmjsq>(app); },
-        [&] { return std::make_unique<project::frmxdglq>(app); },
-        [&] { return std::make_unique<project::frmxmjm>(app); },
-        [&] { return std::make_unique<project::frmxmtj>(app); },
-        [&] { return std::make_unique<project::frmzjbzx>(app); },
-        [&] { return std::make_unique<sheet::frmFlexNote>(app); },
-        [&] { return std::make_unique<sheet::frmbxf>(app); },
-        [&] { return std::make_unique<sheet::frmcrtsfh>(app); },
-        [&] { return std::make_unique<sheet::frmdjcsl>(app); },
-        [&] { return std::make_unique<sheet::frmdygsz>(app); },
-        [&] { return std::make_unique<sheet::frmfenxq>(app); },
-        [&] { return std::make_unique<reports::frmdjchxsh>(app, *reportWindow); },
-        [&] { return std::make_unique<password::PasswordPrompt>(qt); },
-    };
-    auto lookAtShown = [&](ui::Form& form) {
-        SCOPED_TRACE(form.Name());
-        qt.Show(form, false, &main);
-        qtui::FormWindow* window = qt.FindWindow(form);
-        const bool framed = form.Border() != ui::BorderStyle::None;
-        if (window == nullptr || !form.Loaded() ||
-            !WaitUntil([&] { return window->isVisible() && (!framed || window->windowHandle()->frameMargins().top() > 0); })) {
-            findings.offences.insert(form.Name() + ": did not show");
-            return;
+    // 向导管理器, walked step by step as the user walks it: the sample opened, the properties set,
+    // the first heading and item found, the rates set, and on the step of the norm changes the
+    // first candidate found and combined, then the first found and substituted.
+    OpenByRoute("frmxdglq", Menu("文件(&F)/向导管理器"), findings, [&](qtui::FormWindow* wizard) {
+        auto& form = static_cast<project::frmxdglq&>(*wizard->Form());
+        ASSERT_NO_FATAL_FAILURE(ClickOption(wizard, form.Option5));  // 打开造价文件
+        qftest::AnswerFileDialog(qftest::SampleProject(folder, "示例预算.ggy"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "确定"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled() && QApplication::activeModalWidget() == wizard; }));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        OpenByRoute("frmgczy", Button(wizard, "设置"), findings);
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "找项号"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "找项目"));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled(); }));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        OpenByRoute("frmfljs", Button(wizard, "设置"), findings);
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一个"));  // 定额组合 is the option it starts with
+        OpenByRoute("frmdezh", Button(wizard, "组合"), findings);
+        ASSERT_NO_FATAL_FAILURE(ClickOption(wizard, form.Option11));  // 定额抽换
+        ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一个"));
+        OpenByRoute("frmdechh", Button(wizard, "抽换"), findings);
+    });
+    OpenByRoute("frmszkl", Menu("文件(&F)/设置密码"), findings);
+    // 工程报表, and from it 预览.
+    OpenByRoute("frmdywj", Menu("工程(&P)/工程报表"), findings,
+                [&](qtui::FormWindow* report) { OpenByRoute("frmdyyl", Button(report, "预览"), findings); });
+    OpenByRoute("frmbjjd", Menu("编辑(&E)/编辑文本", kHeading), findings);
+    OpenByRoute("frmcrtsfh", Menu("编辑(&E)/插入特殊符号", kNorm), findings);
+    OpenByRoute("frmsrkl", Menu("编辑(&E)/插入多行", kNorm), findings);
+    OpenByRoute("frmgczy", Menu("工程(&P)/工程属性"), findings);
+    OpenByRoute("frmxmjm", Menu("工程(&P)/添加项目", kHeading), findings);
+    OpenByRoute("frmgcxm", Menu("工程(&P)/添加细目", kItem), findings);
+    OpenByRoute("frmxmtj", Menu("工程(&P)/添加项目节", kHeading), findings);
+    // 预算单价, and from it the material price calculation, the self-collected materials, the road
+    // fees and, by a double-click on a resource, its price sources.
+    OpenByRoute("frmysdj", Menu("工程(&P)/预算单价"), findings, [&](qtui::FormWindow* prices) {
+        OpenByRoute("frmcldjjs", Button(prices, "单价计算"), findings);
+        OpenByRoute("frmzczl", Button(prices, "自采材料"), findings);
+        OpenByRoute("frmylccsy", Button(prices, "养路车船"), findings);
+        auto& form = static_cast<prices::frmysdj&>(*prices->Form());
+        OpenByRoute("frmfcxm", [&] { DoubleClickCell(prices, form.VSFlexGrid1, 1, 1); }, findings);
+    });
+    OpenByRoute("frmbcde", Menu("定额(&L)/补充定额"), findings);
+    OpenByRoute("frmdkdemk", Menu("定额(&L)/定额模块", kItem), findings);
+    OpenByRoute("frmbjdemk", Menu("定额(&L)/编辑模块"), findings);
+    // 定额调整, and from it the norm number picker and, by a double-click on a machine of the
+    // norm's quantities, its composition.
+    OpenByRoute("frmdetz", Menu("定额(&L)/定额调整", kNorm), findings, [&](qtui::FormWindow* adjustment) {
+        OpenByRoute("frmdehm", Button(adjustment, "定额号"), findings);
+        auto& form = static_cast<norms::frmdetz&>(*adjustment->Form());
+        int composed = 0;
+        for (int r = 1; r < form.VSFlexGrid1.Rows() && composed == 0; ++r) {
+            const int code = std::atoi(form.VSFlexGrid1.Text(r, 0).c_str());
+            const int test = code >= 1000 ? code % 1000 : code;
+            if (test > 400 && test < 998) composed = r;
         }
-        LookAtEveryTab(*window, findings);
-        SaveScreen((form.Name() + "_screen.png").c_str());
-        if (form.Loaded() && !form.UnloadForm()) form.Hide();
-        Settle(20);
-    };
-    for (ui::Form* form : std::initializer_list<ui::Form*>{unitPrices.get(), feeRates.get(), reportWindow.get()})
-        lookAtShown(*form);
-    for (const Make& make : windows) {
-        std::unique_ptr<ui::Form> form = make();
-        lookAtShown(*form);
+        ASSERT_GT(composed, 0) << "no machine in the norm's quantities";
+        OpenByRoute("frmphbzc", [&] { DoubleClickCell(adjustment, form.VSFlexGrid1, composed, 1); }, findings);
+    });
+    OpenByRoute("frmdesbffy", Menu("定额(&L)/其它费用设置", kOtherCost), findings);
+    OpenByRoute("frmqtfy", DoubleClickRow(kOtherCost), findings);
+    // 费率计算, and from it the rate properties, the rate settings, the explanation and the haul
+    // distances.
+    OpenByRoute("frmfljs", Menu("取费(&M)/费率计算"), findings, [&](qtui::FormWindow* rates) {
+        OpenByRoute("frmszfl", Button(rates, "设置费率属性"), findings);
+        OpenByRoute("frmflszj", Button(rates, "费率设置"), findings);
+        OpenByRoute("frmsuom", Button(rates, "说明"), findings);
+        OpenByRoute("frmzfszyj", Button(rates, "设置"), findings);
+    });
+    // 分项取费, and from its list the classes of works.
+    OpenByRoute("frmfxqf", Menu("取费(&M)/分项取费", kNorm), findings, [&](qtui::FormWindow* classes) {
+        auto& form = static_cast<fees::frmfxqf&>(*classes->Form());
+        OpenByRoute("frmgclbhf", [&] { ClickListEntry(classes, form.List1, fees::kClassDefinitionsItem); }, findings);
+    });
+    OpenByRoute("frmjsq", Menu("工具(&T)/计算器", kNorm), findings);
+    OpenByRoute("frmbglsx", Menu("工具(&T)/表格列设置/表格列属性"), findings);
+    OpenByRoute("frmcdjsxx", Menu("工具(&T)/计算信息(&D)"), findings);
+    OpenByRoute("frmzdyjss", Menu("工具(&T)/自定义计算式"), findings);
+    OpenByRoute("frmcolor", Menu("工具(&T)/选项(&O)..."), findings);
+    OpenByRoute("frmAbout", Menu("帮助(&H)/关于本程序"), findings);
+    OpenByRoute("frmdygsz", Popup("单元格属性", kNorm), findings);
+    OpenByRoute("frmfenxq", Popup("分析器", kNorm), findings);
+    OpenByRoute("frmdkxmmk", Take(qfroadqt::Route::TaskPane, "功能窗/其他设置/打开项目模块"), findings);
+    // A note put on a cell by 插入批注 shows when the pointer comes onto the cell.
+    {
+        ASSERT_NO_FATAL_FAILURE(Popup("插入批注", kNorm)());
+        Settle(100);
+        OpenByRoute("frmFlexNote", [&] {
+            const QPoint cell = NameCell(RowNamed(kNorm));
+            QTest::mouseMove(SheetBody()->viewport(), cell + QPoint(0, 60));
+            Settle(50);
+            QTest::mouseMove(SheetBody()->viewport(), cell);
+        }, findings);
     }
+    ShowWithoutRoute(findings);
     findings.Report("qfroad");
 }
 
+TEST_F(QfroadWindows, EveryWindowOfTheSampleBillWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start("示例清单.gqf", true));
+    Findings findings("qfroad_bill");
+    AnswerEveryBox answers;
+    ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
+    OpenByRoute("frmzjtz", Menu("工具(&T)/总价调整"), findings);
+    OpenByRoute("frmgclqd", Menu("工程(&P)/添加清单", "路基挖方"), findings);
+    OpenByRoute("frmbxf", Menu("定额(&L)/其它费用设置", "按合同条款规定，提供建筑工程一切险"), findings);
+    OpenByRoute("frmdjcsl", DoubleClickRow("竣工文件"), findings);  // a row of unit price × quantity
+    // 工程报表 on 附01, and on its data tab 单价×系数.
+    OpenByRoute("frmdywj", Menu("工程(&P)/工程报表"), findings, [&](qtui::FormWindow* report) {
+        auto& form = static_cast<reports::frmdywj&>(*report->Form());
+        ASSERT_NO_FATAL_FAILURE(ChooseEntry(report, form.Combo11, "附01  工程量清单"));
+        Settle(200);
+        OpenByRoute("frmdjchxsh", Button(report, "单价×系数"), findings);
+    });
+    findings.Report("qfroad_bill");
+}
+
+// New projects: 增加标准项 on the empty 第一部分 of a new budget, and in a new project proposal
+// the indicators of the other works rate from 费率计算's ….
+TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
+    ASSERT_NO_FATAL_FAILURE(Start("示例预算.ggy", true));
+    Findings findings("qfroad_new");
+    AnswerEveryBox answers;
+    ASSERT_NO_FATAL_FAILURE(Menu("文件(&F)/新建/新建预算项目")());
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }));
+    Settle(200);
+    OpenByRoute("frmzjbzx", [&] {
+        QTest::mouseClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(1));
+        QCoreApplication::processEvents();
+        std::string problem;
+        ClickMenuPath(QStringLiteral("工具(&T)/增加标准项"), problem);
+        EXPECT_EQ(problem, "");
+    }, findings);
+    ASSERT_NO_FATAL_FAILURE(Menu("文件(&F)/新建/新建项目建议书")());
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectKind == core::ProjectProposal; }));
+    Settle(200);
+    OpenByRoute("frmfljs", Menu("取费(&M)/费率计算"), findings, [&](qtui::FormWindow* rates) {
+        OpenByRoute("frmqtgcfl", Button(rates, "…"), findings);  // 其他工程指标
+    });
+    findings.Report("qfroad_new");
+}
+
 // ---- qffee ----
+
+// The sample bill as qfroad writes it once 设置密码 has given it a password: the header's password
+// field (blank in the sample) filled.
+void WriteProtectedBill(const fs::path& to) {
+    const char* programDir = std::getenv("QF_PROGRAM_DIR");
+    ASSERT_NE(programDir, nullptr);
+    std::ifstream in(fs::path(programDir) / "示例文件夹" / "示例清单.gqf", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t blank = bytes.find("|  |");
+    ASSERT_TRUE(blank != std::string::npos && blank < bytes.find('\n')) << "no blank password in the sample's header";
+    bytes.replace(blank, 4, "|12|");
+    std::ofstream(to, std::ios::binary) << bytes;
+}
 
 class QffeeWindows : public ::testing::Test {
 protected:
@@ -405,6 +589,11 @@ TEST_F(QffeeWindows, EveryWindowWhole) {
             "frmdyyl", [&] { QTest::mouseClick(qftest::ButtonNamed(report, QStringLiteral("预览")), Qt::LeftButton); },
             findings);
     });
+    // 打开 on a bill of qfroad protected by a password: the password is asked before it is read.
+    const fs::path bill = folder / "有密码的清单.gqf";
+    ASSERT_NO_FATAL_FAILURE(WriteProtectedBill(bill));
+    qftest::AnswerFileDialog(bill);
+    OpenByRoute("frmPassword", Choose(qt, main, main.mnuFileOpen), findings);
     findings.Report("qffee");
 }
 

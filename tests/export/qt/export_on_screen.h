@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,6 +72,46 @@ public:
           desktop_("XDG_CURRENT_DESKTOP", ""), temp_("TMPDIR", temp.string()) {}
 
 private:
+    ScopedEnv data_, dataDirs_, config_, configDirs_, desktop_, temp_;
+};
+
+// While it lives the desktop's spreadsheet program for .xlsx files is a program of the test's own,
+// known only to the desktop's data and configuration folders in `folder` (a .desktop file and the
+// mimeapps.list default that names it): a script that writes the files it is started with into
+// OpenedList(), one a line, as a spreadsheet program is started with the workbook to show.
+class RecordingSpreadsheetProgram {
+public:
+    RecordingSpreadsheetProgram(const std::filesystem::path& folder, const std::filesystem::path& temp)
+        : folder_(folder), data_("XDG_DATA_HOME", (folder / "data").string()),
+          dataDirs_("XDG_DATA_DIRS", (folder / "data").string()), config_("XDG_CONFIG_HOME", (folder / "config").string()),
+          configDirs_("XDG_CONFIG_DIRS", (folder / "config").string()), desktop_("XDG_CURRENT_DESKTOP", ""),
+          temp_("TMPDIR", temp.string()) {
+        namespace fs = std::filesystem;
+        fs::create_directories(folder / "data" / "applications");
+        fs::create_directories(folder / "config");
+        const fs::path script = folder / "record-opened.sh";
+        Write(script, "#!/bin/sh\nfor f in \"$@\"; do printf '%s\\n' \"$f\" >> '" + OpenedList().string() + "'; done\n");
+        fs::permissions(script, fs::perms::owner_all, fs::perm_options::replace);
+        Write(folder / "data" / "applications" / "qf-test-spreadsheet.desktop",
+              "[Desktop Entry]\nType=Application\nName=Test spreadsheet\nExec=" + script.string() +
+                  " %f\nMimeType=" + kXlsxType + ";\nTerminal=false\n");
+        Write(folder / "config" / "mimeapps.list", std::string("[Default Applications]\n") + kXlsxType + "=qf-test-spreadsheet.desktop\n");
+    }
+
+    std::filesystem::path OpenedList() const { return folder_ / "opened.txt"; }
+    // The files the program was started with, in order.
+    std::vector<std::string> Opened() const {
+        std::vector<std::string> files;
+        std::ifstream in(OpenedList());
+        for (std::string line; std::getline(in, line);) files.push_back(line);
+        return files;
+    }
+
+private:
+    static constexpr const char* kXlsxType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+    static void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+    std::filesystem::path folder_;
     ScopedEnv data_, dataDirs_, config_, configDirs_, desktop_, temp_;
 };
 
@@ -183,6 +224,10 @@ protected:
     // the report window once it shows, and the window closes after it however the script ends.
     void InReportWindow(const std::function<void(QWidget* shown, reports::frmdywj& w)>& script) {
         const NoWorkbookProgram desktop(empty.Path(), tmp.Path());
+        InReportWindowAsItIs(script);
+    }
+    // The same on the desktop as the test has set it.
+    void InReportWindowAsItIs(const std::function<void(QWidget* shown, reports::frmdywj& w)>& script) {
         bool ran = false;
         qftest::WhenShown("frmdywj", [&](qtui::FormWindow* shown) {
             auto* w = static_cast<reports::frmdywj*>(shown->Form());

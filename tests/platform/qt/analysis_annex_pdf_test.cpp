@@ -30,7 +30,7 @@
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "printed_words.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
@@ -38,7 +38,6 @@
 namespace analysis_annex_pdf_test {
 
 using pdfreading::Quoted;
-using pdfreading::Readable;
 using pdfreading::Shell;
 using qftest::Has;
 using qftest::PrintedPage;
@@ -90,9 +89,9 @@ protected:
             EXPECT_EQ(words.size(), layout.size());
             Texts pages;
             for (std::size_t p = 0; p < layout.size(); ++p) {
-                pages.push_back(Readable(Shell("pdftotext -layout -f " + std::to_string(p + 1) + " -l " + std::to_string(p + 1) + " " +
+                pages.push_back(Shell("pdftotext -layout -f " + std::to_string(p + 1) + " -l " + std::to_string(p + 1) + " " +
                                                Quoted(file) + " -")
-                                             .value_or("")));
+                                             .value_or(""));
                 for (const std::string& head : heads) EXPECT_TRUE(Has(pages.back(), pdfreading::Squeezed(head))) << "page " << p + 1 << ": " << head;
                 if (p < words.size()) {
                     const std::vector<PrintedPage> page = {{name + "-" + std::to_string(s) + "." + std::to_string(p + 1), layout[p], words[p]}};

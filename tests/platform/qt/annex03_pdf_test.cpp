@@ -15,7 +15,7 @@
 #include "preview/sheet_renderers.h"
 #include "reports/frmdywj.h"
 
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "report_pdf_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "reports/frmdywj.h"
 #include "ui/grid.h"
 
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "report_pdf_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "reports/report_grid_handover.h"
 #include "ui/grid.h"
 
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
 

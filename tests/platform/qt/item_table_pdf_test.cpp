@@ -20,7 +20,7 @@
 #include "reports/table08.h"
 #include "ui/grid.h"
 
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
 

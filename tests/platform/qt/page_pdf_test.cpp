@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "preview/frmdyyl.h"
 #include "support/app_fixture.h"
@@ -15,7 +17,6 @@
 #include "ui/page_document.h"
 
 #include <QImage>
-#include <QRawFont>
 #include <QString>
 
 #include <algorithm>
@@ -25,13 +26,12 @@
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "qt_test_app.h"
 
 namespace {
 
 using pdfreading::Quoted;
-using pdfreading::Readable;
 using pdfreading::Shell;
 using pdfreading::Squeezed;
 
@@ -70,7 +70,7 @@ protected:
         pdf = output.Path() / (name + ".pdf");
         qftest::QtUi().WritePdf(preview->Document(), pdf);
         Keep();
-        return Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
+        return Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or("");
     }
     // QF_PDF_OUT names a folder to keep the files in, to look at them.
     void Keep() const {
@@ -161,12 +161,12 @@ TEST_F(PagePdfTest, ItemPagePortraitAndATableOverSeveralPages) {
     EXPECT_EQ(InfoField(Info(), "Pages:"), std::to_string(doc.PageCount()));
     for (int page = 1; page <= doc.PageCount(); ++page) {
         SCOPED_TRACE(page);
-        const std::string pageText = Readable(Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+        const std::string pageText = Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
                                          " " + Quoted(pdf) + " -")
-                                         .value_or(""));
+                                         .value_or("");
         EXPECT_NE(pageText.find("表头甲"), std::string::npos);
     }
-    const std::string all = Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
+    const std::string all = Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or("");
     for (int r = 1; r <= 120; ++r) EXPECT_NE(all.find("第" + std::to_string(r) + "行"), std::string::npos) << r;
 }
 
@@ -190,7 +190,7 @@ TEST_F(PagePdfTest, ThePrintWalkThroughTheQtPrinter) {
         SCOPED_TRACE(sheet);
         pdf = output.Path() / ("printed-" + std::to_string(sheet) + ".pdf");
         Keep();
-        const std::string text = Readable(Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or(""));
+        const std::string text = Shell("pdftotext -layout " + Quoted(pdf) + " -").value_or("");
         EXPECT_NE(text.find("建筑安装工程费计算表"), std::string::npos) << text;
         EXPECT_NE(Squeezed(text).find("第" + std::to_string(sheet) + "页共3页"), std::string::npos) << text;
         const int first = qftest::kSlicedRowsPerSheet * (sheet - 1) + 1;
@@ -230,6 +230,50 @@ TEST_F(PagePdfTest, OneSheetToTheSystemsQueue) {
     preview = std::make_unique<preview::frmdyyl>(app, window, renderers);
     preview->LoadForm();
     EXPECT_NO_THROW(qftest::QtUi().PrintDocument(preview->Document(), ui::PrintSettings{}));
+}
+
+// The CJK faces draw an ideograph and its Kangxi radical (工 ⼯, 车 ⻋), a full-width form and
+// its look-alike (／ ∕, ～ 〜) with one glyph: the text layer
+// names each glyph after the character the page drew, so that pdftotext, and a viewer's search and
+// copy, find the words as drawn. A page that drew the radical itself reads as the radical.
+TEST_F(PagePdfTest, TheTextReadsAsTheCharactersDrawn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {"ideographs", {"挖土方", "水泥", "人工", "目录", "石料", "载重汽车", "长门见", "钢筋混凝土", "1～2", "Ｃ２０／３０"}},
+        // Drawn in the radicals' order, the glyphs' names run on: Qt writes them as one range.
+        {"radical-order", {"一丨丶丿乙亅二亠人儿入八冂冖", "冫几凵刀力勹匕匚匸十卜卩厂厶又"}},
+        {"radicals", {"⼯", "⻋"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::PageDocument doc;
+        doc.StartDoc();
+        ui::PageTable& t = doc.StartTable();
+        const int rows = static_cast<int>(c.cells.size());
+        t.SetRows(rows);
+        t.SetCols(3);
+        t.SetColWidth(1, 3, 3000);
+        t.SetFontName(1, 2, rows, 2, "黑体");
+        t.SetBold(1, 3, rows, 3, true);
+        for (int r = 1; r <= rows; ++r)
+            for (int col = 1; col <= 3; ++col) t.SetText(r, col, c.cells[static_cast<std::size_t>(r - 1)]);
+        doc.EndTable();
+        doc.EndDoc();
+        pdf = output.Path() / (std::string(c.name) + ".pdf");
+        qftest::QtUi().WritePdf(doc, pdf);
+        Keep();
+        const std::string text = Shell("pdftotext -raw " + Quoted(pdf) + " -").value_or("");
+        std::istringstream lines(text);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line != "\f") read.push_back(line);
+        std::vector<std::string> drawn;
+        for (const std::string& cell : c.cells) drawn.push_back(cell + " " + cell + " " + cell);
+        EXPECT_EQ(read, drawn) << text;
+    }
 }
 
 TEST_F(PagePdfTest, AFileThatCannotBeWrittenFails) {

@@ -23,7 +23,7 @@
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "printed_words.h"
 #include "qt_test_app.h"
 #include "report_pdf_fixture.h"
@@ -256,9 +256,7 @@ TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
 // title stands one empty line of its own size above the header line, and the header line stands
 // clear of the table's top rule. Read back on the first page of 附10-1 of the sample bill and of
 // table 01 of the sample budget.
-// Off until the renderers count the empty lines in their own page breaks: with them kept, a full
-// sheet of 附28 spills onto a second page the renderer does not know of.
-TEST_F(PrintedCells, DISABLED_AnEmptyLineUnderTheTitleAndUnderTheHeader) {
+TEST_F(PrintedCells, AnEmptyLineUnderTheTitleAndUnderTheHeader) {
     struct Case {
         bool bill;
         const char* title;

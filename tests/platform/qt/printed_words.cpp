@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 
 namespace qftest {
 
 using pdfreading::Quoted;
-using pdfreading::Readable;
 using pdfreading::Shell;
 
 namespace {
@@ -71,7 +70,7 @@ constexpr double kAcross = 10, kUpDown = 0.22;
 double UpDown(const PrintedWord& w) { return kUpDown * (w.bottom - w.top); }
 
 std::string WordLine(const std::string& page, const PrintedWord& w) {
-    return page + ": \"" + Readable(w.text) + "\" [" + std::to_string(int(w.left)) + "," + std::to_string(int(w.right)) + "]x[" +
+    return page + ": \"" + w.text + "\" [" + std::to_string(int(w.left)) + "," + std::to_string(int(w.right)) + "]x[" +
            std::to_string(int(w.top)) + "," + std::to_string(int(w.bottom)) + "]";
 }
 

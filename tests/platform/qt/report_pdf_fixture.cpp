@@ -16,14 +16,17 @@
 #include "reports/report_grid_handover.h"
 #include "ui/page_document.h"
 
+#include <QString>
+
+#include <algorithm>
+
 #include "platform/qt/ui_services.h"
-#include "pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "qt_test_app.h"
 
 namespace qftest {
 
 using pdfreading::Quoted;
-using pdfreading::Readable;
 using pdfreading::Shell;
 using pdfreading::Squeezed;
 
@@ -152,8 +155,15 @@ Texts ReportPdfFixture::PrintedPages(const std::string& name, int sheets,
     EXPECT_EQ(pages, count) << name;
     Texts texts;
     for (int p = 1; p <= pages; ++p)
-        texts.push_back(Readable(
-            Shell("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " " + Quoted(pdf) + " -").value_or("")));
+        texts.push_back(
+            Shell("pdftotext -layout -f " + std::to_string(p) + " -l " + std::to_string(p) + " " + Quoted(pdf) + " -").value_or(""));
+    // The pages read as drawn: none of the radicals the CJK faces draw their ideographs with.
+    for (std::size_t p = 0; p < texts.size(); ++p) {
+        const QString page = QString::fromStdString(texts[p]);
+        const auto radical = std::find_if(page.begin(), page.end(), [](QChar c) { return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF; });
+        EXPECT_EQ(radical, page.end()) << name << " page " << p + 1 << " reads the radical " << QString(*radical).toStdString() << "\n"
+                                       << texts[p];
+    }
     EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
     return texts;
 }

@@ -3,39 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "support/pdf_reading.h"
+
 namespace qftest {
 
-namespace {
-
-std::optional<std::string> Output(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
-    if (!pipe) return std::nullopt;
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-    if (pclose(pipe.release()) != 0) return std::nullopt;
-    return out;
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    std::string q = "'";
-    for (char c : path.string()) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-}  // namespace
+using pdfreading::Quoted;
 
 PrintedPdf ReadPrintedPdf(const std::filesystem::path& pdf) {
     PrintedPdf read;
-    const std::optional<std::string> info = Output("pdfinfo -f 1 -l 100000 " + Quoted(pdf));
-    const std::optional<std::string> text = Output("pdftotext -raw " + Quoted(pdf) + " -");
+    const std::optional<std::string> info = pdfreading::Shell("pdfinfo -f 1 -l 100000 " + Quoted(pdf));
+    const std::optional<std::string> text = pdfreading::Shell("pdftotext -raw " + Quoted(pdf) + " -");
     if (!info || !text) {
         ADD_FAILURE() << "poppler cannot read " << pdf;
         return read;

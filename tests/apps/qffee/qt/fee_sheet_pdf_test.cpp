@@ -14,7 +14,7 @@
 #include "apps/qffee/frmdywj.h"
 #include "apps/qffee/frmdyyl.h"
 #include "platform/qt/page_painter.h"
-#include "platform/qt/pdf_reading.h"
+#include "support/pdf_reading.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 #include "ui/page_document.h"
@@ -22,7 +22,6 @@
 namespace fee_sheet_pdf_test {
 
 using pdfreading::Quoted;
-using pdfreading::Readable;
 using pdfreading::Shell;
 using pdfreading::Squeezed;
 
@@ -61,9 +60,9 @@ protected:
                 const std::size_t at = info.find("Pages:");
                 const int count = at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
                 for (int k = 1; k <= count; ++k)
-                    pages.push_back(Squeezed(Readable(Shell("pdftotext -layout -f " + std::to_string(k) + " -l " +
+                    pages.push_back(Squeezed(Shell("pdftotext -layout -f " + std::to_string(k) + " -l " +
                                                             std::to_string(k) + " " + Quoted(pdf) + " -")
-                                                          .value_or(""))));
+                                                          .value_or("")));
                 preview.UserClose();
             });
             w.Command3.UserClicked();

@@ -8,7 +8,7 @@
 
 #include "bench_support.h"
 #include "core/project_file.h"
-#include "main_window_on_screen.h"
+#include "support/qt/qfroad_routes.h"
 
 namespace large_sheet_screen_test {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "main_window_on_screen.h"
+#include "support/qt/qfroad_routes.h"
 #include "norms/frmgcxm.h"
 #include "platform/qt/binding.h"
 

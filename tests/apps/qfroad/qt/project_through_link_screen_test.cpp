@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/text_file.h"
-#include "main_window_on_screen.h"
+#include "support/qt/qfroad_routes.h"
 #include "support/temp_folder.h"
 
 namespace project_through_link_screen_test {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_on_screen.h"
+#include "support/qt/qfroad_routes.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

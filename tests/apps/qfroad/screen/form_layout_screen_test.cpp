@@ -8,6 +8,7 @@
 #include <iostream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,32 +76,23 @@
 #include "sheet/frmdjcsl.h"
 #include "sheet/frmdygsz.h"
 #include "sheet/frmfenxq.h"
+#include "support/qt/caption_fit.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/tab_control.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDialog>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
 namespace form_layout_screen_test {
 
-// Places and sizes in twips land on whole pixels: one pixel either way is the rounding of the design,
-// not a fault of it (the edge pixel of a comma's or a bracket's tail, buttons set side by side that
-// share their edge).
-constexpr int kRounding = 1;
+using qftest::kRounding;
 
 // Buttons that share one place by design, as the window and its two buttons' names.
 struct SharedPlace {
@@ -119,63 +111,6 @@ bool SharePlaceByDesign(const ui::Form& form, const ui::Control& a, const ui::Co
             return true;
     }
     return false;
-}
-
-// What the user sees of a text: where its ink lies inside its control, in the control's pixels.
-struct Drawn {
-    QRect ink;    // the text's ink
-    QRect space;  // where the control lets it be drawn
-};
-
-QString WithoutMnemonics(QString text) {
-    // "&&" shows one "&"; a single "&" only underlines the next letter.
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
-// A label breaks its caption at its width and draws it from the top of its inside: the rows of text
-// as laid out, down to the ink of the last row's characters.
-Drawn LabelText(const QLabel& label) {
-    const QFontMetrics metrics(label.font());
-    const QRect inside = label.contentsRect();
-    const int flags = static_cast<int>(label.alignment()) | Qt::TextWordWrap;
-    const QRect laid = metrics.boundingRect(QRect(inside.left(), inside.top(), inside.width(), 100000), flags,
-                                            label.text());
-    const QRect glyphs = metrics.tightBoundingRect(label.text());
-    QRect ink = laid;
-    ink.setBottom(laid.bottom() - metrics.height() + metrics.ascent() + glyphs.bottom() + 1);
-    return {ink, label.rect()};
-}
-
-// A button, check box or option draws its caption on one line, centred in height, in the part of
-// the control its style leaves for text (inside a button's bevel, right of a box's indicator).
-Drawn ButtonText(const QAbstractButton& button) {
-    const QFontMetrics metrics(button.font());
-    const QString text = WithoutMnemonics(button.text());
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    option.icon = button.icon();
-    option.iconSize = button.iconSize();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(&button) != nullptr) element = QStyle::SE_CheckBoxContents;
-    if (qobject_cast<const QRadioButton*>(&button) != nullptr) element = QStyle::SE_RadioButtonContents;
-    QRect space = button.style()->subElementRect(element, &option, &button);
-    if (!button.icon().isNull() && element == QStyle::SE_PushButtonContents) {
-        space.setLeft(space.left() + button.iconSize().width() + 4);
-    }
-    const int width = metrics.horizontalAdvance(text);
-    const int lineTop = space.top() + (space.height() - metrics.height()) / 2;
-    const QRect glyphs = metrics.tightBoundingRect(text);
-    const int left = element == QStyle::SE_PushButtonContents ? space.left() + (space.width() - width) / 2 : space.left();
-    QRect ink(left, lineTop + metrics.ascent() + glyphs.top(), width, glyphs.height());
-    // Up and down the text may use the whole control: a button's bevel is no wider than the space
-    // between its text and its edge.
-    space.setTop(0);
-    space.setBottom(button.height() - 1);
-    return {ink, space};
 }
 
 std::string Size(const QSize& size) {
@@ -216,28 +151,14 @@ void LookAt(qtui::FormWindow& window, ui::Form& form, const std::string& where, 
         if (!widget->isVisible()) continue;
         const QRect rect(widget->mapTo(window.Client(), QPoint(0, 0)), widget->size());
         shown.push_back({control, widget, rect});
-        Drawn drawn;
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            text = label->text();
-            if (!text.trimmed().isEmpty()) drawn = LabelText(*label);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            text = WithoutMnemonics(button->text());
-            if (!text.trimmed().isEmpty()) drawn = ButtonText(*button);
-            if (qobject_cast<QPushButton*>(widget) != nullptr && widget->isEnabled())
-                buttons.push_back({control, widget, rect});
-        }
-        if (text.trimmed().isEmpty() || drawn.ink.isNull()) continue;
-        const bool wide = drawn.ink.left() < drawn.space.left() - kRounding ||
-                          drawn.ink.right() > drawn.space.right() + kRounding;
-        const bool tall = drawn.ink.top() < drawn.space.top() - kRounding ||
-                          drawn.ink.bottom() > drawn.space.bottom() + kRounding;
-        if (!wide && !tall) continue;
+        if (qobject_cast<QPushButton*>(widget) != nullptr && widget->isEnabled()) buttons.push_back({control, widget, rect});
+        const std::optional<qftest::CaptionMisfit> misfit = qftest::CaptionMisfitOf(widget);
+        if (!misfit) continue;
         std::ostringstream fault;
-        fault << form.Name() << where << " " << Name(*control) << " \"" << text.toStdString() << "\": text "
-              << Size(drawn.ink.size()) << (wide ? " wider" : "") << (wide && tall ? " and" : "")
-              << (tall ? " taller" : "") << " than its control " << Size(widget->size()) << " (room "
-              << Size(drawn.space.size()) << ")";
+        fault << form.Name() << where << " " << Name(*control) << " \"" << misfit->text.toStdString() << "\": text "
+              << Size(misfit->drawn.ink.size()) << (misfit->wide ? " wider" : "") << (misfit->wide && misfit->tall ? " and" : "")
+              << (misfit->tall ? " taller" : "") << " than its control " << Size(widget->size()) << " (room "
+              << Size(misfit->drawn.room.size()) << ")";
         faults.insert(fault.str());
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -59,7 +59,14 @@ TEST(WindowUnderAWindowManager, ComesBackWhereTheUserLeftIt) {
         ASSERT_TRUE(qftest::WaitUntil([&] { return window->windowHandle()->frameMargins().top() > 0; }))
             << "no window manager framed the window";
         if (start == 0) {
-            // The user drags the frame to 50, 40 and its corner to 1000 × 700.
+            // The user drags the frame to 50, 40 and its corner to 1000 × 700, once the window
+            // stands where the start put it (on a loaded machine the binding's second placement,
+            // with the real frame, can otherwise arrive after the drag and undo it).
+            const QRect restored(stored.left / 15, stored.top / 15, stored.width / 15, stored.height / 15);
+            EXPECT_TRUE(qftest::WaitUntil([&] { return window->frameGeometry() == restored; }))
+                << "the start did not restore the frame: " << window->frameGeometry().x() << ","
+                << window->frameGeometry().y() << " " << window->frameGeometry().width() << "×"
+                << window->frameGeometry().height();
             qftest::Settle(300);
             window->setGeometry(kLeftByTheUser.marginsRemoved(window->windowHandle()->frameMargins()));
         }

@@ -1,4 +1,4 @@
-// tests/apps/qfroad/qt/main_window_on_screen.h — the program bound as main() binds it on the
+// support/qt/qfroad_routes.h — qfroad bound as main() binds it on the
 // desktop, a sample project open and the main window shown, and the routes an estimator takes
 // through its real widgets: a sheet row clicked, a menu opened on the menu bar and its entry
 // clicked, the sheet's right-click menu, a toolbar key or the drop-down of one, a shortcut typed
@@ -70,13 +70,15 @@ protected:
 
     // The program started as main() starts it on the sample project named on its command line:
     // the main window's load builds the task pane, the file tree and the layout and opens the file.
-    void Start(const char* file) {
+    // Placed at the screen's corner, or maximised as a first start on a small screen shows it.
+    void Start(const char* file, bool maximised = false) {
         qfroad::BindProgram(app, tables);
         main.CommandLine = base::NativePath(qftest::SampleProject(folder, file));
         main.ConnectStartup();
         main.UnloadOtherWindows = [] {};
         main.EndProgram = [] {};
         PlaceMain(15000, 10000);
+        if (maximised) main.SetState(ui::WindowState::Maximized);
         qt.Show(main);
         ASSERT_TRUE(WaitUntil([&] {
             return main.StartupComplete == 1 && QApplication::activeWindow() == qt.FindWindow(main);

@@ -1,4 +1,4 @@
-// What a user sees of a shown window under a window manager, looked at control by control: every
+// support/qt/whole_window.h — what a user sees of a shown window under a window manager, looked at control by control: every
 // visible control wholly inside its window's client area and inside its container (frame, tab page,
 // picture box), no two visible controls of one container on each other, every caption and every
 // drop-down entry whole, the window's caption and its status bar on the screen. Each offence is

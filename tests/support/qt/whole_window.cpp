@@ -1,4 +1,4 @@
-#include "whole_window.h"
+#include "support/qt/whole_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,26 +12,22 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
-#include "platform/qt/qt_convert.h"
+#include "support/qt/caption_fit.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
 namespace qftest {
 
 namespace {
-
-// Places in twips land on whole pixels: one pixel either way is the design's rounding (buttons set
-// side by side share their edge pixel).
-constexpr int kRounding = 1;
 
 // Controls that share a place by design: the main window's two task-pane grips look alike and both
 // toggle the pane. The 费用 and 说明 boxes of frmsuom, and the 标段 list and the text boxes of
@@ -80,68 +76,16 @@ bool Inside(const QRect& inner, const QRect& outer) {
            inner.right() <= outer.right() + kRounding && inner.bottom() <= outer.bottom() + kRounding;
 }
 
-QString WithoutMnemonics(QString text) {
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
-// Where a caption's ink lies inside its control, and where the control lets it be drawn.
-struct Drawn {
-    QRect ink;
-    QRect space;
-};
-
-Drawn LabelText(const QLabel& label) {
-    const QFontMetrics metrics(label.font());
-    const QRect inside = label.contentsRect();
-    const int flags = static_cast<int>(label.alignment()) | Qt::TextWordWrap;
-    const QRect laid =
-        metrics.boundingRect(QRect(inside.left(), inside.top(), inside.width(), 100000), flags, label.text());
-    const QRect glyphs = metrics.tightBoundingRect(label.text());
-    QRect ink = laid;
-    ink.setBottom(laid.bottom() - metrics.height() + metrics.ascent() + glyphs.bottom() + 1);
-    return {ink, label.rect()};
-}
-
-Drawn ButtonText(const QAbstractButton& button) {
-    const QFontMetrics metrics(button.font());
-    const QString text = WithoutMnemonics(button.text());
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    option.text = button.text();
-    option.icon = button.icon();
-    option.iconSize = button.iconSize();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(&button) != nullptr) element = QStyle::SE_CheckBoxContents;
-    if (qobject_cast<const QRadioButton*>(&button) != nullptr) element = QStyle::SE_RadioButtonContents;
-    QRect space = button.style()->subElementRect(element, &option, &button);
-    if (!button.icon().isNull() && element == QStyle::SE_PushButtonContents)
-        space.setLeft(space.left() + button.iconSize().width() + 4);
-    const int width = metrics.horizontalAdvance(text);
-    const int lineTop = space.top() + (space.height() - metrics.height()) / 2;
-    const QRect glyphs = metrics.tightBoundingRect(text);
-    const int left = element == QStyle::SE_PushButtonContents ? space.left() + (space.width() - width) / 2 : space.left();
-    space.setTop(0);
-    space.setBottom(button.height() - 1);
-    return {QRect(left, lineTop + metrics.ascent() + glyphs.top(), width, glyphs.height()), space};
-}
-
 void LookAtCaption(const std::string& who, QWidget* widget, std::set<std::string>& offences) {
-    Drawn drawn;
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        text = label->text();
-        if (!text.trimmed().isEmpty()) drawn = LabelText(*label);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        text = WithoutMnemonics(button->text());
-        if (!text.trimmed().isEmpty()) drawn = ButtonText(*button);
-    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-        text = frame->title();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        const QString text = frame->title();
         const int width = frame->fontMetrics().horizontalAdvance(WithoutMnemonics(text));
-        if (!text.trimmed().isEmpty()) drawn = {QRect(8, 0, width, 1), frame->rect()};
-    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        if (text.trimmed().isEmpty() || Inside(QRect(8, 0, width, 1), frame->rect())) return;
+        offences.insert(who + " \"" + text.toStdString() + "\": text " + Rect(QRect(8, 0, width, 1)) +
+                        " wider than its room " + Rect(frame->rect()));
+        return;
+    }
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
         // Every entry of the drop-down list, in the list as it opens: at least as wide as the box.
         const QFontMetrics metrics(box->view()->font());
         const int room = std::max(box->width(), box->view()->minimumWidth()) - 8 -
@@ -154,12 +98,11 @@ void LookAtCaption(const std::string& who, QWidget* widget, std::set<std::string
         }
         return;
     }
-    if (text.trimmed().isEmpty() || drawn.ink.isNull()) return;
-    const bool wide = drawn.ink.left() < drawn.space.left() - kRounding || drawn.ink.right() > drawn.space.right() + kRounding;
-    const bool tall = drawn.ink.top() < drawn.space.top() - kRounding || drawn.ink.bottom() > drawn.space.bottom() + kRounding;
-    if (!wide && !tall) return;
-    offences.insert(who + " \"" + text.toStdString() + "\": text " + Rect(drawn.ink) + (wide ? " wider" : "") +
-                    (wide && tall ? " and" : "") + (tall ? " taller" : "") + " than its room " + Rect(drawn.space));
+    const std::optional<CaptionMisfit> misfit = CaptionMisfitOf(widget);
+    if (!misfit) return;
+    offences.insert(who + " \"" + misfit->text.toStdString() + "\": text " + Rect(misfit->drawn.ink) +
+                    (misfit->wide ? " wider" : "") + (misfit->wide && misfit->tall ? " and" : "") +
+                    (misfit->tall ? " taller" : "") + " than its room " + Rect(misfit->drawn.room));
 }
 
 // Whether a lies on b as the design means it to: a tab strip under the controls of its pages, a

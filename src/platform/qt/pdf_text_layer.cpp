@@ -1,0 +1,331 @@
+#include "platform/qt/pdf_text_layer.h"
+
+#include <QList>
+#include <QRawFont>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qtui {
+
+namespace {
+
+bool Surrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// The face's glyph of every character of the Basic Multilingual Plane (0: none).
+std::vector<quint32> GlyphsOf(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    std::vector<QChar> all;
+    all.reserve(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c) all.push_back(Surrogate(c) ? QChar(u' ') : QChar(static_cast<char16_t>(c)));
+    std::vector<quint32> glyphs(all.size(), 0);
+    int count = static_cast<int>(glyphs.size());
+    if (!raw.isValid() || !raw.glyphIndexesForChars(all.data(), static_cast<int>(all.size()), glyphs.data(), &count))
+        return std::vector<quint32>(0x10000, 0);
+    for (char32_t c = 0xD800; c <= 0xDFFF; ++c) glyphs[c] = 0;
+    return glyphs;
+}
+
+// What Qt's PDF output names each glyph of the face by: the lowest character mapped to it. Kept per
+// face, as every file of a session draws with the same few.
+struct FaceNames {
+    std::vector<quint32> glyphs;
+    std::map<quint32, char16_t> lowest;
+};
+
+const FaceNames& NamesOf(const QString& key, const QFont& font) {
+    static std::map<QString, FaceNames> known;
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    FaceNames names;
+    names.glyphs = GlyphsOf(font);
+    for (char32_t c = 1; c < 0x10000; ++c)
+        if (names.glyphs[c] != 0) names.lowest.emplace(names.glyphs[c], static_cast<char16_t>(c));
+    return known.emplace(key, std::move(names)).first->second;
+}
+
+QString FaceKey(const QFont& font) {
+    return font.family() + u'|' + QString::number(font.weight()) + u'|' + QString::number(static_cast<int>(font.style()));
+}
+
+// ---- the file ----
+
+std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<long> NumberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = text.find(key, from);
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t start = at + key.size();
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\n' || text[start] == '\r')) ++start;
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data() + start) return std::nullopt;
+    return value;
+}
+
+// The offsets of the objects in the file's cross-reference table (the one classic table Qt
+// writes), by object number.
+std::map<long, long> ObjectOffsets(const std::string& file, long xref) {
+    std::map<long, long> offsets;
+    std::istringstream table(file.substr(static_cast<std::size_t>(xref)));
+    std::string word;
+    if (!(table >> word) || word != "xref") return offsets;
+    long first = 0, count = 0;
+    while (table >> first >> count) {
+        for (long i = 0; i < count; ++i) {
+            long offset = 0, generation = 0;
+            std::string kind;
+            if (!(table >> offset >> generation >> kind)) return offsets;
+            if (kind == "n" && generation == 0) offsets[first + i] = offset;
+        }
+    }
+    return offsets;
+}
+
+// A character map as code → the UTF-16 units of its text.
+using CharacterMap = std::map<unsigned, std::u16string>;
+
+std::optional<unsigned> HexNumber(const std::string& hex) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+    if (error != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::u16string> HexText(const std::string& hex) {
+    if (hex.empty() || hex.size() % 4 != 0) return std::nullopt;
+    std::u16string text;
+    for (std::size_t i = 0; i < hex.size(); i += 4) {
+        const std::optional<unsigned> unit = HexNumber(hex.substr(i, 4));
+        if (!unit) return std::nullopt;
+        text.push_back(static_cast<char16_t>(*unit));
+    }
+    return text;
+}
+
+// The bfchar and bfrange entries of the map's program; nullopt for a form not read here.
+std::optional<CharacterMap> ParseCharacterMap(const std::string& program) {
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < program.size();) {
+        const char c = program[i];
+        if (c == '<' || c == '>' || c == '[' || c == ']') {
+            if (c == '<') {
+                const std::size_t end = program.find('>', i);
+                if (end == std::string::npos) return std::nullopt;
+                tokens.push_back(program.substr(i, end + 1 - i));
+                i = end + 1;
+            } else {
+                tokens.emplace_back(1, c);
+                ++i;
+            }
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else {
+            std::size_t end = i;
+            while (end < program.size() && !std::isspace(static_cast<unsigned char>(program[end])) &&
+                   std::string("<>[]").find(program[end]) == std::string::npos)
+                ++end;
+            tokens.push_back(program.substr(i, end - i));
+            i = end;
+        }
+    }
+    const auto hex = [&](std::size_t i) -> std::optional<std::string> {
+        if (i >= tokens.size() || tokens[i].size() < 2 || tokens[i].front() != '<') return std::nullopt;
+        return tokens[i].substr(1, tokens[i].size() - 2);
+    };
+    CharacterMap map;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] == "beginbfchar") {
+            for (++i; i < tokens.size() && tokens[i] != "endbfchar"; i += 2) {
+                const auto code = hex(i), text = hex(i + 1);
+                if (!code || !text) return std::nullopt;
+                const auto number = HexNumber(*code);
+                const auto units = HexText(*text);
+                if (!number || !units) return std::nullopt;
+                map[*number] = *units;
+            }
+        } else if (tokens[i] == "beginbfrange") {
+            for (++i; i < tokens.size() && tokens[i] != "endbfrange";) {
+                const auto low = hex(i), high = hex(i + 1);
+                if (!low || !high) return std::nullopt;
+                const auto from = HexNumber(*low), to = HexNumber(*high);
+                if (!from || !to || *to < *from) return std::nullopt;
+                i += 2;
+                if (i < tokens.size() && tokens[i] == "[") {
+                    unsigned code = *from;
+                    for (++i; i < tokens.size() && tokens[i] != "]"; ++i, ++code) {
+                        const auto text = hex(i);
+                        const auto units = text ? HexText(*text) : std::nullopt;
+                        if (!units) return std::nullopt;
+                        map[code] = *units;
+                    }
+                    ++i;
+                } else {
+                    const auto text = hex(i);
+                    auto units = text ? HexText(*text) : std::nullopt;
+                    if (!units) return std::nullopt;
+                    for (unsigned code = *from; code <= *to; ++code) {
+                        map[code] = *units;
+                        ++units->back();
+                    }
+                    ++i;
+                }
+            }
+        }
+    }
+    return map;
+}
+
+std::string Hex(unsigned value) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%04X", value & 0xFFFF);
+    return buffer;
+}
+
+// The map's entries as bfchar blocks (at most 100 entries a block, as the format allows).
+std::string EntriesOf(const CharacterMap& map) {
+    std::string out;
+    auto at = map.begin();
+    while (at != map.end()) {
+        const std::size_t block = std::min<std::size_t>(100, static_cast<std::size_t>(std::distance(at, map.end())));
+        out += std::to_string(block) + " beginbfchar\n";
+        for (std::size_t i = 0; i < block; ++i, ++at) {
+            out += "<" + Hex(at->first) + "> <";
+            for (char16_t unit : at->second) out += Hex(unit);
+            out += ">\n";
+        }
+        out += "endbfchar\n";
+    }
+    return out;
+}
+
+// The map's program with each single character renamed; nullopt when none is.
+std::optional<std::string> RenamedProgram(const std::string& program, const std::map<char16_t, char16_t>& renamed) {
+    const std::size_t begin = program.find("endcodespacerange");
+    const std::size_t end = program.find("endcmap");
+    if (begin == std::string::npos || end == std::string::npos || end < begin) return std::nullopt;
+    const std::size_t entries = begin + std::string("endcodespacerange").size();
+    std::optional<CharacterMap> map = ParseCharacterMap(program.substr(entries, end - entries));
+    if (!map) return std::nullopt;
+    bool changed = false;
+    for (auto& [code, text] : *map) {
+        if (text.size() != 1) continue;
+        const auto found = renamed.find(text[0]);
+        if (found == renamed.end()) continue;
+        text[0] = found->second;
+        changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return program.substr(0, entries) + "\n" + EntriesOf(*map) + program.substr(end);
+}
+
+// The program of the stream object at the offset: only a plain stream (a direct /Length, no filter)
+// as Qt writes its character maps.
+std::optional<std::string> PlainStreamAt(const std::string& file, long object, long offset) {
+    const std::string head = std::to_string(object) + " 0 obj";
+    if (file.compare(static_cast<std::size_t>(offset), head.size(), head) != 0) return std::nullopt;
+    const std::size_t dictEnd = file.find(">>", static_cast<std::size_t>(offset));
+    const std::size_t stream = file.find("stream", static_cast<std::size_t>(offset));
+    if (dictEnd == std::string::npos || stream == std::string::npos || stream < dictEnd) return std::nullopt;
+    const std::string dict = file.substr(static_cast<std::size_t>(offset), dictEnd - static_cast<std::size_t>(offset));
+    if (dict.find("/Filter") != std::string::npos) return std::nullopt;
+    const std::optional<long> length = NumberAfter(dict, "/Length");
+    if (!length || dict.find(" R", dict.find("/Length")) != std::string::npos) return std::nullopt;
+    std::size_t data = stream + 6;
+    if (data < file.size() && file[data] == '\r') ++data;
+    if (data < file.size() && file[data] == '\n') ++data;
+    if (data + static_cast<std::size_t>(*length) > file.size()) return std::nullopt;
+    return file.substr(data, static_cast<std::size_t>(*length));
+}
+
+}  // namespace
+
+void DrawnCharacters::Add(const QFont& font, const QString& text) {
+    Face& face = faces_.try_emplace(FaceKey(font), Face{font, {}}).first->second;
+    for (QChar c : text)
+        if (!c.isSurrogate()) face.characters.insert(c.unicode());
+}
+
+std::map<char16_t, char16_t> DrawnCharacters::Renamed() const {
+    std::set<char16_t> drawn;
+    for (const auto& [key, face] : faces_) drawn.insert(face.characters.begin(), face.characters.end());
+    std::map<char16_t, std::set<char16_t>> meant;
+    for (const auto& [key, face] : faces_) {
+        const FaceNames& names = NamesOf(key, face.font);
+        for (char16_t c : face.characters) {
+            const auto named = names.lowest.find(names.glyphs[c]);
+            if (names.glyphs[c] == 0 || named == names.lowest.end()) continue;
+            if (named->second != c) meant[named->second].insert(c);
+        }
+    }
+    std::map<char16_t, char16_t> renamed;
+    for (const auto& [name, characters] : meant)
+        if (characters.size() == 1 && !drawn.contains(name)) renamed.emplace(name, *characters.begin());
+    return renamed;
+}
+
+bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, char16_t>& renamed) {
+    if (renamed.empty()) return true;
+    const std::optional<std::string> file = ReadAll(pdf);
+    if (!file) return false;
+    const std::size_t startxref = file->rfind("startxref");
+    const std::size_t trailerAt = file->rfind("trailer");
+    if (startxref == std::string::npos || trailerAt == std::string::npos) return true;
+    const std::optional<long> xref = NumberAfter(*file, "startxref", startxref);
+    const std::string trailer = file->substr(trailerAt, startxref - trailerAt);
+    const std::optional<long> size = NumberAfter(trailer, "/Size");
+    std::smatch root, info;
+    const std::regex rootRef(R"(/Root\s+(\d+\s+\d+\s+R))"), infoRef(R"(/Info\s+(\d+\s+\d+\s+R))");
+    if (!xref || !size || !std::regex_search(trailer, root, rootRef)) return true;
+    const bool hasInfo = std::regex_search(trailer, info, infoRef);
+    const std::map<long, long> offsets = ObjectOffsets(*file, *xref);
+
+    std::set<long> maps;
+    const std::regex toUnicode(R"(/ToUnicode\s+(\d+)\s+0\s+R)");
+    for (auto it = std::sregex_iterator(file->begin(), file->end(), toUnicode); it != std::sregex_iterator(); ++it)
+        maps.insert(std::stol((*it)[1].str()));
+
+    std::string update;
+    std::map<long, long> written;
+    const long base = static_cast<long>(file->size()) + 1;
+    for (long object : maps) {
+        const auto at = offsets.find(object);
+        if (at == offsets.end()) continue;
+        const std::optional<std::string> program = PlainStreamAt(*file, object, at->second);
+        const std::optional<std::string> again = program ? RenamedProgram(*program, renamed) : std::nullopt;
+        if (!again) continue;
+        written[object] = base + static_cast<long>(update.size());
+        update += std::to_string(object) + " 0 obj\n<< /Length " + std::to_string(again->size()) + " >>\nstream\n" + *again +
+                  "\nendstream\nendobj\n";
+    }
+    if (written.empty()) return true;
+    const long table = base + static_cast<long>(update.size());
+    update += "xref\n";
+    for (const auto& [object, offset] : written) {
+        char entry[32];
+        std::snprintf(entry, sizeof entry, "%010ld 00000 n \n", offset);
+        update += std::to_string(object) + " 1\n" + entry;
+    }
+    update += "trailer\n<<\n/Size " + std::to_string(*size) + "\n/Root " + root[1].str() + "\n" +
+              (hasInfo ? "/Info " + info[1].str() + "\n" : std::string()) + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n" +
+              std::to_string(table) + "\n%%EOF\n";
+    std::ofstream out(pdf, std::ios::binary | std::ios::app);
+    out << '\n' << update;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace qtui

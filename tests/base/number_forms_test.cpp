@@ -1,0 +1,65 @@
+// The texts kept as they stand because the number writers would write them so: whole numbers of
+// digits alone, and decimals of at least 1 in the writers' own form; and the trimmed view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/number.h"
+#include "base/number_forms.h"
+#include "base/text_views.h"
+
+namespace number_forms_test {
+
+TEST(NumberForms, PlainWholeAndDecimalNumbersAreTheirOwnTexts) {
+    const struct {
+        const char* text;
+        bool whole;
+        bool decimal;
+    } cases[] = {
+        {"1001001", true, true},
+        {"7", true, true},
+        {"999999999999999", true, true},    // 15 digits
+        {"1000000000000000", false, false}, // 16 digits: written 1E+15
+        {"37.5", false, true},
+        {"-37.5", false, true},
+        {"-12", false, true},
+        {"1234.25", false, true},
+        {"12345678901234.5", false, true},  // 15 digits
+        {"123456789012345.5", false, false}, // 16 digits
+        {"37.50", false, false},            // written 37.5
+        {"0", false, false},
+        {"0.5", false, false},              // NumberText writes .5
+        {".5", false, false},
+        {"012", false, false},
+        {"12.", false, false},
+        {" 12", false, false},
+        {"12 ", false, false},
+        {"+12", false, false},
+        {"1E+15", false, false},
+        {"1e3", false, false},
+        {"-", false, false},
+        {"", false, false},
+        {"12a", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(base::IsPlainWholeNumber(c.text), c.whole);
+        EXPECT_EQ(base::IsPlainDecimalNumber(c.text), c.decimal);
+        // What either says of a text holds for the writers.
+        if (c.decimal) {
+            EXPECT_EQ(base::ShortNumber(base::LenientNumber(c.text)), c.text);
+            EXPECT_EQ(base::ZeroPointNumber(base::LenientNumber(c.text)), c.text);
+        }
+    }
+}
+
+TEST(NumberForms, TrimmedViewDropsOnlyBlanksAtTheEnds) {
+    EXPECT_EQ(base::text::TrimmedView("  甲 乙  "), "甲 乙");
+    EXPECT_EQ(base::text::TrimmedView("\t1 "), "\t1");
+    EXPECT_EQ(base::text::TrimmedView("\u3000一\u3000"), "\u3000一\u3000");
+    EXPECT_EQ(base::text::TrimmedView("   "), "");
+    EXPECT_EQ(base::text::TrimmedView(""), "");
+    EXPECT_EQ(base::text::TrimmedView("|"), "|");
+}
+
+}  // namespace number_forms_test
