@@ -12,15 +12,18 @@
 #include "base/heap_settings.h"
 #include "base/number.h"
 #include "base/paths.h"
+#include "base/failure.h"
 #include "base/text_file.h"
 #include "core/mod_pub_var.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "password/project_password.h"
 #include "ui/file_association.h"
 #include "ui/grid.h"
 #include "ui/settings_store.h"
 #include "ui/ui_services.h"
+#include "ui/workbook.h"
 
 namespace bench {
 
@@ -84,6 +87,23 @@ public:
         return defaultValue;
     }
     void SaveSetting(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+};
+
+// A benchmark opens no protected file and saves no workbook: either would be a failure.
+class NoPasswordCrypto : public core::PasswordCrypto {
+public:
+    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
+    Bytes RandomBytes(std::size_t) override { Fail(); }
+
+private:
+    [[noreturn]] static void Fail() { throw base::Failure("a benchmark uses no password"); }
+};
+
+class NoWorkbookSaver : public ui::WorkbookSaver {
+public:
+    std::filesystem::path SaveNew(const ui::Workbook&, std::string_view) override {
+        throw base::Failure("a benchmark saves no workbook");
+    }
 };
 
 class NoFileAssociation : public ui::FileAssociation {

@@ -49,7 +49,9 @@ struct ImportedFeeFile {
     TempFolder folder;
     bench::SilentUi ui;
     bench::NoSettings settings;
-    qffee::FeeApp app{base::ProgramFolder("."), settings, ui};
+    bench::NoPasswordCrypto crypto;
+    bench::NoWorkbookSaver workbooks;
+    qffee::FeeApp app{base::ProgramFolder("."), settings, ui, crypto, workbooks};
     fs::path file = folder.Root() / "大清单.qfe";
     fs::path floorFile = folder.Root() / "floor.qfe";
     std::vector<std::string> lines;

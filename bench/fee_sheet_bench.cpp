@@ -23,7 +23,9 @@ constexpr int kPeriods = 44;
 struct LargeFeeSheet {
     bench::SilentUi ui;
     bench::NoSettings settings;
-    qffee::FeeApp app{base::ProgramFolder("."), settings, ui};
+    bench::NoPasswordCrypto crypto;
+    bench::NoWorkbookSaver workbooks;
+    qffee::FeeApp app{base::ProgramFolder("."), settings, ui, crypto, workbooks};
     ui::Grid& sheet = app.Sheet();
 
     LargeFeeSheet() {
@@ -42,10 +44,10 @@ struct LargeFeeSheet {
                 sheet.SetText(r, qffee::ItemNameColumn, "  其中人工");
             }
             sheet.SetText(r, qffee::ItemUnitColumn, "m3");
-            sheet.SetText(r, qffee::UnitPriceColumn, base::NumberText(12.5 + r % 13 * 0.37));
+            sheet.SetText(r, qffee::UnitPriceColumn, base::ShortNumber(12.5 + r % 13 * 0.37));
             sheet.SetText(r, qffee::ContractQuantityColumn, std::to_string(100 + r % 50));
             for (int p = 0; p < kPeriods; ++p)
-                sheet.SetText(r, qffee::FirstPeriodColumn + 2 * p, base::NumberText(1 + (r + p) % 9 * 0.25));
+                sheet.SetText(r, qffee::FirstPeriodColumn + 2 * p, base::ShortNumber(1 + (r + p) % 9 * 0.25));
         }
         sheet.SetText(sheet.Rows() - 1, qffee::ItemNameColumn, qffee::kGrandTotalName);
     }

@@ -39,7 +39,7 @@ public:
             const int code = static_cast<int>(random() % 1000000) + 1000000;
             std::string line = base::SpacedNumber(code) + "┊" + kNames[random() % std::size(kNames)] + "┊" +
                                kUnits[random() % std::size(kUnits)] + "┊" +
-                               base::NumberText(static_cast<double>(random() % 100000) / 100);
+                               base::ShortNumber(static_cast<double>(random() % 100000) / 100);
             for (int field = 0; field < 6; ++field) {
                 line += field % 2 ? "，" : "|";
                 line += base::SpacedNumber(static_cast<double>(random() % 1000000) / 1000);

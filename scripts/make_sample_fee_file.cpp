@@ -43,6 +43,7 @@
 #include "ui/file_association.h"
 #include "ui/grid.h"
 #include "ui/settings_store.h"
+#include "ui/workbook.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -107,6 +108,12 @@ public:
 class NoAssociation final : public ui::FileAssociation {
 public:
     void WriteFileAssociation(const fs::path&) override {}
+};
+
+// The sample is written without a workbook export.
+class NoWorkbooks final : public ui::WorkbookSaver {
+public:
+    fs::path SaveNew(const ui::Workbook&, std::string_view) override { throw std::runtime_error("no workbook is saved"); }
 };
 
 class ScratchProgramFolder {
@@ -206,7 +213,9 @@ int main(int argc, char** argv) {
         ComputeBill(built, bill, ui);
 
         NoSettings settings;
-        qffee::FeeApp app(base::ProgramFolder(scratch.Root()), settings, ui);
+        crypto::OpenSslPasswordCrypto crypto;
+        NoWorkbooks workbooks;
+        qffee::FeeApp app(base::ProgramFolder(scratch.Root()), settings, ui, crypto, workbooks);
         app.Main().LoadForm();
         ui.Check("starting the fee program");
         qffee::FeeModuleState& state = app.State();
@@ -220,7 +229,7 @@ int main(int argc, char** argv) {
             const double contract = base::LenientNumber(sheet.Text(row, qffee::ContractQuantityColumn));
             for (int k = 0; k < 3; ++k)
                 if (item.shares[k] > 0)
-                    Type(sheet, row, qffee::FirstPeriodColumn + 2 * k, base::NumberText(base::RoundHalfUp(contract * item.shares[k], 2)));
+                    Type(sheet, row, qffee::FirstPeriodColumn + 2 * k, base::ShortNumber(base::RoundHalfUp(contract * item.shares[k], 2)));
         }
         ui.Check("typing the periods");
         state.FeeFileProperties[1] = "某二级公路改建工程";

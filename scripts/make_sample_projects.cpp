@@ -288,7 +288,7 @@ public:
         sheet_.SetTextMatrix(row, Level1No + level - 1, number);
         sheet_.SetTextMatrix(row, RowName, name);
         sheet_.SetTextMatrix(row, RowUnit, unit);
-        if (quantity != 0) sheet_.SetTextMatrix(row, Quantity, base::NumberText(quantity));
+        if (quantity != 0) sheet_.SetTextMatrix(row, Quantity, base::ShortNumber(quantity));
         const DisplayOptions& display = state_.display;
         const std::int32_t colours[] = {display.Level1Color, display.Level2Color, display.Level3Color};
         const std::int16_t aligns[] = {display.Level1Align, display.Level2Align, display.Level3Align};
@@ -308,9 +308,9 @@ public:
         sheet_.SetTextMatrix(row, NormNo, std::to_string(code));
         sheet_.SetTextMatrix(row, RowName, state_.identity.NormNameIndent + line->name);
         sheet_.SetTextMatrix(row, RowUnit, line->unit);
-        sheet_.SetTextMatrix(row, NormUnitSize, base::NumberText(line->unitQuantity));
+        sheet_.SetTextMatrix(row, NormUnitSize, base::ShortNumber(line->unitQuantity));
         sheet_.SetTextMatrix(row, NormLibrary, normdb::Book(normdb::NormBookId::Budget).tag);
-        sheet_.SetTextMatrix(row, Quantity, base::NumberText(quantity));
+        sheet_.SetTextMatrix(row, Quantity, base::ShortNumber(quantity));
         sheet_.SetTextMatrix(row, FeeClassText, state_.rates.FeeClassNames(feeClass));
         sheet_.SetTextMatrix(row, NormDataRecord, *record);
         sheet_.SetCellForeColor({row, RowName, row, SheetColumnCount - 1},
@@ -322,9 +322,9 @@ public:
     void PricedItem(int row, int level, std::string_view number, std::string_view name, std::string_view unit,
                     double quantity, double price) {
         Heading(row, level, number, name, unit, quantity);
-        const std::string priceText = base::NumberText(price);
+        const std::string priceText = base::ShortNumber(price);
         sheet_.SetTextMatrix(row, UnitPrice, priceText);
-        sheet_.SetTextMatrix(row, ConstructionCost, base::NumberText(price * quantity));
+        sheet_.SetTextMatrix(row, ConstructionCost, base::ShortNumber(price * quantity));
         sheet_.SetTextMatrix(row, AdjustState, "DJ");
         sheet_.SetTextMatrix(row, AdjustNote, "数×单");
         sheet_.SetTextMatrix(row, NormLibrary, priceText);

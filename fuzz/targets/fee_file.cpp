@@ -6,6 +6,8 @@
 #include "apps/qffee/fee_file.h"
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
+#include "platform/crypto/password_crypto.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "support/fuzz_files.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
@@ -16,7 +18,9 @@ QF_FUZZ_TARGET(fee_file) {
     qftest::ScriptedUi ui;
     ui.AnswerEverythingInTurn(std::string(qffuzz::kAnsweredPassword));
     qftest::MemorySettingsStore settings;
-    qffee::FeeApp app(base::ProgramFolder(qffuzz::ProgramFolder()), settings, ui);
+    crypto::OpenSslPasswordCrypto crypto;
+    xlsx::XlsxWorkbookSaver workbooks;
+    qffee::FeeApp app(base::ProgramFolder(qffuzz::ProgramFolder()), settings, ui, crypto, workbooks);
     app.Main().LoadForm();
     app.State().FeeFilePath = base::NativePath(qffuzz::WriteInput(kNames[picked.variant], picked.rest));
     qffee::subdkwj(app);

@@ -223,7 +223,7 @@ double CheckedRound(double v, double lowest, double highest, const char* type) {
     if (std::isnan(v)) throw Failure(std::string("NaN does not convert to a ") + type);
     const double rounded = std::isfinite(v) ? RoundHalfEven(v) : v;
     if (!(rounded >= lowest && rounded <= highest)) {
-        throw Failure(NumberText(v) + " does not fit a " + type);
+        throw Failure(ShortNumber(v) + " does not fit a " + type);
     }
     return rounded;
 }
@@ -387,24 +387,24 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
 
 }  // namespace
 
-std::string NumberText(double v) {
+std::string ShortNumber(double v) {
     if (!std::isfinite(v)) return NonFiniteText(v);
     return NumberTextOf(v, ToDecimal(v));
 }
 
-std::string detail::NumberTextByLibrary(double v) {
+std::string detail::ShortNumberByLibrary(double v) {
     if (!std::isfinite(v)) return NonFiniteText(v);
     return NumberTextOf(v, ToDecimalByLibrary(std::fabs(v)));
 }
 
 std::string SpacedNumber(double v) {
-    std::string text = NumberText(v);
+    std::string text = ShortNumber(v);
     if (text[0] != '-') text.insert(text.begin(), ' ');
     return text;
 }
 
 std::string LeadingZeroNumber(double v) {
-    std::string text = NumberText(v);
+    std::string text = ShortNumber(v);
     if (text[0] == '.') text.insert(text.begin(), '0');
     return text;
 }
@@ -516,7 +516,7 @@ std::int32_t ToInt32(double v) {
     return static_cast<std::int32_t>(CheckedRound(v, -2147483648.0, 2147483647.0, "32-bit integer"));
 }
 
-std::string GeneralNumberText(double v) {
+std::string ZeroPointNumber(double v) {
     if (!std::isfinite(v)) return NonFiniteText(v);
     return NumberTextOf(v, ToDecimal(v), true);
 }

@@ -25,30 +25,32 @@ double LenientNumberByFullRule(std::string_view text);
 // floor(x * 10^n + c) / 10^n; each caller passes its own constant (0.5, 0.50001, 0.5001, 0.501 ...).
 double RoundHalfUp(double x, int n, double c = 0.5);
 
-// The general number form: the value rounded to 15 significant digits, "." as decimal point, no
-// zero before the point (.5, -.5), no trailing zeros, no blank in front; 0 and -0 give "0". Values
-// whose decimal exponent is 15 or more or below -4 are written as mantissa, "E", sign and at least
-// two exponent digits: 1E+15, 1.5E-05, -1.23456789012346E+20.
-// NaN and infinities should never reach a text; should one do so, it is written "NaN", "Inf" or
-// "-Inf" (by every function below), visible to whoever reads the file instead of passing for 0.
-std::string NumberText(double v);
+// The number forms, each named by its shape. All round the value to 15 significant digits and write
+// "." as the decimal point, no trailing zeros, 0 and -0 as "0"; values whose decimal exponent is 15
+// or more or below -4 are written as mantissa, "E", sign and at least two exponent digits: 1E+15,
+// 1.5E-05, -1.23456789012346E+20. NaN and infinities should never reach a text; should one do so,
+// it is written "NaN", "Inf" or "-Inf" by every form, visible to whoever reads the file instead of
+// passing for 0. They differ only in what stands before the digits:
+//
+//   form               .5      -.5     0      12.5
+//   ShortNumber        .5      -.5     0      12.5     no blank, no zero before the point
+//   SpacedNumber       " .5"   -.5     " 0"   " 12.5"  one blank before a value of 0 or more
+//   LeadingZeroNumber  0.5     -.5     0      12.5     a zero before the point of a positive fraction
+//   ZeroPointNumber    0.5     -0.5    0      12.5     a zero before the point of every fraction
+//
+// ShortNumber is the form of most files and records; LeadingZeroNumber serves texts that must start
+// with a digit; ZeroPointNumber is the form of the sheet's computed cells.
+std::string ShortNumber(double v);
+std::string SpacedNumber(double v);
+std::string LeadingZeroNumber(double v);
+std::string ZeroPointNumber(double v);
 
 namespace detail {
-// NumberText with the 15-digit rounding by the C++ library's conversions for every value;
-// NumberText rounds the values of a sheet by a quicker exact path. Declared for the test that the
+// ShortNumber with the 15-digit rounding by the C++ library's conversions for every value;
+// ShortNumber rounds the values of a sheet by a quicker exact path. Declared for the test that the
 // two agree.
-std::string NumberTextByLibrary(double v);
+std::string ShortNumberByLibrary(double v);
 }  // namespace detail
-// The file formats' two forms: the "spaced number" with one blank in front of a zero or positive
-// value (" .5", " 0", "-.5"), and the "plain number", the same text without that blank (NumberText).
-std::string SpacedNumber(double v);
-inline std::string PlainNumber(double v) { return NumberText(v); }
-// NumberText with a "0" put in front when 0 < v < 1 (0.5, never .5), for texts that must start
-// with a digit; negative values keep the written form (-.5).
-std::string LeadingZeroNumber(double v);
-// The default number-to-text form of the sheet's computed cells: NumberText with a zero before the
-// decimal point of every fraction (0.35, -0.25, never .35 or -.25).
-std::string GeneralNumberText(double v);
 
 // A single-precision value as the double of its own shortest decimal text: 20.05f gives 20.05, not
 // 20.0499992370605, so that the number forms above write it as it was typed. Single-precision

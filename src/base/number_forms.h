@@ -10,7 +10,7 @@ namespace base {
 
 // Whether text is a whole number from 1 to 999,999,999,999,999 written as its digits alone (no
 // blank, sign, leading zero, point or exponent). Such a text reads as exactly that number, and
-// NumberText and GeneralNumberText write that number back as the same digits.
+// ShortNumber and ZeroPointNumber write that number back as the same digits.
 inline bool IsPlainWholeNumber(std::string_view text) {
     if (text.empty() || text.size() > 15 || text[0] < '1' || text[0] > '9') return false;
     for (const char c : text)
@@ -18,7 +18,7 @@ inline bool IsPlainWholeNumber(std::string_view text) {
     return true;
 }
 
-// Whether text is a number of at least 1 in size written as NumberText and GeneralNumberText write
+// Whether text is a number of at least 1 in size written as ShortNumber and ZeroPointNumber write
 // it: an optional "-", digits without a leading zero, and optionally a point and digits that do not
 // end in 0, at most 15 digits in all, no blank and no exponent ("12", "-37.5", "1234.25"). A number
 // of at most 15 significant digits reads as the double nearest to it, which the writers' rounding

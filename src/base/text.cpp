@@ -1,19 +1,17 @@
 #include "base/text.h"
 
 #include "base/failure.h"
+#include "base/utf8.h"
 
 namespace base::text {
 
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Byte offset of the character with 0-based index `index`, or s.size() when s has fewer characters.
 std::size_t ByteOffset(std::string_view s, int index) {
     std::size_t i = 0;
     while (i < s.size() && index > 0) {
-        ++i;
-        while (i < s.size() && IsContinuation(s[i])) ++i;
+        i += utf8::CharLengthAt(s, i);
         --index;
     }
     return i;
@@ -26,9 +24,7 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 int Len(std::string_view s) {
     int count = 0;
-    for (char c : s) {
-        if (!IsContinuation(c)) ++count;
-    }
+    for (std::size_t i = 0; i < s.size(); i += utf8::CharLengthAt(s, i)) ++count;
     return count;
 }
 

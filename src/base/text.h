@@ -1,5 +1,6 @@
 // base/text.h — character positions counted in characters (code points), never in bytes.
-// All strings are UTF-8. Positions are 1-based as the legacy routines count them.
+// All strings are UTF-8, stepped as base/utf8.h steps them. Positions are 1-based as the legacy
+// routines count them.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "base/atomic_file.h"
 #include "base/failure.h"
 #include "base/paths.h"
+#include "base/utf8.h"
 
 namespace base {
 
@@ -100,15 +101,6 @@ void AppendDecoded(std::string_view bytes, std::string& out) {
     }
 }
 
-// Length of the UTF-8 character at the start of s as far as it is well formed (at least 1).
-std::size_t CharacterLength(std::string_view s) {
-    const unsigned char lead = static_cast<unsigned char>(s[0]);
-    const std::size_t want = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t length = 1;
-    while (length < want && length < s.size() && (static_cast<unsigned char>(s[length]) & 0xC0) == 0x80) ++length;
-    return length;
-}
-
 // With replace, a character code page 936 cannot hold becomes "?" and the rest still converts;
 // without it, such a character ends the conversion with false.
 bool AppendEncoded(std::string_view utf8, std::string& out, bool replace) {
@@ -121,7 +113,7 @@ bool AppendEncoded(std::string_view utf8, std::string& out, bool replace) {
     while (!encoder.Convert(utf8, out, 1)) {
         if (!replace) return false;
         out += '?';
-        utf8.remove_prefix(CharacterLength(utf8));
+        utf8.remove_prefix(base::utf8::CharLengthAt(utf8, 0));
     }
     return true;
 }

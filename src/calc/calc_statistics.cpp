@@ -31,7 +31,7 @@ bool IsEstimateKind(std::int16_t kind) {
 }
 
 // The statistics write numbers without the zero before the decimal point (.25).
-std::string Plain(double v) { return base::NumberText(v); }
+std::string Plain(double v) { return base::ShortNumber(v); }
 
 // Rounding to cents with the constant of section 三.
 double Cents(double x) { return RoundHalfUp(x, 2, 0.5); }

@@ -54,7 +54,7 @@ void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row,
 
 }  // namespace
 
-std::string GeneralNumberText(double v) { return base::GeneralNumberText(v); }
+std::string GeneralNumberText(double v) { return base::ZeroPointNumber(v); }
 
 Evaluator SheetEvaluator(core::ModPubVar& state) {
     return Evaluator([&state](const std::string& text) { state.buffers.EvalResultText = text; });

@@ -74,10 +74,10 @@ std::vector<std::pair<int, std::string>> PricePairs(const std::vector<std::strin
 
 }  // namespace
 
-std::string NumberText(double v) { return base::NumberText(v); }
-std::string PlainText(double v) { return base::GeneralNumberText(v); }
+std::string NumberText(double v) { return base::ShortNumber(v); }
+std::string PlainText(double v) { return base::ZeroPointNumber(v); }
 std::string TickText(bool ticked) { return ticked ? " 1" : " 0"; }
-std::string PriceText(double v) { return v < 0 ? base::NumberText(v) : base::SpacedNumber(v); }
+std::string PriceText(double v) { return v < 0 ? base::ShortNumber(v) : base::SpacedNumber(v); }
 std::int16_t Code(std::string_view cell) { return base::ToInt16(std::nearbyint(N(cell))); }
 
 std::string QuantityMask(std::string_view cell) {

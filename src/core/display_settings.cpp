@@ -57,8 +57,8 @@ std::string ChapterSectionItemNumber(std::string_view normCode) {
     if (text::Len(normCode) != 7) return std::string(normCode);
     for (const char c : normCode)
         if (c < '0' || c > '9') return std::string(normCode);
-    return text::Left(normCode, 1) + "-" + base::NumberText(base::LenientNumber(text::Mid(normCode, 2, 3))) + "-" +
-           base::NumberText(base::LenientNumber(text::Mid(normCode, 5, 3)));
+    return text::Left(normCode, 1) + "-" + base::ShortNumber(base::LenientNumber(text::Mid(normCode, 2, 3))) + "-" +
+           base::ShortNumber(base::LenientNumber(text::Mid(normCode, 5, 3)));
 }
 
 }  // namespace core

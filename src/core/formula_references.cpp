@@ -96,7 +96,7 @@ std::optional<double> CellValue(const ui::Grid& sheet, const RowFinder& rows, st
 // The evaluator's literal of v, from the general number form with its exponent written out:
 // 1.5E-05 -> 0.000015, -.25 -> (-0.25), 1E+15 -> 1000000000000000.
 std::string EvaluatorLiteral(double v) {
-    std::string text = base::NumberText(v);
+    std::string text = base::ShortNumber(v);
     if (!std::isfinite(v)) return text;  // "Inf" and "NaN" stay visible; the evaluator refuses them
     const bool negative = text.front() == '-';
     if (negative) text.erase(0, 1);

@@ -177,12 +177,12 @@ void frmzhuct::Form_Load() {
         StartCount = read.startCount;
         SettingsRead.settingsFile = true;
         StartCount += 1;
-        Text1.SetText("\r\n  本软件已启动 " + base::PlainNumber(StartCount) + " 次\r\n\r\n  非常感谢您的使用！");
+        Text1.SetText("\r\n  本软件已启动 " + base::ShortNumber(StartCount) + " 次\r\n\r\n  非常感谢您的使用！");
         StartupComplete = 1;
 
         stage = 13;
         if (std::fmod(StartCount, kCongratulationEvery) == 0)
-            ui().Inform("您使用本软件已经达到" + base::PlainNumber(StartCount) + "次,恭喜！恭喜！");
+            ui().Inform("您使用本软件已经达到" + base::ShortNumber(StartCount) + "次,恭喜！恭喜！");
     } catch (const std::exception& failure) {
         const std::string message = StageMessage(stage, programFolder);
         ui().LogFailure(message, failure.what());

@@ -53,7 +53,7 @@ void frmzhuct::SSTab1_DblClick() {
             for (int row = 1; row < VSFlexGrid1.Rows(); ++row) {
                 const double cost = base::LenientNumber(VSFlexGrid1.Text(row, ConstructionCost));
                 if (cost != 0)
-                    VSFlexGrid1.SetText(row, ConstructionCost, base::NumberText(base::RoundHalfUp(cost, 0, 0.5)));
+                    VSFlexGrid1.SetText(row, ConstructionCost, base::ShortNumber(base::RoundHalfUp(cost, 0, 0.5)));
             }
         } else if (page == kDataPage) {
             const bool showFind = Frame1.Visible();

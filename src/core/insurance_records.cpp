@@ -19,7 +19,7 @@ std::optional<LiabilityParts> SplitLiabilityQuantity(std::string_view quantity) 
 }
 
 std::string ContingencyBaseText(double option, std::string_view value) {
-    std::string text = base::NumberText(option);
+    std::string text = base::ShortNumber(option);
     text += ',';
     text += value;
     return text;

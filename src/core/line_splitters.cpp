@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/field_splitter.h"
 #include "core/split_buffers.h"
 #include "ui/trap.h"
 
@@ -11,32 +12,35 @@ namespace core {
 
 namespace {
 
-enum class Cut { Commas, DottedBar, LessThan, FileLine, Blanks };
 enum class Buffers { Split, Note, CellFormat, Factor };
 
 struct Rule {
-    Cut cut;
     Buffers buffers;
-    int fields;     // the most fields the splitter delivers
-    int clearLast;  // slots 1..clearLast are emptied first
+    // How the line is cut into fields (base/field_splitter.h). The item text is cut its own way and
+    // takes only the emptied range and the last slot from it.
+    base::FieldSplitRule split;
+    bool itemText;
     const char* message;
 };
 
+consteval base::FieldSplitRule RuleOf(std::string_view splitter) { return base::FieldSplitRuleOf("core", splitter); }
+constexpr base::FieldSplitRule kItemTextRule = {base::FieldSeparators::Blank, 6, 3, base::BeyondLastSlot::Dropped};
+
 // In the order of enum Splitter.
 constexpr Rule kRules[kSplitterCount] = {
-    {Cut::Commas, Buffers::Note, 3, 3, "分解批注行列号和文本时出错，请再试试。"},
-    {Cut::Commas, Buffers::CellFormat, 6, 7, "分解单元格行列号和底色时出错，请再试试。"},
-    {Cut::Commas, Buffers::Split, 4, 4, "分解工料机代号名称单位基价时出错，请再试试。"},
-    {Cut::LessThan, Buffers::Split, 4, 4, "分解工程量清单的中英文名称时出错，请再试试。"},
-    {Cut::Commas, Buffers::Split, 7, 7, "分解定额代号名称数量单位时出错，请再试试。"},
-    {Cut::DottedBar, Buffers::Split, 7, 7, "分解定额代号名称数量单位时出错，请再试试。"},
-    {Cut::Commas, Buffers::Split, 20, 20, "分解20个数组时出错，请再试试。"},
-    {Cut::Commas, Buffers::Split, 50, 50, "分解50个数组时出错，请再试试。"},
-    {Cut::Commas, Buffers::Split, 200, 200, "分解200个数组时出错，请再试试。"},
-    {Cut::DottedBar, Buffers::Split, 25, 25, "分解25个预算价数组时出错，请再试试。"},
-    {Cut::FileLine, Buffers::Split, 30, 30, "分解打开文件的行时出错，请再试试。"},
-    {Cut::Blanks, Buffers::Split, 3, 6, "在分解清单细目号名称单位时出错，请再试试。"},
-    {Cut::Commas, Buffers::Factor, 6, 6, "在分解工料机乘系数时出错，请再试试。"},
+    {Buffers::Note, RuleOf("SplitNoteLine"), false, "分解批注行列号和文本时出错，请再试试。"},
+    {Buffers::CellFormat, RuleOf("SplitCellFormatLine"), false, "分解单元格行列号和底色时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitResourceLine"), false, "分解工料机代号名称单位基价时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitBilingualName"), false, "分解工程量清单的中英文名称时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitNormLine"), false, "分解定额代号名称数量单位时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitNormLineByBar"), false, "分解定额代号名称数量单位时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitFields20"), false, "分解20个数组时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitFields50"), false, "分解50个数组时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitFields200"), false, "分解200个数组时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitPriceFields"), false, "分解25个预算价数组时出错，请再试试。"},
+    {Buffers::Split, RuleOf("SplitFileLine"), false, "分解打开文件的行时出错，请再试试。"},
+    {Buffers::Split, kItemTextRule, true, "在分解清单细目号名称单位时出错，请再试试。"},
+    {Buffers::Factor, RuleOf("SplitResourceFactors"), false, "在分解工料机乘系数时出错，请再试试。"},
 };
 
 static_assert(static_cast<int>(Splitter::ResourceFactors) == kSplitterCount - 1, "one rule per splitter");
@@ -48,89 +52,20 @@ constexpr bool RulesFitTheirArrays() {
         if (rule.buffers == Buffers::Note) last = SplitBuffers::kNoteFieldsLast;
         if (rule.buffers == Buffers::CellFormat) last = SplitBuffers::kCellFormatFieldsLast;
         if (rule.buffers == Buffers::Factor) last = SplitBuffers::kFactorFieldsLast;
-        if (rule.fields > rule.clearLast || rule.clearLast > last) return false;
+        if (rule.split.beyond != base::BeyondLastSlot::Dropped) return false;
+        if (rule.split.lastSlot > rule.split.emptiedLast || rule.split.emptiedLast > last) return false;
     }
     return true;
 }
 static_assert(RulesFitTheirArrays());
 
-const Rule& RuleOf(Splitter splitter) {
+const Rule& RuleFor(Splitter splitter) {
     const int index = static_cast<int>(splitter);
     if (index < 0 || index >= kSplitterCount) throw base::Failure("no splitter " + std::to_string(index));
     return kRules[index];
 }
 
 constexpr std::size_t kNone = std::string_view::npos;
-
-struct Hit {
-    std::size_t pos;  // byte offset of the separator, kNone when there is none
-    std::size_t size; // its length in bytes
-};
-
-// The separators are found by their bytes. In UTF-8 the bytes of a multi-byte character are all
-// 0x80 or above, and a three-byte sequence starting with a lead byte is one whole character, so a
-// match is always a whole separator character.
-constexpr unsigned char kFullWidthComma[] = {0xEF, 0xBC, 0x8C};  // "，" U+FF0C
-constexpr unsigned char kDottedBar[] = {0xE2, 0x94, 0x8A};       // "┊" U+250A
-
-bool HasTail(const char* p, std::size_t n, std::size_t i, const unsigned char (&bytes)[3]) {
-    return n - i >= 3 && static_cast<unsigned char>(p[i + 1]) == bytes[1] &&
-           static_cast<unsigned char>(p[i + 2]) == bytes[2];
-}
-
-// Fields are short (a few to a few dozen bytes), so a plain loop beats a library search call.
-struct CommaFinder {
-    Hit operator()(std::string_view t, std::size_t from) const {
-        const char* p = t.data();
-        const std::size_t n = t.size();
-        for (std::size_t i = from; i < n; ++i) {
-            const auto c = static_cast<unsigned char>(p[i]);
-            if (c == ',') return {i, 1};
-            if (c == kFullWidthComma[0] && HasTail(p, n, i, kFullWidthComma)) return {i, 3};
-        }
-        return {kNone, 0};
-    }
-};
-
-struct ByteFinder {
-    char separator;
-    Hit operator()(std::string_view t, std::size_t from) const {
-        const char* p = t.data();
-        const std::size_t n = t.size();
-        for (std::size_t i = from; i < n; ++i)
-            if (p[i] == separator) return {i, 1};
-        return {kNone, 0};
-    }
-};
-
-struct DottedBarFinder {
-    Hit operator()(std::string_view t, std::size_t from) const {
-        const char* p = t.data();
-        const std::size_t n = t.size();
-        for (std::size_t i = from; i < n; ++i)
-            if (static_cast<unsigned char>(p[i]) == kDottedBar[0] && HasTail(p, n, i, kDottedBar)) return {i, 3};
-        return {kNone, 0};
-    }
-};
-
-// The common rule: fields end at separators; the last character belongs to the last field even
-// when it is a separator, so a separator standing last never opens an empty field; the split stops
-// after field `fields`. An empty text sets no field. slots[k] receives field k; the slots come
-// emptied, so each field is appended to its slot, which copies quicker than assigning.
-template <class Finder>
-void CutFields(std::string_view t, std::string* slots, int fields, Finder find) {
-    const std::size_t n = t.size();
-    std::size_t start = 0;
-    for (int k = 1; start < n && k <= fields; ++k) {
-        const Hit hit = find(t, start);
-        if (hit.pos == kNone || hit.pos + hit.size == n) {
-            slots[k].append(t.data() + start, n - start);
-            return;
-        }
-        slots[k].append(t.data() + start, hit.pos - start);
-        start = hit.pos + hit.size;
-    }
-}
 
 std::string_view TrimBlanks(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
@@ -164,23 +99,12 @@ void Run(const Rule& rule, SplitBuffers& b) {
         case Buffers::CellFormat: text = b.CellFormatText; slots = b.CellFormatFields.data(); break;
         case Buffers::Factor: text = b.FactorText; slots = b.FactorFields.data(); break;
     }
-    for (int k = 1; k <= rule.clearLast; ++k) slots[k].clear();
-
-    switch (rule.cut) {
-        case Cut::Commas: CutFields(text, slots, rule.fields, CommaFinder{}); break;
-        case Cut::DottedBar: CutFields(text, slots, rule.fields, DottedBarFinder{}); break;
-        case Cut::LessThan: CutFields(text, slots, rule.fields, ByteFinder{'<'}); break;
-        case Cut::Blanks: CutItemText(text, slots); break;
-        case Cut::FileLine: {
-            // Cut at "|" when one stands before the last character; otherwise the line is of the
-            // oldest layout, or a single-field marker line, and is cut at "/". Deciding first gives
-            // the same slots as cutting at "|", emptying 1..30 again and cutting at "/".
-            const std::size_t bar = text.find('|');
-            const bool barLayout = bar != kNone && bar + 1 < text.size();
-            CutFields(text, slots, rule.fields, ByteFinder{barLayout ? '|' : '/'});
-            break;
-        }
+    if (!rule.itemText) {
+        base::SplitFieldsInto(text, rule.split, slots);
+        return;
     }
+    for (int k = 1; k <= rule.split.emptiedLast; ++k) slots[k].clear();
+    CutItemText(text, slots);
 }
 
 }  // namespace
@@ -190,12 +114,12 @@ void SplitBuffers::FailSlotIndex(const char* array, int index, int last) {
                         std::to_string(last));
 }
 
-std::string_view SplitterFailureMessage(Splitter splitter) { return RuleOf(splitter).message; }
+std::string_view SplitterFailureMessage(Splitter splitter) { return RuleFor(splitter).message; }
 
-void Split(Splitter splitter, SplitBuffers& buffers) { Run(RuleOf(splitter), buffers); }
+void Split(Splitter splitter, SplitBuffers& buffers) { Run(RuleFor(splitter), buffers); }
 
 void Split(Splitter splitter, SplitBuffers& buffers, ui::UiServices& ui) {
-    const Rule& rule = RuleOf(splitter);
+    const Rule& rule = RuleFor(splitter);
     ui::trap(ui, rule.message, ui::MsgIcon::Information, ui::kTitleInformation, [&] { Run(rule, buffers); });
 }
 

@@ -130,14 +130,14 @@ void WriteCellFormatSection(const ModPubVar& state, int lastRow, const CellMarks
 
 void WritePriceAdjustmentSection(const ModPubVar& state, LineSink& sink) {
     const OtherCostSettings& costs = state.otherCosts;
-    sink.WriteLine(std::string(project_format::kPriceAdjustmentMarker) + "|" + base::PlainNumber(costs.PriceAdjustFactor) + "|" +
-                   base::PlainNumber(costs.RateAdjustFactor) + "|" + std::to_string(costs.PriceAdjustState) + "|" +
+    sink.WriteLine(std::string(project_format::kPriceAdjustmentMarker) + "|" + base::ShortNumber(costs.PriceAdjustFactor) + "|" +
+                   base::ShortNumber(costs.RateAdjustFactor) + "|" + std::to_string(costs.PriceAdjustState) + "|" +
                    std::to_string(costs.RateAdjustState));
     if (costs.PriceAdjustState == kAdjusted) {
         for (int code = 1; code <= kLastResourceCode; ++code) {
             if (costs.SavedPrices(code) > 0) {
                 sink.WriteLine(std::string(kSavedPriceTag) + "|" + std::to_string(code) + "|" +
-                               base::PlainNumber(costs.SavedPrices(code)));
+                               base::ShortNumber(costs.SavedPrices(code)));
             }
         }
     }
@@ -147,7 +147,7 @@ void WritePriceAdjustmentSection(const ModPubVar& state, LineSink& sink) {
             line += '|';
             for (int j = 1; j <= kFeeColumns; ++j) {
                 if (j > 1) line += ',';
-                line += base::PlainNumber(costs.SavedRates(kFeeColumns * (k - 1) + j));
+                line += base::ShortNumber(costs.SavedRates(kFeeColumns * (k - 1) + j));
             }
             sink.WriteLine(line);
         }
@@ -163,8 +163,8 @@ void WriteSupplementSection(const ModPubVar& state, LineSink& sink) {
         sink.WriteLine(std::string(kSupplementTag) + "|" + std::to_string(code) + "," +
                        ListItemText(base::text::Trim(catalogue.ResourceName(code))) + "," +
                        ListItemText(base::text::Trim(catalogue.ResourceUnit(code))) + "," +
-                       base::PlainNumber(catalogue.BasePrice(code)) + "," +
-                       base::PlainNumber(state.prices.BudgetPrice(code)) + "," +
+                       base::ShortNumber(catalogue.BasePrice(code)) + "," +
+                       base::ShortNumber(state.prices.BudgetPrice(code)) + "," +
                        std::to_string(catalogue.ResourceFlag(code)));
     }
     sink.WriteLine(std::string(project_format::kMainMaterialsMarker) + "|" + FieldText(state.prices.MainMaterials));
@@ -180,8 +180,8 @@ void WriteManagementFeeSection(const ModPubVar& state, LineSink& sink) {
     const OtherCostSettings& costs = state.otherCosts;
     sink.WriteLine(std::string(project_format::kManagementFeeMarker) + "|" + base::text::Trim(FieldText(costs.BracketName)));
     for (int i = 1; i <= kBrackets; ++i) {
-        sink.WriteLine(std::string(kBracketTag) + "|" + std::to_string(i) + "," + base::PlainNumber(costs.BracketLower(i)) +
-                       "," + base::PlainNumber(costs.BracketUpper(i)) + "," + base::PlainNumber(costs.BracketRate(i)));
+        sink.WriteLine(std::string(kBracketTag) + "|" + std::to_string(i) + "," + base::ShortNumber(costs.BracketLower(i)) +
+                       "," + base::ShortNumber(costs.BracketUpper(i)) + "," + base::ShortNumber(costs.BracketRate(i)));
     }
 }
 

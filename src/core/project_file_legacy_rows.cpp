@@ -101,7 +101,7 @@ void ReadLegacyRow(const LineFields& fields, const ModPubVar& state, ui::Grid& s
     const bool unitHasSize = fields.Value(6) != 0;
     if (!LineFields::IsBar(unit)) {
         if (unitHasSize) {
-            sheet.SetTextMatrix(row, NormUnitSize, base::PlainNumber(fields.Value(6)));
+            sheet.SetTextMatrix(row, NormUnitSize, base::ShortNumber(fields.Value(6)));
             sheet.SetTextMatrix(row, RowUnit, base::text::Trim(std::string_view(unit).substr(NumberPrefixLength(unit))));
         } else {
             sheet.SetTextMatrix(row, RowUnit, unit);

@@ -58,10 +58,10 @@ void WritePropertiesSection(const ModPubVar& state, LineSink& sink) {
     std::string marker = std::string(project_format::kPropertiesMarker) + "| ";
     marker += base::SpacedNumber(state.identity.ProjectKind);
     marker += " | ";
-    marker += base::PlainNumber(state.rates.OtherWorksRate);
+    marker += base::ShortNumber(state.rates.OtherWorksRate);
     for (int k = 1; k <= 10; ++k) {
         marker += " | ";
-        marker += base::PlainNumber(state.rates.ProposalRates(k));
+        marker += base::ShortNumber(state.rates.ProposalRates(k));
     }
     sink.WriteLine(marker);
 
@@ -106,7 +106,7 @@ void WriteResourcePriceSection(const ModPubVar& state, LineSink& sink) {
         line += "┊";
         line += PricePartText(catalogue.ResourceUnit(code));
         line += "┊";
-        line += base::PlainNumber(catalogue.BasePrice(code));
+        line += base::ShortNumber(catalogue.BasePrice(code));
         line += '|';
         line += base::SpacedNumber(prices.BudgetPrice(code));
         if (code <= kLastMaterialCode) {

@@ -26,7 +26,7 @@ void AddLeaf(frmzhuct& main, std::string_view group, std::string& lastKey, doubl
     ui::TreeNode* branch = tree.FindNode(group);
     if (branch == nullptr) return;
     const double number = std::max(base::LenientNumber(lastKey) + 1, first);
-    const std::string key = base::NumberText(number) + "_";
+    const std::string key = base::ShortNumber(number) + "_";
     ui::TreeNode& leaf = tree.AddChild(*branch, key, name, std::string(kFileImage));
     leaf.SetSelectedImage(std::string(kFileSelectedImage));
     lastKey = key;

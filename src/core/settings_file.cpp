@@ -33,7 +33,7 @@ bool TrueText(std::string_view field) { return text::UCase(text::Trim(field)) ==
 const char* BoolText(bool on) { return on ? "True" : "False"; }
 
 // How many characters the number takes as the favourite line writes it ("12" for 12).
-int DigitsOf(double number) { return text::Len(base::NumberText(number)); }
+int DigitsOf(double number) { return text::Len(base::ShortNumber(number)); }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ FavouriteFolderLine ParseFavouriteFolderLine(std::string_view line) {
 }
 
 std::string FavouriteFolderEntry(int number, std::string_view path) {
-    return base::NumberText(number) + ")" + std::string(path);
+    return base::ShortNumber(number) + ")" + std::string(path);
 }
 
 std::string FavouriteDisplayName(std::string_view path) {
@@ -134,7 +134,7 @@ void RewriteSettingsFile(const std::filesystem::path& file, const std::vector<st
     lines.emplace_back(kFavouritesMarker);
     for (const std::string& entry : favouriteEntries) lines.push_back(text::Trim(entry));
     lines.emplace_back(kParametersMarker);
-    lines.push_back(std::string(kStartCountKey) + "=" + base::PlainNumber(startCount));
+    lines.push_back(std::string(kStartCountKey) + "=" + base::ShortNumber(startCount));
     base::WriteTextLinesAtomically(file, lines);
 }
 
@@ -183,7 +183,7 @@ std::string DisplaySchemeLine(const DisplayScheme& s) {
     line += "," + s.gridFontName + "," + number(s.gridFontSize) + "," + BoolText(s.gridFontBold) + "," +
             BoolText(s.gridFontItalic);
     line += std::string(",") + BoolText(s.expertUser) + "," + BoolText(s.generalUser);
-    for (int v : {s.level1Align, s.level2Align, s.level3Align, s.level4Align}) line += "," + base::PlainNumber(v);
+    for (int v : {s.level1Align, s.level2Align, s.level3Align, s.level4Align}) line += "," + base::ShortNumber(v);
     return line;
 }
 

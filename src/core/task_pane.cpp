@@ -43,7 +43,7 @@ constexpr std::int16_t kLastFavouriteFileNumber = 32767;
 // The sheet a file is read into: the head row and 34 data rows.
 constexpr int kSheetRowsBeforeRead = 35;
 
-std::string Key(double number) { return base::NumberText(number) + "_"; }
+std::string Key(double number) { return base::ShortNumber(number) + "_"; }
 
 double KeyNumber(const ui::TreeNode& node) { return base::LenientNumber(node.Key()); }
 
@@ -279,7 +279,7 @@ std::string FavouriteEntryPath(std::string_view entry) { return ParseFavouriteFo
 void ListFavouriteFolder(frmzhuct& main, int number, const std::string& path, const std::string& displayName) {
     main.File1.SetPattern(std::string(kProjectFilePattern));
     main.File1.SetPath(base::PathFromUtf8(path));
-    ui::TreeNode& folder = main.TreeView5.AddRoot(Key(number), base::NumberText(number) + ")" + displayName,
+    ui::TreeNode& folder = main.TreeView5.AddRoot(Key(number), base::ShortNumber(number) + ")" + displayName,
                                                   std::string(kGroupImage));
     folder.SetSelectedImage(std::string(kGroupSelectedImage));
     for (int i = 0; i < main.File1.ListCount(); ++i) {

@@ -28,7 +28,7 @@ constexpr std::string_view kSheetSection = "SheetSet";
 constexpr std::string_view kInputMethodButton = "输入法";
 constexpr int kLastFixedCellLineStyle = 13;
 
-std::string Number(double v) { return base::PlainNumber(v); }
+std::string Number(double v) { return base::ShortNumber(v); }
 
 ui::Colour AsColour(std::int32_t value) { return static_cast<ui::Colour>(static_cast<std::uint32_t>(value)); }
 

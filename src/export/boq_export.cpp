@@ -18,6 +18,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "core/mod_pub_var.h"
 #include "export/cell_writer/cell_writer.h"
 #include "export/export_frame.h"
@@ -37,19 +38,18 @@ constexpr int kNameUnits = 31;  // the longest worksheet name, in UTF-16 units
 constexpr int kFormRows = 32;   // a form reaches row 33 at least
 constexpr int kWritten = 6;     // grid columns 0 to 5
 
-// The UTF-16 units of the character that starts with byte lead.
-int UnitsOf(unsigned char lead) { return lead >= 0xF0 ? 2 : 1; }
+// The UTF-16 units of a UTF-8 character of length bytes: a surrogate pair for a four-byte one.
+int UnitsOf(std::size_t length) { return length == 4 ? 2 : 1; }
 
 // The first whole characters of s that fit in limit UTF-16 units.
 std::string CutToUnits(std::string_view s, int limit) {
     std::size_t pos = 0;
     int units = 0;
     while (pos < s.size()) {
-        const auto lead = static_cast<unsigned char>(s[pos]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (units + UnitsOf(lead) > limit) break;
-        units += UnitsOf(lead);
-        pos += std::min(length, s.size() - pos);
+        const std::size_t length = base::utf8::CharLengthAt(s, pos);
+        if (units + UnitsOf(length) > limit) break;
+        units += UnitsOf(length);
+        pos += length;
     }
     return std::string(s.substr(0, pos));
 }

@@ -70,9 +70,9 @@ void SetUpBracketGrid(ui::Grid& grid, core::OtherCostSettings& table) {
 void ShowBracketTable(ui::Grid& grid, const core::OtherCostSettings& table) {
     const std::string mark = RowMark(Trim(table.BracketName));
     for (int i = 1; i < grid.Rows(); ++i) {
-        if (table.BracketLower(i) != 0) grid.SetText(i, 1, base::NumberText(table.BracketLower(i)));
+        if (table.BracketLower(i) != 0) grid.SetText(i, 1, base::ShortNumber(table.BracketLower(i)));
         grid.SetText(i, 2, mark);
-        if (table.BracketUpper(i) != 0) grid.SetText(i, 3, base::NumberText(table.BracketUpper(i)));
+        if (table.BracketUpper(i) != 0) grid.SetText(i, 3, base::ShortNumber(table.BracketUpper(i)));
         if (table.BracketRate(i) != 0) grid.SetText(i, 4, base::FormatMask(table.BracketRate(i), "##0.00"));
     }
 }

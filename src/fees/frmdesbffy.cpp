@@ -284,7 +284,7 @@ void frmdesbffy::BuildTree() {
     for (int r = 1; r < sheet.Rows(); ++r) {
         const double id = LenientNumber(sheet.Text(r, core::RowId));
         if (!taken(id)) continue;
-        const std::string key = base::NumberText(id) + "_";
+        const std::string key = base::ShortNumber(id) + "_";
         // Two rows with one RowId would need two nodes with one key: the first row keeps the node,
         // as the panels and the saves find the first row of an id.
         if (TreeView1.FindNode(key) != nullptr) continue;

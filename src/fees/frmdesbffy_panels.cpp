@@ -250,7 +250,7 @@ void frmdesbffy::WriteDefaultRate(double id) {
         for (auto [rowId, element] : rates) {
             if (id != rowId) continue;
             const double rate = state.rates.ProposalRates(element);
-            Text1.SetText(rate != 0 ? base::NumberText(rate) : std::string());
+            Text1.SetText(rate != 0 ? base::ShortNumber(rate) : std::string());
         }
     }
 }
@@ -280,7 +280,7 @@ void frmdesbffy::ReadBack(const std::string& record) {
     state.split.SplitText[1] = record;
     core::SplitFields200(state.split, app_.Ui());
     auto field = [&](int n) { return state.split.SplitField(n); };
-    auto numberText = [&](int n) { return base::NumberText(LenientNumber(field(n))); };
+    auto numberText = [&](int n) { return base::ShortNumber(LenientNumber(field(n))); };
     const double method = LenientNumber(field(1));
     const FeeRowRole role = RoleOf(state.identity.ProjectKind, state.handOver.CurrentRowId);
     const bool reserveRow = role == FeeRowRole::PriceRiseReserveRow || role == FeeRowRole::ReserveFeeRow;

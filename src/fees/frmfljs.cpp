@@ -33,7 +33,7 @@ constexpr const char* kNote =
     "概算综合税率为3.41%。";
 
 // A project rate as its box shows it: the trimmed short form, and an empty box for 0.
-std::string RateBoxText(double v) { return v == 0 ? std::string() : base::text::Trim(base::NumberText(v)); }
+std::string RateBoxText(double v) { return v == 0 ? std::string() : base::text::Trim(base::ShortNumber(v)); }
 
 }  // namespace
 

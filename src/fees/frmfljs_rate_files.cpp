@@ -35,7 +35,7 @@ constexpr int kLastNamedClass = 14;
 
 std::string Field(const core::SplitBuffers& split, int n) { return split.SplitFields[static_cast<std::size_t>(n)]; }
 double FieldValue(const core::SplitBuffers& split, int n) { return base::LenientNumber(Field(split, n)); }
-std::string ShortText(double v) { return base::NumberText(v); }
+std::string ShortText(double v) { return base::ShortNumber(v); }
 
 std::string LowerAscii(std::string text) {
     for (char& c : text)

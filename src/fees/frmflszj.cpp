@@ -26,7 +26,7 @@ constexpr ui::Twips kClientHeight = 5715;
 std::string CoefficientText(double v) {
     if (v == 0) return {};
     if (v < 0) return "-" + CoefficientText(-v);
-    const std::string text = base::NumberText(v);
+    const std::string text = base::ShortNumber(v);
     return v >= 1 ? text : "0" + text;
 }
 
@@ -185,7 +185,7 @@ void frmflszj::Text2_Change() {
 
 void frmflszj::Mileage_Change() {
     ui::trapSilently(app_.Ui(), [&] {
-        Text10.SetText(base::NumberText(CompositeHaulDistance(
+        Text10.SetText(base::ShortNumber(CompositeHaulDistance(
             base::LenientNumber(Text6.Text()), base::LenientNumber(Text7.Text()), base::LenientNumber(Text8.Text()),
             base::LenientNumber(Text9.Text()))));
     });

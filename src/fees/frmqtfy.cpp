@@ -312,7 +312,7 @@ void frmqtfy::ApplyDefaults() {
     const FeeRowRole role = RoleOf(kind, RowIdNow());
     const std::string name = app_.Main().VSFlexGrid1.Text(state.identity.CurrentRow, core::RowName);
     std::string rate = d->rate;
-    if (d->proposalRate != 0) rate = base::NumberText(state.rates.ProposalRates(d->proposalRate));
+    if (d->proposalRate != 0) rate = base::ShortNumber(state.rates.ProposalRates(d->proposalRate));
     if (role == FeeRowRole::ReserveFeeRow) rate = ReserveRate(kind);
     Text1.SetText(rate);
     if (role == FeeRowRole::PriceRiseReserveRow) {
@@ -348,8 +348,8 @@ void frmqtfy::ReadBack(const std::string& record) {
         if (role == FeeRowRole::ManagementFeeRow || role == FeeRowRole::SupervisionRow) {
             options_.ShowTender(role, LenientNumber(field(2)));
         } else if (role == FeeRowRole::PriceRiseReserveRow) {
-            Text1.SetText(base::NumberText(LenientNumber(field(2))));
-            Text3.SetText(base::NumberText(LenientNumber(field(3))));
+            Text1.SetText(base::ShortNumber(LenientNumber(field(2))));
+            Text3.SetText(base::ShortNumber(LenientNumber(field(3))));
         } else if (role == FeeRowRole::ReserveFeeRow) {
             Text1.SetText(Trim(field(2)));
             Combo1.SetText("");
@@ -384,7 +384,7 @@ void frmqtfy::FillVariables() {
         const bool listed = !Trim(sheet.Text(r, core::Level1No)).empty() || (bill && id == 8);
         if (!listed) continue;
         if (!bill && id == 2) break;
-        List2.AddItem("[" + base::NumberText(id) + ",15]  " + Trim(sheet.Text(r, core::RowName)));
+        List2.AddItem("[" + base::ShortNumber(id) + ",15]  " + Trim(sheet.Text(r, core::RowName)));
     }
 }
 

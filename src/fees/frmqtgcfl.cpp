@@ -149,7 +149,7 @@ void frmqtgcfl::Combo2_Click() {
                 if (base::LenientNumber(split.SplitFields[1]) == kRegionHeader) continue;
                 if (base::text::Trim(split.SplitFields[2]) != workType) continue;
                 const double rate = base::LenientNumber(split.SplitField(region + 3));
-                Text1.SetText(base::text::Trim(base::NumberText(rate)));
+                Text1.SetText(base::text::Trim(base::ShortNumber(rate)));
             }
         } else if (Target() == kCostItemIndicators) {
             base::TextReader reader(CostItemsTablePath(app_));

@@ -60,7 +60,7 @@ const char* SumName(int column) {
 std::string Computed(double v) { return calc::GeneralNumberText(v); }
 
 // The trimmed short number text (.6, 12).
-std::string ShortText(double v) { return base::text::Trim(base::NumberText(v)); }
+std::string ShortText(double v) { return base::text::Trim(base::ShortNumber(v)); }
 
 // A box used as a label: read-only, without a border, in the form's colour.
 void MakeLabelBox(ui::TextBox& box, const char* text) {

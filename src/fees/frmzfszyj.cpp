@@ -12,7 +12,7 @@ namespace fees {
 namespace {
 
 // The trimmed short number text of a value (.5, 12).
-std::string ShortText(double v) { return base::text::Trim(base::NumberText(v)); }
+std::string ShortText(double v) { return base::text::Trim(base::ShortNumber(v)); }
 
 }  // namespace
 

@@ -10,16 +10,16 @@
 
 namespace fees {
 
-std::string ShortText(double v) { return base::NumberText(v); }
+std::string ShortText(double v) { return base::ShortNumber(v); }
 
-std::string PlainText(double v) { return base::GeneralNumberText(v); }
+std::string PlainText(double v) { return base::ZeroPointNumber(v); }
 
 std::string SingleText(double v) {
     const float narrowed = static_cast<float>(v);
     char text[32];
     std::snprintf(text, sizeof text, "%.7G", static_cast<double>(narrowed));
     // The plain form of the 7-digit value: no exponent below 1E+07, the 0 before a fraction.
-    return base::GeneralNumberText(std::strtod(text, nullptr));
+    return base::ZeroPointNumber(std::strtod(text, nullptr));
 }
 
 double Cents(double x) { return std::floor(x * 100 + 0.5) / 100; }

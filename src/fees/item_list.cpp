@@ -16,7 +16,7 @@ using base::text::Trim;
 
 namespace {
 
-std::string NumberOrEmpty(double v) { return v != 0 ? base::NumberText(v) : std::string(); }
+std::string NumberOrEmpty(double v) { return v != 0 ? base::ShortNumber(v) : std::string(); }
 
 // Fields cut at the separators given, empty fields kept.
 std::vector<std::string> Cut(std::string_view text, bool atBar) {
@@ -60,7 +60,7 @@ void ToolItemAfterEdit(ui::Grid& grid, int row) {
 
 void TreeItemAmount(ui::Grid& grid, int row) {
     const double product = LenientNumber(grid.Text(row, 3)) * LenientNumber(grid.Text(row, 4));
-    if (product != 0) grid.SetText(row, 5, base::NumberText(product));
+    if (product != 0) grid.SetText(row, 5, base::ShortNumber(product));
     if (row + 1 < grid.Rows() && grid.Text(row + 1, 5) == "0") grid.SetText(row + 1, 5, "");
 }
 
@@ -111,7 +111,7 @@ int InsertReference(ui::Grid& grid, CostWindow window, double rowId, std::string
         grid.SetText(target, 1, Trim(Field(f, 1)));
         grid.SetText(target, 2, Trim(Field(f, 2)));
         grid.SetText(target, 3, Trim(Field(f, 3)));
-        grid.SetText(target, 5, base::NumberText(LenientNumber(Field(f, 4))));
+        grid.SetText(target, 5, base::ShortNumber(LenientNumber(Field(f, 4))));
         return target;
     }
     const std::vector<std::string> f = Cut(entry, false);

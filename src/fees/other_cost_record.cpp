@@ -55,7 +55,7 @@ void SaveMethodTab(core::QfroadApp& app, int row, FeeRowRole role, CostWindow wi
     }
     if (p.enteredAmount && LenientNumber(p.amount) != 0) {
         Write(sheet, row, "2," + p.amount, "8");
-        sheet.SetText(row, core::EstimateAmount, base::NumberText(LenientNumber(p.amount)));
+        sheet.SetText(row, core::EstimateAmount, base::ShortNumber(LenientNumber(p.amount)));
     }
     if (role == FeeRowRole::ManagementFeeRow) SaveBracketTable(app, p);
 }
@@ -76,7 +76,7 @@ bool SaveItemTab(core::QfroadApp& app, int row, CostWindow window, const OtherCo
         return false;
     }
     Write(sheet, row, record, "9");
-    sheet.SetText(row, amountColumn, base::NumberText(total));
+    sheet.SetText(row, amountColumn, base::ShortNumber(total));
     return true;
 }
 
@@ -239,7 +239,7 @@ int SaveTreeWindow(core::QfroadApp& app, double id, const OtherCostPanels& p) {
         }
         if (p.reserveEntered) {
             Write(sheet, row, "2," + p.reserveAmount, "8");
-            sheet.SetText(row, core::EstimateAmount, base::NumberText(LenientNumber(p.reserveAmount)));
+            sheet.SetText(row, core::EstimateAmount, base::ShortNumber(LenientNumber(p.reserveAmount)));
         }
     }
     if (p.tab == 3 && !Trim(p.formula).empty()) {

@@ -33,7 +33,7 @@ double Scaled(double factor, double value) { return std::floor(factor * value * 
 double FactorInForce(std::int16_t state, double factor) { return state == kAdjustedState ? factor : 1; }
 
 // The rate text of a sheet cell: plain number text, empty for 0.
-std::string RateText(double rate) { return rate == 0 ? std::string() : base::GeneralNumberText(rate); }
+std::string RateText(double rate) { return rate == 0 ? std::string() : base::ZeroPointNumber(rate); }
 
 // Columns 12 to 14 of the row from the composite rates of its fee class (the first three
 // characters of column 7; 0 when empty).

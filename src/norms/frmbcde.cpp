@@ -31,7 +31,7 @@ void Head(ui::Grid& grid, int col, std::string_view head, ui::Twips width, ui::A
 
 std::int16_t Code(std::string_view text) { return base::ToInt16(std::nearbyint(base::LenientNumber(text))); }
 
-std::string Number(double value) { return base::NumberText(value); }
+std::string Number(double value) { return base::ShortNumber(value); }
 
 void CutBack(ui::Grid& grid) {
     grid.SetRows(grid.FixedRows() + 1);

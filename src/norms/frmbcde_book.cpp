@@ -23,7 +23,7 @@ namespace {
 
 namespace text = base::text;
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr std::string_view kStoreFailedFirst = "在补充材料、机械或定额时出错";
 constexpr std::string_view kStoreFailedSecond = "请重新试试";
@@ -45,7 +45,7 @@ bool Whole(double code) { return std::floor(code) == code; }
 
 // The resource line of bcdecl.dpp: code, name, unit, base price, the kind -1.
 std::string ResourceLine(int code, const std::string& name, const std::string& unit, double basePrice) {
-    return std::to_string(code) + "," + BookNameText(name) + "," + BookNameText(unit) + "," + NumberText(basePrice) +
+    return std::to_string(code) + "," + BookNameText(name) + "," + BookNameText(unit) + "," + ShortNumber(basePrice) +
            ",-1";
 }
 
@@ -146,11 +146,11 @@ void frmbcde::StoreMachine() {
         return;
     }
     // 8 (the line is built first, so that both lines go to the book together).
-    std::string composition = std::to_string(code) + "," + NumberText(LenientNumber(VSFlexGrid5.Text(1, 3)));
+    std::string composition = std::to_string(code) + "," + ShortNumber(LenientNumber(VSFlexGrid5.Text(1, 3)));
     for (int r = 2; r < VSFlexGrid5.Rows(); ++r) {
         const double resource = LenientNumber(VSFlexGrid5.Text(r, 0));
         const double quantity = LenientNumber(VSFlexGrid5.Text(r, 3));
-        if (resource > 0 && quantity != 0) composition += "," + NumberText(resource) + "," + NumberText(quantity);
+        if (resource > 0 && quantity != 0) composition += "," + ShortNumber(resource) + "," + ShortNumber(quantity);
     }
     // 5.
     const double basePrice = LenientNumber(Text6.Text());
@@ -200,7 +200,7 @@ void frmbcde::StoreNorm() {
         return;
     }
     // The two lines of the norm.
-    const std::string codeText = NumberText(code);
+    const std::string codeText = ShortNumber(code);
     const std::string catalogueLine = codeText + "," + BookNameText(Text7.Text()) + "," + BookNormUnitText(Combo3.Text());
     std::string dataLine = codeText;
     for (int r = 1; r < VSFlexGrid7.Rows(); ++r) {
@@ -208,7 +208,7 @@ void frmbcde::StoreNorm() {
         if (resource == 0) break;
         if (resource > 0) dataLine += "," + VSFlexGrid7.Text(r, 1) + "," + VSFlexGrid7.Text(r, 3);
     }
-    dataLine += ",999," + NumberText(LenientNumber(Text9.Text())) + ",-1";
+    dataLine += ",999," + ShortNumber(LenientNumber(Text9.Text())) + ",-1";
     const SupplementaryBook book(app_.ProgramFolder());
     // 6.
     for (int r = 1; r < VSFlexGrid6.Rows() - 1; ++r) {

@@ -159,7 +159,7 @@ void frmbcde::Command16_Click() {
             split.SplitText[1] = line;
             core::SplitResourceLine(split, app_.Ui());
             const double code = std::trunc(LenientNumber(split.SplitFields[1]));
-            if (code < 0 || code > core::kLastResourceCode) throw base::Failure("a resource code " + base::NumberText(code));
+            if (code < 0 || code > core::kLastResourceCode) throw base::Failure("a resource code " + base::ShortNumber(code));
             swaps.push_back({static_cast<int>(code), split.SplitFields[2], split.SplitFields[3]});
         }
         for (const Swap& swap : swaps) {

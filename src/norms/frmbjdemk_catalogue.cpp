@@ -54,8 +54,8 @@ void frmbjdemk::ShowCatalogue(const normdb::NormBook& book) {
                 TreeView2.AddRoot(std::to_string(chapter++) + "_", line, "1").SetSelectedImage("2");
             } else if (IsWhole(v / 1000)) {
                 // A section finds its chapter by its chapter digit; a chapter missing there fails.
-                const std::string parent = base::PlainNumber(std::trunc(v / 1000000)) + "_";
-                TreeView2.AddNode(parent, ui::NodeRelation::Child, base::PlainNumber(v / 1000) + "_", line, "3", "4");
+                const std::string parent = base::ShortNumber(std::trunc(v / 1000000)) + "_";
+                TreeView2.AddNode(parent, ui::NodeRelation::Child, base::ShortNumber(v / 1000) + "_", line, "3", "4");
             }
             return true;
         });
@@ -113,9 +113,9 @@ void frmbjdemk::AddPickedLine() {
             grid.SetRows(grid.Rows() + 1);
             target = grid.Rows() - 1;
         }
-        grid.SetText(target, EdNormNo, base::PlainNumber(base::LenientNumber(split.SplitFields[1])));
+        grid.SetText(target, EdNormNo, base::ShortNumber(base::LenientNumber(split.SplitFields[1])));
         grid.SetText(target, EdName, split.SplitFields[2]);
-        grid.SetText(target, EdUnitSize, base::PlainNumber(base::LenientNumber(split.SplitFields[3])));
+        grid.SetText(target, EdUnitSize, base::ShortNumber(base::LenientNumber(split.SplitFields[3])));
         grid.SetText(target, EdUnit, split.SplitFields[4]);
         grid.SetText(target, EdBook, ChosenBook().tag);
         SortNormModuleGrid(grid);

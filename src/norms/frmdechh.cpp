@@ -280,7 +280,7 @@ int frmdechh::RestoreFromRow(int row) {
                                      LenientNumber(split.SplitField(5))};
     ui::TextBox* boxes[3] = {&Text1, &Text2, &Text3};
     for (int i = 0; i < 3; ++i)
-        if (head[static_cast<std::size_t>(i)] > 0) boxes[i]->SetText(base::NumberText(head[static_cast<std::size_t>(i)]));
+        if (head[static_cast<std::size_t>(i)] > 0) boxes[i]->SetText(base::ShortNumber(head[static_cast<std::size_t>(i)]));
     if (head[3] > 0) Check1.SetValue(base::ToInt16(std::nearbyint(head[3])));
     if (head[4] > 0) Check2.SetValue(base::ToInt16(std::nearbyint(head[4])));
     // 7.2 The stored quantities, up to and with the base-price pair.
@@ -474,7 +474,7 @@ void frmdechh::ReadCatalogue(int row) {
             SetCaption(std::string(kSubstitutionCaption) + "  " + text::Trim(split.SplitField(1)) + " " +
                        text::Trim(split.SplitField(2)));
             Label7.SetCaption("定额单位：" + text::Trim(split.SplitField(3)) + text::Trim(split.SplitField(4)) +
-                              "  基价：" + base::NumberText(keptBasePrice_) + "元");
+                              "  基价：" + base::ShortNumber(keptBasePrice_) + "元");
         });
     }
     const int tab = state.display.SubstitutionDialogTab;

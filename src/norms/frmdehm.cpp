@@ -101,7 +101,7 @@ void frmdehm::Form_Load() {
         }
         // 4. The caption: the row's number and name.
         const std::string normNo = sheet.Text(row, NormNo);
-        SetCaption(base::PlainNumber(base::LenientNumber(normNo)) + " " + sheet.Text(row, RowName));
+        SetCaption(base::ShortNumber(base::LenientNumber(normNo)) + " " + sheet.Text(row, RowName));
         // 5. The row's section, listed as a click lists it.
         const std::string sectionKey = text::Left(normNo, 4);
         for (int i = 0; i < List1.ListCount(); ++i) {
@@ -164,7 +164,7 @@ void frmdehm::Confirm() {
         SplitBuffers& split = app_.State().split;
         split.SplitText[1] = line;
         SplitResourceLine(split, app_.Ui());
-        const std::string number = base::PlainNumber(base::LenientNumber(split.SplitFields[1]));
+        const std::string number = base::ShortNumber(base::LenientNumber(split.SplitFields[1]));
         const std::string description = "[" + split.SplitFields[3] + split.SplitFields[4] + "]  " + split.SplitFields[2];
         const NormNumberOpener* opener = numberSlots_.Find(app_.State().handOver.NormNumberTarget);
         if (opener == nullptr) return;

@@ -283,7 +283,7 @@ void frmdetz::Form_Load() {
         const ui::Twips top = (app_.Main().Height() - Height()) / 2;
         const ui::Twips left = app_.Main().Left() + (app_.Main().Width() - Width()) / 2;
         Move(left > 0 ? left : 0, top > 0 ? top : 0);
-        SetCaption(std::string(kAdjustmentCaption) + "  " + base::NumberText(normNo) + sheet.Text(row, core::RowName) +
+        SetCaption(std::string(kAdjustmentCaption) + "  " + base::ShortNumber(normNo) + sheet.Text(row, core::RowName) +
                    "  [" + text::Trim(sheet.Text(row, core::NormUnitSize)) + text::Trim(sheet.Text(row, core::RowUnit)) +
                    "]");
         // 3.
@@ -411,7 +411,7 @@ void frmdetz::Form_Load() {
         for (int item = 1; item <= 6; ++item) {
             if (FeeCheck(item).Value() != ui::CheckBox::Checked) continue;
             FeeRateBox(item).SetText(item <= 3 ? text::Trim(sheet.Text(row, rateColumns[item - 1]))
-                                               : base::NumberText(projectRates[item - 4]));
+                                               : base::ShortNumber(projectRates[item - 4]));
         }
         Text22.SetText("");
         // 19.

@@ -66,7 +66,7 @@ std::string ThicknessName(const std::string& name, double thickness) {
         if (i > w && LenientNumber(text::Mid(name, i - w, w)) > 0) width = w;
     if (width == 0) width = i > 1 ? 1 : 0;  // "cm" at the very start: the thickness goes in front
     const int head = i - 1 - width;
-    return text::Left(name, head) + base::NumberText(thickness) + text::Mid(name, i);
+    return text::Left(name, head) + base::ShortNumber(thickness) + text::Mid(name, i);
 }
 
 // ---- 查找
@@ -91,7 +91,7 @@ void frmdetz::Command14_Click() {
                 for (int slot = 1; slot <= 3; ++slot) {
                     const std::string field = split.SplitFields[static_cast<std::size_t>(slot + 1)];
                     if (LenientNumber(field) < kFirstNormNo) continue;
-                    AuxNumberBox(slot).SetText(base::NumberText(LenientNumber(field)));
+                    AuxNumberBox(slot).SetText(base::ShortNumber(LenientNumber(field)));
                     if (provincial || slot == 1) focusTo[slot - 1]->SetFocus();
                 }
                 return false;
@@ -152,7 +152,7 @@ void frmdetz::Command9_Click() {
 void frmdetz::Text3_Change() {
     ui::trapSilently(app_.Ui(), [&] {
         if (LenientNumber(Text6.Text()) > kFirstNormNo)
-            Text7.SetText(base::NumberText(LenientNumber(Text3.Text()) * LenientNumber(Text5.Text())));
+            Text7.SetText(base::ShortNumber(LenientNumber(Text3.Text()) * LenientNumber(Text5.Text())));
     });
 }
 
@@ -177,8 +177,8 @@ void frmdetz::Subhdtz() {
                 split.SplitText[1] = line;
                 core::SplitResourceLine(split, app_.Ui());
                 if (LenientNumber(split.SplitFields[2]) >= kFirstNormNo)
-                    Text2.SetText(base::NumberText(LenientNumber(split.SplitFields[2])));
-                Text3.SetText(base::NumberText(d));
+                    Text2.SetText(base::ShortNumber(LenientNumber(split.SplitFields[2])));
+                Text3.SetText(base::ShortNumber(d));
                 Text20.SetText(ThicknessName(Text20.Text(), thickness));
                 return false;
             }

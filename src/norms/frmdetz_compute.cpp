@@ -409,9 +409,9 @@ void frmdetz::Check13_Click() {
             labour = f.labour;
             material = f.material;
         }
-        if (labour != 1) Text9.SetText(base::NumberText(labour));
-        if (material != 1) Text10.SetText(base::NumberText(material));
-        if (machine != 1) Text11.SetText(base::NumberText(machine));
+        if (labour != 1) Text9.SetText(base::ShortNumber(labour));
+        if (material != 1) Text10.SetText(base::ShortNumber(material));
+        if (machine != 1) Text11.SetText(base::ShortNumber(machine));
     });
 }
 

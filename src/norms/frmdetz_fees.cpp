@@ -38,11 +38,11 @@ std::string frmdetz::RateOf(int item) const {
     const core::ModPubVar& state = app_.State();
     if (item >= 4) {
         const double rates[3] = {state.rates.EquipmentRate, state.rates.PlannedProfitRate, state.rates.CompositeTaxRate};
-        return base::NumberText(rates[item - 4]);
+        return base::ShortNumber(rates[item - 4]);
     }
     const double feeClass = std::nearbyint(LenientNumber(Combo5.Text()));
     if (feeClass < 0 || feeClass > 15) return {};
-    return base::NumberText(state.rates.CompositeRates(static_cast<int>(feeClass), item));
+    return base::ShortNumber(state.rates.CompositeRates(static_cast<int>(feeClass), item));
 }
 
 void frmdetz::FeeCheck_Click(int item) {
@@ -135,16 +135,16 @@ void frmdetz::Subgljjs() {
                 if (c <= 9) {
                     L += cost;
                 } else {
-                    const std::string line = "  " + base::NumberText(c) + ")" +
+                    const std::string line = "  " + base::ShortNumber(c) + ")" +
                                              (c <= 399 ? state.catalogue.ResourceName(c)
                                                        : text::Left(state.catalogue.ResourceName(c), 8)) +
-                                             "＝" + base::NumberText(RoundHalfUp(cost, 2));
+                                             "＝" + base::ShortNumber(RoundHalfUp(cost, 2));
                     std::string& list = c <= 399 ? materials : machines;
                     list += (list.empty() ? "" : kCrLf) + line;
                     (c <= 399 ? M : J) += cost;
                 }
             }
-            if (code == adjust::kBasePriceCode) g.SetText(r, kResResult, base::NumberText(RoundHalfUp(B, 0)));
+            if (code == adjust::kBasePriceCode) g.SetText(r, kResResult, base::ShortNumber(RoundHalfUp(B, 0)));
             if (LenientNumber(g.Text(r, kResNorm)) == 0) ShadeResultRow(r);
         }
         // 2.

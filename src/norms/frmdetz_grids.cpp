@@ -75,7 +75,7 @@ void frmdetz::Combo2_Click() {
             const std::int16_t c = adjust::Code(VSFlexGrid2.Text(r, 3));
             if (c == 0) Combo3.SetText("");
             else
-                Combo3.SetText(text::Trim(base::NumberText(catalogue.MixDefined(c))) + ",  " +
+                Combo3.SetText(text::Trim(base::ShortNumber(catalogue.MixDefined(c))) + ",  " +
                                text::Trim(catalogue.MixName(c)));
             return;
         }
@@ -112,7 +112,7 @@ void frmdetz::VSFlexGrid2_Click() {
             const std::int16_t code = adjust::Code(g.Text(r, col));
             if (code == 0) return "";
             if (code > core::kLastMixCode) throw base::Failure("no mix " + std::to_string(code));
-            return text::Trim(base::NumberText(catalogue.MixDefined(code))) + ",  " + text::Trim(catalogue.MixName(code));
+            return text::Trim(base::ShortNumber(catalogue.MixDefined(code))) + ",  " + text::Trim(catalogue.MixName(code));
         };
         if (r >= 1) {
             Combo2.SetText(picker(0));
@@ -271,12 +271,12 @@ void frmdetz::Command17_Click() {
         if (LenientNumber(normNo) <= 10000) return;
         const double code = core::normdb::NextSupplementaryCode(app_.ProgramFolder(), normNo.front() - '0');
         // 4. The result grid's mix rows stay out: the mixes come from the mix grid alone.
-        std::string record = base::NumberText(code);
+        std::string record = base::ShortNumber(code);
         for (int r = 1; r < VSFlexGrid5.Rows(); ++r) {
             const double c = std::nearbyint(LenientNumber(VSFlexGrid5.Text(r, kResCode)));
             const double q = LenientNumber(VSFlexGrid5.Text(r, kResResult));
             if (q == 0 || c <= 0 || c >= kFirstMixRow) continue;
-            record += "," + base::NumberText(c) + "," + base::NumberText(q);
+            record += "," + base::ShortNumber(c) + "," + base::ShortNumber(q);
         }
         for (const ui::Grid* g : {&VSFlexGrid2, &VSFlexGrid3}) {
             const int codeCol = g == &VSFlexGrid2 ? 3 : 0;
@@ -285,14 +285,14 @@ void frmdetz::Command17_Click() {
                 const double c = std::nearbyint(LenientNumber(g->Text(r, codeCol)));
                 if (c == 0) break;
                 if (c < 0) continue;
-                record += "," + base::NumberText(c) + "," + base::NumberText(LenientNumber(g->Text(r, valueCol)));
+                record += "," + base::ShortNumber(c) + "," + base::ShortNumber(LenientNumber(g->Text(r, valueCol)));
             }
         }
         record += ",-1";
         std::string name = text::Trim(Text20.Text());
         if (name.empty()) name = std::string(kSupplementaryDefaultName);
-        const std::string line = base::NumberText(code) + "," + CatalogueField(name) + "," +
-                                 base::NumberText(LenientNumber(Text21.Text())) + "," +
+        const std::string line = base::ShortNumber(code) + "," + CatalogueField(name) + "," +
+                                 base::ShortNumber(LenientNumber(Text21.Text())) + "," +
                                  CatalogueField(text::Trim(Combo4.Text()));
         // 5-6. Both lines or neither: a record without its catalogue line would be numbered again.
         const SupplementaryBook book(app_.ProgramFolder());

@@ -278,12 +278,12 @@ void frmdetz::FillMixPickers() {
     else if (family == Both) last = 230;
     for (int code = first; code <= last; ++code)
         if (!text::Trim(catalogue.MixName(code)).empty())
-            Combo3.AddItem(base::NumberText(catalogue.MixDefined(code)) + ",  " + catalogue.MixName(code));
+            Combo3.AddItem(base::ShortNumber(catalogue.MixDefined(code)) + ",  " + catalogue.MixName(code));
     if (Combo2.ListCount() > 0) {
         const std::int16_t normMix = adjust::Code(g.Text(1, 0));
         const std::int16_t newMix = adjust::Code(g.Text(1, 3));
-        Combo2.SetText(base::NumberText(normMix) + ",  " + catalogue.MixName(normMix));
-        Combo3.SetText(base::NumberText(newMix) + ",  " + catalogue.MixName(newMix));
+        Combo2.SetText(base::ShortNumber(normMix) + ",  " + catalogue.MixName(normMix));
+        Combo3.SetText(base::ShortNumber(newMix) + ",  " + catalogue.MixName(newMix));
     }
 }
 

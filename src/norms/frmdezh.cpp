@@ -46,7 +46,7 @@ std::string NameLine(const core::SplitBuffers& split) {
     return "[" + split.SplitFields[3] + split.SplitFields[4] + "]  " + split.SplitFields[2];
 }
 
-std::string NumberBoxText(std::string_view field) { return base::NumberText(LenientNumber(field)); }
+std::string NumberBoxText(std::string_view field) { return base::ShortNumber(LenientNumber(field)); }
 
 }  // namespace
 
@@ -187,7 +187,7 @@ void frmdezh::Form_Load() {
         const double normNo = LenientNumber(sheet.Text(row, core::NormNo));
         const std::string tag = sheet.Text(row, core::NormLibrary);
         const double adjustState = LenientNumber(sheet.Text(row, core::AdjustState));
-        Text1.SetText(base::NumberText(normNo));
+        Text1.SetText(base::ShortNumber(normNo));
         // 2-3. The offered norms of an unchanged row, or the row's own combination.
         if (adjustState == 0) {
             for (ui::TextBox* box : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) box->SetText("");
@@ -204,11 +204,11 @@ void frmdezh::Form_Load() {
         Command7.SetEnabled(false);
         Command3.SetEnabled(!Text5.Text().empty());
         // 7-8.
-        SetCaption(std::string(kCombinationCaption) + "   " + base::NumberText(normNo) + "  [" +
-                   base::NumberText(LenientNumber(sheet.Text(row, core::NormUnitSize))) +
+        SetCaption(std::string(kCombinationCaption) + "   " + base::ShortNumber(normNo) + "  [" +
+                   base::ShortNumber(LenientNumber(sheet.Text(row, core::NormUnitSize))) +
                    sheet.Text(row, core::RowUnit) + "] " + sheet.Text(row, core::RowName));
-        Text1.SetText(base::NumberText(normNo));
-        VSFlexGrid1.SetText(0, kMainColumn, base::NumberText(normNo) + "数量");
+        Text1.SetText(base::ShortNumber(normNo));
+        VSFlexGrid1.SetText(0, kMainColumn, base::ShortNumber(normNo) + "数量");
         // 9. The main norm into column 3.
         LookupNormCode = base::ToInt32(normNo);
         dkdeshj();

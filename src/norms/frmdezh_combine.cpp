@@ -67,7 +67,7 @@ void frmdezh::PlaceByCode(double code, int k, const std::string& text) {
         unit = catalogue.ResourceUnit(resource);
     }
     if (row + kTrailingRows >= g.Rows()) g.SetRows(row + kTrailingRows + 1);
-    g.SetText(row, kCodeColumn, base::NumberText(std::trunc(code)));
+    g.SetText(row, kCodeColumn, base::ShortNumber(std::trunc(code)));
     g.SetText(row, kNameColumn, name);
     g.SetText(row, kUnitColumn, unit);
     g.SetText(row, k, text);

@@ -197,7 +197,7 @@ void frmdkdemk::Command1_Click() {
             for (int col : {int(OtherDirectRate), int(SiteRate), int(IndirectRate)}) {
                 const int which = col - OtherDirectRate + 1;
                 sheet.SetText(t, col, feeClass < 0 ? std::string()
-                                                   : base::NumberText(state.rates.CompositeRates(feeClass, which)));
+                                                   : base::ShortNumber(state.rates.CompositeRates(feeClass, which)));
             }
             sheet.SetText(t, NormDataRecord, "");
             sheet.SetCellAlignment(ui::CellRange(t, RowName), static_cast<ui::Alignment>(state.display.Level4Align));

@@ -234,7 +234,7 @@ void frmphbzc::ShowTotal(const ui::Grid& grid, int quantityCol, int priceCol, bo
     for (int r = 1; r <= kLastGridRow && r < grid.Rows(); ++r)
         sum += LenientNumber(grid.Text(r, quantityCol)) * LenientNumber(grid.Text(r, priceCol));
     const double total = base::RoundHalfUp(sum, 3, atOpening ? 0.50001 : 0.500001);
-    Label7.SetCaption("合计=" + (atOpening ? GridNumber(total) : base::NumberText(total)) + "元");
+    Label7.SetCaption("合计=" + (atOpening ? GridNumber(total) : base::ShortNumber(total)) + "元");
 }
 
 void frmphbzc::Form_KeyPress(int& keyAscii) {
@@ -264,11 +264,11 @@ void frmphbzc::Command1_Click() {
             catalogue.ResourceName(machine) = name;
             state.identity.ProjectModified = 1;
             // 3.
-            std::string line = text::Trim(Text3.Text()) + "," + base::NumberText(LenientNumber(g.Text(1, kQuantityCol)));
+            std::string line = text::Trim(Text3.Text()) + "," + base::ShortNumber(LenientNumber(g.Text(1, kQuantityCol)));
             for (int r = 2; r <= kLastGridRow; ++r) {
                 const double q = LenientNumber(g.Text(r, kQuantityCol));
                 const int resource = static_cast<int>(LenientNumber(g.Text(r, 0)));
-                if (q > 0) line += "," + text::Trim(g.Text(r, 0)) + "," + base::NumberText(q);
+                if (q > 0) line += "," + text::Trim(g.Text(r, 0)) + "," + base::ShortNumber(q);
                 if (priced) catalogue.BasePrice(machine) += q * catalogue.BasePrice(resource);
             }
             // 4-5.

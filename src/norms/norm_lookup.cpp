@@ -49,7 +49,7 @@ std::optional<std::string> RowCopy(LookupMode mode, const ui::Grid& sheet, int r
     if (t.empty() || t == "|") return std::nullopt;
     const double lead = LenientNumber(t);
     if (lead <= 0 || lead == kNormFloor) return std::nullopt;
-    const std::string front = base::NumberText(LenientNumber(sheet.Text(row, core::NormNo))) + "," + t;
+    const std::string front = base::ShortNumber(LenientNumber(sheet.Text(row, core::NormNo))) + "," + t;
     if (mode == LookupMode::Adjustment) return LenientNumber(sheet.Text(row, core::AdjustState)) <= 0 ? t : front;
     return lead > kNormFloor ? t : front;
 }

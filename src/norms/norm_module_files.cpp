@@ -103,7 +103,7 @@ NormModuleLine ReadNormModuleLine(std::string_view line) {
     core::SplitBuffers split;
     split.SplitText[1] = std::string(line);
     core::SplitNormLine(split);
-    return {base::PlainNumber(base::LenientNumber(split.SplitFields[1])), split.SplitFields[2], split.SplitFields[3],
+    return {base::ShortNumber(base::LenientNumber(split.SplitFields[1])), split.SplitFields[2], split.SplitFields[3],
             split.SplitFields[4], split.SplitFields[5]};
 }
 

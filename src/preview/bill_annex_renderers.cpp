@@ -397,7 +397,7 @@ void DrawDayWorkTable(frmdyyl& preview, const DayWorkTable& d) {
         table.SetText(31, 1, d.closing);
         // The subtotal goes in as a number: its text is the number's own, not the grid's.
         const double subtotal = base::LenientNumber(grid.TextMatrix(grid.Rows() - 1, d.cols - 1));
-        table.SetText(31, d.cols, base::NumberText(subtotal));
+        table.SetText(31, d.cols, base::ShortNumber(subtotal));
         table.SetBold(31, d.cols, 31, d.cols, true);
         table.SetAlign(1, 1, 31, d.cols, kCentred);
         table.SetRowHeight(1, 1, 500);

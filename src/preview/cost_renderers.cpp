@@ -7,6 +7,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "preview/budget_table_renderers.h"
@@ -22,7 +23,7 @@ std::string WholeYuanText(const std::string& text) {
     const double v = base::LenientNumber(text);
     if (v == 0) return text;
     const double whole = base::RoundHalfUp(v, 0, 0.5);
-    return whole == 0 ? std::string() : base::NumberText(whole);
+    return whole == 0 ? std::string() : base::ShortNumber(whole);
 }
 
 std::string LeftCp936Bytes(std::string_view text, int bytes) {
@@ -31,9 +32,7 @@ std::string LeftCp936Bytes(std::string_view text, int bytes) {
     std::size_t at = 0;
     while (at < text.size()) {
         // One UTF-8 character.
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (at + length > text.size()) length = text.size() - at;
+        const std::size_t length = base::utf8::CharLengthAt(text, at);
         const std::string_view ch = text.substr(at, length);
         const int width = length == 1 ? 1 : static_cast<int>(base::EncodeCp936(ch).size());
         if (used + width > bytes) break;

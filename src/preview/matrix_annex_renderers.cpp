@@ -241,7 +241,7 @@ void ylbg58(frmdyyl& preview) {
 namespace {
 
 // A project-sheet cell shown as a number: its leading number in the general form (.5, no blanks).
-std::string AsNumber(const std::string& text) { return base::NumberText(base::LenientNumber(text)); }
+std::string AsNumber(const std::string& text) { return base::ShortNumber(base::LenientNumber(text)); }
 
 // The project-sheet row of the bill item in Combo13: first the row whose name, "  /" and row id
 // as they stand are the picker's text, as the builder wrote the entry; then the row whose trimmed
@@ -276,11 +276,11 @@ void PutAnnex28ItemLine(ui::PageTable& table, const ui::Grid& sheet, int row, bo
     table.SetText(1, 9, base::text::Trim(value(core::RowUnit)));
     table.SetText(1, 10, english ? "Quantity: " : "数量：");
     table.SetSpan(1, 11, 1, 2);
-    table.SetText(1, 11, row == 0 ? std::string() : base::NumberText(quantity));
+    table.SetText(1, 11, row == 0 ? std::string() : base::ShortNumber(quantity));
     table.SetText(1, 13, english ? "Unit Price: " : "清单单价：");
-    table.SetText(1, 14, row == 0 ? std::string() : base::NumberText(unitPrice));
+    table.SetText(1, 14, row == 0 ? std::string() : base::ShortNumber(unitPrice));
     table.SetText(1, 15, english ? "Sum: " : "清单合计：");
-    table.SetText(1, 16, base::NumberText(amount));
+    table.SetText(1, 16, base::ShortNumber(amount));
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ void ylb11(frmdyyl& preview) {
         for (int c = 1; c <= 4; ++c) head.push_back(OwnHead(1, c, 1, 1, row1[c - 1]));
         head.push_back(OwnHead(1, 5, 1, 1, "FixedCost(Yuan)"));
         head.push_back(OwnHead(1, 7, 1, 1, "Flexible Expance(yuan)"));
-        head.push_back(OwnHead(2, 5, 1, 1, "Adjusting Ratio:" + base::NumberText(state.prices.FixedCostFactor)));
+        head.push_back(OwnHead(2, 5, 1, 1, "Adjusting Ratio:" + base::ShortNumber(state.prices.FixedCostFactor)));
         for (const PriceLabelCell& cell : kPriceLabelCells) head.push_back(OwnHead(2, cell.col, 1, 1, cell.english));
         head.push_back(OwnHead(2, 23, 1, 1, "Maintenancefee.Vehile Usage Taxes"));
         head.push_back(OwnHead(2, 24, 1, 1, "Flexible Cost Subtotal"));
@@ -227,7 +227,7 @@ void ylb11(frmdyyl& preview) {
         if (!english) return;
         for (const PriceLabelCell& cell : kPriceLabelCells) {
             const double price = state.prices.BudgetPrice(cell.code);
-            if (price != 0) table.SetText(2, cell.col, cell.english + base::NumberText(price));
+            if (price != 0) table.SetText(2, cell.col, cell.english + base::ShortNumber(price));
         }
     };
     layout.failureMessage = "预览表格11表时发生错误,请稍后试试";

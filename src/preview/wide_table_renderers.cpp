@@ -116,8 +116,8 @@ void ylb10(frmdyyl& preview) {
     if (sheet.group == 0) {
         // The labour pair stands before the site cost, as in the grid.
         head.push_back(OwnHead(1, 5, 2, 1, "料场价格(元)"));
-        pair(6, "人工" + base::NumberText(state.prices.BudgetPrice(1)) + "元/工日");
-        head.push_back(OwnHead(1, 8, 2, 1, "现场经费(元) 占人工费" + base::NumberText(state.prices.SelfMaterialSiteRate) + "%"));
+        pair(6, "人工" + base::ShortNumber(state.prices.BudgetPrice(1)) + "元/工日");
+        head.push_back(OwnHead(1, 8, 2, 1, "现场经费(元) 占人工费" + base::ShortNumber(state.prices.SelfMaterialSiteRate) + "%"));
         for (int c = 9; c <= 21; c += 2) pair(c);
     } else {
         for (int c = 5; c <= 21; c += 2) pair(c);

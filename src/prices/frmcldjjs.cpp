@@ -264,7 +264,7 @@ void frmcldjjs::Form_Load() {
         // 7
         Text1.SetText("");
         const double rate = State().prices.SelfMaterialSiteRate;
-        if (rate != 0) Text1.SetText(base::NumberText(rate));
+        if (rate != 0) Text1.SetText(base::ShortNumber(rate));
         // 8
         LoadSelfRows();
         for (int col = SmFirstPair; col < VSFlexGrid2.Cols(); ++col) VSFlexGrid2.SetColAlignment(col, ui::AlignCenterCenter);
@@ -361,7 +361,7 @@ void frmcldjjs::LoadSelfRows() {
     ui::Grid& g = VSFlexGrid2;
     core::SplitBuffers& split = state.split;
     auto field = [&](int k) -> const std::string& { return split.SplitFields[static_cast<std::size_t>(k)]; };
-    auto number = [&](int k) { return base::GeneralNumberText(base::LenientNumber(field(k))); };
+    auto number = [&](int k) { return base::ZeroPointNumber(base::LenientNumber(field(k))); };
     for (int i = 1; i <= 400; ++i) {
         const std::string& record = state.prices.SelfMaterialRow(i);
         if (record.empty()) break;
@@ -377,7 +377,7 @@ void frmcldjjs::LoadSelfRows() {
         g.SetText(row, SmUnit, field(6));
         for (int k = 7; k <= 10; ++k) g.SetText(row, k - 1, number(k));
         for (const auto& [code, quantity] : core::SelfMaterialPairs(split, state.catalogue))
-            g.SetText(row, PairColumn(code, true), base::GeneralNumberText(quantity));
+            g.SetText(row, PairColumn(code, true), base::ZeroPointNumber(quantity));
         g.SetRows(g.Rows() + 1);
     }
 }

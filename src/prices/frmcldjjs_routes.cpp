@@ -57,7 +57,7 @@ constexpr double kWeightTolerance = 1e-9;
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 
-std::string CodeText(double code) { return base::NumberText(code); }
+std::string CodeText(double code) { return base::ShortNumber(code); }
 
 bool EndsWithSeparator(const std::string& field) {
     return (!field.empty() && field.back() == ',') ||
@@ -89,7 +89,7 @@ int SeparatorCount(const std::string& record) {
 // The plain form of a scheme's number field; 0 leaves the cell empty.
 std::string SchemeNumber(const std::string& field) {
     const double v = base::LenientNumber(field);
-    return v == 0 ? std::string() : base::GeneralNumberText(v);
+    return v == 0 ? std::string() : base::ZeroPointNumber(v);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void frmcldjjs::LoadRoutes(const RouteTab& tab, int materialRow) {
             break;
         }
     }
-    g.SetText(1, 0, base::NumberText(base::LenientNumber(fields[1])));
+    g.SetText(1, 0, base::ShortNumber(base::LenientNumber(fields[1])));
     int k = 2;
     for (int r = 1; r < g.Rows(); ++r) {
         for (int col = 1; col < tab.cols && k <= kStoredFields; ++col, ++k)
@@ -255,7 +255,7 @@ void frmcldjjs::Command6_Click() {
                 {MpFreightRate, rate}, {MpHaulDistance, d}, {MpHandlingPrice, handling}, {MpHandlingCount, n},
                 {MpOtherCharges, o}};
             for (const auto& [col, value] : results)
-                t09.SetText(r, col, base::GeneralNumberText(base::RoundHalfUp(value, 3)));
+                t09.SetText(r, col, base::ZeroPointNumber(base::RoundHalfUp(value, 3)));
             break;
         }
         Bg1yd();
@@ -284,7 +284,7 @@ void frmcldjjs::Command9_Click() {
         ui::Grid& t09 = VSFlexGrid1;
         for (int r = 2; r < t09.Rows(); ++r) {
             if (Number(t09, r, MpCode) != code) continue;
-            t09.SetText(r, MpSourcePrice, base::GeneralNumberText(base::RoundHalfUp(p, 3)));
+            t09.SetText(r, MpSourcePrice, base::ZeroPointNumber(base::RoundHalfUp(p, 3)));
             break;
         }
         Bg1yd();

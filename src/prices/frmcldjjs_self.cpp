@@ -36,7 +36,7 @@ constexpr int kLastRecordField = 199;
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 
 // The computed cells' text: 0.5, never .5.
-std::string Plain(double v) { return base::GeneralNumberText(v); }
+std::string Plain(double v) { return base::ZeroPointNumber(v); }
 
 }  // namespace
 

@@ -102,7 +102,7 @@ void frmfcxm::ConnectEvents() {
 }
 
 std::string frmfcxm::CaptionText() const {
-    return "反查项目  [代号:" + base::NumberText(code_) + " 名称:" +
+    return "反查项目  [代号:" + base::ShortNumber(code_) + " 名称:" +
            base::text::Trim(State().catalogue.ResourceName(code_)) + "]";
 }
 
@@ -178,7 +178,7 @@ void frmfcxm::Scan() {
                 groupNode->SetSelectedImage("8");
                 writeLine({std::to_string(groupRow), itemNo, "", name, "", "", itemLabel});
             }
-            const std::string normText = base::NumberText(normNo);
+            const std::string normText = base::ShortNumber(normNo);
             const std::string name = Trimmed(sheet, r, core::RowName);
             const std::string shown = base::FormatMask(quantity, kQuantityMask);
             TreeView1
@@ -191,7 +191,7 @@ void frmfcxm::Scan() {
         }
     }
     // 5
-    Text1.SetText(base::NumberText(base::RoundHalfUp(total, 3, 0.500001)) + " " + unit);
+    Text1.SetText(base::ShortNumber(base::RoundHalfUp(total, 3, 0.500001)) + " " + unit);
 }
 
 void frmfcxm::Rgcljxtj() {
@@ -299,7 +299,7 @@ void frmfcxm::GetSelection22(int& row1, int& col1, int& row2, int& col2) {
     double sum = 0;
     for (int r = row1; r <= row2; ++r)
         for (int c = col1; c <= col2; ++c) sum += Number(g, r, c);
-    Label1.SetCaption("求和＝" + base::text::Trim(base::NumberText(sum)) +
+    Label1.SetCaption("求和＝" + base::text::Trim(base::ShortNumber(sum)) +
                       base::text::Trim(State().catalogue.ResourceUnit(code_)));
 }
 

@@ -91,7 +91,7 @@ std::optional<double> FeePerShiftOf(double roadRate, double taxRate, double road
     return base::RoundHalfUp((roadRate * roadTons * months + taxRate * taxTons) / shifts, 2, 0.50001);
 }
 
-std::string VehicleFeeNumber(double v) { return base::PlainNumber(v); }
+std::string VehicleFeeNumber(double v) { return base::ShortNumber(v); }
 
 frmylccsy::frmylccsy(core::QfroadApp& app, frmysdj& unitPrices)
     : ui::Form("frmylccsy"), app_(app), unitPrices_(unitPrices) {

@@ -74,7 +74,7 @@ void LayOutSimpleGrid(ui::Grid& grid, const ColumnLayout (&columns)[N]) {
     grid.SetCellAlignment({0, 0, 0, static_cast<int>(N) - 1}, ui::AlignCenterCenter);
 }
 
-std::string BoxNumber(double v) { return base::text::Trim(base::NumberText(v)); }
+std::string BoxNumber(double v) { return base::text::Trim(base::ShortNumber(v)); }
 
 }  // namespace
 

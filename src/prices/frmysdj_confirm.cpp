@@ -52,7 +52,7 @@ std::int32_t CodeOf(const ui::Grid& grid, int row, int col) { return base::ToInt
 // "1,17,240": the first code alone, every further one after a ",".
 void AppendCode(std::string& list, double code) {
     if (!list.empty()) list += ',';
-    list += Trim(base::NumberText(code));
+    list += Trim(base::ShortNumber(code));
 }
 
 // The shift composition record of a machine row: the code with one blank before it, the fixed cost
@@ -124,7 +124,7 @@ void frmysdj::Command3_Click() {
                 std::string& record = prices.MachineComposition(slot);
                 record = MachineRecord(g2, row, codeValue);
                 if (prices.BudgetPrice(code) == 0 && catalogue.ResourceFlag(code) >= 0 &&
-                    Trim(record) == Trim(base::NumberText(codeValue)) + ",")
+                    Trim(record) == Trim(base::ShortNumber(codeValue)) + ",")
                     record.clear();
             }
             if (Ticked(g2, row, MachineName)) AppendCode(prices.MainMachines, codeValue);

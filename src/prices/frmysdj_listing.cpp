@@ -222,9 +222,9 @@ void frmysdj::Qdbg1() {
             grid.SetText(row, PriceName, catalogue.ResourceName(code));
             grid.SetText(row, PriceCode, std::to_string(catalogue.ResourceDefined(code)));
             grid.SetText(row, PriceUnit, catalogue.ResourceUnit(code));
-            grid.SetText(row, PriceBase, base::NumberText(catalogue.BasePrice(code)));
+            grid.SetText(row, PriceBase, base::ShortNumber(catalogue.BasePrice(code)));
             const double budget = prices.BudgetPrice(code);
-            grid.SetText(row, PriceBudget, budget != 0 ? base::NumberText(budget) : "");
+            grid.SetText(row, PriceBudget, budget != 0 ? base::ShortNumber(budget) : "");
             ++row;
             grid.SetRows(row + 1);
         }

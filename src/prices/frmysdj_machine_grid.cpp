@@ -87,11 +87,11 @@ void ListTableCompositions(ui::Grid& grid, core::SplitBuffers& split, ui::UiServ
 
 // The composition entry of a machine row, in the short form: " 401,123.4,3,2,265,38.5".
 std::string CompositionEntry(const ui::Grid& grid, int row, int machine) {
-    std::string entry = base::SpacedNumber(machine) + "," + Trim(base::NumberText(Cell(grid, row, MachineFixedCost)));
+    std::string entry = base::SpacedNumber(machine) + "," + Trim(base::ShortNumber(Cell(grid, row, MachineFixedCost)));
     for (const MachineResourceColumn& pair : kMachineResourceColumns) {
         const double quantity = Cell(grid, row, pair.quantityCol);
         if (quantity == 0) continue;
-        entry += "," + std::to_string(pair.code) + "," + Trim(base::NumberText(quantity));
+        entry += "," + std::to_string(pair.code) + "," + Trim(base::ShortNumber(quantity));
     }
     return entry;
 }

@@ -100,7 +100,7 @@ void frmysdj::bg2js() {
         prices.FixedCostFactor = factor;
         // 2
         for (const MachineResourceColumn& pair : kMachineResourceColumns) {
-            const std::string head = pair.label + base::text::Trim(base::NumberText(prices.BudgetPrice(pair.code)));
+            const std::string head = pair.label + base::text::Trim(base::ShortNumber(prices.BudgetPrice(pair.code)));
             grid.SetText(0, pair.quantityCol, head);
             grid.SetText(0, pair.amountCol, head);
         }

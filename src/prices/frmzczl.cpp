@@ -58,7 +58,7 @@ constexpr HeadColumn kColumns[SelfMaterialFixedColumns] = {
 };
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
-std::string Plain(double v) { return base::GeneralNumberText(v); }
+std::string Plain(double v) { return base::ZeroPointNumber(v); }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void frmzczl::Form_Load() {
         // 4
         Text1.SetText("");
         const double rate = State().prices.SelfMaterialSiteRate;
-        Text1.SetText(rate != 0 ? base::NumberText(rate) : "15");
+        Text1.SetText(rate != 0 ? base::ShortNumber(rate) : "15");
         // 5
         LoadRows();
         // 6

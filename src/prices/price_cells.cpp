@@ -11,7 +11,7 @@
 namespace prices {
 
 std::string GridNumber(double v) {
-    std::string text = base::NumberText(v);
+    std::string text = base::ShortNumber(v);
     if (text.starts_with('.')) return "0" + text;
     if (text.starts_with("-.")) return "-0" + text.substr(1);
     return text;

@@ -70,8 +70,8 @@ void WriteSelfMaterialNormPairs(ui::Grid& g, int row, const core::ResourceCatalo
     for (const auto& [code, quantity] : normPairs) {
         const int col = SelfMaterialPairColumn(g, SelfMaterialPairHead(catalogue, code), true);
         const double q = quantity / unitQuantity;
-        g.SetText(row, col, base::GeneralNumberText(q));
-        g.SetText(row, col + 1, base::GeneralNumberText(std::floor(q * prices.BudgetPrice(code) * 100 + 0.5) / 100));
+        g.SetText(row, col, base::ZeroPointNumber(q));
+        g.SetText(row, col + 1, base::ZeroPointNumber(std::floor(q * prices.BudgetPrice(code) * 100 + 0.5) / 100));
     }
     for (int col = SmFirstPair; col < g.Cols(); ++col) g.SetColAlignment(col, ui::AlignCenterCenter);
 }

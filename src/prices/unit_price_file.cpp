@@ -207,7 +207,7 @@ std::vector<std::string> UnitPriceFileLines(const std::vector<PriceLineCells>& r
         if (!Trim(record).empty()) line += "|" + record;
         lines.push_back(std::move(line));
     }
-    lines.push_back(std::string(kSelfCollectedMarker) + "|" + base::PlainNumber(prices.SelfMaterialSiteRate));
+    lines.push_back(std::string(kSelfCollectedMarker) + "|" + base::ShortNumber(prices.SelfMaterialSiteRate));
     for (int slot = 1; slot <= kLastPricedCode; ++slot)
         if (!prices.SelfMaterialRow(slot).empty()) lines.push_back(prices.SelfMaterialRow(slot));
     lines.emplace_back(kTransportMarker);

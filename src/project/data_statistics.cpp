@@ -39,7 +39,7 @@ std::string Label(const ui::Grid& sheet, int row, int kind) {
 }
 
 // A share rounded half up to three decimals, written with a zero before the point (-0.04).
-std::string ShareText(double v, double whole) { return base::GeneralNumberText(std::floor(v * 1000 / whole + 0.5) / 1000); }
+std::string ShareText(double v, double whole) { return base::ZeroPointNumber(std::floor(v * 1000 / whole + 0.5) / 1000); }
 
 void SetBox(ui::Grid& grid, int row, ui::CellCheck check) { grid.SetCellChecked(ui::CellRange(row, StatName), check); }
 
@@ -48,12 +48,12 @@ void WriteRow(ui::Grid& grid, int n, const ui::Grid& sheet, int row, int kind) {
     grid.SetText(n, StatLabel, Label(sheet, row, kind));
     grid.SetText(n, StatName, sheet.Text(row, core::RowName));
     grid.SetText(n, StatShare, "");
-    grid.SetText(n, StatRowId, base::NumberText(Number(sheet, row, core::RowId)));
+    grid.SetText(n, StatRowId, base::ShortNumber(Number(sheet, row, core::RowId)));
 }
 
 void WriteAmount(ui::Grid& grid, int n, double amount) {
     grid.SetText(n, StatUnit, "元");
-    grid.SetText(n, StatValue, amount == 0 ? std::string() : base::NumberText(std::floor(amount + 0.5)));
+    grid.SetText(n, StatValue, amount == 0 ? std::string() : base::ShortNumber(std::floor(amount + 0.5)));
 }
 
 void SharePass(ui::Grid& grid, double whole) {
@@ -187,7 +187,7 @@ void FillProportionList(const ui::Grid& sheet, int kind, ProportionList list, ui
             grid.SetText(n, StatLabel, "");
             grid.SetText(n, StatName, std::string(kTotalRowName));
             grid.SetText(n, StatUnit, "元");
-            grid.SetText(n, StatValue, total == 0 ? std::string() : base::NumberText(std::floor(total * 100 + 0.5) / 100));
+            grid.SetText(n, StatValue, total == 0 ? std::string() : base::ShortNumber(std::floor(total * 100 + 0.5) / 100));
             grid.SetText(n, StatShare, "");
             grid.SetText(n, StatRowId, "");
             SharePass(grid, total);
@@ -238,8 +238,8 @@ void FillMixingStatistic(const ui::Grid& sheet, int kind, MixingStatistic what, 
         grid.SetText(e, StatLabel, Label(sheet, i, kind));
         grid.SetText(e, StatName, sheet.Text(i, core::RowName));
         grid.SetText(e, StatUnit, unit);
-        grid.SetText(e, StatValue, sum == 0 ? std::string() : base::NumberText(base::RoundHalfUp(sum, 2, 0.5)));
-        grid.SetText(e, StatRowId, base::NumberText(Number(sheet, i, core::RowId)));
+        grid.SetText(e, StatValue, sum == 0 ? std::string() : base::ShortNumber(base::RoundHalfUp(sum, 2, 0.5)));
+        grid.SetText(e, StatRowId, base::ShortNumber(Number(sheet, i, core::RowId)));
         grid.SetRows(e + 2);
         ++e;
     }
@@ -247,7 +247,7 @@ void FillMixingStatistic(const ui::Grid& sheet, int kind, MixingStatistic what, 
     grid.SetText(totalRow, StatName, std::string(kTotalRowName));
     grid.SetText(totalRow, StatUnit, unit);
     if (total == 0) return;
-    grid.SetText(totalRow, StatValue, base::NumberText(std::floor(total * 100 + 0.5) / 100));
+    grid.SetText(totalRow, StatValue, base::ShortNumber(std::floor(total * 100 + 0.5) / 100));
     for (int i = 1; i <= totalRow; ++i) {
         const double v = Number(grid, i, StatValue);
         grid.SetText(i, StatShare, v == 0 ? std::string() : base::LeadingZeroNumber(std::floor(v * 1000 / total + 0.5) / 1000));
@@ -255,7 +255,7 @@ void FillMixingStatistic(const ui::Grid& sheet, int kind, MixingStatistic what, 
 }
 
 std::string ChapterEntryOf(double normNo) {
-    const std::string digits = base::NumberText(normNo);
+    const std::string digits = base::ShortNumber(normNo);
     if (digits.empty() || digits[0] < '1' || digits[0] > '9') return {};
     const int chapter = digits[0] - '0';
     std::string_view list = kChapterList;
@@ -277,13 +277,13 @@ void FillNormList(const ui::Grid& sheet, ui::Grid& list) {
         name = Trim(base::text::Replace(base::text::Replace(name, ",", "、"), "，", "、"));
         const double unitSize = Number(sheet, r, core::NormUnitSize);
         list.SetRows(n + 2);
-        list.SetText(n, ListNormNo, base::NumberText(normNo));
+        list.SetText(n, ListNormNo, base::ShortNumber(normNo));
         list.SetText(n, ListName, name);
-        list.SetText(n, ListUnitSize, unitSize == 0 ? std::string("1") : base::NumberText(unitSize));
+        list.SetText(n, ListUnitSize, unitSize == 0 ? std::string("1") : base::ShortNumber(unitSize));
         list.SetText(n, ListUnit, Trim(sheet.Text(r, core::RowUnit)));
         list.SetText(n, ListChapter, "");
         list.SetText(n, ListRecord, Trim(sheet.Text(r, core::NormDataRecord)));
-        list.SetText(n, ListRowId, base::NumberText(Number(sheet, r, core::RowId)));
+        list.SetText(n, ListRowId, base::ShortNumber(Number(sheet, r, core::RowId)));
     }
     list.SetRows(list.Rows() - 1);
 }
@@ -308,16 +308,16 @@ void ListNormRecord(const std::string& record, bool adjusted, const core::Resour
         const double v = number(p);
         if (v >= 1 && v <= 999) {
             const int code = static_cast<int>(v);
-            put(e++, {base::NumberText(v), catalogue.ResourceName(code), catalogue.ResourceUnit(code),
-                      base::NumberText(catalogue.BasePrice(code)), base::NumberText(number(p + 1)),
-                      base::NumberText(prices.BudgetPrice(code))});
+            put(e++, {base::ShortNumber(v), catalogue.ResourceName(code), catalogue.ResourceUnit(code),
+                      base::ShortNumber(catalogue.BasePrice(code)), base::ShortNumber(number(p + 1)),
+                      base::ShortNumber(prices.BudgetPrice(code))});
         }
         if (v != 999) continue;
         for (int g = adjusted ? p + 3 : p + 2; g <= kLastField; g += adjusted ? 3 : 2) {
             const double x = number(g);
             if (x <= 0) break;
             if (x >= 1 && x < 800)
-                put(e++, {base::NumberText(x), catalogue.MixName(static_cast<int>(x)), "m3", "", base::NumberText(number(g + 1)), ""});
+                put(e++, {base::ShortNumber(x), catalogue.MixName(static_cast<int>(x)), "m3", "", base::ShortNumber(number(g + 1)), ""});
         }
         break;
     }
@@ -325,7 +325,7 @@ void ListNormRecord(const std::string& record, bool adjusted, const core::Resour
 }
 
 std::string SupplementaryDataLine(double code, const ui::Grid& resources) {
-    std::string line = base::NumberText(code);
+    std::string line = base::ShortNumber(code);
     std::string mixes;
     double basePrice = 0;
     bool baseSeen = false;
@@ -339,9 +339,9 @@ std::string SupplementaryDataLine(double code, const ui::Grid& resources) {
             continue;
         }
         if (c <= 0 || q == 0) continue;
-        (mix ? mixes : line) += "," + base::NumberText(c) + "," + base::NumberText(q);
+        (mix ? mixes : line) += "," + base::ShortNumber(c) + "," + base::ShortNumber(q);
     }
-    return line + ",999," + base::NumberText(basePrice) + mixes + ",-1";
+    return line + ",999," + base::ShortNumber(basePrice) + mixes + ",-1";
 }
 
 double SaveNormToSupplementaryBook(const base::ProgramFolder& folder, const ui::Grid& list, int row,
@@ -352,15 +352,15 @@ double SaveNormToSupplementaryBook(const base::ProgramFolder& folder, const ui::
     double chapter = LenientNumber(list.Text(row, ListChapter));
     if (chapter == 0) chapter = LenientNumber(ChapterEntryOf(normNo));
     const int c = static_cast<int>(chapter);
-    if (c != chapter || c < 1 || c > 9) throw base::Failure("no supplementary chapter " + base::NumberText(chapter));
+    if (c != chapter || c < 1 || c > 9) throw base::Failure("no supplementary chapter " + base::ShortNumber(chapter));
     const norms::SupplementaryBook book(folder);
     const std::filesystem::path catalogue = book.File(norms::kBookCatalogue);
     if (!std::filesystem::exists(catalogue)) throw base::Failure("missing " + base::NativePath(catalogue));
     const double code = norms::NextSupplementaryCode(folder, c);
     // Past C999999 the next code would be the following chapter's heading.
     if (code > c * 1000000.0 + 999999) throw base::Failure("chapter " + std::to_string(c) + " is full");
-    const std::string catalogueLine = base::NumberText(code) + "," + norms::BookNameText(list.Text(row, ListName)) + "," +
-                                      base::NumberText(Number(list, row, ListUnitSize)) + "," +
+    const std::string catalogueLine = base::ShortNumber(code) + "," + norms::BookNameText(list.Text(row, ListName)) + "," +
+                                      base::ShortNumber(Number(list, row, ListUnitSize)) + "," +
                                       norms::BookNameText(list.Text(row, ListUnit));
     norms::AppendSupplementaryNorm(book.File(norms::kBookData), SupplementaryDataLine(code, resources), catalogue,
                                    catalogueLine);

@@ -115,11 +115,11 @@ bool InsertDetailRow(QfroadApp& app, const std::function<void(ui::Grid& sheet, i
 std::optional<std::string> NormalisedNormRecord(SplitBuffers& split, std::string_view record) {
     split.SplitText[1] = text::Trim(record);
     SplitFields200(split);
-    std::string result = base::NumberText(base::LenientNumber(split.SplitField(1)));
+    std::string result = base::ShortNumber(base::LenientNumber(split.SplitField(1)));
     for (int i = 2; i <= kLastNormalisedPairField; i += 2) {
         const double code = base::LenientNumber(split.SplitField(i));
         if (code > 999) return std::nullopt;
-        result += "," + base::NumberText(code) + "," + base::NumberText(base::LenientNumber(split.SplitField(i + 1)));
+        result += "," + base::ShortNumber(code) + "," + base::ShortNumber(base::LenientNumber(split.SplitField(i + 1)));
         if (code == 999) return result;
     }
     throw base::Failure("a norm record without the pair 999: " + std::string(record));
@@ -127,8 +127,8 @@ std::optional<std::string> NormalisedNormRecord(SplitBuffers& split, std::string
 
 void WriteResourceRow(ui::Grid& sheet, int row, const ModPubVar& state, int code) {
     const ResourceCatalogue& catalogue = state.catalogue;
-    const std::string c = base::NumberText(code);
-    const std::string price = base::NumberText(std::floor(catalogue.BasePrice(code) + 0.50001));
+    const std::string c = base::ShortNumber(code);
+    const std::string price = base::ShortNumber(std::floor(catalogue.BasePrice(code) + 0.50001));
     const std::string placeholder = std::to_string(kPlaceholderResource);
     sheet.SetText(row, RowName, state.identity.NormNameIndent + text::Trim(catalogue.ResourceName(code)));
     sheet.SetText(row, NormNo, std::string(kResourceRowNorm));

@@ -315,8 +315,8 @@ void frmcolor::Form_Load() {
                                         d.GridBackColor, d.GridBaseColor, d.GridLineColor};
         for (int slot = 1; slot <= 7; ++slot) ColourBox(slot).SetBackColor(static_cast<ui::Colour>(colours[slot - 1]));
         // 2
-        Text3.SetText(base::PlainNumber(sheet.RowHeight(0)));
-        Text4.SetText(base::PlainNumber(state.identity.DataRowHeight));
+        Text3.SetText(base::ShortNumber(sheet.RowHeight(0)));
+        Text4.SetText(base::ShortNumber(state.identity.DataRowHeight));
         Text5.SetText("");
         // 3
         Combo1.Clear();

@@ -279,11 +279,11 @@ void frmdkxmmk::ReadModuleRows(const std::filesystem::path& file) {
             grid.SetText(row, MUnitSize, "");
         } else {
             auto [number, rest] = SplitLeadingNumber(unit);
-            grid.SetText(row, MUnitSize, base::NumberText(base::LenientNumber(number)));
+            grid.SetText(row, MUnitSize, base::ShortNumber(base::LenientNumber(number)));
             grid.SetText(row, MUnit, rest);
         }
         const double unitSize = base::LenientNumber(field(19));
-        if (unitSize != 0) grid.SetText(row, MUnitSize, base::NumberText(unitSize));
+        if (unitSize != 0) grid.SetText(row, MUnitSize, base::ShortNumber(unitSize));
         // A spare row always follows the last row written.
         grid.SetRows(row + 2);
     }

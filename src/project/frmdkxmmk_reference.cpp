@@ -117,7 +117,7 @@ bool frmdkxmmk::CopyRow(int j, bool normOnly) {
         const int columns[] = {OtherDirectRate, SiteRate, IndirectRate};
         for (int i = 0; i < 3; ++i) {
             const double rate = state.rates.CompositeRates(k, i + 1);
-            if (rate != 0) sheet.SetText(r, columns[i], base::NumberText(rate));
+            if (rate != 0) sheet.SetText(r, columns[i], base::ShortNumber(rate));
         }
     }
     sheet.SetText(r, NormLibrary, grid.Text(j, MLibrary));

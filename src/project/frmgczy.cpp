@@ -73,7 +73,7 @@ constexpr const char* kRegionList = "青海|新疆|西藏|其他省市";
 constexpr const char* kNoLength = "请先输入路长或桥长，以便计算占地面积。";
 constexpr const char* kMenuFailed = "在显示右键菜单时出错，请再试试。";
 
-std::string NumberOrEmpty(double v) { return v == 0 ? std::string() : base::GeneralNumberText(v); }
+std::string NumberOrEmpty(double v) { return v == 0 ? std::string() : base::ZeroPointNumber(v); }
 
 void SetUpGrid(ui::Grid& grid, int rows, ui::Twips minRowHeight) {
     grid.Move(120, 420, 4695, 3615);
@@ -149,7 +149,7 @@ void frmgczy::LoadGrids() {
     const std::int16_t kind = state.identity.ProjectKind;
 
     const std::array<std::string, kPropertyRows> properties = {
-        p.ProjectName, p.CompileScope, p.ContractSection, base::GeneralNumberText(p.RouteLength),
+        p.ProjectName, p.CompileScope, p.ContractSection, base::ZeroPointNumber(p.RouteLength),
         NumberOrEmpty(state.rates.EquipmentRate), NumberOrEmpty(state.rates.PlannedProfitRate),
         NumberOrEmpty(state.rates.CompositeTaxRate), p.Compiler, p.Reviewer, p.CompileDate, p.CompilingUnit,
         p.OtherProperties};
@@ -169,8 +169,8 @@ void frmgczy::LoadGrids() {
     }
     VSFlexGrid2.SetColAlignment(kValueCol, ui::AlignLeftCenter);
 
-    const std::array<std::string, 3> estimate = {base::GeneralNumberText(p.AnnualPriceRise),
-                                                 base::GeneralNumberText(p.EstimateYear), p.MachineCostRiseRegion};
+    const std::array<std::string, 3> estimate = {base::ZeroPointNumber(p.AnnualPriceRise),
+                                                 base::ZeroPointNumber(p.EstimateYear), p.MachineCostRiseRegion};
     for (int r = 0; r < 3; ++r) {
         VSFlexGrid3.SetText(r, 0, kEstimateCaptions[static_cast<std::size_t>(r)]);
         VSFlexGrid3.SetText(r, kValueCol, estimate[static_cast<std::size_t>(r)]);
@@ -183,7 +183,7 @@ void frmgczy::LoadGrids() {
         for (int r = kFirstProposalRow; r <= kLastProposalRow; ++r) {
             VSFlexGrid3.SetText(r, 0, kProposalCaptions[static_cast<std::size_t>(r - kFirstProposalRow)]);
             VSFlexGrid3.SetText(r, kValueCol,
-                                base::GeneralNumberText(state.rates.ProposalRates(r - kFirstProposalRow + 1)));
+                                base::ZeroPointNumber(state.rates.ProposalRates(r - kFirstProposalRow + 1)));
         }
     }
     VSFlexGrid3.SetColAlignment(kValueCol, ui::AlignLeftCenter);

@@ -52,13 +52,13 @@ StoredFormula SplitStoredFormula(const std::string& stored) {
 }
 
 std::string CalculatorResultText(double v, const std::string& rounding) {
-    if (base::text::Trim(rounding) == kAnyRounding) return WithLeadingZero(base::NumberText(v));
+    if (base::text::Trim(rounding) == kAnyRounding) return WithLeadingZero(base::ShortNumber(v));
     const double n = base::LenientNumber(rounding);
     double m = 0;
     if (n >= 5) m = 100000;
     else if (n >= 0 && n == std::floor(n)) m = std::pow(10.0, n);
     if (m == 0) return {};
-    return WithLeadingZero(base::NumberText(std::floor(v * m + 0.50000001) / m));
+    return WithLeadingZero(base::ShortNumber(std::floor(v * m + 0.50000001) / m));
 }
 
 frmjsq::frmjsq(QfroadApp& app) : ui::Form("frmjsq"), app_(app) {
@@ -249,7 +249,7 @@ void frmjsq::Command1_Click() {
         const bool formula = !Blank(Text1.Text());
         const bool valid = (formula && shown == "0") || v != 0;
         if (valid) {
-            sheet.SetText(row_, core::Quantity, v == 0 ? std::string() : WithLeadingZero(base::NumberText(v)));
+            sheet.SetText(row_, core::Quantity, v == 0 ? std::string() : WithLeadingZero(base::ShortNumber(v)));
             sheet.SetText(row_, core::QuantityFormula, Text1.Text() + ": " + Combo1.Text());
         } else if (!formula) {
             sheet.SetText(row_, core::QuantityFormula, "");

@@ -49,7 +49,7 @@ void HandOverRates(const FeeRates& rates, ui::Form& window) {
     for (int r = 1; r < grid.Rows(); ++r) {
         for (int c = 1; c < grid.Cols(); ++c) {
             const double rate = fees::RateOf(rates, r, c);
-            grid.SetText(r, c, rate == 0 ? std::string() : base::NumberText(rate));
+            grid.SetText(r, c, rate == 0 ? std::string() : base::ShortNumber(rate));
         }
     }
     rateWindow->Text2.SetText(base::SpacedNumber(rates.EquipmentRate));

@@ -61,7 +61,7 @@ std::string frmxdglq::CandidateStateText(int row) const {
             const double norm = base::LenientNumber(state.split.SplitFields[1 + 2 * pair]);
             const double times = base::LenientNumber(state.split.SplitFields[2 + 2 * pair]);
             if (times == 0) continue;
-            line += "+" + text::Trim(base::NumberText(norm)) + "×" + text::Trim(base::NumberText(times));
+            line += "+" + text::Trim(base::ShortNumber(norm)) + "×" + text::Trim(base::ShortNumber(times));
         }
     }
     return line;

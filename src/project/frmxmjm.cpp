@@ -209,7 +209,7 @@ void frmxmjm::TreeView1_Click() {
 }
 
 std::string frmxmjm::EntryOfNode(const ui::TreeNode& node) {
-    return base::NumberText(base::LenientNumber(node.Text())) + "," + text::Trim(text::Mid(node.Text(), 9));
+    return base::ShortNumber(base::LenientNumber(node.Text())) + "," + text::Trim(text::Mid(node.Text(), 9));
 }
 
 void frmxmjm::AppendSelectedNode(bool expand) {
@@ -310,13 +310,13 @@ bool frmxmjm::InsertEntries() {
         HeadingLevel level = HeadingLevel::Item;
         if (levels.section != 0) {
             level = HeadingLevel::Section;
-            sheet.SetText(n, Level3No, base::NumberText(levels.section));
+            sheet.SetText(n, Level3No, base::ShortNumber(levels.section));
         } else if (levels.subItem != 0) {
             level = HeadingLevel::SubItem;
-            sheet.SetText(n, Level2No, base::NumberText(levels.subItem));
+            sheet.SetText(n, Level2No, base::ShortNumber(levels.subItem));
         } else {
             sheet.SetText(n, Level1No, std::string(ItemNumeral(levels.item)));
-            if (length != 0) sheet.SetText(n, Quantity, base::NumberText(length));
+            if (length != 0) sheet.SetText(n, Quantity, base::ShortNumber(length));
         }
         ApplyHeadingLook(sheet, n, state.display, SectionTest::ByNumber);
         sheet.SetText(n, RowName, name);

@@ -103,7 +103,7 @@ void frmxmtj::VSFlexGrid1_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         const ui::Grid& grid = VSFlexGrid1;
         const int r = grid.Row();
-        Label2.SetCaption(base::NumberText(base::LenientNumber(grid.Text(r, 2))) + text::Trim(grid.Text(r, 3)) + "  " +
+        Label2.SetCaption(base::ShortNumber(base::LenientNumber(grid.Text(r, 2))) + text::Trim(grid.Text(r, 3)) + "  " +
                           text::Trim(grid.Text(r, 4)));
     });
 }
@@ -168,9 +168,9 @@ void frmxmtj::Command1_Click() {
             if (withClass) {
                 const int k = static_cast<int>(feeClass);
                 sheet.SetText(t, FeeClassText, feeText);
-                sheet.SetText(t, OtherDirectRate, base::NumberText(state.rates.CompositeRates(k, 1)));
-                sheet.SetText(t, SiteRate, base::NumberText(state.rates.CompositeRates(k, 2)));
-                sheet.SetText(t, IndirectRate, base::NumberText(state.rates.CompositeRates(k, 3)));
+                sheet.SetText(t, OtherDirectRate, base::ShortNumber(state.rates.CompositeRates(k, 1)));
+                sheet.SetText(t, SiteRate, base::ShortNumber(state.rates.CompositeRates(k, 2)));
+                sheet.SetText(t, IndirectRate, base::ShortNumber(state.rates.CompositeRates(k, 3)));
             }
             sheet.SetText(t, NormDataRecord, "");
             sheet.SetCellAlignment(ui::CellRange(t, RowName), static_cast<ui::Alignment>(state.display.Level4Align));

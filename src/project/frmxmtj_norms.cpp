@@ -332,9 +332,9 @@ void frmxmtj::Command2_Click() {
             split.SplitText[1] = line;
             SplitResourceLine(split, app_.Ui());
             if (std::fmod(base::LenientNumber(split.SplitField(1)), 1000) == 0) continue;
-            VSFlexGrid2.SetText(r, 0, base::NumberText(base::LenientNumber(split.SplitField(1))));
+            VSFlexGrid2.SetText(r, 0, base::ShortNumber(base::LenientNumber(split.SplitField(1))));
             VSFlexGrid2.SetText(r, 1, text::Trim(split.SplitField(2)));
-            VSFlexGrid2.SetText(r, 2, base::NumberText(base::LenientNumber(split.SplitField(3))));
+            VSFlexGrid2.SetText(r, 2, base::ShortNumber(base::LenientNumber(split.SplitField(3))));
             VSFlexGrid2.SetText(r, 3, text::Trim(split.SplitField(4)));
             ++r;
             VSFlexGrid2.SetRows(r + 1);

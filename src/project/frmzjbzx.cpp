@@ -180,12 +180,12 @@ frmzjbzx::LineResult frmzjbzx::bzxgys(std::string_view line) {
     ui::Grid& sheet = app_.Main().VSFlexGrid1;
     const double length = app_.State().properties.RouteLength;
     const bool perKilometre = text::Trim(unit) == "公路公里";
-    if (section) sheet.SetText(row, Level3No, base::NumberText(levels.section));
-    else if (subItem) sheet.SetText(row, Level2No, base::NumberText(levels.subItem));
+    if (section) sheet.SetText(row, Level3No, base::ShortNumber(levels.section));
+    else if (subItem) sheet.SetText(row, Level2No, base::ShortNumber(levels.subItem));
     else sheet.SetText(row, Level1No, std::string(ItemNumeral(levels.item)));
     sheet.SetText(row, RowName, name);
     sheet.SetText(row, RowUnit, unit);
-    if (length != 0 && (perKilometre || (!section && !subItem))) sheet.SetText(row, Quantity, base::NumberText(length));
+    if (length != 0 && (perKilometre || (!section && !subItem))) sheet.SetText(row, Quantity, base::ShortNumber(length));
     FinishRow(row, false);
     return LineResult::Inserted;
 }
@@ -200,7 +200,7 @@ frmzjbzx::LineResult frmzjbzx::bzxqd(std::string_view line) {
     const std::string unit = split.SplitField(3);
     const double v = base::LenientNumber(number);
     const bool subSection = Option2.Value() && v == 0;
-    const bool section = v != 0 && base::LenientNumber(text::Left(base::NumberText(v), 1)) == ChapterDigit;
+    const bool section = v != 0 && base::LenientNumber(text::Left(base::ShortNumber(v), 1)) == ChapterDigit;
     if (!subSection && !section) return LineResult::Skipped;
     const int row = InsertRow();
     if (row < 0) return LineResult::Refused;

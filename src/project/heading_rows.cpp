@@ -40,10 +40,10 @@ void WriteUnitPriceRow(ui::Grid& sheet, int row, double quantity, double price) 
     sheet.SetText(row, AdjustState, "DJ");
     sheet.SetText(row, AdjustNote, "数×单");
     sheet.SetText(row, SubstitutionRecord, "");
-    sheet.SetText(row, Quantity, base::NumberText(quantity));
-    sheet.SetText(row, NormLibrary, base::NumberText(price));
-    sheet.SetText(row, ConstructionCost, base::NumberText(price * quantity));
-    sheet.SetText(row, UnitPrice, base::NumberText(price));
+    sheet.SetText(row, Quantity, base::ShortNumber(quantity));
+    sheet.SetText(row, NormLibrary, base::ShortNumber(price));
+    sheet.SetText(row, ConstructionCost, base::ShortNumber(price * quantity));
+    sheet.SetText(row, UnitPrice, base::ShortNumber(price));
 }
 
 void AddHeadingNode(QfroadApp& app, int row, HeadingLevel level, std::string text) {

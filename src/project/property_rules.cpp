@@ -109,7 +109,7 @@ void ApplyProposalRecords(core::QfroadApp& app, std::string_view permanentLand, 
         const double state = LenientNumber(sheet.Text(r, core::AdjustState));
         for (const RateRow& row : kRateRows) {
             if (id != row.rowId || state == kRateRecord || rates.ProposalRates(row.slot) == 0) continue;
-            sheet.SetText(r, core::NormDataRecord, "1," + base::NumberText(rates.ProposalRates(row.slot)));
+            sheet.SetText(r, core::NormDataRecord, "1," + base::ShortNumber(rates.ProposalRates(row.slot)));
             sheet.SetText(r, core::AdjustState, "8");
         }
         if (id == kLandRowId && state != kItemListRecord &&
@@ -118,11 +118,11 @@ void ApplyProposalRecords(core::QfroadApp& app, std::string_view permanentLand, 
             record += permanentLand;
             record += ",";
             record += kLandUnit;
-            record += "," + base::NumberText(rates.ProposalRates(4)) + ", , ,";
+            record += "," + base::ShortNumber(rates.ProposalRates(4)) + ", , ,";
             record += temporaryLand;
             record += ",";
             record += kLandUnit;
-            record += "," + base::NumberText(rates.ProposalRates(5)) + ", , ";
+            record += "," + base::ShortNumber(rates.ProposalRates(5)) + ", , ";
             sheet.SetText(r, core::NormDataRecord, record);
             sheet.SetText(r, core::AdjustState, "9");
         }

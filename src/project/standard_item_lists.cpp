@@ -71,7 +71,7 @@ bool LoadSectionTree(const base::ProgramFolder& folder, int listNumber, ui::Tree
                      pictures.root.image, pictures.root.selected);
         std::string line;
         while (reader.ReadLine(line)) {
-            const std::string digits = base::NumberText(base::LenientNumber(line));
+            const std::string digits = base::ShortNumber(base::LenientNumber(line));
             const int item = PairAt(digits, 2);
             const int subItem = PairAt(digits, 4);
             const int section = PairAt(digits, 6);

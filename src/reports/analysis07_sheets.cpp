@@ -24,7 +24,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr double kRound = 0.50001;
 
@@ -108,30 +108,30 @@ private:
             Put(g, 0, sheet_.Text(row, Level1No) + sheet_.Text(row, core::Level2No) + sheet_.Text(row, core::Level3No));
             Put(g, 1, sheet_.Text(row, core::RowName));
         } else {
-            Put(g, 0, layout_ == 0 ? sheet_.Text(row, core::NormNo) : NumberText(g - 1));
+            Put(g, 0, layout_ == 0 ? sheet_.Text(row, core::NormNo) : ShortNumber(g - 1));
             Put(g, 1, base::text::Trim(sheet_.Text(row, core::RowName)));
         }
         Put(g, 2, sheet_.Text(row, core::RowUnit));
         Put(g, 3, sheet_.Text(row, core::Quantity));
-        Put(g, 4, NumberText(R0(c.labour)));
-        Put(g, 5, NumberText(R0(c.material)));
-        Put(g, 6, NumberText(R0(c.machine)));
+        Put(g, 4, ShortNumber(R0(c.labour)));
+        Put(g, 5, ShortNumber(R0(c.material)));
+        Put(g, 6, ShortNumber(R0(c.machine)));
         const double quantity = Read(g, 3);
-        const std::string unitPrice = quantity != 0 ? NumberText(R2(c.installation / quantity)) : std::string();
+        const std::string unitPrice = quantity != 0 ? ShortNumber(R2(c.installation / quantity)) : std::string();
         if (layout_ == 1) {
-            Put(g, 7, NumberText(R0(c.installation - c.direct)));
-            Put(g, 8, NumberText(R0(c.installation)));
+            Put(g, 7, ShortNumber(R0(c.installation - c.direct)));
+            Put(g, 8, ShortNumber(R0(c.installation)));
             Put(g, 9, unitPrice);
             return;
         }
-        Put(g, 7, NumberText(R0(c.direct)));
+        Put(g, 7, ShortNumber(R0(c.direct)));
         // The amount comes from the rounded unit price, the fee and the rate from the rounded amount.
         Put(g, 11, unitPrice);
         double amount = R0(Read(g, 11) * Read(g, 3));
         if (itemLine && amount == 0 && c.installation != 0) amount = R0(c.installation);
-        Put(g, 10, NumberText(amount));
-        Put(g, 9, NumberText(Read(g, 10) - Read(g, 7)));
-        Put(g, 8, Read(g, 7) != 0 ? NumberText(Rate(Read(g, 9), Read(g, 7))) : std::string());
+        Put(g, 10, ShortNumber(amount));
+        Put(g, 9, ShortNumber(Read(g, 10) - Read(g, 7)));
+        Put(g, 8, Read(g, 7) != 0 ? ShortNumber(Rate(Read(g, 9), Read(g, 7))) : std::string());
     }
 
     frmdywj& window_;

@@ -22,7 +22,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr const char* kWriteFailed = "在写入数据时出错，请再试试。";
 constexpr double kRound = 0.50001;
@@ -38,7 +38,7 @@ const std::vector<ItemSheetColumn> kColumns = {{"代号", 900},  {"工料机名�
                                                {"数量", 1200}, {"单价", 1400},       {"合计（元）", 1500},
                                                {"备注", 1000}};
 
-std::string RateText(double rate) { return NumberText(rate) + " %"; }
+std::string RateText(double rate) { return ShortNumber(rate) + " %"; }
 
 void Build(frmdywj& window) {
     core::QfroadApp& app = window.App();
@@ -57,9 +57,9 @@ void Build(frmdywj& window) {
         grid.SetTextMatrix(1, 1, sheet.Text(itemRow, core::RowName));
         grid.SetTextMatrix(1, 2, sheet.Text(itemRow, core::RowUnit));
         grid.SetTextMatrix(1, 3, sheet.Text(itemRow, core::Quantity));
-        grid.SetTextMatrix(1, 5, NumberText(Round(s.ItemInstallationCost, 2)));
+        grid.SetTextMatrix(1, 5, ShortNumber(Round(s.ItemInstallationCost, 2)));
         const double quantity = LenientNumber(grid.TextMatrix(1, 3));
-        grid.SetTextMatrix(1, 4, quantity != 0 ? NumberText(Round(s.ItemInstallationCost / quantity, 2)) : std::string());
+        grid.SetTextMatrix(1, 4, quantity != 0 ? ShortNumber(Round(s.ItemInstallationCost / quantity, 2)) : std::string());
     } else {
         // A text that names no item shows no figures, neither of the item built before.
         window.ItemCostSums.Clear();
@@ -73,12 +73,12 @@ void Build(frmdywj& window) {
         if (quantity == 0) continue;
         if (next + 9 > grid.Rows()) grid.SetRows(next + 9);
         const double price = state.prices.BudgetPrice(code);
-        grid.SetTextMatrix(next, 0, NumberText(state.catalogue.ResourceDefined(code)));
+        grid.SetTextMatrix(next, 0, ShortNumber(state.catalogue.ResourceDefined(code)));
         grid.SetTextMatrix(next, 1, state.catalogue.ResourceName(code));
         grid.SetTextMatrix(next, 2, state.catalogue.ResourceUnit(code));
-        grid.SetTextMatrix(next, 3, NumberText(Round(quantity, 3)));
-        grid.SetTextMatrix(next, 4, NumberText(price));
-        grid.SetTextMatrix(next, 5, NumberText(Round(price * quantity, 2)));
+        grid.SetTextMatrix(next, 3, ShortNumber(Round(quantity, 3)));
+        grid.SetTextMatrix(next, 4, ShortNumber(price));
+        grid.SetTextMatrix(next, 5, ShortNumber(Round(price * quantity, 2)));
         last = next++;
     }
     if (last + 10 > grid.Rows()) grid.SetRows(last + 10);
@@ -106,7 +106,7 @@ void Build(frmdywj& window) {
         grid.SetTextMatrix(row, 1, fee.name);
         grid.SetTextMatrix(row, 2, "元");
         grid.SetTextMatrix(row, 3, fee.rate);
-        grid.SetTextMatrix(row, 5, NumberText(Round(fee.amount, 2)));
+        grid.SetTextMatrix(row, 5, ShortNumber(Round(fee.amount, 2)));
         ++row;
     }
     grid.SetRows(last + 10);

@@ -23,7 +23,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr const char* kWriteFailed = "在写入数据时出错，请再试试。";
 constexpr int kStartRows = 120;
@@ -71,7 +71,7 @@ private:
         Reach(row);
         grid_.SetTextMatrix(row, col, text);
     }
-    std::string PerUnit(double sum) const { return NumberText(Round(sum / window_.ItemQuantityDivisor, 2)); }
+    std::string PerUnit(double sum) const { return ShortNumber(Round(sum / window_.ItemQuantityDivisor, 2)); }
 
     void WriteItem(int itemRow) {
         const ItemCosts& s = window_.ItemCostSums;
@@ -81,9 +81,9 @@ private:
         Put(1, 1, sheet_.Text(itemRow, core::RowName));
         Put(1, 2, sheet_.Text(itemRow, core::Quantity));
         Put(1, 3, sheet_.Text(itemRow, core::RowUnit));
-        Put(1, 5, NumberText(Round(s.ItemInstallationCost, 2)));
+        Put(1, 5, ShortNumber(Round(s.ItemInstallationCost, 2)));
         const double q = LenientNumber(grid_.TextMatrix(1, 2));
-        Put(1, 4, q != 0 ? NumberText(Round(s.ItemInstallationCost / q, 2)) : std::string());
+        Put(1, 4, q != 0 ? ShortNumber(Round(s.ItemInstallationCost / q, 2)) : std::string());
         window_.ItemQuantityDivisor = q != 0 ? q : 1;
     }
 
@@ -115,12 +115,12 @@ private:
             if (q(code) == 0) continue;
             const double price = state_.prices.BudgetPrice(code);
             const double perUnit = q(code) / divisor;
-            Put(e, 0, "[" + NumberText(state_.catalogue.ResourceDefined(code)) + "] ");
+            Put(e, 0, "[" + ShortNumber(state_.catalogue.ResourceDefined(code)) + "] ");
             Put(e, 1, state_.catalogue.ResourceName(code));
-            Put(e, 2, NumberText(Round(perUnit, 3)));
+            Put(e, 2, ShortNumber(Round(perUnit, 3)));
             Put(e, 3, state_.catalogue.ResourceUnit(code));
-            Put(e, 4, NumberText(price));
-            Put(e, 5, NumberText(Round(perUnit * price, 2)));
+            Put(e, 4, ShortNumber(price));
+            Put(e, 5, ShortNumber(Round(perUnit * price, 2)));
             ++e;
         }
         return e;
@@ -131,7 +131,7 @@ private:
         const core::FeeRates& rates = state_.rates;
         const bool itemRates = window_.Check11.Value() == ui::CheckBox::Checked;
         const auto itemRate = [&](double part, double base) {
-            return itemRates && base != 0 ? NumberText(Round(part / base * 100, 3)) + " %" : std::string();
+            return itemRates && base != 0 ? ShortNumber(Round(part / base * 100, 3)) + " %" : std::string();
         };
         const struct {
             const char* number;
@@ -144,9 +144,9 @@ private:
             {"5", "定额直接工程费", s.ItemNormDirectWorksCost, {}},
             {"6", "直接工程费", s.ItemDirectWorksCost, {}},
             {"7", "间接费合计", s.ItemIndirectCost, itemRate(s.ItemIndirectCost, s.ItemNormDirectWorksCost)},
-            {"8", "技术装备费", s.ItemEquipmentCost, NumberText(rates.EquipmentRate) + " %"},
-            {"9", "计划利润", s.ItemPlannedProfit, NumberText(rates.PlannedProfitRate) + " %"},
-            {"10", "税金", s.ItemTaxAmount, NumberText(rates.CompositeTaxRate) + " %"},
+            {"8", "技术装备费", s.ItemEquipmentCost, ShortNumber(rates.EquipmentRate) + " %"},
+            {"9", "计划利润", s.ItemPlannedProfit, ShortNumber(rates.PlannedProfitRate) + " %"},
+            {"10", "税金", s.ItemTaxAmount, ShortNumber(rates.CompositeTaxRate) + " %"},
             {"11", "建筑安装工程费", s.ItemInstallationCost, {}},
         };
         int row = e + 2;

@@ -18,7 +18,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr int kBodyRows = 20;
 constexpr int kSkippedMaterial = 394;
@@ -56,8 +56,8 @@ const BodyTexts kEnglish = {
     "Total Construction Security Cost (TCSC)", "Construction Quantity (CQ)", "Unit price",
     "＝Total Construction Security Cost/Construction Quantity  TCSC/CQ"};
 
-std::string Amount(double x) { return NumberText(Round15(x, 2)); }
-std::string Rate(double part, double base) { return base != 0 ? NumberText(Round15(part / base * 100, 3)) : std::string(); }
+std::string Amount(double x) { return ShortNumber(Round15(x, 2)); }
+std::string Rate(double part, double base) { return base != 0 ? ShortNumber(Round15(part / base * 100, 3)) : std::string(); }
 
 // The rows of the numbered body with the closing block at the foot (padded) or right below.
 void NumberedBody(frmdywj& window, const BodyTexts& t, bool padded) {
@@ -80,7 +80,7 @@ void NumberedBody(frmdywj& window, const BodyTexts& t, bool padded) {
         int serial = 1;
         for (int code = first; code <= last; ++code) {
             if (q(code) == 0 || code == kSkippedMaterial) continue;
-            WriteResourceLine15(window, row, prefix + NumberText(serial), code, true, code >= 400);
+            WriteResourceLine15(window, row, prefix + ShortNumber(serial), code, true, code >= 400);
             ++serial;
             ++row;
         }
@@ -117,15 +117,15 @@ void NumberedBody(frmdywj& window, const BodyTexts& t, bool padded) {
          Amount(s.ItemSiteCost)},
         {"2", t.indirect, kUnitMark, Rate(s.ItemIndirectCost, s.ItemNormDirectWorksCost),
          Amount(s.ItemNormDirectWorksCost), Amount(s.ItemIndirectCost)},
-        {"3", t.equipment, kUnitMark, NumberText(rates.EquipmentRate),
+        {"3", t.equipment, kUnitMark, ShortNumber(rates.EquipmentRate),
          Amount(s.ItemNormDirectWorksCost + s.ItemIndirectCost), Amount(s.ItemEquipmentCost)},
-        {"4", t.profit, kUnitMark, NumberText(rates.PlannedProfitRate),
+        {"4", t.profit, kUnitMark, ShortNumber(rates.PlannedProfitRate),
          Amount(s.ItemNormDirectWorksCost + s.ItemIndirectCost), Amount(s.ItemPlannedProfit)},
-        {"5", t.tax, kUnitMark, NumberText(rates.CompositeTaxRate),
+        {"5", t.tax, kUnitMark, ShortNumber(rates.CompositeTaxRate),
          Amount(s.ItemDirectWorksCost + s.ItemIndirectCost + s.ItemPlannedProfit), Amount(s.ItemTaxAmount)},
         {"", t.total, "", {}, {}, Amount(s.ItemInstallationCost)},
-        {"", t.quantity, "", {}, {}, NumberText(quantity)},
-        {"", t.unitPrice, t.unitPriceRule, {}, {}, NumberText(unitPrice)},
+        {"", t.quantity, "", {}, {}, ShortNumber(quantity)},
+        {"", t.unitPrice, t.unitPriceRule, {}, {}, ShortNumber(unitPrice)},
     };
     int r = padded ? count - 9 : v + 1;
     for (const auto& line : block) {

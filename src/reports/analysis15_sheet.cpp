@@ -31,7 +31,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr const char* kWriteFailed = "在写入数据时出错，请再试试。";
 constexpr const char* kCheckData = "请检查原始资料1！";
@@ -99,14 +99,14 @@ void DefaultBody(frmdywj& window) {
         put(row, 0, number);
         put(row, 1, name);
         put(row, 2, "元");
-        put(row, 5, NumberText(Round15(amount, 2)));
+        put(row, 5, ShortNumber(Round15(amount, 2)));
     };
     const auto section = [&](int& row, int first, int last) {
         int serial = 1;
         for (int code = first; code <= last; ++code) {
             if (q(code) == 0 || code == kSkippedMaterial) continue;
             const bool amount = code != 3 && !OneOf(code, kFuelsWithoutAmount);
-            WriteResourceLine15(window, row, NumberText(serial), code, amount, code >= 400);
+            WriteResourceLine15(window, row, ShortNumber(serial), code, amount, code >= 400);
             ++serial;
             ++row;
         }
@@ -126,7 +126,7 @@ void DefaultBody(frmdywj& window) {
     put(v + 1, 1, "费用");
     const bool itemRates = window.Check11.Value() == ui::CheckBox::Checked;
     const auto itemRate = [&](double part, double base) {
-        return itemRates && base != 0 ? NumberText(Round15(part / base * 100, 3)) + " %" : std::string();
+        return itemRates && base != 0 ? ShortNumber(Round15(part / base * 100, 3)) + " %" : std::string();
     };
     const core::FeeRates& rates = window.State().rates;
     const struct {
@@ -141,18 +141,18 @@ void DefaultBody(frmdywj& window) {
         {"定额直接工程费", s.ItemNormDirectWorksCost, {}},
         {"直接工程费", s.ItemDirectWorksCost, {}},
         {"间接费", s.ItemIndirectCost, itemRate(s.ItemIndirectCost, s.ItemNormDirectWorksCost)},
-        {"施工技术装备费", s.ItemEquipmentCost, NumberText(rates.EquipmentRate) + " %"},
-        {"计划利润", s.ItemPlannedProfit, NumberText(rates.PlannedProfitRate) + " %"},
-        {"税金", s.ItemTaxAmount, NumberText(rates.CompositeTaxRate) + " %"},
+        {"施工技术装备费", s.ItemEquipmentCost, ShortNumber(rates.EquipmentRate) + " %"},
+        {"计划利润", s.ItemPlannedProfit, ShortNumber(rates.PlannedProfitRate) + " %"},
+        {"税金", s.ItemTaxAmount, ShortNumber(rates.CompositeTaxRate) + " %"},
     };
     int number = 1;
     for (const auto& fee : fees) {
         const int r = v + 1 + number;
-        put(r, 0, NumberText(number));
+        put(r, 0, ShortNumber(number));
         put(r, 1, fee.name);
         put(r, 2, "元");
         put(r, 4, fee.rate);
-        put(r, 5, NumberText(Round15(fee.amount, 2)));
+        put(r, 5, ShortNumber(Round15(fee.amount, 2)));
         ++number;
     }
     head(v + 13, "五", "建筑安装工程费", s.ItemInstallationCost);
@@ -173,9 +173,9 @@ void Build(frmdywj& window) {
         grid.SetTextMatrix(1, 1, sheet.Text(itemRow, core::RowName));
         grid.SetTextMatrix(1, 2, sheet.Text(itemRow, core::RowUnit));
         grid.SetTextMatrix(1, 4, sheet.Text(itemRow, core::Quantity));
-        grid.SetTextMatrix(1, 5, NumberText(Round15(s.ItemInstallationCost, 2)));
+        grid.SetTextMatrix(1, 5, ShortNumber(Round15(s.ItemInstallationCost, 2)));
         const double q = LenientNumber(grid.TextMatrix(1, 4));
-        grid.SetTextMatrix(1, 3, q != 0 ? NumberText(Round15(s.ItemInstallationCost / q, 2)) : std::string());
+        grid.SetTextMatrix(1, 3, q != 0 ? ShortNumber(Round15(s.ItemInstallationCost / q, 2)) : std::string());
         switch (window.TableVariant()) {
             case 0: Xd42bgmr(window); break;
             case 1: case 3: Xd42bgbt1(window); break;
@@ -197,7 +197,7 @@ void Build(frmdywj& window) {
             }
             if (col == 4 && row > rows - 1 - kSparedRateRows) continue;
             const double value = LenientNumber(text);
-            if (value > 0 && value < 1) grid.SetTextMatrix(row, col, "0" + NumberText(value));
+            if (value > 0 && value < 1) grid.SetTextMatrix(row, col, "0" + ShortNumber(value));
         }
     AlignItemSheet(window);
     CaptionPickedSheet(window, window.Combo9);
@@ -223,15 +223,15 @@ void WriteResourceLine15(frmdywj& window, int row, const std::string& serial, in
     const bool negative = zeroForNegative && q < 0;
     ReachRow15(window, row);
     grid.SetTextMatrix(row, 0, serial);
-    grid.SetTextMatrix(row, 1, "(" + NumberText(state.catalogue.ResourceDefined(code)) + ") " +
+    grid.SetTextMatrix(row, 1, "(" + ShortNumber(state.catalogue.ResourceDefined(code)) + ") " +
                                    state.catalogue.ResourceName(code));
     grid.SetTextMatrix(row, 2, state.catalogue.ResourceUnit(code));
-    grid.SetTextMatrix(row, 3, negative ? "0" : NumberText(price));
-    grid.SetTextMatrix(row, 4, NumberText(Round15(q, 2)));
+    grid.SetTextMatrix(row, 3, negative ? "0" : ShortNumber(price));
+    grid.SetTextMatrix(row, 4, ShortNumber(Round15(q, 2)));
     if (negative) {
         grid.SetTextMatrix(row, 5, "0");
     } else if (amount) {
-        grid.SetTextMatrix(row, 5, NumberText(Round15(price * q, 2)));
+        grid.SetTextMatrix(row, 5, ShortNumber(Round15(price * q, 2)));
     }
 }
 

@@ -50,7 +50,7 @@ private:
     int Resources(int r, int first, int last) {
         for (int code = first; code <= last; ++code) {
             if (quantities(code) == 0) continue;
-            Put(r, 0, codes_ ? base::NumberText(state.catalogue.ResourceDefined(code)) : std::string());
+            Put(r, 0, codes_ ? base::ShortNumber(state.catalogue.ResourceDefined(code)) : std::string());
             WriteResource(r, code);
             ++r;
             SetRows(r + 3);

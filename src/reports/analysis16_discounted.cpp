@@ -15,7 +15,7 @@ namespace reports {
 
 namespace {
 
-using base::GeneralNumberText;
+using base::ZeroPointNumber;
 
 constexpr int kFeeRows = 15;
 
@@ -54,7 +54,7 @@ private:
     int Resources(int r, int first, int last) {
         for (int code = first; code <= last; ++code) {
             if (quantities(code) == 0) continue;
-            Put(r, 0, base::NumberText(state.catalogue.ResourceDefined(code)));
+            Put(r, 0, base::ShortNumber(state.catalogue.ResourceDefined(code)));
             WriteResource(r, code);
             ++r;
             SetRows(r + 3);
@@ -69,7 +69,7 @@ private:
         Put(row, 3, "元");
         Put(row, 5, amount);
     }
-    void Base(int row, double base) { Put(row, 2, GeneralNumberText(base)); }
+    void Base(int row, double base) { Put(row, 2, ZeroPointNumber(base)); }
 
     // A rate of the item's own, percent to 3 decimals, when asked for and its base is not 0.
     void ItemRate(int row, double part, double base) {
@@ -113,10 +113,10 @@ private:
         Put(f + 13, 4, RateText(window.BidDiscountRate));
         const double p = V(1, 4);
         Put(f + 13, 5, p * window.BidDiscountRate != 0
-                           ? GeneralNumberText(std::floor(p * window.BidDiscountRate + 0.5) / 100)
+                           ? ZeroPointNumber(std::floor(p * window.BidDiscountRate + 0.5) / 100)
                            : std::string());
         Line(f + 14, "13", "调整后建安费合计",
-             GeneralNumberText((V(1, 2) != 0 ? V(1, 4) : V(1, 5)) - V(f + 13, 5)));
+             ZeroPointNumber((V(1, 2) != 0 ? V(1, 4) : V(1, 5)) - V(f + 13, 5)));
         Put(f + 4, 4, "");
         Put(f + 5, 4, "");
         Put(f + 8, 4, "");

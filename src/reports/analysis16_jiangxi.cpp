@@ -60,7 +60,7 @@ private:
     int Resources(int r, int first, int last) {
         for (int code = first; code <= last; ++code) {
             if (quantities(code) == 0) continue;
-            Put(r, 0, base::NumberText(state.catalogue.ResourceDefined(code)));
+            Put(r, 0, base::ShortNumber(state.catalogue.ResourceDefined(code)));
             WriteResource(r, code);
             ++r;
             SetRows(r + 3);

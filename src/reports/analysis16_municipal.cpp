@@ -17,7 +17,7 @@ namespace reports {
 
 namespace {
 
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr int kFeeRows = 5;
 
@@ -68,7 +68,7 @@ private:
         switch (v_) {
             case 5: return std::to_string(group) + "." + std::to_string(k);
             case 6: return LetterLabel(k);
-            case 7: return "(" + NumberText(state.catalogue.ResourceDefined(code)) + ")";
+            case 7: return "(" + ShortNumber(state.catalogue.ResourceDefined(code)) + ")";
             default: return {};
         }
     }
@@ -88,8 +88,8 @@ private:
 
     // The formula of a fee row: the parts it adds and its rate in the wording of the variant.
     std::string Formula(const char* parts, double percent) const {
-        return Brackets() ? std::string("[") + parts + "]×(" + NumberText(percent) + "%)"
-                          : std::string("(") + parts + ")*" + NumberText(percent) + "%";
+        return Brackets() ? std::string("[") + parts + "]×(" + ShortNumber(percent) + "%)"
+                          : std::string("(") + parts + ")*" + ShortNumber(percent) + "%";
     }
 
     void Fee(int row, const char* number, const char* name, const std::string& formula, const std::string& amount) {

@@ -27,7 +27,7 @@ namespace reports {
 
 namespace {
 
-using base::GeneralNumberText;
+using base::ZeroPointNumber;
 using base::LenientNumber;
 
 constexpr const char* kEntryFailed = "附表16发生错误，请点击计算按钮后再预览或打印";
@@ -65,7 +65,7 @@ void ReadBidDiscount(frmdywj& window) {
     const int row = sheet.Rows() - kDiscountRowFromFoot;
     window.BidDiscountRate = row >= 0 ? LenientNumber(sheet.Text(row, core::Remark)) : 0;
     window.Combo15.SetToolTipText(window.TableVariant() == 3
-                                      ? kDiscountTip + base::NumberText(window.BidDiscountRate) + "%"
+                                      ? kDiscountTip + base::ShortNumber(window.BidDiscountRate) + "%"
                                       : std::string());
 }
 
@@ -121,7 +121,7 @@ public:
             const std::string joint = variant == 2 ? "\r\n" : "+";
             TotalItem(window_, itemRow, [&](int row) {
                 if (!normList.empty()) normList += joint;
-                normList += base::NumberText(LenientNumber(sheet_.Text(row, core::NormNo)));
+                normList += base::ShortNumber(LenientNumber(sheet_.Text(row, core::NormNo)));
                 nameList += "  " + std::to_string(n++) + "、" + base::text::Trim(sheet_.Text(row, core::RowName));
             });
             WriteItem(itemRow, variant >= 4 && variant <= 7 ? base::text::Trim(nameList) : normList);
@@ -141,9 +141,9 @@ private:
         grid_.SetTextMatrix(1, 2, sheet_.Text(itemRow, core::Quantity));
         grid_.SetTextMatrix(1, 3, sheet_.Text(itemRow, core::RowUnit));
         const double quantity = LenientNumber(grid_.TextMatrix(1, 2));
-        grid_.SetTextMatrix(1, 4, quantity != 0 ? GeneralNumberText(Round16(s.ItemInstallationCost / quantity, 2))
+        grid_.SetTextMatrix(1, 4, quantity != 0 ? ZeroPointNumber(Round16(s.ItemInstallationCost / quantity, 2))
                                                 : std::string());
-        grid_.SetTextMatrix(1, 5, GeneralNumberText(Round16(s.ItemInstallationCost, 2)));
+        grid_.SetTextMatrix(1, 5, ZeroPointNumber(Round16(s.ItemInstallationCost, 2)));
         grid_.SetTextMatrix(1, 6, remark);
         ShadeItemLine(window_, 6);
         window_.ItemQuantityDivisor = quantity != 0 ? quantity : 1;
@@ -187,15 +187,15 @@ const std::string& Analysis16Body::Text(int row, int col) const { return grid.Te
 double Analysis16Body::V(int row, int col) const { return LenientNumber(grid.TextMatrix(row, col)); }
 void Analysis16Body::SetRows(int rows) { grid.SetRows(rows); }
 
-std::string Analysis16Body::PerUnit(double sum) const { return GeneralNumberText(Round16(sum / q, 2)); }
-std::string Analysis16Body::RateText(double percent) { return base::NumberText(percent) + " %"; }
+std::string Analysis16Body::PerUnit(double sum) const { return ZeroPointNumber(Round16(sum / q, 2)); }
+std::string Analysis16Body::RateText(double percent) { return base::ShortNumber(percent) + " %"; }
 
 void Analysis16Body::RewriteAmount() {
     const double amount = Round16(V(1, 2) * V(1, 4), 2);
     if (amount != 0) {
-        Put(1, 5, GeneralNumberText(amount));
+        Put(1, 5, ZeroPointNumber(amount));
     } else {
-        Put(1, 5, sums.ItemInstallationCost != 0 ? GeneralNumberText(Round16(sums.ItemInstallationCost, 2))
+        Put(1, 5, sums.ItemInstallationCost != 0 ? ZeroPointNumber(Round16(sums.ItemInstallationCost, 2))
                                                  : std::string());
     }
 }
@@ -204,10 +204,10 @@ void Analysis16Body::WriteResource(int row, int code) {
     const double perUnit = quantities(code) / q;
     const double price = state.prices.BudgetPrice(code);
     Put(row, 1, state.catalogue.ResourceName(code));
-    Put(row, 2, GeneralNumberText(Round16(perUnit, 3)));
+    Put(row, 2, ZeroPointNumber(Round16(perUnit, 3)));
     Put(row, 3, state.catalogue.ResourceUnit(code));
-    Put(row, 4, GeneralNumberText(price));
-    Put(row, 5, GeneralNumberText(Round16(perUnit * price, 2)));
+    Put(row, 4, ZeroPointNumber(price));
+    Put(row, 5, ZeroPointNumber(Round16(perUnit * price, 2)));
 }
 
 std::string Analysis16Body::LabourAmount() const {

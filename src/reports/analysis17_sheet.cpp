@@ -23,7 +23,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr const char* kWriteFailed = "在写入数据时出错，请再试试。";
 constexpr const char* kDirectLabel = "直接费（工料机合计）";
@@ -45,7 +45,7 @@ const std::vector<ItemSheetColumn> kColumns = {{"代号", 900},  {"工料机名�
 std::string FeeShareText(const ItemCosts& s) {
     std::string text = std::string(kDirectLabel) + kTimes;
     if (s.ItemInstallationCost == 0 || s.ItemDirectCost == 0) return text + "0%";
-    return text + NumberText(Round((s.ItemInstallationCost / s.ItemDirectCost - 1) * 100, 2)) + "%";
+    return text + ShortNumber(Round((s.ItemInstallationCost / s.ItemDirectCost - 1) * 100, 2)) + "%";
 }
 
 void Build(frmdywj& window) {
@@ -66,9 +66,9 @@ void Build(frmdywj& window) {
         grid.SetTextMatrix(1, 1, sheet.Text(itemRow, core::RowName));
         grid.SetTextMatrix(1, 2, sheet.Text(itemRow, core::RowUnit));
         grid.SetTextMatrix(1, 3, sheet.Text(itemRow, core::Quantity));
-        grid.SetTextMatrix(1, 5, NumberText(Round(s.ItemInstallationCost, 2)));
+        grid.SetTextMatrix(1, 5, ShortNumber(Round(s.ItemInstallationCost, 2)));
         const double c3 = LenientNumber(grid.TextMatrix(1, 3));
-        grid.SetTextMatrix(1, 4, c3 != 0 ? NumberText(Round(s.ItemInstallationCost / c3, 2)) : std::string());
+        grid.SetTextMatrix(1, 4, c3 != 0 ? ShortNumber(Round(s.ItemInstallationCost / c3, 2)) : std::string());
         q = LenientNumber(sheet.Text(itemRow, core::Quantity));
         if (q == 0) q = 1;
     } else {
@@ -84,18 +84,18 @@ void Build(frmdywj& window) {
         if (quantity == 0) continue;
         if (next + 4 > grid.Rows()) grid.SetRows(next + 4);
         const double price = state.prices.BudgetPrice(code);
-        grid.SetTextMatrix(next, 0, NumberText(state.catalogue.ResourceDefined(code)));
+        grid.SetTextMatrix(next, 0, ShortNumber(state.catalogue.ResourceDefined(code)));
         grid.SetTextMatrix(next, 1, state.catalogue.ResourceName(code));
         grid.SetTextMatrix(next, 2, state.catalogue.ResourceUnit(code));
-        grid.SetTextMatrix(next, 3, NumberText(Round(quantity / q, 3)));
-        grid.SetTextMatrix(next, 4, NumberText(price));
-        grid.SetTextMatrix(next, 5, NumberText(Round(price * quantity / q, 2)));
+        grid.SetTextMatrix(next, 3, ShortNumber(Round(quantity / q, 3)));
+        grid.SetTextMatrix(next, 4, ShortNumber(price));
+        grid.SetTextMatrix(next, 5, ShortNumber(Round(price * quantity / q, 2)));
         last = next++;
     }
     if (last + 5 > grid.Rows()) grid.SetRows(last + 5);
     // The per-unit amounts need a quantity, which only an item with lines has read.
     const bool amounts = last > 0;
-    const auto perUnit = [&](double sum) { return amounts ? NumberText(Round(sum / q, 2)) : std::string(); };
+    const auto perUnit = [&](double sum) { return amounts ? ShortNumber(Round(sum / q, 2)) : std::string(); };
     grid.SetTextMatrix(last + 2, 1, kDirectLabel);
     grid.SetTextMatrix(last + 2, 2, "元");
     grid.SetTextMatrix(last + 2, 5, perUnit(s.ItemDirectCost));
@@ -110,7 +110,7 @@ void Build(frmdywj& window) {
     grid.SetTextMatrix(last + 4, 2, "元");
     grid.SetTextMatrix(last + 4, 5, perUnit(s.ItemInstallationCost));
     grid.SetRows(last + 5);
-    for (int row = 2; row < grid.Rows(); ++row) grid.SetTextMatrix(row, 0, NumberText(row - 1));
+    for (int row = 2; row < grid.Rows(); ++row) grid.SetTextMatrix(row, 0, ShortNumber(row - 1));
     TidyNumberBlock(grid, 1, grid.Rows() - 1, 3, 6, ZeroRule::ExactText);
     for (int col = 0; col < grid.Cols(); ++col) grid.SetColAlignment(col, ui::AlignCenterCenter);
     CaptionPickedSheet(window, window.Combo9);

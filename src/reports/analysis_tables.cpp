@@ -203,14 +203,14 @@ public:
             double sum = 0;
             for (int row = 1; row < total; ++row)
                 if (normLine[static_cast<std::size_t>(row)]) sum += LenientNumber(grid_.TextMatrix(row, col));
-            PutTidied(total, col, base::NumberText(sum));
+            PutTidied(total, col, base::ShortNumber(sum));
         }
         if (variant_ == 2) {
             grid_.SetRows(n - 1);
         } else {
             const double c7 = LenientNumber(grid_.TextMatrix(total, 7));
             const double c9 = LenientNumber(grid_.TextMatrix(total, 9));
-            PutTidied(total, 8, c7 != 0 ? base::NumberText(std::floor(c9 / c7 * 100000 + 0.50001) / 1000) : std::string());
+            PutTidied(total, 8, c7 != 0 ? base::ShortNumber(std::floor(c9 / c7 * 100000 + 0.50001) / 1000) : std::string());
         }
         // 7 and 8: the tidy (every number cell was written tidied), and in layout 2 labour moved
         // behind machines, row by row.
@@ -240,7 +240,7 @@ private:
     void WriteAmounts(int row, const RunSums& s, const std::string& quantity) {
         const double q = LenientNumber(quantity);
         const double L = s.labour, M = s.material, K = s.machine, D = s.direct, T = s.tax, I = s.installation;
-        const auto text = [](double v) { return base::NumberText(v); };
+        const auto text = [](double v) { return base::ShortNumber(v); };
         Put(row, 12, q != 0 ? text(W(I / q, 2)) : std::string());
         PutTidied(row, 3, quantity);
         if (variant_ == 0 || variant_ == 1) {

@@ -123,7 +123,7 @@ void xd31bg(frmdywj& window) {
                     const double bases[3] = {0, rc.OtherWorksCost + rc.NormDirectCost, rc.NormDirectWorksCost};
                     for (int j = 2; j <= 19; ++j)
                         if (kFeeCells[j].base != 0)
-                            grid.SetTextMatrix(r, j, base::NumberText(Fee(bases[kFeeCells[j].base], rate[c][kFeeCells[j].feeColumn])));
+                            grid.SetTextMatrix(r, j, base::ShortNumber(Fee(bases[kFeeCells[j].base], rate[c][kFeeCells[j].feeColumn])));
                     grid.SetTextMatrix(r, 9, CentText(rc.OtherDirectCost, kRound));
                     grid.SetTextMatrix(r, 16, CentText(rc.SiteCost, kRound));
                     grid.SetTextMatrix(r, 19, CentText(rc.IndirectCost, kRound));

@@ -27,7 +27,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr double kItemListState = 9;
 constexpr double kItemListMethod = 3;
@@ -155,7 +155,7 @@ void BuildDayWorkList(frmdywj& window, const DayWorkList& list) {
             if (subtotalRow + 1 > grid.Rows()) grid.SetRows(subtotalRow + 1);
             for (int k = 0; k < n; ++k) {
                 const int r = k + 1;
-                grid.SetTextMatrix(r, 0, NumberText(list.firstNumber + r));
+                grid.SetTextMatrix(r, 0, ShortNumber(list.firstNumber + r));
                 for (int col = 1; col < list.cols; ++col)
                     grid.SetTextMatrix(r, col, GroupField(items.items[static_cast<std::size_t>(k)],
                                                           list.shown[static_cast<std::size_t>(col - 1)]));
@@ -164,7 +164,7 @@ void BuildDayWorkList(frmdywj& window, const DayWorkList& list) {
                 throw base::Failure(std::string(list.title) + ": the item list has no end marker after its items");
             grid.SetTextMatrix(subtotalRow, 0, "");
             grid.SetTextMatrix(subtotalRow, 1, list.subtotalLabel);
-            grid.SetTextMatrix(subtotalRow, list.amountCol, NumberText(LenientNumber(items.listTotal)));
+            grid.SetTextMatrix(subtotalRow, list.amountCol, ShortNumber(LenientNumber(items.listTotal)));
         }
         TidyAmounts(grid, list.amountCol);
         const int sheets = SheetsOf(grid.Rows());
@@ -194,11 +194,11 @@ void xd29bg(frmdywj& window) {
                 grid.SetTextMatrix(k + 1, 0, item.name);
                 grid.SetTextMatrix(k + 1, 1, item.unit);
                 grid.SetTextMatrix(k + 1, 2, item.quantity);
-                grid.SetTextMatrix(k + 1, 3, NumberText(LenientNumber(item.amount)));
+                grid.SetTextMatrix(k + 1, 3, ShortNumber(LenientNumber(item.amount)));
             }
             if (!sums.listComplete) throw base::Failure("附09: the provisional sums have no end marker after their items");
             grid.SetTextMatrix(n + 1, 2, "合计");
-            grid.SetTextMatrix(n + 1, 3, NumberText(LenientNumber(sums.listTotal)));
+            grid.SetTextMatrix(n + 1, 3, ShortNumber(LenientNumber(sums.listTotal)));
             grid.SetRows(n + 2);
         } else {
             grid.SetRows(2);

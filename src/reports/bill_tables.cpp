@@ -28,7 +28,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 using base::text::Trim;
 
 // ---- Shared by the tables of a bill ----
@@ -164,16 +164,16 @@ BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool 
     texts[1] = sheet.TextMatrix(i, core::RowName);
     texts[2] = sheet.TextMatrix(i, core::RowUnit);
     const double quantity = Number(sheet, i, core::Quantity);
-    const std::string quantityText = quantity != 0 ? NumberText(quantity) : std::string();
+    const std::string quantityText = quantity != 0 ? ShortNumber(quantity) : std::string();
     texts[3] = quantityText;
     const std::string& priceText = sheet.TextMatrix(i, core::UnitPrice);
     const double price = LenientNumber(priceText);
     if (price != 0) texts[4] = priceText;
     const std::string& cost = sheet.TextMatrix(i, core::ConstructionCost);
-    const auto costAmount = [&] { return cents ? cost : NumberText(Yuan(LenientNumber(cost), false)); };
+    const auto costAmount = [&] { return cents ? cost : ShortNumber(Yuan(LenientNumber(cost), false)); };
     std::string amount;
     if (quantity != 0 && price != 0) {
-        amount = NumberText(Yuan(quantity * price, cents));
+        amount = ShortNumber(Yuan(quantity * price, cents));
     } else if (quantity != 0 || price != 0) {
         amount = costAmount();
     }
@@ -186,7 +186,7 @@ BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool 
     if (LenientNumber(texts[3]) == 0 && LenientNumber(texts[4]) == 0 && normBelow) amount = costAmount();
     texts[5] = amount;
     std::string mark;
-    if (adjust == kAllRiskState) mark = "8001," + NumberText(quantity);
+    if (adjust == kAllRiskState) mark = "8001," + ShortNumber(quantity);
     if (adjust == kLiabilityState) mark = "8002";
     const bool numbered = !level1.empty() || !level2.empty() || !level3.empty();
     if (normBelow && numbered) mark = "2";
@@ -216,7 +216,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         const double rate = LenientNumber(split.SplitFields[2]);
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        const std::string text = NumberText(amount);
+        const std::string text = ShortNumber(amount);
         grid.SetTextMatrix(r, 5, text);
         line.amount = LenientNumber(text);
     }
@@ -226,7 +226,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         grid.SetTextMatrix(r, 4, "");
         for (int i = 1; i < sheet.Rows(); ++i) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
-            const std::string text = NumberText(Yuan(Number(sheet, i, core::ConstructionCost), cents));
+            const std::string text = ShortNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents));
             grid.SetTextMatrix(r, 5, text);
             lines[static_cast<std::size_t>(r)].amount = LenientNumber(text);
             break;
@@ -250,7 +250,7 @@ double SumChapters(ui::Grid& grid, const std::vector<BillLine>& lines) {
                 if (counted.priced || counted.mark == kAllRiskState || counted.mark == kLiabilityState)
                     sum += counted.amount;
             }
-            grid.SetTextMatrix(r, 5, NumberText(sum));
+            grid.SetTextMatrix(r, 5, ShortNumber(sum));
         }
         total += Number(grid, r, 5);
     }
@@ -342,21 +342,21 @@ ChapterPass WriteChapterLines(frmdywj& window, const ui::Grid& sheet, bool cents
         // A chapter line more would push the closing lines past the grid's rows.
         if (pass.lines == kMostChapterLines) throw base::Failure("附02: more than 23 chapter lines");
         const int k = ++pass.lines;
-        grid.SetTextMatrix(k, 0, NumberText(k));
+        grid.SetTextMatrix(k, 0, ShortNumber(k));
         std::string chapter;
         if (chapterRow == 0) {
             chapter = sheet.TextMatrix(1, core::Level2No);
         } else {
             const std::string& level1 = sheet.TextMatrix(chapterRow, core::Level1No);
-            chapter = base::text::Left(level1, 1) == "第" ? NumberText(LenientNumber(base::text::Mid(level1, 2))) : level1;
+            chapter = base::text::Left(level1, 1) == "第" ? ShortNumber(LenientNumber(base::text::Mid(level1, 2))) : level1;
         }
         grid.SetTextMatrix(k, 1, chapter);
         grid.SetTextMatrix(k, 2, sheet.TextMatrix(chapterRow == 0 ? 1 : chapterRow, core::RowName));
-        grid.SetTextMatrix(k, 3, NumberText(Yuan(sum, cents)));
+        grid.SetTextMatrix(k, 3, ShortNumber(Yuan(sum, cents)));
         if (sum == 0 && chapterRow != 0) {
             const double chapterCost = Number(sheet, chapterRow, core::ConstructionCost);
             if (chapterCost != 0) {
-                grid.SetTextMatrix(k, 3, NumberText(Yuan(chapterCost, cents)));
+                grid.SetTextMatrix(k, 3, ShortNumber(Yuan(chapterCost, cents)));
                 sum = chapterCost;
             }
         }
@@ -376,14 +376,14 @@ std::string ContingencyAmount(frmdywj& window, const std::string& base, int r, b
     const ui::Grid& grid = window.VSFlexGrid1;
     const auto L = [&](int row) { return Number(grid, row, 3); };
     double b = 0;
-    if (method == 1) return NumberText(Yuan(p, cents));
+    if (method == 1) return ShortNumber(Yuan(p, cents));
     if (method == 2) b = L(r + 2);
     else if (method == 3) b = L(r);
     else if (method == 4) b = L(r) + L(r + 3);
     else if (method == 5) b = L(r) + L(r + 1) + L(r + 3);
     else if (method == 6) b = L(r) - L(r + 1) + L(r + 3);
     else return {};
-    return NumberText(cents ? std::floor(b * p + kRound) / 100 : std::floor(b * p / 100 + kRound));
+    return ShortNumber(cents ? std::floor(b * p + kRound) / 100 : std::floor(b * p / 100 + kRound));
 }
 
 void WriteClosingLines(frmdywj& window, const ui::Grid& sheet, const ChapterPass& pass, bool cents) {
@@ -392,7 +392,7 @@ void WriteClosingLines(frmdywj& window, const ui::Grid& sheet, const ChapterPass
     const int r = pass.lines + 1;
     for (int row = r; row <= r + 5; ++row) {
         grid.SetMergeRow(row, true);
-        grid.SetTextMatrix(row, 0, NumberText(row));
+        grid.SetTextMatrix(row, 0, ShortNumber(row));
     }
     grid.SetMergeCells(ui::MergeMode::RestrictRows);
     const auto L = [&](int row) { return Number(grid, row, 3); };
@@ -401,8 +401,8 @@ void WriteClosingLines(frmdywj& window, const ui::Grid& sheet, const ChapterPass
         grid.SetTextMatrix(row, 2, text);
         grid.SetTextMatrix(row, 3, amount);
     };
-    const auto yuan = [cents](double x) { return NumberText(Yuan(x, cents)); };
-    const auto n = [](int v) { return NumberText(v); };
+    const auto yuan = [cents](double x) { return ShortNumber(Yuan(x, cents)); };
+    const auto n = [](int v) { return ShortNumber(v); };
     const bool outside = ProvisionalSumsOutsideBill(state);
     const std::string sign = outside ? "＋" : "－";
     const double T = pass.total;
@@ -420,7 +420,7 @@ void WriteClosingLines(frmdywj& window, const ui::Grid& sheet, const ChapterPass
     const auto name = [&](int row) { return Trim(sheet.TextMatrix(row, core::RowName)); };
     const auto asRead = [&](int row) {
         const double x = Number(sheet, row, core::ConstructionCost);
-        return NumberText(cents ? x : std::floor(x + kRound));
+        return ShortNumber(cents ? x : std::floor(x + kRound));
     };
     line(r, name(id8), yuan(T));
     line(r + 1, name(id8 + 1), asRead(R - 8));
@@ -544,7 +544,7 @@ void xd21bg(frmdywj& window) {
         // A blank bill goes to bidders: no build may show its prices while the box stays ticked.
         if (Ticked(window.Check8)) BlankBillPrices(window);
         FinishTable(window, sheets);
-        if (total != 0) window.Label16.SetCaption(NumberText(std::floor(100 * total + kRound) / 100));
+        if (total != 0) window.Label16.SetCaption(ShortNumber(std::floor(100 * total + kRound) / 100));
     });
 }
 
@@ -631,7 +631,7 @@ void xd25bg(frmdywj& window) {
             grid.SetTextMatrix(r, 5, sheet.TextMatrix(r, core::RowUnit));
             grid.SetTextMatrix(r, 6, sheet.TextMatrix(r, core::Quantity));
             grid.SetTextMatrix(r, 7, sheet.TextMatrix(r, core::UnitPrice));
-            grid.SetTextMatrix(r, 8, NumberText(std::floor(Number(sheet, r, core::ConstructionCost) + kRound)));
+            grid.SetTextMatrix(r, 8, ShortNumber(std::floor(Number(sheet, r, core::ConstructionCost) + kRound)));
             if (r + 1 <= lastCopied && !IsNormRow(sheet, r + 1)) counter = 0;
         }
         // 5 to 7.

@@ -35,7 +35,7 @@ std::string LevelLabel(const ui::Grid& sheet, int row, bool bill) {
     return label;
 }
 
-std::string CentText(double x, double c) { return base::NumberText(base::RoundHalfUp(x, 2, c)); }
+std::string CentText(double x, double c) { return base::ShortNumber(base::RoundHalfUp(x, 2, c)); }
 
 namespace {
 

@@ -152,7 +152,7 @@ void frmdywj::GetSelection2(std::int32_t& top, std::int32_t& left, std::int32_t&
         double sum = 0;
         for (int row = top; row <= bottom; ++row)
             for (int col = left; col <= right; ++col) sum += SummandOf(VSFlexGrid1.TextMatrix(row, col));
-        Label11.SetCaption("求和=" + base::text::Replace(base::NumberText(sum), " ", ""));
+        Label11.SetCaption("求和=" + base::text::Replace(base::ShortNumber(sum), " ", ""));
     });
 }
 

@@ -36,7 +36,7 @@ void frmdywj::Subssljs() {
         if (q == 0) continue;
         const double indicator = base::RoundHalfUp(IndicatorAmount / q, 2, 0.5);
         if (!std::isfinite(indicator)) return;
-        *text = base::NumberText(indicator);
+        *text = base::ShortNumber(indicator);
     }
     if (a != 0 && b != 0) {
         IndicatorText = first + "/" + second;

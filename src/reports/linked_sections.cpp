@@ -99,7 +99,7 @@ std::string NumberField(const core::SplitBuffers& split, int k, bool wholeYuan) 
     const std::string& field = split.SplitField(k);
     if (field == "|") return {};
     const double v = LenientNumber(field);
-    return base::NumberText(wholeYuan ? std::floor(v + kRound) : v);
+    return base::ShortNumber(wholeYuan ? std::floor(v + kRound) : v);
 }
 
 // Stands in when the program has set no cryptography: a verifier cannot be checked without it.
@@ -157,17 +157,17 @@ int LinkedReservedBound(std::int16_t kind) {
 }
 
 std::string LinkedRowMark(std::int16_t kind, double id) {
-    if (kind == 3) return base::NumberText(id >= 8 && id <= 16 ? id + 10000 : id);
+    if (kind == 3) return base::ShortNumber(id >= 8 && id <= 16 ? id + 10000 : id);
     const int bound = LinkedReservedBound(kind);
-    if (id > 1 && id <= bound) return base::NumberText(id + 10000);
-    if (id == 1 || id > bound) return base::NumberText(id);
+    if (id > 1 && id <= bound) return base::ShortNumber(id + 10000);
+    if (id == 1 || id > bound) return base::ShortNumber(id);
     return {};
 }
 
 std::string SummaryRowMark(std::int16_t kind, double id) {
-    if (kind == 3) return base::NumberText(id >= 8 && id <= 16 ? id + 10000 : id);
-    if (id >= 2 && id <= 32) return base::NumberText(id + 10000);
-    if (id == 1 || id > 32) return base::NumberText(id);
+    if (kind == 3) return base::ShortNumber(id >= 8 && id <= 16 ? id + 10000 : id);
+    if (id >= 2 && id <= 32) return base::ShortNumber(id + 10000);
+    if (id == 1 || id > 32) return base::ShortNumber(id);
     return {};
 }
 

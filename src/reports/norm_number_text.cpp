@@ -57,7 +57,7 @@ std::string NormNumberText(const NormNumberCells& cells, std::string_view prefix
             const std::string number = Trim(split.SplitFields[static_cast<std::size_t>(1 + 2 * pair)]);
             if (pair > 0 && (number.empty() || number == ",")) continue;
             text += "+" + std::string(prefix) + StyledNormNumber(number, style) + "×" +
-                    base::NumberText(LenientNumber(split.SplitFields[static_cast<std::size_t>(2 + 2 * pair)]));
+                    base::ShortNumber(LenientNumber(split.SplitFields[static_cast<std::size_t>(2 + 2 * pair)]));
         }
     }
     if (Substituted(state)) text += "[抽]";

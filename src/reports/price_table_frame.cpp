@@ -31,7 +31,7 @@ bool ReadsOneOrMore(std::string_view text) {
 
 std::string PlainNumberText(double v) { return calc::GeneralNumberText(v); }
 std::string PaddedNumberText(double v) { return base::SpacedNumber(v); }
-std::string TrimmedPaddedNumberText(double v) { return base::NumberText(v); }
+std::string TrimmedPaddedNumberText(double v) { return base::ShortNumber(v); }
 
 std::string PriceTableFailureText(std::string_view table) {
     if (table.substr(0, kAnnexMark.size()) == kAnnexMark)
@@ -55,7 +55,7 @@ std::optional<std::string> TidiedNumberText(std::string_view text, ZeroRule rule
     // 0 and 1 gets its leading zero and is no zero.
     if (text.empty() || IsWrittenFraction(text) || ReadsOneOrMore(text)) return std::nullopt;
     const double v = base::LenientNumber(text);
-    if (v > 0 && v < 1) return "0" + base::NumberText(v);
+    if (v > 0 && v < 1) return "0" + base::ShortNumber(v);
     if (text == "0" || (rule == ZeroRule::TextOrValue && v == 0)) return std::string();
     return std::nullopt;
 }

@@ -138,13 +138,13 @@ void frmdywj::xd24bg() {
                     core::SplitFields50(state.split);
                     const auto factor = [&](int field) {
                         const double f = lead(state.split.SplitFields[static_cast<std::size_t>(field)]);
-                        return base::NumberText(f == 0 ? 1 : f);
+                        return base::ShortNumber(f == 0 ? 1 : f);
                     };
                     grid.SetTextMatrix(r, kAdjustCol, "总价调整：[工=" + factor(2) + "] [料=" + factor(3) + "] [机=" +
                                                           factor(4) + "]");
                 } else if (v > 0) {
                     grid.SetTextMatrix(r, kAdjustCol,
-                                       (v >= 1 ? "总价调整：[" : "总价调整：[0") + base::NumberText(v) + "]");
+                                       (v >= 1 ? "总价调整：[" : "总价调整：[0") + base::ShortNumber(v) + "]");
                 }
                 const double state8 = lead(adjust);
                 if (state8 == 8001 || state8 == 8002) grid.SetTextMatrix(r, kAdjustCol, "保险费");
@@ -180,7 +180,7 @@ void frmdywj::xd24bg() {
             }
             const double v = lead(text);
             if (v > 0 && v < 1)
-                grid.SetTextMatrix(r, kQuantityCol, "0" + base::NumberText(v) + text.substr(LeadingNumberLength(text)));
+                grid.SetTextMatrix(r, kQuantityCol, "0" + base::ShortNumber(v) + text.substr(LeadingNumberLength(text)));
         }
         // 5. The attribute lines.
         grid.SetRows(n + 2);
@@ -190,10 +190,10 @@ void frmdywj::xd24bg() {
         const core::FeeRates& rates = state.rates;
         const auto trimmed = [](const std::string& text) { return base::text::Trim(text); };
         grid.SetTextMatrix(n, 3,
-                           "    路长(Km)或桥长(m)＝" + base::NumberText(p.RouteLength) + "    施工技术装备费(%)＝" +
-                               base::NumberText(rates.EquipmentRate) + "    计划利润(%)＝" +
-                               base::NumberText(rates.PlannedProfitRate) + "    综合税金(%)＝" +
-                               base::NumberText(rates.CompositeTaxRate) + "    费率方案＝" + trimmed(rates.RateSchemeName));
+                           "    路长(Km)或桥长(m)＝" + base::ShortNumber(p.RouteLength) + "    施工技术装备费(%)＝" +
+                               base::ShortNumber(rates.EquipmentRate) + "    计划利润(%)＝" +
+                               base::ShortNumber(rates.PlannedProfitRate) + "    综合税金(%)＝" +
+                               base::ShortNumber(rates.CompositeTaxRate) + "    费率方案＝" + trimmed(rates.RateSchemeName));
         grid.SetTextMatrix(n + 1, 3,
                            "    公路等级＝" + trimmed(p.RoadClass) + "    地形＝" + trimmed(p.Terrain) + "    新建、改建＝" +
                                trimmed(p.NewOrRebuild) + "    工程类型＝" + trimmed(p.WorksType));

@@ -88,7 +88,7 @@ void frmdywj::Option15_Click() {
     ui::trapSilently(app_.Ui(), [&] { ApplyPaper(true); });
 }
 
-void frmdywj::WriteBoxNumber(ui::TextBox& box, double value) { box.SetText(base::NumberText(value)); }
+void frmdywj::WriteBoxNumber(ui::TextBox& box, double value) { box.SetText(base::ShortNumber(value)); }
 
 // The derived margin is what is left of the paper's allowance; a typed margin below 0 becomes 0.
 // The spinner follows the typed number without writing it back, so that letters stay in the box.

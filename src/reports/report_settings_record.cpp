@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kStoreFailed = "在保存报表设置信息时出错，请再试试。";
 
-std::string Mark(const ui::CheckBox& box) { return base::NumberText(box.Value()); }
+std::string Mark(const ui::CheckBox& box) { return base::ShortNumber(box.Value()); }
 std::string Choice(const ui::OptionButton& option) { return option.Value() ? "True" : "False"; }
 std::string Trimmed(std::string_view text) { return base::text::Trim(RecordText(text)); }
 
@@ -61,7 +61,7 @@ void frmdywj::Subbbsz() {
     if (!StoredCode(code)) return;
     ui::trap(app_.Ui(), kStoreFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
         const std::array<std::string, kRecordFieldCount> fields = {
-            base::NumberText(code),
+            base::ShortNumber(code),
             Mark(Check12),
             Choice(Option14),
             Choice(Option15),
@@ -71,8 +71,8 @@ void frmdywj::Subbbsz() {
             Mark(Check2),
             Trimmed(Combo6.Text()),
             Trimmed(Combo7.Text()),
-            base::NumberText(base::LenientNumber(Text3.Text())),
-            base::NumberText(base::LenientNumber(Text5.Text())),
+            base::ShortNumber(base::LenientNumber(Text3.Text())),
+            base::ShortNumber(base::LenientNumber(Text5.Text())),
             Trimmed(Text11.Text()),
             Trimmed(Text7.Text()),
             Trimmed(Combo10.Text()),
@@ -124,8 +124,8 @@ void frmdywj::RestoreSettingsRecord() {
     Check2.SetValue(MarkOf(f[8]));
     Combo6.SetText(Restored(Combo6.Text(), f[9], true));
     Combo7.SetText(Restored(Combo7.Text(), f[10], true));
-    Text3.SetText(base::NumberText(base::LenientNumber(f[11])));
-    Text5.SetText(base::NumberText(base::LenientNumber(f[12])));
+    Text3.SetText(base::ShortNumber(base::LenientNumber(f[11])));
+    Text5.SetText(base::ShortNumber(base::LenientNumber(f[12])));
     Text11.SetText(Restored(Text11.Text(), f[13], true));
     Text7.SetText(Restored(Text7.Text(), f[14], true));
     Combo10.SetText(Restored(Combo10.Text(), f[15], true));

@@ -50,7 +50,7 @@ ResourceTotals::~ResourceTotals() = default;
 double& ResourceTotals::QuantityAt(double code) {
     const std::int32_t index = base::ToInt32(code);  // an index rounds as the legacy arrays round it
     if (index < 0 || index > kLastCode)
-        throw base::Failure("resource code " + base::NumberText(code) + " is outside the quantities");
+        throw base::Failure("resource code " + base::ShortNumber(code) + " is outside the quantities");
     return quantities_[static_cast<std::size_t>(index)];
 }
 
@@ -129,7 +129,7 @@ void ResourceTotals::BreakDownMachineShifts(ui::Grid& grid, int col) {
         if (!(sums[k] > 0)) continue;
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             if (Trim(grid.TextMatrix(row, 0)).empty() || LenientNumber(grid.TextMatrix(row, 0)) != kBreakdownCodes[k]) continue;
-            grid.SetTextMatrix(row, col, base::NumberText(LenientNumber(grid.TextMatrix(row, col)) + sums[k]));
+            grid.SetTextMatrix(row, col, base::ShortNumber(LenientNumber(grid.TextMatrix(row, col)) + sums[k]));
             break;
         }
     }

@@ -27,7 +27,7 @@ std::string SheetRowIndex::ItemText(const ui::Grid& sheet, int row) {
 
 std::string SheetRowIndex::SectionText(const ui::Grid& sheet, int row) {
     return base::text::Trim(sheet.Text(row, core::RowName)) + "  /" +
-           base::GeneralNumberText(base::LenientNumber(sheet.Text(row, core::RowId)));
+           base::ZeroPointNumber(base::LenientNumber(sheet.Text(row, core::RowId)));
 }
 
 void SheetRowIndex::Build(const ui::Grid& sheet) {

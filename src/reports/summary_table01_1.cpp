@@ -78,7 +78,7 @@ void CleanUpNumbers(ui::Grid& grid, bool formatted) {
     for (int row = 2; row < grid.Rows(); ++row) {
         for (int col = 3; col <= kShareCol; ++col) {
             if (formatted && col >= kFirstSection && col <= kTotalCol)
-                grid.SetTextMatrix(row, col, base::NumberText(std::floor(LenientNumber(grid.TextMatrix(row, col)) + kRound)));
+                grid.SetTextMatrix(row, col, base::ShortNumber(std::floor(LenientNumber(grid.TextMatrix(row, col)) + kRound)));
             const double v = LenientNumber(grid.TextMatrix(row, col));
             if (v > 0 && v < 1) grid.SetTextMatrix(row, col, base::LeadingZeroNumber(v));
             if (grid.TextMatrix(row, col) == "0") grid.SetTextMatrix(row, col, "");
@@ -136,16 +136,16 @@ void xd35bg(frmdywj& window) {
             grid.SetTextMatrix(k, 1, sheet.TextMatrix(r, core::RowName));
             grid.SetTextMatrix(k, 2, sheet.TextMatrix(r, core::RowUnit));
             grid.SetTextMatrix(k, 3, sheet.TextMatrix(r, core::Quantity));
-            grid.SetTextMatrix(k, kFirstSection, base::NumberText(std::floor(amount + kRound)));
+            grid.SetTextMatrix(k, kFirstSection, base::ShortNumber(std::floor(amount + kRound)));
             grid.SetTextMatrix(k, kMarkCol, SummaryRowMark(kind, id));
             double sum = 0;
             for (int col = kFirstSection; col < kTotalCol; ++col) sum += LenientNumber(grid.TextMatrix(k, col));
-            grid.SetTextMatrix(k, kTotalCol, base::NumberText(sum));
+            grid.SetTextMatrix(k, kTotalCol, base::ShortNumber(sum));
             const double quantity = LenientNumber(grid.TextMatrix(k, 3));
             if (quantity != 0)
-                grid.SetTextMatrix(k, kIndicatorCol, base::NumberText(std::floor(sum / quantity * 100 + kRound) / 100));
+                grid.SetTextMatrix(k, kIndicatorCol, base::ShortNumber(std::floor(sum / quantity * 100 + kRound) / 100));
             if (total != 0)
-                grid.SetTextMatrix(k, kShareCol, base::NumberText(std::floor(sum / total * 10000 + kRound) / 100));
+                grid.SetTextMatrix(k, kShareCol, base::ShortNumber(std::floor(sum / total * 10000 + kRound) / 100));
             ++k;
         }
 
@@ -184,7 +184,7 @@ void AddSectionTo011(frmdywj& window, GridTexts& table, int s) {
             table.Set(found, s, amount);
             if (lengthFactor != 0)
                 table.Set(found, 3,
-                          base::NumberText(LenientNumber(table.Text(found, 3)) +
+                          base::ShortNumber(LenientNumber(table.Text(found, 3)) +
                                            LenientNumber(section.TextMatrix(j, LinkQuantity)) * lengthFactor));
             if (LenientNumber(table.Text(found, kMarkCol)) == 0) table.Set(found, kMarkCol, mark);
         } else {
@@ -210,10 +210,10 @@ void FinishSectionOf011(frmdywj& window) {
     for (int k = 2; k < rows; ++k) {
         double sum = 0;
         for (int col = kFirstSection; col < kTotalCol; ++col) sum += LenientNumber(grid.TextMatrix(k, col));
-        grid.SetTextMatrix(k, kTotalCol, base::NumberText(sum));
+        grid.SetTextMatrix(k, kTotalCol, base::ShortNumber(sum));
         const double quantity = LenientNumber(grid.TextMatrix(k, 3));
         if (quantity != 0)
-            grid.SetTextMatrix(k, kIndicatorCol, base::NumberText(std::floor(sum / quantity * 100 + 0.5) / 100));
+            grid.SetTextMatrix(k, kIndicatorCol, base::ShortNumber(std::floor(sum / quantity * 100 + 0.5) / 100));
     }
     // 7, 8. Shares of the project total, then the clean-up.
     const int baseRow = EstimateKind(kind) ? rows - 2 : rows - 1;
@@ -221,7 +221,7 @@ void FinishSectionOf011(frmdywj& window) {
     if (base != 0)
         for (int k = 2; k < rows; ++k)
             grid.SetTextMatrix(k, kShareCol,
-                               base::NumberText(std::floor(LenientNumber(grid.TextMatrix(k, kTotalCol)) / base * 10000 + 0.5) / 100));
+                               base::ShortNumber(std::floor(LenientNumber(grid.TextMatrix(k, kTotalCol)) / base * 10000 + 0.5) / 100));
     CleanUpNumbers(grid, Formatted(window));
 }
 

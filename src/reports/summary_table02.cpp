@@ -146,7 +146,7 @@ void xd02bg(frmdywj& window) {
                 }
                 for (int row = 1; row < grid.Rows(); ++row) {
                     const double q = totals.Quantity(static_cast<int>(LenientNumber(grid.TextMatrix(row, 0))));
-                    grid.SetTextMatrix(row, col, q < 0 ? std::string("0") : base::NumberText(base::RoundHalfUp(q, 3, kRound)));
+                    grid.SetTextMatrix(row, col, q < 0 ? std::string("0") : base::ShortNumber(base::RoundHalfUp(q, 3, kRound)));
                 }
             };
             if (headings) {
@@ -177,18 +177,18 @@ void xd02bg(frmdywj& window) {
                     grid.SetTextMatrix(0, cols - 3, "其他增工");
                     double labour = 0;
                     for (int col = 4; col <= cols - 4; ++col) labour += LenientNumber(grid.TextMatrix(row, col));
-                    grid.SetTextMatrix(row, cols - 3, base::NumberText(totals.OtherAdditionalLabour(labour)));
+                    grid.SetTextMatrix(row, cols - 3, base::ShortNumber(totals.OtherAdditionalLabour(labour)));
                 }
                 double total = 0;
                 for (int col = 4; col <= cols - 3; ++col) total += LenientNumber(grid.TextMatrix(row, col));
                 const ResourceTotals::Loss loss = totals.TransportLoss(code, total);
                 if (loss.rate != 0) {
-                    grid.SetTextMatrix(row, cols - 2, base::NumberText(loss.rate));
-                    grid.SetTextMatrix(row, cols - 1, base::NumberText(loss.quantity));
-                    grid.SetTextMatrix(row, 3, total == 0 ? std::string() : base::NumberText(loss.totalWithLoss));
+                    grid.SetTextMatrix(row, cols - 2, base::ShortNumber(loss.rate));
+                    grid.SetTextMatrix(row, cols - 1, base::ShortNumber(loss.quantity));
+                    grid.SetTextMatrix(row, 3, total == 0 ? std::string() : base::ShortNumber(loss.totalWithLoss));
                 } else {
                     grid.SetTextMatrix(row, 3,
-                                       total == 0 ? std::string() : base::NumberText(base::RoundHalfUp(total, 3, kRound)));
+                                       total == 0 ? std::string() : base::ShortNumber(base::RoundHalfUp(total, 3, kRound)));
                     grid.SetTextMatrix(row, cols - 2, "");
                 }
             }
@@ -201,7 +201,7 @@ void xd02bg(frmdywj& window) {
                 if (unit == "元" || unit == "工日")
                     for (int col = 3; col < cols; ++col)
                         grid.SetTextMatrix(row, col,
-                                           base::NumberText(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 2, kRound)));
+                                           base::ShortNumber(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 2, kRound)));
                 NumberCellPass(grid, row, row, columns, formatted);
             }
 

@@ -107,7 +107,7 @@ private:
 };
 
 // floor(q × 1000 + c) / 1000, written plain.
-std::string ThreeDecimals(double q, double c) { return base::NumberText(std::floor(q * 1000 + c) / 1000); }
+std::string ThreeDecimals(double q, double c) { return base::ShortNumber(std::floor(q * 1000 + c) / 1000); }
 
 // The last pass over columns 3 to 13 of the rows: a cell of exactly "0" emptied, the leading zero
 // of a fraction.

@@ -47,7 +47,7 @@ constexpr ui::Twips kWidths[kCols] = {670, 2070, 730, 790, 800, 732, 750, 750, 7
                                    619, 810, 820, 620, 630, 640, 650, 830, 750, 0};
 
 // The rate in a head: the number text without its blank (0.5 gives .5).
-std::string RateText(double rate) { return base::NumberText(rate) + "%"; }
+std::string RateText(double rate) { return base::ShortNumber(rate) + "%"; }
 
 void WriteHeads(ui::Grid& grid, const core::ModPubVar& state) {
     const bool proposal = state.identity.ProjectKind == core::ProjectProposal;

@@ -63,7 +63,7 @@ void xd04bg(frmdywj& window) {
             grid.SetTextMatrix(r, 0, std::to_string(r));
             for (int j = 2; j <= 19; ++j) {
                 const double v = state.rates.RateTable(n);
-                if (v != 0) grid.SetTextMatrix(r, j, base::NumberText(v));
+                if (v != 0) grid.SetTextMatrix(r, j, base::ShortNumber(v));
                 FormatNumberCell(grid, r, j, "##0.000", formatted);
                 if (v == 0) grid.SetTextMatrix(r, j, "");
                 ++n;

@@ -34,9 +34,9 @@ const Column05 kColumns[7] = {{"序号", 700},        {"设备、工具、器具
 
 }  // namespace
 
-std::string SheetNumberText(const std::string& cell) { return base::NumberText(LenientNumber(cell)); }
+std::string SheetNumberText(const std::string& cell) { return base::ShortNumber(LenientNumber(cell)); }
 
-std::string TwoDecimalText(double total) { return base::NumberText(base::RoundHalfUp(total, 2, 0.50001)); }
+std::string TwoDecimalText(double total) { return base::ShortNumber(base::RoundHalfUp(total, 2, 0.50001)); }
 
 int NextFreeSummaryRow(const ui::Grid& grid) {
     for (int row = 1; row < grid.Rows(); ++row)
@@ -55,7 +55,7 @@ void LeadingZeroPassOfOtherCostTables(ui::Grid& grid) {
     for (int row = 0; row < grid.Rows(); ++row) {
         for (int col = 0; col < grid.Cols(); ++col) {
             const double v = LenientNumber(grid.TextMatrix(row, col));
-            if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::NumberText(v));
+            if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::ShortNumber(v));
             if (grid.TextMatrix(row, col) == "0") grid.SetTextMatrix(row, col, "");
         }
     }

@@ -45,7 +45,7 @@ Rows06 RowsOf(std::int16_t kind) {
     return {11, 31, 12, 31, 14, 28, 29, 6};
 }
 
-std::string TrimmedNumberText(double v) { return Trim(base::NumberText(v)); }
+std::string TrimmedNumberText(double v) { return Trim(base::ShortNumber(v)); }
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void xd06bg(frmdywj& window) {
                 } else {
                     const double amount = std::floor(base * LenientNumber(rate) + 0.50001) / 100;
                     if (!std::isfinite(amount)) throw base::Failure("table 06: an amount beyond a number");
-                    grid.SetTextMatrix(k, 3, base::NumberText(amount));
+                    grid.SetTextMatrix(k, 3, base::ShortNumber(amount));
                 }
                 // 5. The price-rise reserve.
                 if (id == ids.priceRise) {

@@ -168,7 +168,7 @@ void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, b
         if (IsWrittenFraction(text)) return;
         const double v = base::LenientNumber(text);
         // The whole cell is replaced: ".5/3.2" becomes 0.5.
-        if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::NumberText(v));
+        if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::ShortNumber(v));
     } else if (IsNumberText(text)) {
         grid.SetTextMatrix(row, col, base::FormatMask(base::LenientNumber(text), mask));
     }

@@ -27,7 +27,7 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
-using base::NumberText;
+using base::ShortNumber;
 using base::text::Trim;
 
 constexpr const char* kFailed = "附12发生错误，请点击计算按钮后再预览或打印";
@@ -179,13 +179,13 @@ private:
         grid_.SetTextMatrix(r_, 1, Name(i));
         const std::string& unit = sheet_.TextMatrix(i, core::RowUnit);
         if (variant_ <= 1) {
-            grid_.SetTextMatrix(r_ + 1, 1, NumberText(P) + "元/" + unit);
+            grid_.SetTextMatrix(r_ + 1, 1, ShortNumber(P) + "元/" + unit);
         } else if (variant_ == 2) {
-            grid_.SetTextMatrix(r_ + 1, 1, NumberText(P));
+            grid_.SetTextMatrix(r_ + 1, 1, ShortNumber(P));
             grid_.SetTextMatrix(r_, 2, unit);
         } else {
             grid_.SetTextMatrix(r_, 2, Trim(unit));
-            grid_.SetTextMatrix(r_, 3, NumberText(P));
+            grid_.SetTextMatrix(r_, 3, ShortNumber(P));
         }
         if (variant_ <= 2) {
             grid_.SetCellFontBold({r_ + 1, 1, r_ + 1, 1}, true);
@@ -220,7 +220,7 @@ private:
             S += price;
             const bool lastProcess = variant_ == 4 ? !(N(j + 1) > 0) : N(j + 1) < floor;
             if (lastProcess && P - S != 0) price = Round2(price + P - S);
-            grid_.SetTextMatrix(r_ - 1, c, NumberText(price));
+            grid_.SetTextMatrix(r_ - 1, c, ShortNumber(price));
             if (variant_ <= 2) grid_.SetCellFontBold({r_ - 1, c, r_ - 1, c}, true);
             ++c;
         }
@@ -253,7 +253,7 @@ private:
             if (row >= lastRow || !(N(row + 1) > 0)) break;
         }
         for (int k = 0; k < 7; ++k)
-            grid_.SetTextMatrix(r_, 4 + k, base::GeneralNumberText(Round2(sums[static_cast<std::size_t>(k)] / q)));
+            grid_.SetTextMatrix(r_, 4 + k, base::ZeroPointNumber(Round2(sums[static_cast<std::size_t>(k)] / q)));
         ++r_;
     }
 

@@ -142,7 +142,7 @@ int LastExaminedRow(const core::ModPubVar& state, int rows) {
     return base::ToInt16(last);  // the 16-bit row counter: a longer sheet fails before any row
 }
 
-std::string RateText(double rate) { return rate == 0 ? std::string() : base::GeneralNumberText(rate); }
+std::string RateText(double rate) { return rate == 0 ? std::string() : base::ZeroPointNumber(rate); }
 
 }  // namespace
 

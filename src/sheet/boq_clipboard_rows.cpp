@@ -56,7 +56,7 @@ void WriteLine(ui::Grid& sheet, const std::string& line, int row) {
     }
     if (fields.size() >= 4) {
         const double quantity = base::LenientNumber(CellTextOf(fields[3]));
-        if (quantity != 0) sheet.SetText(row, Quantity, base::NumberText(quantity));
+        if (quantity != 0) sheet.SetText(row, Quantity, base::ShortNumber(quantity));
     }
 }
 
@@ -155,7 +155,7 @@ void Subqdhcr(QfroadApp& app) {
         for (int row = 1; row < sheet.Rows(); ++row) {
             if (RowIdOf(sheet, row) != 0) continue;
             lastId += 1;
-            sheet.SetText(row, RowId, base::NumberText(lastId));
+            sheet.SetText(row, RowId, base::ShortNumber(lastId));
         }
         for (int row : filled) FormatRowByLevel(sheet, row, state);
         // The new rows took identifiers that a deleted row may have had: its undo would bring a

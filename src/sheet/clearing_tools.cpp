@@ -130,7 +130,7 @@ void jshldyx_Click(core::QfroadApp& app) {
             if (itemQuantity != 0) {
                 const bool kilogramsToTonnes =
                     itemUnit == "kg" && base::text::Trim(sheet.Text(row, core::RowUnit)) == "t";
-                quantity = base::GeneralNumberText(kilogramsToTonnes ? itemQuantity / 1000 : itemQuantity);
+                quantity = base::ZeroPointNumber(kilogramsToTonnes ? itemQuantity / 1000 : itemQuantity);
             }
             sheet.SetText(row, core::Quantity, quantity);
             state.identity.ProjectModified = 1;

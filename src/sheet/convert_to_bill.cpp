@@ -104,7 +104,7 @@ void ConvertBudget(QfroadApp& app) {
 }
 
 void RenumberKeptRow(ui::Grid& sheet, int row) {
-    sheet.SetText(row, RowId, base::NumberText(row + kFirstKeptRowId - 1));
+    sheet.SetText(row, RowId, base::ShortNumber(row + kFirstKeptRowId - 1));
     const std::string numeral = sheet.Text(row, Level1No);
     for (const Chapter& chapter : kChapters) {
         if (numeral != chapter.numeral) continue;
@@ -156,7 +156,7 @@ void ConvertToBill(QfroadApp& app) {
 
     for (int i = 0; i < static_cast<int>(std::size(kSummaryRows)); ++i) {
         const int row = firstSummaryRow + i;
-        sheet.SetText(row, RowId, base::NumberText(kSummaryRows[i].rowId));
+        sheet.SetText(row, RowId, base::ShortNumber(kSummaryRows[i].rowId));
         FormatRowByLevel(sheet, row, state);
         sheet.SetRowHeight(row, state.identity.DataRowHeight);
     }

@@ -27,9 +27,9 @@ void SetClassOfCurrentRow(core::QfroadApp& app, int feeClass) {
         // The popup opens from 1000000 on, but the norm 1000000 itself takes no class.
         if (!(base::LenientNumber(sheet.Text(row, core::NormNo)) > core::kSmallestNormCode)) return;
         sheet.SetText(row, core::FeeClassText, feeClass == 0 ? std::string() : state.rates.FeeClassNames(feeClass));
-        sheet.SetText(row, core::OtherDirectRate, base::GeneralNumberText(state.rates.CompositeRates(feeClass, 1)));
-        sheet.SetText(row, core::SiteRate, base::GeneralNumberText(state.rates.CompositeRates(feeClass, 2)));
-        sheet.SetText(row, core::IndirectRate, base::GeneralNumberText(state.rates.CompositeRates(feeClass, 3)));
+        sheet.SetText(row, core::OtherDirectRate, base::ZeroPointNumber(state.rates.CompositeRates(feeClass, 1)));
+        sheet.SetText(row, core::SiteRate, base::ZeroPointNumber(state.rates.CompositeRates(feeClass, 2)));
+        sheet.SetText(row, core::IndirectRate, base::ZeroPointNumber(state.rates.CompositeRates(feeClass, 3)));
         state.identity.ProjectModified = 1;
     });
 }

@@ -117,7 +117,7 @@ void frmbxf::Form_Load() {
         const double option = LenientNumber(split.SplitFields[1]);
         if (option < 1) return;
         Combo1.SetListIndex(base::ToInt16(option) - 1);
-        Text4.SetText(base::NumberText(LenientNumber(split.SplitFields[2])));
+        Text4.SetText(base::ShortNumber(LenientNumber(split.SplitFields[2])));
     });
 }
 
@@ -146,7 +146,7 @@ void frmbxf::Command1_Click() {
                 } else if (state == kLiabilityState) {
                     sheet.SetText(r, core::Quantity, core::LiabilityQuantityText(Text2.Text(), Text3.Text()));
                     sheet.SetText(r, core::ConstructionCost,
-                                  base::NumberText(LenientNumber(Text2.Text()) * LenientNumber(Text3.Text()) / 1000));
+                                  base::ShortNumber(LenientNumber(Text2.Text()) * LenientNumber(Text3.Text()) / 1000));
                 } else if (Number(sheet, r, core::RowId) == kContingencyRowId && option >= 1) {
                     sheet.SetText(r, core::AdjustState, core::ContingencyBaseText(option, Text4.Text()));
                     sheet.SetText(r, core::AdjustNote, kSetNote);

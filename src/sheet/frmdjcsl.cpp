@@ -47,8 +47,8 @@ constexpr ui::Alignment kItemAlignments[] = {ui::AlignCenterCenter, ui::AlignLef
                                             ui::AlignRightCenter,  ui::AlignRightCenter, ui::AlignRightCenter};
 
 double Number(std::string_view text) { return base::LenientNumber(text); }
-std::string Plain(double v) { return base::GeneralNumberText(v); }
-std::string Compact(double v) { return base::NumberText(v); }
+std::string Plain(double v) { return base::ZeroPointNumber(v); }
+std::string Compact(double v) { return base::ShortNumber(v); }
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr ui::Colour kTeal = 0x808000;      // RGB(0, 128, 128)
 constexpr ui::Colour kPurple = 0x800080;    // RGB(128, 0, 128)
 
 // The number text of the tooltip and the selection sum: no zero before the point (.5).
-std::string CompactNumber(double v) { return base::NumberText(v); }
+std::string CompactNumber(double v) { return base::ShortNumber(v); }
 
 }  // namespace
 
@@ -269,7 +269,7 @@ void frmfenxq::Command5_Click() {
                 const double v = base::LenientNumber(VSFlexGrid1.Text(row, col));
                 const double scale = col == 4 ? 10000 : 1000;
                 const double perUnit = std::floor(v / d * scale + 0.500001) / scale;
-                VSFlexGrid1.SetText(row, col, perUnit == 0 ? std::string() : base::GeneralNumberText(perUnit));
+                VSFlexGrid1.SetText(row, col, perUnit == 0 ? std::string() : base::ZeroPointNumber(perUnit));
             }
         FillTotals();
         SetFrame2ToolTip();

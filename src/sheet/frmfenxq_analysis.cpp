@@ -22,7 +22,7 @@ namespace {
 
 using namespace core;
 
-std::string Number(double v) { return base::GeneralNumberText(v); }
+std::string Number(double v) { return base::ZeroPointNumber(v); }
 std::string Rounded(double v, int decimals) { return Number(base::RoundHalfUp(v, decimals)); }
 double Read(std::string_view text) { return base::LenientNumber(text); }
 

@@ -12,6 +12,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -43,20 +44,11 @@ constexpr double kLastWholeNorm = 9999999;
 
 bool WholeMultiple(double v, double of) { return std::fmod(v, of) == 0; }
 
-// The length in bytes of the UTF-8 character that starts with lead.
-std::size_t CharBytes(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 // The key cut at its dashes: the parts between them, one more than the dashes.
 std::vector<std::string> DashParts(std::string_view key) {
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < key.size();) {
-        const std::size_t n = std::min(CharBytes(static_cast<unsigned char>(key[i])), key.size() - i);
+        const std::size_t n = base::utf8::CharLengthAt(key, i);
         const std::string_view ch = key.substr(i, n);
         if (ch == "-" || ch == kFullWidthDash)
             parts.emplace_back();
@@ -71,7 +63,7 @@ bool HasDash(std::string_view key) { return DashParts(key).size() > 1; }
 
 // Whether the first characters of v, as many as code has digits, read as code.
 bool BeginsWith(double v, double code, const std::string& digits) {
-    return base::LenientNumber(base::text::Left(base::NumberText(v), base::text::Len(digits))) == code;
+    return base::LenientNumber(base::text::Left(base::ShortNumber(v), base::text::Len(digits))) == code;
 }
 
 // The word search's containment test compares the line, at every place where the untrimmed key
@@ -109,7 +101,7 @@ struct GuardFlag {
 
 // Refills the list for a typed code (a word, a chapter, a section); any other code leaves it.
 void Refill(ui::ListBox& list, double code, std::string_view key, const std::filesystem::path& file) {
-    const std::string digits = base::NumberText(code);
+    const std::string digits = base::ShortNumber(code);
     if (code == 0 && !base::text::Trim(key).empty()) {
         list.Clear();
         ReadCatalogue(file, [&](const std::string& line, double v) {
@@ -237,7 +229,7 @@ void NormPickList::List5_Click() {
             const int row = w.Editing.PickListRow;
             // The typed key is replaced by the pick; it is not entered on its own.
             if (grid.Editing()) grid.EndEdit(/*cancel=*/true);
-            grid.SetText(row, core::NormNo, base::NumberText(base::LenientNumber(split.SplitFields[1])));
+            grid.SetText(row, core::NormNo, base::ShortNumber(base::LenientNumber(split.SplitFields[1])));
             w.Editing.NormBeforeEdit = normAtOpen_;
             grid.SetCol(core::NormNo);
             grid.SetRow(row);

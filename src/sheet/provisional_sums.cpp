@@ -116,7 +116,7 @@ void cdtjzxzdj_Click(QfroadApp& app) {
             ui::GridBatch batch(sheet);
             if (items > 0) {
                 sheet.SetText(subtotalRow, AdjustState, "9");
-                sheet.SetText(subtotalRow, ConstructionCost, base::NumberText(base::RoundHalfUp(total, 2, 0.5)));
+                sheet.SetText(subtotalRow, ConstructionCost, base::ShortNumber(base::RoundHalfUp(total, 2, 0.5)));
                 sheet.SetText(subtotalRow, AdjustNote, "已设置");
                 sheet.SetText(subtotalRow, NormDataRecord, list + ",合计,," + base::SpacedNumber(total));
             } else {

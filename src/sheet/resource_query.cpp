@@ -20,7 +20,7 @@ namespace sheet {
 namespace {
 
 // Two decimals as the query rounds them (0.5001), written as the sheet writes numbers (.25).
-std::string Amount(double v) { return base::NumberText(base::RoundHalfUp(v, 2, 0.5001)); }
+std::string Amount(double v) { return base::ShortNumber(base::RoundHalfUp(v, 2, 0.5001)); }
 
 constexpr int kQueriedNormFloor = 10000;  // the query's own test, not the norm-row test
 constexpr int kNameLength = 10;
@@ -58,7 +58,7 @@ std::string ResourceQueryText(core::QfroadApp& app, int code) {
         if (!found) continue;
         const double amount = quantity * base::LenientNumber(sheet.Text(row, core::Quantity)) / size;
         total += amount;
-        text += "\r\n第" + std::to_string(row) + "行 " + base::NumberText(base::LenientNumber(sheet.Text(row, core::NormNo))) +
+        text += "\r\n第" + std::to_string(row) + "行 " + base::ShortNumber(base::LenientNumber(sheet.Text(row, core::NormNo))) +
                 "[" + base::text::Left(base::text::Trim(sheet.Text(row, core::RowName)), kNameLength) + "] 数量＝" +
                 Amount(amount) + unit;
     }

@@ -71,7 +71,7 @@ double LastReservedId(int kind) {
     return 32;
 }
 
-std::string TrimmedNumber(double v) { return Trim(base::NumberText(v)); }
+std::string TrimmedNumber(double v) { return Trim(base::ShortNumber(v)); }
 
 // ---- Commands ----
 

@@ -27,7 +27,7 @@ constexpr std::string_view kPanelClickFailed = "在数据窗体中编辑时出�
 constexpr std::string_view kPanelEditFailed = "在将数据窗的数据赋值给主表格时出错，请再主表格中编辑。";
 constexpr int kValueCol = 1;
 
-std::string WholeText(double v) { return Trim(base::NumberText(v)); }
+std::string WholeText(double v) { return Trim(base::ShortNumber(v)); }
 
 // A row counts as a norm row in the panel when its norm number cell reads 1 or more; the dashed
 // form of a norm starts with its chapter digit.
@@ -123,7 +123,7 @@ void VSFlexGrid2_AfterEdit(QfroadApp& app, int r, int c) {
                 const double typed = LenientNumber(panel.Text(PanelQuantity, kValueCol));
                 // A typed quantity replaces the formula that gave the old one.
                 if (typed != LenientNumber(sheet.Text(row, Quantity))) sheet.SetText(row, QuantityFormula, "");
-                sheet.SetText(row, Quantity, base::NumberText(typed));
+                sheet.SetText(row, Quantity, base::ShortNumber(typed));
                 calc::Subsxjss(app);
                 break;
             }
@@ -133,9 +133,9 @@ void VSFlexGrid2_AfterEdit(QfroadApp& app, int r, int c) {
                 const int k = base::ToInt16(LenientNumber(value(PanelFeeClass)));
                 if (k < 0 || k > 15) throw base::Failure("fee class " + std::to_string(k) + " outside 0 to 15");
                 const auto& rates = state.rates.CompositeRates;
-                sheet.SetText(row, OtherDirectRate, base::NumberText(rates(k, 1)));
-                sheet.SetText(row, SiteRate, base::NumberText(rates(k, 2)));
-                sheet.SetText(row, IndirectRate, base::NumberText(rates(k, 3)));
+                sheet.SetText(row, OtherDirectRate, base::ShortNumber(rates(k, 1)));
+                sheet.SetText(row, SiteRate, base::ShortNumber(rates(k, 2)));
+                sheet.SetText(row, IndirectRate, base::ShortNumber(rates(k, 3)));
                 if (k == 0) sheet.SetText(row, FeeClassText, "");
                 break;
             }

@@ -100,7 +100,7 @@ void ComposeInformationBox(QfroadApp& app) {
                 " 算式：" + cell(QuantityFormula) + br + br + " " + PanelText(w, "stazt4") + br + br + " 备注：" +
                 cell(Remark) + br + br + feeSwitches);
     if (p3 == "其他费用已设置") Append(box, br + " " + cell(NormDataRecord));
-    Append(box, br + br + " 系统码：[" + Trim(base::NumberText(LenientNumber(sheet.Text(row, RowId)))) + "," +
+    Append(box, br + br + " 系统码：[" + Trim(base::ShortNumber(LenientNumber(sheet.Text(row, RowId)))) + "," +
                     std::to_string(col) + "]");
     if (LenientNumber(sheet.Text(row, NormNo)) >= 10000 && col == NormNo) {
         const double record = LenientNumber(sheet.Text(row, NormDataRecord));
@@ -142,7 +142,7 @@ void ListRowResources(QfroadApp& app, ui::Grid& grid) {
     const bool adjusted = LenientNumber(sheet.Text(row, AdjustState)) > 0;
     const int first = adjusted ? 1 : 2;
     auto field = [&](int n) -> std::string { return n <= SplitBuffers::kSplitFieldsLast ? split.SplitField(n) : std::string(); };
-    auto number = [&](double v) { return base::NumberText(v); };
+    auto number = [&](double v) { return base::ShortNumber(v); };
     const ResourceCatalogue& catalogue = state.catalogue;
     auto nextRow = [&] {
         ++r;

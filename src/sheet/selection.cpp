@@ -25,7 +25,7 @@ void GetSelection1(core::QfroadApp& app, std::int32_t& row1, std::int32_t& col1,
         double sum = 0;
         for (int r = row1; r <= row2; ++r)
             for (int c = col1; c <= col2; ++c) sum += base::LenientNumber(grid.Text(r, c));
-        w.StatusBar1.Panel(5).SetText("求和＝" + base::text::Trim(base::PlainNumber(sum)));
+        w.StatusBar1.Panel(5).SetText("求和＝" + base::text::Trim(base::ShortNumber(sum)));
         w.SheetSelection = {base::ToInt16(row1), base::ToInt16(row2), base::ToInt16(col1), base::ToInt16(col2)};
     } catch (const std::exception&) {
         // A selection that cannot be read leaves the recorded one as it was.

@@ -78,7 +78,7 @@ bool HasNote(const ui::Grid& sheet, int row, int col) {
 }  // namespace
 
 std::string CellReferenceText(const ui::Grid& sheet, int row, int col) {
-    return "[" + base::NumberText(base::LenientNumber(sheet.Text(row, RowId))) + "," + std::to_string(col) + "]";
+    return "[" + base::ShortNumber(base::LenientNumber(sheet.Text(row, RowId))) + "," + std::to_string(col) + "]";
 }
 
 void InsertAtCaret(ui::TextBox& box, std::string_view text) {

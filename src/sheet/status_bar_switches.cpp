@@ -29,7 +29,7 @@ constexpr double kFirstNormNo = 1000000;
 constexpr double kFirstOtherCostRowId = 5;
 constexpr double kLastOtherCostRowId = 31;
 
-std::string Number(double v) { return Trim(base::NumberText(v)); }
+std::string Number(double v) { return Trim(base::ShortNumber(v)); }
 
 std::string NormStateLine(double s, const std::string& library) {
     if (s == 0) return "工程细目（定额）未更改  采用的定额：" + library;

@@ -138,7 +138,7 @@ void AddUnitPriceRow(QfroadApp& app) {
     while (t < sheet.Rows() && !Trim(sheet.Text(t, RowName)).empty()) ++t;
     if (t >= sheet.Rows()) throw base::Failure("no empty row below the current row");
     const RowSnapshot before(sheet, t);
-    const std::string normNo = base::NumberText(kResourceRowNorm);
+    const std::string normNo = base::ShortNumber(kResourceRowNorm);
     sheet.SetText(t, NormNo, normNo);
     if (FindSupplementaryNorm(app, kResourceRowNorm)) {
         const SplitBuffers& split = state.split;
@@ -146,7 +146,7 @@ void AddUnitPriceRow(QfroadApp& app) {
         if (!split.SplitField(4).empty() && !unitSize.empty()) {
             sheet.SetText(t, RowName, state.identity.NormNameIndent + Trim(sheet.Text(r, RowName)));
             sheet.SetText(t, RowUnit, Trim(sheet.Text(r, RowUnit)));
-            sheet.SetText(t, Quantity, base::NumberText(LenientNumber(sheet.Text(r, Quantity))));
+            sheet.SetText(t, Quantity, base::ShortNumber(LenientNumber(sheet.Text(r, Quantity))));
             sheet.SetText(t, NormLibrary, "补充");
             sheet.SetText(t, NormUnitSize, unitSize);
             // A norm number typed back over itself keeps the row's adjustments.
@@ -195,8 +195,8 @@ void RepairRowIds(QfroadApp& app) {
         if (id != 0) continue;
         m = std::max(m, kRepairedIdFloor);
         // Every reader takes a RowId as a 16-bit number: one beyond it is not written.
-        if (m + 1 > kLargestRowId) throw base::Failure("no row identifier left above " + base::NumberText(m));
-        sheet.SetText(row, RowId, base::NumberText(m + 1));
+        if (m + 1 > kLargestRowId) throw base::Failure("no row identifier left above " + base::ShortNumber(m));
+        sheet.SetText(row, RowId, base::ShortNumber(m + 1));
         m += 1;
         gaveIds = true;
     }

@@ -53,7 +53,7 @@ std::vector<TreeRowClass> NodeClassesOf(const ui::Grid& sheet, int row) {
 std::string NameOf(const ui::Grid& sheet, int row) { return base::text::Trim(sheet.Text(row, RowName)); }
 
 std::string QuantityPart(const ui::Grid& sheet, int row) {
-    return " [数量:" + base::NumberText(base::LenientNumber(sheet.Text(row, Quantity))) + sheet.Text(row, RowUnit) +
+    return " [数量:" + base::ShortNumber(base::LenientNumber(sheet.Text(row, Quantity))) + sheet.Text(row, RowUnit) +
            "]";
 }
 
@@ -62,7 +62,7 @@ std::string NumberPart(const ui::Grid& sheet, int row, TreeRowClass cls) {
         case TreeRowClass::Level1: return sheet.Text(row, Level1No) + " ";
         case TreeRowClass::Level2: return sheet.Text(row, Level2No) + " ";
         case TreeRowClass::Level3: return sheet.Text(row, Level3No) + " ";
-        case TreeRowClass::Norm: return base::NumberText(base::LenientNumber(sheet.Text(row, NormNo))) + " ";
+        case TreeRowClass::Norm: return base::ShortNumber(base::LenientNumber(sheet.Text(row, NormNo))) + " ";
         default: return {};
     }
 }
@@ -190,7 +190,7 @@ std::vector<Command> TreeRowDialogs(QfroadApp& app, int r) {
 }
 
 std::string TreeNodeKey(const ui::Grid& sheet, int row) {
-    return base::NumberText(base::LenientNumber(sheet.Text(row, RowId))) + "_";
+    return base::ShortNumber(base::LenientNumber(sheet.Text(row, RowId))) + "_";
 }
 
 int RowOfTreeKey(const ui::Grid& sheet, double keyNumber) {

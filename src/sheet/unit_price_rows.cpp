@@ -38,7 +38,7 @@ constexpr int kUnitPriceCells[] = {AdjustState, NormLibrary, ConstructionCost, U
                                    AdjustNote,  SubstitutionRecord, CombinationRecord, NormDataRecord};
 
 double Round2(double v) { return base::RoundHalfUp(v, 2); }
-std::string Plain(double v) { return base::GeneralNumberText(v); }
+std::string Plain(double v) { return base::ZeroPointNumber(v); }
 
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
@@ -89,7 +89,7 @@ void Finish(QfroadApp& app, int targetRow) {
 
 std::string UnitPriceFeesText(bool equipment, bool profit, bool tax, double price) {
     auto flag = [](bool on) { return on ? "1," : "0,"; };
-    return std::string("1,") + flag(equipment) + flag(profit) + flag(tax) + base::NumberText(price);
+    return std::string("1,") + flag(equipment) + flag(profit) + flag(tax) + base::ShortNumber(price);
 }
 
 std::string UnitPriceItemsText(const UnitPriceItemList& items) {

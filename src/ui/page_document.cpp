@@ -9,6 +9,7 @@
 
 #include "base/failure.h"
 #include "base/paths.h"
+#include "base/utf8.h"
 #include "ui/document_height.h"
 #include "ui/rtf_writer.h"
 #include "ui/ui_services.h"
@@ -460,8 +461,7 @@ private:
         for (const Segment& s : line) {
             Segment part{std::string(), s.font, s.align};
             for (std::size_t i = 0; i < s.text.size();) {
-                const auto lead = static_cast<unsigned char>(s.text[i]);
-                const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                const std::size_t length = base::utf8::CharLengthAt(s.text, i);
                 const std::string character = s.text.substr(i, length);
                 const Twips w = estimate(s.font, character);
                 if (used + w > room && (used > 0 || !part.text.empty())) {
@@ -642,16 +642,6 @@ std::size_t CountPages(const PageDocument& document) {
 
 namespace {
 
-// One code point of UTF-8 text at i: its value and length.
-char32_t CodeAt(std::string_view text, std::size_t i, std::size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (i + length > text.size()) length = text.size() - i;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    return code;
-}
-
 // Chinese characters, their marks and the full-width forms: a line may break between any two.
 bool Ideographic(char32_t code) { return code >= 0x2E80; }
 
@@ -681,7 +671,7 @@ std::vector<Piece> PiecesOf(std::string_view line, CellBreaks breaks) {
     bool lastIdeographic = false, glueNext = false;
     for (std::size_t i = 0; i < line.size();) {
         std::size_t length = 1;
-        const char32_t code = CodeAt(line, i, length);
+        const char32_t code = base::utf8::CodePointAt(line, i, length);
         const std::string_view character = line.substr(i, length);
         i += length;
         if (code == U' ' || code == U'\t') {

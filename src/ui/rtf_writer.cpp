@@ -21,6 +21,7 @@
 #include "base/failure.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
 #include "ui/page_document.h"
 
 namespace ui {
@@ -31,16 +32,8 @@ namespace {
 std::vector<char32_t> CodePoints(std::string_view text) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (length == 1 || i + length > text.size()) {
-            points.push_back(lead);
-            ++i;
-            continue;
-        }
-        char32_t cp = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
-        for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        points.push_back(cp);
+        std::size_t length = 1;
+        points.push_back(base::utf8::CodePointAt(text, i, length));
         i += length;
     }
     return points;

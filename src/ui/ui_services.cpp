@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/failure.h"
+#include "base/utf8.h"
 
 namespace ui {
 
@@ -29,11 +30,8 @@ TextExtent EstimateTextExtent(const Font& font, std::string_view text) {
     double widest = 0;
     int lines = 1;
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        std::size_t length = 1;
+        const char32_t code = base::utf8::CodePointAt(text, i, length);
         if (code == U'\n') {
             widest = std::max(widest, lineWidth);
             lineWidth = 0;

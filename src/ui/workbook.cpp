@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/failure.h"
+#include "base/utf8.h"
 
 namespace ui {
 
@@ -49,14 +50,6 @@ std::pair<int, int> ParseCell(std::string_view text, std::size_t& pos) {
     }
     if (col == 0 || pos == digits || row == 0) throw base::Failure("not a cell address: " + std::string(text));
     return {row, col};
-}
-
-int CharLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
 }
 
 struct StyleHash {
@@ -168,7 +161,7 @@ std::string CutHeaderFooterText(std::string_view text, int limit) {
     while (pos < text.size()) {
         // One unit that must not be split: a character, "&&", "&" with a letter or with digits, or
         // a font code "&"name,style"".
-        std::size_t end = pos + static_cast<std::size_t>(CharLength(static_cast<unsigned char>(text[pos])));
+        std::size_t end = pos + base::utf8::CharLengthAt(text, pos);
         int chars = 1;
         if (text[pos] == '&' && pos + 1 < text.size()) {
             end = pos + 2;
@@ -177,13 +170,13 @@ std::string CutHeaderFooterText(std::string_view text, int limit) {
                 while (end < text.size() && IsDigit(text[end])) ++end, ++chars;
             } else if (text[pos + 1] == '"') {
                 while (end < text.size() && text[end] != '"') {
-                    const std::size_t step = static_cast<std::size_t>(CharLength(static_cast<unsigned char>(text[end])));
+                    const std::size_t step = base::utf8::CharLengthAt(text, end);
                     end += step;
                     ++chars;
                 }
                 if (end < text.size()) ++end, ++chars;
             } else if (static_cast<unsigned char>(text[pos + 1]) >= 0x80) {
-                end = pos + 1 + static_cast<std::size_t>(CharLength(static_cast<unsigned char>(text[pos + 1])));
+                end = pos + 1 + base::utf8::CharLengthAt(text, pos + 1);
             }
         }
         end = std::min(end, text.size());

@@ -47,8 +47,8 @@ TEST(NumberForms, PlainWholeAndDecimalNumbersAreTheirOwnTexts) {
         EXPECT_EQ(base::IsPlainDecimalNumber(c.text), c.decimal);
         // What either says of a text holds for the writers.
         if (c.decimal) {
-            EXPECT_EQ(base::NumberText(base::LenientNumber(c.text)), c.text);
-            EXPECT_EQ(base::GeneralNumberText(base::LenientNumber(c.text)), c.text);
+            EXPECT_EQ(base::ShortNumber(base::LenientNumber(c.text)), c.text);
+            EXPECT_EQ(base::ZeroPointNumber(base::LenientNumber(c.text)), c.text);
         }
     }
 }

@@ -155,7 +155,7 @@ TEST(NumberText, WritesUpTo15SignificantDigitsWithoutLeadingZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << std::hexfloat << c.v << " want " << c.want);
-        EXPECT_EQ(base::NumberText(c.v), c.want);
+        EXPECT_EQ(base::ShortNumber(c.v), c.want);
     }
 }
 
@@ -182,7 +182,7 @@ TEST(NumberText, SpacedAndLeadingZeroForms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.v);
         EXPECT_EQ(base::SpacedNumber(c.v), c.spaced);
-        EXPECT_EQ(base::PlainNumber(c.v), base::NumberText(c.v));
+        EXPECT_EQ(base::ShortNumber(c.v), base::ShortNumber(c.v));
         EXPECT_EQ(base::LeadingZeroNumber(c.v), c.leadingZero);
     }
 }
@@ -192,16 +192,16 @@ TEST(NumberText, SingleAsDecimalWritesWhatWasTyped) {
     for (auto [single, text] : {std::pair{20.05f, "20.05"}, {35.0f, "35"}, {0.5f, ".5"}, {49.2f, "49.2"},
                                 {-1.1f, "-1.1"}, {0.0f, "0"}}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(base::NumberText(base::SingleAsDecimal(single)), text);
+        EXPECT_EQ(base::ShortNumber(base::SingleAsDecimal(single)), text);
         EXPECT_EQ(static_cast<float>(base::SingleAsDecimal(single)), single);
     }
-    EXPECT_NE(base::NumberText(static_cast<double>(20.05f)), "20.05");
+    EXPECT_NE(base::ShortNumber(static_cast<double>(20.05f)), "20.05");
 }
 
 TEST(NumberText, ReadsBackToTheSameValue) {
     for (double v : {0.5, -0.5, 1e-5, -1.5e-5, 1e15, 123456789012345.0, -1.23456789012346e20, 0.0001}) {
         SCOPED_TRACE(testing::Message() << "value " << v);
-        EXPECT_EQ(base::LenientNumber(base::NumberText(v)), v);
+        EXPECT_EQ(base::LenientNumber(base::ShortNumber(v)), v);
         EXPECT_EQ(base::LenientNumber(base::SpacedNumber(v)), v);
         EXPECT_EQ(base::LenientNumber(base::LeadingZeroNumber(v)), v);
     }

@@ -17,8 +17,8 @@
 namespace {
 
 ::testing::AssertionResult SameAsLibrary(double v) {
-    const std::string quick = base::NumberText(v);
-    const std::string library = base::detail::NumberTextByLibrary(v);
+    const std::string quick = base::ShortNumber(v);
+    const std::string library = base::detail::ShortNumberByLibrary(v);
     if (quick == library) return ::testing::AssertionSuccess();
     char bits[80];
     std::snprintf(bits, sizeof bits, "%.17g (0x%016llx)", v,
@@ -90,10 +90,10 @@ TEST(NumberTextQuickPath, WritesShortDecimalsAndTheirNeighboursAsTheLibrary) {
         check(std::nextafter(v, 2 * v));
     }
     EXPECT_EQ(failures, 0);
-    EXPECT_EQ(base::GeneralNumberText(0.386), "0.386");
-    EXPECT_EQ(base::NumberText(12.5), "12.5");
-    EXPECT_EQ(base::NumberText(0.0025), ".0025");
-    EXPECT_EQ(base::NumberText(-12345.678901), "-12345.678901");
+    EXPECT_EQ(base::ZeroPointNumber(0.386), "0.386");
+    EXPECT_EQ(base::ShortNumber(12.5), "12.5");
+    EXPECT_EQ(base::ShortNumber(0.0025), ".0025");
+    EXPECT_EQ(base::ShortNumber(-12345.678901), "-12345.678901");
 }
 
 // Rounding scales by the powers of ten exactly as pow gives them.
@@ -110,12 +110,12 @@ TEST(NumberTextQuickPath, RoundHalfUpScalesAsByPow) {
 }
 
 TEST(NumberTextQuickPath, RoundsNamedHalvesToTheEvenNeighbour) {
-    EXPECT_EQ(base::NumberText(100000000000000.5), "100000000000000");
-    EXPECT_EQ(base::NumberText(100000000000001.5), "100000000000002");
-    EXPECT_EQ(base::NumberText(12345678901234.25), "12345678901234.2");
-    EXPECT_EQ(base::NumberText(12345678901234.75), "12345678901234.8");
-    EXPECT_EQ(base::NumberText(999999999999999.9), "1E+15");
-    EXPECT_EQ(base::GeneralNumberText(157703.62 * 1.0341), "163081.313442");
+    EXPECT_EQ(base::ShortNumber(100000000000000.5), "100000000000000");
+    EXPECT_EQ(base::ShortNumber(100000000000001.5), "100000000000002");
+    EXPECT_EQ(base::ShortNumber(12345678901234.25), "12345678901234.2");
+    EXPECT_EQ(base::ShortNumber(12345678901234.75), "12345678901234.8");
+    EXPECT_EQ(base::ShortNumber(999999999999999.9), "1E+15");
+    EXPECT_EQ(base::ZeroPointNumber(157703.62 * 1.0341), "163081.313442");
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ TEST(FormulaReferencesSweep, ResolvesEveryFormulaOfAProjectSheetQuickly) {
         sheet.SetRows(kRows + 1);
         for (int r = 1; r <= kRows; ++r) {
             sheet.SetTextMatrix(r, kRowId, std::to_string(idOf(r)));
-            sheet.SetTextMatrix(r, kQuantity, base::NumberText(quantityOf(r)));
+            sheet.SetTextMatrix(r, kQuantity, base::ShortNumber(quantityOf(r)));
             sheet.SetTextMatrix(r, kFormula, formulaOf(r));
         }
     }

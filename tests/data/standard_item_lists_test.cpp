@@ -43,7 +43,7 @@ TEST(SampleStandardItemLists, EveryListLoadsAsATree) {
             ASSERT_GE(text::Len(line), 9);
             EXPECT_EQ(text::Mid(line, 8, 1), ",");
             const double code = base::LenientNumber(line);
-            EXPECT_EQ(base::NumberText(code), text::Left(line, 7));
+            EXPECT_EQ(base::ShortNumber(code), text::Left(line, 7));
             EXPECT_GT(code, previous) << "not sorted";
             previous = code;
             const auto fields = project::SplitSectionEntry(line);

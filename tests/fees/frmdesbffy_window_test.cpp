@@ -175,7 +175,7 @@ TEST_F(TreeWindow, ANodeClickShowsTheTabAndDefaultsOfItsRow) {
                           Case{3, 12, 1, "x.xxx.", "", false, false}, Case{3, 11, 5, "xxxxx.", "", false, false}}) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.id));
         OpenOn(c.kind);
-        Click(base::NumberText(c.id) + "_");
+        Click(base::ShortNumber(c.id) + "_");
         EXPECT_EQ(state.handOver.CurrentRowId, c.id);
         EXPECT_EQ(state.identity.CurrentRow, RowOf(c.id));
         EXPECT_EQ(form->SSTab1.Tab(), c.tab);
@@ -284,7 +284,7 @@ TEST_F(TreeWindow, AStoredRecordIsShownAgain) {
         NewProject(1);
         Set(c.id, c.record, "8");
         Reopen();
-        Click(base::NumberText(c.id) + "_");
+        Click(base::ShortNumber(c.id) + "_");
         EXPECT_EQ(form->SSTab1.Tab(), c.tab);
         EXPECT_TRUE(static_cast<ui::OptionButton*>(form->FindComponent(c.option))->Value());
         EXPECT_EQ(static_cast<ui::TextBox*>(form->FindComponent(c.box))->Text(), c.shows);

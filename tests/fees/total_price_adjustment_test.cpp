@@ -96,7 +96,7 @@ TEST_F(TotalPriceAdjustment, TableListsTheBillRowsWithoutNormRows) {
     EXPECT_EQ(form->Caption(), "总价调整");
     EXPECT_EQ(form->Text1.Text(), "1");
     EXPECT_EQ(form->Text2.Text(), "1");
-    EXPECT_EQ(form->Text3.Text(), base::NumberText(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
+    EXPECT_EQ(form->Text3.Text(), base::ShortNumber(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
     EXPECT_EQ(form->Text5.Text(), state.totals.CalcLog);
     EXPECT_FALSE(form->Command2.Enabled());
     EXPECT_FALSE(form->Label6.Visible());
@@ -114,8 +114,8 @@ TEST_F(TotalPriceAdjustment, TableListsTheBillRowsWithoutNormRows) {
     EXPECT_EQ(Cell(2, fees::TableQuantity), "3");
     const double itemPrice = base::LenientNumber(sheet.Text(kItem, core::UnitPrice));
     ASSERT_NE(itemPrice, 0);
-    EXPECT_EQ(Cell(2, fees::TablePrice), base::GeneralNumberText(itemPrice));
-    EXPECT_EQ(Cell(2, fees::TableAmount), base::NumberText(base::RoundHalfUp(3 * itemPrice, 2, 0.5)));
+    EXPECT_EQ(Cell(2, fees::TablePrice), base::ZeroPointNumber(itemPrice));
+    EXPECT_EQ(Cell(2, fees::TableAmount), base::ShortNumber(base::RoundHalfUp(3 * itemPrice, 2, 0.5)));
     EXPECT_EQ(Table().CellForeColor(2, fees::TableNewAmount), sheet.CellForeColor(kItem, core::RowName));
     for (int c : {fees::TableNewPrice, fees::TableNewAmount}) EXPECT_EQ(Cell(2, c), "");
 
@@ -215,7 +215,7 @@ TEST_F(TotalPriceAdjustment, RowPanelMousePressAndSelectionSum) {
     form->GetSelection1(r1, c1, r2, c2);
     EXPECT_EQ(std::vector<int>({r1, c1, r2, c2}), std::vector<int>({2, 3, 2, 8}));
     const double sum = 3 + base::LenientNumber(Cell(2, 6)) + base::LenientNumber(Cell(2, 7)) + 1.1;
-    EXPECT_EQ(form->Label6.Caption(), "求和=" + base::NumberText(sum));
+    EXPECT_EQ(form->Label6.Caption(), "求和=" + base::ShortNumber(sum));
 }
 
 // 计算 with 1.1 and then 1.2 scales the stored prices, not the scaled ones; the machine follows
@@ -236,7 +236,7 @@ TEST_F(TotalPriceAdjustment, PriceFactorsStoreRepriceAndRestore) {
     EXPECT_EQ(state.prices.BudgetPrice(450), 100 + 120);  // fixed cost + 1 kg of 182
     EXPECT_TRUE(form->Command2.Enabled());
     EXPECT_EQ(state.identity.ProjectModified, 1);
-    EXPECT_EQ(form->Text4.Text(), base::GeneralNumberText(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
+    EXPECT_EQ(form->Text4.Text(), base::ZeroPointNumber(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
 
     const std::filesystem::path saved = folder.Path() / "adjusted.gqf";
     state.identity.ProjectFilePath = base::NativePath(saved);
@@ -488,7 +488,7 @@ TEST_F(TotalPriceAdjustment, UnitPriceRowKeepsItsPriceWithFees) {
     EXPECT_EQ(Cell(unit, fees::TableNewPrice), Cell(unit, fees::TablePrice));
     EXPECT_EQ(Cell(unit, fees::TableNewAmount), Cell(unit, fees::TableAmount));
     const double base = base::LenientNumber(Cell(2, fees::TableNewAmount)) + base::LenientNumber(Cell(unit, fees::TableAmount));
-    EXPECT_EQ(Cell(3, fees::TableNewAmount), base::GeneralNumberText(std::floor(3 * base / 10 + 0.5) / 100));
+    EXPECT_EQ(Cell(3, fees::TableNewAmount), base::ZeroPointNumber(std::floor(3 * base / 10 + 0.5) / 100));
 }
 
 // 恢复全部单价: each priced row's 单价 and 金额 from its analysis, and the same as its adjusted values.

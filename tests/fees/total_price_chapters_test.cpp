@@ -71,7 +71,7 @@ TEST_F(TotalPriceChapters, SampleBillChaptersAreTheSheetsAndTheTotalTheirSum) {
     }
     EXPECT_EQ(seen, 7);
     EXPECT_EQ(Cell(total, fees::TableName), "第100章至700章合计");
-    EXPECT_EQ(Cell(total, fees::TableAmount), base::NumberText(base::RoundHalfUp(chapters, 2, 0.5)));
+    EXPECT_EQ(Cell(total, fees::TableAmount), base::ShortNumber(base::RoundHalfUp(chapters, 2, 0.5)));
     // The sheet's own 第100章至700章清单合计 (RowId 8) sums the same chapters.
     for (int r = 1; r < sheet.Rows(); ++r) {
         if (sheet.Text(r, core::RowId) != "8") continue;

@@ -111,7 +111,7 @@ TEST_F(SubstitutionWindow, AnUnchangedNormOpensFromTheBookOnTheLastTab) {
         EXPECT_EQ(Column(w.VSFlexGrid1, 3), (Lines{"1:181.1", "999:8910"}));
         EXPECT_EQ(Column(w.VSFlexGrid1, 4), Column(w.VSFlexGrid1, 3));
         EXPECT_EQ(w.VSFlexGrid1.CellBackColor(1, 0), w.VSFlexGrid1.CellBackColor(2, 0)) << "no row is shaded";
-        EXPECT_EQ(ModuleApp::Rows(w.VSFlexGrid4, 6), (Lines{"1|人工|工日|49.2|" + base::GeneralNumberText(state.prices.BudgetPrice(1)) + "|"}));
+        EXPECT_EQ(ModuleApp::Rows(w.VSFlexGrid4, 6), (Lines{"1|人工|工日|49.2|" + base::ZeroPointNumber(state.prices.BudgetPrice(1)) + "|"}));
         EXPECT_EQ(w.SSTab1.Tab(), norms::kSubTabPrices);
         EXPECT_FALSE(w.Combo3.Visible());
         EXPECT_FALSE(w.Command10.Visible());

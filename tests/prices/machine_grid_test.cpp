@@ -75,7 +75,7 @@ TEST_F(MachineGrid, AllMachinesShowTheTablesCompositionsTheSupplementaryOneOverT
     EXPECT_EQ(M(r402, MachineFixedCost), "0");
     EXPECT_EQ(M(r402, MachineFixedAdjusted), "0");
     // 410,470.2,3,2,265,63.9 × 1.05 = 493.71, not rounded
-    EXPECT_EQ(M(r410, MachineFixedAdjusted), base::NumberText(470.2 * 1.05));
+    EXPECT_EQ(M(r410, MachineFixedAdjusted), base::ShortNumber(470.2 * 1.05));
     EXPECT_EQ(state.prices.MachineComposition(401 - 400), "401,1,3,9");
     EXPECT_EQ(g2.CellChecked(2, MachineName), CellCheck::Checked);  // the boxes stay where they were
 

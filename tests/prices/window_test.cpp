@@ -229,7 +229,7 @@ TEST_F(SampleBudget, APriceTypedInTheWindowReachesTheNextCalculation) {
         ASSERT_GT(row, 0);
         EXPECT_EQ(g1.Text(row, PriceName), "32.5级水泥");
         g1.Select(row, PriceBudget);
-        ASSERT_TRUE(g1.UserStartEdit(base::NumberText(oldPrice + 100)));
+        ASSERT_TRUE(g1.UserStartEdit(base::ShortNumber(oldPrice + 100)));
         ASSERT_TRUE(g1.UserCommitEdit());
         int esc = ui::key::Escape;
         g1.UserKeyDown(esc, 0);

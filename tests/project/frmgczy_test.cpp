@@ -270,7 +270,7 @@ TEST_F(PropertiesDialog, PriceFactorsByKind) {
         dialog->VSFlexGrid3.SetText(1, 1, c.year);
         dialog->VSFlexGrid3.SetText(2, 1, c.region);
         dialog->Command1_Click();
-        EXPECT_EQ(base::NumberText(state.properties.PriceRiseFactor), c.priceRise);
+        EXPECT_EQ(base::ShortNumber(state.properties.PriceRiseFactor), c.priceRise);
         EXPECT_EQ(state.properties.MachineCostFactor, c.machine);
         EXPECT_EQ(state.properties.MachineCostRiseRegion, c.region);
     }

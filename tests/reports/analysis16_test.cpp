@@ -22,7 +22,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 using base::FormatMask;
-using base::GeneralNumberText;
+using base::ZeroPointNumber;
 
 constexpr const char* kTitle16 = "附16  项目单价分析表";
 constexpr const char* kEntry207 = "207-1    M5浆砌片石边沟    /65";
@@ -90,7 +90,7 @@ TEST_F(Analysis16, DefaultLayoutOfTheSampleBill) {
     const core::RowCostResults c = CostOf(SheetRowOf(kEntry207) + 1);
     const double I = c.InstallationCost;
     const auto pu = [](double x) { return M2(R2(x / 860)); };
-    const std::string price = GeneralNumberText(R2(I / 860));
+    const std::string price = ZeroPointNumber(R2(I / 860));
     ASSERT_EQ(Grid().Rows(), 34);
     ExpectRows(0, {
         {"序号", "项目名称", "数量", "单位", "单价", "合价", "备注"},
@@ -127,7 +127,7 @@ TEST_F(Analysis16, DefaultLayoutOfTheSampleBill) {
 
     // The item's own rates, of the sums and of the indirect line as shown.
     window->Check11.UserClicked();
-    const auto rate = [](double p) { return base::NumberText(R3(p)) + " %"; };
+    const auto rate = [](double p) { return base::ShortNumber(R3(p)) + " %"; };
     EXPECT_EQ(Grid().TextMatrix(25, 4), rate(c.OtherDirectCost / c.NormDirectCost * 100));
     EXPECT_EQ(Grid().TextMatrix(26, 4), rate(c.SiteCost / c.NormDirectCost * 100));
     EXPECT_EQ(Grid().TextMatrix(29, 4), rate(R2(d / 860) / (c.NormDirectWorksCost / 860) * 100));
@@ -154,7 +154,7 @@ TEST_F(Analysis16, HubeiAndJiangxiFormsOfTheSampleBill) {
     ChooseVariant(V2);
     EXPECT_EQ(window->Label2.Caption(), "项 目 单 价 分 析 表");
     ASSERT_EQ(Grid().Rows(), 34);
-    EXPECT_EQ(Cells(1, 4, 6), (Texts{GeneralNumberText(price), M2(amount), "1004001"}));
+    EXPECT_EQ(Cells(1, 4, 6), (Texts{ZeroPointNumber(price), M2(amount), "1004001"}));
     EXPECT_EQ(Column(0, 5, 12), (Texts{"1", "⑵", "242", "268", "285", "305", "391", "⑶"}));
     EXPECT_EQ(Grid().TextMatrix(29, 5), M2(R2((c.IndirectCost - I + amount) / 860)));
     EXPECT_EQ(Grid().TextMatrix(33, 5), M2(price));
@@ -245,7 +245,7 @@ TEST_F(Analysis16, DiscountedLayoutOfTheSampleBill) {
     const auto pu = [](double x) { return R2(x / 860); };
     const double indirect = pu(c.IndirectCost - I + amount);
     const double discount = std::floor(price * 3 + 0.5) / 100;
-    const auto g = [](double v) { return GeneralNumberText(v); };
+    const auto g = [](double v) { return ZeroPointNumber(v); };
     ExpectRows(19, {
         {"二", "定额基价", "", "元", "", "143.40"},
         {"三", "费用", "基数", "单位", "费率", "合计"},
@@ -274,7 +274,7 @@ TEST_F(Analysis16, MunicipalLayoutsOfTheSampleBill) {
     Pick(kEntry207);
     const core::RowCostResults c = CostOf(SheetRowOf(kEntry207) + 1);
     const double M = c.SiteCost + c.OtherDirectCost + c.IndirectCost + c.EquipmentCost;
-    const std::string p = base::NumberText(std::floor(M / c.DirectCost * 10000 + 0.5) / 100);
+    const std::string p = base::ShortNumber(std::floor(M / c.DirectCost * 10000 + 0.5) / 100);
     const double price = R2(c.InstallationCost / 860);
 
     ui.QueueInput(std::string("3"));

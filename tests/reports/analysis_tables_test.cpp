@@ -262,8 +262,8 @@ TEST_F(AnalysisCases, Composition20TaxRule) {
         Texts cols3to9;
     };
     const Case cases[] = {
-        {true, "10", {"123.45", "0.04", "26.51", base::GeneralNumberText(fee),
-                      base::GeneralNumberText(std::floor((123.45 + 0.04 + 26.51 + fee) * 100 + 0.5) / 100), "0.0341",
+        {true, "10", {"123.45", "0.04", "26.51", base::ZeroPointNumber(fee),
+                      base::ZeroPointNumber(std::floor((123.45 + 0.04 + 26.51 + fee) * 100 + 0.5) / 100), "0.0341",
                       "150"}},
         {false, "10", {"123.45", "0.04", "26.51", "", "150", "", "150"}},
         // Quantity 0: whole-item values, the unit price in whole yuan.

@@ -206,7 +206,7 @@ TEST_F(SampleBill, AnEditedPriceAndTheChapterFactor) {
     double chapters = 0;
     for (int row = 1; row < Grid().Rows(); ++row)
         if (N(row, 6) >= 1000) chapters += N(row, 5);
-    EXPECT_EQ(totalBefore, base::NumberText(std::floor(100 * chapters + 0.50001) / 100));
+    EXPECT_EQ(totalBefore, base::ShortNumber(std::floor(100 * chapters + 0.50001) / 100));
     ui.OnModal("frmdjchxsh", [&](ui::Form& form) {
         auto& dialog = static_cast<reports::frmdjchxsh&>(form);
         EXPECT_EQ(dialog.Caption(), "单价乘系数  （不保存）");
@@ -216,7 +216,7 @@ TEST_F(SampleBill, AnEditedPriceAndTheChapterFactor) {
         EXPECT_EQ(dialog.VSFlexGrid1.TextMatrix(7, 3), "7000");
         totalShown = dialog.Text2.Text();
         // The total wanted at half the total sets every coefficient to one half.
-        dialog.Text1.UserTyped(base::NumberText(base::LenientNumber(totalShown) / 2));
+        dialog.Text1.UserTyped(base::ShortNumber(base::LenientNumber(totalShown) / 2));
         for (int row = 1; row <= 7; ++row) EXPECT_EQ(base::LenientNumber(dialog.VSFlexGrid1.TextMatrix(row, 2)), 0.5);
         dialog.Text1.UserTyped("");
         EXPECT_EQ(dialog.VSFlexGrid1.TextMatrix(1, 2), "1");

@@ -53,7 +53,7 @@ TEST_F(IndicatorText, TheAmountPerUnitOfEachQuantity) {
 
 // Quantities are read as every number of the system is read: a blank inside a number is skipped.
 TEST_F(IndicatorText, QuantitiesAreReadByTheSharedNumberReading) {
-    EXPECT_EQ(Indicator("1 5", 300), base::NumberText(20));
+    EXPECT_EQ(Indicator("1 5", 300), base::ShortNumber(20));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace rtest {
 namespace {
 
 using Texts = std::vector<std::string>;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr const char* kTitle07 = "附07  单价分析表（03表分项）";
 constexpr const char* kTitle08 = "附08  单价分析表（08表合计）";
@@ -82,12 +82,12 @@ TEST_F(ItemAnalyses, Annex07OfTheSampleBill) {
     ASSERT_GT(I, 154194.13);
     const double price = R2(I / 860);
     const double amount = R0(price * 860);
-    const std::string fee = NumberText(amount - 154194);
-    const std::string rate = NumberText(std::floor((amount - 154194) / 154194 * 100000 + 0.50001) / 1000);
+    const std::string fee = ShortNumber(amount - 154194);
+    const std::string rate = ShortNumber(std::floor((amount - 154194) / 154194 * 100000 + 0.50001) / 1000);
     EXPECT_EQ(Cells(1, 0, 11), (Texts{"207-1", "M5浆砌片石边沟", "m3", "860", "63425", "90769", "", "154194", rate, fee,
-                                      NumberText(amount), NumberText(price)}));
+                                      ShortNumber(amount), ShortNumber(price)}));
     EXPECT_EQ(Cells(2, 0, 11), (Texts{"1004001", "M5浆砌片石边沟", "m3", "860", "63425", "90769", "", "154194", rate,
-                                      fee, NumberText(amount), NumberText(price)}));
+                                      fee, ShortNumber(amount), ShortNumber(price)}));
     EXPECT_EQ(Grid().CellBackColor(1, 1), ui::Rgb(192, 255, 192));
 
     // The second layout, from the variant list: the table is listed again and shows its first sheet.
@@ -97,8 +97,8 @@ TEST_F(ItemAnalyses, Annex07OfTheSampleBill) {
     ASSERT_EQ(Grid().Rows(), 3);
     EXPECT_EQ(Cells(0, 0, 9), (Texts{"序号", "工程项目", "单位", "数量", "人工费\r\n(元)", "材料费\r\n(元)",
                                      "机械费\r\n(元)", "综合费用\r\n(元)", "合计\r\n(元)", "单价\r\n(元)"}));
-    const Texts line = {"", "", "m3", "860", "63425", "90769", "", NumberText(R0(I - 154194.13)), NumberText(R0(I)),
-                        NumberText(price)};
+    const Texts line = {"", "", "m3", "860", "63425", "90769", "", ShortNumber(R0(I - 154194.13)), ShortNumber(R0(I)),
+                        ShortNumber(price)};
     Texts item = line;
     item[0] = "207-1";
     item[1] = "M5浆砌片石边沟";
@@ -120,8 +120,8 @@ TEST_F(ItemAnalyses, Annex07ItemsWithoutQuantityOrRow) {
     Pick(window->Combo8, "207-1    M5浆砌片石边沟    /65");
     const double I = SheetCost(item + 1);
     EXPECT_EQ(Cells(1, 3, 11), (Texts{"", "63425", "90769", "", "154194",
-                                      NumberText(std::floor((R0(I) - 154194) / 154194 * 100000 + 0.50001) / 1000),
-                                      NumberText(R0(I) - 154194), NumberText(R0(I)), ""}));
+                                      ShortNumber(std::floor((R0(I) - 154194) / 154194 * 100000 + 0.50001) / 1000),
+                                      ShortNumber(R0(I) - 154194), ShortNumber(R0(I)), ""}));
 
     window->Combo8.UserTyped("207-1    M5浆砌片石边沟    /9999");
     ASSERT_EQ(Grid().Rows(), 2);
@@ -169,7 +169,7 @@ TEST_F(ItemAnalyses, Annex08OfTheSampleBill) {
     const double I = SheetCost(norm);
     ASSERT_EQ(Grid().Rows(), 18);
     EXPECT_EQ(Cells(0, 0, 6), (Texts{"代号", "工料机名称", "单位", "数量", "单价", "合计（元）", "备注"}));
-    EXPECT_EQ(Cells(1, 0, 5), (Texts{"207-1", "M5浆砌片石边沟", "m3", "860", NumberText(R2(I / 860)), NumberText(R2(I))}));
+    EXPECT_EQ(Cells(1, 0, 5), (Texts{"207-1", "M5浆砌片石边沟", "m3", "860", ShortNumber(R2(I / 860)), ShortNumber(R2(I))}));
     const double base999 = state.prices.BudgetPrice(999);
     const std::vector<Texts> resources = {
         {"1", "人工", "工日", "1014.8", "62.5", "63425"},
@@ -178,7 +178,7 @@ TEST_F(ItemAnalyses, Annex08OfTheSampleBill) {
         {"285", "中(粗)砂", "m3", "337.12", "75", "25284"},
         {"305", "片石", "m3", "989", "40", "39560"},
         {"391", "其他材料费", "元", "180.6", "1", "180.6"},
-        {"999", "定额基价", "元", "123324", NumberText(base999), NumberText(R2(base999 * 123324))},
+        {"999", "定额基价", "元", "123324", ShortNumber(base999), ShortNumber(R2(base999 * 123324))},
     };
     for (std::size_t i = 0; i < resources.size(); ++i) {
         SCOPED_TRACE(resources[i][0]);
@@ -188,13 +188,13 @@ TEST_F(ItemAnalyses, Annex08OfTheSampleBill) {
     const core::RowCostResults rc = CostOf(norm);
     const std::vector<Texts> fees = {
         {"工料机合计", "元", "", "", "154194.13"},
-        {"其他直接费", "元", "", "", NumberText(R2(rc.OtherDirectCost))},
-        {"现场经费", "元", "", "", NumberText(R2(rc.SiteCost))},
-        {"间接费", "元", "", "", NumberText(R2(rc.IndirectCost))},
-        {"施工技术装备费", "元", "3 %", "", NumberText(R2(rc.EquipmentCost))},
-        {"计划利润", "元", "4 %", "", NumberText(R2(rc.PlannedProfit))},
-        {"综合税金", "元", "3.41 %", "", NumberText(R2(rc.TaxAmount))},
-        {"建筑安装工程费", "元", "", "", NumberText(R2(I))},
+        {"其他直接费", "元", "", "", ShortNumber(R2(rc.OtherDirectCost))},
+        {"现场经费", "元", "", "", ShortNumber(R2(rc.SiteCost))},
+        {"间接费", "元", "", "", ShortNumber(R2(rc.IndirectCost))},
+        {"施工技术装备费", "元", "3 %", "", ShortNumber(R2(rc.EquipmentCost))},
+        {"计划利润", "元", "4 %", "", ShortNumber(R2(rc.PlannedProfit))},
+        {"综合税金", "元", "3.41 %", "", ShortNumber(R2(rc.TaxAmount))},
+        {"建筑安装工程费", "元", "", "", ShortNumber(R2(I))},
     };
     for (std::size_t i = 0; i < fees.size(); ++i) {
         SCOPED_TRACE(fees[i][0]);
@@ -204,7 +204,7 @@ TEST_F(ItemAnalyses, Annex08OfTheSampleBill) {
     // The item's own rates, then the masks of 格式化数据.
     window->Check11.UserClicked();
     const auto rate = [](double part, double base) {
-        return NumberText(std::floor(part / base * 100 * 1000 + 0.50001) / 1000) + " %";
+        return ShortNumber(std::floor(part / base * 100 * 1000 + 0.50001) / 1000) + " %";
     };
     EXPECT_EQ(Column(3, 11, 13), (Texts{rate(rc.OtherDirectCost, rc.NormDirectCost), rate(rc.SiteCost, rc.NormDirectCost),
                                         rate(rc.IndirectCost, rc.NormDirectWorksCost)}));

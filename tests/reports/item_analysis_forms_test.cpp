@@ -20,7 +20,7 @@ namespace rtest {
 namespace {
 
 using Texts = std::vector<std::string>;
-using base::NumberText;
+using base::ShortNumber;
 
 constexpr const char* kTitle14 = "附14  工程单价分析表（河北）";
 constexpr const char* kTitle15 = "附15  单价分析表（江西）";
@@ -74,7 +74,7 @@ TEST_F(ItemAnalysisForms, Annex14OfTheSampleBill) {
     ASSERT_EQ(Grid().Rows(), 24);
     EXPECT_EQ(Cells(0, 0, 6), (Texts{"代号", "项目名称", "数量", "单位", "单价", "合计（元）", "备注"}));
     ExpectRows(1, {
-        {"207-1", "M5浆砌片石边沟", "860", "m3", NumberText(R2(I / 860)), NumberText(R2(I)), ""},
+        {"207-1", "M5浆砌片石边沟", "860", "m3", ShortNumber(R2(I / 860)), ShortNumber(R2(I)), ""},
         {"1", "定额基价", "", "元", "", "143.4"},
         {"2", "工料机费用", "", "元", "", "179.3"},
         {"⑴", "人工", "", "元", "", "73.75"},
@@ -93,7 +93,7 @@ TEST_F(ItemAnalysisForms, Annex14OfTheSampleBill) {
     EXPECT_EQ(Column(1, 15, 23), (Texts{"其他直接费", "现场经费", "定额直接工程费", "直接工程费", "间接费合计",
                                         "技术装备费", "计划利润", "税金", "建筑安装工程费"}));
     EXPECT_EQ(Column(4, 15, 23), (Texts{"", "", "", "", "", "3 %", "4 %", "3.41 %", ""}));
-    EXPECT_EQ(Grid().TextMatrix(23, 5), NumberText(R2(I / 860)));
+    EXPECT_EQ(Grid().TextMatrix(23, 5), ShortNumber(R2(I / 860)));
     EXPECT_EQ(Grid().CellBackColor(1, 6), ui::Rgb(192, 255, 192));
 
     // The item's own rates, on the undivided sums.
@@ -117,7 +117,7 @@ TEST_F(ItemAnalysisForms, Annex15VariantsOfTheSampleBill) {
     ASSERT_EQ(Grid().Rows(), 27);
     EXPECT_EQ(Cells(0, 0, 6), (Texts{"代号", "项目名称", "单位", "单价", "数量", "合计", "备注"}));
     ExpectRows(1, {
-        {"207-1", "M5浆砌片石边沟", "m3", NumberText(R2(I / 860)), "860", NumberText(R2(I)), ""},
+        {"207-1", "M5浆砌片石边沟", "m3", ShortNumber(R2(I / 860)), "860", ShortNumber(R2(I)), ""},
         {"一", "人工", "元", "", "", "63425"},
         {"1", "(1) 人工", "工日", "62.5", "1014.8", "63425"},
         {"", "", "", "", "", ""},
@@ -129,7 +129,7 @@ TEST_F(ItemAnalysisForms, Annex15VariantsOfTheSampleBill) {
     EXPECT_EQ(Cells(15, 0, 5), (Texts{"1", "定额直接费(基价)", "元", "", "", "123324"}));
     EXPECT_EQ(Cells(16, 0, 5), (Texts{"2", "直接费(工料机合计)", "元", "", "", "154194.13"}));
     EXPECT_EQ(Column(4, 22, 24), (Texts{"3 %", "4 %", "3.41 %"}));
-    EXPECT_EQ(Cells(26, 0, 5), (Texts{"五", "建筑安装工程费", "元", "", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(26, 0, 5), (Texts{"五", "建筑安装工程费", "元", "", "", ShortNumber(R2(I))}));
 
     // 黑中: numbered, padded to 34 rows, the closing block at the foot.
     ChooseVariant(1);
@@ -144,9 +144,9 @@ TEST_F(ItemAnalysisForms, Annex15VariantsOfTheSampleBill) {
     EXPECT_EQ(Column(0, 25, 30), (Texts{"1.2", "1.3", "2", "3", "4", "5"}));
     EXPECT_EQ(Column(2, 25, 27), (Texts{"__%", "__%", "__%"}));
     EXPECT_EQ(Column(3, 28, 30), (Texts{"3", "4", "3.41"}));
-    EXPECT_EQ(Cells(31, 1, 5), (Texts{"建安费总金额", "", "", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(31, 1, 5), (Texts{"建安费总金额", "", "", "", ShortNumber(R2(I))}));
     EXPECT_EQ(Cells(32, 1, 5), (Texts{"工程量", "", "", "", "860"}));
-    EXPECT_EQ(Cells(33, 1, 5), (Texts{"单价", "＝建安费总金额/工程量", "", "", NumberText(R2(I / 860))}));
+    EXPECT_EQ(Cells(33, 1, 5), (Texts{"单价", "＝建安费总金额/工程量", "", "", ShortNumber(R2(I / 860))}));
     EXPECT_EQ(Column(0, 16, 24), Texts(9, ""));
     const std::vector<std::string> chinese = {Cells(25, 0, 5)[3], Cells(27, 0, 5)[4]};
 
@@ -180,9 +180,9 @@ TEST_F(ItemAnalysisForms, Annex15MachineShiftsOfTheSampleBill) {
     Choose(kTitle15);
     Pick(kEntry203a);
     ASSERT_EQ(Grid().Rows(), 27);
-    const auto price = [&](int code) { return NumberText(state.prices.BudgetPrice(code)); };
+    const auto price = [&](int code) { return ShortNumber(state.prices.BudgetPrice(code)); };
     ExpectRows(3, {
-        {"1", "(1) 人工", "工日", price(1), "189", NumberText(R2(189 * state.prices.BudgetPrice(1)))},
+        {"1", "(1) 人工", "工日", price(1), "189", ShortNumber(R2(189 * state.prices.BudgetPrice(1)))},
         {"2", "(3) 机械工", "工日", price(3), "673.68", ""},
         {"", "", "", "", "", ""},
         {"二", "材料费", "元", "", "", ""},
@@ -209,20 +209,20 @@ TEST_F(ItemAnalysisForms, Annex17OfTheSampleBill) {
     ASSERT_EQ(Grid().Rows(), 13);
     EXPECT_EQ(Cells(0, 0, 6), (Texts{"代号", "工料机名称", "单位", "数量", "单价", "合计（元）", "备注"}));
     const std::string share =
-        "直接费（工料机合计）×" + NumberText(R2((I / 154194.13 - 1) * 100)) + "%";
+        "直接费（工料机合计）×" + ShortNumber(R2((I / 154194.13 - 1) * 100)) + "%";
     ExpectRows(1, {
-        {"207-1", "M5浆砌片石边沟", "m3", "860", NumberText(R2(I / 860)), NumberText(R2(I))},
+        {"207-1", "M5浆砌片石边沟", "m3", "860", ShortNumber(R2(I / 860)), ShortNumber(R2(I))},
         {"1", "人工", "工日", "1.18", "62.5", "73.75"},
         {"2", "32.5级水泥", "t", "0.076", "385", "29.38"},
         {"3", "水", "m3", "0.7", "0.8", "0.56"},
         {"4", "中(粗)砂", "m3", "0.392", "75", "29.4"},
         {"5", "片石", "m3", "1.15", "40", "46"},
         {"6", "其他材料费", "元", "0.21", "1", "0.21"},
-        {"7", "定额基价", "元", "143.4", NumberText(base999), NumberText(R2(base999 * 123324 / 860))},
+        {"7", "定额基价", "元", "143.4", ShortNumber(base999), ShortNumber(R2(base999 * 123324 / 860))},
         {"8", "", "", "", "", ""},
         {"9", "直接费（工料机合计）", "元", "", "", "179.3"},
-        {"10", "综合费率", "元", share, share, NumberText(R2((I - 154194.13) / 860))},
-        {"11", "合  计", "元", "", "", NumberText(R2(I / 860))},
+        {"10", "综合费率", "元", share, share, ShortNumber(R2((I - 154194.13) / 860))},
+        {"11", "合  计", "元", "", "", ShortNumber(R2(I / 860))},
     });
     EXPECT_TRUE(Grid().MergeRow(11));
     EXPECT_EQ(share.find("×"), std::string("直接费（工料机合计）").size());
@@ -247,15 +247,15 @@ TEST_F(ItemAnalysisForms, QuantityZeroAndRatesBelowOnePerCent) {
 
     Choose(kTitle14);
     Pick(kEntry207);
-    EXPECT_EQ(Cells(1, 2, 5), (Texts{"", "m3", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(1, 2, 5), (Texts{"", "m3", "", ShortNumber(R2(I))}));
     EXPECT_EQ(Cells(2, 5, 5), Texts{"123324"});
     EXPECT_EQ(Cells(5, 2, 5), (Texts{"1014.8", "工日", "62.5", "63425"}));
     EXPECT_EQ(Grid().TextMatrix(20, 4), ".5 %");
-    EXPECT_EQ(Grid().TextMatrix(23, 5), NumberText(R2(I)));
+    EXPECT_EQ(Grid().TextMatrix(23, 5), ShortNumber(R2(I)));
 
     Choose(kTitle15);
     Pick(kEntry207);
-    EXPECT_EQ(Cells(1, 3, 5), (Texts{"", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(1, 3, 5), (Texts{"", "", ShortNumber(R2(I))}));
     EXPECT_EQ(Grid().TextMatrix(22, 4), ".5 %");
     ChooseVariant(1);
     Pick(kEntry207);
@@ -265,10 +265,10 @@ TEST_F(ItemAnalysisForms, QuantityZeroAndRatesBelowOnePerCent) {
 
     Choose(kTitle17);
     Pick(kEntry207);
-    EXPECT_EQ(Cells(1, 3, 5), (Texts{"", "", NumberText(R2(I))}));
+    EXPECT_EQ(Cells(1, 3, 5), (Texts{"", "", ShortNumber(R2(I))}));
     EXPECT_EQ(Cells(2, 3, 5), (Texts{"1014.8", "62.5", "63425"}));
     EXPECT_EQ(Grid().TextMatrix(10, 5), "154194.13");
-    EXPECT_EQ(Grid().TextMatrix(12, 5), NumberText(R2(I)));
+    EXPECT_EQ(Grid().TextMatrix(12, 5), ShortNumber(R2(I)));
     EXPECT_TRUE(ui.Messages().empty());
 }
 

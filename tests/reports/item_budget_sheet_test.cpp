@@ -69,7 +69,7 @@ TEST_F(SampleItemBudget, SheetsOfTwoNorms) {
     EXPECT_EQ(Grid().CellAlignment(30, 2), ui::AlignCenterCenter);
     // The unit price of the second norm per m3: its installation cost over 42 × 1000.
     const double inst = base::LenientNumber(Grid().TextMatrix(38, 9));
-    EXPECT_EQ(Grid().TextMatrix(39, 9), base::GeneralNumberText(std::floor(inst / 42 / 1000 * 100 + 0.50001) / 100));
+    EXPECT_EQ(Grid().TextMatrix(39, 9), base::ZeroPointNumber(std::floor(inst / 42 / 1000 * 100 + 0.50001) / 100));
     // 直接费与间接费合计 lies between 直接费 and 建筑安装工程费.
     EXPECT_LT(base::LenientNumber(Grid().TextMatrix(34, 6)), base::LenientNumber(Grid().TextMatrix(38, 6)));
 

@@ -71,7 +71,7 @@ TEST(PriceTableFrame, TheUnformattedPassAsItsSteps) {
     using reports::ZeroRule;
     const auto steps = [](const std::string& text, ZeroRule rule) {
         const double v = base::LenientNumber(text);
-        const std::string shown = v > 0 && v < 1 ? "0" + base::NumberText(v) : text;
+        const std::string shown = v > 0 && v < 1 ? "0" + base::ShortNumber(v) : text;
         const bool zero = rule == ZeroRule::ExactText ? shown == "0" : (shown == "0" || base::LenientNumber(shown) == 0);
         return zero && !shown.empty() ? std::string() : shown;
     };

@@ -96,7 +96,7 @@ TEST_F(SampleComposition, ProcessesOfEachItem) {
         EXPECT_EQ(Cells(ditch, 1, 3), (Texts{"M5浆砌片石边沟", "M5浆砌片石边沟", ""}));
         const std::string price = sheet.TextMatrix(SheetRow("M5浆砌片石边沟"), core::UnitPrice);
         EXPECT_EQ(Cells(ditch + 1, 1, 2),
-                  (Texts{base::NumberText(base::LenientNumber(price)) + "元/m3", base::NumberText(base::LenientNumber(price))}));
+                  (Texts{base::ShortNumber(base::LenientNumber(price)) + "元/m3", base::ShortNumber(base::LenientNumber(price))}));
         EXPECT_TRUE(BoldItalic(ditch + 1, 1));
         EXPECT_TRUE(Grid().CellFontBold(ditch + 1, 2));
         // 203-1-a: the share of 1002001 over 42000 m3, then what makes the unit price.

@@ -151,8 +151,8 @@ protected:
     std::string ResourceLine(int code, const std::string& quantity) const {
         const ResourceCatalogue& catalogue = state.catalogue;
         return std::to_string(code) + "|" + catalogue.ResourceName(code) + "|" + catalogue.ResourceUnit(code) + "|" +
-               base::NumberText(catalogue.BasePrice(code)) + "|" + quantity + "|" +
-               base::NumberText(state.prices.BudgetPrice(code));
+               base::ShortNumber(catalogue.BasePrice(code)) + "|" + quantity + "|" +
+               base::ShortNumber(state.prices.BudgetPrice(code));
     }
 };
 

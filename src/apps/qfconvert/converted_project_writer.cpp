@@ -27,9 +27,6 @@ constexpr std::string_view kBlank2 = "  ";
 constexpr std::int16_t kBudgetFirstPartId = 1;
 constexpr std::int16_t kBillFirstChapterId = 31;
 
-// Numbers joined into the file: no blank in front, no zero before the point (.5).
-std::string NumberText(double v) { return base::NumberText(v); }
-
 std::string Join(const std::vector<std::string>& fields, std::string_view separator) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -93,8 +90,8 @@ std::string PropertiesLine(SourceKind source, const ConvertedProperties& p, Fiel
     const bool old = source == SourceKind::OldVersion;
     auto trimmed = [&](const std::string& value) { return clean(text::Trim(value)); };
     return Join({LeadField(trimmed(p.ProjectName), guarded), trimmed(p.CompileScope), old ? trimmed(p.ContractSection) : " ",
-                 NumberText(p.RouteLength), NumberText(p.EquipmentRate), NumberText(p.PlannedProfitRate),
-                 NumberText(p.CompositeTaxRate), old ? trimmed(p.Compiler) : "", old ? trimmed(p.Reviewer) : "",
+                 base::ShortNumber(p.RouteLength), base::ShortNumber(p.EquipmentRate), base::ShortNumber(p.PlannedProfitRate),
+                 base::ShortNumber(p.CompositeTaxRate), old ? trimmed(p.Compiler) : "", old ? trimmed(p.Reviewer) : "",
                  old ? trimmed(p.CompileDate) : "", old ? trimmed(p.Description) : "", "", "", "", "", " 0", " 0",
                  " 0", " 0", " 0", "", " 0"},
                 "|");
@@ -110,10 +107,10 @@ bool NormFields(SourceKind source, const ui::Grid& sheet, int r, std::string& no
         tag = "预算";
     } else if (!old && n > 10000 && n < 1000000) {
         // An estimate norm's number has lost its book's leading digits: 101001 is 1-001-001.
-        const std::string digits = base::GeneralNumberText(n);
+        const std::string digits = base::ZeroPointNumber(n);
         const double book = base::LenientNumber(digits.substr(0, 1));
         const double rest = base::LenientNumber(digits.substr(1));
-        normNo = NumberText(book * 1000000 + rest);
+        normNo = base::ShortNumber(book * 1000000 + rest);
         tag = "概算";
     } else if (old && n > 1000000) {
         normNo = cell;
@@ -161,7 +158,7 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
                 kind == kBudgetKind ? row.rowId == kBudgetFirstPartId : row.rowId >= kBillFirstChapterId;
             if (!amongConverted) lines.push_back(ReservedRowLine(row));
         }
-        lines.push_back(std::string(project_format::kPropertiesMarker) + "|" + NumberText(kind));
+        lines.push_back(std::string(project_format::kPropertiesMarker) + "|" + base::ShortNumber(kind));
         lines.push_back(PropertiesLine(source, state.Properties, clean, out.markerTexts));
     }
 
@@ -170,7 +167,7 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
     for (int j = 1; j < prices.Rows(); ++j) {
         const double code = base::LenientNumber(Cell(prices, j, 1));
         if (code < 1 || code > 999) continue;
-        lines.push_back(NumberText(code) + "|" + NumberText(base::LenientNumber(Cell(prices, j, 2))));
+        lines.push_back(base::ShortNumber(code) + "|" + base::ShortNumber(base::LenientNumber(Cell(prices, j, 2))));
     }
 
     lines.push_back(std::string(project_format::kRatesMarker));

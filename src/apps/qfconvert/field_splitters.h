@@ -2,7 +2,8 @@
 // that every reader of the converter's sources fills and reads back. They differ only in the
 // separator and the range of slots they clear; slots above that range keep what an earlier split
 // left and are passed over, so a reader that splits a line twice finds the first split's tail
-// where it left it. No Qt, no messages.
+// where it left it. They are cut by the shared field splitter (base/field_splitter.h, whose table
+// holds their rules). No Qt, no messages.
 #pragma once
 
 #include <array>

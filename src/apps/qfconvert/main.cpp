@@ -3,7 +3,6 @@
 // keeps no settings and takes no command line.
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "platform/crypto/password_crypto.h"
 #include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/application.h"
+#include "platform/qt/screenshots.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/launcher_entry.h"
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         qfconvert::frmsjzhq& main = app.Main();
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
-        desktop.ScheduleMainScreenshot(main, [] { QCoreApplication::exit(0); });
+        qtui::ScheduleScreenshots(desktop, main, {.quit = [] { QCoreApplication::exit(0); }});
         return desktop.Run();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "qfconvert: %s\n", failure.what());

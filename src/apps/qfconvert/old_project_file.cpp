@@ -35,7 +35,7 @@ double NumberOf(const FieldSplitters& s, int slot) { return base::LenientNumber(
 std::string UnitOf(const std::string& field) {
     const double size = base::LenientNumber(field);
     if (size == 0) return field;
-    return text::Trim(text::Mid(field, static_cast<int>(base::NumberText(size).size()) + 1));
+    return text::Trim(text::Mid(field, static_cast<int>(base::ShortNumber(size).size()) + 1));
 }
 
 void Wipe(std::string& secret) {
@@ -107,17 +107,17 @@ void OldProjectReading::TakeRow() {
     ui::Grid& sheet = w_.ConversionSheet();
     if (sheet.Rows() < sheetRow_ + 1) sheet.SetRows(sheetRow_ + 1);
     const int r = sheetRow_;
-    sheet.SetTextMatrix(r, kColSortNo, base::GeneralNumberText(r));
+    sheet.SetTextMatrix(r, kColSortNo, base::ZeroPointNumber(r));
     for (int col = kColLevel1; col <= kColNormNo; ++col) sheet.SetTextMatrix(r, col, Taken(s_, col));
     sheet.SetTextMatrix(r, kColUnit, UnitOf(Taken(s_, 6)));
     sheet.SetTextMatrix(r, kColQuantity, Taken(s_, 7));
     sheet.SetTextMatrix(r, kColFeeClass, Taken(s_, 8));
     const bool normWithSize = NumberOf(s_, 5) > 1000000 && s_.SplitFields[11] != "|";
-    sheet.SetTextMatrix(r, kColNormUnitSize, normWithSize ? base::GeneralNumberText(NumberOf(s_, 19)) : "");
+    sheet.SetTextMatrix(r, kColNormUnitSize, normWithSize ? base::ZeroPointNumber(NumberOf(s_, 19)) : "");
     // The part row 第一部分 leads an old budget with the identifier the main program reserves for
     // it; renumbered like the other rows, it would read there as an empty row of the user's own.
     const bool partRow = r == 1 && NumberOf(s_, 10) == kPartRowId;
-    sheet.SetTextMatrix(r, kColRowId, base::GeneralNumberText(partRow ? kPartRowId : rowId_));
+    sheet.SetTextMatrix(r, kColRowId, base::ZeroPointNumber(partRow ? kPartRowId : rowId_));
     sheet.SetTextMatrix(r, kColOther, Taken(s_, 12));
     if (!partRow) ++rowId_;
     ++sheetRow_;
@@ -150,9 +150,9 @@ void OldProjectReading::TakeLine() {
     if (section_ == OldSection::Prices && first != kOldPricesMarker && NumberOf(s_, 1) > 0) {
         ui::Grid& prices = w_.ConversionPrices();
         if (prices.Rows() < priceRow_ + 1) prices.SetRows(priceRow_ + 1);
-        prices.SetTextMatrix(priceRow_, 0, base::GeneralNumberText(priceRow_));
-        prices.SetTextMatrix(priceRow_, 1, base::GeneralNumberText(NumberOf(s_, 1)));
-        prices.SetTextMatrix(priceRow_, 2, base::GeneralNumberText(NumberOf(s_, 2)));
+        prices.SetTextMatrix(priceRow_, 0, base::ZeroPointNumber(priceRow_));
+        prices.SetTextMatrix(priceRow_, 1, base::ZeroPointNumber(NumberOf(s_, 1)));
+        prices.SetTextMatrix(priceRow_, 2, base::ZeroPointNumber(NumberOf(s_, 2)));
         ++priceRow_;
         prices.SetRows(priceRow_ + 1);
     }
@@ -162,7 +162,7 @@ void OldProjectReading::TakeLine() {
         ui::Grid& rates = w_.ConversionRates();
         for (int col = 0; col < kRateColumns; ++col)
             rates.SetTextMatrix(rateRow_, col,
-                                base::GeneralNumberText(base::LenientNumber(s_.SplitFields[static_cast<std::size_t>(col + 1)])));
+                                base::ZeroPointNumber(base::LenientNumber(s_.SplitFields[static_cast<std::size_t>(col + 1)])));
         ++rateRow_;
     }
 }

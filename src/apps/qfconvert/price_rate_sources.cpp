@@ -83,9 +83,9 @@ void ReadWcostPrices(ConvertApp& app, const std::filesystem::path& file) {
                 const double price = NumberField(*table, "Value");
                 ++b;
                 prices.SetRows(b + 2);
-                prices.SetTextMatrix(b, 0, base::GeneralNumberText(b));
-                prices.SetTextMatrix(b, 1, base::GeneralNumberText(code));
-                prices.SetTextMatrix(b, 2, base::GeneralNumberText(price));
+                prices.SetTextMatrix(b, 0, base::ZeroPointNumber(b));
+                prices.SetTextMatrix(b, 1, base::ZeroPointNumber(code));
+                prices.SetTextMatrix(b, 2, base::ZeroPointNumber(price));
             }
         }
     }
@@ -108,9 +108,9 @@ void ReadXjtuPrices(ConvertApp& app, const std::filesystem::path& file) {
         if (code <= 0 || code > kLastResourceCode || price <= 0) continue;
         ++a;
         prices.SetRows(a + 2);
-        prices.SetTextMatrix(a, 0, base::GeneralNumberText(a));
-        prices.SetTextMatrix(a, 1, base::GeneralNumberText(code));
-        prices.SetTextMatrix(a, 2, base::GeneralNumberText(price));
+        prices.SetTextMatrix(a, 0, base::ZeroPointNumber(a));
+        prices.SetTextMatrix(a, 1, base::ZeroPointNumber(code));
+        prices.SetTextMatrix(a, 2, base::ZeroPointNumber(price));
     }
 }
 
@@ -122,7 +122,7 @@ void ReadWcostRates(ConvertApp& app, const std::filesystem::path& file) {
     int row = 1;
     for (table->MoveFirst(); !table->AtEnd() && row <= kFeeClasses; table->MoveNext(), ++row)
         for (int col = 0; col < kRateColumns; ++col)
-            rates.SetTextMatrix(row, col, base::GeneralNumberText(NumberField(*table, kRateFields[static_cast<std::size_t>(col)])));
+            rates.SetTextMatrix(row, col, base::ZeroPointNumber(NumberField(*table, kRateFields[static_cast<std::size_t>(col)])));
 }
 
 void ReadXjtuRates(ConvertApp& app, const std::filesystem::path& file) {
@@ -137,7 +137,7 @@ void ReadXjtuRates(ConvertApp& app, const std::filesystem::path& file) {
         std::array<double, 16> f{};
         for (int k = 1; k <= 15; ++k) f[static_cast<std::size_t>(k)] = base::LenientNumber(s.SplitFields[static_cast<std::size_t>(k)]);
         const int row = n - kFirstXjtuRateLine + 1;
-        auto put = [&](int col, double v) { rates.SetTextMatrix(row, col, base::GeneralNumberText(v)); };
+        auto put = [&](int col, double v) { rates.SetTextMatrix(row, col, base::ZeroPointNumber(v)); };
         double otherDirect = 0;
         for (int k = 1; k <= 7; ++k) {
             put(k - 1, f[static_cast<std::size_t>(k)]);

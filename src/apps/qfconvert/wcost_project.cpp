@@ -136,7 +136,7 @@ std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
 
 Row ItemRow(const ui::JetTable& list, double sort) {
     Row row(kSheetColumns);
-    row[kColSortNo] = base::GeneralNumberText(sort);
+    row[kColSortNo] = base::ZeroPointNumber(sort);
     const std::string number = TextField(list, "strMe");
     const double level = NumberField(list, "Class");
     if (!number.empty()) {
@@ -151,7 +151,7 @@ Row ItemRow(const ui::JetTable& list, double sort) {
     if (quantity != 0 && second != 0) {
         row[kColQuantity] = base::SpacedNumber(quantity) + "/" + base::SpacedNumber(second);
     } else if (quantity != 0) {
-        row[kColQuantity] = base::GeneralNumberText(quantity);
+        row[kColQuantity] = base::ZeroPointNumber(quantity);
     }
     row[kColWbs] = TextField(list, "WBS");
     return row;
@@ -166,7 +166,7 @@ Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string&
     if (codeValue > 1000000) {
         row[kColNormNo] = code;
     } else if (codeValue > 0 && codeValue < 1000000) {
-        row[kColNormNo] = base::GeneralNumberText(codeValue);
+        row[kColNormNo] = base::ZeroPointNumber(codeValue);
     }
     // "1000m3": 1000 units of m3; "m3": a unit of its own size.
     const std::string unit = TextField(sub, "Unit");
@@ -176,13 +176,13 @@ Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string&
             row[kColUnit] = unit;
             row[kColNormUnitSize] = "1";
         } else {
-            row[kColUnit] = text::Trim(text::Mid(unit, static_cast<int>(base::NumberText(size).size()) + 1));
-            row[kColNormUnitSize] = base::GeneralNumberText(size);
+            row[kColUnit] = text::Trim(text::Mid(unit, static_cast<int>(base::ShortNumber(size).size()) + 1));
+            row[kColNormUnitSize] = base::ZeroPointNumber(size);
         }
     }
     // A norm without a unit has no unit size to take its quantity from.
     if (row[kColNormUnitSize].empty()) throw base::Failure("a norm without its unit");
-    row[kColQuantity] = base::GeneralNumberText(NumberField(sub, "Value") * base::LenientNumber(row[kColNormUnitSize]));
+    row[kColQuantity] = base::ZeroPointNumber(NumberField(sub, "Value") * base::LenientNumber(row[kColNormUnitSize]));
     row[kColFeeClass] = FeeClassText(NumberField(sub, "FLNo"), FeeClassSpelling::Wcost);
     row[kColWbs] = wbs;
     return row;

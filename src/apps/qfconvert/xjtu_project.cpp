@@ -83,7 +83,7 @@ void XjtuConversion::ItemFormA() {
     sheet_.SetTextMatrix(r, kColLevel2, text::Trim(F(1)));
     sheet_.SetTextMatrix(r, kColName, text::Trim(F(2)));
     sheet_.SetTextMatrix(r, kColUnit, text::Trim(F(3)));
-    sheet_.SetTextMatrix(r, kColQuantity, base::GeneralNumberText(N(4)));
+    sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(4)));
     if (N(7) > 0) Norms(8, N(6));
 }
 
@@ -92,20 +92,20 @@ void XjtuConversion::ItemFormB() {
     sheet_.SetTextMatrix(r, kColLevel1, text::Trim(F(7)));
     sheet_.SetTextMatrix(r, kColName, text::Trim(F(3)));
     sheet_.SetTextMatrix(r, kColUnit, text::Trim(F(4)));
-    sheet_.SetTextMatrix(r, kColQuantity, base::GeneralNumberText(N(5)));
+    sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(5)));
 }
 
 // The norms of a line from field from on: a code and its quantity; a further norm only behind a
 // field that is exactly "0".
 void XjtuConversion::Norms(int from, double feeClass) {
-    const std::string feeText = base::GeneralNumberText(feeClass);
+    const std::string feeText = base::ZeroPointNumber(feeClass);
     for (int k = from; k <= s_.SplitFieldCount && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
         const double code = N(k);
         if (!IsNormCode(code)) continue;
         const int r = NewRow();
-        sheet_.SetTextMatrix(r, kColNormNo, base::GeneralNumberText(code));
-        sheet_.SetTextMatrix(r, kColQuantity, base::GeneralNumberText(N(k + 1)));
+        sheet_.SetTextMatrix(r, kColNormNo, base::ZeroPointNumber(code));
+        sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(k + 1)));
         sheet_.SetTextMatrix(r, kColFeeClass, feeText);
     }
 }
@@ -153,7 +153,7 @@ void XjtuConversion::ReadLine(int index, int last) {
     if (first > 0 && first < kFirstNorm && !F(2).empty()) {
         const int r = NewRow();
         sheet_.SetTextMatrix(r, kColLevel2, text::Trim(F(1)));
-        sheet_.SetTextMatrix(r, kColQuantity, base::GeneralNumberText(N(2)));
+        sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(2)));
         const double feeClass = N(4);
         keptFeeClass_ = feeClass > 0 && feeClass < 13 ? std::nearbyint(feeClass) : 0;
     } else if (first >= kFirstNorm) {
@@ -187,8 +187,8 @@ void XjtuConversion::CompleteNorms() {
             sheet_.SetTextMatrix(r, kColName, norm.name);
             sheet_.SetTextMatrix(r, kColUnit, norm.unit);
             sheet_.SetTextMatrix(r, kColQuantity,
-                                 base::GeneralNumberText(base::LenientNumber(sheet_.TextMatrix(r, kColQuantity)) * norm.unitSize));
-            sheet_.SetTextMatrix(r, kColNormUnitSize, base::GeneralNumberText(norm.unitSize));
+                                 base::ZeroPointNumber(base::LenientNumber(sheet_.TextMatrix(r, kColQuantity)) * norm.unitSize));
+            sheet_.SetTextMatrix(r, kColNormUnitSize, base::ZeroPointNumber(norm.unitSize));
         }
         const double feeClass = base::LenientNumber(sheet_.TextMatrix(r, kColFeeClass));
         if (feeClass > 12) {

@@ -43,7 +43,7 @@ std::optional<std::string> RecomputedRecord(EditModuleState& state, std::string_
             continue;
         }
         rebuilt.push_back("999");
-        rebuilt.push_back(base::NumberText(std::floor(sum + 0.5)));
+        rebuilt.push_back(base::ShortNumber(std::floor(sum + 0.5)));
         // Every pair after the base-price pair is carried over, up to the terminator.
         for (int j = k + 2; j < kFieldSlots; j += 2) {
             const std::string first = base::text::Trim(fields[j]);

@@ -91,7 +91,7 @@ void FillFromResourceTable(EditApp& app, ui::Grid& grid, bool supplementary) {
         grid.SetTextMatrix(a, 0, std::to_string(state.ResCode[i]));
         grid.SetTextMatrix(a, 1, state.ResName[i]);
         grid.SetTextMatrix(a, 2, state.ResUnit[i]);
-        grid.SetTextMatrix(a, 3, base::GeneralNumberText(state.ResBasePrice[i]));
+        grid.SetTextMatrix(a, 3, base::ZeroPointNumber(state.ResBasePrice[i]));
         LeftAlignFilled(grid, a);
     }
 }
@@ -225,7 +225,7 @@ void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem:
 std::string PlainNumberText(std::string_view field) {
     // A whole number written as its digits is its own text: most codes and quantities are.
     if (base::IsPlainWholeNumber(field)) return std::string(field);
-    return base::GeneralNumberText(base::LenientNumber(field));
+    return base::ZeroPointNumber(base::LenientNumber(field));
 }
 
 std::string UnplacedLinesNotice(std::size_t count) {

@@ -29,7 +29,7 @@ std::string AsNumber(const ui::Grid& grid, int row, int col) {
     const std::string& cell = grid.TextMatrix(row, col);
     // A whole number written as its digits is written as it stands: most codes are.
     if (base::IsPlainWholeNumber(cell)) return cell;
-    return base::NumberText(base::LenientNumber(cell));
+    return base::ShortNumber(base::LenientNumber(cell));
 }
 // A name shown without its blanks is written as it was read while the user left it alone.
 std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
@@ -216,7 +216,7 @@ void RefreshResourceTable(EditApp& app, int dataSet, const std::vector<std::stri
                 if (s.code == code) standard = s.line;
             if (standard.empty())
                 standard = std::to_string(code) + "," + state.ResName[code] + "," + state.ResUnit[code] + "," +
-                           base::NumberText(state.ResBasePrice[code]);
+                           base::ShortNumber(state.ResBasePrice[code]);
             state.ShadowedResources.push_back({code, standard});
         }
         LoadResourceLine(state, line);

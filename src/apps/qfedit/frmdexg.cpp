@@ -29,7 +29,7 @@ double Number(std::string_view field) { return base::LenientNumber(field); }
 // A resource code as an index of the resource tables; outside them a failure.
 int ResourceIndex(double code) {
     const double whole = WholeNumber(code);
-    if (!(whole >= 0 && whole <= kLastResourceCode)) throw base::Failure("no resource code " + ShortForm(code));
+    if (!(whole >= 0 && whole <= kLastResourceCode)) throw base::Failure("no resource code " + base::ShortNumber(code));
     return static_cast<int>(whole);
 }
 
@@ -204,10 +204,10 @@ void frmdexg::Form_Load() {
             const double code = Number(state.SplitFields[field]);
             if (code <= 0) break;  // a record without its base price ends at its closing pair
             const int index = ResourceIndex(code);
-            const std::string quantity = ValueText(state.SplitFields[field + 1], PlainForm);
+            const std::string quantity = ValueText(state.SplitFields[field + 1], base::ZeroPointNumber);
             VSFlexGrid1.AddItem("");
             const int r = VSFlexGrid1.Rows() - 1;
-            VSFlexGrid1.SetText(r, QtyCode, PlainForm(code));
+            VSFlexGrid1.SetText(r, QtyCode, base::ZeroPointNumber(code));
             VSFlexGrid1.SetText(r, QtyName, state.ResName[index]);
             VSFlexGrid1.SetText(r, QtyUnit, state.ResUnit[index]);
             VSFlexGrid1.SetText(r, QtyStored, quantity);
@@ -224,13 +224,13 @@ void frmdexg::Form_Load() {
             if (code <= 0) break;
             const std::string& valueField = state.SplitFields[field + 1];
             if (k <= kPairRows && IsMixCode(code) && WholeNumber(code) <= kLastMixCode) {
-                VSFlexGrid2.SetText(k, PairCode, PlainForm(code));
+                VSFlexGrid2.SetText(k, PairCode, base::ZeroPointNumber(code));
                 VSFlexGrid2.SetText(k, PairName, state.MixList[static_cast<int>(WholeNumber(code))]);
-                VSFlexGrid2.SetText(k, PairValue, ValueText(valueField, PlainForm));
+                VSFlexGrid2.SetText(k, PairValue, ValueText(valueField, base::ZeroPointNumber));
             } else if (k <= kPairRows && IsMixtureMaterial(code)) {
-                VSFlexGrid3.SetText(k, PairCode, PlainForm(code));
+                VSFlexGrid3.SetText(k, PairCode, base::ZeroPointNumber(code));
                 VSFlexGrid3.SetText(k, PairName, state.ResName[ResourceIndex(code)]);
-                VSFlexGrid3.SetText(k, PairValue, ValueText(valueField, PlainForm));
+                VSFlexGrid3.SetText(k, PairValue, ValueText(valueField, base::ZeroPointNumber));
             } else {
                 carried_.push_back({text::Trim(codeField), text::Trim(valueField)});
             }
@@ -266,7 +266,7 @@ void frmdexg::ReadStoredQuantities() {
     for (int field = 1; field + 1 <= kMaxFields; field += 2) {
         const double code = Number(state.SplitFields[field]);
         if (code <= 0) break;
-        const std::string quantity = ValueText(state.SplitFields[field + 1], PlainForm);
+        const std::string quantity = ValueText(state.SplitFields[field + 1], base::ZeroPointNumber);
         for (int r = 1; r < q.Rows(); ++r)
             if (Number(q.Text(r, QtyCode)) == code) q.SetText(r, QtyStored, quantity);
         if (code == kBasePriceCode) break;
@@ -297,7 +297,7 @@ void frmdexg::RecomputeBasePrice() {
     }
     for (int r = 1; r < q.Rows(); ++r)
         if (Number(q.Text(r, QtyCode)) == kBasePriceCode) {
-            VSFlexGrid1.SetText(r, QtyEdited, ShortForm(std::floor(sum + 0.5)));
+            VSFlexGrid1.SetText(r, QtyEdited, base::ShortNumber(std::floor(sum + 0.5)));
             return;
         }
 }
@@ -327,7 +327,7 @@ void frmdexg::VSFlexGrid1_AfterEdit(int row, int col) {
         ui::Grid& q = VSFlexGrid1;
         if (col == QtyEdited) {
             const bool noCode = Number(q.Text(row, QtyCode)) == 0;
-            q.SetText(row, QtyEdited, noCode ? std::string() : PlainForm(Number(q.Text(row, QtyEdited))));
+            q.SetText(row, QtyEdited, noCode ? std::string() : base::ZeroPointNumber(Number(q.Text(row, QtyEdited))));
         }
         const int c = ResourceIndex(Number(q.Text(row, QtyCode)));
         const EditModuleState& state = app_.State();
@@ -380,7 +380,7 @@ void frmdexg::Combo3_Click() {
         const EditModuleState& state = app_.State();
         for (int r = 1; r < q.Rows(); ++r)
             if (Number(q.Text(r, QtyCode)) == 0 && q.Text(r, QtyName).empty()) {
-                q.SetText(r, QtyCode, PlainForm(code));
+                q.SetText(r, QtyCode, base::ZeroPointNumber(code));
                 q.SetText(r, QtyName, state.ResName[code]);
                 q.SetText(r, QtyUnit, state.ResUnit[code]);
                 break;
@@ -411,7 +411,7 @@ void frmdexg::FollowValueColumn(ui::Grid& grid) {
 void frmdexg::ChoosePair(ui::Grid& grid, int code, const std::string& name, std::string_view full) {
     for (int r = 1; r <= kPairRows; ++r)
         if (Number(grid.Text(r, PairCode)) == 0) {
-            grid.SetText(r, PairCode, PlainForm(code));
+            grid.SetText(r, PairCode, base::ZeroPointNumber(code));
             grid.SetText(r, PairName, name);
             return;
         }
@@ -467,7 +467,7 @@ std::string frmdexg::ComposedRecord() const {
     for (const ui::Grid* grid : {&VSFlexGrid2, &VSFlexGrid3})
         for (int r = 1; r <= kPairRows; ++r) {
             const double code = Number(grid->Text(r, PairCode));
-            if (code > 0) out += ShortForm(code) + "," + ValueText(grid->Text(r, PairValue), ShortForm) + ",";
+            if (code > 0) out += base::ShortNumber(code) + "," + ValueText(grid->Text(r, PairValue), base::ShortNumber) + ",";
         }
     for (const CarriedPair& pair : carried_) out += pair.code + "," + pair.value + ",";
     return out + "-1";

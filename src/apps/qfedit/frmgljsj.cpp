@@ -30,8 +30,8 @@ struct ResourceCells {
     std::string code, name, unit, price;
 };
 ResourceCells ResourceAsRead(const ui::Grid& data, int row) {
-    return {ShortForm(Number(data.TextMatrix(row, 0))), text::Trim(data.TextMatrix(row, 1)),
-            text::Trim(data.TextMatrix(row, 2)), ShortForm(Number(data.TextMatrix(row, 3)))};
+    return {base::ShortNumber(Number(data.TextMatrix(row, 0))), text::Trim(data.TextMatrix(row, 1)),
+            text::Trim(data.TextMatrix(row, 2)), base::ShortNumber(Number(data.TextMatrix(row, 3)))};
 }
 
 }  // namespace
@@ -109,10 +109,10 @@ void frmgljsj::Form_Load() {
             } else {
                 state.SplitText = edited;
                 SplitFields5(state);
-                Text1.SetText(ShortForm(Number(state.SplitFields[1])));
+                Text1.SetText(base::ShortNumber(Number(state.SplitFields[1])));
                 Text2.SetText(text::Trim(state.SplitFields[2]));
                 Text3.SetText(text::Trim(state.SplitFields[3]));
-                Text4.SetText(ShortForm(Number(state.SplitFields[4])));
+                Text4.SetText(base::ShortNumber(Number(state.SplitFields[4])));
             }
             ShowEditState(!edited.empty());
             return;
@@ -162,7 +162,7 @@ void frmgljsj::FillMachineQuantities(const std::string& line) {
     ui::Grid& g = VSFlexGrid1;
     state.SplitText = line;
     SplitFieldsClear20(state);
-    g.SetText(1, MachQuantity, PlainForm(Number(state.SplitFields[2])));
+    g.SetText(1, MachQuantity, base::ZeroPointNumber(Number(state.SplitFields[2])));
     carried_.clear();
     bool ended = false;
     for (int field = 3; field + 1 <= kLastMachineField; field += 2) {
@@ -172,7 +172,7 @@ void frmgljsj::FillMachineQuantities(const std::string& line) {
         bool shown = false;
         for (int r = 2; r <= 9 && !shown; ++r)
             if (Number(g.Text(r, MachCode)) == code) {
-                g.SetText(r, MachQuantity, PlainForm(Number(state.SplitFields[field + 1])));
+                g.SetText(r, MachQuantity, base::ZeroPointNumber(Number(state.SplitFields[field + 1])));
                 shown = true;
             }
         if (!shown && !ended) carried_ += "," + text::Trim(state.SplitFields[field]) + "," + text::Trim(state.SplitFields[field + 1]);
@@ -215,8 +215,8 @@ void frmgljsj::ComposeResource() {
                          Text4.Text() != read.price;
     std::string record;
     if (changed) {
-        record = ShortForm(Number(Text1.Text())) + "," + text::Trim(Text2.Text()) + "," + text::Trim(Text3.Text()) +
-                 "," + ShortForm(Number(Text4.Text()));
+        record = base::ShortNumber(Number(Text1.Text())) + "," + text::Trim(Text2.Text()) + "," + text::Trim(Text3.Text()) +
+                 "," + base::ShortNumber(Number(Text4.Text()));
         const int dataSet = app_.State().OpenDataSet;
         if (dataSet == SupplementaryResourceSet || dataSet == ProvincialResourceSet) record += ",-1";
     }
@@ -226,11 +226,11 @@ void frmgljsj::ComposeResource() {
 
 void frmgljsj::ComposeMachine() {
     const ui::Grid& g = VSFlexGrid1;
-    std::string line = ShortForm(Number(g.Text(1, MachCode))) + "," + ShortForm(Number(g.Text(1, MachQuantity)));
+    std::string line = base::ShortNumber(Number(g.Text(1, MachCode))) + "," + base::ShortNumber(Number(g.Text(1, MachQuantity)));
     for (int r = 2; r <= 9; ++r) {
         const double code = Number(g.Text(r, MachCode));
         const double quantity = Number(g.Text(r, MachQuantity));
-        if (code > 0 && quantity != 0) line += "," + ShortForm(code) + "," + ShortForm(quantity);
+        if (code > 0 && quantity != 0) line += "," + base::ShortNumber(code) + "," + base::ShortNumber(quantity);
     }
     line = text::Trim(line + carried_);
     const std::string read = text::Trim(app_.DataGrid().TextMatrix(app_.State().CurrentDataRow, 3));

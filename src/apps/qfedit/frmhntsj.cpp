@@ -127,11 +127,11 @@ void frmhntsj::Form_Load() {
             ++rows;
             g.SetRows(std::max(g.Rows(), rows + 1));
             const double code = Number(codeField);
-            g.SetText(rows, MixCode, PlainForm(code));
+            g.SetText(rows, MixCode, base::ZeroPointNumber(code));
             // Checked before it becomes an int: a code past the int range ("1e308") fails as any
             // code outside the tables does.
             const double whole = WholeNumber(code);
-            if (!(whole >= 0 && whole <= kLastResourceCode)) throw base::Failure("no resource code " + PlainForm(code));
+            if (!(whole >= 0 && whole <= kLastResourceCode)) throw base::Failure("no resource code " + base::ZeroPointNumber(code));
             FillMaterial(rows, static_cast<int>(whole));
             g.SetText(rows, MixQuantity, QuantityText(Number(state.SplitFields[field + 1])));
         }
@@ -147,10 +147,10 @@ void frmhntsj::FillMaterial(int row, int code) {
     g.SetText(row, MixName, state.ResName[code]);
     if (IsCement(code)) {
         g.SetText(row, MixUnit, "kg");
-        g.SetText(row, MixPrice, PlainForm(state.ResBasePrice[code] / 1000));
+        g.SetText(row, MixPrice, base::ZeroPointNumber(state.ResBasePrice[code] / 1000));
     } else {
         g.SetText(row, MixUnit, state.ResUnit[code]);
-        g.SetText(row, MixPrice, PlainForm(state.ResBasePrice[code]));
+        g.SetText(row, MixPrice, base::ZeroPointNumber(state.ResBasePrice[code]));
     }
 }
 
@@ -210,7 +210,7 @@ void frmhntsj::Command1_Click() {
         std::string line = text::Trim(Text1.Text()) + "," + text::Trim(Text2.Text());
         for (int r = 1; r < g.Rows(); ++r) {
             const double code = Number(g.Text(r, MixCode));
-            if (code > 0) line += "," + ShortForm(code) + "," + text::Trim(g.Text(r, MixQuantity));
+            if (code > 0) line += "," + base::ShortNumber(code) + "," + text::Trim(g.Text(r, MixQuantity));
         }
         line += ",-1";
         ui::Grid& data = app_.DataGrid();

@@ -25,7 +25,7 @@ double FieldNumber(const std::string& text) {
 
 std::string MarginCentimetres(double twips) {
     // The 0.001 keeps 2.5 cm (1417.5 twips) from showing as 2.49.
-    return base::NumberText(std::floor(twips / 5.67 + 0.001) / 100);
+    return base::ShortNumber(std::floor(twips / 5.67 + 0.001) / 100);
 }
 
 frmyemsz::frmyemsz(EditApp& app) : ui::Form("frmyemsz"), app_(app) {
@@ -109,7 +109,7 @@ void frmyemsz::Form_Load() {
     for (const char* size : {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22"}) Combo2.AddItem(size);
     Combo2.SetText(base::SpacedNumber(state.PrintFontSize));
     Text5.SetText(state.PrintTitle);
-    Text6.SetText(base::NumberText(state.PrintRowHeight));
+    Text6.SetText(base::ShortNumber(state.PrintRowHeight));
     Check1.SetValue(state.ShowPageNumbers == 1 ? 1 : 0);
 }
 

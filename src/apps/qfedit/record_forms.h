@@ -1,5 +1,6 @@
-// apps/qfedit/record_forms.h — the number forms the record editors write, the bracketed quantities
-// they keep as written, and the pieces of a record line they carry through untouched. No Qt.
+// apps/qfedit/record_forms.h — the bracketed quantities the record editors keep as written, and the
+// pieces of a record line they carry through untouched; the numbers they write take base's forms
+// (ShortNumber, ZeroPointNumber). No Qt.
 #pragma once
 
 #include <cmath>
@@ -11,10 +12,6 @@
 
 namespace qfedit {
 
-// The short form: no blank, no zero before the decimal point (".5").
-inline std::string ShortForm(double v) { return base::NumberText(v); }
-// The plain form: a zero before the decimal point ("0.5").
-inline std::string PlainForm(double v) { return base::GeneralNumberText(v); }
 // A number read as a whole number, halves to the even one.
 inline double WholeNumber(double v) { return std::nearbyint(v); }
 

@@ -59,7 +59,7 @@ void LoadNormDatabaseTables(EditApp& app) {
             const double m = base::LenientNumber(state.SplitFields[1]);
             const int code = base::ToInt16(m);
             if (code < 0 || code > kLastMixCode) throw base::Failure("mix code " + std::to_string(code));
-            state.MixList[code] = base::NumberText(m) + "," + base::text::Replace(state.SplitFields[2], " ", "");
+            state.MixList[code] = base::ShortNumber(m) + "," + base::text::Replace(state.SplitFields[2], " ", "");
             last = code;
         }
         state.LastMixCode = static_cast<std::int16_t>(last);

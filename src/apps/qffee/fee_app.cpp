@@ -4,8 +4,14 @@
 
 namespace qffee {
 
-FeeApp::FeeApp(base::ProgramFolder folder, ui::SettingsStore& settings, ui::UiServices& ui)
-    : folder_(std::move(folder)), settings_(settings), ui_(ui), main_(std::make_unique<frmMain>(*this)) {}
+FeeApp::FeeApp(base::ProgramFolder folder, ui::SettingsStore& settings, ui::UiServices& ui, core::PasswordCrypto& crypto,
+               ui::WorkbookSaver& workbooks)
+    : folder_(std::move(folder)),
+      settings_(settings),
+      ui_(ui),
+      crypto_(crypto),
+      workbooks_(workbooks),
+      main_(std::make_unique<frmMain>(*this)) {}
 
 FeeApp::~FeeApp() = default;
 

@@ -1,6 +1,7 @@
 // apps/qffee/fee_app.h — the running fee program: its module state, its main window, its program
-// folder, the user's settings store and the desktop services. Every form and routine of qffee gets
-// the FeeApp; there are no globals, so a test may build several side by side. No Qt.
+// folder, the user's settings store, the desktop services, the password cryptography and the
+// workbook saver, every outside service taken in the constructor. Every form and routine of qffee
+// gets the FeeApp; there are no globals, so a test may build several side by side. No Qt.
 #pragma once
 
 #include <memory>
@@ -30,7 +31,10 @@ inline constexpr std::string_view kFeeApplication = "qffee";
 
 class FeeApp {
 public:
-    FeeApp(base::ProgramFolder folder, ui::SettingsStore& settings, ui::UiServices& ui);
+    // crypto checks the password of a protected bill the import opens; workbooks is where the
+    // report window's "到Excel" saves the workbooks the desktop opens. All must outlive the app.
+    FeeApp(base::ProgramFolder folder, ui::SettingsStore& settings, ui::UiServices& ui, core::PasswordCrypto& crypto,
+           ui::WorkbookSaver& workbooks);
     ~FeeApp();
     FeeApp(const FeeApp&) = delete;
     FeeApp& operator=(const FeeApp&) = delete;
@@ -43,14 +47,8 @@ public:
     frmMain& Main() const { return *main_; }
     // The fee sheet: the main window's grid VSFlexGrid1.
     ui::Grid& Sheet() const;
-    // The cryptography of project passwords (the import checks a protected bill with it); set by
-    // the program, null until then.
-    core::PasswordCrypto* Crypto() const { return crypto_; }
-    void SetCrypto(core::PasswordCrypto* crypto) { crypto_ = crypto; }
-    // Where the report window's "到Excel" saves the workbooks the desktop opens; set by the
-    // program, null until then.
-    ui::WorkbookSaver* Workbooks() const { return workbooks_; }
-    void SetWorkbookSaver(ui::WorkbookSaver* saver) { workbooks_ = saver; }
+    core::PasswordCrypto& Crypto() const { return crypto_; }
+    ui::WorkbookSaver& Workbooks() const { return workbooks_; }
     // The fee file as this window last read or wrote it: a save asks before replacing a file that
     // another window or program has changed since.
     base::SeenFile& SeenFeeFile() { return seenFeeFile_; }
@@ -59,10 +57,10 @@ private:
     base::ProgramFolder folder_;
     ui::SettingsStore& settings_;
     ui::UiServices& ui_;
+    core::PasswordCrypto& crypto_;
+    ui::WorkbookSaver& workbooks_;
     FeeModuleState state_;
     std::unique_ptr<frmMain> main_;
-    core::PasswordCrypto* crypto_ = nullptr;
-    ui::WorkbookSaver* workbooks_ = nullptr;
     base::SeenFile seenFeeFile_;
 };
 

@@ -95,7 +95,7 @@ std::string AmountFormat(double amount, double amountDecimals) {
     if (amountDecimals == kDecimals1) return base::FormatMask(amount, "##0.0");
     if (amountDecimals == kDecimals3) return base::FormatMask(amount, "##0.000");
     if (amountDecimals == kDecimals4) return base::FormatMask(amount, "##0.0000");
-    if (amountDecimals == kDecimalsAny) return base::NumberText(amount);
+    if (amountDecimals == kDecimalsAny) return base::ShortNumber(amount);
     return base::FormatMask(amount, "##0.00");
 }
 

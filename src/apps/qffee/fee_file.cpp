@@ -166,7 +166,7 @@ void ReadFeeFile(FeeApp& app) {
                     sheet.SetText(j, k, x);
                 } else {
                     const double value = base::LenientNumber(x);
-                    if (value != 0) sheet.SetText(j, k, base::NumberText(value));
+                    if (value != 0) sheet.SetText(j, k, base::ShortNumber(value));
                 }
             }
             if (j >= kHeadingRows) {

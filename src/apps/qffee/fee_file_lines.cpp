@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/field_splitter.h"
 #include "base/text.h"
 
 namespace qffee {
@@ -12,18 +13,10 @@ namespace {
 
 constexpr std::string_view kFullWidthBar = "｜";
 
-// Length in bytes of the UTF-8 character that starts with byte b.
-std::size_t CharLength(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
-bool IsSeparator(std::string_view character, bool periodNames) {
-    if (periodNames) return character == "," || character == "，";
-    return character == "|";
+consteval base::FieldSplitRule RuleOf(std::string_view splitter) {
+    const base::FieldSplitRule rule = base::FieldSplitRuleOf("qffee", splitter);
+    if (rule.lastSlot > kSplitBufferSlots || rule.emptiedLast > kSplitBufferSlots) throw "a rule past the slots";
+    return rule;
 }
 
 }  // namespace
@@ -34,24 +27,10 @@ const std::string& SplitFields::operator[](int n) const {
 }
 
 SplitFields SplitLine(std::string_view line, bool periodNames) {
+    static constexpr base::FieldSplitRule kFeeFileLine = RuleOf("SplitFeeFileLine");
+    static constexpr base::FieldSplitRule kPeriodNames = RuleOf("SplitPeriodNames");
     SplitFields fields;
-    const int slots = periodNames ? kPeriodNameSlots : kFeeLineSlots;
-    auto put = [&](std::string_view text) {
-        if (fields.filled_ >= slots) throw base::Failure("line with more than " + std::to_string(slots) + " fields");
-        fields.slots_[static_cast<std::size_t>(++fields.filled_)] = std::string(text);
-    };
-    std::size_t start = 0;  // just after the last separator
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length = std::min(CharLength(static_cast<unsigned char>(line[i])), line.size() - i);
-        const bool last = i + length >= line.size();
-        if (last) {
-            put(line.substr(start));
-        } else if (IsSeparator(line.substr(i, length), periodNames)) {
-            put(line.substr(start, i - start));
-            start = i + length;
-        }
-        i += length;
-    }
+    fields.filled_ = base::SplitFieldsInto(line, periodNames ? kPeriodNames : kFeeFileLine, fields.slots_.data()) - 1;
     return fields;
 }
 

@@ -29,6 +29,7 @@ private:
     int filled_ = 0;
 };
 
+// The two are cut by the shared field splitter (base/field_splitter.h, whose table holds their rules).
 // Cuts a fee file line at "|" into slots 1 to 100. At a separator that is not the last character
 // the next slot gets the text since the previous separator; at the last character, whatever it
 // is, the next slot gets the rest with that character, so "a|b|" gives "a", "b|" and "a|b||" gives

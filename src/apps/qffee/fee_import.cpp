@@ -46,25 +46,14 @@ constexpr int kAmountField = FieldOfColumn(project_format::ConstructionCost);
 constexpr int kUnitPriceField = FieldOfColumn(project_format::UnitPrice);
 
 // Stands in when the program has set no cryptography: the older digit form needs none.
-class NoCrypto final : public core::PasswordCrypto {
-public:
-    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
-    Bytes RandomBytes(std::size_t) override { Fail(); }
-
-private:
-    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
-};
-
 // The typed password, checked against the header's field and then overwritten, so that it stays
 // nowhere in the program. Cancelling counts as wrong.
 bool PasswordPasses(FeeApp& app, std::string_view field) {
     std::optional<std::string> typed = password::AskPassword(app.Ui(), &app.Main());
     if (!typed) return false;
-    NoCrypto none;
-    core::PasswordCrypto* crypto = app.Crypto();
     bool matches = false;
     try {
-        matches = core::PasswordMatches(*typed, field, crypto != nullptr ? *crypto : none);
+        matches = core::PasswordMatches(*typed, field, app.Crypto());
     } catch (const base::Failure&) {
         matches = false;
     }
@@ -86,7 +75,7 @@ bool IsNumberedRow(const ui::Grid& sheet, int row) {
 
 void CopyNumber(ui::Grid& sheet, int row, int col, const std::string& field) {
     const double value = base::LenientNumber(field);
-    if (value != 0) sheet.SetText(row, col, base::NumberText(value));
+    if (value != 0) sheet.SetText(row, col, base::ShortNumber(value));
 }
 
 enum class Outcome { Read, Refused };
@@ -132,7 +121,7 @@ ImportResult ReadRows(FeeApp& app) {
         const double amount = base::LenientNumber(f[kAmountField]);
         if ((adjust == kInsuranceItem1 || adjust == kInsuranceItem2) && amount != 0) {
             // The quantity of an insurance item is a rate: its amount is its price, once.
-            sheet.SetText(r, UnitPriceColumn, base::NumberText(amount));
+            sheet.SetText(r, UnitPriceColumn, base::ShortNumber(amount));
             sheet.SetText(r, ContractQuantityColumn, "1");
         }
         sheet.SetCellAlignment({r, ItemNameColumn}, ui::AlignLeftCenter);

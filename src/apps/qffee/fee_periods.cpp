@@ -94,7 +94,7 @@ void munscbq(FeeApp& app) {
                 quantity = Finite(quantity + base::LenientNumber(sheet.Text(r, q)));
                 amount = Finite(amount + base::LenientNumber(sheet.Text(r, q + 1)));
             }
-            sheet.SetText(r, left - 2, quantity == 0 ? std::string() : base::NumberText(base::RoundHalfUp(quantity, 2, 0.5)));
+            sheet.SetText(r, left - 2, quantity == 0 ? std::string() : base::ShortNumber(base::RoundHalfUp(quantity, 2, 0.5)));
             sheet.SetText(r, left - 1, AmountFormat(amount, app.State().AmountDecimals));
         }
         MarkFeeSheetChanged(app);

@@ -34,7 +34,7 @@ void CompleteReadSheet(FeeApp& app) {
     for (int r = kHeadingRows; r <= last; ++r) {
         const double product = Finite(base::LenientNumber(sheet.Text(r, UnitPriceColumn)) *
                                       base::LenientNumber(sheet.Text(r, ContractQuantityColumn)));
-        sheet.SetText(r, ContractAmountColumn, product == 0 ? std::string() : base::NumberText(base::RoundHalfUp(product, 2, 0.5)));
+        sheet.SetText(r, ContractAmountColumn, product == 0 ? std::string() : base::ShortNumber(base::RoundHalfUp(product, 2, 0.5)));
         sheet.SetRowHeight(r, state.FeeRowHeight);
     }
     // 2.
@@ -42,7 +42,7 @@ void CompleteReadSheet(FeeApp& app) {
     // 3. The grand total of the contract amounts over every item row, detail rows too.
     double sum = 0;
     for (int r = kHeadingRows; r < last; ++r) sum = Finite(sum + base::LenientNumber(sheet.Text(r, ContractAmountColumn)));
-    if (sum > 0 && last >= kHeadingRows) sheet.SetText(last, ContractAmountColumn, base::NumberText(base::RoundHalfUp(sum, 2, 0.5)));
+    if (sum > 0 && last >= kHeadingRows) sheet.SetText(last, ContractAmountColumn, base::ShortNumber(base::RoundHalfUp(sum, 2, 0.5)));
     // 4-5. The period titles and the totals' heads.
     const std::string names = base::text::Trim(state.PeriodNames);
     const std::optional<SplitFields> titles = names.empty() ? std::nullopt : std::optional(SplitPeriodNames(names));

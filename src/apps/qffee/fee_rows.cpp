@@ -147,7 +147,7 @@ void menuxmdj(FeeApp& app) {
                 price = base::LenientNumber(sheet.Text(r, UnitPriceColumn));
             } else {
                 sheet.SetText(r, ItemUnitColumn, unit);
-                sheet.SetText(r, UnitPriceColumn, base::NumberText(price));
+                sheet.SetText(r, UnitPriceColumn, base::ShortNumber(price));
             }
         }
         MarkFeeSheetChanged(app);
@@ -173,7 +173,7 @@ void menuxmhzj(FeeApp& app) {
                     if (!std::isfinite(sum)) throw base::Failure("overflow in the fee sheet");
                     // A run right under the headings has no head row: heading row 1 keeps its titles.
                     if (head < kHeadingRows) continue;
-                    sheet.SetText(head, q, sum == 0 ? std::string() : base::NumberText(sum));
+                    sheet.SetText(head, q, sum == 0 ? std::string() : base::ShortNumber(sum));
                 }
             }
         }

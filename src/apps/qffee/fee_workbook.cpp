@@ -141,8 +141,7 @@ void ExportFeeReport(FeeApp& app, const frmdywj& report) {
     try {
         ui::Workbook book;
         BuildFeeWorkbook(app, report, book);
-        if (app.Workbooks() == nullptr) throw base::Failure("no workbook saver is set");
-        const std::filesystem::path file = app.Workbooks()->SaveNew(book, FileStem(app));
+        const std::filesystem::path file = app.Workbooks().SaveNew(book, FileStem(app));
         if (app.Ui().OpenDocument(file)) return;
         // Written, but nothing opened it: the user finds the work done where the message says.
         message = std::string(kWorkbookWritten) + base::NativePath(file) + "\n\n" + std::string(kNoProgramToOpen);

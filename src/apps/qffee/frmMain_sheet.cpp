@@ -137,7 +137,7 @@ void frmMain::GetSelection1(int& row1, int& col1, int& row2, int& col2) {
         double sum = 0;
         for (int r = row1; r <= row2; ++r)
             for (int c = col1; c <= col2; ++c) sum += base::LenientNumber(sheet.Text(r, c));
-        sbStatusBar.Panel(3).SetText("求和=" + base::NumberText(sum));
+        sbStatusBar.Panel(3).SetText("求和=" + base::ShortNumber(sum));
     });
 }
 

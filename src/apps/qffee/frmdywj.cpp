@@ -26,7 +26,7 @@ constexpr int kDataTab = 4;
 
 }  // namespace
 
-std::string MarginText(double twips) { return base::NumberText(std::floor(twips / 5.67 + 0.001) / 100); }
+std::string MarginText(double twips) { return base::ShortNumber(std::floor(twips / 5.67 + 0.001) / 100); }
 
 double MarginTwips(std::string_view text) { return base::LenientNumber(text) * 567; }
 
@@ -188,7 +188,7 @@ void frmdywj::Form_Load() {
         Combo1.SetText(app_.State().PrintSettings.fontName);
         Combo2.Clear();
         for (const char* size : kSizes) Combo2.AddItem(size);
-        Combo2.SetText(base::NumberText(app_.State().PrintSettings.fontSize));
+        Combo2.SetText(base::ShortNumber(app_.State().PrintSettings.fontSize));
         // 5.
         Check1.SetValue(state.FeePageNumbersFlag == 1 ? ui::CheckBox::Checked : ui::CheckBox::Unchecked);
         Check2.SetValue(ui::CheckBox::Unchecked);

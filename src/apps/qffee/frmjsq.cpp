@@ -30,8 +30,8 @@ double DecimalsFactor(std::string_view choice) {
 }
 
 std::string RoundedResultText(double v, double factor) {
-    if (factor == 0) return base::NumberText(v);
-    return base::NumberText(std::floor(v * factor + 0.5) / factor);
+    if (factor == 0) return base::ShortNumber(v);
+    return base::ShortNumber(std::floor(v * factor + 0.5) / factor);
 }
 
 frmjsq::frmjsq(FeeApp& app) : ui::Form("frmjsq"), app_(app) {
@@ -87,7 +87,7 @@ void frmjsq::Form_Load() {
         for (const char* choice : kChoices) Combo1.AddItem(choice);
         Combo1.SetText("2位");
         const double value = base::LenientNumber(sheet.Text(row, col));
-        if (value != 0) Text1.SetText(base::NumberText(value));
+        if (value != 0) Text1.SetText(base::ShortNumber(value));
     });
 }
 
@@ -123,7 +123,7 @@ void frmjsq::Command1_Click() {
         // A body cell, not 序号; a rejected expression writes nothing rather than 0.
         if (!base::text::Trim(Text1.Text()).empty() && valueShown_ && row <= sheet.Rows() - 1 &&
             col <= sheet.Cols() - 1 && col >= 1 && row >= kHeadingRows)
-            sheet.SetText(row, col, base::GeneralNumberText(base::LenientNumber(Text2.Text())));
+            sheet.SetText(row, col, base::ZeroPointNumber(base::LenientNumber(Text2.Text())));
         subbjbgsj(app_);
         app_.State().FeeSheetModified = 1;
         UnloadForm();

@@ -133,7 +133,7 @@ void frmdlfwf::Text1_Change() {
                     charged += (BandUpper[at] - BandLower[at]) * rates[at] / 100;
                 } else if (BandLower[at] <= amount && amount <= BandUpper[at]) {
                     charged += (amount - BandLower[at]) * rates[at] / 100;
-                    fee = base::NumberText(charged);
+                    fee = base::ShortNumber(charged);
                     break;
                 }
             }

@@ -224,7 +224,7 @@ void frmfyjs::VSFlexGrid3_DblClick() {
         if (!preliminary && !finalSurvey) return;
         const int item = PickColumn();
         VSFlexGrid5.SetTextMatrix(preliminary ? PreliminaryPrice : FinalPrice, item,
-                                  base::GeneralNumberText(LenientNumber(VSFlexGrid3.TextMatrix(row, col))));
+                                  base::ZeroPointNumber(LenientNumber(VSFlexGrid3.TextMatrix(row, col))));
         Label1.SetCaption(preliminary ? "选定初测" : "选定定测");
         SubJSJG();
     });
@@ -234,7 +234,7 @@ void frmfyjs::VSFlexGrid4_DblClick() {
     ui::trapSilently(app_.Ui(), [&] {
         const int row = VSFlexGrid4.Row();
         const int item = PickColumn();
-        VSFlexGrid5.SetTextMatrix(Factor1, item, base::GeneralNumberText(LenientNumber(VSFlexGrid4.TextMatrix(row, 1))));
+        VSFlexGrid5.SetTextMatrix(Factor1, item, base::ZeroPointNumber(LenientNumber(VSFlexGrid4.TextMatrix(row, 1))));
         Label1.SetCaption("选定附加系数");
         SubJSJG();
     });
@@ -271,10 +271,10 @@ void frmfyjs::SubJSJG() {
         }
         const double k = factorSum - factorCount + 1;
         const double fee = ((value(LineLength) * basePrice) * k) * (1 + value(OtherCosts) / 100) * (1 + value(Floating) / 100);
-        VSFlexGrid5.SetTextMatrix(SurveyFee, c, base::GeneralNumberText(base::RoundHalfUp(fee, 3, 0.50001)));
+        VSFlexGrid5.SetTextMatrix(SurveyFee, c, base::ZeroPointNumber(base::RoundHalfUp(fee, 3, 0.50001)));
         double sum = 0;
         for (int item = 1; item <= kItems; ++item) sum += LenientNumber(VSFlexGrid5.TextMatrix(SurveyFee, item));
-        Label1.SetCaption("勘察设计费＝" + base::NumberText(sum) + "（万元）");
+        Label1.SetCaption("勘察设计费＝" + base::ShortNumber(sum) + "（万元）");
     });
 }
 
@@ -300,7 +300,7 @@ void frmfyjs::Command1_Click() {
                 block.lines.emplace_back();
                 listed += fee;
             }
-            block.lines.push_back("[项目合计]  ＝" + base::NumberText(listed));
+            block.lines.push_back("[项目合计]  ＝" + base::ShortNumber(listed));
             AppendResultBlock(app_.Main(), block);
         }
         UnloadForm();

@@ -207,7 +207,7 @@ void frmjlf::SUBjsjs() {
             fee = InterpolateBaseFee(BasisPoints, BaseFeePoints, basis, tried);
         }
         if (!fee) return;
-        VSFlexGrid1.SetTextMatrix(BaseFee, 1, base::GeneralNumberText(base::RoundHalfUp(*fee, 4, 0.5)));
+        VSFlexGrid1.SetTextMatrix(BaseFee, 1, base::ZeroPointNumber(base::RoundHalfUp(*fee, 4, 0.5)));
     });
 }
 
@@ -225,11 +225,11 @@ void frmjlf::Subjsfsjf() {
                                LenientNumber(VSFlexGrid1.TextMatrix(ProfessionFactor, col)) *
                                LenientNumber(VSFlexGrid1.TextMatrix(ComplexityFactor, col)) *
                                LenientNumber(VSFlexGrid1.TextMatrix(AdditionalFactor, col));
-            VSFlexGrid1.SetTextMatrix(BasicFee, col, fee == 0 ? std::string() : base::GeneralNumberText(base::RoundHalfUp(fee, 3, 0.5001)));
+            VSFlexGrid1.SetTextMatrix(BasicFee, col, fee == 0 ? std::string() : base::ZeroPointNumber(base::RoundHalfUp(fee, 3, 0.5001)));
             sum += fee;
         }
         const double total = (1 + LenientNumber(Text10.Text()) / 100) * (sum + LenientNumber(Text9.Text()));
-        Text7.SetText(base::NumberText(base::RoundHalfUp(total, 3, 0.5001)));
+        Text7.SetText(base::ShortNumber(base::RoundHalfUp(total, 3, 0.5001)));
     });
 }
 

@@ -118,10 +118,10 @@ void frmjsqlx::SubLxjs() {
                 continue;
             }
             const double interest = LoanInterest(amount, years, rate);
-            VSFlexGrid1.SetTextMatrix(row, Interest, base::GeneralNumberText(base::RoundHalfUp(interest, 4, kInterestRounding)));
+            VSFlexGrid1.SetTextMatrix(row, Interest, base::ZeroPointNumber(base::RoundHalfUp(interest, 4, kInterestRounding)));
             total += interest;
         }
-        Text2.SetText(base::NumberText(base::RoundHalfUp(total, 4, kInterestRounding)));
+        Text2.SetText(base::ShortNumber(base::RoundHalfUp(total, 4, kInterestRounding)));
     });
 }
 

@@ -173,8 +173,8 @@ void frmsjfjs::Text3_Change() {
         } else {
             fee = InterpolateBaseFee(BasisPoints, BaseFeePoints, x, tried);
         }
-        if (fee) Text8.SetText(base::NumberText(base::RoundHalfUp(*fee, 4, 0.5)));
-        VSFlexGrid1.SetTextMatrix(ItemCost, TargetColumn, base::GeneralNumberText(x));
+        if (fee) Text8.SetText(base::ShortNumber(base::RoundHalfUp(*fee, 4, 0.5)));
+        VSFlexGrid1.SetTextMatrix(ItemCost, TargetColumn, base::ZeroPointNumber(x));
     });
     // The split follows at once, so that the block never reports a new basis with the old fee.
     if (computed) Subjsfsjf();
@@ -235,11 +235,11 @@ void frmsjfjs::Subjsfsjf() {
                                LenientNumber(VSFlexGrid1.TextMatrix(ProfessionFactor, col)) *
                                LenientNumber(VSFlexGrid1.TextMatrix(ComplexityFactor, col)) *
                                LenientNumber(VSFlexGrid1.TextMatrix(AdditionalFactor, col));
-            VSFlexGrid1.SetTextMatrix(BasicFee, col, fee == 0 ? std::string() : base::GeneralNumberText(base::RoundHalfUp(fee, 3, 0.5001)));
+            VSFlexGrid1.SetTextMatrix(BasicFee, col, fee == 0 ? std::string() : base::ZeroPointNumber(base::RoundHalfUp(fee, 3, 0.5001)));
             sum += fee;
         }
         const double designFee = (1 + LenientNumber(Text10.Text()) / 100) * (sum + LenientNumber(Text9.Text()));
-        Text7.SetText(base::NumberText(base::RoundHalfUp(designFee, 3, 0.5001)));
+        Text7.SetText(base::ShortNumber(base::RoundHalfUp(designFee, 3, 0.5001)));
     });
 }
 

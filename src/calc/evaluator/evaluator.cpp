@@ -9,6 +9,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "base/utf8.h"
 
 namespace calc {
 
@@ -152,13 +153,7 @@ bool StartsNumber(std::string_view text) { return !text.empty() && (IsDigit(text
 
 // Bytes of the first character of a UTF-8 text: a dropped character is a whole character.
 std::size_t FirstCharLength(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t n = 1;
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
-    return n < text.size() ? n : text.size();
+    return text.empty() ? 0 : base::utf8::CharLengthAt(text, 0);
 }
 
 // The deepest nesting of "(" anywhere in the text; a ")" never takes the count below 0, so any
@@ -178,7 +173,7 @@ std::ptrdiff_t DeepestBracket(std::string_view text) {
 
 std::string OutcomeText(std::int32_t error, double value) {
     switch (error) {
-        case Evaluator::NoError: return base::PlainNumber(value);
+        case Evaluator::NoError: return base::ShortNumber(value);
         case Evaluator::SeparatorError: return "错误的分隔符";
         case Evaluator::ExpressionError: return "错误的表达式";
         case Evaluator::SymbolError: return "错误的符号";

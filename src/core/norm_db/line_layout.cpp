@@ -34,7 +34,7 @@ std::string WriteField(const LayoutField& field, const FieldValue& value) {
     case FieldForm::Code:
         return std::to_string(value.code);
     case FieldForm::Number:
-        return base::NumberText(value.number);
+        return base::ShortNumber(value.number);
     case FieldForm::Text:
         return base::text::Trim(value.text);
     }

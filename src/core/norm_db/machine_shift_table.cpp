@@ -25,7 +25,7 @@ void AppendResources(std::string& text, const std::vector<ShiftResource>& resour
         text += ',';
         text += std::to_string(resource.code);
         text += ',';
-        text += base::NumberText(resource.quantity);
+        text += base::ShortNumber(resource.quantity);
     }
 }
 
@@ -71,7 +71,7 @@ MachineShift ParseMachineShiftLine(std::string_view line, SplitBuffers& buffers)
 }
 
 std::string ShiftCompositionText(const ShiftComposition& composition) {
-    std::string text = base::NumberText(composition.fixedCost);
+    std::string text = base::ShortNumber(composition.fixedCost);
     AppendResources(text, composition.resources);
     return text;
 }

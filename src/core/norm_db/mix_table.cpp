@@ -68,7 +68,7 @@ std::string MixLineText(const Mix& mix) {
     for (const MixMaterial& material : mix.materials) {
         line += std::to_string(material.code);
         line += ',';
-        line += base::NumberText(material.quantity);
+        line += base::ShortNumber(material.quantity);
         line += ',';
     }
     line += "-1";

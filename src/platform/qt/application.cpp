@@ -143,17 +143,6 @@ QtApplication::~QtApplication() {
 
 int QtApplication::Run() { return QApplication::exec(); }
 
-void QtApplication::ScheduleMainScreenshot(ui::Form& main, std::function<void()> quit) {
-    const char* shot = std::getenv("QF_SCREENSHOT");
-    if (shot == nullptr) return;
-    const std::filesystem::path file = shot;
-    const bool quitAfter = std::getenv("QF_SCREENSHOT_QUIT") != nullptr;
-    QTimer::singleShot(2000, [this, &main, file, quitAfter, quit = std::move(quit)] {
-        SaveScreenshot(main, file);
-        if (quitAfter && quit) quit();
-    });
-}
-
 bool QtApplication::SaveScreenshot(const ui::Form& form, const std::filesystem::path& file) {
     FormWindow* window = ui_->FindWindow(form);
     if (window == nullptr) return false;

@@ -30,9 +30,6 @@ public:
     // Writes a picture of the form's window (as shown) to a PNG file; false when the form has no
     // window or the file could not be written.
     bool SaveScreenshot(const ui::Form& form, const std::filesystem::path& file);
-    // QF_SCREENSHOT=file.png: a picture of the program's main window two seconds after it is
-    // shown, for looking at the screen without one; with QF_SCREENSHOT_QUIT set, quit() follows.
-    void ScheduleMainScreenshot(ui::Form& main, std::function<void()> quit);
 
 private:
     class Router;

@@ -1,5 +1,5 @@
 // tests/apps/qffee/fee_app_fixture.h — a fee program on a temporary program folder with in-memory
-// settings and a scripted user, its main window loaded as the program starts it, and typing into
+// settings, a scripted user and the program's own password cryptography and workbook saver, its main window loaded as the program starts it, and typing into
 // the sheet as the user does (the editor opened on the cell, the text entered, Enter).
 #pragma once
 
@@ -14,6 +14,8 @@
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "platform/crypto/password_crypto.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -26,7 +28,9 @@ protected:
     qftest::TempFolder folder;
     qftest::MemorySettingsStore settings;
     qftest::ScriptedUi ui;
-    qffee::FeeApp app{base::ProgramFolder(folder.Path()), settings, ui};
+    crypto::OpenSslPasswordCrypto crypto;
+    xlsx::XlsxWorkbookSaver workbooks;
+    qffee::FeeApp app{base::ProgramFolder(folder.Path()), settings, ui, crypto, workbooks};
     qffee::frmMain& main = app.Main();
     ui::Grid& sheet = app.Sheet();
     qffee::FeeModuleState& state = app.State();

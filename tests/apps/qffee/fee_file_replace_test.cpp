@@ -120,7 +120,7 @@ TEST_F(FeeFileReplace, AnotherWindowsSaveIsReplacedOnlyAfterAQuestion) {
 
         qftest::MemorySettingsStore otherSettings;
         qftest::ScriptedUi otherUi;
-        qffee::FeeApp other{base::ProgramFolder(folder.Path()), otherSettings, otherUi};
+        qffee::FeeApp other{base::ProgramFolder(folder.Path()), otherSettings, otherUi, crypto, workbooks};
         other.Main().LoadForm();
         Open(other.Main(), otherUi, file);
         ASSERT_EQ(other.State().FeeFilePath, PathText(file));

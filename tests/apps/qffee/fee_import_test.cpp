@@ -50,10 +50,6 @@ std::vector<std::string> BillRows() {
 
 class FeeImport : public qffee_test::FeeAppFixture {
 protected:
-    crypto::OpenSslPasswordCrypto crypto;
-
-    FeeImport() { app.SetCrypto(&crypto); }
-
     fs::path Bill(const std::string& name, const std::string& passwordField) {
         std::vector<std::string> lines{"设置密码|" + passwordField + "|新版本"};
         for (std::string& row : BillRows()) lines.push_back(std::move(row));

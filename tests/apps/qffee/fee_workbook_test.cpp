@@ -30,13 +30,11 @@ double FileWidth(double width) {
 class FeeWorkbook : public qffee_test::FeeAppFixture {
 protected:
     qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
 
     // The saver writes under the user's temporary folder: this test's own, and the next test's
     // folders where they were before.
     FeeWorkbook() : previous_(std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "") {
         setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
         ui.SetNow(ui::DateTime{2026, 3, 7, 9, 5, 0});
     }
 
@@ -150,7 +148,10 @@ TEST_F(FeeWorkbook, TextsStayTextsAndNumbersBecomeNumbers) {
 }
 
 TEST_F(FeeWorkbook, AFailedExportSaysSo) {
-    app.SetWorkbookSaver(nullptr);
+    // The user's temporary folder is a file: the saver cannot make its folder there.
+    const std::filesystem::path notAFolder = tmp / "not-a-folder";
+    base::WriteTextLines(notAFolder, {"x"});
+    setenv("TMPDIR", notAFolder.c_str(), 1);
     ui.ExpectExactMessage("在导出到excel时出错，请再试试。");
     ui.OnModal("frmdywj", [&](ui::Form& form) {
         static_cast<frmdywj&>(form).Command4.UserClicked();

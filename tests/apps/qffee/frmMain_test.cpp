@@ -52,7 +52,7 @@ TEST_F(FeeMainWindow, RestoresItsPlaceAndFiveRecentEntriesSlotOneFirst) {
     store.SaveSetting("qffee", "Settings", "MainWidth", "9000");
     store.SaveSetting("qffee", "Settings", "MainHeight", "7000");
     for (int i = 1; i <= 5; ++i) store.SaveSetting("qffee", "FileName", "filenamestr" + std::to_string(i), "/费用/" + std::to_string(i) + ".qfe");
-    qffee::FeeApp other(base::ProgramFolder(folder.Path()), store, otherUi);
+    qffee::FeeApp other(base::ProgramFolder(folder.Path()), store, otherUi, crypto, workbooks);
     other.Main().LoadForm();
     EXPECT_EQ(other.Main().Left(), 120);
     EXPECT_EQ(other.Main().Top(), 240);
@@ -70,7 +70,7 @@ TEST_F(FeeMainWindow, BlankSlotsShowNoEntry) {
     qftest::MemorySettingsStore store;
     store.SaveSetting("qffee", "FileName", "filenamestr3", "/三.qfe");
     store.SaveSetting("qffee", "FileName", "filenamestr4", "   ");
-    qffee::FeeApp other(base::ProgramFolder(folder.Path()), store, otherUi);
+    qffee::FeeApp other(base::ProgramFolder(folder.Path()), store, otherUi, crypto, workbooks);
     other.Main().LoadForm();
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(other.Main().mnuFileMRU(i).Visible(), i == 3) << i;
     EXPECT_EQ(other.Main().mnuFileMRU(3).Caption(), "/三.qfe");
@@ -250,7 +250,7 @@ TEST_F(FeeMainWindow, RecentEntryOpensItsFile) {
     const fs::path path = SavedFile("近.qfe");
     settings.SaveSetting("qffee", "FileName", "filenamestr5", PathText(path));
     qftest::ScriptedUi otherUi;
-    qffee::FeeApp other(base::ProgramFolder(folder.Path()), settings, otherUi);
+    qffee::FeeApp other(base::ProgramFolder(folder.Path()), settings, otherUi, crypto, workbooks);
     other.Main().LoadForm();
     other.Main().mnuFileMRU(5).UserClicked();
     EXPECT_EQ(other.Sheet().Text(3, 4), "近");

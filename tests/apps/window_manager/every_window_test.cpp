@@ -46,6 +46,7 @@
 #include "fees/frmfxqf.h"
 #include "norms/frmdetz.h"
 #include "platform/crypto/password_crypto.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "platform/jet/mdb_jet_engine.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tab_header.h"
@@ -553,12 +554,14 @@ protected:
     qftest::TempFolder folder;
     qftest::MemorySettingsStore settings;
     qtui::QtUiServices& qt = qftest::Desktop().Ui();
+    crypto::OpenSslPasswordCrypto crypto;
+    xlsx::XlsxWorkbookSaver workbooks;
     std::unique_ptr<qffee::FeeApp> app;
 
     void SetUp() override {
         if (!UnderAWindowManager()) GTEST_SKIP() << "needs a window manager: run through run_under_openbox.sh";
         fs::create_directories(folder / "项目文件夹");
-        app = std::make_unique<qffee::FeeApp>(base::ProgramFolder(folder.Path()), settings, qt);
+        app = std::make_unique<qffee::FeeApp>(base::ProgramFolder(folder.Path()), settings, qt, crypto, workbooks);
         qt.SetMainForm(&app->Main());
         // As the program starts: its load restores the stored place and maximises the window.
         qt.Show(app->Main());

@@ -102,7 +102,7 @@ TEST_F(PreviewOnScreen, Table03OfTheSampleBudgetSheetBySheetAndZoomed) {
             EXPECT_EQ(second.Text(6, 2), w->VSFlexGrid1.TextMatrix(33, 1));
             // The sheet's last row is grid row 64, its amount in whole yuan.
             const std::string amount = w->VSFlexGrid1.TextMatrix(64, 17);
-            EXPECT_EQ(second.Text(37, 18), base::NumberText(base::RoundHalfUp(base::LenientNumber(amount), 0))) << amount;
+            EXPECT_EQ(second.Text(37, 18), base::ShortNumber(base::RoundHalfUp(base::LenientNumber(amount), 0))) << amount;
             SaveScreenshot("preview_table03_sheet2.png", shown);
 
             p->cdbgbl150.Click.Fire();  // the context menu's "比例 150%"

@@ -88,7 +88,7 @@ TEST_F(UnitPricesOnScreen, APriceTypedInTheWindowIsUsedByTheNextCalculation) {
         const int row = grid.FindRow("242", 1, prices::PriceCode);
         ASSERT_GT(row, 0);
         grid.Select(row, prices::PriceBudget);
-        grid.UserStartEdit(base::NumberText(oldPrice + 100));
+        grid.UserStartEdit(base::ShortNumber(oldPrice + 100));
         grid.UserCommitEdit();
         QCoreApplication::processEvents();
         SaveScreenshot("unit_prices_materials.png", shown);

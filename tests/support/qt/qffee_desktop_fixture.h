@@ -11,10 +11,12 @@
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
+#include "platform/crypto/password_crypto.h"
 #include "platform/qt/application.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
@@ -32,7 +34,9 @@ protected:
     TempFolder folder;
     MemorySettingsStore settings;
     qtui::QtUiServices& qt = Desktop().Ui();
-    qffee::FeeApp app{MakeFolder(folder), settings, qt};
+    crypto::OpenSslPasswordCrypto crypto;
+    xlsx::XlsxWorkbookSaver workbooks;
+    qffee::FeeApp app{MakeFolder(folder), settings, qt, crypto, workbooks};
     qffee::frmMain& main = app.Main();
     ui::Grid& sheet = app.Sheet();
     qffee::FeeModuleState& state = app.State();

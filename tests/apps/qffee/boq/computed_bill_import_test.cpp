@@ -18,6 +18,8 @@
 #include "base/text.h"
 #include "calc/project_calculation.h"
 #include "core/norm_tables_load.h"
+#include "platform/crypto/password_crypto.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "support/app_fixture.h"
 #include "ui/menu.h"
 
@@ -50,7 +52,7 @@ protected:
             if (base::LenientNumber(sheet.Text(r, core::NormNo)) > 1000000) continue;
             auto number = [&](int col) {
                 const double value = base::LenientNumber(sheet.Text(r, col));
-                return value == 0 ? std::string() : base::NumberText(value);
+                return value == 0 ? std::string() : base::ShortNumber(value);
             };
             items.push_back({sheet.Text(r, core::Level1No), sheet.Text(r, core::Level2No), sheet.Text(r, core::RowName),
                              sheet.Text(r, core::RowUnit), number(core::UnitPrice), number(core::Quantity)});
@@ -68,7 +70,9 @@ TEST_F(ComputedBillImport, ChaptersAndPricesArriveAsComputed) {
 
     qftest::ScriptedUi feeUi;
     qftest::MemorySettingsStore feeSettings;
-    qffee::FeeApp fee(base::ProgramFolder(folder.Path()), feeSettings, feeUi);
+    crypto::OpenSslPasswordCrypto feeCrypto;
+    xlsx::XlsxWorkbookSaver feeWorkbooks;
+    qffee::FeeApp fee(base::ProgramFolder(folder.Path()), feeSettings, feeUi, feeCrypto, feeWorkbooks);
     fee.Main().LoadForm();
     feeUi.QueueOpenFile(computed);
     fee.Main().mnuFileOpen.UserClicked();

@@ -50,7 +50,7 @@ TEST_F(FeeMainOnScreen, TypedQuantityShowsItsAmountAndTheFileReopensFromTheRecen
     // The close box stores the recent files; a second start lists the file and opens it.
     Window()->close();
     ASSERT_TRUE(qftest::WaitUntil([&] { return !main.Loaded(); }));
-    qffee::FeeApp second(base::ProgramFolder(folder.Path()), settings, qt);
+    qffee::FeeApp second(base::ProgramFolder(folder.Path()), settings, qt, crypto, workbooks);
     qt.SetMainForm(&second.Main());
     second.Main().LoadForm();
     second.Main().SetState(ui::WindowState::Normal);

@@ -38,12 +38,10 @@ using qftest::WhenShown;
 class FeeReportsOnScreen : public qftest::QffeeDesktopFixture {
 protected:
     qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
 
     void SetUp() override {
         previous_ = std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "";
         setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
     }
     void TearDown() override {
         QffeeDesktopFixture::TearDown();

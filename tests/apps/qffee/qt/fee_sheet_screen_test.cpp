@@ -122,8 +122,6 @@ TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
 }
 
 TEST_F(FeeSheetOnScreen, ProtectedBillOpensAfterTheMaskedPrompt) {
-    crypto::OpenSslPasswordCrypto crypto;
-    app.SetCrypto(&crypto);
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     const fs::path bill = folder / "项目文件夹" / base::PathFromUtf8("加密.gqf");
     base::WriteTextLines(bill, {"设置密码|" + core::MakePasswordVerifier("ab", crypto) + "|新版本",

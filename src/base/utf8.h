@@ -1,0 +1,48 @@
+// base/utf8.h — stepping through UTF-8 text one character at a time, with one rule for bytes that
+// start no well-formed character. No Qt.
+//
+// The rule: a character is its lead byte and as many of the continuation bytes (10xxxxxx) that the
+// lead asks for as actually follow it (C0-DF ask for one, E0-EF for two, F0-F7 for three), so a
+// character cut short is one character of the bytes it has. A byte that leads nothing (a
+// continuation byte standing alone, or F8-FF) is one character of its own. So a stray byte never
+// swallows a byte that is not a continuation byte: a "," or "|" after one is still a character of
+// its own, which is what lets the line splitters find their separators by their bytes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace base::utf8 {
+
+// How many bytes the lead byte asks for in all (1 for an ASCII byte or a byte that leads nothing).
+constexpr std::size_t WantedLength(unsigned char lead) {
+    if (lead < 0xC0) return 1;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    if (lead < 0xF8) return 4;
+    return 1;
+}
+
+constexpr bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Length in bytes of the character that starts at text[i] (i < text.size()), by the rule above.
+constexpr std::size_t CharLengthAt(std::string_view text, std::size_t i) {
+    const std::size_t wanted = WantedLength(static_cast<unsigned char>(text[i]));
+    std::size_t length = 1;
+    while (length < wanted && i + length < text.size() && IsContinuation(static_cast<unsigned char>(text[i + length])))
+        ++length;
+    return length;
+}
+
+// The code point of the character at text[i] and, in length, its length. A character that is not
+// whole (a byte that leads nothing, a character cut short) stands for the value of its first byte.
+constexpr char32_t CodePointAt(std::string_view text, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = CharLengthAt(text, i);
+    if (length == 1 || length != WantedLength(lead)) return lead;
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return code;
+}
+
+}  // namespace base::utf8
