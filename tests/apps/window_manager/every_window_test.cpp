@@ -192,6 +192,9 @@ void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings
     qtui::FormWindow* window = qt.FindWindow(main);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return window->isMaximized() && window->windowHandle()->frameMargins().top() > 0; }));
+    // On a loaded machine openbox reports the maximised frame with its border (-1, -1) for a while
+    // before it settles on the work area; a frame that never settles is still found below.
+    WaitUntil([&] { return window->frameGeometry().top() >= window->screen()->availableGeometry().top(); }, 3000);
     Settle(250);
     LookAtEveryTab(*window, findings);
     SaveScreen(picture);
