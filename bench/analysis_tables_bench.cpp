@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench_support.h"
+#include "report_window_bench.h"
 #include "base/number.h"
 #include "calc/heading_factors.h"
 #include "calc/row_fee_chain.h"
@@ -22,22 +23,10 @@
 
 namespace {
 
-struct AnalysedBill : bench::LargeBill {
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> window;
-
+struct AnalysedBill : bench::BillReportWindow {
     AnalysedBill() {
-        // The norm rows cost per 1000 units and carry the cost of their item, as the calculation
-        // leaves it (附20 passes over a norm row of cost 0).
-        for (int row = 2; row < sheet.Rows(); ++row) {
-            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
-            sheet.SetText(row, core::NormUnitSize, "1000");
-            sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
-        }
-        reports::RegisterReportWindowRoutines(registry);
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
+        bench::CostNormRows(sheet);  // 附20 passes over a norm row of cost 0
+        LoadWindow();
     }
     bool Ready(benchmark::State& bench, int rows) const {
         if (window->VSFlexGrid1.Rows() < rows) {

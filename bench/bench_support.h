@@ -145,6 +145,18 @@ inline bool WriteGeneratedHeading(ui::Grid& sheet, int r) {
     }
 }
 
+// A norm row of a generated sheet in row r: one of the codes in turn, a quantity of 1.25 to 13.25,
+// fee classes 1 to 8, unadjusted, from the budget norms.
+inline void WriteGeneratedNormRow(ui::Grid& sheet, int r, const std::vector<std::string>& codes) {
+    sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
+    sheet.SetText(r, core::RowName, "  定额");
+    sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
+    sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
+    sheet.SetText(r, core::AdjustState, "0");
+    sheet.SetText(r, core::NormLibrary, "预算");
+    sheet.SetText(r, core::NormUnitSize, "1000");
+}
+
 // The norm codes of the sample database's budget book, in file order.
 inline std::vector<std::string> SampleNormCodes(const std::filesystem::path& program) {
     std::vector<std::string> codes;
@@ -191,13 +203,7 @@ struct LargeBudget : BenchApp {
         for (int r = 1; r <= kLargeBudgetRows; ++r) {
             sheet.SetText(r, core::RowId, std::to_string(r + 50));
             if (WriteGeneratedHeading(sheet, r)) continue;
-            sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
-            sheet.SetText(r, core::RowName, "  定额");
-            sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
-            sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
-            sheet.SetText(r, core::AdjustState, "0");
-            sheet.SetText(r, core::NormLibrary, "预算");
-            sheet.SetText(r, core::NormUnitSize, "1000");
+            WriteGeneratedNormRow(sheet, r, codes);
             ++normRows;
         }
     }

@@ -45,13 +45,7 @@ struct LargeBudget : bench::BenchApp {
         for (int r = 2; r <= kRows + 1; ++r) {
             sheet.SetText(r, core::RowId, std::to_string(r + 50));
             if (bench::WriteGeneratedHeading(sheet, r)) continue;
-            sheet.SetText(r, core::NormNo, codes[r % codes.size()]);
-            sheet.SetText(r, core::RowName, "  定额");
-            sheet.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
-            sheet.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
-            sheet.SetText(r, core::AdjustState, "0");
-            sheet.SetText(r, core::NormLibrary, "预算");
-            sheet.SetText(r, core::NormUnitSize, "1000");
+            bench::WriteGeneratedNormRow(sheet, r, codes);
         }
         for (int id = 2; id <= 32; ++id) {
             const int r = kRows + id;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench_support.h"
+#include "report_window_bench.h"
 #include "base/number.h"
 #include "calc/heading_factors.h"
 #include "calc/row_fee_chain.h"
@@ -24,28 +25,11 @@
 
 namespace {
 
-struct AnalysedBill : bench::LargeBill {
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> window;
-
+struct AnalysedBill : bench::BillReportWindow {
     AnalysedBill() {
         bench::PriceEverything(app.State());
-        // The norm rows cost per 1000 units with the record of their norm, as the calculation
-        // leaves them.
-        for (int row = 2; row < sheet.Rows(); ++row) {
-            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
-            sheet.SetText(row, core::NormUnitSize, "1000");
-            sheet.SetText(row, core::Quantity, sheet.TextMatrix(row - 1, core::Quantity));
-            sheet.SetText(row, core::FeeClassText, std::to_string(row % 8 + 1));
-            sheet.SetText(row, core::AdjustState, "0");
-            sheet.SetText(row, core::NormLibrary, "预算");
-            sheet.SetText(row, core::NormDataRecord, "1002001,1,4.5,402,.35,410,2.41,999,2756,-1");
-            sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
-        }
-        reports::RegisterReportWindowRoutines(registry);
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
+        bench::CostNormRowsWithRecord(sheet);
+        LoadWindow();
         core::ModPubVar& state = app.State();
         state.prices.MachineComposition(2) = "402,520.3,3,2,265,112.5";
         state.prices.MachineComposition(10) = "410,470.2,3,2,265,63.9";

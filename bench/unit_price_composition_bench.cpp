@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench_support.h"
+#include "report_window_bench.h"
 #include "base/number.h"
 #include "calc/heading_factors.h"
 #include "calc/row_fee_chain.h"
@@ -21,22 +22,10 @@
 
 namespace {
 
-struct ComposedBill : bench::LargeBill {
-    reports::ReportTableRegistry registry;
-    std::unique_ptr<reports::frmdywj> window;
-
+struct ComposedBill : bench::BillReportWindow {
     ComposedBill() {
-        // The norm rows cost per 1000 units, as a norm of the database does, and carry the cost of
-        // their item as the calculation leaves it (a row of cost 0 is not costed again).
-        for (int row = 2; row < sheet.Rows(); ++row) {
-            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
-            sheet.SetText(row, core::NormUnitSize, "1000");
-            sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
-        }
-        reports::RegisterReportWindowRoutines(registry);
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
+        bench::CostNormRows(sheet);
+        LoadWindow();
         app.State().report.CurrentReportTable = 32;
         window->Combo15.SetText("3   纵向单价构成分析表3");
         reports::xd32bg(*window);

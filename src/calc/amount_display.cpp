@@ -68,7 +68,7 @@ void ShowComputedAmount(ui::Grid& sheet, int row, int col, double v, const std::
     } else if (v == 0) {
         sheet.SetText(row, col, "");
     } else {
-        sheet.SetText(row, col, mask ? base::FormatMask(v, *mask) : GeneralNumberText(v));
+        sheet.SetText(row, col, mask ? base::FormatMask(v, *mask) : base::ZeroPointNumber(v));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/failure.h"
+#include "base/number.h"
 #include "calc/row_costing.h"
 #include "ui/grid.h"
 
@@ -17,7 +18,7 @@ double CheckedAmount(int row, int col, double v) {
 }
 
 void WriteAmount(ui::Grid& sheet, int row, int col, double v) {
-    sheet.SetText(row, col, GeneralNumberText(CheckedAmount(row, col, v)));
+    sheet.SetText(row, col, base::ZeroPointNumber(CheckedAmount(row, col, v)));
 }
 
 }  // namespace calc

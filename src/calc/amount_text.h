@@ -9,7 +9,7 @@ class Grid;
 
 namespace calc {
 
-// The GeneralNumberText of v into the cell; a Failure when v is not finite.
+// The ZeroPointNumber of v into the cell; a Failure when v is not finite.
 void WriteAmount(ui::Grid& sheet, int row, int col, double v);
 // v itself, or the Failure WriteAmount gives when v is not finite: for an amount computed for the
 // cell but written in another form.

@@ -30,14 +30,11 @@ bool IsEstimateKind(std::int16_t kind) {
            kind == core::ProjectProposal;
 }
 
-// The statistics write numbers without the zero before the decimal point (.25).
-std::string Plain(double v) { return base::ShortNumber(v); }
-
 // Rounding to cents with the constant of section 三.
 double Cents(double x) { return RoundHalfUp(x, 2, 0.5); }
 
 // A percentage rounded to cents with the constant of section 三.
-std::string Percent(double ratio) { return Plain(RoundHalfUp(ratio * 100 * 100, 0, 0.5) / 100) + "%"; }
+std::string Percent(double ratio) { return base::ShortNumber(RoundHalfUp(ratio * 100 * 100, 0, 0.5) / 100) + "%"; }
 
 // Section 二, and for a bill that is no free table its check lines.
 void WriteItemAmounts(core::QfroadApp& app, const SheetRowFacts& facts, std::string& log) {
@@ -55,10 +52,10 @@ void WriteItemAmounts(core::QfroadApp& app, const SheetRowFacts& facts, std::str
             const std::string& level1 = sheet.Text(r, core::Level1No);
             if (estimate)
                 log += std::string(kCrLf) + "  " + level1 + "    " + sheet.Text(r, core::RowName) + "＝" +
-                       Plain(Number(sheet, r, core::EstimateAmount));
+                       base::ShortNumber(Number(sheet, r, core::EstimateAmount));
             else
                 log += std::string(kCrLf) + "  " + level1 + "  " + sheet.Text(r, core::RowName) + "＝" +
-                       Plain(Number(sheet, r, core::ConstructionCost));
+                       base::ShortNumber(Number(sheet, r, core::ConstructionCost));
         }
         if (bill) {
             const double adjust = row.adjust;
@@ -73,10 +70,10 @@ void WriteItemAmounts(core::QfroadApp& app, const SheetRowFacts& facts, std::str
     if (!bill || state.identity.SheetStyle == core::FreeTableStyle) return;
     const double listTotal = state.totals.BillListTotal;
     log += std::string(kCrLf) + "  －－－－－－－－－－－－－";
-    log += std::string(kCrLf) + "  [第100章至700章清单合计]＝" + Plain(RoundHalfUp(check, 0, 0.50001));
+    log += std::string(kCrLf) + "  [第100章至700章清单合计]＝" + base::ShortNumber(RoundHalfUp(check, 0, 0.50001));
     log += std::string(kCrLf) + "  [投标价]                ＝" +
-           Plain(RoundHalfUp(check + state.totals.BidPrice - listTotal, 0, 0.50001));
-    log += std::string(kCrLf) + "  [工作表与报表相差]      ＝" + Plain(RoundHalfUp(listTotal - check, 0, 0.50001));
+           base::ShortNumber(RoundHalfUp(check + state.totals.BidPrice - listTotal, 0, 0.50001));
+    log += std::string(kCrLf) + "  [工作表与报表相差]      ＝" + base::ShortNumber(RoundHalfUp(listTotal - check, 0, 0.50001));
 }
 
 // The amount of the sheet's closing reserved row, the base of item 16.
@@ -125,11 +122,11 @@ void WriteCostLines(core::QfroadApp& app, const CalculationRun& run, std::string
         {"  12、建筑安装工程费        ＝", t.TotalInstallation},
     };
     log += std::string(kCrLf) + kCrLf + " 三、各种费用统计（元）：";
-    for (const Line& line : lines) log += std::string(kCrLf) + line.text + Plain(Cents(line.value));
+    for (const Line& line : lines) log += std::string(kCrLf) + line.text + base::ShortNumber(Cents(line.value));
 
     // Every fee but the tax.
     const double fees = site + otherDirect + t.TotalIndirect + t.TotalEquipment + t.TotalProfit;
-    log += std::string(kCrLf) + "  13、所有费率（不包括税金）＝" + Plain(RoundHalfUp(fees, 0, 0.5));
+    log += std::string(kCrLf) + "  13、所有费率（不包括税金）＝" + base::ShortNumber(RoundHalfUp(fees, 0, 0.5));
     if (t.TotalInstallation != 0)
         log += std::string(kCrLf) + "  14、（直接费+税金）/建安费＝" +
                Percent((t.TotalResources + t.TotalTax) / t.TotalInstallation);
@@ -147,10 +144,10 @@ void WriteChapterLines(const CalculationRun& run, std::string& log) {
         const ChapterSums& chapter = run.chapters[slot];
         const std::string title = Trim(chapter.title);
         if (title.empty()) continue;
-        log += std::string(kCrLf) + "  " + title + "＝" + Plain(RoundHalfUp(chapter.direct, 0, 0)) + "/" +
-               Plain(RoundHalfUp(chapter.installation, 0, 0)) + "/";
+        log += std::string(kCrLf) + "  " + title + "＝" + base::ShortNumber(RoundHalfUp(chapter.direct, 0, 0)) + "/" +
+               base::ShortNumber(RoundHalfUp(chapter.installation, 0, 0)) + "/";
         if (chapter.direct != 0)
-            log += Plain(RoundHalfUp(chapter.fees / chapter.direct * 10000, 0, 0.5000001) / 100) + "%";
+            log += base::ShortNumber(RoundHalfUp(chapter.fees / chapter.direct * 10000, 0, 0.5000001) / 100) + "%";
         else
             log += "0";
     }

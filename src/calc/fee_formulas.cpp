@@ -107,7 +107,7 @@ void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, i
     // An error text reads 0 like a value of 0: either leaves the cell empty, never "0" and never
     // the value of an earlier evaluation.
     const double v = base::LenientNumber(state.buffers.EvalResultText);
-    sheet.SetText(row, column, v != 0 ? GeneralNumberText(v) : std::string());
+    sheet.SetText(row, column, v != 0 ? base::ZeroPointNumber(v) : std::string());
     NoteFormulaOutcome(app, evaluator, row, formula, rejected);
 }
 

@@ -67,9 +67,9 @@ void Subsxjss(core::QfroadApp& app) {
             if (v == 0)
                 quantity = state.buffers.EvalResultText;
             else if (anyDecimals)
-                quantity = GeneralNumberText(v);
+                quantity = base::ZeroPointNumber(v);
             else
-                quantity = GeneralNumberText(std::floor(v * factor + 0.50000001) / factor);
+                quantity = base::ZeroPointNumber(std::floor(v * factor + 0.50000001) / factor);
             if (base::LenientNumber(quantity) == 0) quantity.clear();
             sheet.SetText(i, core::Quantity, quantity);
 

@@ -50,11 +50,9 @@ bool IsLibraryTag(std::string_view text) {
     return false;
 }
 
-void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, GeneralNumberText(v)); }
+void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, base::ZeroPointNumber(v)); }
 
 }  // namespace
-
-std::string GeneralNumberText(double v) { return base::ZeroPointNumber(v); }
 
 Evaluator SheetEvaluator(core::ModPubVar& state) {
     return Evaluator([&state](const std::string& text) { state.buffers.EvalResultText = text; });
@@ -245,8 +243,8 @@ void RollUpLevel1(core::QfroadApp& app, const SheetRowFacts& facts, SheetAmounts
             if (ends || j == last) break;
         }
         // The general form as SetNumber writes it (no failure for an overflow here).
-        amounts.SetText(i, core::ConstructionCost, GeneralNumberText(cost));
-        if (estimate) amounts.SetText(i, core::EstimateAmount, GeneralNumberText(amount));
+        amounts.SetText(i, core::ConstructionCost, base::ZeroPointNumber(cost));
+        if (estimate) amounts.SetText(i, core::EstimateAmount, base::ZeroPointNumber(amount));
         // The row that ended the span is the next one examined; a span that ran to the last row
         // leaves nothing to examine.
         i = facts[j].filled[0] ? j : j + 1;

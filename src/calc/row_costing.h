@@ -22,9 +22,7 @@ class Evaluator;
 class SheetAmounts;
 class SheetRowFacts;
 
-// The number text of amounts written by the calculation: 15 significant digits, a zero before the
-// decimal point (0.25, -0.25), an exponent for very large or very small values, no blank.
-std::string GeneralNumberText(double v);
+// The calculation writes its amounts as base::ZeroPointNumber (0.25, -0.25).
 
 // The evaluator of the main window's sheet formulas: its result texts go to EvalResultText.
 Evaluator SheetEvaluator(core::ModPubVar& state);

@@ -50,7 +50,7 @@ double FieldNumber(const std::vector<std::string>& f, int n) { return N(Field(f,
 
 std::string PositiveNumber(const std::vector<std::string>& f, int n) {
     const double v = FieldNumber(f, n);
-    return v > 0 ? NumberText(v) : std::string();
+    return v > 0 ? base::ShortNumber(v) : std::string();
 }
 
 // The first "C" or "M" of s (bytes: neither letter occurs inside a multi-byte character).
@@ -67,15 +67,13 @@ std::vector<std::pair<int, std::string>> PricePairs(const std::vector<std::strin
         }
         taken = true;
         const double v = FieldNumber(f, i + 1);
-        if (v != 0) out.emplace_back(code, PlainText(v));
+        if (v != 0) out.emplace_back(code, base::ZeroPointNumber(v));
     }
     return out;
 }
 
 }  // namespace
 
-std::string NumberText(double v) { return base::ShortNumber(v); }
-std::string PlainText(double v) { return base::ZeroPointNumber(v); }
 std::string TickText(bool ticked) { return ticked ? " 1" : " 0"; }
 std::string PriceText(double v) { return v < 0 ? base::ShortNumber(v) : base::SpacedNumber(v); }
 std::int16_t Code(std::string_view cell) { return base::ToInt16(std::nearbyint(N(cell))); }
@@ -147,7 +145,7 @@ std::string AdjustStateText(const Adjustment& a) {
 }
 
 std::string SubstitutionRecordText(const Adjustment& a) {
-    std::vector<std::string> f{NumberText(N(a.labour)), NumberText(N(a.material)), NumberText(N(a.machine)),
+    std::vector<std::string> f{base::ShortNumber(N(a.labour)), base::ShortNumber(N(a.material)), base::ShortNumber(N(a.machine)),
                                TickText(a.tunnel), TickText(a.layered)};
     ForListed(a.mixtures, [&](const MixtureRow& r, std::int16_t) { f.push_back(r.newPercent); });
     f.insert(f.end(), {"0", "0", "9913", a.layered ? a.layers : std::string(), TickText(a.overlong),
@@ -157,7 +155,7 @@ std::string SubstitutionRecordText(const Adjustment& a) {
     for (const ResultRow& r : a.results) {
         const std::int16_t code = Code(r.code);
         if (!InResourceRange(code) || Blank(r.replacement)) continue;
-        pairs.push_back(NumberText(code));
+        pairs.push_back(base::ShortNumber(code));
         pairs.push_back(r.replacement);
     }
     return Join(f) + "," + Join(pairs);
@@ -166,8 +164,8 @@ std::string SubstitutionRecordText(const Adjustment& a) {
 std::string CombinationRecordText(const Adjustment& a) {
     std::vector<std::string> pairs;
     ForListed(a.mixes, [&](const MixRow& r, std::int16_t code) {
-        pairs.push_back(NumberText(code));
-        pairs.push_back(NumberText(N(r.newConsumption)));
+        pairs.push_back(base::ShortNumber(code));
+        pairs.push_back(base::ShortNumber(N(r.newConsumption)));
     });
     const bool aux = HasAuxNorms(a);
     const std::string slots = Join({a.aux[0].norm, a.aux[0].factor, a.aux[1].norm, a.aux[1].factor, a.aux[2].norm,
@@ -181,7 +179,7 @@ std::string FeeSwitchesText(const Adjustment& a) {
     for (bool b : a.fees) all = all && b;
     if (all) return {};
     std::string out = "222";
-    for (bool b : a.fees) out += "┊" + NumberText(b ? 1 : 0);
+    for (bool b : a.fees) out += "┊" + base::ShortNumber(b ? 1 : 0);
     return out;
 }
 
@@ -189,7 +187,7 @@ std::string AdjustedNormDataText(const Adjustment& a) {
     std::vector<std::string> pairs;
     for (const ResultRow& r : a.results) {
         if (!InResourceRange(Code(r.code)) || !KeepsResult(r)) continue;
-        pairs.push_back(NumberText(Code(r.code)));
+        pairs.push_back(base::ShortNumber(Code(r.code)));
         pairs.push_back(r.result);
     }
     std::string out = Join(pairs);
@@ -203,10 +201,10 @@ std::string SupplementaryNormDataText(double normNo, const Adjustment& a) {
     std::vector<std::string> pairs;
     for (const ResultRow& r : a.results) {
         if (!InResourceRange(Code(r.code)) || (N(r.normQuantity) == 0 && N(r.result) == 0)) continue;
-        pairs.push_back(NumberText(Code(r.code)));
+        pairs.push_back(base::ShortNumber(Code(r.code)));
         pairs.push_back(r.result);
     }
-    return NumberText(normNo) + "," + Join(pairs) + ",-1";
+    return base::ShortNumber(normNo) + "," + Join(pairs) + ",-1";
 }
 
 std::string PriceRecordText(const Adjustment& a) {
@@ -214,7 +212,7 @@ std::string PriceRecordText(const Adjustment& a) {
     for (const PriceRow& r : a.prices) {
         const std::int16_t code = Code(r.code);
         if (code < 1 || code > kBasePriceCode - 1 || code == kNoPriceCode || N(r.price) == 0) continue;
-        pairs.push_back(NumberText(code) + "," + PriceText(N(r.price)));
+        pairs.push_back(base::ShortNumber(code) + "," + PriceText(N(r.price)));
     }
     return Join(pairs);
 }
@@ -234,7 +232,7 @@ std::string AdjustNoteText(const Adjustment& a, std::string_view state, std::str
         for (const ResultRow& r : a.results) {
             const std::int16_t code = Code(r.code);
             if (!InResourceRange(code) || Blank(r.replacement)) continue;
-            list += NumberText(code) + ":" + QuantityMask(r.normQuantity) + "→" + QuantityMask(r.replacement) + " ";
+            list += base::ShortNumber(code) + ":" + QuantityMask(r.normQuantity) + "→" + QuantityMask(r.replacement) + " ";
         }
         if (!list.empty()) note += "[" + Trim(list) + "]";
 
@@ -243,7 +241,7 @@ std::string AdjustNoteText(const Adjustment& a, std::string_view state, std::str
             if (N(r.newCode) == N(r.code)) return;
             if (mixes.empty()) mixes = ",配[";
             const char* kind = code >= 1 && code <= 99 ? "M" : code >= 100 && code <= 799 ? "C" : nullptr;
-            if (kind) mixes += std::string(kind) + NumberText(N(r.code)) + "→" + kind + NumberText(N(r.newCode)) + " ";
+            if (kind) mixes += std::string(kind) + base::ShortNumber(N(r.code)) + "→" + kind + base::ShortNumber(N(r.newCode)) + " ";
         });
         if (!mixes.empty()) note += Trim(mixes) + "]";
 
@@ -251,14 +249,14 @@ std::string AdjustNoteText(const Adjustment& a, std::string_view state, std::str
         ForListed(a.mixtures, [&](const MixtureRow& r, std::int16_t) {
             if (N(r.newPercent) == N(r.normPercent)) return;
             if (soil.empty()) soil = ",稳[";
-            soil += NumberText(N(r.code)) + ":" + NumberText(N(r.normPercent)) + "%→" + NumberText(N(r.newPercent)) +
+            soil += base::ShortNumber(N(r.code)) + ":" + base::ShortNumber(N(r.normPercent)) + "%→" + base::ShortNumber(N(r.newPercent)) +
                     "% ";
         });
         if (!soil.empty()) note += Trim(soil) + "]";
 
-        if (N(a.labour) != 0) note += ",工×" + NumberText(N(a.labour));
-        if (N(a.material) != 0) note += ",料×" + NumberText(N(a.material));
-        if (N(a.machine) != 0) note += ",机×" + NumberText(N(a.machine));
+        if (N(a.labour) != 0) note += ",工×" + base::ShortNumber(N(a.labour));
+        if (N(a.material) != 0) note += ",料×" + base::ShortNumber(N(a.material));
+        if (N(a.machine) != 0) note += ",机×" + base::ShortNumber(N(a.machine));
         const std::pair<bool, const char*> options[] = {{a.tunnel, "洞"},  {a.layered, "分"},
                                                         {a.overlong, "超"}, {a.gravel, "碎"},
                                                         {a.estimateAsBudget, "套"}, {a.centralMix, "集"}};
@@ -302,7 +300,7 @@ Restored DecodeAdjustment(const AdjustTexts& t) {
         m = 6;
         while (m <= kRecordFields && FieldNumber(s, m) != 0) ++m;
     }
-    for (int k = 6; k < m; ++k) r.mixturePercents.push_back(PlainText(FieldNumber(s, k)));
+    for (int k = 6; k < m; ++k) r.mixturePercents.push_back(base::ZeroPointNumber(FieldNumber(s, k)));
     if (FieldNumber(s, m + 2) == kOptionMarker) {
         r.marked = true;
         r.layers = PositiveNumber(s, m + 3);
@@ -321,7 +319,7 @@ Restored DecodeAdjustment(const AdjustTexts& t) {
         for (int k = pairs; k < kRecordFields; k += 2) {
             const std::int16_t code = Code(Field(s, k));
             if (code == 0) break;
-            if (code >= 1 && code <= kBasePriceCode - 1) r.replacements.emplace_back(code, PlainText(FieldNumber(s, k + 1)));
+            if (code >= 1 && code <= kBasePriceCode - 1) r.replacements.emplace_back(code, base::ZeroPointNumber(FieldNumber(s, k + 1)));
         }
     }
 
@@ -329,13 +327,13 @@ Restored DecodeAdjustment(const AdjustTexts& t) {
     for (int slot = 0; slot < 3; ++slot) {
         const double norm = FieldNumber(c, 2 * slot + 1);
         if (norm > kAuxNormFloor)
-            r.aux[static_cast<std::size_t>(slot)] = {NumberText(norm), NumberText(FieldNumber(c, 2 * slot + 2))};
+            r.aux[static_cast<std::size_t>(slot)] = {base::ShortNumber(norm), base::ShortNumber(FieldNumber(c, 2 * slot + 2))};
     }
     if (FieldNumber(c, 12) == kAuxChangeMarker)
         for (int k = 13; k < kWindowCombinationFields; k += 2) {
             const double code = FieldNumber(c, k);
             if (code == 0) break;
-            if (code >= 1 && code <= 799) r.mixConsumptions.push_back(PlainText(FieldNumber(c, k + 1)));
+            if (code >= 1 && code <= 799) r.mixConsumptions.push_back(base::ZeroPointNumber(FieldNumber(c, k + 1)));
         }
 
     r.fees = ReadFeeSwitches(t.feeSwitches);
@@ -346,7 +344,7 @@ Restored DecodeAdjustment(const AdjustTexts& t) {
     for (; k < static_cast<int>(d.size()); k += 2) {
         const std::int16_t code = Code(Field(d, k));
         if (code < 0) break;
-        r.results.emplace_back(code, PlainText(FieldNumber(d, k + 1)));
+        r.results.emplace_back(code, base::ZeroPointNumber(FieldNumber(d, k + 1)));
         if (code == kBasePriceCode) {
             basePrice = true;
             k += 2;
@@ -385,7 +383,7 @@ std::string CombinationPanelText(std::string_view combinationRecord) {
     for (int first : {1, 3, 5}) {
         const double factor = FieldNumber(f, first + 1);
         if (factor == 0) continue;
-        text += "+" + NumberText(FieldNumber(f, first)) + "×" + NumberText(factor);
+        text += "+" + base::ShortNumber(FieldNumber(f, first)) + "×" + base::ShortNumber(factor);
     }
     return text;
 }
@@ -415,10 +413,10 @@ std::string MixStrengthName(std::string_view name, const std::vector<MixRow>& mi
     const double strength = N(std::string_view(mixName).substr(letter + 1));
     if (strength == 0) return text;
     const std::size_t j = FirstStrengthLetter(text);
-    if (j == std::string::npos) return text + (mixName[letter] == 'C' ? " ~C" : " ~M") + NumberText(strength);
+    if (j == std::string::npos) return text + (mixName[letter] == 'C' ? " ~C" : " ~M") + base::ShortNumber(strength);
     const std::string tail = text.substr(j + 1);
-    const int k = base::text::Len(NumberText(N(tail)));
-    return Trim(text.substr(0, j + 1) + NumberText(strength) + base::text::Mid(tail, k + 1));
+    const int k = base::text::Len(base::ShortNumber(N(tail)));
+    return Trim(text.substr(0, j + 1) + base::ShortNumber(strength) + base::text::Mid(tail, k + 1));
 }
 
 std::string SteelGradeName(std::string_view name, bool steel1, bool steel2) {
@@ -441,7 +439,7 @@ std::string CommittedName(std::string_view name, const Adjustment& a) {
 constexpr std::string_view kFixedHead = "0,0,0, 0, 0,0,0,9913,, 0,, 0, 0, 0, 0, 0,0,19994,";
 
 AdjustTexts UnitPriceTimesQuantity(double p) {
-    const std::string price = NumberText(p);
+    const std::string price = base::ShortNumber(p);
     const std::string resource = std::to_string(kPlaceholderResource);
     AdjustTexts t;
     t.state = "2";
@@ -455,20 +453,20 @@ AdjustTexts UnitPriceTimesQuantity(double p) {
 }
 
 AdjustTexts ResourceRowRecords(int r, double basePrice) {
-    const std::string code = NumberText(r);
+    const std::string code = base::ShortNumber(r);
     const std::string resource = std::to_string(kPlaceholderResource);
     AdjustTexts t;
     t.state = "2";
     t.note = "量[" + resource + ":1.000→0.000 " + code + ":0→1.000]";
     t.substitution = std::string(kFixedHead) + resource + ",0," + code + ",1";
-    t.normData = code + ",1," + resource + ",0,999," + NumberText(std::floor(basePrice + 0.50001)) + ",-1";
+    t.normData = code + ",1," + resource + ",0,999," + base::ShortNumber(std::floor(basePrice + 0.50001)) + ",-1";
     return t;
 }
 
 // ---- Old style.
 
 std::string OldSubstitutionRecordText(const Substitution& s) {
-    std::vector<std::string> f{NumberText(N(s.labour)), NumberText(N(s.material)), NumberText(N(s.machine)),
+    std::vector<std::string> f{base::ShortNumber(N(s.labour)), base::ShortNumber(N(s.material)), base::ShortNumber(N(s.machine)),
                                TickText(s.tunnel), TickText(s.layered)};
     if (s.changed) f.insert(f.end(), s.soilPercents.begin(), s.soilPercents.end());
     return Join(f);
@@ -478,7 +476,7 @@ std::string OldPriceRecordText(const std::vector<OldPrice>& rows) {
     std::string out;
     for (const OldPrice& r : rows) {
         if (N(r.code) == kNoPriceCode || N(r.price) == 0 || N(r.price) == N(r.budget)) continue;
-        out += NumberText(N(r.code)) + "," + NumberText(N(r.price)) + ",";
+        out += base::ShortNumber(N(r.code)) + "," + base::ShortNumber(N(r.price)) + ",";
     }
     return out;
 }
@@ -491,7 +489,7 @@ OldSubstitution DecodeOldSubstitution(std::string_view record) {
     s.machine = PositiveNumber(f, 3);
     s.tunnel = FieldNumber(f, 4) > 0;
     s.layered = FieldNumber(f, 5) > 0;
-    for (int k = 6; k <= kRecordFields && FieldNumber(f, k) != 0; ++k) s.soilPercents.push_back(PlainText(FieldNumber(f, k)));
+    for (int k = 6; k <= kRecordFields && FieldNumber(f, k) != 0; ++k) s.soilPercents.push_back(base::ZeroPointNumber(FieldNumber(f, k)));
     return s;
 }
 
@@ -524,7 +522,7 @@ std::string SubstitutionCombinationNote(std::string_view combinationRecord) {
     std::string note = "组[+";
     for (int slot = 0; slot < 3; ++slot) {
         const double norm = FieldNumber(f, 2 * slot + 1);
-        if (norm > kAuxNormFloor) note += NumberText(norm) + "×" + NumberText(FieldNumber(f, 2 * slot + 2)) + " ";
+        if (norm > kAuxNormFloor) note += base::ShortNumber(norm) + "×" + base::ShortNumber(FieldNumber(f, 2 * slot + 2)) + " ";
     }
     return Trim(note) + "]";
 }
@@ -541,7 +539,7 @@ std::string MixNotePiece(const std::vector<SubstitutionMix>& mixes) {
         if (!opened) piece += ",配[";
         opened = true;
         const char* letter = from >= 1 && from <= 99 ? "M" : from >= 100 && from <= 799 ? "C" : nullptr;
-        if (letter) piece += std::string(letter) + NumberText(from) + "→" + letter + NumberText(to) + " ";
+        if (letter) piece += std::string(letter) + base::ShortNumber(from) + "→" + letter + base::ShortNumber(to) + " ";
     }
     return opened ? piece : std::string();
 }
@@ -554,7 +552,7 @@ std::string SoilNotePiece(const std::vector<SubstitutionSoil>& soils) {
         if (N(s.newPercent) == N(s.normPercent)) continue;
         if (!opened) piece += ",稳[";
         opened = true;
-        piece += NumberText(N(s.code)) + ":" + NumberText(N(s.normPercent)) + "%→" + NumberText(N(s.newPercent)) + "% ";
+        piece += base::ShortNumber(N(s.code)) + ":" + base::ShortNumber(N(s.normPercent)) + "%→" + base::ShortNumber(N(s.newPercent)) + "% ";
     }
     return piece;
 }
@@ -594,9 +592,9 @@ AdjustTexts EncodeSubstitution(const SubstitutionCommit& c) {
         note = CloseBracket(note + piece, !piece.empty());
         normData = OldNormDataText(pairs, {});
     }
-    if (N(c.labour) != 0) note += ",工×" + NumberText(N(c.labour));
-    if (N(c.material) != 0) note += ",料×" + NumberText(N(c.material));
-    if (N(c.machine) != 0) note += ",机×" + NumberText(N(c.machine));
+    if (N(c.labour) != 0) note += ",工×" + base::ShortNumber(N(c.labour));
+    if (N(c.material) != 0) note += ",料×" + base::ShortNumber(N(c.material));
+    if (N(c.machine) != 0) note += ",机×" + base::ShortNumber(N(c.machine));
     if (c.tunnel) note += ",洞";
     if (c.layered) note += ",分";
     t.price = OldPriceRecordText(c.prices);
@@ -605,7 +603,7 @@ AdjustTexts EncodeSubstitution(const SubstitutionCommit& c) {
     if (changed) t.state = combined ? "4" : "2";
     else if (combined) t.state = previous == 1 ? "1" : "4";
     if (t.state.empty()) {
-        if (Trim(c.library) == "补充") t.normData = NumberText(c.normNo) + "," + OldNormDataText(pairs, {}) + ",-1";
+        if (Trim(c.library) == "补充") t.normData = base::ShortNumber(c.normNo) + "," + OldNormDataText(pairs, {}) + ",-1";
         return t;
     }
     t.note = note;
@@ -648,9 +646,9 @@ AdjustTexts CombinationTexts(const std::array<AuxSlot, 3>& slots, const std::vec
         const double code = N(rows[i].code);
         if (code == 0) continue;
         if (code < kMixRowCode) {
-            f.push_back(NumberText(std::trunc(code)));
+            f.push_back(base::ShortNumber(std::trunc(code)));
         } else {
-            const std::string mix = NumberText(std::trunc(code - kMixRowCode));
+            const std::string mix = base::ShortNumber(std::trunc(code - kMixRowCode));
             f.push_back(mix);
             f.push_back(mix);
         }

@@ -27,9 +27,8 @@ inline constexpr double kAuxNormFloor = 1000000;  // a norm field above this nam
 inline constexpr int kBasePriceCode = 999;
 inline constexpr int kNoPriceCode = 394;
 
-// The text forms of the records.
-std::string NumberText(double v);          // .9, -.25
-std::string PlainText(double v);           // 0.9, -0.25
+// The text forms of the records. Their numbers are base::ShortNumber (.9, -.25) or
+// base::ZeroPointNumber (0.9, -0.25), as each field below says.
 std::string TickText(bool ticked);         // " 0" / " 1"
 std::string PriceText(double v);           // " 12.5", " .52", "-3"
 std::int16_t Code(std::string_view cell);  // read and rounded to a whole 16-bit number, half to even
@@ -108,21 +107,21 @@ AdjustTexts EncodeAdjustment(const Adjustment& a, double normNo, std::string_vie
 // ---- What the records carry back (the window's opening restores its controls from this).
 
 struct Restored {
-    std::string labour, material, machine;           // NumberText, empty when not above 0
+    std::string labour, material, machine;           // ShortNumber, empty when not above 0
     bool tunnel = false, layered = false;
-    std::vector<std::string> mixturePercents;       // PlainText, rows 1, 2, ...
+    std::vector<std::string> mixturePercents;       // ZeroPointNumber, rows 1, 2, ...
     bool marked = false;                            // the OptionMarker stands where expected
     bool replacementMarked = false;                 // the ReplacementMarker stands at m + 12
-    std::string layers, overlongPercent;            // NumberText, empty when not above 0
+    std::string layers, overlongPercent;            // ShortNumber, empty when not above 0
     bool overlong = false, gravel = false;
     bool steel1 = false, steel2 = false, estimateAsBudget = false, centralMix = false;
-    std::vector<std::pair<int, std::string>> replacements;  // code 1..998, PlainText
-    std::array<AuxSlot, 3> aux;                     // NumberText of both fields of a slot in use
-    std::vector<std::string> mixConsumptions;       // PlainText, for mix rows 1, 2, ... in turn
+    std::vector<std::pair<int, std::string>> replacements;  // code 1..998, ZeroPointNumber
+    std::array<AuxSlot, 3> aux;                     // ShortNumber of both fields of a slot in use
+    std::vector<std::string> mixConsumptions;       // ZeroPointNumber, for mix rows 1, 2, ... in turn
     std::optional<std::array<bool, 6>> fees;        // set when the cell data reads 222
-    std::vector<std::pair<int, std::string>> results;  // NormDataRecord pairs up to 999, PlainText
+    std::vector<std::pair<int, std::string>> results;  // NormDataRecord pairs up to 999, ZeroPointNumber
     std::vector<std::array<std::string, 3>> mixTriples;  // norm mix, new mix, norm consumption
-    std::vector<std::pair<int, std::string>> prices;   // PriceRecord pairs, value non-zero, PlainText
+    std::vector<std::pair<int, std::string>> prices;   // PriceRecord pairs, value non-zero, ZeroPointNumber
     bool operator==(const Restored&) const = default;
 };
 
@@ -179,7 +178,7 @@ struct OldPrice {
 };
 std::string OldPriceRecordText(const std::vector<OldPrice>& rows);
 struct OldSubstitution {
-    std::string labour, material, machine;  // NumberText when above 0
+    std::string labour, material, machine;  // ShortNumber when above 0
     bool tunnel = false, layered = false;
     std::vector<std::string> soilPercents;  // up to the first reading 0
     bool operator==(const OldSubstitution&) const = default;
@@ -221,7 +220,7 @@ bool IsStabilisedSoilNorm(double normNo);
 // differently from its norm quantity.
 bool SubstitutionChanges(const SubstitutionCommit& c);
 // The note's combination piece from column 22: "组[+" and each slot whose norm reads above 1000000
-// as NumberText(norm) "×" NumberText(factor) and a blank, trimmed, then "]".
+// as base::ShortNumber(norm) "×" base::ShortNumber(factor) and a blank, trimmed, then "]".
 std::string SubstitutionCombinationNote(std::string_view combinationRecord);
 // The texts of one commit: state "", "1", "2" or "4"; with state "" the note, column 21 and column 23
 // are empty, except that a "补充" row gets its NormRecord rebuilt from the quantities.

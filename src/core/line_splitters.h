@@ -2,34 +2,30 @@
 // and every multi-value cell record into fields. They work on a SplitBuffers (core/split_buffers.h):
 // the caller stores the line in the splitter's input buffer, calls the splitter, and reads the slots.
 //
-//   splitter               reads            writes            cut at          fields  clears
-//   SplitNoteLine          NoteText         NoteFields        ","  "，"          3     1..3
-//   SplitCellFormatLine    CellFormatText   CellFormatFields  ","  "，"          6     1..7
-//   SplitResourceLine      SplitText[1]     SplitFields       ","  "，"          4     1..4
-//   SplitBilingualName     SplitText[1]     SplitFields       "<"                4     1..4
-//   SplitNormLine          SplitText[1]     SplitFields       ","  "，"          7     1..7
-//   SplitNormLineByBar     SplitText[1]     SplitFields       "┊"                7     1..7
-//   SplitFields20          SplitText[1]     SplitFields       ","  "，"         20     1..20
-//   SplitFields50          SplitText[1]     SplitFields       ","  "，"         50     1..50
-//   SplitFields200         SplitText[1]     SplitFields       ","  "，"        200     1..200
-//   SplitPriceFields       SplitText[1]     SplitFields       "┊"               25     1..25
-//   SplitFileLine          SplitText[1]     SplitFields       "|", else "/"     30     1..30
-//   SplitBoqItemText       SplitText[1]     SplitFields       blank              3     1..6
-//   SplitResourceFactors   FactorText       FactorFields      ","  "，"          6     1..6
+// Each splitter's separators, the slots it empties first and its last slot are its row of the rule
+// table kFieldSplitRules in base/field_splitter.h, with the rule all the splitters share written
+// beside it (a splitter here stops once it has its last field, and the rest of the line is
+// dropped); SplitBoqItemText alone follows a rule of its own, below. What the table does not say is
+// which buffers each one uses:
 //
-// The rule they share: a field ends at a separator, fields between adjacent separators are empty,
-// nothing is trimmed, and a separator standing last stays on the end of the last field (a|b| gives
-// "a" and "b|"). A splitter stops once it has its last field; the rest of the line is dropped. Slots
-// outside the cleared range keep what they held. The input buffer is left as it was.
+//   splitter               reads            writes
+//   SplitNoteLine          NoteText         NoteFields
+//   SplitCellFormatLine    CellFormatText   CellFormatFields
+//   SplitResourceLine      SplitText[1]     SplitFields
+//   SplitBilingualName     SplitText[1]     SplitFields
+//   SplitNormLine          SplitText[1]     SplitFields
+//   SplitNormLineByBar     SplitText[1]     SplitFields
+//   SplitFields20          SplitText[1]     SplitFields
+//   SplitFields50          SplitText[1]     SplitFields
+//   SplitFields200         SplitText[1]     SplitFields
+//   SplitPriceFields       SplitText[1]     SplitFields
+//   SplitFileLine          SplitText[1]     SplitFields
+//   SplitBoqItemText       SplitText[1]     SplitFields
+//   SplitResourceFactors   FactorText       FactorFields
 //
-// SplitFileLine cuts at "|" when the line has a "|" before its last character, otherwise at "/"
-// (the oldest project files). SplitBoqItemText cuts "number name unit" at the first blank after the
-// number and at the last blank, trims the three parts, and sets nothing when the text holds no such
-// blank.
-//
-// Lines are UTF-8 text. "，" (U+FF0C) and "┊" (U+250A) are single separators, and since every byte of
-// a multi-byte character is 0x80 or above, no part of one is ever taken for "|", "/", ",", "<" or
-// a blank.
+// The input buffer is left as it was. SplitBoqItemText cuts "number name unit" at the first blank
+// after the number and at the last blank, trims the three parts, and sets nothing when the text
+// holds no such blank; it empties slots 1..6 first.
 //
 // Each splitter comes in two forms:
 //   SplitX(buffers)      the splitter alone. Input can never drive it past its arrays, so it throws

@@ -28,8 +28,6 @@ constexpr std::string_view kSheetSection = "SheetSet";
 constexpr std::string_view kInputMethodButton = "输入法";
 constexpr int kLastFixedCellLineStyle = 13;
 
-std::string Number(double v) { return base::ShortNumber(v); }
-
 ui::Colour AsColour(std::int32_t value) { return static_cast<ui::Colour>(static_cast<std::uint32_t>(value)); }
 
 // Digits with at most one decimal point and an optional exponent, after an optional sign: the
@@ -155,33 +153,33 @@ std::string CurrentSetting(const QfroadApp& app, UserSetting setting) {
     // "0", which starts the next run maximised.
     const bool placed = main.State() == ui::WindowState::Normal;
     switch (setting) {
-        case S::MainTop: return placed ? Number(main.Top()) : "0";
-        case S::MainHeight: return placed ? Number(main.Height()) : "0";
-        case S::MainLeft: return placed ? Number(main.Left()) : "0";
-        case S::MainWidth: return placed ? Number(main.Width()) : "0";
-        case S::Filesstyle1: return Number(state.identity.ProjectKind);
-        case S::Filesstyle2: return Number(state.identity.SheetStyle);
+        case S::MainTop: return placed ? base::ShortNumber(main.Top()) : "0";
+        case S::MainHeight: return placed ? base::ShortNumber(main.Height()) : "0";
+        case S::MainLeft: return placed ? base::ShortNumber(main.Left()) : "0";
+        case S::MainWidth: return placed ? base::ShortNumber(main.Width()) : "0";
+        case S::Filesstyle1: return base::ShortNumber(state.identity.ProjectKind);
+        case S::Filesstyle2: return base::ShortNumber(state.identity.SheetStyle);
         case S::Filestitle: return state.identity.ProjectFilePath;
-        case S::Filetzym: return Number(display.AdjustDialogTab);
-        case S::Filechym: return Number(display.SubstitutionDialogTab);
-        case S::Filegdls: return Number(main.VSFlexGrid1.FixedCols());
-        case S::Filegdxs: return Number(static_cast<int>(main.VSFlexGrid1.GridLinesFixed()));
+        case S::Filetzym: return base::ShortNumber(display.AdjustDialogTab);
+        case S::Filechym: return base::ShortNumber(display.SubstitutionDialogTab);
+        case S::Filegdls: return base::ShortNumber(main.VSFlexGrid1.FixedCols());
+        case S::Filegdxs: return base::ShortNumber(static_cast<int>(main.VSFlexGrid1.GridLinesFixed()));
         case S::Filesxbh: return main.Menu("asxbh").Checked() ? "True" : "False";
-        case S::Filesrf: return Number(main.Toolbar1.Button(kInputMethodButton).Value());
-        case S::Pddexs: return Number(display.NormNumberStyle);
-        case S::Pdde22: return Number(display.HideNormLookup);
-        case S::xystp: return Number(display.Level1Color);
-        case S::mystp: return Number(display.Level2Color);
-        case S::jystp: return Number(display.Level3Color);
-        case S::xmystp: return Number(display.Level4Color);
-        case S::bgystp: return Number(display.GridBackColor);
-        case S::bgdystp: return Number(display.GridBaseColor);
-        case S::bgwxystp: return Number(display.GridLineColor);
-        case S::xdqsdp: return Number(display.Level1Align);
-        case S::mdqsdp: return Number(display.Level2Align);
-        case S::jdqsdp: return Number(display.Level3Align);
-        case S::xmdqsdp: return Number(display.Level4Align);
-        case S::lflpd: return Number(display.FeeRateDisplay);
+        case S::Filesrf: return base::ShortNumber(main.Toolbar1.Button(kInputMethodButton).Value());
+        case S::Pddexs: return base::ShortNumber(display.NormNumberStyle);
+        case S::Pdde22: return base::ShortNumber(display.HideNormLookup);
+        case S::xystp: return base::ShortNumber(display.Level1Color);
+        case S::mystp: return base::ShortNumber(display.Level2Color);
+        case S::jystp: return base::ShortNumber(display.Level3Color);
+        case S::xmystp: return base::ShortNumber(display.Level4Color);
+        case S::bgystp: return base::ShortNumber(display.GridBackColor);
+        case S::bgdystp: return base::ShortNumber(display.GridBaseColor);
+        case S::bgwxystp: return base::ShortNumber(display.GridLineColor);
+        case S::xdqsdp: return base::ShortNumber(display.Level1Align);
+        case S::mdqsdp: return base::ShortNumber(display.Level2Align);
+        case S::jdqsdp: return base::ShortNumber(display.Level3Align);
+        case S::xmdqsdp: return base::ShortNumber(display.Level4Align);
+        case S::lflpd: return base::ShortNumber(display.FeeRateDisplay);
         case S::Count: break;
     }
     throw base::Failure("no such setting: " + std::to_string(static_cast<int>(setting)));

@@ -35,7 +35,6 @@ constexpr int kLastNamedClass = 14;
 
 std::string Field(const core::SplitBuffers& split, int n) { return split.SplitFields[static_cast<std::size_t>(n)]; }
 double FieldValue(const core::SplitBuffers& split, int n) { return base::LenientNumber(Field(split, n)); }
-std::string ShortText(double v) { return base::ShortNumber(v); }
 
 std::string LowerAscii(std::string text) {
     for (char& c : text)
@@ -72,7 +71,7 @@ void frmfljs::Command12_Click() {
             std::string line;
             for (int c = 1; c <= kFeeColumnCount; ++c) {
                 if (c > 1) line += ",";
-                line += ShortText(CellRate(VSFlexGrid1, r, c));
+                line += base::ShortNumber(CellRate(VSFlexGrid1, r, c));
             }
             lines.push_back(std::move(line));
         }
@@ -88,7 +87,7 @@ void frmfljs::Command12_Click() {
         std::string boxes;
         for (ui::TextBox* box : {&Text2, &Text3, &Text4, &Text7}) {
             if (!boxes.empty()) boxes += ",";
-            boxes += ShortText(base::LenientNumber(box->Text()));
+            boxes += base::ShortNumber(base::LenientNumber(box->Text()));
         }
         lines.push_back(std::move(boxes));
         base::WriteTextLinesAtomically(*chosen, lines);
@@ -148,10 +147,10 @@ void frmfljs::ReadRateFile(const std::filesystem::path& file) {
     VSFlexGrid1.SetText(13, 0, base::text::Trim(Field(split, 2)));
     VSFlexGrid1.SetText(14, 0, base::text::Trim(Field(split, 3)));
     next();
-    Text2.SetText(ShortText(FieldValue(split, 1)));
-    Text3.SetText(ShortText(FieldValue(split, 2)));
-    Text4.SetText(ShortText(FieldValue(split, 3)));
-    Text7.SetText(ShortText(FieldValue(split, 4)));
+    Text2.SetText(base::ShortNumber(FieldValue(split, 1)));
+    Text3.SetText(base::ShortNumber(FieldValue(split, 2)));
+    Text4.SetText(base::ShortNumber(FieldValue(split, 3)));
+    Text7.SetText(base::ShortNumber(FieldValue(split, 4)));
 }
 
 bool frmfljs::ReadProjectRates(const std::filesystem::path& file, bool& reading) {
@@ -186,13 +185,13 @@ bool frmfljs::ReadProjectRates(const std::filesystem::path& file, bool& reading)
         const std::string tag = base::text::Trim(Field(split, 1));
         if (propertiesNext) {
             propertiesNext = false;
-            Text2.SetText(ShortText(FieldValue(split, 5)));
-            Text3.SetText(ShortText(FieldValue(split, 6)));
-            Text4.SetText(ShortText(FieldValue(split, 7)));
+            Text2.SetText(base::ShortNumber(FieldValue(split, 5)));
+            Text3.SetText(base::ShortNumber(FieldValue(split, 6)));
+            Text4.SetText(base::ShortNumber(FieldValue(split, 7)));
             continue;
         }
         if (tag == project_format::kPropertiesMarker) {
-            Text7.SetText(ShortText(FieldValue(split, 3)));
+            Text7.SetText(base::ShortNumber(FieldValue(split, 3)));
             propertiesNext = true;
             continue;
         }

@@ -85,7 +85,7 @@ void frmfljs::Command10_Click() {
             const double v = base::RoundHalfUp(
                 CellRate(VSFlexGrid1, r, EnterpriseManagement) - kSuperiorManagementDeduction[r], 3, 0.5);
             // 0 stays written as 0 here, and a negative result keeps its sign.
-            VSFlexGrid1.SetText(r, EnterpriseManagement, calc::GeneralNumberText(v));
+            VSFlexGrid1.SetText(r, EnterpriseManagement, base::ZeroPointNumber(v));
         }
         subflbgjs();
     });

@@ -178,7 +178,7 @@ void frmqtgcfl::Command1_Click() {
             for (int r = kFirstCostItemRow; r <= kLastCostItemRow; ++r) {
                 double v = base::LenientNumber(split.SplitField(r - 3));
                 if (r == 6 || r == 7) v *= destination_.length;
-                grid.SetText(r, 1, calc::GeneralNumberText(v));
+                grid.SetText(r, 1, base::ZeroPointNumber(v));
             }
         }
         UnloadForm();

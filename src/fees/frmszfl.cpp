@@ -56,12 +56,6 @@ const char* SumName(int column) {
     }
 }
 
-// A rate the dialog computes or takes from a table: the plain form with a zero before the point.
-std::string Computed(double v) { return calc::GeneralNumberText(v); }
-
-// The trimmed short number text (.6, 12).
-std::string ShortText(double v) { return base::text::Trim(base::ShortNumber(v)); }
-
 // A box used as a label: read-only, without a border, in the form's colour.
 void MakeLabelBox(ui::TextBox& box, const char* text) {
     box.SetText(text);
@@ -269,13 +263,13 @@ void frmszfl::Combo1_Click() {
             while (auto line = table.Next()) {
                 if (!line->Is(OptionOfListIndex(position))) continue;
                 for (int k = 2; k <= 13; ++k)
-                    if (line->rates[k - 1] != 0) VSFlexGrid1.SetText(k - 1, 1, Computed(line->rates[k - 1]));
+                    if (line->rates[k - 1] != 0) VSFlexGrid1.SetText(k - 1, 1, base::ZeroPointNumber(line->rates[k - 1]));
             }
         } else {
             const auto fixed = FixedValuesOf(column);
             if (position == 1)
                 for (int r = 1; r <= kStandardClassCount; ++r)
-                    if (fixed[r - 1] != 0) VSFlexGrid1.SetText(r, 1, Computed(fixed[r - 1]));
+                    if (fixed[r - 1] != 0) VSFlexGrid1.SetText(r, 1, base::ZeroPointNumber(fixed[r - 1]));
         }
         Command3_Click();
     });
@@ -306,7 +300,7 @@ void frmszfl::Command2_Click() {
         ui::GridBatch batch(VSFlexGrid1);
         for (int r = 1; r <= kStandardClassCount; ++r) {
             const double product = c * base::LenientNumber(VSFlexGrid1.Text(r, 1));
-            VSFlexGrid1.SetText(r, 1, product == 0 ? std::string() : Computed(base::RoundHalfUp(product, 3, 0.5)));
+            VSFlexGrid1.SetText(r, 1, product == 0 ? std::string() : base::ZeroPointNumber(base::RoundHalfUp(product, 3, 0.5)));
         }
         Command3_Click();
     });
@@ -317,7 +311,7 @@ void frmszfl::Command4_Click() {
         ui::GridBatch batch(VSFlexGrid1);
         for (int r = 1; r <= kStandardClassCount; ++r) {
             const double v = base::LenientNumber(VSFlexGrid1.Text(r, 1));
-            VSFlexGrid1.SetText(r, 1, Computed(base::RoundHalfUp(v - kSuperiorManagementDeduction[r], 3, 0.5)));
+            VSFlexGrid1.SetText(r, 1, base::ZeroPointNumber(base::RoundHalfUp(v - kSuperiorManagementDeduction[r], 3, 0.5)));
         }
         Command3_Click();
     });
@@ -352,7 +346,7 @@ void frmszfl::Command7_Click() {
 
 void frmszfl::Mileage_Change() {
     ui::trapSilently(app_.Ui(), [&] {
-        Text10.SetText(ShortText(CompositeHaulDistance(base::LenientNumber(Text6.Text()),
+        Text10.SetText(base::ShortNumber(CompositeHaulDistance(base::LenientNumber(Text6.Text()),
                                                        base::LenientNumber(Text7.Text()),
                                                        base::LenientNumber(Text8.Text()),
                                                        base::LenientNumber(Text9.Text()))));
@@ -361,7 +355,7 @@ void frmszfl::Mileage_Change() {
 
 void frmszfl::Command8_Click() {
     ui::trapSilently(app_.Ui(), [&] {
-        Text5.SetText(ShortText(base::LenientNumber(Text10.Text())));
+        Text5.SetText(base::ShortNumber(base::LenientNumber(Text10.Text())));
         Frame1.SetVisible(false);
     });
 }

@@ -9,13 +9,6 @@
 
 namespace fees {
 
-namespace {
-
-// The trimmed short number text of a value (.5, 12).
-std::string ShortText(double v) { return base::text::Trim(base::ShortNumber(v)); }
-
-}  // namespace
-
 frmzfszyj::frmzfszyj(core::QfroadApp& app) : ui::Form("frmzfszyj"), app_(app) {
     SetCaption("主副食综合运距");
     MakeDialog();
@@ -68,13 +61,13 @@ void frmzfszyj::Distance_Change() {
         const double sum =
             CompositeHaulDistance(base::LenientNumber(Text6.Text()), base::LenientNumber(Text7.Text()),
                                   base::LenientNumber(Text8.Text()), base::LenientNumber(Text9.Text()));
-        Text10.SetText(ShortText(sum));
+        Text10.SetText(base::ShortNumber(sum));
     });
 }
 
 void frmzfszyj::Command1_Click() {
     ui::trapSilently(app_.Ui(), [&] {
-        if (target_ != nullptr) target_->Text8.SetText(ShortText(base::LenientNumber(Text10.Text())));
+        if (target_ != nullptr) target_->Text8.SetText(base::ShortNumber(base::LenientNumber(Text10.Text())));
         Hide();
     });
 }

@@ -186,9 +186,9 @@ void frmzjtz::Form_Load() {
         const core::ModPubVar& state = app_.State();
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) box->SetText("");
-        Text1.SetText(ShortText(state.otherCosts.PriceAdjustFactor));
-        Text2.SetText(ShortText(state.otherCosts.RateAdjustFactor));
-        Text3.SetText(ShortText(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
+        Text1.SetText(base::ShortNumber(state.otherCosts.PriceAdjustFactor));
+        Text2.SetText(base::ShortNumber(state.otherCosts.RateAdjustFactor));
+        Text3.SetText(base::ShortNumber(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
         Text5.SetText(state.totals.CalcLog);
 
         for (ui::Control* hidden : std::initializer_list<ui::Control*>{&Command4, &Command5, &Command7, &Label6})
@@ -271,7 +271,7 @@ void frmzjtz::ListSheetRows() {
         const double q = base::LenientNumber(quantityText), p = base::LenientNumber(priceText);
         if (q != 0) table.SetText(k, TableQuantity, quantityText);
         if (p != 0) table.SetText(k, TablePrice, priceText);
-        if (q * p != 0) table.SetText(k, TableAmount, ShortText(base::RoundHalfUp(q * p, 2, 0.5)));
+        if (q * p != 0) table.SetText(k, TableAmount, base::ShortNumber(base::RoundHalfUp(q * p, 2, 0.5)));
 
         // The factors: a 3322 record (labour, material, machine) or one number for all three.
         double factors[3] = {0, 0, 0};
@@ -285,14 +285,14 @@ void frmzjtz::ListSheetRows() {
             factors[0] = factors[1] = factors[2] = marker;
         }
         for (int f = 0; f < 3; ++f)
-            if (factors[f] != 0) table.SetText(k, TableLabour + f, ShortText(factors[f]));
+            if (factors[f] != 0) table.SetText(k, TableLabour + f, base::ShortNumber(factors[f]));
 
-        table.SetText(k, TableRowId, ShortText(base::LenientNumber(sheet.Text(r, core::RowId))));
+        table.SetText(k, TableRowId, base::ShortNumber(base::LenientNumber(sheet.Text(r, core::RowId))));
         const double adjust = base::LenientNumber(sheet.Text(r, core::AdjustState));
         if (adjust == 8001 || adjust == 8002) {
             const double cost = base::LenientNumber(sheet.Text(r, core::ConstructionCost));
-            if (cost != 0) table.SetText(k, TableAmount, ShortText(cost));
-            table.SetText(k, TableMark, ShortText(adjust));
+            if (cost != 0) table.SetText(k, TableAmount, base::ShortNumber(cost));
+            table.SetText(k, TableMark, base::ShortNumber(adjust));
         }
         if (Trim(sheet.Text(r, core::AdjustState)) == "DJ") table.SetText(k, TableMark, "DJ");
         table.SetCellForeColor({k, 0, k, TableColumnCount - 1}, sheet.CellForeColor(r, core::RowName));
@@ -315,13 +315,13 @@ void frmzjtz::SumChapters() {
         const double s = found == headingRowOfId_.end()
                              ? 0
                              : base::LenientNumber(sheet.Text(found->second, core::ConstructionCost));
-        if (s != 0) table.SetText(i, TableAmount, ShortText(base::RoundHalfUp(s, 2, 0.5)));
+        if (s != 0) table.SetText(i, TableAmount, base::ShortNumber(base::RoundHalfUp(s, 2, 0.5)));
         total += base::LenientNumber(table.Text(i, TableAmount));
     }
     const int last = n + 1;
     table.SetText(last, TableName, "第100章至700章合计");
     table.SetText(last, TableUnit, "元");
-    table.SetText(last, TableAmount, ShortText(base::RoundHalfUp(total, 2, 0.5)));
+    table.SetText(last, TableAmount, base::ShortNumber(base::RoundHalfUp(total, 2, 0.5)));
 }
 
 void frmzjtz::SSTab1_Click() {
@@ -345,14 +345,14 @@ void frmzjtz::Subbg1yd() {
         Text6(0).SetText(Trim(table.Text(r, TableLevel1)) + Trim(table.Text(r, TableLevel2)) +
                          Trim(table.Text(r, TableLevel3)));
         for (int k = 1; k <= 5; ++k) Text6(k).SetText(Trim(table.Text(r, TableName + k - 1)));
-        Text6(6).SetText(ShortText(base::LenientNumber(table.Text(r, TableNewPrice))));
+        Text6(6).SetText(base::ShortNumber(base::LenientNumber(table.Text(r, TableNewPrice))));
         double factors[3];
         for (int f = 0; f < 3; ++f) {
             const double v = base::LenientNumber(table.Text(r, TableLabour + f));
             factors[f] = v > 0 ? v : 1;
         }
-        Label12.SetCaption("定额乘系数：[工=" + ShortText(factors[0]) + "] [料=" + ShortText(factors[1]) + "] [机=" +
-                           ShortText(factors[2]) + "]");
+        Label12.SetCaption("定额乘系数：[工=" + base::ShortNumber(factors[0]) + "] [料=" + base::ShortNumber(factors[1]) + "] [机=" +
+                           base::ShortNumber(factors[2]) + "]");
         ztxstz.SetEnabled(IsChapterRow(r));
     });
 }
@@ -377,7 +377,7 @@ void frmzjtz::GetSelection1(int& row1, int& col1, int& row2, int& col2) {
         double sum = 0;
         for (int r = row1; r <= row2; ++r)
             for (int c = col1; c <= col2; ++c) sum += base::LenientNumber(grid.Text(r, c));
-        Label6.SetCaption("求和=" + ShortText(sum));
+        Label6.SetCaption("求和=" + base::ShortNumber(sum));
     });
 }
 

@@ -45,7 +45,7 @@ std::string FactorRecord(const ui::Grid& table, int row) {
         const double v = base::LenientNumber(text);
         any = any || v != 0;
         record += ',';
-        record += base::text::Trim(text).empty() ? std::string("0") : ShortText(v);
+        record += base::text::Trim(text).empty() ? std::string("0") : base::ShortNumber(v);
     }
     return any ? record : std::string();
 }
@@ -57,7 +57,7 @@ void frmzjtz::ShowComputedProject() {
     calc::Gcxmjs(app_);
     Text5.SetText(state.totals.CalcLog);
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-    Text4.SetText(PlainText(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
+    Text4.SetText(base::ZeroPointNumber(base::LenientNumber(sheet.Text(sheet.Rows() - 1, core::ConstructionCost))));
     state.identity.ProjectModified = 1;
 }
 
@@ -130,7 +130,7 @@ void frmzjtz::VSFlexGrid1_AfterEdit(int row, int col) {
             if (target == 0 || before == 0) return;
             const double ratio = target / before;
             if (ratio == 1) return;
-            const std::string factor = PlainText(base::RoundHalfUp(ratio, 4, 0.50001));
+            const std::string factor = base::ZeroPointNumber(base::RoundHalfUp(ratio, 4, 0.50001));
             for (int c = TableLabour; c <= TableMachine; ++c) table.SetText(row, c, factor);
             AnalyseAndWrite(row);
         }
@@ -147,7 +147,7 @@ void frmzjtz::CopyChapterFactors(int chapterRow, int lastRow) {
     for (int r = chapterRow + 1; r <= lastRow && !IsChapterRow(r); ++r) {
         if (IsInsuranceMark(Mark(table, r)) || base::LenientNumber(table.Text(r, TableAmount)) == 0) continue;
         for (int f = 0; f < 3; ++f)
-            if (factors[f]) table.SetText(r, TableLabour + f, PlainText(*factors[f]));
+            if (factors[f]) table.SetText(r, TableLabour + f, base::ZeroPointNumber(*factors[f]));
     }
 }
 
@@ -184,8 +184,8 @@ bool frmzjtz::RebaseRow(int row) {
     if (!Subdjfx()) return false;
     if (base::LenientNumber(table.Text(row, TablePrice)) != 0 && Mark(table, row) != "DJ") {
         const double q = base::LenientNumber(table.Text(row, TableQuantity));
-        table.SetText(row, TablePrice, ShortText(AnalysedUnitPrice));
-        table.SetText(row, TableAmount, ShortText(Cents(q * AnalysedUnitPrice)));
+        table.SetText(row, TablePrice, base::ShortNumber(AnalysedUnitPrice));
+        table.SetText(row, TableAmount, base::ShortNumber(Cents(q * AnalysedUnitPrice)));
     }
     return true;
 }
@@ -232,7 +232,7 @@ void frmzjtz::Subjsje() {
         // The insurance item's quantity is a rate per mille of the adjusted amounts.
         if (insuranceRow > 0) {
             const double rate = base::LenientNumber(table.Text(insuranceRow, TableQuantity));
-            table.SetText(insuranceRow, TableNewAmount, PlainText(std::floor(rate * base / 10 + 0.5) / 100));
+            table.SetText(insuranceRow, TableNewAmount, base::ZeroPointNumber(std::floor(rate * base / 10 + 0.5) / 100));
         }
         double total = 0;
         for (int i = 1; i <= lastData; ++i) {
@@ -240,10 +240,10 @@ void frmzjtz::Subjsje() {
             double sum = 0;
             for (int r = i + 1; r <= lastData && !IsChapterRow(r); ++r)
                 if (counted[r]) sum += base::LenientNumber(table.Text(r, TableNewAmount));
-            if (sum != 0) table.SetText(i, TableNewAmount, PlainText(Cents(sum)));
+            if (sum != 0) table.SetText(i, TableNewAmount, base::ZeroPointNumber(Cents(sum)));
             total += base::LenientNumber(table.Text(i, TableNewAmount));
         }
-        table.SetText(ChapterTotalRow(), TableNewAmount, PlainText(Cents(total)));
+        table.SetText(ChapterTotalRow(), TableNewAmount, base::ZeroPointNumber(Cents(total)));
     });
 }
 

@@ -77,11 +77,11 @@ bool frmzjtz::Subdjfx() {
                 grid.SetText(n, BreakdownUnit, base::text::Trim(sheet.Text(s, core::RowUnit)));
                 grid.SetText(n, BreakdownQuantity, base::text::Trim(sheet.Text(s, core::Quantity)));
                 for (int c = BreakdownNormDirect; c <= BreakdownInstallation; ++c)
-                    grid.SetText(n, c, PlainText(Cents(Result(rc, c))));
+                    grid.SetText(n, c, base::ZeroPointNumber(Cents(Result(rc, c))));
                 const double quantity = base::LenientNumber(sheet.Text(s, core::Quantity));
                 if (quantity != 0)
                     grid.SetText(n, BreakdownUnitPrice,
-                                 PlainText(std::floor(100 * rc.InstallationCost / quantity + 0.5) / 100));
+                                 base::ZeroPointNumber(std::floor(100 * rc.InstallationCost / quantity + 0.5) / 100));
                 sum += base::LenientNumber(grid.Text(n, BreakdownInstallation));
             }
         }
@@ -94,8 +94,8 @@ void frmzjtz::WriteAnalysis(int row) {
     ui::Grid& table = VSFlexGrid1;
     const double q = base::LenientNumber(table.Text(row, TableQuantity));
     const double amount = Cents(q * AnalysedUnitPrice);
-    table.SetText(row, TableNewPrice, AnalysedUnitPrice == 0 ? std::string() : ShortText(AnalysedUnitPrice));
-    table.SetText(row, TableNewAmount, amount == 0 ? std::string() : ShortText(amount));
+    table.SetText(row, TableNewPrice, AnalysedUnitPrice == 0 ? std::string() : base::ShortNumber(AnalysedUnitPrice));
+    table.SetText(row, TableNewAmount, amount == 0 ? std::string() : base::ShortNumber(amount));
 }
 
 void frmzjtz::AnalyseAndWrite(int row) {
@@ -106,7 +106,7 @@ void frmzjtz::AnalyseAndWrite(int row) {
 void frmzjtz::Command6_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         AnalysisRow = VSFlexGrid1.Row();
-        if (Subdjfx()) Text6(6).SetText(ShortText(AnalysedUnitPrice));
+        if (Subdjfx()) Text6(6).SetText(base::ShortNumber(AnalysedUnitPrice));
     });
 }
 

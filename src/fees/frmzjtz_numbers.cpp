@@ -10,10 +10,6 @@
 
 namespace fees {
 
-std::string ShortText(double v) { return base::ShortNumber(v); }
-
-std::string PlainText(double v) { return base::ZeroPointNumber(v); }
-
 std::string SingleText(double v) {
     const float narrowed = static_cast<float>(v);
     char text[32];

@@ -14,10 +14,6 @@ namespace fees {
 
 using calc::kFactorMarker;
 
-// Short number text: up to 15 significant digits, no 0 before the decimal point (.95).
-std::string ShortText(double v);
-// Plain number text: the same with the 0 before the decimal point (0.95).
-std::string PlainText(double v);
 // A value narrowed to single precision and written with its 7 significant digits, as a single is
 // shown (1234567.89 gives 1234568, 100.004 gives 100.004, 0.5 gives 0.5).
 std::string SingleText(double v);

@@ -81,7 +81,7 @@ std::vector<std::string> BuildLocations() {
 }
 
 // A written rate: the value rounded to 3 decimals in the plain form, 0 written as "0".
-std::string Written(double v) { return calc::GeneralNumberText(base::RoundHalfUp(v, 3, 0.5)); }
+std::string Written(double v) { return base::ZeroPointNumber(base::RoundHalfUp(v, 3, 0.5)); }
 
 // The stored form of a cell: trimmed, with the separators of the stored texts made harmless.
 std::string Stored(std::string_view text) {

@@ -58,7 +58,7 @@ int CompositeColumn(int which) {
     return kCompositeColumns[which];
 }
 
-std::string RateText(double v) { return v == 0 ? std::string() : calc::GeneralNumberText(v); }
+std::string RateText(double v) { return v == 0 ? std::string() : base::ZeroPointNumber(v); }
 
 double CellRate(const ui::Grid& grid, int row, int col) { return base::LenientNumber(grid.Text(row, col)); }
 

@@ -31,8 +31,6 @@ void Head(ui::Grid& grid, int col, std::string_view head, ui::Twips width, ui::A
 
 std::int16_t Code(std::string_view text) { return base::ToInt16(std::nearbyint(base::LenientNumber(text))); }
 
-std::string Number(double value) { return base::ShortNumber(value); }
-
 void CutBack(ui::Grid& grid) {
     grid.SetRows(grid.FixedRows() + 1);
     grid.ClearRange({grid.FixedRows(), 0, grid.FixedRows(), grid.Cols() - 1});
@@ -419,7 +417,7 @@ void frmbcde::FillResourceLists() {
         if (c <= 0) continue;
         const bool supplementary = catalogue.ResourceFlag(i) < 0;
         const std::string name = catalogue.ResourceName(c);
-        const std::string price = bcde::Number(catalogue.BasePrice(c));
+        const std::string price = base::ShortNumber(catalogue.BasePrice(c));
         if (c < kFirstMachineCode)
             AppendListRow(supplementary ? VSFlexGrid2 : VSFlexGrid1, {name, std::to_string(c), catalogue.ResourceUnit(c), price});
         else

@@ -106,7 +106,7 @@ void frmbcde::StoreMaterial() {
     VSFlexGrid2.SetText(row, 0, Text1.Text());
     VSFlexGrid2.SetText(row, 1, std::to_string(code));
     VSFlexGrid2.SetText(row, 2, Combo1.Text());
-    VSFlexGrid2.SetText(row, 3, bcde::Number(basePrice));
+    VSFlexGrid2.SetText(row, 3, base::ShortNumber(basePrice));
     // 7.
     catalogue.ResourceDefined(code) = static_cast<std::int16_t>(code);
     catalogue.ResourceName(code) = Text1.Text();
@@ -160,7 +160,7 @@ void frmbcde::StoreMachine() {
     const int row = VSFlexGrid4.Rows() - 1;
     VSFlexGrid4.SetText(row, 0, Text4.Text());
     VSFlexGrid4.SetText(row, 1, std::to_string(code));
-    VSFlexGrid4.SetText(row, 2, bcde::Number(basePrice));
+    VSFlexGrid4.SetText(row, 2, base::ShortNumber(basePrice));
     // 7.
     catalogue.ResourceDefined(code) = static_cast<std::int16_t>(code);
     catalogue.ResourceName(code) = Text4.Text();

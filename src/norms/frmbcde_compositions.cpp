@@ -47,7 +47,7 @@ void frmbcde::bg5yd() {
             total += quantity * catalogue.BasePrice(bcde::Code(g.Text(r, 0)));
         }
         // 4.
-        if (total > 0) Text6.SetText(bcde::Number(MachineShiftBasePrice(total)));
+        if (total > 0) Text6.SetText(base::ShortNumber(MachineShiftBasePrice(total)));
         else if (total == 0) Text6.SetText("");
     });
 }
@@ -123,7 +123,7 @@ void frmbcde::Command3_Click() {
         for (int r = 1; r <= last; ++r)
             total += LenientNumber(g.Text(r, kQuantityCol)) * catalogue.BasePrice(bcde::Code(g.Text(r, kNormCodeCol)));
         // 6.
-        Text9.SetText(total != 0 ? bcde::Number(SupplementaryNormBasePrice(total)) : "");
+        Text9.SetText(total != 0 ? base::ShortNumber(SupplementaryNormBasePrice(total)) : "");
     });
 }
 

@@ -96,13 +96,13 @@ void frmbcde::MachineListClicked(ui::Grid& list, bool supplementary) {
     core::SplitBuffers& split = app_.State().split;
     split.SplitText[1] = line;
     core::SplitFields200(split, app_.Ui());
-    g.SetText(1, 3, bcde::Number(LenientNumber(split.SplitFields[2])));
+    g.SetText(1, 3, base::ShortNumber(LenientNumber(split.SplitFields[2])));
     for (int i = 3; i < kLastPairField; i += 2) {
         const double code = LenientNumber(split.SplitField(i));
         if (code == 0) break;
         for (int r = 2; r < g.Rows(); ++r) {
             if (LenientNumber(g.Text(r, 0)) != code) continue;
-            g.SetText(r, 3, bcde::Number(LenientNumber(split.SplitField(i + 1))));
+            g.SetText(r, 3, base::ShortNumber(LenientNumber(split.SplitField(i + 1))));
             break;
         }
     }
@@ -128,7 +128,7 @@ void frmbcde::Command5_Click() {
             g.SetText(row, 0, catalogue.ResourceName(i));
             g.SetText(row, 1, std::to_string(catalogue.ResourceDefined(i)));
             g.SetText(row, 2, catalogue.ResourceUnit(i));
-            g.SetText(row, 3, bcde::Number(catalogue.BasePrice(i)));
+            g.SetText(row, 3, base::ShortNumber(catalogue.BasePrice(i)));
             g.SetRows(row + 2);
         }
     });
@@ -211,8 +211,8 @@ void frmbcde::VSFlexGrid6_Click() {
             split.SplitText[1] = line;
             core::SplitNormLine(split, app_.Ui());
             Text7.SetText(split.SplitFields[2]);
-            Text8.SetText(bcde::Number(LenientNumber(split.SplitFields[1])));
-            Combo3.SetText(bcde::Number(LenientNumber(split.SplitFields[3])) + "," + text::Trim(split.SplitFields[4]));
+            Text8.SetText(base::ShortNumber(LenientNumber(split.SplitFields[1])));
+            Combo3.SetText(base::ShortNumber(LenientNumber(split.SplitFields[3])) + "," + text::Trim(split.SplitFields[4]));
             Text9.SetText("");
         }
         // 3.
@@ -230,7 +230,7 @@ void frmbcde::VSFlexGrid6_Click() {
                 if (codeField.empty()) break;
                 const double code = LenientNumber(codeField);
                 if (code == kBasePriceCode) {
-                    Text9.SetText(bcde::Number(LenientNumber(split.SplitField(i + 1))));
+                    Text9.SetText(base::ShortNumber(LenientNumber(split.SplitField(i + 1))));
                     break;
                 }
                 if (code == -1) break;
@@ -238,7 +238,7 @@ void frmbcde::VSFlexGrid6_Click() {
                 g.SetText(row, 0, catalogue.ResourceName(resource));
                 g.SetText(row, 1, std::to_string(resource));
                 g.SetText(row, 2, catalogue.ResourceUnit(resource));
-                g.SetText(row, 3, bcde::Number(LenientNumber(split.SplitField(i + 1))));
+                g.SetText(row, 3, base::ShortNumber(LenientNumber(split.SplitField(i + 1))));
                 ++row;
             }
         }

@@ -176,7 +176,7 @@ void frmbcde::Command16_Click() {
                 if (catalogue.ResourceDefined(code) == 0 || text::Trim(catalogue.ResourceName(code)).empty()) continue;
                 ++row;
                 AppendNameRow(g, row, {std::to_string(row), catalogue.ResourceName(code), std::to_string(code),
-                                       catalogue.ResourceUnit(code), bcde::Number(catalogue.BasePrice(code))});
+                                       catalogue.ResourceUnit(code), base::ShortNumber(catalogue.BasePrice(code))});
             }
         }
         // 6.
@@ -203,8 +203,8 @@ void frmbcde::Command17_Click() {
             split.SplitText[1] = line;
             core::SplitResourceLine(split, app_.Ui());
             const double quantity = LenientNumber(split.SplitFields[3]);
-            return {std::to_string(row), bcde::Number(LenientNumber(split.SplitFields[1])), text::Trim(split.SplitFields[2]),
-                    quantity != 0 ? bcde::Number(quantity) : "", text::Trim(split.SplitFields[4])};
+            return {std::to_string(row), base::ShortNumber(LenientNumber(split.SplitFields[1])), text::Trim(split.SplitFields[2]),
+                    quantity != 0 ? base::ShortNumber(quantity) : "", text::Trim(split.SplitFields[4])};
         });
         // 4.
         SwapBudgetNormNames(app_.Main().VSFlexGrid1, g);

@@ -15,8 +15,6 @@ void Head(ui::Grid& grid, int col, std::string_view head, ui::Twips width, ui::A
 // A code read from text: its leading number to the nearest whole number, halves to the even
 // neighbour, as a 16-bit integer (a Failure outside that range).
 std::int16_t Code(std::string_view text);
-// A number as the window's lists and boxes show it (12, 1.5, .5).
-std::string Number(double value);
 // The grid cut back to its head row and one empty row.
 void CutBack(ui::Grid& grid);
 // The message of two parts: the first text, CR LF, CR LF, the second.

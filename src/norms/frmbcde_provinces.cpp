@@ -84,7 +84,7 @@ void frmbcde::Combo5_Click() {
             g.SetText(row, kProvinceCode, std::to_string(code));
             g.SetText(row, kProvinceName, text::Trim(split.SplitFields[2]));
             g.SetText(row, kProvinceUnit, text::Trim(split.SplitFields[3]));
-            g.SetText(row, kProvincePrice, bcde::Number(LenientNumber(split.SplitFields[4])));
+            g.SetText(row, kProvincePrice, base::ShortNumber(LenientNumber(split.SplitFields[4])));
             if (!text::Trim(composition).empty()) g.SetText(row, kProvinceShift, composition);
             g.SetRows(row + 2);
         }
@@ -192,7 +192,7 @@ void frmbcde::Command8_Click() {
             g.SetText(row, kProvinceCode, std::to_string(c));
             g.SetText(row, kProvinceName, catalogue.ResourceName(c));
             g.SetText(row, kProvinceUnit, catalogue.ResourceUnit(c));
-            g.SetText(row, kProvincePrice, bcde::Number(catalogue.BasePrice(c)));
+            g.SetText(row, kProvincePrice, base::ShortNumber(catalogue.BasePrice(c)));
             g.SetRows(row + 2);
         }
     });
@@ -216,7 +216,7 @@ void frmbcde::ShowCodeView(int view) {
         if (!vacant) {
             g.SetText(row, kViewName, catalogue.ResourceName(code));
             g.SetText(row, kViewUnit, catalogue.ResourceUnit(code));
-            g.SetText(row, kViewPrice, bcde::Number(catalogue.BasePrice(code)));
+            g.SetText(row, kViewPrice, base::ShortNumber(catalogue.BasePrice(code)));
         }
         g.SetText(row, kViewCode, std::to_string(code));
         std::string mark;

@@ -31,7 +31,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 constexpr int kLastField = core::SplitBuffers::kSplitFieldsLast;  // 200
 constexpr const char* kTabCaptions[4] = {"工、料、机数量", "混凝土、砂浆配合比", "稳定土混合料配合比", "预算价"};
@@ -187,12 +186,12 @@ bool frmdechh::LookUp(double normNo) { return LookUpNormRecord(app_, LookupMode:
 
 double frmdechh::Quantity(int row) const { return LenientNumber(VSFlexGrid1.Text(row, 4)); }
 
-void frmdechh::SetQuantity(int row, double q) { VSFlexGrid1.SetText(row, 4, PlainText(q)); }
+void frmdechh::SetQuantity(int row, double q) { VSFlexGrid1.SetText(row, 4, base::ZeroPointNumber(q)); }
 
 void frmdechh::UpdateBasePrice() {
     const int b = BaseRow();
     if (b < 1) return;
-    VSFlexGrid1.SetText(b, 4, PlainText(std::floor(Quantity(b) + BasePriceDelta + 0.5)));
+    VSFlexGrid1.SetText(b, 4, base::ZeroPointNumber(std::floor(Quantity(b) + BasePriceDelta + 0.5)));
 }
 
 void frmdechh::SetUpGrids() {
@@ -293,10 +292,10 @@ int frmdechh::RestoreFromRow(int row) {
         const double code = LenientNumber(split.SplitField(k));
         if (code < 0 || code > core::kLastResourceCode) throw base::Failure("resource code out of range");
         const std::int16_t c = adjust::Code(split.SplitField(k));
-        g.SetText(r, 0, PlainText(code));
+        g.SetText(r, 0, base::ZeroPointNumber(code));
         g.SetText(r, 1, catalogue.ResourceName(c));
         g.SetText(r, 2, catalogue.ResourceUnit(c));
-        g.SetText(r, 4, PlainText(LenientNumber(split.SplitField(k + 1))));
+        g.SetText(r, 4, base::ZeroPointNumber(LenientNumber(split.SplitField(k + 1))));
         if (c == adjust::kBasePriceCode) {
             keptBasePrice_ = LenientNumber(split.SplitField(k + 1));
             break;
@@ -312,9 +311,9 @@ int frmdechh::RestoreFromRow(int row) {
             const double to = LenientNumber(split.SplitField(i + 1));
             if (from < 0 || from > core::kLastMixCode || to < 0 || to > core::kLastMixCode)
                 throw base::Failure("mix code out of range");
-            VSFlexGrid2.SetText(m, 0, PlainText(from));
-            VSFlexGrid2.SetText(m, 1, PlainText(to));
-            VSFlexGrid2.SetText(m, 2, PlainText(LenientNumber(split.SplitField(i + 2))));
+            VSFlexGrid2.SetText(m, 0, base::ZeroPointNumber(from));
+            VSFlexGrid2.SetText(m, 1, base::ZeroPointNumber(to));
+            VSFlexGrid2.SetText(m, 2, base::ZeroPointNumber(LenientNumber(split.SplitField(i + 2))));
             Combo1.AddItem(catalogue.MixName(adjust::Code(split.SplitField(i))));
         }
     }
@@ -338,14 +337,14 @@ int frmdechh::BookQuantities(bool restoring) {
     for (int k = 2; k + 1 <= kLastField; k += 2, ++r) {
         const std::string& field = split.SplitField(k);
         const double code = LenientNumber(field);
-        const std::string quantity = PlainText(LenientNumber(split.SplitField(k + 1)));
+        const std::string quantity = base::ZeroPointNumber(LenientNumber(split.SplitField(k + 1)));
         const std::int16_t c = adjust::Code(field);
         if (restoring) {
             for (int i = 1; i < g.Rows(); ++i)
                 if (LenientNumber(g.Text(i, 0)) == code) g.SetText(i, 3, quantity);
         } else {
             if (code < 0 || code > core::kLastResourceCode) throw base::Failure("resource code out of range");
-            g.SetText(r, 0, PlainText(code));
+            g.SetText(r, 0, base::ZeroPointNumber(code));
             g.SetText(r, 1, catalogue.ResourceName(c));
             g.SetText(r, 2, catalogue.ResourceUnit(c));
             g.SetText(r, 3, quantity);
@@ -368,9 +367,9 @@ int frmdechh::BookQuantities(bool restoring) {
         const double mix = LenientNumber(split.SplitField(i));
         if (!(mix > 0)) break;
         if (mix > core::kLastMixCode) throw base::Failure("mix code out of range");
-        VSFlexGrid2.SetText(m, 0, PlainText(mix));
-        VSFlexGrid2.SetText(m, 1, PlainText(mix));
-        VSFlexGrid2.SetText(m, 2, PlainText(LenientNumber(split.SplitField(i + 1))));
+        VSFlexGrid2.SetText(m, 0, base::ZeroPointNumber(mix));
+        VSFlexGrid2.SetText(m, 1, base::ZeroPointNumber(mix));
+        VSFlexGrid2.SetText(m, 2, base::ZeroPointNumber(LenientNumber(split.SplitField(i + 1))));
         Combo1.AddItem(catalogue.MixName(adjust::Code(split.SplitField(i))));
     }
     return after;
@@ -387,8 +386,8 @@ void frmdechh::FillSoil(int after, bool restoring, int row) {
         for (int i = after; i + 1 <= kLastField; i += 2, ++r) {
             const double code = LenientNumber(split.SplitField(i));
             if (!(code > 0)) break;
-            const std::string percent = PlainText(LenientNumber(split.SplitField(i + 1)));
-            g.SetText(r, 0, PlainText(code));
+            const std::string percent = base::ZeroPointNumber(LenientNumber(split.SplitField(i + 1)));
+            g.SetText(r, 0, base::ZeroPointNumber(code));
             g.SetText(r, 1, state.catalogue.ResourceName(adjust::Code(split.SplitField(i))));
             g.SetText(r, 2, percent);
             g.SetText(r, 3, percent);
@@ -401,7 +400,7 @@ void frmdechh::FillSoil(int after, bool restoring, int row) {
     for (int n = 6; n <= kLastField; ++n) {
         const double percent = LenientNumber(split.SplitField(n));
         if (percent == 0) break;
-        g.SetText(n - 5, 3, PlainText(percent));
+        g.SetText(n - 5, 3, base::ZeroPointNumber(percent));
     }
 }
 
@@ -432,8 +431,8 @@ void frmdechh::BuildPriceGrid(int row) {
     for (int i = 1; i < p.Rows(); ++i) {
         const std::int16_t code = adjust::Code(g.Text(i, 0));
         for (int c = 0; c <= 2; ++c) p.SetText(i, c, g.Text(i, c));
-        p.SetText(i, 3, PlainText(state.catalogue.BasePrice(code)));
-        p.SetText(i, 4, PlainText(state.prices.BudgetPrice(code)));
+        p.SetText(i, 3, base::ZeroPointNumber(state.catalogue.BasePrice(code)));
+        p.SetText(i, 4, base::ZeroPointNumber(state.prices.BudgetPrice(code)));
     }
     const std::string record = Sheet().Text(row, core::PriceRecord);
     if (record.empty()) return;
@@ -444,7 +443,7 @@ void frmdechh::BuildPriceGrid(int row) {
     int pointer = 1;
     for (int i = 1; i < p.Rows() && pointer + 1 <= kLastField; ++i) {
         if (LenientNumber(p.Text(i, 0)) != LenientNumber(split.SplitField(pointer))) continue;
-        p.SetText(i, 5, PlainText(LenientNumber(split.SplitField(pointer + 1))));
+        p.SetText(i, 5, base::ZeroPointNumber(LenientNumber(split.SplitField(pointer + 1))));
         pointer += 2;
     }
 }

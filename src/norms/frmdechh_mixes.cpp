@@ -24,7 +24,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 // The mixes that are never substituted.
 bool IsFixedMix(const std::string& name) {
@@ -101,7 +100,7 @@ void frmdechh::Combo2_Click() {
         for (int r = 1; r < g.Rows(); ++r) {
             if (LenientNumber(g.Text(r, 0)) != OldMix) continue;
             if (LenientNumber(g.Text(r, 1)) != OldMix) OldMix = MixCodeOf(LenientNumber(g.Text(r, 1)));
-            g.SetText(r, 1, PlainText(NewMix));
+            g.SetText(r, 1, base::ZeroPointNumber(NewMix));
             MixVolume = LenientNumber(g.Text(r, 2));
             if (OldMix != NewMix) phbtz();
             return;
@@ -126,7 +125,7 @@ void frmdechh::phbtz() {
         };
         auto put = [&](int r, int k, double v) {
             const double q = rounded(k, v);
-            g.SetText(r, 4, q < 0 ? "" : PlainText(q));
+            g.SetText(r, 4, q < 0 ? "" : base::ZeroPointNumber(q));
         };
         // 1-3. The new mix's materials in.
         MixToRead = NewMix;
@@ -149,7 +148,7 @@ void frmdechh::phbtz() {
             g.SetText(r, 0, std::to_string(k));
             g.SetText(r, 1, catalogue.ResourceName(k));
             g.SetText(r, 2, catalogue.ResourceUnit(k));
-            g.SetText(r, 4, PlainText(rounded(k, x)));
+            g.SetText(r, 4, base::ZeroPointNumber(rounded(k, x)));
             g.SetCellBackColor({r, 0, r, 4}, kAddedResourceColour);
             BasePriceDelta += x * catalogue.BasePrice(k);
         }
@@ -225,7 +224,7 @@ void frmdechh::wdtpb() {
         SetQuantity(h, std::floor(k * f * w + 0.5) / k);
         const int b = BaseRow();
         const double price = catalogue.BasePrice(adjust::Code(s.Text(r, 0)));
-        g.SetText(b, 4, PlainText(std::floor(Quantity(b) + price * (f * w - w) + 0.5)));
+        g.SetText(b, 4, base::ZeroPointNumber(std::floor(Quantity(b) + price * (f * w - w) + 0.5)));
     });
 }
 
@@ -248,7 +247,7 @@ void frmdechh::Command6_Click() {
                 const double base = Quantity(b) + std::floor(price * (f * w - w) + 0.5);
                 const double scale = code == 278 ? 1000 : 100;
                 SetQuantity(i, std::floor(scale * f * w + 0.5) / scale);
-                g.SetText(b, 4, PlainText(base));
+                g.SetText(b, 4, base::ZeroPointNumber(base));
             }
         }
     });

@@ -24,7 +24,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 void SortQuantityGrid(ui::Grid& g, ui::SortOrder order) {
     if (g.Rows() <= 2) return;
@@ -84,7 +83,7 @@ void frmdechh::BasePriceFromEditMemo() {
     const int b = BaseRow();
     const double q = Quantity(r);
     const std::int16_t code = adjust::Code(g.Text(r, 0));
-    g.SetText(b, 4, PlainText(std::floor(Quantity(b) + (q - EditMemo[1]) * catalogue.BasePrice(code) + 0.5)));
+    g.SetText(b, 4, base::ZeroPointNumber(std::floor(Quantity(b) + (q - EditMemo[1]) * catalogue.BasePrice(code) + 0.5)));
     if (Quantity(b) < 0) {
         app_.Ui().Problem(kSubNegativeBase);
         g.SetText(b, 4, "0");
@@ -176,7 +175,7 @@ void frmdechh::Combo3_Click() {
                 return;
             }
         const std::int16_t c = base::ToInt16(std::nearbyint(code));
-        g.SetText(empty, 0, PlainText(code));
+        g.SetText(empty, 0, base::ZeroPointNumber(code));
         g.SetText(empty, 1, catalogue.ResourceName(c));
         g.SetText(empty, 2, catalogue.ResourceUnit(c));
         dosort();
@@ -218,7 +217,7 @@ void frmdechh::Command3_Click() {
             // A norm resource keeps its row with no quantity; the base price loses its share, rounded down.
             const double q = Quantity(r);
             const std::int16_t code = adjust::Code(g.Text(r, 0));
-            g.SetText(b, 4, PlainText(std::floor(StrictNumber(g.Text(b, 4)) - q * catalogue.BasePrice(code))));
+            g.SetText(b, 4, base::ZeroPointNumber(std::floor(StrictNumber(g.Text(b, 4)) - q * catalogue.BasePrice(code))));
             g.SetText(r, 4, "");
         } else if (Quantity(r) == 0) {
             for (int c = 0; c <= 2; ++c) g.SetText(r, c, "");

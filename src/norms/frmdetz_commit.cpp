@@ -91,10 +91,10 @@ bool frmdetz::Commit() {
     if (feeClass > 0 && feeClass < 15) {
         const int k = adjust::Code(Combo5.Text());
         feeClassText = text::Trim(Combo5.Text());
-        for (int i = 0; i < 3; ++i) rates[static_cast<std::size_t>(i)] = adjust::PlainText(state.rates.CompositeRates(k, i + 1));
+        for (int i = 0; i < 3; ++i) rates[static_cast<std::size_t>(i)] = base::ZeroPointNumber(state.rates.CompositeRates(k, i + 1));
     } else {
         for (int i = 0; i < 3; ++i)
-            rates[static_cast<std::size_t>(i)] = adjust::PlainText(LenientNumber(FeeRateBox(i + 1).Text()));
+            rates[static_cast<std::size_t>(i)] = base::ZeroPointNumber(LenientNumber(FeeRateBox(i + 1).Text()));
     }
 
     // Then the cells.
@@ -106,7 +106,7 @@ bool frmdetz::Commit() {
     sheet.SetText(row, core::PriceRecord, t.price);
     sheet.SetText(row, core::RowName, name);
     sheet.SetText(row, core::RowUnit, unit);
-    if (unitSize != 0) sheet.SetText(row, core::NormUnitSize, adjust::PlainText(unitSize));
+    if (unitSize != 0) sheet.SetText(row, core::NormUnitSize, base::ZeroPointNumber(unitSize));
     sheet.SetText(row, core::FeeClassText, feeClassText);
     sheet.SetText(row, core::OtherDirectRate, rates[0]);
     sheet.SetText(row, core::SiteRate, rates[1]);

@@ -25,7 +25,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 constexpr double kFirstNormNo = 1000000;
 constexpr int kLastField = core::SplitBuffers::kSplitFieldsLast;
@@ -68,7 +67,6 @@ EstimateFactors EstimateAsBudgetFactors(const std::string& worksType, const std:
 
 }  // namespace
 
-
 double frmdetz::ResultQuantity(int row) const { return LenientNumber(VSFlexGrid5.Text(row, kResResult)); }
 
 // ---- Subzhjs
@@ -78,7 +76,7 @@ void frmdetz::Subzhjs() {
         const core::SplitBuffers& split = app_.State().split;
         ui::Grid& g = VSFlexGrid5;
         const int k = AuxColumn;
-        auto share = [&](double q) { return PlainText(base::RoundHalfUp(q * AuxFactor, 4, 0.5)); };
+        auto share = [&](double q) { return base::ZeroPointNumber(base::RoundHalfUp(q * AuxFactor, 4, 0.5)); };
         int i = 2;
         for (; i <= kLastField; i += 2) {
             const std::int16_t c = adjust::Code(split.SplitField(i));
@@ -117,11 +115,11 @@ bool frmdetz::Subzhtzjs() {
         const core::ResourceCatalogue& catalogue = app_.State().catalogue;
         auto code = [&](int r) { return static_cast<int>(adjust::Code(g.Text(r, kResCode))); };
         auto q = [&](int r) { return ResultQuantity(r); };
-        auto set = [&](int r, double v) { g.SetText(r, kResResult, PlainText(v)); };
+        auto set = [&](int r, double v) { g.SetText(r, kResResult, base::ZeroPointNumber(v)); };
         // 1. Prior quantities.
         if (FullyRestored == 0) {
             g.SetCols(kResPrior + 1);
-            for (int r = 1; r < g.Rows(); ++r) g.SetText(r, kResPrior, PlainText(q(r)));
+            for (int r = 1; r < g.Rows(); ++r) g.SetText(r, kResPrior, base::ZeroPointNumber(q(r)));
             g.SetColWidth(kResPrior, 0);
         }
         // 2. The auxiliary numbers.
@@ -249,7 +247,7 @@ bool frmdetz::Subzhtzjs() {
                 g.SetText(r, kResResult, "");
                 const int gravel = ResultRowOf(c - 20);
                 if (gravel > 0) set(gravel, q(gravel) + t);
-                else AppendResource(c - 20, kResResult, PlainText(t));
+                else AppendResource(c - 20, kResResult, base::ZeroPointNumber(t));
             }
         }
         // 15. Prior quantities kept.
@@ -258,7 +256,7 @@ bool frmdetz::Subzhtzjs() {
                 if (!KeepsPriorQuantity(code(r)) || !text::Trim(g.Text(r, kResNorm)).empty()) continue;
                 const double prior = LenientNumber(g.Text(r, kResPrior));
                 if (q(r) != 0 || !(prior > 0.001)) continue;
-                g.SetText(r, kResReplacement, PlainText(prior));
+                g.SetText(r, kResReplacement, base::ZeroPointNumber(prior));
                 set(r, prior);
             }
         // 16. Central mixing.
@@ -321,7 +319,7 @@ void frmdetz::TakeMixOut(double mix, double volume, double normNo) {
             if (code != c && !(c == 286 && code == 285)) continue;
             double product = volume * m.quantities[static_cast<std::size_t>(k)];
             if (TonneUnit(g.Text(r, kResUnit))) product /= 1000;
-            g.SetText(r, kResResult, PlainText(ResultQuantity(r) - product));
+            g.SetText(r, kResResult, base::ZeroPointNumber(ResultQuantity(r) - product));
             break;
         }
     }
@@ -341,10 +339,10 @@ void frmdetz::PutMixIn(double mix, double volume, double normNo) {
             const int code = adjust::Code(g.Text(r, kResCode));
             if (code != c && !(c == 286 && code == 285)) continue;
             const double product = TonneUnit(g.Text(r, kResUnit)) ? per / 1000 : per;
-            g.SetText(r, kResResult, PlainText(ResultQuantity(r) + product));
+            g.SetText(r, kResResult, base::ZeroPointNumber(ResultQuantity(r) + product));
             booked = true;
         }
-        if (!booked) AppendResource(c, kResResult, PlainText(TonneUnit(catalogue.ResourceUnit(c)) ? per / 1000 : per));
+        if (!booked) AppendResource(c, kResResult, base::ZeroPointNumber(TonneUnit(catalogue.ResourceUnit(c)) ? per / 1000 : per));
     }
 }
 
@@ -360,10 +358,10 @@ void frmdetz::BookSteel(int to, int from) {
     for (int r = 1; r < g.Rows(); ++r) {
         const int c = adjust::Code(g.Text(r, kResCode));
         if (c > 17) break;
-        if (c == to) g.SetText(r, kResResult, PlainText(sum)), target = r;
+        if (c == to) g.SetText(r, kResResult, base::ZeroPointNumber(sum)), target = r;
         else if (c == from) g.SetText(r, kResResult, "");
     }
-    if (target == 0) AppendResource(to, kResResult, PlainText(sum));
+    if (target == 0) AppendResource(to, kResResult, base::ZeroPointNumber(sum));
 }
 
 // ---- The option boxes

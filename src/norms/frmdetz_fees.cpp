@@ -126,7 +126,7 @@ void frmdetz::Subgljjs() {
             if (q < 0) q = 0;
             const int places = code == 10 || code == 11 || code == 12 || TonneUnit(g.Text(r, kResUnit)) ? 3 : 2;
             q = RoundHalfUp(q, places, 0.5);
-            g.SetText(r, kResResult, adjust::PlainText(q));
+            g.SetText(r, kResResult, base::ZeroPointNumber(q));
             if (code > 0 && code < adjust::kBasePriceCode) {
                 const int c = static_cast<int>(code);
                 const double cost = q * PriceOf(c);

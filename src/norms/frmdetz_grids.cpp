@@ -28,7 +28,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 constexpr int kRubbleConcrete = 139;
 constexpr const char* kRubbleVolume = "8.67";
@@ -153,7 +152,7 @@ void frmdetz::VSFlexGrid3_AfterEdit(int row) {
             last = r;
         }
         if (last == 0 || row == last) return;
-        g.SetText(last, 3, PlainText(100 - sum + LenientNumber(g.Text(last, 3))));
+        g.SetText(last, 3, base::ZeroPointNumber(100 - sum + LenientNumber(g.Text(last, 3))));
     });
 }
 
@@ -254,7 +253,7 @@ void frmdetz::VSFlexGrid5_DblClick() {
         const int code = state.handOver.CurrentResource;
         const int r = VSFlexGrid5.Row();
         VSFlexGrid5.SetText(r, kResName, text::Trim(state.catalogue.ResourceName(code)));
-        VSFlexGrid5.SetText(r, kResBasePrice, PlainText(state.catalogue.BasePrice(code)));
+        VSFlexGrid5.SetText(r, kResBasePrice, base::ZeroPointNumber(state.catalogue.BasePrice(code)));
     });
 }
 

@@ -24,7 +24,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 constexpr int kCodeCol = 0, kNameCol = 1, kUnitCol = 2, kNormCol = 3, kAdjustCol = 4;
 constexpr int kFixedException = 394;
@@ -177,7 +176,7 @@ void frmdetz::VSFlexGrid1_AfterEdit(int f, int col) {
         const std::int16_t m = adjust::Code(g.Text(f, kCodeCol));
         if (col == kAdjustCol) {
             // 1-2. An expression by its value, then any text by its leading number.
-            if (const std::optional<double> v = Evaluated(g.Text(f, col))) g.SetText(f, col, PlainText(*v));
+            if (const std::optional<double> v = Evaluated(g.Text(f, col))) g.SetText(f, col, base::ZeroPointNumber(*v));
             if (!text::Trim(g.Text(f, col)).empty()) g.SetText(f, col, base::LeadingZeroNumber(LenientNumber(g.Text(f, col))));
             // 3-4.
             if (m == 0) g.SetText(f, col, "");
@@ -212,7 +211,7 @@ void frmdetz::VSFlexGrid1_AfterEdit(int f, int col) {
                 results.SetText(r, kResCode, std::to_string(a));
                 results.SetText(r, kResName, catalogue.ResourceName(a));
                 results.SetText(r, kResUnit, catalogue.ResourceUnit(a));
-                results.SetText(r, kResBasePrice, PlainText(catalogue.BasePrice(a)));
+                results.SetText(r, kResBasePrice, base::ZeroPointNumber(catalogue.BasePrice(a)));
                 SortResults();
             }
         } else if (col == kNameCol || col == kUnitCol) {
@@ -224,7 +223,7 @@ void frmdetz::VSFlexGrid1_AfterEdit(int f, int col) {
             if (r > 0) {
                 results.SetText(r, kResName, catalogue.ResourceName(m));
                 results.SetText(r, kResUnit, catalogue.ResourceUnit(m));
-                results.SetText(r, kResBasePrice, PlainText(catalogue.BasePrice(m)));
+                results.SetText(r, kResBasePrice, base::ZeroPointNumber(catalogue.BasePrice(m)));
             }
         }
     });
@@ -291,7 +290,7 @@ void frmdetz::Combo1_Click() {
             VSFlexGrid5.SetText(r, kResCode, std::to_string(a));
             VSFlexGrid5.SetText(r, kResName, catalogue.ResourceName(a));
             VSFlexGrid5.SetText(r, kResUnit, catalogue.ResourceUnit(a));
-            VSFlexGrid5.SetText(r, kResBasePrice, PlainText(catalogue.BasePrice(a)));
+            VSFlexGrid5.SetText(r, kResBasePrice, base::ZeroPointNumber(catalogue.BasePrice(a)));
             SortResults();
         }
     });
@@ -363,8 +362,8 @@ void frmdetz::ShowResourceList(int first, int last, bool named) {
             g.SetText(n, 0, std::to_string(code));
             g.SetText(n, 1, catalogue.ResourceName(code));
             g.SetText(n, 2, catalogue.ResourceUnit(code));
-            if (catalogue.BasePrice(code) != 0) g.SetText(n, 3, PlainText(catalogue.BasePrice(code)));
-            if (state.prices.BudgetPrice(code) != 0) g.SetText(n, 4, PlainText(state.prices.BudgetPrice(code)));
+            if (catalogue.BasePrice(code) != 0) g.SetText(n, 3, base::ZeroPointNumber(catalogue.BasePrice(code)));
+            if (state.prices.BudgetPrice(code) != 0) g.SetText(n, 4, base::ZeroPointNumber(state.prices.BudgetPrice(code)));
             g.SetText(n, 5, named ? std::to_string(catalogue.ResourceFlag(code)) : "-1");
             g.SetRows(n + 2);
             ++n;
@@ -443,7 +442,7 @@ void frmdetz::VSFlexGrid6_DblClick() {
             VSFlexGrid5.SetText(r, kResCode, std::to_string(code));
             VSFlexGrid5.SetText(r, kResName, name);
             VSFlexGrid5.SetText(r, kResUnit, unit);
-            VSFlexGrid5.SetText(r, kResBasePrice, PlainText(catalogue.BasePrice(code)));
+            VSFlexGrid5.SetText(r, kResBasePrice, base::ZeroPointNumber(catalogue.BasePrice(code)));
             SortResults();
         }
     });

@@ -20,7 +20,6 @@ namespace {
 namespace text = base::text;
 namespace adjust = core::adjust;
 using base::LenientNumber;
-using adjust::PlainText;
 
 constexpr int kLastField = core::SplitBuffers::kSplitFieldsLast;
 constexpr int kMixRow = 10000;
@@ -32,7 +31,7 @@ bool IsMixtureCode(double m) { return m >= 230 && m <= 350; }
 std::string NormQuantityText(const std::string& field) {
     const std::string t = text::Trim(field);
     if (t.rfind("（", 0) == 0 || t.rfind("(", 0) == 0) return t;
-    return PlainText(LenientNumber(t));
+    return base::ZeroPointNumber(LenientNumber(t));
 }
 
 void Design(ui::Grid& g, int rows, int cols, int fixedCols, const char* const* heads, const ui::Twips* widths,
@@ -121,7 +120,7 @@ int frmdetz::AppendResource(int code, int column, const std::string& value) {
     VSFlexGrid5.SetText(r, kResCode, std::to_string(code));
     VSFlexGrid5.SetText(r, kResName, name);
     VSFlexGrid5.SetText(r, kResUnit, unit);
-    VSFlexGrid5.SetText(r, kResBasePrice, PlainText(basePrice));
+    VSFlexGrid5.SetText(r, kResBasePrice, base::ZeroPointNumber(basePrice));
     VSFlexGrid5.SetText(r, column, value);
     return r;
 }
@@ -165,7 +164,7 @@ bool frmdetz::RestorePath(const core::adjust::Restored& restored, bool mixVolume
         const double m = LenientNumber(triple[0]);
         if (!IsMixCode(m)) continue;
         const int mix = static_cast<int>(m);
-        const std::string v = PlainText(LenientNumber(triple[2]));
+        const std::string v = base::ZeroPointNumber(LenientNumber(triple[2]));
         const double replacement = LenientNumber(triple[1]);
         const std::string newName = catalogue.MixName(base::ToInt16(replacement));
         VSFlexGrid5.SetText(AppendMixRow(mix), kResResult, v);
@@ -173,7 +172,7 @@ bool frmdetz::RestorePath(const core::adjust::Restored& restored, bool mixVolume
         VSFlexGrid2.SetText(mixRow, 0, std::to_string(mix));
         VSFlexGrid2.SetText(mixRow, 1, catalogue.MixName(mix));
         VSFlexGrid2.SetText(mixRow, 2, v);
-        VSFlexGrid2.SetText(mixRow, 3, PlainText(replacement));
+        VSFlexGrid2.SetText(mixRow, 3, base::ZeroPointNumber(replacement));
         VSFlexGrid2.SetText(mixRow, 4, newName);
         if (!mixVolumesStored) VSFlexGrid2.SetText(mixRow, 5, v);
         ++mixRow;
@@ -198,14 +197,14 @@ bool frmdetz::RestorePath(const core::adjust::Restored& restored, bool mixVolume
         if (c <= 0) break;
         if (IsMixCode(c)) {
             const int r = ResultRowOf(kMixRow + c);
-            if (r > 0) VSFlexGrid5.SetText(r, kResNorm, PlainText(LenientNumber(value)));
+            if (r > 0) VSFlexGrid5.SetText(r, kResNorm, base::ZeroPointNumber(LenientNumber(value)));
         } else if (IsMixtureCode(c)) {
             const int code = static_cast<int>(c);
             if (mixtureRow >= VSFlexGrid3.Rows()) VSFlexGrid3.SetRows(mixtureRow + 1);
             VSFlexGrid3.SetText(mixtureRow, 0, std::to_string(code));
             VSFlexGrid3.SetText(mixtureRow, 1, catalogue.ResourceName(code));
-            VSFlexGrid3.SetText(mixtureRow, 2, PlainText(LenientNumber(value)));
-            VSFlexGrid3.SetText(mixtureRow, 3, PlainText(LenientNumber(value)));
+            VSFlexGrid3.SetText(mixtureRow, 2, base::ZeroPointNumber(LenientNumber(value)));
+            VSFlexGrid3.SetText(mixtureRow, 3, base::ZeroPointNumber(LenientNumber(value)));
             ++mixtureRow;
         }
     }
@@ -229,13 +228,13 @@ bool frmdetz::FreshPath() {
             if (c < 0) break;
             const std::int16_t code = adjust::Code(split.SplitField(i));
             const int r = AppendResource(code, kResNorm, NormQuantityText(value));
-            VSFlexGrid5.SetText(r, kResResult, PlainText(LenientNumber(value)));
+            VSFlexGrid5.SetText(r, kResResult, base::ZeroPointNumber(LenientNumber(value)));
             if (code == adjust::kBasePriceCode) mixes = true;
             continue;
         }
         if (c <= 0) break;
         const int code = static_cast<int>(c);
-        const std::string v = PlainText(LenientNumber(value));
+        const std::string v = base::ZeroPointNumber(LenientNumber(value));
         if (IsMixCode(c)) {
             const std::string name = catalogue.MixName(code);
             VSFlexGrid5.SetText(AppendMixRow(code), kResNorm, v);
@@ -295,8 +294,8 @@ void frmdetz::BuildPriceGrid() {
         const std::int16_t code = adjust::Code(VSFlexGrid5.Text(r, kResCode));
         if (code < 1 || code > 1099) continue;
         for (int c = 0; c <= 2; ++c) p.SetText(r, c, VSFlexGrid5.Text(r, c));
-        p.SetText(r, 3, PlainText(state.catalogue.BasePrice(code)));
-        p.SetText(r, 4, PlainText(state.prices.BudgetPrice(code)));
+        p.SetText(r, 3, base::ZeroPointNumber(state.catalogue.BasePrice(code)));
+        p.SetText(r, 4, base::ZeroPointNumber(state.prices.BudgetPrice(code)));
         if (LenientNumber(VSFlexGrid5.Text(r, kResNorm)) == 0) ShadeResultRow(r);
     }
 }
@@ -312,7 +311,7 @@ void frmdetz::SupplementaryQuantities(int row, double state) {
     for (int i = state < 1 ? 2 : 1; i <= kLastField; i += 2) {
         const double c = LenientNumber(split.SplitField(i));
         if (c < 1) break;
-        const std::string q = PlainText(LenientNumber(split.SplitField(i < kLastField ? i + 1 : i)));
+        const std::string q = base::ZeroPointNumber(LenientNumber(split.SplitField(i < kLastField ? i + 1 : i)));
         bool held = false;
         for (int r = 1; r < g.Rows(); ++r) {
             if (LenientNumber(g.Text(r, kResCode)) != c) continue;
@@ -328,7 +327,7 @@ void frmdetz::SupplementaryQuantities(int row, double state) {
             g.SetText(r, kResCode, std::to_string(code));
             g.SetText(r, kResName, name);
             g.SetText(r, kResUnit, unit);
-            if (basePrice != 0) g.SetText(r, kResBasePrice, PlainText(basePrice));
+            if (basePrice != 0) g.SetText(r, kResBasePrice, base::ZeroPointNumber(basePrice));
             g.SetText(r, kResResult, q);
         }
         if (c == adjust::kBasePriceCode) break;
@@ -339,7 +338,7 @@ void frmdetz::SupplementaryQuantities(int row, double state) {
             const std::int16_t code = adjust::Code(g.Text(r, kResCode));
             if (code < 1 || code > 998 || !text::Trim(g.Text(r, kResReplacement)).empty()) continue;
             if (LenientNumber(g.Text(r, kResNorm)) != LenientNumber(g.Text(r, kResResult)))
-                g.SetText(r, kResReplacement, PlainText(LenientNumber(g.Text(r, kResResult))));
+                g.SetText(r, kResReplacement, base::ZeroPointNumber(LenientNumber(g.Text(r, kResResult))));
         }
     // d. Mix rows keep the mix grid's volumes.
     for (int m = 1; m < VSFlexGrid2.Rows(); ++m) {

@@ -83,7 +83,7 @@ void frmdezh::zhjs() {
         if (i > kLastField) throw base::Failure("the norm record has no base price in its first 200 fields");
         const double code = LenientNumber(split.SplitField(i));
         const double quantity = LenientNumber(split.SplitField(i + 1));
-        PlaceByCode(code, k, adjust::PlainText(RoundedQuantity(quantity * f)));
+        PlaceByCode(code, k, base::ZeroPointNumber(RoundedQuantity(quantity * f)));
         i += 2;
         if (code == kBasePriceCode) break;
     }
@@ -92,7 +92,7 @@ void frmdezh::zhjs() {
         if (!Mixless(LookupNormCode)) {
             const double mix = LenientNumber(split.SplitField(i));
             const double volume = LenientNumber(split.SplitField(i + 1));
-            PlaceByCode(mix + adjust::kMixRowCode, k, adjust::PlainText(RoundedQuantity(volume * f)));
+            PlaceByCode(mix + adjust::kMixRowCode, k, base::ZeroPointNumber(RoundedQuantity(volume * f)));
         }
         i += 2;
     }
@@ -111,7 +111,7 @@ void frmdezh::xszhdsj() {
             if (i + 1 > kLastField) throw base::Failure("the record has no base price in its first 200 fields");
             const double code = LenientNumber(split.SplitField(i));
             const double quantity = LenientNumber(split.SplitField(i + 1));
-            PlaceByCode(code, d, adjust::PlainText(quantity * f));
+            PlaceByCode(code, d, base::ZeroPointNumber(quantity * f));
             i += 2;
             if (code == kBasePriceCode) break;
         }
@@ -123,7 +123,7 @@ void frmdezh::xszhdsj() {
             if (!mixless) {
                 const double mix = LenientNumber(split.SplitField(i));
                 PlaceByCode(mix + adjust::kMixRowCode, d,
-                            adjust::PlainText(LenientNumber(split.SplitField(i + valueOffset)) * f));
+                            base::ZeroPointNumber(LenientNumber(split.SplitField(i + valueOffset)) * f));
             }
             i += valueOffset + 1;
         }
@@ -212,7 +212,7 @@ frmdezh::CombineOutcome frmdezh::Combine() {
     for (int r = 1; r < g.Rows(); ++r) {
         double sum = 0;
         for (int k = kMainColumn; k < kResultColumn; ++k) sum += LenientNumber(g.Text(r, k));
-        g.SetText(r, kResultColumn, adjust::PlainText(sum));
+        g.SetText(r, kResultColumn, base::ZeroPointNumber(sum));
         if (LenientNumber(g.Text(r, kResultColumn)) == 0 && LenientNumber(g.Text(r, kMainColumn)) == 0)
             for (int k : {kResultColumn, kCodeColumn, kNameColumn, kUnitColumn}) g.SetText(r, k, "");
     }

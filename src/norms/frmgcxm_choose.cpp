@@ -155,7 +155,7 @@ void frmgcxm::Command1_Click() {
             if (linked && source.quantity != 0 && base::LenientNumber(sheet.Text(t, Quantity)) == 0) {
                 double quantity = source.quantity;
                 if (source.unit == "kg" && text::Trim(sheet.Text(t, RowUnit)) == "t") quantity /= 1000;
-                sheet.SetText(t, Quantity, calc::GeneralNumberText(quantity));
+                sheet.SetText(t, Quantity, base::ZeroPointNumber(quantity));
             }
             if (tree) AddNormNode(w.TreeView4, sheet, t, code, name);
             sheet.SetRow(t);

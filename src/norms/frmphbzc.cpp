@@ -35,9 +35,6 @@ constexpr int kSheetQuantityCol = 4;  // mix worksheet
 constexpr int kSheetPriceCol = 5;
 constexpr int kLastGridRow = 9;
 
-// Number text in the grids: a zero before a leading decimal point.
-std::string GridNumber(double v) { return base::LeadingZeroNumber(v); }
-
 void Head(ui::Grid& g, int col, const char* head, ui::Twips width, ui::Alignment align) {
     g.SetText(0, col, head);
     g.SetFixedAlignment(col, ui::AlignCenterCenter);
@@ -156,7 +153,7 @@ void frmphbzc::Form_Load() {
             g.SetText(i + 2, 0, std::to_string(code));
             g.SetText(i + 2, 1, catalogue.ResourceName(code));
             g.SetText(i + 2, 2, catalogue.ResourceUnit(code));
-            g.SetText(i + 2, kPriceCol, GridNumber(state.prices.BudgetPrice(code)));
+            g.SetText(i + 2, kPriceCol, base::LeadingZeroNumber(state.prices.BudgetPrice(code)));
         }
         g.SetEditable(ui::GridEditable::None);
         // 3.
@@ -214,7 +211,7 @@ void frmphbzc::PutLine(const std::string& line, bool restoring) {
     const core::SplitBuffers split = Split(line);
     auto put = [&](int row, const std::string& field) {
         const double q = LenientNumber(field);
-        g.SetText(row, kQuantityCol, restoring && q == 0 ? "" : GridNumber(q));
+        g.SetText(row, kQuantityCol, restoring && q == 0 ? "" : base::LeadingZeroNumber(q));
     };
     put(1, split.SplitField(2));
     for (int i = 3; i + 1 <= core::SplitBuffers::kSplitFieldsLast && i < 20; i += 2) {
@@ -234,7 +231,7 @@ void frmphbzc::ShowTotal(const ui::Grid& grid, int quantityCol, int priceCol, bo
     for (int r = 1; r <= kLastGridRow && r < grid.Rows(); ++r)
         sum += LenientNumber(grid.Text(r, quantityCol)) * LenientNumber(grid.Text(r, priceCol));
     const double total = base::RoundHalfUp(sum, 3, atOpening ? 0.50001 : 0.500001);
-    Label7.SetCaption("合计=" + (atOpening ? GridNumber(total) : base::ShortNumber(total)) + "元");
+    Label7.SetCaption("合计=" + (atOpening ? base::LeadingZeroNumber(total) : base::ShortNumber(total)) + "元");
 }
 
 void frmphbzc::Form_KeyPress(int& keyAscii) {
@@ -319,7 +316,7 @@ void frmphbzc::VSFlexGrid1_AfterEdit(int row, int /*col*/) {
         sheet.SetText(row, 1, state.catalogue.ResourceDefined(code) == code ? std::to_string(code) : "0");
         sheet.SetText(row, 2, state.catalogue.ResourceName(code));
         sheet.SetText(row, 3, state.catalogue.ResourceUnit(code));
-        sheet.SetText(row, kSheetPriceCol, GridNumber(state.prices.BudgetPrice(code)));
+        sheet.SetText(row, kSheetPriceCol, base::LeadingZeroNumber(state.prices.BudgetPrice(code)));
         if (code == 0) {
             sheet.RemoveItem(row);
             sheet.SetRows(kLastGridRow + 1);

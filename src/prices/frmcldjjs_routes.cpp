@@ -57,8 +57,6 @@ constexpr double kWeightTolerance = 1e-9;
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 
-std::string CodeText(double code) { return base::ShortNumber(code); }
-
 bool EndsWithSeparator(const std::string& field) {
     return (!field.empty() && field.back() == ',') ||
            (field.size() >= 3 && field.compare(field.size() - 3, 3, "，") == 0);
@@ -168,7 +166,7 @@ void frmcldjjs::StoreRoutes(const RouteTab& tab) {
         core::ProjectPrices& prices = State().prices;
         const std::int16_t index = base::ToInt16(code);
         std::string& record = tab.transport ? prices.TransportRows(index) : prices.SourcePriceRows(index);
-        record = s.empty() ? std::string() : CodeText(code) + s;
+        record = s.empty() ? std::string() : base::ShortNumber(code) + s;
     });
 }
 
@@ -227,7 +225,7 @@ void frmcldjjs::Command6_Click() {
             Ui().Problem(kChooseMaterialFirst);
             return;
         }
-        if (!Ui().AskYesNo("要采用代号为" + CodeText(code) + "的运输费用，确定吗？", ui::MsgIcon::Information,
+        if (!Ui().AskYesNo("要采用代号为" + base::ShortNumber(code) + "的运输费用，确定吗？", ui::MsgIcon::Information,
                            ui::kTitleProblem))
             return;
         double weights = 0;
@@ -270,7 +268,7 @@ void frmcldjjs::Command9_Click() {
             Ui().Problem(kChooseMaterialFirst);
             return;
         }
-        if (!Ui().AskYesNo("要采用代号为" + CodeText(code) + "的材料原价，确定吗？", ui::MsgIcon::Information,
+        if (!Ui().AskYesNo("要采用代号为" + base::ShortNumber(code) + "的材料原价，确定吗？", ui::MsgIcon::Information,
                            ui::kTitleProblem))
             return;
         double weights = 0;

@@ -35,9 +35,6 @@ constexpr int kLastRecordField = 199;
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 
-// The computed cells' text: 0.5, never .5.
-std::string Plain(double v) { return base::ZeroPointNumber(v); }
-
 }  // namespace
 
 // ---- Calculation ----
@@ -53,20 +50,20 @@ void frmcldjjs::zczljsz() {
                 const double code = Number(g, 0, col);
                 if (code < 0 || code > core::kLastResourceCode + 1) throw base::Failure("pair head out of range");
                 const double amount = Number(g, r, col - 1) * prices.BudgetPrice(base::ToInt16(code));
-                const std::string text = Plain(amount);
+                const std::string text = base::ZeroPointNumber(amount);
                 g.SetText(r, col, base::LenientNumber(text) == 0 ? std::string() : text);
                 sum += amount;
                 if (code >= 1 && code <= 8) labour += amount;
             }
             const double siteFee = std::floor(rate * labour + 0.5001) / 100;
-            g.SetText(r, SmSiteFee, Plain(siteFee));
+            g.SetText(r, SmSiteFee, base::ZeroPointNumber(siteFee));
             const double base = sum + Number(g, r, SmSiteFee) + Number(g, r, SmPlateauSurcharge) + Number(g, r, SmOtherCosts);
             double works = Number(g, r, SmWorksQuantity);
             if (works >= 10) {
                 g.SetText(r, SmWorksQuantity, "1");
                 works = 1;
             }
-            g.SetText(r, SmYardPrice, Plain(std::floor(base * works * 100 + 0.5001) / 100));
+            g.SetText(r, SmYardPrice, base::ZeroPointNumber(std::floor(base * works * 100 + 0.5001) / 100));
         }
     });
 }
@@ -141,7 +138,7 @@ void frmcldjjs::List1_DblClick() {
             }
         }
         // 3
-        g.SetText(target, SmNormCode, Plain(normCode));
+        g.SetText(target, SmNormCode, base::ZeroPointNumber(normCode));
         state.split.SplitText[1] = line;
         core::SplitNormLine(state.split);
         double s = base::LenientNumber(state.split.SplitFields[3]);

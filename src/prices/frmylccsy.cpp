@@ -62,8 +62,8 @@ double Cell(const ui::Grid& grid, int row, int col) { return LenientNumber(grid.
 
 // The record and file form of a table row: columns 0 and 2 to 8.
 std::string FeeLineOf(const ui::Grid& grid, int row) {
-    std::string line = VehicleFeeNumber(Cell(grid, row, FeeCode));
-    for (int col = FeePerShift; col < FeeColumnCount; ++col) line += "," + VehicleFeeNumber(Cell(grid, row, col));
+    std::string line = base::ShortNumber(Cell(grid, row, FeeCode));
+    for (int col = FeePerShift; col < FeeColumnCount; ++col) line += "," + base::ShortNumber(Cell(grid, row, col));
     return line;
 }
 
@@ -90,8 +90,6 @@ std::optional<double> FeePerShiftOf(double roadRate, double taxRate, double road
     if (shifts == 0) return std::nullopt;
     return base::RoundHalfUp((roadRate * roadTons * months + taxRate * taxTons) / shifts, 2, 0.50001);
 }
-
-std::string VehicleFeeNumber(double v) { return base::ShortNumber(v); }
 
 frmylccsy::frmylccsy(core::QfroadApp& app, frmysdj& unitPrices)
     : ui::Form("frmylccsy"), app_(app), unitPrices_(unitPrices) {

@@ -48,9 +48,6 @@ enum VehicleFeeColumn : int {
 std::optional<double> FeePerShiftOf(double roadRate, double taxRate, double roadTons, double taxTons, double months,
                                     double shifts);
 
-// The written form of records and files: the short number, 0 for zero (.5, 4.5).
-std::string VehicleFeeNumber(double v);
-
 class frmylccsy : public ui::Form {
 public:
     frmylccsy(core::QfroadApp& app, frmysdj& unitPrices);

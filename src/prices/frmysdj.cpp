@@ -74,8 +74,6 @@ void LayOutSimpleGrid(ui::Grid& grid, const ColumnLayout (&columns)[N]) {
     grid.SetCellAlignment({0, 0, 0, static_cast<int>(N) - 1}, ui::AlignCenterCenter);
 }
 
-std::string BoxNumber(double v) { return base::text::Trim(base::ShortNumber(v)); }
-
 }  // namespace
 
 frmysdj::frmysdj(core::QfroadApp& app) : ui::Form("frmysdj"), app_(app) {
@@ -259,9 +257,9 @@ void frmysdj::Form_Load() {
     ui::trap(Ui(), kLoadFailed, [&] {
         const core::ProjectPrices& prices = State().prices;
         // 1
-        Text1.SetText(BoxNumber(prices.FixedCostFactor));
-        Text3.SetText(BoxNumber(base::SingleAsDecimal(prices.ShipLabourRate)));
-        Text4.SetText(BoxNumber(base::SingleAsDecimal(prices.DiverLabourRate)));
+        Text1.SetText(base::ShortNumber(prices.FixedCostFactor));
+        Text3.SetText(base::ShortNumber(base::SingleAsDecimal(prices.ShipLabourRate)));
+        Text4.SetText(base::ShortNumber(base::SingleAsDecimal(prices.DiverLabourRate)));
         // 2
         Label1.SetVisible(false);
         Text1.SetVisible(false);

@@ -58,7 +58,6 @@ constexpr HeadColumn kColumns[SelfMaterialFixedColumns] = {
 };
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
-std::string Plain(double v) { return base::ZeroPointNumber(v); }
 
 }  // namespace
 
@@ -179,7 +178,7 @@ void frmzczl::LoadRows() {
     core::ModPubVar& state = State();
     ui::Grid& g = VSFlexGrid1;
     core::SplitBuffers& split = state.split;
-    auto number = [&](int k) { return Plain(base::LenientNumber(split.SplitField(k))); };
+    auto number = [&](int k) { return base::ZeroPointNumber(base::LenientNumber(split.SplitField(k))); };
     // The whole dense list: a table of more than 50 rows shows and stores every row.
     for (int i = 1; i <= 400; ++i) {
         const std::string& record = state.prices.SelfMaterialRow(i);
@@ -198,8 +197,8 @@ void frmzczl::LoadRows() {
         g.SetText(row, SmUnit, split.SplitField(core::SfUnit));
         for (const auto& [code, quantity] : core::SelfMaterialPairs(split, state.catalogue)) {
             const int col = PairColumn(code, true);
-            g.SetText(row, col, Plain(quantity));
-            g.SetText(row, col + 1, Plain(std::floor(quantity * state.prices.BudgetPrice(code) * 100 + 0.5) / 100));
+            g.SetText(row, col, base::ZeroPointNumber(quantity));
+            g.SetText(row, col + 1, base::ZeroPointNumber(std::floor(quantity * state.prices.BudgetPrice(code) * 100 + 0.5) / 100));
         }
         g.SetRows(g.Rows() + 1);
     }
@@ -215,19 +214,19 @@ void frmzczl::zczljsz() {
         for (int r = 2; r < g.Rows() - 1; ++r) {
             // 1, 2: the labour amount as this pass finds it.
             const double siteFee = std::floor(Number(g, r, SmFirstPair + 1) * rate + 0.5) / 100;
-            g.SetText(r, SmSiteFee, Plain(siteFee));
+            g.SetText(r, SmSiteFee, base::ZeroPointNumber(siteFee));
             double total = siteFee + Number(g, r, SmPlateauSurcharge) + Number(g, r, SmOtherCosts);
             // 3
             for (int col = SmFirstPair + 1; col < g.Cols(); col += 2) {
                 const double code = Number(g, 0, col);
                 if (code < 0 || code > core::kLastResourceCode + 1) throw base::Failure("pair head out of range");
                 const double amount = Number(g, r, col - 1) * prices.BudgetPrice(base::ToInt16(code));
-                const std::string text = Plain(amount);
+                const std::string text = base::ZeroPointNumber(amount);
                 g.SetText(r, col, base::LenientNumber(text) == 0 ? std::string() : text);
                 total += amount;
             }
             // 4
-            g.SetText(r, SmYardPrice, Plain(std::floor(total * 100 + 0.5) / 100));
+            g.SetText(r, SmYardPrice, base::ZeroPointNumber(std::floor(total * 100 + 0.5) / 100));
         }
     });
 }
@@ -324,14 +323,14 @@ void frmzczl::List1_Click() {
             }
         }
         // 1
-        g.SetText(target_, SmNormCode, Plain(normCode));
+        g.SetText(target_, SmNormCode, base::ZeroPointNumber(normCode));
         state.split.SplitText[1] = line;
         core::SplitNormLine(state.split);
         double u = std::nearbyint(base::LenientNumber(state.split.SplitField(3)));
         // A unit quantity that rounds to 0 would divide by 0 after the row's resources were emptied.
         if (u == 0) u = 1;
         unitQuantity_ = u;
-        g.SetText(target_, kNormUnitQuantity, Plain(u));
+        g.SetText(target_, kNormUnitQuantity, base::ZeroPointNumber(u));
         if (!dataFound) throw base::Failure("the norm data file is missing");
         if (record) {
             state.split.SplitText[1] = *record;

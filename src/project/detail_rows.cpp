@@ -26,9 +26,6 @@ using namespace core;
 constexpr std::string_view kLinkedQuantity = "相关";
 constexpr int kLastNormalisedPairField = 198;
 
-// Reads as PlainNumberText writes: 2500, 0.5.
-std::string Plain(double v) { return base::LeadingZeroNumber(v); }
-
 }  // namespace
 
 bool RefusesRow(std::int16_t kind, double id) {
@@ -94,7 +91,7 @@ bool InsertDetailRow(QfroadApp& app, const std::function<void(ui::Grid& sheet, i
     if (text::Trim(w.StatusBar1.Panel("stazt6").Text()) == kLinkedQuantity && referenceQuantity != 0) {
         double quantity = referenceQuantity;
         if (text::Trim(sheet.Text(n, RowUnit)) == "t" && referenceUnit == "kg") quantity = referenceQuantity / 1000;
-        sheet.SetText(n, Quantity, Plain(quantity));
+        sheet.SetText(n, Quantity, base::LeadingZeroNumber(quantity));
     }
 
     const std::int16_t id = NextUserRowId(sheet);

@@ -281,7 +281,7 @@ void frmgczy::VSFlexGrid1_AfterEdit(int /*row*/, int /*col*/) {
     ui::trapSilently(app_.Ui(), [&] {
         if (VSFlexGrid1.Row() != kScopeRow) return;
         const std::optional<double> length = ChainageLength(VSFlexGrid1.Text(kScopeRow, kValueCol));
-        if (length) VSFlexGrid1.SetText(kLengthRow, kValueCol, LengthText(*length));
+        if (length) VSFlexGrid1.SetText(kLengthRow, kValueCol, base::LeadingZeroNumber(*length));
     });
 }
 

@@ -24,8 +24,6 @@ namespace {
 namespace text = base::text;
 using namespace core;
 
-std::string Plain(double v) { return base::LeadingZeroNumber(v); }
-
 // The resource categories of TreeView4 by node text, bounds included; 999 is in none.
 struct ResourceCategory {
     std::string_view text;
@@ -84,9 +82,9 @@ void frmxmtj::Subsjdeh() {
             for (const normdb::NormBook& b : normdb::kNormBooks)
                 if (b.name == book && b.id != normdb::NormBookId::Enterprise) tag = std::string(b.tag);
             sheet.SetText(n, RowName, app_.State().identity.NormNameIndent + text::Trim(split.SplitField(2)));
-            sheet.SetText(n, NormNo, Plain(base::LenientNumber(split.SplitField(1))));
+            sheet.SetText(n, NormNo, base::LeadingZeroNumber(base::LenientNumber(split.SplitField(1))));
             sheet.SetText(n, RowUnit, split.SplitField(4));
-            sheet.SetText(n, NormUnitSize, Plain(base::LenientNumber(split.SplitField(3))));
+            sheet.SetText(n, NormUnitSize, base::LeadingZeroNumber(base::LenientNumber(split.SplitField(3))));
             sheet.SetText(n, NormLibrary, tag);
             sheet.SetText(n, CombinationRecord, "");
             sheet.SetText(n, NormDataRecord, "");
@@ -115,9 +113,9 @@ void frmxmtj::VSFlexGrid2_DblClick() {
         }
         InsertDetailRow(app_, [&](ui::Grid& sheet, int n) {
             sheet.SetText(n, RowName, app_.State().identity.NormNameIndent + text::Trim(grid.Text(r, 1)));
-            sheet.SetText(n, NormNo, Plain(base::LenientNumber(grid.Text(r, 0))));
+            sheet.SetText(n, NormNo, base::LeadingZeroNumber(base::LenientNumber(grid.Text(r, 0))));
             sheet.SetText(n, RowUnit, text::Trim(grid.Text(r, 3)));
-            sheet.SetText(n, NormUnitSize, Plain(base::LenientNumber(grid.Text(r, 2))));
+            sheet.SetText(n, NormUnitSize, base::LeadingZeroNumber(base::LenientNumber(grid.Text(r, 2))));
             sheet.SetText(n, NormLibrary, "补充");
             sheet.SetText(n, NormDataRecord, text::Trim(grid.Text(r, 4)));
             sheet.SetText(n, CombinationRecord, "");
@@ -145,7 +143,7 @@ void frmxmtj::TreeView4_Click() {
             grid.SetText(n, 0, std::to_string(code));
             grid.SetText(n, 1, catalogue.ResourceName(code));
             grid.SetText(n, 2, catalogue.ResourceUnit(code));
-            grid.SetText(n, 3, Plain(catalogue.BasePrice(code)));
+            grid.SetText(n, 3, base::LeadingZeroNumber(catalogue.BasePrice(code)));
             grid.SetRows(n + 2);
             ++n;
         }

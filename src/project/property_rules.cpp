@@ -63,8 +63,6 @@ std::optional<double> ChainageLength(std::string_view scope) {
     return (end - start) / 1000;
 }
 
-std::string LengthText(double length) { return base::LeadingZeroNumber(length); }
-
 void ApplyLengthAndWorksType(core::QfroadApp& app) {
     const core::ProjectProperties& properties = app.State().properties;
     ui::Grid& sheet = app.Main().VSFlexGrid1;
@@ -75,7 +73,7 @@ void ApplyLengthAndWorksType(core::QfroadApp& app) {
         const std::string unit = sheet.Text(r, core::RowUnit);
         const bool normRow = IsNormRow(sheet, r);
         if ((unit == kBridgeUnit || unit == kRoadUnit) && properties.RouteLength > 0 && !normRow)
-            sheet.SetText(r, core::Quantity, LengthText(properties.RouteLength));
+            sheet.SetText(r, core::Quantity, base::LeadingZeroNumber(properties.RouteLength));
         auto rename = [&](std::string_view from, std::string_view to) {
             if (r == last && Trim(sheet.Text(r, core::RowName)) == from) sheet.SetText(r, core::RowName, std::string(to));
         };

@@ -19,8 +19,6 @@ namespace project {
 // (end − start) / 1000; nullopt unless the trimmed text holds two of each. An end before the start
 // gives a negative length.
 std::optional<double> ChainageLength(std::string_view scope);
-// How a length is written into the properties grid: a "0" before the point of a fraction (0.5).
-std::string LengthText(double length);
 
 // The sheet pass of OK over rows 1 to the last: every length row (unit 公路公里 or 桥长米, no norm
 // row) gets RouteLength as its quantity while RouteLength > 0; by the trimmed WorksType the units of

@@ -381,22 +381,22 @@ private:
         const double per = Q != 0 ? Q : 1;
         const double Lab = s.labour, Mat = s.material, Mac = s.machine, Tax = s.tax, Inst = s.installation;
         double F = R != -100 ? (Inst / (1 + R / 100) - Lab - Mat - Mac) / per : 0;
-        std::string rate = PlainNumberText(R / 100);
+        std::string rate = base::ZeroPointNumber(R / 100);
         if (window_.Check13.Value() != ui::CheckBox::Checked && F < 0) {
             F = (Inst - Lab - Mat - Mac - Tax) / per;
-            rate = Inst != Tax ? PlainNumberText(RHU4(Tax / (Inst - Tax))) : std::string();
+            rate = Inst != Tax ? base::ZeroPointNumber(RHU4(Tax / (Inst - Tax))) : std::string();
         }
         ItemHead(item);
-        const std::string parts[4] = {PlainNumberText(RHU2(Lab / per)), PlainNumberText(RHU2(Mat / per)),
-                                      PlainNumberText(RHU2(Mac / per)), PlainNumberText(RHU2(F))};
+        const std::string parts[4] = {base::ZeroPointNumber(RHU2(Lab / per)), base::ZeroPointNumber(RHU2(Mat / per)),
+                                      base::ZeroPointNumber(RHU2(Mac / per)), base::ZeroPointNumber(RHU2(F))};
         double written = 0;
         for (int k = 0; k < 4; ++k) {
             PutTidied(w_, 3 + k, parts[k]);
             written += LenientNumber(parts[k]);
         }
-        PutTidied(w_, 7, PlainNumberText(RHU2(written)));
+        PutTidied(w_, 7, base::ZeroPointNumber(RHU2(written)));
         PutTidied(w_, 8, rate);
-        PutTidied(w_, 9, PlainNumberText(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
+        PutTidied(w_, 9, base::ZeroPointNumber(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
     }
 };
 
@@ -441,9 +441,9 @@ private:
         Put(w_, 2, Text(r, core::RowUnit));
         const double adjust = Cell(r, core::AdjustState);
         if (adjust == 8001 || adjust == 8002) {
-            PutTidied(w_, 11, PlainNumberText(Cell(r, core::ConstructionCost)));
+            PutTidied(w_, 11, base::ZeroPointNumber(Cell(r, core::ConstructionCost)));
         } else if (Trim(Text(r, core::AdjustState)) == "DJ" && Cell(r, core::UnitPrice) != 0) {
-            PutTidied(w_, 11, PlainNumberText(Cell(r, core::UnitPrice)));
+            PutTidied(w_, 11, base::ZeroPointNumber(Cell(r, core::UnitPrice)));
         }
     }
 
@@ -453,13 +453,13 @@ private:
         const double D = s.labour + s.material + s.machine;
         const double Inst = s.installation;
         ItemHead(item);
-        PutTidied(w_, 3, PlainNumberText(RHU2(s.labour / per)));
-        PutTidied(w_, 4, PlainNumberText(RHU2(s.material / per)));
-        PutTidied(w_, 5, PlainNumberText(RHU2(s.machine / per)));
-        PutTidied(w_, 6, PlainNumberText(RHU2(D / per)));
-        PutTidied(w_, 7, D != 0 ? PlainNumberText(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
-        PutTidied(w_, 8, PlainNumberText(RHU2((Inst - D) / per)));
-        PutTidied(w_, 11, PlainNumberText(RHU2(Inst / per)));
+        PutTidied(w_, 3, base::ZeroPointNumber(RHU2(s.labour / per)));
+        PutTidied(w_, 4, base::ZeroPointNumber(RHU2(s.material / per)));
+        PutTidied(w_, 5, base::ZeroPointNumber(RHU2(s.machine / per)));
+        PutTidied(w_, 6, base::ZeroPointNumber(RHU2(D / per)));
+        PutTidied(w_, 7, D != 0 ? base::ZeroPointNumber(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
+        PutTidied(w_, 8, base::ZeroPointNumber(RHU2((Inst - D) / per)));
+        PutTidied(w_, 11, base::ZeroPointNumber(RHU2(Inst / per)));
     }
 
     const bool formG_;

@@ -31,8 +31,8 @@ using matrix::Cents;
 
 constexpr int kLastCol = kTotalAmountCol;  // 17
 
-std::string A2(double x) { return PlainNumberText(Cents(x)); }
-std::string A2Strict(double x) { return PlainNumberText(base::RoundHalfUp(x, 2, 0.50001)); }
+std::string A2(double x) { return base::ZeroPointNumber(Cents(x)); }
+std::string A2Strict(double x) { return base::ZeroPointNumber(base::RoundHalfUp(x, 2, 0.50001)); }
 
 // The fee rows' labels of the form and its row count from the anchor L; -1 for a form without fee
 // rows.
@@ -97,7 +97,7 @@ int SizeFeeBlock(ui::Grid& grid, int variant, int anchor) {
 void WriteNormFees(ui::Grid& grid, const core::RowCostResults& rc, int variant, int r, int group, double quantity) {
     const int c = AmountCol(group);
     const auto rate = [&](int row, int n) {
-        if (rc.RowRates(n) != 0) grid.SetTextMatrix(row, c - 2, PlainNumberText(rc.RowRates(n)));
+        if (rc.RowRates(n) != 0) grid.SetTextMatrix(row, c - 2, base::ZeroPointNumber(rc.RowRates(n)));
     };
     const auto set = [&](int row, int col, const std::string& text) { grid.SetTextMatrix(row, col, text); };
     switch (variant) {
@@ -114,16 +114,16 @@ void WriteNormFees(ui::Grid& grid, const core::RowCostResults& rc, int variant, 
             const matrix::CompositeFee fee = matrix::CompositeOf(rc);
             set(r - 5, c, A2(rc.NormDirectCost));
             set(r - 4, c, A2(rc.DirectCost));
-            set(r - 3, c - 2, PlainNumberText(fee.shownRate));
-            set(r - 3, c, PlainNumberText(fee.amount));
+            set(r - 3, c - 2, base::ZeroPointNumber(fee.shownRate));
+            set(r - 3, c, base::ZeroPointNumber(fee.amount));
             set(r - 2, c, A2(rc.InstallationCost));
             break;
         }
         case 2: case 3: {
             const matrix::CompositeFee fee = matrix::CompositeOf(rc);
             set(r - 4, c, A2(rc.DirectCost));
-            set(r - 3, c - 1, PlainNumberText(fee.shownRate));
-            set(r - 3, c, PlainNumberText(fee.amount));
+            set(r - 3, c - 1, base::ZeroPointNumber(fee.shownRate));
+            set(r - 3, c, base::ZeroPointNumber(fee.amount));
             set(r - 2, c, A2(rc.InstallationCost));
             break;
         }
@@ -138,7 +138,7 @@ void WriteNormFees(ui::Grid& grid, const core::RowCostResults& rc, int variant, 
             }
             set(r - 3, c, A2Strict(rc.InstallationCost));
             if (quantity != 0)
-                set(r - 2, c, PlainNumberText(std::floor(rc.InstallationCost / quantity * 100 + 0.50001) / 100));
+                set(r - 2, c, base::ZeroPointNumber(std::floor(rc.InstallationCost / quantity * 100 + 0.50001) / 100));
             break;
         }
         default: break;
@@ -154,8 +154,8 @@ void WriteLineTotals(ui::Grid& grid, int r) {
             quantity += LenientNumber(grid.TextMatrix(row, QuantityCol(group)));
             amount += LenientNumber(grid.TextMatrix(row, AmountCol(group)));
         }
-        const std::string q = PlainNumberText(quantity);
-        const std::string a = PlainNumberText(amount);
+        const std::string q = base::ZeroPointNumber(quantity);
+        const std::string a = base::ZeroPointNumber(amount);
         grid.SetTextMatrix(row, kTotalQuantityCol, LenientNumber(q) == 0 ? std::string() : q);
         grid.SetTextMatrix(row, kTotalAmountCol, LenientNumber(a) == 0 ? std::string() : a);
     }
@@ -206,7 +206,7 @@ void WriteItemRow(frmdywj& window, int variant, int r, const matrix::ItemSums& s
             }
             Span(grid, last, 0, 2, "综合单价");
             Span(grid, last, 3, kLastCol,
-                 s.itemRow > 0 ? PlainNumberText(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))) : std::string());
+                 s.itemRow > 0 ? base::ZeroPointNumber(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))) : std::string());
             grid.SetTextMatrix(r - 3, kTotalQuantityCol, "0");
             break;
         }
@@ -217,7 +217,7 @@ void WriteItemRow(frmdywj& window, int variant, int r, const matrix::ItemSums& s
             for (int group = 1; group <= kNormGroups; ++group) {
                 const int c = AmountCol(group);
                 const std::string text =
-                    PlainNumberText(std::floor(LenientNumber(grid.TextMatrix(r - 3, c)) / q * 100 + 0.50001) / 100);
+                    base::ZeroPointNumber(std::floor(LenientNumber(grid.TextMatrix(r - 3, c)) / q * 100 + 0.50001) / 100);
                 grid.SetTextMatrix(last, c, LenientNumber(text) == 0 ? std::string() : text);
             }
             break;

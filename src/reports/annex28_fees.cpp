@@ -106,10 +106,10 @@ void bgf28tj(frmdywj& window) {
                                                rc.SiteCost,       rc.IndirectCost,  rc.EquipmentCost,
                                                rc.PlannedProfit,  rc.TaxAmount,     rc.InstallationCost};
             for (int line = 0; line < kFeeLines; ++line) {
-                grid.SetTextMatrix(r - 10 + line, 3 * k + 3, PlainNumberText(matrix::Cents(amounts[line])));
+                grid.SetTextMatrix(r - 10 + line, 3 * k + 3, base::ZeroPointNumber(matrix::Cents(amounts[line])));
                 // 三 to 八 carry the rates 1 to 6.
                 if (line >= 2 && line <= 7 && rc.RowRates(line - 1) != 0)
-                    grid.SetTextMatrix(r - 10 + line, 3 * k + 1, PlainNumberText(rc.RowRates(line - 1)));
+                    grid.SetTextMatrix(r - 10 + line, 3 * k + 1, base::ZeroPointNumber(rc.RowRates(line - 1)));
             }
         }
 
@@ -121,8 +121,8 @@ void bgf28tj(frmdywj& window) {
                 q += LenientNumber(grid.TextMatrix(row, 3 * k + 2));
                 t += LenientNumber(grid.TextMatrix(row, 3 * k + 3));
             }
-            if (q != 0) grid.SetTextMatrix(row, cols - 2, PlainNumberText(q));
-            if (t != 0) grid.SetTextMatrix(row, cols - 1, PlainNumberText(t));
+            if (q != 0) grid.SetTextMatrix(row, cols - 2, base::ZeroPointNumber(q));
+            if (t != 0) grid.SetTextMatrix(row, cols - 1, base::ZeroPointNumber(t));
         }
 
         // 7. The summary line in columns 1 to 15, by the class of each line's code.
@@ -146,7 +146,7 @@ void bgf28tj(frmdywj& window) {
                       {"定额直接费：", "Rating Direct Cost:", basePrice}};
         for (int k = 0; k < 5; ++k) {
             const std::string text = std::string(english ? totals[k].english : totals[k].chinese) +
-                                     PaddedNumberText(matrix::Cents(totals[k].value));
+                                     base::SpacedNumber(matrix::Cents(totals[k].value));
             for (int col = 3 * k + 1; col <= 3 * k + 3; ++col) grid.SetTextMatrix(r - 1, col, text);
         }
 
@@ -155,7 +155,7 @@ void bgf28tj(frmdywj& window) {
             for (int col = 3; col < cols; ++col) {
                 if ((col - 1) % 3 == 0)
                     grid.SetTextMatrix(row, col,
-                                       PlainNumberText(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 3, 0.500001)));
+                                       base::ZeroPointNumber(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 3, 0.500001)));
                 TidyNumberCell(grid, row, col, ZeroRule::ExactText);
             }
         }

@@ -131,28 +131,28 @@ void bgf28sj(frmdywj& window) {
             if (q != 0) {
                 // The resource tables end at 1100.
                 if (!(c >= -0.5 && c < kLastResourceCode + 0.5))
-                    throw base::Failure("附28: resource code " + PlainNumberText(c) + " outside 0 to 1100");
+                    throw base::Failure("附28: resource code " + base::ZeroPointNumber(c) + " outside 0 to 1100");
                 const int code = base::ToInt16(c);
-                grid.SetTextMatrix(r, 0, PlainNumberText(c));
+                grid.SetTextMatrix(r, 0, base::ZeroPointNumber(c));
                 const std::string& name = catalogue.ResourceName(code);
-                grid.SetTextMatrix(r, 1, Trim(name).empty() ? "补充工料机" + PlainNumberText(c) : name);
+                grid.SetTextMatrix(r, 1, Trim(name).empty() ? "补充工料机" + base::ZeroPointNumber(c) : name);
                 grid.SetTextMatrix(r, 2, catalogue.ResourceUnit(code));
                 const double price = state.prices.BudgetPrice(code);
-                grid.SetTextMatrix(r, 3, PlainNumberText(price));
+                grid.SetTextMatrix(r, 3, base::ZeroPointNumber(price));
                 const double* factor = FactorOf(rc, code);
                 std::string rating;
                 if (factor != nullptr) {
-                    rating = PlainNumberText(q * *factor);
+                    rating = base::ZeroPointNumber(q * *factor);
                     base += q * catalogue.BasePrice(code) * *factor;
                 } else if (code == kBasePriceCode) {
-                    rating = PlainNumberText(unfactored ? q : RoundHalfUp(base, 2, 0.5));
+                    rating = base::ZeroPointNumber(unfactored ? q : RoundHalfUp(base, 2, 0.5));
                 }
                 grid.SetTextMatrix(r, g, rating);
                 if (unitSize != 0) {
                     const double amountQuantity = LenientNumber(rating) * quantity / unitSize;
-                    grid.SetTextMatrix(r, g + 1, PlainNumberText(amountQuantity));
-                    grid.SetTextMatrix(r, g + 2, PlainNumberText(RoundHalfUp(amountQuantity * price, 2, 0.5)));
-                    grid.SetTextMatrix(r, g + 1, PlainNumberText(RoundHalfUp(amountQuantity, 3, 0.5)));
+                    grid.SetTextMatrix(r, g + 1, base::ZeroPointNumber(amountQuantity));
+                    grid.SetTextMatrix(r, g + 2, base::ZeroPointNumber(RoundHalfUp(amountQuantity * price, 2, 0.5)));
+                    grid.SetTextMatrix(r, g + 1, base::ZeroPointNumber(RoundHalfUp(amountQuantity, 3, 0.5)));
                     if (q < 0) {
                         grid.SetTextMatrix(r, g, "0");
                         grid.SetTextMatrix(r, g + 1, "");
@@ -181,7 +181,7 @@ void bgf28sj(frmdywj& window) {
             section,
             Trim(cell(core::RowName)),
             cell(core::NormUnitSize) + cell(core::RowUnit),
-            unitSize != 0 ? PlainNumberText(quantity / unitSize) : std::string(),
+            unitSize != 0 ? base::ZeroPointNumber(quantity / unitSize) : std::string(),
             number,
         };
         for (int head = 0; head < 5; ++head)

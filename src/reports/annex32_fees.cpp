@@ -32,7 +32,7 @@ constexpr int kTotalQuantity = 13;
 constexpr int kTotalAmount = 14;
 constexpr int kLastCol = kTotalAmount;
 
-std::string R2(double x) { return PlainNumberText(Cents(x)); }
+std::string R2(double x) { return base::ZeroPointNumber(Cents(x)); }
 
 // Step 3: the row count of the form from the anchor r and the labels of its fee rows; -1 for a form
 // without fee rows.
@@ -93,7 +93,7 @@ void WriteNormFees(ui::Grid& grid, const core::RowCostResults& rc, int variant, 
             const double amounts[] = {rc.DirectCost,    rc.OtherDirectCost, rc.SiteCost,        rc.IndirectCost,
                                       rc.EquipmentCost, rc.PlannedProfit,   rc.InstallationCost};
             for (int k = 0; k < 7; ++k) {
-                if (k >= 1 && k <= 5 && rc.RowRates(k) != 0) set(r - 8 + k, rating, PlainNumberText(rc.RowRates(k)));
+                if (k >= 1 && k <= 5 && rc.RowRates(k) != 0) set(r - 8 + k, rating, base::ZeroPointNumber(rc.RowRates(k)));
                 set(r - 8 + k, sum, R2(amounts[k]));
             }
             break;
@@ -102,16 +102,16 @@ void WriteNormFees(ui::Grid& grid, const core::RowCostResults& rc, int variant, 
             const matrix::CompositeFee fee = matrix::CompositeOf(rc);
             set(r - 5, sum, R2(rc.NormDirectCost));
             set(r - 4, sum, R2(rc.DirectCost));
-            set(r - 3, rating, PlainNumberText(fee.shownRate));
-            set(r - 3, sum, PlainNumberText(fee.amount));
+            set(r - 3, rating, base::ZeroPointNumber(fee.shownRate));
+            set(r - 3, sum, base::ZeroPointNumber(fee.amount));
             set(r - 2, sum, R2(rc.InstallationCost));
             break;
         }
         default: {
             const matrix::CompositeFee fee = matrix::CompositeOf(rc);
             set(r - 4, sum, R2(rc.DirectCost));
-            set(r - 3, quantity, PlainNumberText(fee.shownRate));
-            set(r - 3, sum, PlainNumberText(fee.amount));
+            set(r - 3, quantity, base::ZeroPointNumber(fee.shownRate));
+            set(r - 3, sum, base::ZeroPointNumber(fee.amount));
             set(r - 2, sum, R2(rc.InstallationCost));
             break;
         }
@@ -127,8 +127,8 @@ void WriteColumnTotals(ui::Grid& grid, int r) {
             quantity += LenientNumber(grid.TextMatrix(row, QuantityCol(group)));
             amount += LenientNumber(grid.TextMatrix(row, AmountCol(group)));
         }
-        grid.SetTextMatrix(row, kTotalQuantity, quantity != 0 ? PlainNumberText(quantity) : std::string());
-        grid.SetTextMatrix(row, kTotalAmount, amount != 0 ? PlainNumberText(amount) : std::string());
+        grid.SetTextMatrix(row, kTotalQuantity, quantity != 0 ? base::ZeroPointNumber(quantity) : std::string());
+        grid.SetTextMatrix(row, kTotalAmount, amount != 0 ? base::ZeroPointNumber(amount) : std::string());
     }
 }
 
@@ -169,7 +169,7 @@ void WriteSummaryLine(frmdywj& window, int variant, int r, const matrix::ItemSum
                 break;
             }
             const auto item = [&](int col) { return Trim(sheet.Text(s.itemRow, col)); };
-            Span(grid, last, 3, kLastCol, PlainNumberText(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))));
+            Span(grid, last, 3, kLastCol, base::ZeroPointNumber(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))));
             const std::string head =
                 item(core::Level1No) + item(core::Level2No) + item(core::Level3No) + "  " + item(core::RowName);
             for (int col = QuotaCol(1); col <= AmountCol(kGroups); ++col)

@@ -55,7 +55,7 @@ void RecomputeSummary(frmdywj& window, int& reached) {
         reached = row;
         return Number(grid, row, 3);
     };
-    const auto set = [&](int row, double value) { grid.SetTextMatrix(row, 3, PlainNumberText(value)); };
+    const auto set = [&](int row, double value) { grid.SetTextMatrix(row, 3, base::ZeroPointNumber(value)); };
     double S = 0;
     for (int row = 1; row <= L - 6; ++row) S += v(row);
     set(L - 5, S);
@@ -79,7 +79,7 @@ void RecomputeBill(frmdywj& window, int& reached) {
         reached = row;
         const double q = Number(grid, row, 3);
         const double p = Number(grid, row, 4);
-        if (q != 0 && p != 0) grid.SetTextMatrix(row, 5, PlainNumberText(Yuan(q * p, cents)));
+        if (q != 0 && p != 0) grid.SetTextMatrix(row, 5, base::ZeroPointNumber(Yuan(q * p, cents)));
         if (IsChapterRow(grid, row) && row < L && !IsChapterRow(grid, row + 1)) grid.SetTextMatrix(row, 5, "");
         if (grid.TextMatrix(row, kMarkCol) == "2") window.PricedTotal += Number(grid, row, 5);
     }
@@ -95,7 +95,7 @@ void RecomputeBill(frmdywj& window, int& reached) {
         const double rate = LenientNumber(split.SplitFields[2]);
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        grid.SetTextMatrix(row, 5, PlainNumberText(amount));
+        grid.SetTextMatrix(row, 5, base::ZeroPointNumber(amount));
     }
     // 3. The first liability row from the project sheet.
     for (int row = 1; row <= L; ++row) {
@@ -105,7 +105,7 @@ void RecomputeBill(frmdywj& window, int& reached) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
             grid.SetTextMatrix(row, 3, "");
             grid.SetTextMatrix(row, 4, "");
-            grid.SetTextMatrix(row, 5, PlainNumberText(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
+            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
             break;
         }
         break;
@@ -124,14 +124,14 @@ void RecomputeBill(frmdywj& window, int& reached) {
                 if (counted) sum += Number(grid, below, 5);
                 if (IsChapterRow(grid, below)) break;
             }
-            grid.SetTextMatrix(row, 5, PlainNumberText(sum));
+            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(sum));
         }
         for (int col = 3; col <= 5; ++col)
             if (Number(grid, row, col) == 0) grid.SetTextMatrix(row, col, "");
         if (chapter) total += Number(grid, row, 5);
     }
     // 5.
-    window.Label16.SetCaption(base::text::Trim(PlainNumberText(std::floor(total * 100 + kRound) / 100)));
+    window.Label16.SetCaption(base::text::Trim(base::ZeroPointNumber(std::floor(total * 100 + kRound) / 100)));
     // A blank bill stays blank whatever is edited.
     if (Ticked(window.Check8)) BlankBillPrices(window);
 }

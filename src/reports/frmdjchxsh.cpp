@@ -85,7 +85,7 @@ void frmdjchxsh::Form_Load() {
             list.SetTextMatrix(at, kFactorCol, "1");
             list.SetTextMatrix(at, kKeyCol, bill.TextMatrix(row, kBillSheetCol));
         }
-        Text2.SetText(base::text::Trim(PlainNumberText(LenientNumber(owner_.Label16.Caption()))));
+        Text2.SetText(base::text::Trim(base::ZeroPointNumber(LenientNumber(owner_.Label16.Caption()))));
         Text1.SetText("");
     });
 }
@@ -99,7 +99,7 @@ void frmdjchxsh::Text1_Change() {
         const double wanted = LenientNumber(Text1.Text());
         const double current = LenientNumber(Text2.Text());
         const double k = wanted != 0 && current != 0 ? wanted / current : 1;
-        const std::string factor = PlainNumberText(std::floor(k * 100000 + 0.5) / 100000);
+        const std::string factor = base::ZeroPointNumber(std::floor(k * 100000 + 0.5) / 100000);
         for (int row = 1; row < VSFlexGrid1.Rows(); ++row) VSFlexGrid1.SetTextMatrix(row, kFactorCol, factor);
     });
 }
@@ -129,7 +129,7 @@ void frmdjchxsh::Command1_Click() {
                 if (marker > m) break;
                 if (marker == m) continue;
                 const double price = std::floor(Number(bill, row, kBillPriceCol) * a * 100 + 0.5) / 100;
-                prices.push_back({row, a == 0 || price == 0 ? std::string() : PlainNumberText(price)});
+                prices.push_back({row, a == 0 || price == 0 ? std::string() : base::ZeroPointNumber(price)});
             }
         }
         ui::Grid& target = owner_.VSFlexGrid1;

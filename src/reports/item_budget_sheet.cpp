@@ -262,25 +262,25 @@ void bg23sj(frmdywj& window) {
             const std::int16_t code = base::ToInt16(codeValue);
             if (q != 0) {
                 if (grid.Rows() <= line) grid.SetRows(line + 3);
-                grid.SetTextMatrix(line, 0, PlainNumberText(codeValue));
+                grid.SetTextMatrix(line, 0, base::ZeroPointNumber(codeValue));
                 grid.SetTextMatrix(line, 1, catalogue.ResourceName(code));
                 grid.SetTextMatrix(line, 2, catalogue.ResourceUnit(code));
                 const double price = state.prices.BudgetPrice(code);
-                grid.SetTextMatrix(line, 3, PlainNumberText(price));
+                grid.SetTextMatrix(line, 3, base::ZeroPointNumber(price));
                 const bool classed = code >= 1 && code <= 998;
                 const double factor = code <= 9 ? rc.LabourFactor : code <= 399 ? rc.MaterialFactor : rc.MachineFactor;
                 if (classed) {
-                    grid.SetTextMatrix(line, g, PlainNumberText(q * factor));
+                    grid.SetTextMatrix(line, g, base::ZeroPointNumber(q * factor));
                     S += q * catalogue.BasePrice(code) * factor;
                 } else if (code == kBasePriceCode) {
-                    grid.SetTextMatrix(line, g, PlainNumberText(unfactored ? q : std::floor(100 * S + 0.50001) / 100));
+                    grid.SetTextMatrix(line, g, base::ZeroPointNumber(unfactored ? q : std::floor(100 * S + 0.50001) / 100));
                 }
                 if (unitSize != 0) {
                     const double amountQuantity = LenientNumber(grid.TextMatrix(line, g)) * quantity / unitSize;
                     grid.SetTextMatrix(line, g + 2,
-                                       PlainNumberText(std::floor(amountQuantity * price * 100 + 0.50001) / 100));
+                                       base::ZeroPointNumber(std::floor(amountQuantity * price * 100 + 0.50001) / 100));
                     grid.SetTextMatrix(line, g + 1,
-                                       PlainNumberText(std::floor(amountQuantity * 1000 + 0.50001) / 1000));
+                                       base::ZeroPointNumber(std::floor(amountQuantity * 1000 + 0.50001) / 1000));
                     if (q < 0) {
                         grid.SetTextMatrix(line, g, "0");
                         grid.SetTextMatrix(line, g + 1, "");
@@ -305,7 +305,7 @@ void bg23sj(frmdywj& window) {
             heading >= 1 ? sheet.Text(heading, core::RowName) : std::string(),
             Trim(cell(core::RowName)),
             cell(core::NormUnitSize) + cell(core::RowUnit),
-            unitSize != 0 ? PlainNumberText(quantity / unitSize) : std::string(),
+            unitSize != 0 ? base::ZeroPointNumber(quantity / unitSize) : std::string(),
             NormNumberText({cell(core::NormNo), cell(core::AdjustState), cell(core::CombinationRecord)},
                            window.NormNumberPrefix, state.display.NormNumberStyle, state.split, app.Ui()),
         };
@@ -384,15 +384,15 @@ void Bg23px(frmdywj& window) {
                 rc.EquipmentCost, rc.PlannedProfit,   rc.TaxAmount,
                 rc.InstallationCost};
             for (int k = 0; k < 9; ++k) {
-                grid.SetTextMatrix(R - 10 + k, c, PlainNumberText(R2(amounts[static_cast<std::size_t>(k)])));
+                grid.SetTextMatrix(R - 10 + k, c, base::ZeroPointNumber(R2(amounts[static_cast<std::size_t>(k)])));
                 const int rate = kFeeLines[static_cast<std::size_t>(k)].rate;
                 if (rate != 0 && rc.RowRates(rate) != 0)
-                    grid.SetTextMatrix(R - 10 + k, c - 2, PlainNumberText(rc.RowRates(rate)));
+                    grid.SetTextMatrix(R - 10 + k, c - 2, base::ZeroPointNumber(rc.RowRates(rate)));
             }
             const double q = LenientNumber(grid.TextMatrix(3, c));
             const double s = LenientNumber(grid.TextMatrix(2, c));
             const double unitPrice = q != 0 && s != 0 ? R2(rc.InstallationCost / q / s) : 0;
-            grid.SetTextMatrix(R - 1, c, PlainNumberText(unitPrice));
+            grid.SetTextMatrix(R - 1, c, base::ZeroPointNumber(unitPrice));
         }
 
         // 7. The serial numbers replace the codes.
@@ -404,7 +404,7 @@ void Bg23px(frmdywj& window) {
             for (int col = 3; col < kCols; ++col) {
                 if (col == 4 || col == 7) {
                     const double quota = LenientNumber(grid.TextMatrix(row, col));
-                    grid.SetTextMatrix(row, col, PlainNumberText(base::RoundHalfUp(quota, 3, 0.500001)));
+                    grid.SetTextMatrix(row, col, base::ZeroPointNumber(base::RoundHalfUp(quota, 3, 0.500001)));
                 }
                 TidyNumberCell(grid, row, col, ZeroRule::TextOrValue);
             }

@@ -44,7 +44,7 @@ constexpr ui::Colour kSupplementaryColour = 0x00C00000;  // RGB(0, 0, 192)
 constexpr const char* kCrLf = "\r\n";
 
 double Round2(double v) { return base::RoundHalfUp(v, 2, 0.5); }
-std::string Rounded(double v) { return PlainNumberText(Round2(v)); }
+std::string Rounded(double v) { return base::ZeroPointNumber(Round2(v)); }
 
 // A machine is listed by 11 and 附13 when it has a price and is not counted in yuan.
 bool PricedMachine(const core::ModPubVar& state, int code) {
@@ -58,7 +58,7 @@ void WriteMachineName(const core::ModPubVar& state, ui::Grid& grid, int row, int
         grid.SetTextMatrix(row, col, name);
         return;
     }
-    grid.SetTextMatrix(row, col, "补充机械" + TrimmedPaddedNumberText(code));
+    grid.SetTextMatrix(row, col, "补充机械" + base::ShortNumber(code));
     grid.SetCellForeColor(ui::CellRange(row, col), kSupplementaryColour);
 }
 
@@ -136,18 +136,18 @@ void Heads11(frmdywj& window) {
                                              "机 械 规 格 名 称", "台班单价" + crlf + "(元)"};
     for (int col = 0; col < 4; ++col)
         for (int row = 0; row < 2; ++row) grid.SetTextMatrix(row, col, left[static_cast<std::size_t>(col)]);
-    const std::string factor = "调整系数：" + TrimmedPaddedNumberText(state.prices.FixedCostFactor);
+    const std::string factor = "调整系数：" + base::ShortNumber(state.prices.FixedCostFactor);
     grid.SetTextMatrix(0, 4, factor);
     grid.SetTextMatrix(0, 5, factor);
     grid.SetTextMatrix(1, 4, "定额");
     grid.SetTextMatrix(1, 5, "调整值");
-    const std::string labour = "人工：" + PaddedNumberText(state.prices.BudgetPrice(kLabourCode));
+    const std::string labour = "人工：" + base::SpacedNumber(state.prices.BudgetPrice(kLabourCode));
     for (int slot = 0; slot < 8; ++slot) {
         std::string head = labour;
         if (slot > 0) {
             const double price = state.prices.BudgetPrice(kConsumables[static_cast<std::size_t>(slot - 1)]);
             head = kConsumableLabels[static_cast<std::size_t>(slot - 1)];
-            if (price != 0) head += PaddedNumberText(price);
+            if (price != 0) head += base::SpacedNumber(price);
         }
         const int col = kLabourCol11 + 2 * slot;
         grid.SetTextMatrix(0, col, head);
@@ -178,7 +178,7 @@ void Heads11(frmdywj& window) {
 // pairs, as the shift price and 合计 count both.
 void Composition11(core::ModPubVar& state, ui::Grid& grid, int row, int code, const std::string& line) {
     const ShiftParts parts = SplitShiftLine(state, line);
-    grid.SetTextMatrix(row, 4, PlainNumberText(parts.fixedCost));
+    grid.SetTextMatrix(row, 4, base::ZeroPointNumber(parts.fixedCost));
     const std::string adjusted = Rounded(parts.fixedCost * state.prices.FixedCostFactor);
     grid.SetTextMatrix(row, 5, LenientNumber(adjusted) == 0 ? std::string() : adjusted);
     const double labourPrice = calc::CompositionLabourPrice(state, code);
@@ -199,7 +199,7 @@ void Composition11(core::ModPubVar& state, ui::Grid& grid, int row, int code, co
         const double price =
             slot == 0 ? labourPrice : state.prices.BudgetPrice(kConsumables[static_cast<std::size_t>(slot - 1)]);
         const int col = kLabourCol11 + 2 * slot;
-        grid.SetTextMatrix(row, col, PlainNumberText(q));
+        grid.SetTextMatrix(row, col, base::ZeroPointNumber(q));
         grid.SetTextMatrix(row, col + 1, Rounded(price * q));
     }
     grid.SetTextMatrix(row, kTotalCol11, Rounded(variable + LenientNumber(grid.TextMatrix(row, kTaxCol11))));
@@ -218,12 +218,12 @@ void Build11(frmdywj& window) {
     int serial = 1;
     for (int code = kFirstMachine; code <= kLastCode; ++code) {
         if (!PricedMachine(state, code)) continue;
-        grid.SetTextMatrix(row, 0, PlainNumberText(serial));
-        grid.SetTextMatrix(row, 1, PlainNumberText(code));
+        grid.SetTextMatrix(row, 0, base::ZeroPointNumber(serial));
+        grid.SetTextMatrix(row, 1, base::ZeroPointNumber(code));
         WriteMachineName(state, grid, row, 2, code);
         grid.SetTextMatrix(row, 3, Rounded(state.prices.BudgetPrice(code)));
         const double tax = state.prices.VehicleTax(code - kFirstMachine);
-        if (tax != 0) grid.SetTextMatrix(row, kTaxCol11, PlainNumberText(tax));
+        if (tax != 0) grid.SetTextMatrix(row, kTaxCol11, base::ZeroPointNumber(tax));
         if (const std::string* line = CatalogueComposition(state, totals.Compositions(), code))
             Composition11(state, grid, row, code, *line);
         grid.SetRows(row + 2);
@@ -365,7 +365,7 @@ void BuildAnalysis(frmdywj& window, const AnalysisForm& form) {
         } else if (!PricedMachine(state, code)) {
             continue;
         }
-        grid.SetTextMatrix(row, 0, PlainNumberText(serial));
+        grid.SetTextMatrix(row, 0, base::ZeroPointNumber(serial));
         WriteMachineName(state, grid, row, 1, code);
         grid.SetTextMatrix(row, 2, Rounded(state.prices.BudgetPrice(code)));
         if (const std::string* line = CatalogueComposition(state, totals.Compositions(), code)) {
@@ -458,7 +458,7 @@ void Build21(frmdywj& window) {
         if (code == 0) return;
         grid.SetTextMatrix(row, 1, unit);
         grid.SetTextMatrix(row, 2, Rounded(totals.Quantity(code)));
-        grid.SetTextMatrix(row, 3, PlainNumberText(state.prices.BudgetPrice(code)));
+        grid.SetTextMatrix(row, 3, base::ZeroPointNumber(state.prices.BudgetPrice(code)));
     };
     for (const MaterialLine& line : kLinesBeforeSand) write(line.text, line.unit, line.code);
     for (int code : kSands)

@@ -83,7 +83,7 @@ ItemSums CostItem(frmdywj& window) {
 }
 
 std::string TotalText(const char* label, double sum) {
-    return label + PaddedNumberText(std::floor(100 * sum + 0.5) / 100) + "元";
+    return label + base::SpacedNumber(std::floor(100 * sum + 0.5) / 100) + "元";
 }
 
 void CleanNumbers(ui::Grid& grid, int lastRow, int lastCol, std::initializer_list<int> ratingCols, int lastHeadCol) {
@@ -96,7 +96,7 @@ void CleanNumbers(ui::Grid& grid, int lastRow, int lastCol, std::initializer_lis
         for (int col = 3; col <= lastCol; ++col) {
             if (rating(col))
                 grid.SetTextMatrix(row, col,
-                                   PlainNumberText(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 3, 0.500001)));
+                                   base::ZeroPointNumber(base::RoundHalfUp(LenientNumber(grid.TextMatrix(row, col)), 3, 0.500001)));
             TidyNumberCell(grid, row, col, ZeroRule::ExactText);
         }
     }

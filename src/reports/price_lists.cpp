@@ -49,7 +49,7 @@ const std::string& NameOf(const core::ModPubVar& state, double code) {
 
 // The key of a resource column while a body is built: "65,钢钎".
 std::string ResourceKey(const core::ModPubVar& state, double code) {
-    return TrimmedPaddedNumberText(code) + "," + NameOf(state, code);
+    return base::ShortNumber(code) + "," + NameOf(state, code);
 }
 
 // The column of each resource of a body, -1 until its columns are added: the heads of these
@@ -69,7 +69,7 @@ double AsWritten(double cents) {
     constexpr double kLargest = 1e12;
     if (cents == 0) return 0;
     if (std::fabs(cents) < kLargest) return cents;
-    return LenientNumber(PlainNumberText(cents));
+    return LenientNumber(base::ZeroPointNumber(cents));
 }
 
 // The stored self-collected material rows before the first empty one.
@@ -146,9 +146,9 @@ void Build07(frmdywj& window) {
         grid.SetTextMatrix(row, o + 1, state.catalogue.ResourceName(code));
         grid.SetTextMatrix(row, o + 2, state.catalogue.ResourceUnit(code));
         grid.SetTextMatrix(row, o + 3, IntegerText(state.catalogue.ResourceDefined(code)));
-        grid.SetTextMatrix(row, o + 4, PlainNumberText(price));
+        grid.SetTextMatrix(row, o + 4, base::ZeroPointNumber(price));
         if (code >= kMachineBase && state.prices.VehicleTax(code - kMachineBase) != 0)
-            grid.SetTextMatrix(row, o + 5, "养税:" + TrimmedPaddedNumberText(state.prices.VehicleTax(code - kMachineBase)));
+            grid.SetTextMatrix(row, o + 5, "养税:" + base::ShortNumber(state.prices.VehicleTax(code - kMachineBase)));
         lastRow = std::max(lastRow, row);
     }
     // The grid ends after the last row holding a line in either half.
@@ -194,7 +194,7 @@ constexpr const char* kBudget09 = "材 料 预 算 单 价 计 算 表";
 // from the parts of a stored record (part n at index n - 1).
 std::string FreightFormula(const std::vector<std::string>& parts) {
     const auto part = [&](int n) {
-        return TrimmedPaddedNumberText(LenientNumber(parts[static_cast<std::size_t>(n - 1)]));
+        return base::ShortNumber(LenientNumber(parts[static_cast<std::size_t>(n - 1)]));
     };
     // Put together in one text, without a text made for each step.
     constexpr std::size_t kRoom = 64;
@@ -262,7 +262,7 @@ void Build09(frmdywj& window) {
         for (int col = 0; col <= 7; ++col) texts[static_cast<std::size_t>(col)] = std::move(part(col + 1));
         for (int col = 9; col <= 14; ++col) texts[static_cast<std::size_t>(col)] = std::move(part(col + 5));
         const double price = LenientNumber(part(core::kMaterialPriceParts));
-        if (price != 0) texts[15] = TrimmedPaddedNumberText(price);
+        if (price != 0) texts[15] = base::ShortNumber(price);
     }
     grid.SetRows(2 + static_cast<int>(body.size()));
     WriteBodyRows(grid, 2, body, [](std::vector<std::string>& texts) {
@@ -294,7 +294,7 @@ void Build10(frmdywj& window) {
     for (int col = 0; col < 5; ++col)
         for (int row = 0; row < 2; ++row) grid.SetTextMatrix(row, col, kHeads10[static_cast<std::size_t>(col)]);
     const double siteRate = state.prices.SelfMaterialSiteRate;
-    const std::string siteHead = "现场经费(元)(占人工费" + TrimmedPaddedNumberText(siteRate) + "%)";
+    const std::string siteHead = "现场经费(元)(占人工费" + base::ShortNumber(siteRate) + "%)";
     grid.SetTextMatrix(0, 5, siteHead);
     grid.SetTextMatrix(1, 5, siteHead);
     const std::string labourKey = ResourceKey(state, 1);
@@ -320,15 +320,15 @@ void Build10(frmdywj& window) {
         if (storedRow.empty()) break;
         split.SplitText[1] = storedRow;
         core::SplitFields200(split, window.App().Ui());
-        lastColumns.emplace_back(PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge))),
-                                 PlainNumberText(LenientNumber(split.SplitField(core::SfOtherCosts))));
+        lastColumns.emplace_back(base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfPlateauSurcharge))),
+                                 base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfOtherCosts))));
         std::vector<std::string>& texts = body.emplace_back();
         // Room for the two last columns, added after the body.
         texts.reserve(static_cast<std::size_t>(grid.Cols() + 2));
         texts.resize(static_cast<std::size_t>(grid.Cols()));
         double sum = 0;
-        texts[0] = PlainNumberText(LenientNumber(split.SplitField(core::SfSerial)));
-        texts[1] = PlainNumberText(LenientNumber(split.SplitField(core::SfNormCode)));
+        texts[0] = base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfSerial)));
+        texts[1] = base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfNormCode)));
         texts[2] = split.SplitField(core::SfName);
         texts[3] = split.SplitField(core::SfUnit);
         core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField, pairs);
@@ -345,16 +345,16 @@ void Build10(frmdywj& window) {
             }
             if (texts.size() < static_cast<std::size_t>(col + 2)) texts.resize(static_cast<std::size_t>(grid.Cols()));
             const double amount = base::RoundHalfUp(quantity * state.prices.BudgetPrice(c), 2);
-            texts[static_cast<std::size_t>(col)] = PlainNumberText(quantity);
-            texts[static_cast<std::size_t>(col + 1)] = PlainNumberText(amount);
+            texts[static_cast<std::size_t>(col)] = base::ZeroPointNumber(quantity);
+            texts[static_cast<std::size_t>(col + 1)] = base::ZeroPointNumber(amount);
             sum += AsWritten(amount);
             if (c == 1) {
                 const double site = base::RoundHalfUp(quantity * state.prices.BudgetPrice(1) * siteRate / 100, 2);
-                texts[5] = PlainNumberText(site);
+                texts[5] = base::ZeroPointNumber(site);
                 sum += AsWritten(site);
             }
         }
-        texts[4] = PlainNumberText(sum);
+        texts[4] = base::ZeroPointNumber(sum);
     }
     for (int col = 8; col < grid.Cols(); ++col) grid.SetColWidth(col, (col - 8) % 2 == 0 ? 700 : 600);
     const int highland = grid.Cols();
@@ -376,10 +376,10 @@ void Build10(frmdywj& window) {
         } else if (serial == std::trunc(serial) && serial >= 1 && serial <= kLastStoredRow) {
             split.SplitText[1] = state.prices.SelfMaterialRow(static_cast<int>(serial));
             core::SplitFields200(split, window.App().Ui());
-            highlandCost = PlainNumberText(LenientNumber(split.SplitField(core::SfPlateauSurcharge)));
-            otherCosts = PlainNumberText(LenientNumber(split.SplitField(core::SfOtherCosts)));
+            highlandCost = base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfPlateauSurcharge)));
+            otherCosts = base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfOtherCosts)));
         } else {
-            highlandCost = otherCosts = PlainNumberText(0);
+            highlandCost = otherCosts = base::ZeroPointNumber(0);
         }
         texts[static_cast<std::size_t>(highland)] = std::move(highlandCost);
         texts[static_cast<std::size_t>(highland + 1)] = std::move(otherCosts);
@@ -404,7 +404,7 @@ void Build10(frmdywj& window) {
         const int code = HeadCode(grid.TextMatrix(0, col));
         if (code == 0) continue;
         grid.SetTextMatrix(0, col, state.catalogue.ResourceName(code) + " " +
-                                       PaddedNumberText(state.prices.BudgetPrice(code)) + "元/" +
+                                       base::SpacedNumber(state.prices.BudgetPrice(code)) + "元/" +
                                        state.catalogue.ResourceUnit(code));
     }
     grid.SetRows(grid.Rows() - 1);
@@ -451,7 +451,7 @@ void Build12(frmdywj& window) {
         split.SplitText[1] = stored;
         core::SplitFields200(split, window.App().Ui());
         std::vector<std::string>& texts = body.emplace_back(static_cast<std::size_t>(grid.Cols()));
-        texts[0] = PlainNumberText(LenientNumber(split.SplitField(core::SfSerial)));
+        texts[0] = base::ZeroPointNumber(LenientNumber(split.SplitField(core::SfSerial)));
         texts[1] = split.SplitField(core::SfName);
         texts[2] = split.SplitField(core::SfUnit);
         core::SelfMaterialPairs(split, state.catalogue, core::kSelfMaterialReportLastCodeField, pairs);
@@ -468,7 +468,7 @@ void Build12(frmdywj& window) {
                 grid.SetCellAlignment(ui::CellRange(0, col), ui::AlignCenterCenter);
             }
             if (texts.size() <= static_cast<std::size_t>(col)) texts.resize(static_cast<std::size_t>(grid.Cols()));
-            texts[static_cast<std::size_t>(col)] = PlainNumberText(quantity);
+            texts[static_cast<std::size_t>(col)] = base::ZeroPointNumber(quantity);
         }
     }
     grid.SetRows(p);
@@ -522,8 +522,8 @@ void Build56(frmdywj& window) {
         grid.SetTextMatrix(row, 0, IntegerText(code));
         grid.SetTextMatrix(row, 1, state.catalogue.ResourceName(code));
         grid.SetTextMatrix(row, 2, state.catalogue.ResourceUnit(code));
-        grid.SetTextMatrix(row, 3, PlainNumberText(state.catalogue.BasePrice(code)));
-        grid.SetTextMatrix(row, 4, PlainNumberText(price));
+        grid.SetTextMatrix(row, 3, base::ZeroPointNumber(state.catalogue.BasePrice(code)));
+        grid.SetTextMatrix(row, 4, base::ZeroPointNumber(price));
         grid.SetRows(row + 2);
         ++row;
     }

@@ -29,10 +29,6 @@ bool ReadsOneOrMore(std::string_view text) {
 
 }  // namespace
 
-std::string PlainNumberText(double v) { return calc::GeneralNumberText(v); }
-std::string PaddedNumberText(double v) { return base::SpacedNumber(v); }
-std::string TrimmedPaddedNumberText(double v) { return base::ShortNumber(v); }
-
 std::string PriceTableFailureText(std::string_view table) {
     if (table.substr(0, kAnnexMark.size()) == kAnnexMark)
         return "附表" + std::string(table.substr(kAnnexMark.size())) + std::string(kFailureWords);

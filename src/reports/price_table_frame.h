@@ -29,12 +29,9 @@ namespace reports {
 
 class frmdywj;
 
-// The two forms a number takes as text: assigned to a cell (0.25, -0.25, 1500, up to 15 significant
-// digits) and joined into a longer text (a blank before a value of 0 or more: " .25", "-.25"); the
-// trimmed joined form drops that blank (.25).
-std::string PlainNumberText(double v);
-std::string PaddedNumberText(double v);
-std::string TrimmedPaddedNumberText(double v);
+// The price tables write a number assigned to a cell as base::ZeroPointNumber (0.25, 1500) and one
+// joined into a longer text as base::SpacedNumber (" .25", "-.25"), or base::ShortNumber without
+// that blank.
 
 // The message of a builder's trap by the table's number as the registry writes it: "08" gives
 // "表08发生错误，请点击计算按钮后再预览或打印", "附13" gives "附表13发生错误，请点击计算按钮后再预览或打印".

@@ -55,7 +55,7 @@ void AddEntries(core::ModPubVar& state, ui::ComboBox& picker, const std::string&
     for (int k = 1; k <= 199; ++k) {
         const double code = LenientNumber(split.SplitField(k));
         if (!(code > 0)) break;
-        picker.AddItem(TrimmedPaddedNumberText(code) + kEntryMark + state.catalogue.ResourceName(base::ToInt32(code)));
+        picker.AddItem(base::ShortNumber(code) + kEntryMark + state.catalogue.ResourceName(base::ToInt32(code)));
     }
 }
 
@@ -191,9 +191,9 @@ void Build52Sheet(frmdywj& window) {
         if (use == 0) continue;
         const double quantity = LenientNumber(sheet.TextMatrix(i, core::Quantity));
         line({level1 + Trim(sheet.TextMatrix(i, core::Level2No)) + Trim(sheet.TextMatrix(i, core::Level3No)),
-              Trim(sheet.TextMatrix(i, core::RowName)), Trim(sheet.TextMatrix(i, core::RowUnit)), PlainNumberText(quantity),
-              quantity != 0 ? PlainNumberText(std::floor(use / quantity * 1000 + 0.5) / 1000) : std::string(),
-              PlainNumberText(std::floor(use * 100 + 0.5) / 100)});
+              Trim(sheet.TextMatrix(i, core::RowName)), Trim(sheet.TextMatrix(i, core::RowUnit)), base::ZeroPointNumber(quantity),
+              quantity != 0 ? base::ZeroPointNumber(std::floor(use / quantity * 1000 + 0.5) / 1000) : std::string(),
+              base::ZeroPointNumber(std::floor(use * 100 + 0.5) / 100)});
     }
     const int last = grid.Rows() - 1;
     double sum = 0;
@@ -201,7 +201,7 @@ void Build52Sheet(frmdywj& window) {
     TidyNumberBlock(grid, 1, last, 3, 6, ZeroRule::ExactText);
     grid.SetTextMatrix(last, 1, "合计用量");
     if (chosen < 1100) grid.SetTextMatrix(last, 2, state.catalogue.ResourceUnit(base::ToInt32(chosen)));
-    if (sum != 0) grid.SetTextMatrix(last, 5, PlainNumberText(sum));
+    if (sum != 0) grid.SetTextMatrix(last, 5, base::ZeroPointNumber(sum));
     for (int col = 0; col < kCols22; ++col) grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
     grid.SetCellAlignment(ui::CellRange(0, 0, 0, kCols22 - 1), ui::AlignCenterCenter);
     const int found = window.Combo9.FindItem(window.Combo9.Text());

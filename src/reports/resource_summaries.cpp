@@ -42,7 +42,7 @@ constexpr int kBaseCode = 999;
 constexpr ui::Colour kSupplementaryColour = 0x00C00000;  // RGB(0, 0, 192)
 
 double Round(double v, int places) { return base::RoundHalfUp(v, places, 0.5); }
-std::string Rounded(double v, int places) { return PlainNumberText(Round(v, places)); }
+std::string Rounded(double v, int places) { return base::ZeroPointNumber(Round(v, places)); }
 std::string Integer(int v) { return std::to_string(v); }
 
 const ui::Grid& Sheet(frmdywj& window) { return window.App().Main().VSFlexGrid1; }
@@ -111,7 +111,7 @@ void WriteResource23(const core::ModPubVar& state, ui::Grid& grid, int row, int 
     grid.SetTextMatrix(row, 1, state.catalogue.ResourceName(code));
     grid.SetTextMatrix(row, 2, state.catalogue.ResourceUnit(code));
     grid.SetTextMatrix(row, 3, Rounded(quantity, 3));
-    grid.SetTextMatrix(row, 4, PlainNumberText(state.prices.BudgetPrice(code)));
+    grid.SetTextMatrix(row, 4, base::ZeroPointNumber(state.prices.BudgetPrice(code)));
     grid.SetTextMatrix(row, 5, Rounded(state.prices.BudgetPrice(code) * quantity, 2));
 }
 
@@ -213,7 +213,7 @@ int Others23(frmdywj& window, ui::Grid& grid, ResourceTotals& totals, Sums23& su
     grid.SetTextMatrix(row, 1, state.catalogue.ResourceName(kBaseCode));
     grid.SetTextMatrix(row, 2, state.catalogue.ResourceUnit(kBaseCode));
     grid.SetTextMatrix(row, 3, Rounded(base, 2));
-    grid.SetTextMatrix(row, 4, PlainNumberText(basePrice));
+    grid.SetTextMatrix(row, 4, base::ZeroPointNumber(basePrice));
     grid.SetTextMatrix(row, 5, Rounded(basePrice * base, 2));
     sums.others = basePrice * base + sums.others + sums.fixedAndTax;
     return cursor;
@@ -228,7 +228,7 @@ void Tidy23(ui::Grid& grid, int row, int col, bool formatted) {
         return;
     }
     if (formatted) grid.SetTextMatrix(row, col, base::FormatMask(v, "##0.00"));
-    else if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + TrimmedPaddedNumberText(v));
+    else if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::ShortNumber(v));
 }
 
 void Build53(frmdywj& window) {
@@ -284,7 +284,7 @@ void Build53(frmdywj& window) {
     const bool formatted = FormattedNumbers(window);
     for (int row = 1; row <= last; ++row) {
         if (whole != 0)
-            grid.SetTextMatrix(row, 6, PlainNumberText(std::floor(CellNumber(grid, row, 5) / whole * 10000 + 0.50001) / 100));
+            grid.SetTextMatrix(row, 6, base::ZeroPointNumber(std::floor(CellNumber(grid, row, 5) / whole * 10000 + 0.50001) / 100));
         for (int col = 3; col <= 6; ++col) Tidy23(grid, row, col, formatted);
     }
     FinishPriceTable(window, (grid.Rows() - 2) / 31 + 1);
@@ -508,7 +508,7 @@ void Build57(frmdywj& window) {
             grid.SetTextMatrix(row, 2, state.catalogue.ResourceName(code));
             grid.SetTextMatrix(row, 3, state.catalogue.ResourceUnit(code));
             grid.SetTextMatrix(row, 4, Rounded(quantity, 3));
-            grid.SetTextMatrix(row, 5, PlainNumberText(price));
+            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(price));
             grid.SetTextMatrix(row, 6, Rounded(price * quantity, 2));
             grid.SetRows(row + 2);
             if (code != kBaseCode) total += price * quantity;

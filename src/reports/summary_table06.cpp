@@ -45,8 +45,6 @@ Rows06 RowsOf(std::int16_t kind) {
     return {11, 31, 12, 31, 14, 28, 29, 6};
 }
 
-std::string TrimmedNumberText(double v) { return Trim(base::ShortNumber(v)); }
-
 }  // namespace
 
 void xd06bg(frmdywj& window) {
@@ -111,12 +109,12 @@ void xd06bg(frmdywj& window) {
                 // 2., 3. The cumulative tables of the management fee.
                 if (rate == kDomesticTender || rate == kInternationalTender) {
                     grid.SetTextMatrix(k, 2, TwoDecimalText(engine.TotalNormInstallation) + "×[" +
-                                                 TrimmedNumberText(engine.TieredFeeRate) + "%]");
+                                                 base::ShortNumber(engine.TieredFeeRate) + "%]");
                     grid.SetTextMatrix(k, 4, "部颁累进办法计算");
                 }
                 if (LenientNumber(rate) == 888) {
                     grid.SetTextMatrix(k, 2, TwoDecimalText(engine.UserBracketBase) + "×[" +
-                                                 TrimmedNumberText(engine.TieredFeeRate) + "%]");
+                                                 base::ShortNumber(engine.TieredFeeRate) + "%]");
                     grid.SetTextMatrix(k, 4, "自定义累进办法计算");
                 }
                 // 4. The amount: the sheet's on the management-fee row, else base × rate / 100.
@@ -141,15 +139,15 @@ void xd06bg(frmdywj& window) {
                         std::string deducted;
                         for (int above = ids.contingencyOffset; above > ids.contingencyOffset - 3; --above) {
                             if (r - above < 0) throw base::Failure("table 06: no row above the contingency");
-                            deducted += "-" + TrimmedNumberText(LenientNumber(sheet.TextMatrix(r - above, core::EstimateAmount)));
+                            deducted += "-" + base::ShortNumber(LenientNumber(sheet.TextMatrix(r - above, core::EstimateAmount)));
                         }
                         grid.SetTextMatrix(k, 2, "(" + TwoDecimalText(engine.TotalPartsOneToThree) + deducted + ")×" +
-                                                     TrimmedNumberText(LenientNumber(rate)) + "%");
+                                                     base::ShortNumber(LenientNumber(rate)) + "%");
                         grid.SetTextMatrix(k, 3, amountText);
                         grid.SetTextMatrix(k, 4, "第一、二、三部分费用之和（扣除大型设备购置费、固定资产调节税和建设期利息）乘费率");
                     } else if (option == 3) {
                         grid.SetTextMatrix(k, 2, TwoDecimalText(engine.TotalDirectAndIndirect) + "×" +
-                                                     TrimmedNumberText(LenientNumber(rate)) + "%");
+                                                     base::ShortNumber(LenientNumber(rate)) + "%");
                         grid.SetTextMatrix(k, 3, amountText);
                         grid.SetTextMatrix(k, 4, "直接工程费与间接费之和乘费率");
                     }

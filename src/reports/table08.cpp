@@ -280,7 +280,7 @@ void Bg08hb(frmdywj& window) {
 std::string JoinedLineValue(const std::string& first, const std::string& later) {
     if (first.empty()) return later;
     if (later.empty()) return first;
-    return PlainNumberText(LenientNumber(first) + LenientNumber(later));
+    return base::ZeroPointNumber(LenientNumber(first) + LenientNumber(later));
 }
 
 void RegisterTable08(ReportTableRegistry& registry) {

@@ -50,7 +50,7 @@ std::array<const char*, 5> FeeRowTexts(std::int16_t kind) {
 
 // A rate cell: the rate when it is not 0.
 void WriteRate(ui::Grid& grid, int row, int col, double rate) {
-    if (rate != 0) grid.SetTextMatrix(row, col, PlainNumberText(rate));
+    if (rate != 0) grid.SetTextMatrix(row, col, base::ZeroPointNumber(rate));
 }
 
 // Step 1: the lines in ascending order of ResourceCode, the emptied lines dropped; the row after the
@@ -72,29 +72,29 @@ void WriteNormFees(ui::Grid& grid, const core::ModPubVar& state, int n, int grou
     const int q = QuantityCol(group);
     const int a = AmountCol(group);
     const std::int16_t kind = state.identity.ProjectKind;
-    grid.SetTextMatrix(n - 6, a, PlainNumberText(R2(rc.DirectCost)));
+    grid.SetTextMatrix(n - 6, a, base::ZeroPointNumber(R2(rc.DirectCost)));
     if (kind == core::ProjectProposal) {
         const double otherWorksRate = state.rates.OtherWorksRate;
         const double w = otherWorksRate * rc.DirectCost / 100;
-        grid.SetTextMatrix(n - 5, d, TrimmedPaddedNumberText(otherWorksRate));
-        grid.SetTextMatrix(n - 5, a, PlainNumberText(R2(w)));
-        grid.SetTextMatrix(n - 4, d, TrimmedPaddedNumberText(state.rates.ProposalRates(2)));
+        grid.SetTextMatrix(n - 5, d, base::ShortNumber(otherWorksRate));
+        grid.SetTextMatrix(n - 5, a, base::ZeroPointNumber(R2(w)));
+        grid.SetTextMatrix(n - 4, d, base::ShortNumber(state.rates.ProposalRates(2)));
         const double b = (1 + otherWorksRate / 100) * rc.NormDirectCost;
         const double c = LenientNumber(grid.TextMatrix(n - 4, d)) * b / 100;
-        grid.SetTextMatrix(n - 4, a, PlainNumberText(R2(c)));
-        grid.SetTextMatrix(n - 3, a, PlainNumberText(R2(b)));
-        grid.SetTextMatrix(n - 2, a, PlainNumberText(R2(rc.DirectCost + w + c)));
+        grid.SetTextMatrix(n - 4, a, base::ZeroPointNumber(R2(c)));
+        grid.SetTextMatrix(n - 3, a, base::ZeroPointNumber(R2(b)));
+        grid.SetTextMatrix(n - 2, a, base::ZeroPointNumber(R2(rc.DirectCost + w + c)));
         return;
     }
     WriteRate(grid, n - 5, d, rc.RowRates(1));
-    grid.SetTextMatrix(n - 5, a, PlainNumberText(R2(rc.OtherDirectCost)));
+    grid.SetTextMatrix(n - 5, a, base::ZeroPointNumber(R2(rc.OtherDirectCost)));
     if (kind == core::FeasibilityEstimate)
-        grid.SetTextMatrix(n - 5, q, "[" + TrimmedPaddedNumberText(R1(rc.OtherWorksCost)) + "]");
+        grid.SetTextMatrix(n - 5, q, "[" + base::ShortNumber(R1(rc.OtherWorksCost)) + "]");
     WriteRate(grid, n - 4, d, rc.RowRates(2));
-    grid.SetTextMatrix(n - 4, a, PlainNumberText(R2(rc.SiteCost)));
+    grid.SetTextMatrix(n - 4, a, base::ZeroPointNumber(R2(rc.SiteCost)));
     WriteRate(grid, n - 3, d, rc.RowRates(3));
-    grid.SetTextMatrix(n - 3, a, PlainNumberText(R2(rc.IndirectCost)));
-    grid.SetTextMatrix(n - 2, a, PlainNumberText(R2(rc.DirectWorksCost + rc.IndirectCost)));
+    grid.SetTextMatrix(n - 3, a, base::ZeroPointNumber(R2(rc.IndirectCost)));
+    grid.SetTextMatrix(n - 2, a, base::ZeroPointNumber(R2(rc.DirectWorksCost + rc.IndirectCost)));
 }
 
 // Step 5: 合计 of the 数量 and 金额 columns, unrounded, empty for 0.
@@ -106,8 +106,8 @@ void WriteTotals(ui::Grid& grid, int n) {
             quantity += LenientNumber(grid.TextMatrix(row, QuantityCol(group)));
             amount += LenientNumber(grid.TextMatrix(row, AmountCol(group)));
         }
-        grid.SetTextMatrix(row, kTotalQuantityCol, quantity != 0 ? PlainNumberText(quantity) : std::string());
-        grid.SetTextMatrix(row, kTotalAmountCol, amount != 0 ? PlainNumberText(amount) : std::string());
+        grid.SetTextMatrix(row, kTotalQuantityCol, quantity != 0 ? base::ZeroPointNumber(quantity) : std::string());
+        grid.SetTextMatrix(row, kTotalAmountCol, amount != 0 ? base::ZeroPointNumber(amount) : std::string());
     }
 }
 
@@ -133,7 +133,7 @@ void WriteItemSummary(frmdywj& window, int n) {
     }
     static constexpr const char* kLabels[5] = {"人工费：", "材料费：", "机械使用费：", "直接工程费：", "定额直接工程费："};
     for (int k = 0; k < 5; ++k) {
-        const std::string text = kLabels[k] + PaddedNumberText(R2(sums[static_cast<std::size_t>(k)])) + "元";
+        const std::string text = kLabels[k] + base::SpacedNumber(R2(sums[static_cast<std::size_t>(k)])) + "元";
         for (int col = 3 + 3 * k; col <= 5 + 3 * k; ++col) grid.SetTextMatrix(n - 1, col, text);
     }
     grid.SetMergeRow(n - 1, true);
@@ -153,7 +153,7 @@ void CleanNumbers(ui::Grid& grid, int n) {
     for (int row = kFirstLineRow; row <= n - 2; ++row) {
         for (int col = 3; col < kMatrixCols; ++col) {
             if (col == QuotaCol(1) || col == QuotaCol(2) || col == QuotaCol(3) || col == QuotaCol(4))
-                grid.SetTextMatrix(row, col, PlainNumberText(R3(LenientNumber(grid.TextMatrix(row, col)))));
+                grid.SetTextMatrix(row, col, base::ZeroPointNumber(R3(LenientNumber(grid.TextMatrix(row, col)))));
             TidyNumberCell(grid, row, col, ZeroRule::ExactText);
         }
     }
@@ -185,7 +185,7 @@ void Bg08px(frmdywj& window) {
             grid.SetTextMatrix(n - 6 + k, 2, "元");
         }
         if (kind == core::FeasibilityEstimate)
-            grid.SetTextMatrix(n - 5, 3, "[" + TrimmedPaddedNumberText(state.rates.OtherWorksRate) + "]");
+            grid.SetTextMatrix(n - 5, 3, "[" + base::ShortNumber(state.rates.OtherWorksRate) + "]");
 
         // 4. Every norm of the sheet through the engine, with the item's factors as Bg08y left them.
         for (int group = 1; group <= kNormGroups; ++group) {

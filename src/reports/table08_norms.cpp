@@ -131,18 +131,18 @@ void Bg08y(frmdywj& window) {
             const int code = base::ToInt16(codeValue);
             if (q != 0) {
                 if (grid.Rows() <= line) grid.SetRows(line + 2);
-                grid.SetTextMatrix(line, 0, PlainNumberText(codeValue));
+                grid.SetTextMatrix(line, 0, base::ZeroPointNumber(codeValue));
                 const std::string& name = catalogue.ResourceName(code);
-                grid.SetTextMatrix(line, 1, Trim(name).empty() ? "补充工料机" + TrimmedPaddedNumberText(codeValue) : name);
+                grid.SetTextMatrix(line, 1, Trim(name).empty() ? "补充工料机" + base::ShortNumber(codeValue) : name);
                 grid.SetTextMatrix(line, 2, catalogue.ResourceUnit(code));
                 const double price = state.prices.BudgetPrice(code);
-                grid.SetTextMatrix(line, 3, PlainNumberText(price));
+                grid.SetTextMatrix(line, 3, base::ZeroPointNumber(price));
 
                 const ResourceClass resourceClass = ClassOf(code);
                 double quota = q * factors[static_cast<int>(resourceClass)];
                 if (resourceClass != ResourceClass::Other) basePrice += quota * catalogue.BasePrice(code);
                 if (code == kBasePriceCode && !unfactored) quota = RoundHalfUp(basePrice, 2, 0.50001);
-                grid.SetTextMatrix(line, quotaCol, PlainNumberText(quota));
+                grid.SetTextMatrix(line, quotaCol, base::ZeroPointNumber(quota));
 
                 if (unitSize != 0) {
                     double amountQuantity = quota * quantity / unitSize;
@@ -152,8 +152,8 @@ void Bg08y(frmdywj& window) {
                         amountQuantity = q * quantity * state.properties.PriceRiseFactor *
                                          state.properties.MachineCostFactor / unitSize;
                     grid.SetTextMatrix(line, quotaCol + 2,
-                                       PlainNumberText(RoundHalfUp(amountQuantity * price, 2, 0.50001)));
-                    grid.SetTextMatrix(line, quotaCol + 1, PlainNumberText(RoundHalfUp(amountQuantity, 3, 0.50001)));
+                                       base::ZeroPointNumber(RoundHalfUp(amountQuantity * price, 2, 0.50001)));
+                    grid.SetTextMatrix(line, quotaCol + 1, base::ZeroPointNumber(RoundHalfUp(amountQuantity, 3, 0.50001)));
                     if (q < 0) {
                         grid.SetTextMatrix(line, quotaCol, "0");
                         grid.SetTextMatrix(line, quotaCol + 1, "");
@@ -173,7 +173,7 @@ void Bg08y(frmdywj& window) {
             section,
             Trim(cell(core::RowName)),
             cell(core::NormUnitSize) + cell(core::RowUnit),
-            unitSize != 0 ? PlainNumberText(quantity / unitSize) : std::string(),
+            unitSize != 0 ? base::ZeroPointNumber(quantity / unitSize) : std::string(),
             NormNumberText({cell(core::NormNo), cell(core::AdjustState), cell(core::CombinationRecord)},
                            window.NormNumberPrefix, state.display.NormNumberStyle, state.split, app.Ui()),
         };

@@ -95,7 +95,7 @@ void SetCell(ui::Grid& grid, int row, int col, const std::string& text) { grid.S
 
 void SetQuantity(ui::Grid& grid, int row, const std::string& field) {
     const double q = base::LenientNumber(field);
-    grid.SetText(row, Quantity, q != 0 ? calc::GeneralNumberText(q) : std::string());
+    grid.SetText(row, Quantity, q != 0 ? base::ZeroPointNumber(q) : std::string());
 }
 
 std::optional<std::filesystem::path> ChooseFile(QfroadApp& app) {
@@ -215,7 +215,7 @@ void WriteFormat2Row(QfroadApp& app, int row, const LineFields& line) {
     const std::string number = base::text::Trim(line.f[1]);
     const double v = base::LenientNumber(line.f[1]);
     if (v >= kSmallestNormCode) {
-        grid.SetText(row, NormNo, calc::GeneralNumberText(v));
+        grid.SetText(row, NormNo, base::ZeroPointNumber(v));
         SetQuantity(grid, row, line.f[2]);
         return;
     }

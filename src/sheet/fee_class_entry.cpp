@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRateColumnWidth = 800;
 
-std::string RateText(double rate) { return rate == 0 ? std::string() : calc::GeneralNumberText(rate); }
+std::string RateText(double rate) { return rate == 0 ? std::string() : base::ZeroPointNumber(rate); }
 
 void ClearClassAndRates(ui::Grid& grid, int row) {
     grid.SetText(row, core::FeeClassText, "");

@@ -47,8 +47,6 @@ constexpr ui::Alignment kItemAlignments[] = {ui::AlignCenterCenter, ui::AlignLef
                                             ui::AlignRightCenter,  ui::AlignRightCenter, ui::AlignRightCenter};
 
 double Number(std::string_view text) { return base::LenientNumber(text); }
-std::string Plain(double v) { return base::ZeroPointNumber(v); }
-std::string Compact(double v) { return base::ShortNumber(v); }
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
 }  // namespace
@@ -208,7 +206,7 @@ void frmdjcsl::LoadRow(int row) {
             VSFlexGrid1.SetText(k, 2, base::text::Trim(split.SplitFields[first + 1]));
             for (int f = 2; f < 5; ++f) {
                 const double v = Number(split.SplitFields[first + f]);
-                VSFlexGrid1.SetText(k, f + 1, v != 0 ? Plain(v) : std::string());
+                VSFlexGrid1.SetText(k, f + 1, v != 0 ? base::ZeroPointNumber(v) : std::string());
             }
         }
     }
@@ -247,7 +245,7 @@ void frmdjcsl::FillVariables() {
         if (base::text::Trim(sheet.Text(row, core::Level1No)).empty()) continue;
         const double id = Number(sheet.Text(row, core::RowId));
         if (!bill && id == 2) break;  // the headings of part one only
-        List1.AddItem("[" + Compact(id) + ",15]  " + base::text::Trim(sheet.Text(row, core::RowName)));
+        List1.AddItem("[" + base::ShortNumber(id) + ",15]  " + base::text::Trim(sheet.Text(row, core::RowName)));
     }
 }
 
@@ -259,7 +257,7 @@ void frmdjcsl::AmountChanged() {
 
 void frmdjcsl::Check1_Click() {
     ui::trapSilently(app_.Ui(), [&] {
-        Text5.SetText(Ticked(Check1) ? Compact(base::RoundHalfUp(AmountBox() * app_.State().rates.EquipmentRate / 100, 3))
+        Text5.SetText(Ticked(Check1) ? base::ShortNumber(base::RoundHalfUp(AmountBox() * app_.State().rates.EquipmentRate / 100, 3))
                                      : std::string());
     });
 }
@@ -267,7 +265,7 @@ void frmdjcsl::Check1_Click() {
 void frmdjcsl::Check2_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         Text6.SetText(Ticked(Check2)
-                          ? Compact(base::RoundHalfUp(AmountBox() * app_.State().rates.PlannedProfitRate / 100, 3))
+                          ? base::ShortNumber(base::RoundHalfUp(AmountBox() * app_.State().rates.PlannedProfitRate / 100, 3))
                           : std::string());
         ShowTax();
     });
@@ -279,7 +277,7 @@ void frmdjcsl::Check3_Click() {
 
 void frmdjcsl::ShowTax() {
     const double tax = (AmountBox() + Number(Text6.Text())) * app_.State().rates.CompositeTaxRate / 100;
-    Text7.SetText(Ticked(Check3) ? Compact(base::RoundHalfUp(tax, 3)) : std::string());
+    Text7.SetText(Ticked(Check3) ? base::ShortNumber(base::RoundHalfUp(tax, 3)) : std::string());
 }
 
 void frmdjcsl::VSFlexGrid1_AfterEdit() {
@@ -288,10 +286,10 @@ void frmdjcsl::VSFlexGrid1_AfterEdit() {
         for (int row = 1; row <= kUnitPriceItemCount; ++row) {
             const double v = Number(VSFlexGrid1.Text(row, 3)) * Number(VSFlexGrid1.Text(row, 4));
             const double amount = base::RoundHalfUp(v, 2);
-            VSFlexGrid1.SetText(row, 5, v != 0 ? Plain(amount) : std::string());
+            VSFlexGrid1.SetText(row, 5, v != 0 ? base::ZeroPointNumber(amount) : std::string());
             sum += amount;
         }
-        if (sum != 0) SetCaption(std::string(kCaption) + "   [合计＝" + Compact(sum) + "(元)]");
+        if (sum != 0) SetCaption(std::string(kCaption) + "   [合计＝" + base::ShortNumber(sum) + "(元)]");
     });
 }
 
@@ -309,7 +307,7 @@ void frmdjcsl::Command3_Click() {
                  const double quantity = Number(Text2.Text());
                  if (quantity != 0) {
                      const double price = base::RoundHalfUp(sum / quantity, 2);
-                     if (price != 0) Text1.SetText(Compact(price));
+                     if (price != 0) Text1.SetText(base::ShortNumber(price));
                  }
                  SetCaption(std::string(kCaption) + "   [已引用]");
              });

@@ -35,9 +35,6 @@ constexpr ui::Colour kDarkBlue = 0xC00000;  // RGB(0, 0, 192)
 constexpr ui::Colour kTeal = 0x808000;      // RGB(0, 128, 128)
 constexpr ui::Colour kPurple = 0x800080;    // RGB(128, 0, 128)
 
-// The number text of the tooltip and the selection sum: no zero before the point (.5).
-std::string CompactNumber(double v) { return base::ShortNumber(v); }
-
 }  // namespace
 
 frmfenxq::frmfenxq(core::QfroadApp& app) : ui::Form("frmfenxq"), app_(app) {
@@ -182,7 +179,7 @@ void frmfenxq::Form_Load() {
 void frmfenxq::SetFrame2ToolTip() {
     const double direct = base::LenientNumber(Text7.Text()) + base::LenientNumber(Text8.Text()) +
                           base::LenientNumber(Text9.Text());
-    Frame2.SetToolTipText("直接工程费＝" + CompactNumber(direct));
+    Frame2.SetToolTipText("直接工程费＝" + base::ShortNumber(direct));
 }
 
 void frmfenxq::ClearCostLines() {
@@ -293,7 +290,7 @@ void frmfenxq::GetSelection1(int& firstRow, int& firstCol, int& lastRow, int& la
         double sum = 0;
         for (int row = firstRow; row <= lastRow; ++row)
             for (int col = firstCol; col <= lastCol; ++col) sum += base::LenientNumber(grid.Text(row, col));
-        Label17.SetCaption("求和=" + CompactNumber(sum));
+        Label17.SetCaption("求和=" + base::ShortNumber(sum));
     });
 }
 

@@ -22,8 +22,7 @@ namespace {
 
 using namespace core;
 
-std::string Number(double v) { return base::ZeroPointNumber(v); }
-std::string Rounded(double v, int decimals) { return Number(base::RoundHalfUp(v, decimals)); }
+std::string Rounded(double v, int decimals) { return base::ZeroPointNumber(base::RoundHalfUp(v, decimals)); }
 double Read(std::string_view text) { return base::LenientNumber(text); }
 
 constexpr int kFirstLine = 2;   // the cost table's first norm line (rows 0 and 1 are its heads)
@@ -159,7 +158,7 @@ void frmfenxq::fxQjs() {
         for (int col = kFirstAmountCol; col <= kLastAmountCol; ++col) {
             double sum = 0;
             for (int r = kFirstLine; r < total; ++r) sum += Read(VSFlexGrid1.Text(r, col));
-            if (sum != 0) VSFlexGrid1.SetText(total, col, Number(sum));
+            if (sum != 0) VSFlexGrid1.SetText(total, col, base::ZeroPointNumber(sum));
         }
         const double quantity = Read(Text5.Text());
         if (quantity != 0)
@@ -193,8 +192,8 @@ void frmfenxq::FillResourceTable(ui::Grid& grid, int firstCode, int lastCode) {
         grid.SetText(row, 2, state.catalogue.ResourceName(code));
         grid.SetText(row, 3, state.catalogue.ResourceUnit(code));
         grid.SetText(row, 4, Rounded(quantity, 3));
-        grid.SetText(row, 5, Number(state.catalogue.BasePrice(code)));
-        grid.SetText(row, 6, Number(price));
+        grid.SetText(row, 5, base::ZeroPointNumber(state.catalogue.BasePrice(code)));
+        grid.SetText(row, 6, base::ZeroPointNumber(price));
         grid.SetText(row, 7, Rounded(price * quantity, 2));
         ++line;
     }
@@ -202,7 +201,7 @@ void frmfenxq::FillResourceTable(ui::Grid& grid, int firstCode, int lastCode) {
     grid.SetText(total, 2, "合 计");
     double sum = 0;
     for (int row = 1; row < total; ++row) sum += Read(grid.Text(row, 7));
-    grid.SetText(total, 7, Number(sum));
+    grid.SetText(total, 7, base::ZeroPointNumber(sum));
 }
 
 }  // namespace sheet

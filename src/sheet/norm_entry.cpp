@@ -45,7 +45,7 @@ double ReservedRowLimit(int projectKind) {
 
 bool IsDash(std::string_view ch) { return ch == "-" || ch == "－"; }
 
-std::string NumberText(double value) { return value == 0 ? std::string() : calc::GeneralNumberText(value); }
+std::string ZeroPointOrEmpty(double value) { return value == 0 ? std::string() : base::ZeroPointNumber(value); }
 
 // The first line of the catalogue whose leading number is the code. The catalogue is sorted, but a
 // hand-edited one need not be, so the read goes on to the match or the end.
@@ -78,7 +78,7 @@ void TakeFromRowsAbove(core::QfroadApp& app, int row) {
         if (quantity != 0) {
             // An item counted in kilograms under which a norm is given in tonnes.
             if (unit == "kg" && text::Trim(grid.Text(row, core::RowUnit)) == "t") quantity /= 1000;
-            grid.SetText(row, core::Quantity, calc::GeneralNumberText(quantity));
+            grid.SetText(row, core::Quantity, base::ZeroPointNumber(quantity));
         }
     }
     if (!text::Trim(grid.Text(row, core::FeeClassText)).empty()) return;
@@ -87,9 +87,9 @@ void TakeFromRowsAbove(core::QfroadApp& app, int row) {
         if (text::Trim(feeClass).empty()) continue;
         const int k = static_cast<int>(base::LenientNumber(feeClass));
         grid.SetText(row, core::FeeClassText, feeClass);
-        grid.SetText(row, core::OtherDirectRate, calc::GeneralNumberText(state.rates.CompositeRates(k, 1)));
-        grid.SetText(row, core::SiteRate, calc::GeneralNumberText(state.rates.CompositeRates(k, 2)));
-        grid.SetText(row, core::IndirectRate, calc::GeneralNumberText(state.rates.CompositeRates(k, 3)));
+        grid.SetText(row, core::OtherDirectRate, base::ZeroPointNumber(state.rates.CompositeRates(k, 1)));
+        grid.SetText(row, core::SiteRate, base::ZeroPointNumber(state.rates.CompositeRates(k, 2)));
+        grid.SetText(row, core::IndirectRate, base::ZeroPointNumber(state.rates.CompositeRates(k, 3)));
         return;
     }
 }
@@ -113,7 +113,7 @@ std::string NormNumberFromPrintedForm(const std::string& typed) {
     const double chapter = base::LenientNumber(text::Left(typed, firstDash - 1));
     const double section = base::LenientNumber(text::Mid(typed, firstDash + 1, secondDash - firstDash - 1));
     const double item = base::LenientNumber(text::Mid(typed, secondDash + 1));
-    return calc::GeneralNumberText(chapter * 1000000 + section * 1000 + item);
+    return base::ZeroPointNumber(chapter * 1000000 + section * 1000 + item);
 }
 
 std::optional<NormBookId> NormBookForEntry(std::string_view tag, double code, int projectKind) {
@@ -158,7 +158,7 @@ NormEntryResult EnterNormNumber(core::QfroadApp& app, int row) {
     bool found = false;
     if (lookedUp) {
         const double code = base::LenientNumber(grid.Text(row, core::NormNo));
-        grid.SetText(row, core::NormNo, calc::GeneralNumberText(code));
+        grid.SetText(row, core::NormNo, base::ZeroPointNumber(code));
         const std::optional<NormBookId> bookId =
             NormBookForEntry(text::Trim(grid.Text(row, core::NormLibrary)), code, state.identity.ProjectKind);
         if (bookId) {
@@ -200,7 +200,7 @@ NormEntryResult EnterNormNumber(core::QfroadApp& app, int row) {
         grid.SetText(row, core::NormNo, "");
     } else if ((lookedUp && !found && number >= kFirstNormCode) || (number > 0 && number < kFirstNormCode)) {
         ui.Problem(kUnknownNormRefusal);
-        grid.SetText(row, core::NormNo, NumberText(before));
+        grid.SetText(row, core::NormNo, ZeroPointOrEmpty(before));
     }
 
     if (found && text::Trim(w.StatusBar1.Panel(6).Text()) == "相关") TakeFromRowsAbove(app, row);

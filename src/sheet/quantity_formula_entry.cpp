@@ -36,11 +36,11 @@ void ResetFormulaFrame(core::QfroadApp& app, int row) {
 
 std::string RoundedQuantityText(double value, const std::string& decimalsText) {
     const std::string d = base::text::Trim(decimalsText);
-    if (d == "任意") return calc::GeneralNumberText(value);
+    if (d == "任意") return base::ZeroPointNumber(value);
     static const double kScales[] = {1, 10, 100, 1000, 10000, 100000};
     const double n = base::LenientNumber(d);
     const double scale = n >= 5 ? kScales[5] : n <= 0 ? kScales[0] : kScales[static_cast<int>(n)];
-    return calc::GeneralNumberText(std::floor(value * scale + 0.50000001) / scale);
+    return base::ZeroPointNumber(std::floor(value * scale + 0.50000001) / scale);
 }
 
 std::string AsciiFormulaText(const std::string& typed) {
@@ -121,7 +121,7 @@ bool EnterQuantity(core::QfroadApp& app, int row, const std::string& typed, Form
     if (n == 0)
         grid.SetText(row, core::Quantity, "");
     else
-        grid.SetText(row, core::Quantity, IsNormRow(app, row) ? calc::GeneralNumberText(n) : q);
+        grid.SetText(row, core::Quantity, IsNormRow(app, row) ? base::ZeroPointNumber(n) : q);
     state.identity.ProjectModified = 1;
     return true;
 }

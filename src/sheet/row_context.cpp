@@ -71,8 +71,6 @@ double LastReservedId(int kind) {
     return 32;
 }
 
-std::string TrimmedNumber(double v) { return Trim(base::ShortNumber(v)); }
-
 // ---- Commands ----
 
 struct MenuCommand {
@@ -180,11 +178,11 @@ std::string TotalAdjustText(QfroadApp& app, const ui::Grid& sheet, int row) {
         SplitResourceFactors(split, app.Ui());
         auto factor = [&](int n) {
             const double x = LenientNumber(split.FactorField(n));
-            return TrimmedNumber(x == 0 ? 1 : x);
+            return base::ShortNumber(x == 0 ? 1 : x);
         };
         return "总价调整：[工=" + factor(2) + "] [料=" + factor(3) + "] [机=" + factor(4) + "]";
     }
-    if (v > 0) return std::string("总价调整：[") + (v < 1 ? "0" : "") + TrimmedNumber(v) + "]";
+    if (v > 0) return std::string("总价调整：[") + (v < 1 ? "0" : "") + base::ShortNumber(v) + "]";
     return {};
 }
 

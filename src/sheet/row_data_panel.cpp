@@ -27,8 +27,6 @@ constexpr std::string_view kPanelClickFailed = "在数据窗体中编辑时出�
 constexpr std::string_view kPanelEditFailed = "在将数据窗的数据赋值给主表格时出错，请再主表格中编辑。";
 constexpr int kValueCol = 1;
 
-std::string WholeText(double v) { return Trim(base::ShortNumber(v)); }
-
 // A row counts as a norm row in the panel when its norm number cell reads 1 or more; the dashed
 // form of a norm starts with its chapter digit.
 double PanelNorm(const ui::Grid& panel) { return LenientNumber(panel.Text(PanelNormNo, kValueCol)); }
@@ -40,7 +38,7 @@ std::string DashedNormNumber(double v, std::string_view library) {
     const double b = std::floor((v / 1000000 - a) * 1000);
     const double thousandths = v / 1000;
     const double c = std::floor((thousandths - std::floor(thousandths) + 0.0005) * 1000);
-    return WholeText(a) + "-" + WholeText(b) + "-" + WholeText(c) + "[" + base::text::Left(Trim(library), 1) + "]";
+    return base::ShortNumber(a) + "-" + base::ShortNumber(b) + "-" + base::ShortNumber(c) + "[" + base::text::Left(Trim(library), 1) + "]";
 }
 
 std::string FeeClassList(const QfroadApp& app) {

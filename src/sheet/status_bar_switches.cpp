@@ -29,8 +29,6 @@ constexpr double kFirstNormNo = 1000000;
 constexpr double kFirstOtherCostRowId = 5;
 constexpr double kLastOtherCostRowId = 31;
 
-std::string Number(double v) { return Trim(base::ShortNumber(v)); }
-
 std::string NormStateLine(double s, const std::string& library) {
     if (s == 0) return "工程细目（定额）未更改  采用的定额：" + library;
     if (s == 1) return "工程细目（定额）已组合  采用的定额：" + library;
@@ -72,12 +70,12 @@ std::string RowInformationText(QfroadApp& app, int r) {
         const std::string stateLine = NormStateLine(s, sheet.Text(r, NormLibrary));
         if (!stateLine.empty()) text += std::string(kLineBreak) + stateLine;
         text += kLineBreak;
-        const std::string unitLine = "  定额单位：" + Number(LenientNumber(sheet.Text(r, NormUnitSize))) + unit;
-        if (s == 0 || (s > 0 && field[2] == 0)) text += std::string(kLineBreak) + "定额号：" + Number(normNo) + unitLine;
+        const std::string unitLine = "  定额单位：" + base::ShortNumber(LenientNumber(sheet.Text(r, NormUnitSize))) + unit;
+        if (s == 0 || (s > 0 && field[2] == 0)) text += std::string(kLineBreak) + "定额号：" + base::ShortNumber(normNo) + unitLine;
         if (s > 0 && field[2] != 0)
-            text += std::string(kLineBreak) + "定额号：" + Number(normNo) + "+" + Number(field[1]) + "×" + Number(field[2]);
-        if (s > 0 && field[4] != 0) text += "+" + Number(field[3]) + "×" + Number(field[4]);
-        if (s > 0 && field[6] != 0) text += "+" + Number(field[5]) + "×" + Number(field[6]);
+            text += std::string(kLineBreak) + "定额号：" + base::ShortNumber(normNo) + "+" + base::ShortNumber(field[1]) + "×" + base::ShortNumber(field[2]);
+        if (s > 0 && field[4] != 0) text += "+" + base::ShortNumber(field[3]) + "×" + base::ShortNumber(field[4]);
+        if (s > 0 && field[6] != 0) text += "+" + base::ShortNumber(field[5]) + "×" + base::ShortNumber(field[6]);
         if (s > 0 && field[2] != 0) text += unitLine;
     }
     const double rowId = LenientNumber(sheet.Text(r, RowId));

@@ -46,10 +46,10 @@ void RepriceUnitPriceFees(core::QfroadApp& app, ui::Grid& grid, int row) {
     core::SplitNormLine(split, app.Ui());
     std::string record;
     for (int field = 1; field <= 4; ++field) {
-        record += calc::GeneralNumberText(base::LenientNumber(split.SplitField(field)));
+        record += base::ZeroPointNumber(base::LenientNumber(split.SplitField(field)));
         record += ',';
     }
-    record += calc::GeneralNumberText(N(grid, row, core::UnitPrice));
+    record += base::ZeroPointNumber(N(grid, row, core::UnitPrice));
     grid.SetText(row, core::SubstitutionRecord, record);
 }
 
@@ -70,18 +70,18 @@ void EnterTypedAmount(core::QfroadApp& app, int row, int col) {
     if (rowId > kLastReservedRowId && IsHeading(grid, row)) {
         if (N(grid, row, core::Quantity) == 0) grid.SetText(row, core::Quantity, "1");
         if (col == core::ConstructionCost) {
-            grid.SetText(row, core::ConstructionCost, calc::GeneralNumberText(amount));
-            grid.SetText(row, core::UnitPrice, calc::GeneralNumberText(N(grid, row, core::ConstructionCost) /
+            grid.SetText(row, core::ConstructionCost, base::ZeroPointNumber(amount));
+            grid.SetText(row, core::UnitPrice, base::ZeroPointNumber(N(grid, row, core::ConstructionCost) /
                                                                        N(grid, row, core::Quantity)));
         } else if (col == core::UnitPrice) {
-            grid.SetText(row, core::UnitPrice, calc::GeneralNumberText(amount));
-            grid.SetText(row, core::ConstructionCost, calc::GeneralNumberText(N(grid, row, core::UnitPrice) *
+            grid.SetText(row, core::UnitPrice, base::ZeroPointNumber(amount));
+            grid.SetText(row, core::ConstructionCost, base::ZeroPointNumber(N(grid, row, core::UnitPrice) *
                                                                               N(grid, row, core::Quantity)));
         }
         if (col == core::ConstructionCost || col == core::UnitPrice) {
             grid.SetText(row, core::AdjustState, "DJ");
             grid.SetText(row, core::AdjustNote, "数×单");
-            grid.SetText(row, core::NormLibrary, calc::GeneralNumberText(N(grid, row, core::UnitPrice)));
+            grid.SetText(row, core::NormLibrary, base::ZeroPointNumber(N(grid, row, core::UnitPrice)));
             RepriceUnitPriceFees(app, grid, row);
         }
         return;
@@ -90,9 +90,9 @@ void EnterTypedAmount(core::QfroadApp& app, int row, int col) {
     if (rowId >= kFirstFeeRowId && rowId <= kLastFeeRowId && col == core::EstimateAmount &&
         app.State().identity.ProjectKind != core::BillOfQuantities &&
         text::Trim(w.StatusBar1.Panel(2).Text()) == kSettableFeeRowHint) {
-        grid.SetText(row, core::EstimateAmount, calc::GeneralNumberText(amount));
+        grid.SetText(row, core::EstimateAmount, base::ZeroPointNumber(amount));
         grid.SetText(row, core::NormDataRecord,
-                     "2," + calc::GeneralNumberText(N(grid, row, core::EstimateAmount)));
+                     "2," + base::ZeroPointNumber(N(grid, row, core::EstimateAmount)));
         grid.SetText(row, core::AdjustState, "8");
         grid.SetText(row, core::AdjustNote, "已设置");
     }

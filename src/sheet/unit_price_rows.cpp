@@ -38,7 +38,6 @@ constexpr int kUnitPriceCells[] = {AdjustState, NormLibrary, ConstructionCost, U
                                    AdjustNote,  SubstitutionRecord, CombinationRecord, NormDataRecord};
 
 double Round2(double v) { return base::RoundHalfUp(v, 2); }
-std::string Plain(double v) { return base::ZeroPointNumber(v); }
 
 bool Filled(const ui::Grid& sheet, int row, int col) { return !sheet.Text(row, col).empty(); }
 
@@ -109,7 +108,7 @@ std::string AmountFormulaText(std::string_view formula) {
 }
 
 std::string UnitPriceAmountText(std::string_view price, std::string_view quantity) {
-    return Plain(Round2(base::LenientNumber(price) * base::LenientNumber(quantity)));
+    return base::ZeroPointNumber(Round2(base::LenientNumber(price) * base::LenientNumber(quantity)));
 }
 
 UnitPriceCheck CheckUnitPriceRow(QfroadApp& app, int row, bool showMessages) {
@@ -175,24 +174,24 @@ bool CommitUnitPriceRow(QfroadApp& app, int targetRow, const UnitPriceEntry& ent
         const double price = base::LenientNumber(entry.price);
         const double quantity = base::LenientNumber(entry.quantity);
         CellWrites cells;
-        Set(cells, Quantity, Plain(quantity));
+        Set(cells, Quantity, base::ZeroPointNumber(quantity));
         bool marked = false;
         if (price != 0) {
             marked = true;
             Set(cells, AdjustState, std::string(kUnitPriceMark));
             Set(cells, AdjustNote, std::string(kUnitPriceNote));
             if (!entry.equipment && !entry.profit && !entry.tax) {
-                Set(cells, NormLibrary, Plain(price));
-                Set(cells, ConstructionCost, Plain(Round2(price * quantity)));
-                Set(cells, UnitPrice, Plain(price));
+                Set(cells, NormLibrary, base::ZeroPointNumber(price));
+                Set(cells, ConstructionCost, base::ZeroPointNumber(Round2(price * quantity)));
+                Set(cells, UnitPrice, base::ZeroPointNumber(price));
                 Set(cells, SubstitutionRecord, "");
             } else {
                 Set(cells, SubstitutionRecord, UnitPriceFeesText(entry.equipment, entry.profit, entry.tax, price));
                 const double withFees =
                     Round2(calc::FeeInclusivePrice(rates, price, entry.equipment, entry.profit, entry.tax));
-                Set(cells, NormLibrary, Plain(withFees));
-                Set(cells, ConstructionCost, Plain(Round2(withFees * quantity)));
-                Set(cells, UnitPrice, Plain(withFees));
+                Set(cells, NormLibrary, base::ZeroPointNumber(withFees));
+                Set(cells, ConstructionCost, base::ZeroPointNumber(Round2(withFees * quantity)));
+                Set(cells, UnitPrice, base::ZeroPointNumber(withFees));
             }
         } else {
             for (int col : kUnitPriceCells) Set(cells, col, "");

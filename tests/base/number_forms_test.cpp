@@ -28,7 +28,7 @@ TEST(NumberForms, PlainWholeAndDecimalNumbersAreTheirOwnTexts) {
         {"123456789012345.5", false, false}, // 16 digits
         {"37.50", false, false},            // written 37.5
         {"0", false, false},
-        {"0.5", false, false},              // NumberText writes .5
+        {"0.5", false, false},              // ShortNumber writes .5
         {".5", false, false},
         {"012", false, false},
         {"12.", false, false},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/row_costing.h"
 #include "calc_fixture.h"
@@ -291,7 +292,7 @@ TEST(GeneralNumberText, WritesTheZeroBeforeThePoint) {
     for (auto [v, want] : {std::pair{0.25, "0.25"}, {-0.25, "-0.25"}, {0.0, "0"}, {1234.5, "1234.5"},
                            {1e15, "1E+15"}, {1.0 / 3, "0.333333333333333"}}) {
         SCOPED_TRACE(want);
-        EXPECT_EQ(calc::GeneralNumberText(v), want);
+        EXPECT_EQ(base::ZeroPointNumber(v), want);
     }
 }
 

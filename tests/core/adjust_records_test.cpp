@@ -1,5 +1,7 @@
 #include "core/adjust_records.h"
 
+#include "base/number.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,10 +23,10 @@ Adjustment MixedNorm() {
 }
 
 TEST(AdjustRecords, TextForms) {
-    EXPECT_EQ(NumberText(0.9), ".9");
-    EXPECT_EQ(NumberText(-0.25), "-.25");
-    EXPECT_EQ(PlainText(0.35), "0.35");
-    EXPECT_EQ(PlainText(-0.25), "-0.25");
+    EXPECT_EQ(base::ShortNumber(0.9), ".9");
+    EXPECT_EQ(base::ShortNumber(-0.25), "-.25");
+    EXPECT_EQ(base::ZeroPointNumber(0.35), "0.35");
+    EXPECT_EQ(base::ZeroPointNumber(-0.25), "-0.25");
     EXPECT_EQ(TickText(false), " 0");
     EXPECT_EQ(TickText(true), " 1");
     EXPECT_EQ(PriceText(12.5), " 12.5");
@@ -140,19 +142,19 @@ TEST(AdjustRecords, DecodeGivesBackWhatEncodeWrote) {
         EXPECT_EQ(r.layers, c.a.layers);
         EXPECT_EQ(r.steel2, c.a.steel2);
         std::vector<std::string> percents;
-        for (const MixtureRow& m : c.a.mixtures) percents.push_back(PlainText(std::stod(m.newPercent)));
+        for (const MixtureRow& m : c.a.mixtures) percents.push_back(base::ZeroPointNumber(std::stod(m.newPercent)));
         EXPECT_EQ(r.mixturePercents, percents);
         std::vector<std::pair<int, std::string>> replacements, results;
         for (const ResultRow& row : c.a.results) {
-            if (!row.replacement.empty()) replacements.emplace_back(std::stoi(row.code), PlainText(std::stod(row.replacement)));
-            results.emplace_back(std::stoi(row.code), PlainText(std::stod(row.result)));
+            if (!row.replacement.empty()) replacements.emplace_back(std::stoi(row.code), base::ZeroPointNumber(std::stod(row.replacement)));
+            results.emplace_back(std::stoi(row.code), base::ZeroPointNumber(std::stod(row.result)));
         }
         EXPECT_EQ(r.replacements, replacements);
         EXPECT_EQ(r.results, results);
         std::vector<std::string> consumptions;
         std::vector<std::array<std::string, 3>> triples;
         for (const MixRow& m : c.a.mixes) {
-            consumptions.push_back(PlainText(std::stod(m.newConsumption)));
+            consumptions.push_back(base::ZeroPointNumber(std::stod(m.newConsumption)));
             triples.push_back({m.code, m.newCode, m.normConsumption});
         }
         EXPECT_EQ(r.mixConsumptions, consumptions);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/number.h"
 #include "base/text_file.h"
 #include "core/adjust_records.h"
 #include "core/commands.h"
@@ -186,7 +187,7 @@ TEST_F(AdjustmentGrids, AnAddedRowTakesATypedOrPickedCode) {
         const int two = RowOf(q, "2");
         ASSERT_GT(two, 0);
         EXPECT_EQ(q.Text(two, 1), state.catalogue.ResourceName(2));
-        EXPECT_EQ(res.Text(RowOf(res, "2"), 3), adjust::PlainText(state.catalogue.BasePrice(2)));
+        EXPECT_EQ(res.Text(RowOf(res, "2"), 3), base::ZeroPointNumber(state.catalogue.BasePrice(2)));
         EXPECT_EQ(Codes(q).front(), "1") << "the grid stays in code order";
     }));
 }
@@ -253,7 +254,7 @@ TEST_F(AdjustmentGrids, TheResourceListByCategoryAndItsDoubleClick) {
         w.menuczrg.UserClicked();
         ASSERT_GT(list.Rows(), 1);
         EXPECT_EQ(list.Text(1, 0), "1");
-        EXPECT_EQ(list.Text(1, 3), adjust::PlainText(state.catalogue.BasePrice(1)));
+        EXPECT_EQ(list.Text(1, 3), base::ZeroPointNumber(state.catalogue.BasePrice(1)));
         EXPECT_EQ(list.Text(1, 5), "0");
         EXPECT_NE(list.Text(list.Rows() - 1, 0), "") << "no empty row at the end";
         // The right button pops the menu up.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/number.h"
 #include "base/text_file.h"
 #include "prices/frmylccsy.h"
 #include "prices_fixture.h"
@@ -29,8 +30,8 @@ TEST(VehicleFees, TheFeePerShiftRoundsUpFromAHairBelowTheHalf) {
         EXPECT_EQ(prices::FeePerShiftOf(0, raw, 0, 1, 0, 1), shown);
     }
     EXPECT_FALSE(prices::FeePerShiftOf(3, 60, 10, 10, 10, 0).has_value());
-    EXPECT_EQ(prices::VehicleFeeNumber(.5), ".5");
-    EXPECT_EQ(prices::VehicleFeeNumber(0), "0");
+    EXPECT_EQ(base::ShortNumber(.5), ".5");
+    EXPECT_EQ(base::ShortNumber(0), "0");
 }
 
 class RoadFees : public UnitPrices {

@@ -223,8 +223,8 @@ TEST_F(Annex28Cases, ColumnsAndSheetsByNorms) {
         EXPECT_EQ(Grid().ColWidth(c.cols - 1), 850);
         EXPECT_EQ(Grid().ColWidth(c.cols - 2), 650);
         // The totals' group sums every 细目: labour 6.25 工日 each.
-        EXPECT_EQ(Grid().TextMatrix(6, c.cols - 2), reports::PlainNumberText(6.25 * c.norms));
-        EXPECT_EQ(Grid().TextMatrix(N() - 1, 1), "人工费： " + reports::PlainNumberText(312.5 * c.norms));
+        EXPECT_EQ(Grid().TextMatrix(6, c.cols - 2), base::ZeroPointNumber(6.25 * c.norms));
+        EXPECT_EQ(Grid().TextMatrix(N() - 1, 1), "人工费： " + base::ZeroPointNumber(312.5 * c.norms));
         EXPECT_TRUE(ui.Messages().empty());
     }
 }
@@ -336,9 +336,9 @@ TEST_F(Annex28Cases, TheLinesOfANorm) {
                 const double quota =
                     base::RoundHalfUp(2.5 * lf * state.catalogue.BasePrice(1) + .3 * f * state.catalogue.BasePrice(102), 2);
                 const double q = quota * 250 / 100;
-                line[2] = reports::PlainNumberText(base::RoundHalfUp(quota, 3, 0.500001));
-                line[3] = reports::PlainNumberText(base::RoundHalfUp(q, 3));
-                line[4] = reports::PlainNumberText(base::RoundHalfUp(q, 2));
+                line[2] = base::ZeroPointNumber(base::RoundHalfUp(quota, 3, 0.500001));
+                line[3] = base::ZeroPointNumber(base::RoundHalfUp(q, 3));
+                line[4] = base::ZeroPointNumber(base::RoundHalfUp(q, 2));
             }
         }
         std::vector<Texts> lines;
@@ -419,7 +419,7 @@ TEST_F(Annex28Cases, FeeLinesTotalsAndCleanUp) {
     Choose(kAnnex28);
     ASSERT_EQ(C(), 28);
     for (int g = 1; g <= 7; ++g) EXPECT_EQ(Grid().TextMatrix(N() - 9, 3 * g + 3).empty(), g > 5) << g;
-    EXPECT_EQ(Grid().TextMatrix(N() - 9, 27), reports::PlainNumberText(5 * base::LenientNumber(Grid().TextMatrix(N() - 9, 6))));
+    EXPECT_EQ(Grid().TextMatrix(N() - 9, 27), base::ZeroPointNumber(5 * base::LenientNumber(Grid().TextMatrix(N() - 9, 6))));
     EXPECT_EQ(Cells(N() - 1, 16, 27), Texts(12, ""));
     EXPECT_TRUE(ui.Messages().empty());
 }

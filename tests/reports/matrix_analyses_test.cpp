@@ -128,8 +128,8 @@ TEST_F(MatrixOfTheSample, Annex18FeeBlocksOf207_1) {
     const double i = V(16, 6);
     const double rate = (i / d - 1) * 100;
     EXPECT_EQ(Cells(15, 0, 2), (Texts{"Ⅲ", "综合费", "元"}));
-    EXPECT_EQ(Grid().TextMatrix(15, 4), reports::PlainNumberText(std::floor(100 * rate + 0.5) / 100));
-    EXPECT_EQ(Grid().TextMatrix(15, 6), reports::PlainNumberText(std::floor(d * rate + 0.5) / 100));
+    EXPECT_EQ(Grid().TextMatrix(15, 4), base::ZeroPointNumber(std::floor(100 * rate + 0.5) / 100));
+    EXPECT_EQ(Grid().TextMatrix(15, 6), base::ZeroPointNumber(std::floor(d * rate + 0.5) / 100));
     EXPECT_EQ(Cells(16, 0, 2), (Texts{"Ⅳ", "直接费与综合费合计", "元"}));
     EXPECT_EQ(Cells(17, 0, 0), Texts{"人工费： 63425元"});
     EXPECT_EQ(Grid().TextMatrix(17, 9), "直接费： 154194.13元");
@@ -141,10 +141,10 @@ TEST_F(MatrixOfTheSample, Annex18FeeBlocksOf207_1) {
     EXPECT_EQ(Cells(32, 0, 17), Texts(18, ""));
     EXPECT_EQ(Cells(33, 0, 2), (Texts{"", "直      接      费", "元"}));
     EXPECT_EQ(Cells(34, 1, 6), (Texts{"综      合      费", "元", "", "", Grid().TextMatrix(34, 5), Grid().TextMatrix(34, 6)}));
-    EXPECT_EQ(Grid().TextMatrix(34, 5), reports::PlainNumberText(std::floor(100 * rate + 0.5) / 100));
+    EXPECT_EQ(Grid().TextMatrix(34, 5), base::ZeroPointNumber(std::floor(100 * rate + 0.5) / 100));
     EXPECT_EQ(Grid().TextMatrix(34, 16), "");
     EXPECT_EQ(Cells(35, 1, 1), Texts{"直接费与综合费合计"});
-    EXPECT_EQ(Grid().TextMatrix(36, 13), "综合费： " + reports::PlainNumberText(std::floor(100 * (i - d) + 0.5) / 100) + "元");
+    EXPECT_EQ(Grid().TextMatrix(36, 13), "综合费： " + base::ZeroPointNumber(std::floor(100 * (i - d) + 0.5) / 100) + "元");
 
     // Form 3: no base-price line, the bidder's heads and the item's unit price.
     PickVariant("3   变体单价分析表（安徽1）");
@@ -158,7 +158,7 @@ TEST_F(MatrixOfTheSample, Annex18FeeBlocksOf207_1) {
     EXPECT_EQ(Cells(35, 1, 1), Texts{"合              计"});
     const int item = RowOf(1, "人工") > 0 ? window->SheetRows().RowOfItemText(sheet, kDitch) : 0;
     ASSERT_GT(item, 0);
-    const std::string unitPrice = reports::PlainNumberText(base::LenientNumber(sheet.Text(item, core::UnitPrice)));
+    const std::string unitPrice = base::ZeroPointNumber(base::LenientNumber(sheet.Text(item, core::UnitPrice)));
     EXPECT_NE(unitPrice, "0");
     EXPECT_EQ(Cells(36, 0, 3), (Texts{"综合单价", "综合单价", "综合单价", unitPrice}));
     EXPECT_EQ(Grid().TextMatrix(36, 17), unitPrice);
@@ -173,9 +173,9 @@ TEST_F(MatrixOfTheSample, Annex18FeeBlocksOf207_1) {
     EXPECT_EQ(Cells(33, 1, 1), Texts{"税金"});
     EXPECT_EQ(Cells(34, 1, 1), Texts{"合计"});
     EXPECT_EQ(Cells(35, 1, 6), (Texts{"单位单价", "元", "", "", "",
-                                      reports::PlainNumberText(std::floor(V(34, 6) / 860 * 100 + 0.50001) / 100)}));
+                                      base::ZeroPointNumber(std::floor(V(34, 6) / 860 * 100 + 0.50001) / 100)}));
     EXPECT_EQ(Cells(36, 1, 2), (Texts{"每m3单价", "元"}));
-    EXPECT_EQ(Grid().TextMatrix(36, 6), reports::PlainNumberText(std::floor(V(34, 6) / 860 * 100 + 0.50001) / 100));
+    EXPECT_EQ(Grid().TextMatrix(36, 6), base::ZeroPointNumber(std::floor(V(34, 6) / 860 * 100 + 0.50001) / 100));
     EXPECT_EQ(window->Annex18ItemRow, item);
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -436,8 +436,8 @@ TEST_F(MatrixCases, Form4WithZeroQuantities) {
     Bill({Item("桥梁", "57", "10"), Norm("一", 61)});
     Choose(kAnnex18);
     PickVariant("4   变体单价分析表(4-3)");
-    EXPECT_EQ(Grid().TextMatrix(36, 6), reports::PlainNumberText(std::floor(V(34, 6) / 10 * 100 + 0.50001) / 100));
-    EXPECT_EQ(Grid().TextMatrix(35, 6), reports::PlainNumberText(std::floor(V(34, 6) / 2 * 100 + 0.50001) / 100));
+    EXPECT_EQ(Grid().TextMatrix(36, 6), base::ZeroPointNumber(std::floor(V(34, 6) / 10 * 100 + 0.50001) / 100));
+    EXPECT_EQ(Grid().TextMatrix(35, 6), base::ZeroPointNumber(std::floor(V(34, 6) / 2 * 100 + 0.50001) / 100));
 }
 
 // 附32's numbering: three norms a sheet; a unit-price heading hides its subtree; an item row that is

@@ -22,9 +22,9 @@ TEST(PriceTableFrame, NumberFormsAndFailureTexts) {
     for (const Form& f : {Form{0.25, "0.25", " .25", ".25"}, Form{-0.25, "-0.25", "-.25", "-.25"},
                           Form{1500, "1500", " 1500", "1500"}, Form{0, "0", " 0", "0"}}) {
         SCOPED_TRACE(f.v);
-        EXPECT_EQ(reports::PlainNumberText(f.v), f.plain);
-        EXPECT_EQ(reports::PaddedNumberText(f.v), f.padded);
-        EXPECT_EQ(reports::TrimmedPaddedNumberText(f.v), f.trimmed);
+        EXPECT_EQ(base::ZeroPointNumber(f.v), f.plain);
+        EXPECT_EQ(base::SpacedNumber(f.v), f.padded);
+        EXPECT_EQ(base::ShortNumber(f.v), f.trimmed);
     }
     EXPECT_EQ(reports::PriceTableFailureText("09"), "表09发生错误，请点击计算按钮后再预览或打印");
     EXPECT_EQ(reports::PriceTableFailureText("附13"), "附表13发生错误，请点击计算按钮后再预览或打印");

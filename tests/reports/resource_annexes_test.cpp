@@ -284,11 +284,11 @@ TEST_F(ResourceAnnexes, Annex23OfTheSampleBudget) {
         SCOPED_TRACE(fees[i].first);
         const int row = last - 8 + static_cast<int>(i);
         EXPECT_EQ(Grid().TextMatrix(row, 0), fees[i].first);
-        EXPECT_EQ(Grid().TextMatrix(row, 5), reports::PlainNumberText(base::RoundHalfUp(fees[i].second, 2, 0.5)));
+        EXPECT_EQ(Grid().TextMatrix(row, 5), base::ZeroPointNumber(base::RoundHalfUp(fees[i].second, 2, 0.5)));
     }
     EXPECT_EQ(Cells(last - 1, 0, 6), (Texts{"十二", "其他费用(单价×数量等)", "元", "", "", "", ""}));
     EXPECT_EQ(Grid().TextMatrix(last, 0), "十三");
-    EXPECT_EQ(Grid().TextMatrix(last, 5), reports::PlainNumberText(base::RoundHalfUp(t.TotalInstallation, 2, 0.5)));
+    EXPECT_EQ(Grid().TextMatrix(last, 5), base::ZeroPointNumber(base::RoundHalfUp(t.TotalInstallation, 2, 0.5)));
     EXPECT_EQ(Grid().TextMatrix(last, 6), "100");
     EXPECT_EQ(state.report.SheetCount, (Grid().Rows() - 2) / 31 + 1);
 }

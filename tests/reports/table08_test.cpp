@@ -140,7 +140,6 @@ TEST_F(Table08OfTheSample, TheFifthNormOfTheBridgeStandsAloneOnTheLastSheet) {
     EXPECT_EQ(state.report.ItemNormRowIds(2), 0);
 }
 
-
 // ---- Case tables on small projects ----
 
 using RowCells = std::map<int, std::string>;  // sheet column -> text
@@ -443,9 +442,9 @@ TEST_F(Table08Cases, TheLinesOfANorm) {
                                 .5 * factor * cat.BasePrice(402);
             const double quota = base::RoundHalfUp(base, 2, 0.50001);
             Texts& last = want.back();
-            last[1] = reports::PlainNumberText(base::RoundHalfUp(quota, 3, 0.500001));
-            last[2] = reports::PlainNumberText(base::RoundHalfUp(quota * 2, 3, 0.50001));
-            last[3] = reports::PlainNumberText(base::RoundHalfUp(quota * 2, 2, 0.50001));
+            last[1] = base::ZeroPointNumber(base::RoundHalfUp(quota, 3, 0.500001));
+            last[2] = base::ZeroPointNumber(base::RoundHalfUp(quota * 2, 3, 0.50001));
+            last[3] = base::ZeroPointNumber(base::RoundHalfUp(quota * 2, 2, 0.50001));
         }
         EXPECT_EQ(Lines(), want);
     }

@@ -22,8 +22,10 @@
 #include "support/temp_folder.h"
 #include "ui/grid.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -76,6 +78,26 @@ protected:
     // A click on the cell, the text typed and Enter, with real keys.
     void TypeIntoCell(int row, int col, const QString& text) {
         qftest::TypeIntoCell(Window(), sheet, row, col, text);
+    }
+
+    // The widget that shows the control in the window.
+    static QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
+        qtui::ControlBinding* binding = window->BindingOf(control);
+        return binding != nullptr ? binding->Widget() : nullptr;
+    }
+
+    // Opens the drop-down list and clicks the entry, as the user picks it.
+    static void PickFromList(QComboBox* combo, const QString& entry) {
+        ASSERT_NE(combo, nullptr);
+        const int index = combo->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
+        view->scrollTo(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        ASSERT_TRUE(WaitUntil([&] { return !view->isVisible(); }));
+        QCoreApplication::processEvents();
     }
 
 private:

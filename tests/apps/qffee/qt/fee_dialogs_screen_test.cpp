@@ -55,19 +55,6 @@ protected:
         ASSERT_NE(button, nullptr) << caption.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    // Opens the drop-down list and clicks the entry, as the user picks it.
-    static void PickFromList(QComboBox* combo, const QString& entry) {
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(entry);
-        ASSERT_GE(index, 0) << entry.toStdString();
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
-        view->scrollTo(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-        ASSERT_TRUE(WaitUntil([&] { return !view->isVisible(); }));
-        QCoreApplication::processEvents();
-    }
     static QComboBox* VisibleCombo(QWidget* window) {
         for (QComboBox* combo : window->findChildren<QComboBox*>())
             if (combo->isVisible()) return combo;

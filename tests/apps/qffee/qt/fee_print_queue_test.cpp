@@ -43,23 +43,6 @@ protected:
         if (spooler != nullptr) spooler->RestoreQueue();
         QffeeDesktopFixture::TearDown();
     }
-    static QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
-        qtui::ControlBinding* binding = window->BindingOf(control);
-        return binding != nullptr ? binding->Widget() : nullptr;
-    }
-    // The entry picked in the drop-down list as the user picks it.
-    static void PickFromList(QComboBox* combo, const QString& entry) {
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(entry);
-        ASSERT_GE(index, 0) << entry.toStdString();
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
-        view->scrollTo(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-        ASSERT_TRUE(WaitUntil([&] { return !view->isVisible(); }));
-        QCoreApplication::processEvents();
-    }
     static void Press(QWidget* window, const char* caption) {
         QPushButton* button = qftest::ButtonNamed(window, QString::fromUtf8(caption));
         ASSERT_NE(button, nullptr) << caption;

@@ -49,23 +49,6 @@ protected:
         else setenv("TMPDIR", previous_.c_str(), 1);
     }
 
-    static QWidget* WidgetOf(qtui::FormWindow* window, const ui::Control& control) {
-        qtui::ControlBinding* binding = window->BindingOf(control);
-        return binding != nullptr ? binding->Widget() : nullptr;
-    }
-    // Opens the drop-down list and clicks the entry, as the user picks it.
-    static void PickFromList(QComboBox* combo, const QString& entry) {
-        ASSERT_NE(combo, nullptr);
-        const int index = combo->findText(entry);
-        ASSERT_GE(index, 0) << entry.toStdString();
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(WaitUntil([&] { return view->isVisible(); }));
-        view->scrollTo(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-        ASSERT_TRUE(WaitUntil([&] { return !view->isVisible(); }));
-        QCoreApplication::processEvents();
-    }
     static void ClickTab(QWidget* window, int tab) {
         auto* header = window->findChild<qtui::TabHeader*>("tabHeader");
         ASSERT_NE(header, nullptr);

@@ -1,0 +1,58 @@
+// bench/report_window_bench.h — the report window over the generated bill of bench_support.h, as
+// the report benchmarks set it up: the norm rows carry what the calculation leaves in them, the
+// window's routines are registered and its calculation counts as done.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "bench_support.h"
+#include "base/number.h"
+#include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
+#include "reports/bind_reports.h"
+#include "reports/frmdywj.h"
+#include "reports/report_table_registry.h"
+#include "ui/grid.h"
+
+namespace bench {
+
+// The norm rows of the sheet (a norm number of 1000000 or more) cost per 1000 units and carry the
+// cost of their item, as the calculation leaves it (a row of cost 0 is not costed again).
+inline void CostNormRows(ui::Grid& sheet) {
+    for (int row = 2; row < sheet.Rows(); ++row) {
+        if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
+        sheet.SetText(row, core::NormUnitSize, "1000");
+        sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
+    }
+}
+
+// The same with the quantity of their item, a fee class, the budget norms and the record of their
+// norm, as the calculation leaves them.
+inline void CostNormRowsWithRecord(ui::Grid& sheet) {
+    for (int row = 2; row < sheet.Rows(); ++row) {
+        if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) < 1000000) continue;
+        sheet.SetText(row, core::NormUnitSize, "1000");
+        sheet.SetText(row, core::Quantity, sheet.TextMatrix(row - 1, core::Quantity));
+        sheet.SetText(row, core::FeeClassText, std::to_string(row % 8 + 1));
+        sheet.SetText(row, core::AdjustState, "0");
+        sheet.SetText(row, core::NormLibrary, "预算");
+        sheet.SetText(row, core::NormDataRecord, "1002001,1,4.5,402,.35,410,2.41,999,2756,-1");
+        sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
+    }
+}
+
+struct BillReportWindow : LargeBill {
+    reports::ReportTableRegistry registry;
+    std::unique_ptr<reports::frmdywj> window;
+
+    // The window loaded over the bill as it stands, its calculation counting as done.
+    void LoadWindow() {
+        reports::RegisterReportWindowRoutines(registry);
+        window = std::make_unique<reports::frmdywj>(app, registry);
+        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+        window->LoadForm();
+    }
+};
+
+}  // namespace bench
