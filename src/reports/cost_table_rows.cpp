@@ -72,7 +72,7 @@ CentAmount CentAmountOf(double x, double c) {
         // within a few units of the last place of that whole number.
         amount.text = CentsText(std::llround(rounded * 100));
     } else {
-        amount.text = base::NumberText(rounded);
+        amount.text = base::ShortNumber(rounded);
         amount.value = LenientNumber(amount.text);
     }
     return amount;

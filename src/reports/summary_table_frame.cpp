@@ -195,7 +195,7 @@ std::optional<std::string> NumberPassText(std::string_view text, const NumberCol
         if (IsWrittenFraction(text)) return std::nullopt;
         const double v = base::LenientNumber(text);
         if (v > 0 && v < 1) {
-            std::string zeroed = "0" + base::NumberText(v);
+            std::string zeroed = "0" + base::ShortNumber(v);
             if (ReadsZero(zeroed, column.indicator)) return std::string();
             return zeroed;
         }

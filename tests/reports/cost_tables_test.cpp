@@ -128,7 +128,7 @@ TEST(CentAmounts, TheTextOfTheRoundedAmountAndTheValueItReads) {
     for (int k = 0; k < 20000; ++k, x = x * -0.61 + 0.013 * k) {
         const reports::CentAmount amount = reports::CentAmountOf(x, 0.50001);
         ASSERT_TRUE(amount.exact) << x;
-        ASSERT_EQ(amount.text, base::NumberText(amount.value)) << x;
+        ASSERT_EQ(amount.text, base::ShortNumber(amount.value)) << x;
         ASSERT_EQ(amount.value, base::LenientNumber(amount.text)) << x;
     }
 }
