@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -184,6 +185,14 @@ void ReadFeeFile(FeeApp& app) {
     // that count as it stands; after it the sheet is grown ahead in blocks and rowsWanted holds
     // the count the rows read so far leave, set exactly before any other line and at the end.
     int rowsWanted = -1;
+    // Rows from this one down were added by this reader's growing and hold nothing yet.
+    constexpr int kNoFreshRows = std::numeric_limits<int>::max();
+    int freshFrom = kNoFreshRows;
+    const auto growRows = [&](int rows) {
+        const int before = sheet.Rows();
+        sheet.SetRows(rows);
+        if (rows > before) freshFrom = std::min(freshFrom, before);
+    };
     const auto settleRows = [&] {
         if (rowsWanted < 0) return;
         sheet.SetRows(rowsWanted);
@@ -194,6 +203,7 @@ void ReadFeeFile(FeeApp& app) {
             f.Split(line);
             const Section marked = SectionOfCode(TrimmedView(f[1]));
             if (marked != Section::None || section != Section::Table) settleRows();
+            if (marked != Section::None) freshFrom = kNoFreshRows;
             if (marked == Section::Header) {
                 section = Section::Header;
                 escaped = TrimmedView(f[4]) == kEscapedFieldsMark;
@@ -254,8 +264,8 @@ void ReadFeeFile(FeeApp& app) {
                             kept = true;
                         }
                     }
-                    if (kept) {
-                        // A row read into a fresh row has none; one the new sheet had keeps its own.
+                    if (kept && j < freshFrom) {
+                        // A fresh row has no text to keep; a row the new sheet had keeps its own.
                         const std::string& own = sheet.Text(j, k);
                         if (!own.empty()) {
                             madeTexts[slot] = own;
@@ -267,9 +277,9 @@ void ReadFeeFile(FeeApp& app) {
                 if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j);
                 const int wanted = j + 2;
                 if (rowsWanted < 0) {
-                    sheet.SetRows(wanted);
+                    growRows(wanted);
                 } else if (sheet.Rows() < wanted) {
-                    sheet.SetRows(wanted + std::max(1024, sheet.Rows() / 2));
+                    growRows(wanted + std::max(1024, sheet.Rows() / 2));
                 }
                 rowsWanted = wanted;
                 ++j;

@@ -35,10 +35,7 @@ constexpr base::FieldSplitRule kPeriodNames = RuleOf("SplitPeriodNames");
 
 void FeeLineFieldViews::Split(std::string_view line) { base::SplitFieldViewsInto(line, kFeeFileLine, slots_.data()); }
 
-std::string_view FeeLineFieldViews::operator[](int n) const {
-    if (n < 1 || n > kSplitBufferSlots) throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200");
-    return slots_[static_cast<std::size_t>(n)];
-}
+void FeeLineFieldViews::FailSlot(int n) { throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200"); }
 
 SplitFields SplitLine(std::string_view line, bool periodNames) {
     SplitFields fields;

@@ -38,9 +38,13 @@ public:
     // Cuts line as SplitFeeFileLine does; the views hold while line stays unchanged.
     void Split(std::string_view line);
     // Slot n (1 to 200); a Failure outside.
-    std::string_view operator[](int n) const;
+    std::string_view operator[](int n) const {
+        if (n < 1 || n > kSplitBufferSlots) FailSlot(n);
+        return slots_[static_cast<std::size_t>(n)];
+    }
 
 private:
+    [[noreturn]] static void FailSlot(int n);
     std::array<std::string_view, kSplitBufferSlots + 1> slots_{};
 };
 
