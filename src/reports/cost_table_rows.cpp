@@ -39,8 +39,8 @@ std::string CentText(double x, double c) { return base::ShortNumber(base::RoundH
 
 namespace {
 
-// NumberText of a whole number of cents divided by 100, below 10^14 cents: that double is the one
-// nearest to the decimal, whose digits NumberText writes (no zero before the point, no trailing
+// ShortNumber of a whole number of cents divided by 100, below 10^14 cents: that double is the one
+// nearest to the decimal, whose digits ShortNumber writes (no zero before the point, no trailing
 // zero, "0" for none), so they are written here from the integer at once.
 std::string CentsText(std::int64_t cents) {
     if (cents == 0) return "0";

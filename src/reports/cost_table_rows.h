@@ -27,12 +27,12 @@ std::string LevelLabel(const ui::Grid& sheet, int row, bool bill);
 // floor(x * 100 + c) / 100 as plain number text.
 std::string CentText(double x, double c);
 // CentText's text with the value it reads back as. Below 10^12 that is the rounded amount itself:
-// a whole number of cents divided by 100 is the double nearest to its decimal, which NumberText
+// a whole number of cents divided by 100 is the double nearest to its decimal, which ShortNumber
 // writes exactly; a larger amount (or one that is no number) is read from its text.
 struct CentAmount {
     std::string text;
     double value = 0;
-    bool exact = false;  // text is NumberText(value)
+    bool exact = false;  // text is ShortNumber(value)
 };
 CentAmount CentAmountOf(double x, double c);
 // The fourteen results of the row costing, in the order of table 03's columns 4 to 17.

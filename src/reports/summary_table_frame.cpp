@@ -215,7 +215,7 @@ std::optional<std::string> NumberPassText(std::string_view text, const NumberCol
 
 void NumberPassCentText(std::string& text, double value, const NumberColumn& column, bool formatted) {
     if (!formatted || column.mask.empty()) {
-        // NumberText writes no "0." and reads back as value: step 1 puts the zero before a fraction,
+        // ShortNumber writes no "0." and reads back as value: step 1 puts the zero before a fraction,
         // and step 2 empties a zero.
         if (value > 0 && value < 1)
             text.insert(0, 1, '0');

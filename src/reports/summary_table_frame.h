@@ -96,7 +96,7 @@ void NumberCellPass(ui::Grid& grid, int firstRow, int lastRow, const std::vector
                     bool formatted);
 // What the pass leaves of one cell's text; nullopt when the text stays as it is.
 std::optional<std::string> NumberPassText(std::string_view text, const NumberColumn& column, bool formatted);
-// The pass on a text that NumberText wrote for value and that reads back as value (an amount to
+// The pass on a text that ShortNumber wrote for value and that reads back as value (an amount to
 // the cent below 10^12, see CentAmount): the same result without reading the text again.
 void NumberPassCentText(std::string& text, double value, const NumberColumn& column, bool formatted);
 // Steps 1 and 2 of the pass on one cell; step 3 is the caller's.
