@@ -68,8 +68,8 @@ struct DoubleBlankFinder {
 
 // The slot after k for the next field: the next one, or, passing over, the first empty one after
 // k, where looking past the last slot is a failure.
-template <BeyondLastSlot beyond>
-int NextSlot(const std::string* slots, int k, int lastSlot) {
+template <BeyondLastSlot beyond, class Slot>
+int NextSlot(const Slot* slots, int k, int lastSlot) {
     ++k;
     if constexpr (beyond == BeyondLastSlot::PassOver) {
         for (;; ++k) {
@@ -87,9 +87,14 @@ inline void Put(std::string& slot, bool emptied, const char* text, std::size_t s
     if (!emptied) slot.clear();
     slot.append(text, size);
 }
+// A string keeps its room for the next line's field.
+inline void Empty(std::string& slot) { slot.clear(); }
+inline void Empty(std::string_view& slot) { slot = {}; }
+// A view is set in place whatever it held.
+inline void Put(std::string_view& slot, bool, const char* text, std::size_t size) { slot = std::string_view(text, size); }
 
-template <BeyondLastSlot beyond, bool allEmptied, class Finder>
-int Cut(std::string_view t, std::string* slots, int emptiedLast, int lastSlot, Finder find) {
+template <BeyondLastSlot beyond, bool allEmptied, class Slot, class Finder>
+int Cut(std::string_view t, Slot* slots, int emptiedLast, int lastSlot, Finder find) {
     const char* p = t.data();
     const std::size_t n = t.size();
     std::size_t start = 0;
@@ -112,8 +117,8 @@ int Cut(std::string_view t, std::string* slots, int emptiedLast, int lastSlot, F
     return k;
 }
 
-template <BeyondLastSlot beyond, bool allEmptied>
-int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, int emptiedLast, int lastSlot) {
+template <BeyondLastSlot beyond, bool allEmptied, class Slot>
+int CutAt(std::string_view t, FieldSeparators separators, Slot* slots, int emptiedLast, int lastSlot) {
     switch (separators) {
         case FieldSeparators::Commas: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, CommaFinder{});
         case FieldSeparators::Bar: return Cut<beyond, allEmptied>(t, slots, emptiedLast, lastSlot, ByteFinder{'|'});
@@ -133,10 +138,9 @@ int CutAt(std::string_view t, FieldSeparators separators, std::string* slots, in
     return 1;
 }
 
-}  // namespace
-
-int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::string* slots) {
-    for (int k = 1; k <= rule.emptiedLast; ++k) slots[k].clear();
+template <class Slot>
+int SplitInto(std::string_view text, const FieldSplitRule& rule, Slot* slots) {
+    for (int k = 1; k <= rule.emptiedLast; ++k) Empty(slots[k]);
     // Every slot a field may go to emptied first: no field needs its slot emptied on its own.
     if (rule.beyond == BeyondLastSlot::Dropped && rule.lastSlot <= rule.emptiedLast)
         return CutAt<BeyondLastSlot::Dropped, true>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
@@ -146,6 +150,14 @@ int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::stri
         case BeyondLastSlot::PassOver: return CutAt<BeyondLastSlot::PassOver, false>(text, rule.separators, slots, rule.emptiedLast, rule.lastSlot);
     }
     return 1;
+}
+
+}  // namespace
+
+int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::string* slots) { return SplitInto(text, rule, slots); }
+
+int SplitFieldViewsInto(std::string_view text, const FieldSplitRule& rule, std::string_view* slots) {
+    return SplitInto(text, rule, slots);
 }
 
 }  // namespace base

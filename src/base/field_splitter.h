@@ -116,5 +116,8 @@ consteval FieldSplitRule FieldSplitRuleOf(std::string_view program, std::string_
 // (1 when the line gives no field). Throws base::Failure only where the rule's last slot says so;
 // the slots then keep what was written before.
 int SplitFieldsInto(std::string_view text, const FieldSplitRule& rule, std::string* slots);
+// The same with each field a view into text, for a reader that only looks at the fields of one
+// line before the next: nothing is copied, and the views hold while text does.
+int SplitFieldViewsInto(std::string_view text, const FieldSplitRule& rule, std::string_view* slots);
 
 }  // namespace base

@@ -490,6 +490,12 @@ const std::string& Grid::TextMatrix(int row, int col) const {
     return static_cast<std::size_t>(col) < text.size() ? text[static_cast<std::size_t>(col)] : kEmpty;
 }
 
+std::span<const std::string> Grid::RowTexts(int row) const {
+    CheckRow(row);
+    const auto& text = impl_->rows[static_cast<std::size_t>(row)].text;
+    return {text.data(), std::min(text.size(), static_cast<std::size_t>(cols_))};
+}
+
 void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     CheckRow(row);
     CheckCol(col);

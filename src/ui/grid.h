@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,6 +173,9 @@ public:
 
     // ---- Text ----
     const std::string& TextMatrix(int row, int col) const;
+    // The row's texts as stored, for a pass that reads every cell of it: column c is element c,
+    // and the cells past the span's end (every cell of a row never written) are empty.
+    std::span<const std::string> RowTexts(int row) const;
     // Stores the text (notice and CellChanged when it differs).
     void SetTextMatrix(int row, int col, std::string_view text);
     // The texts of the row's first count cells at once, as SetTextMatrix stores each (CellChanged

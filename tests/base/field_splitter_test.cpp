@@ -61,6 +61,20 @@ void Check(const Case& c, const std::string& line) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         EXPECT_EQ(slots[k], i < want.size() ? want[i] : before[k]);
     }
+    // The views of the same line into the same earlier slots: the same fields and the same next.
+    std::vector<std::string_view> views(before.begin(), before.end());
+    int viewsNext = kFails;
+    try {
+        viewsNext = base::SplitFieldViewsInto(line, RuleNamed(c.program, c.splitter), views.data());
+    } catch (const base::Failure&) {
+        viewsNext = kFails;
+    }
+    EXPECT_EQ(viewsNext, c.next);
+    for (int k = 1; k <= kSlots; ++k) {
+        SCOPED_TRACE("view of slot " + std::to_string(k));
+        const std::size_t i = static_cast<std::size_t>(k - 1);
+        EXPECT_EQ(views[k], i < want.size() ? want[i] : before[k]);
+    }
 }
 
 const std::vector<std::string> kOldTimes7 = {"old", "old", "old", "old", "old", "old", "old"};

@@ -133,6 +133,8 @@ std::optional<std::string> RecordFieldRefusal(std::string_view text) {
 }
 
 std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::string_view text) {
+    // An empty cell holds nothing any check refuses (most cells of a book are empty).
+    if (text.empty()) return std::nullopt;
     const CellScan scan = ScanCell(text);
     if (scan.lineBreak) return RowPrefix(row) + "数据中不能有换行。";
     if (!EncodesInCp936(text, scan)) return RowPrefix(row) + "数据中有数据文件不能保存的字符。";

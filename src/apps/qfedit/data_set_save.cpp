@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "apps/qfedit/cell_checks.h"
@@ -50,9 +51,14 @@ double CodeOf(const ui::Grid& grid, int row) {
 }
 
 void CheckRows(const ui::Grid& grid, int dataSet) {
-    for (int row = 1; row < grid.Rows(); ++row)
-        for (int col = 0; col < grid.Cols(); ++col)
-            if (auto refusal = CellRefusal(dataSet, row, col, grid.TextMatrix(row, col))) throw SaveRefused(*refusal);
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const std::span<const std::string> texts = grid.RowTexts(row);
+        for (int col = 0; col < grid.Cols(); ++col) {
+            const auto c = static_cast<std::size_t>(col);
+            const std::string_view text = c < texts.size() ? std::string_view(texts[c]) : std::string_view();
+            if (auto refusal = CellRefusal(dataSet, row, col, text)) throw SaveRefused(*refusal);
+        }
+    }
 }
 
 // A province's name line as it was read: the name, and the second field only when there is one.

@@ -1,13 +1,17 @@
 #include "apps/qffee/fee_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_file_lines.h"
@@ -38,7 +42,7 @@ namespace {
 std::string Stored(std::string_view text, bool escaped) { return escaped ? EscapedField(text) : std::string(text); }
 
 // The text a field of the file stands for.
-std::string Read(const std::string& field, bool escaped) { return escaped ? UnescapedField(field) : field; }
+std::string Read(std::string_view field, bool escaped) { return escaped ? UnescapedField(field) : std::string(field); }
 
 using base::text::TrimmedView;
 
@@ -102,6 +106,64 @@ std::string MarkerLine(Section section) {
     throw base::Failure("a fee file section without a marker");
 }
 
+// A level's colour and name alignment as ApplyLevelLooks gives them, read from the settings once
+// per open; nullopt where ApplyLevelLooks fails (a colour that is no number, an alignment out of
+// range), so that such a row takes ApplyLevelLooks itself and fails as it does.
+class LevelLooksOfOpen {
+public:
+    struct Looks {
+        ui::Colour colour;
+        ui::Alignment alignment;
+    };
+    explicit LevelLooksOfOpen(const FeeModuleState& state) : state_(state) {}
+    const std::optional<Looks>& Of(int level) {
+        const auto index = static_cast<std::size_t>(level);
+        if (index >= known_.size()) return kNone;
+        if (!known_[index]) {
+            known_[index] = true;
+            try {
+                const auto colour = static_cast<ui::Colour>(std::stoul(state_.LevelColors.at(index)));
+                const int alignment = state_.LevelAlignments.at(index);
+                if (alignment >= ui::AlignLeftTop && alignment <= ui::AlignGeneral)
+                    looks_[index] = Looks{colour, static_cast<ui::Alignment>(alignment)};
+            } catch (const std::exception&) {
+                // ApplyLevelLooks fails on this level's settings: left to it.
+            }
+        }
+        return looks_[index];
+    }
+
+private:
+    static inline const std::optional<Looks> kNone;
+    const FeeModuleState& state_;
+    std::array<bool, 4> known_{};
+    std::array<std::optional<Looks>, 4> looks_{};
+};
+
+// An item row's looks: its name left, then the looks of each level whose number cell is filled,
+// one after the other, so that where several are filled the last one's looks stay. The last
+// level's colour over the row and its alignment on the name overwrite every earlier setting, so a
+// row whose levels all have readable looks gets the last one's in one step.
+void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksOfOpen& looks, int j) {
+    constexpr std::pair<int, int> kLevelColumns[] = {
+        {ChapterNoColumn, ChapterLevel}, {SectionNoColumn, SectionLevel}, {SubSectionNoColumn, SubSectionLevel}};
+    int levels[3];
+    int count = 0;
+    bool readable = true;
+    for (const auto& [column, level] : kLevelColumns) {
+        if (TrimmedView(sheet.Text(j, column)).empty()) continue;
+        levels[count++] = level;
+        if (!looks.Of(level)) readable = false;
+    }
+    if (count == 0 || !readable) {
+        sheet.SetCellAlignment({j, ItemNameColumn}, ui::AlignLeftCenter);
+        for (int i = 0; i < count; ++i) ApplyLevelLooks(sheet, state, j, levels[i]);
+        return;
+    }
+    const auto& last = *looks.Of(levels[count - 1]);
+    sheet.SetRowForeColorAndAlignment(j, 1, sheet.Cols() - 1, last.colour, ItemNameColumn, last.alignment);
+}
+
 void ReadFeeFile(FeeApp& app) {
     ui::Grid& sheet = app.Sheet();
     FeeModuleState& state = app.State();
@@ -114,78 +176,126 @@ void ReadFeeFile(FeeApp& app) {
     Section section = Section::None;
     bool escaped = false;  // a file written before the escape, or without need of it, reads as it stands
     std::string line;
-    while (reader.ReadLine(line)) {
-        const SplitFields f = SplitFeeFileLine(line);
-        const Section marked = SectionOfCode(base::text::Trim(f[1]));
-        if (marked == Section::Header) {
-            section = Section::Header;
-            escaped = base::text::Trim(f[4]) == kEscapedFieldsMark;
-        } else if (marked == Section::CellSettings) {
-            section = Section::CellSettings;
-        } else if (marked == Section::CellOthers) {
-            section = Section::CellOthers;
-        } else if (marked == Section::Table) {
-            section = Section::Table;
-            const double rows = base::LenientNumber(f[3]);
-            const double cols = base::LenientNumber(f[4]);
-            // Each row of the sheet is a line of its cells and their separators: a count of rows
-            // the file is too small to hold is damage, and the grid is made no larger than the
-            // file could fill (a header of a few bytes could otherwise ask for millions of cells).
-            const double rowsTheFileHolds =
-                sizeUnknown ? 2 : std::clamp(std::floor(fileSize / (std::max(cols, 0.0) + 2)), 2.0, 32767.0);
-            if (rows > 2) {
-                const int declared = base::ToInt16(rows + 1);  // past 16 bits the open fails, as ever
-                sheet.SetRows(std::min(declared, static_cast<int>(rowsTheFileHolds) + 1));
-            }
-            if (cols > 11) {
-                // Fields past the splitter's buffer cannot be read: such a sheet fails at its first
-                // row line, so it fails here before the grid is made that wide.
-                if (cols + 1 > kSplitBufferSlots) throw base::Failure("fee file wider than its lines can be");
-                sheet.SetCols(base::ToInt16(cols + 1));
-            }
-        } else if (marked == Section::Properties) {
-            section = Section::Properties;
-            state.PeriodNames = base::text::Trim(Read(f[3], escaped));
-        } else if (section == Section::Table) {
-            std::string unescaped;
-            for (int k = 0; k < sheet.Cols(); ++k) {
-                const std::string& field = f[k + 1];
-                // The empty last cell's "|" is the file's, never an escaped text.
-                if (TrimmedView(field) == "|") continue;
-                std::string_view x = field;
-                if (escaped) {
-                    unescaped = UnescapedField(field);
-                    x = unescaped;
+    FeeLineFieldViews f;
+    LevelLooksOfOpen looks(state);
+    // A table row's cell texts, and the texts made for it (numbers written anew, unescaped texts).
+    std::vector<std::string_view> rowTexts;
+    std::vector<std::string> madeTexts;
+    // Each table row leaves the sheet one row below it. The first row after any other line sets
+    // that count as it stands; after it the sheet is grown ahead in blocks and rowsWanted holds
+    // the count the rows read so far leave, set exactly before any other line and at the end.
+    int rowsWanted = -1;
+    // Rows from this one down were added by this reader's growing and hold nothing yet.
+    constexpr int kNoFreshRows = std::numeric_limits<int>::max();
+    int freshFrom = kNoFreshRows;
+    const auto growRows = [&](int rows) {
+        const int before = sheet.Rows();
+        sheet.SetRows(rows);
+        if (rows > before) freshFrom = std::min(freshFrom, before);
+    };
+    const auto settleRows = [&] {
+        if (rowsWanted < 0) return;
+        sheet.SetRows(rowsWanted);
+        rowsWanted = -1;
+    };
+    try {
+        while (reader.ReadLine(line)) {
+            f.Split(line);
+            const Section marked = SectionOfCode(TrimmedView(f[1]));
+            if (marked != Section::None || section != Section::Table) settleRows();
+            if (marked != Section::None) freshFrom = kNoFreshRows;
+            if (marked == Section::Header) {
+                section = Section::Header;
+                escaped = TrimmedView(f[4]) == kEscapedFieldsMark;
+            } else if (marked == Section::CellSettings) {
+                section = Section::CellSettings;
+            } else if (marked == Section::CellOthers) {
+                section = Section::CellOthers;
+            } else if (marked == Section::Table) {
+                section = Section::Table;
+                const double rows = base::LenientNumber(f[3]);
+                const double cols = base::LenientNumber(f[4]);
+                // Each row of the sheet is a line of its cells and their separators: a count of rows
+                // the file is too small to hold is damage, and the grid is made no larger than the
+                // file could fill (a header of a few bytes could otherwise ask for millions of cells).
+                const double rowsTheFileHolds =
+                    sizeUnknown ? 2 : std::clamp(std::floor(fileSize / (std::max(cols, 0.0) + 2)), 2.0, 32767.0);
+                if (rows > 2) {
+                    const int declared = base::ToInt16(rows + 1);  // past 16 bits the open fails, as ever
+                    sheet.SetRows(std::min(declared, static_cast<int>(rowsTheFileHolds) + 1));
                 }
-                if (k <= ItemUnitColumn || j == 1) {
-                    sheet.SetText(j, k, TrimmedView(x));
-                } else if (x.empty()) {
-                    continue;  // reads 0: the cell stays empty
-                } else if (base::IsPlainDecimalNumber(x)) {
-                    // Already the text the number is written as (and not 0).
-                    sheet.SetText(j, k, x);
-                } else {
-                    const double value = base::LenientNumber(x);
-                    if (value != 0) sheet.SetText(j, k, base::ShortNumber(value));
+                if (cols > 11) {
+                    // Fields past the splitter's buffer cannot be read: such a sheet fails at its first
+                    // row line, so it fails here before the grid is made that wide.
+                    if (cols + 1 > kSplitBufferSlots) throw base::Failure("fee file wider than its lines can be");
+                    sheet.SetCols(base::ToInt16(cols + 1));
                 }
-            }
-            if (j >= kHeadingRows) {
-                sheet.SetCellAlignment({j, ItemNameColumn}, ui::AlignLeftCenter);
-                // One after the other: where several number cells are filled the last one's looks stay.
-                if (!TrimmedView(sheet.Text(j, ChapterNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, ChapterLevel);
-                if (!TrimmedView(sheet.Text(j, SectionNoColumn)).empty()) ApplyLevelLooks(sheet, state, j, SectionLevel);
-                if (!TrimmedView(sheet.Text(j, SubSectionNoColumn)).empty())
-                    ApplyLevelLooks(sheet, state, j, SubSectionLevel);
-            }
-            sheet.SetRows(j + 2);
-            ++j;
-        } else if (section == Section::Properties) {
-            for (int k = 1; k <= kPropertySlots - 1; ++k) {
-                if (base::text::Trim(f[k]) == "|") continue;
-                state.FeeFileProperties[static_cast<std::size_t>(k)] = base::text::Trim(Read(f[k], escaped));
+            } else if (marked == Section::Properties) {
+                section = Section::Properties;
+                state.PeriodNames = base::text::Trim(Read(f[3], escaped));
+            } else if (section == Section::Table) {
+                const int cols = sheet.Cols();
+                rowTexts.assign(static_cast<std::size_t>(cols), std::string_view());
+                if (madeTexts.size() < static_cast<std::size_t>(cols)) madeTexts.resize(static_cast<std::size_t>(cols));
+                for (int k = 0; k < cols; ++k) {
+                    const auto slot = static_cast<std::size_t>(k);
+                    const std::string_view field = f[k + 1];
+                    std::string_view x = field;
+                    bool kept = false;  // the cell keeps its text
+                    // The empty last cell's "|" is the file's, never an escaped text.
+                    if (TrimmedView(field) == "|") {
+                        kept = true;
+                    } else {
+                        if (escaped) {
+                            madeTexts[slot] = UnescapedField(field);
+                            x = madeTexts[slot];
+                        }
+                        if (k <= ItemUnitColumn || j == 1) {
+                            rowTexts[slot] = TrimmedView(x);
+                        } else if (x.empty()) {
+                            kept = true;  // reads 0: the cell stays empty
+                        } else if (base::IsPlainDecimalNumber(x)) {
+                            // Already the text the number is written as (and not 0).
+                            rowTexts[slot] = x;
+                        } else if (const double value = base::LenientNumber(x); value != 0) {
+                            madeTexts[slot] = base::ShortNumber(value);
+                            rowTexts[slot] = madeTexts[slot];
+                        } else {
+                            kept = true;
+                        }
+                    }
+                    if (kept && j < freshFrom) {
+                        // A fresh row has no text to keep; a row the new sheet had keeps its own.
+                        const std::string& own = sheet.Text(j, k);
+                        if (!own.empty()) {
+                            madeTexts[slot] = own;
+                            rowTexts[slot] = madeTexts[slot];
+                        }
+                    }
+                }
+                sheet.SetRowTexts(j, rowTexts.data(), cols);
+                if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j);
+                const int wanted = j + 2;
+                if (rowsWanted < 0) {
+                    growRows(wanted);
+                } else if (sheet.Rows() < wanted) {
+                    growRows(wanted + std::max(1024, sheet.Rows() / 2));
+                }
+                rowsWanted = wanted;
+                ++j;
+            } else if (section == Section::Properties) {
+                for (int k = 1; k <= kPropertySlots - 1; ++k) {
+                    if (TrimmedView(f[k]) == "|") continue;
+                    state.FeeFileProperties[static_cast<std::size_t>(k)] = base::text::Trim(Read(f[k], escaped));
+                }
             }
         }
+    } catch (...) {
+        // What was read stays as the rows read so far left it.
+        settleRows();
+        throw;
     }
+    settleRows();
     sheet.SetRows(sheet.Rows() - 1);
 }
 

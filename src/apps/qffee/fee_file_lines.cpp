@@ -26,9 +26,18 @@ const std::string& SplitFields::operator[](int n) const {
     return slots_[static_cast<std::size_t>(n)];
 }
 
+namespace {
+
+constexpr base::FieldSplitRule kFeeFileLine = RuleOf("SplitFeeFileLine");
+constexpr base::FieldSplitRule kPeriodNames = RuleOf("SplitPeriodNames");
+
+}  // namespace
+
+void FeeLineFieldViews::Split(std::string_view line) { base::SplitFieldViewsInto(line, kFeeFileLine, slots_.data()); }
+
+void FeeLineFieldViews::FailSlot(int n) { throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200"); }
+
 SplitFields SplitLine(std::string_view line, bool periodNames) {
-    static constexpr base::FieldSplitRule kFeeFileLine = RuleOf("SplitFeeFileLine");
-    static constexpr base::FieldSplitRule kPeriodNames = RuleOf("SplitPeriodNames");
     SplitFields fields;
     fields.filled_ = base::SplitFieldsInto(line, periodNames ? kPeriodNames : kFeeFileLine, fields.slots_.data()) - 1;
     return fields;

@@ -4,6 +4,7 @@
 // Shared by the fee file's writer and reader and by the import. No Qt.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,24 @@ private:
     friend SplitFields SplitLine(std::string_view line, bool periodNames);
     std::vector<std::string> slots_;
     int filled_ = 0;
+};
+
+// The fields of fee file lines cut one after the other into the same slots, as views into the
+// line: a reader that looks at each line's fields before it reads the next copies no field and
+// makes no slot per line.
+class FeeLineFieldViews {
+public:
+    // Cuts line as SplitFeeFileLine does; the views hold while line stays unchanged.
+    void Split(std::string_view line);
+    // Slot n (1 to 200); a Failure outside.
+    std::string_view operator[](int n) const {
+        if (n < 1 || n > kSplitBufferSlots) FailSlot(n);
+        return slots_[static_cast<std::size_t>(n)];
+    }
+
+private:
+    [[noreturn]] static void FailSlot(int n);
+    std::array<std::string_view, kSplitBufferSlots + 1> slots_{};
 };
 
 // The two are cut by the shared field splitter (base/field_splitter.h, whose table holds their rules).

@@ -103,6 +103,8 @@ void subxjwj(FeeApp& app) {
     ui::trapSilently(app.Ui(), [&] {
         ui::GridBatch batch(sheet);
         // 1-2. Empty, and merge the fixed heads of columns 0 to 6 and of row 0.
+        // Rows past the twenty of step 9 go first, so that they are not emptied before they go.
+        if (sheet.Rows() > 20) sheet.SetRows(20);
         sheet.Clear();
         sheet.SetMergeCol(-1, false);
         for (int c = 0; c <= UnitPriceColumn; ++c) sheet.SetMergeCol(c, true);
