@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include "base/failure.h"
+#include "base/text_views.h"
 #include "base/utf8.h"
 
 namespace base::text {
@@ -59,13 +60,7 @@ int InStr(std::string_view s, std::string_view find, int start) {
     return start + Len(s.substr(from, at - from));
 }
 
-std::string Trim(std::string_view s) {
-    // Both ends found first, so that the text is copied once.
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string();
-    const std::size_t last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
 
 std::string LTrim(std::string_view s) {
     const std::size_t first = s.find_first_not_of(' ');
