@@ -111,10 +111,7 @@ std::string MarkerLine(Section section) {
 // range), so that such a row takes ApplyLevelLooks itself and fails as it does.
 class LevelLooksOfOpen {
 public:
-    struct Looks {
-        ui::Colour colour;
-        ui::Alignment alignment;
-    };
+    using Looks = LevelLooks;
     explicit LevelLooksOfOpen(const FeeModuleState& state) : state_(state) {}
     const std::optional<Looks>& Of(int level) {
         const auto index = static_cast<std::size_t>(level);
@@ -122,10 +119,8 @@ public:
         if (!known_[index]) {
             known_[index] = true;
             try {
-                const auto colour = static_cast<ui::Colour>(std::stoul(state_.LevelColors.at(index)));
-                const int alignment = state_.LevelAlignments.at(index);
-                if (alignment >= ui::AlignLeftTop && alignment <= ui::AlignGeneral)
-                    looks_[index] = Looks{colour, static_cast<ui::Alignment>(alignment)};
+                const Looks read = LevelLooksOf(state_, level);
+                if (read.alignment >= ui::AlignLeftTop && read.alignment <= ui::AlignGeneral) looks_[index] = read;
             } catch (const std::exception&) {
                 // ApplyLevelLooks fails on this level's settings: left to it.
             }

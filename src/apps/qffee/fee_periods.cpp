@@ -31,8 +31,7 @@ void ColourRowByLevel(ui::Grid& sheet, const FeeModuleState& state, int row) {
     const int levels[] = {ChapterLevel, SectionLevel, SubSectionLevel};
     for (int k = 0; k < 3; ++k) {
         if (Blank(sheet, row, ChapterNoColumn + k)) continue;
-        const ui::Colour colour = static_cast<ui::Colour>(std::stoul(state.LevelColors.at(static_cast<std::size_t>(levels[k]))));
-        sheet.SetCellForeColor({row, 1, row, sheet.Cols() - 1}, colour);
+        sheet.SetCellForeColor({row, 1, row, sheet.Cols() - 1}, LevelLooksOf(state, levels[k]).colour);
     }
 }
 

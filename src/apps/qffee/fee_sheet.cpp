@@ -47,11 +47,16 @@ FeeRowKind KindOfRow(const ui::Grid& sheet, int row) {
 
 bool IsNumberedRow(const ui::Grid& sheet, int row) { return KindByNumbers(sheet, row) != FeeRowKind::Detail; }
 
-void ApplyLevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int level) {
+LevelLooks LevelLooksOf(const FeeModuleState& state, int level) {
     const auto index = static_cast<std::size_t>(level);
     const ui::Colour colour = static_cast<ui::Colour>(std::stoul(state.LevelColors.at(index)));
-    sheet.SetCellForeColor({row, 1, row, sheet.Cols() - 1}, colour);
-    sheet.SetCellAlignment({row, ItemNameColumn}, static_cast<ui::Alignment>(state.LevelAlignments.at(index)));
+    return {colour, static_cast<ui::Alignment>(state.LevelAlignments.at(index))};
+}
+
+void ApplyLevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int level) {
+    const LevelLooks looks = LevelLooksOf(state, level);
+    sheet.SetCellForeColor({row, 1, row, sheet.Cols() - 1}, looks.colour);
+    sheet.SetCellAlignment({row, ItemNameColumn}, looks.alignment);
 }
 
 void RenumberFeeSheet(ui::Grid& sheet) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/types.h"
+
 namespace ui {
 class Grid;
 }
@@ -56,6 +58,14 @@ FeeRowKind KindOfRow(const ui::Grid& sheet, int row);
 FeeRowKind KindByNumbers(const ui::Grid& sheet, int row);
 // Whether an item row counts in the grand totals: one of its number cells is not blank.
 bool IsNumberedRow(const ui::Grid& sheet, int row);
+
+// A kind's text colour and name alignment as the module's settings hold them (LevelColors,
+// LevelAlignments); fails, as std::stoul does, on a colour that is no number.
+struct LevelLooks {
+    ui::Colour colour;
+    ui::Alignment alignment;
+};
+LevelLooks LevelLooksOf(const FeeModuleState& state, int level);
 
 // The text colour and name alignment of a kind (chapter, section, sub-section or detail) on
 // columns 1 to Cols-1 and the name cell of the row.

@@ -31,10 +31,10 @@ constexpr int kUnitField = 4;
 constexpr ui::Twips kFieldWidths[kFields] = {1695, 1695, 1695, 3255, 1665, 1695, 1695, 1695};
 
 // The text colour of columns 0 to the last and the alignment of the name cell, by the level.
-void LevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int level) {
-    const auto index = static_cast<std::size_t>(level);
-    sheet.SetCellForeColor({row, 0, row, sheet.Cols() - 1}, static_cast<ui::Colour>(std::stoul(state.LevelColors.at(index))));
-    sheet.SetCellAlignment({row, ItemNameColumn}, static_cast<ui::Alignment>(state.LevelAlignments.at(index)));
+void ApplyNodeLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int level) {
+    const LevelLooks looks = LevelLooksOf(state, level);
+    sheet.SetCellForeColor({row, 0, row, sheet.Cols() - 1}, looks.colour);
+    sheet.SetCellAlignment({row, ItemNameColumn}, looks.alignment);
 }
 
 }  // namespace
@@ -124,10 +124,10 @@ void frmbjjd::Command1_Click() {
         const bool chapter = !sheet.Text(row_, ChapterNoColumn).empty();
         const bool section = base::LenientNumber(sheet.Text(row_, SectionNoColumn)) != 0;
         const bool subSection = !sheet.Text(row_, SubSectionNoColumn).empty();
-        if (chapter) LevelLooks(sheet, state, row_, ChapterLevel);
-        if (section) LevelLooks(sheet, state, row_, SectionLevel);
+        if (chapter) ApplyNodeLooks(sheet, state, row_, ChapterLevel);
+        if (section) ApplyNodeLooks(sheet, state, row_, SectionLevel);
         if (subSection) {
-            LevelLooks(sheet, state, row_, SubSectionLevel);
+            ApplyNodeLooks(sheet, state, row_, SubSectionLevel);
             sheet.SetText(row_, ItemNameColumn, text::Trim(sheet.Text(row_, ItemNameColumn)));
         }
         if (!chapter && sheet.Text(row_, SectionNoColumn).empty() && !subSection)
