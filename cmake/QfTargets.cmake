@@ -2,6 +2,20 @@
 # folder's sources, one GoogleTest program per test folder, and the programs written into the
 # program folder.
 
+# qf_source_headers(<target>): reuses the precompiled standard headers of src/pch, which only a
+# target compiled with the same flags can: the libraries of src/ and the benchmarks. Not Qt's
+# targets (the binding keeps a header of its own), not the test code (it has its own flags and
+# header), not the fuzz build (clang with the sanitizers).
+function(qf_source_headers target)
+  if(QF_FUZZ OR NOT TARGET qf_source_headers)
+    return()
+  endif()
+  get_target_property(automoc ${target} AUTOMOC)
+  if(NOT automoc)
+    target_precompile_headers(${target} REUSE_FROM qf_source_headers)
+  endif()
+endfunction()
+
 # qf_layer_library(<name> [DEPS <targets>...])
 # A static library of every *.cpp of the calling folder (and its sub-folders unless NO_RECURSE).
 function(qf_layer_library name)
@@ -27,6 +41,10 @@ function(qf_layer_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/src/" in_src)
+  if(in_src EQUAL 0)
+    qf_source_headers(${name})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY QF_ALL_LIBRARIES ${name})
 endfunction()
@@ -56,7 +74,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/QfUnityBatches.cmake)
 # users, so that the libraries and programs of test code, plain and Qt alike, compile with the same
 # settings and share one precompiled header.
 function(qf_test_code target)
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O1 -g1 -fPIC>)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0 -g1 -fPIC>)
   qf_unity_batches(${target} ${QF_TEST_UNITY_BATCH})
 endfunction()
 

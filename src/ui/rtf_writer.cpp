@@ -347,10 +347,10 @@ private:
                 const bool lineLeft = (c0 == 1 && sides) || (innerCols && c0 > 1) || cell.edges.left;
                 const bool lineRight = (lastCol == cols && sides) || (innerCols && lastCol < cols) || cell.edges.right;
                 const char* line = "\\brdrs\\brdrw10";
-                if (lineTop) defs += std::string("\\clbrdrt") + line;
-                if (lineLeft) defs += std::string("\\clbrdrl") + line;
-                if (lineBottom) defs += std::string("\\clbrdrb") + line;
-                if (lineRight) defs += std::string("\\clbrdrr") + line;
+                if (lineTop) (defs += "\\clbrdrt") += line;
+                if (lineLeft) (defs += "\\clbrdrl") += line;
+                if (lineBottom) (defs += "\\clbrdrb") += line;
+                if (lineRight) (defs += "\\clbrdrr") += line;
                 if (cell.backColor && !IsSystemColour(*cell.backColor))
                     defs += "\\clcbpat" + std::to_string(ColourIndex(*cell.backColor));
                 defs += "\\cellx" + std::to_string(xs[lastCol]);
