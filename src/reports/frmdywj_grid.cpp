@@ -2,8 +2,8 @@
 // click makes the grid editable, a double click freezes or unfreezes the head, a resting pointer
 // shows a cell's note, a right release opens "格式设置", and every release shows the selection sum.
 #include <cstdint>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -25,10 +25,35 @@ constexpr const char* kMenuFailed = "在显示右键菜单时出错，请再试�
 // The value a selected cell adds to the sum. A text that is wholly a number with thousands
 // separators ("1,234.00", "-12,000", as "格式化数据" writes amounts) adds that number; any other
 // text adds its leading number, 0 when it has none.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign, one to three digits, one or more groups of a comma and three digits, and a point with
+// any digits after it: the whole text.
+bool IsGroupedNumber(std::string_view text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t lead = at;
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    if (at == lead || at - lead > 3) return false;
+    int groups = 0;
+    while (at < text.size() && text[at] == ',') {
+        if (text.size() - at < 4) return false;
+        if (!IsDigit(text[at + 1]) || !IsDigit(text[at + 2]) || !IsDigit(text[at + 3])) return false;
+        at += 4;
+        ++groups;
+        if (at < text.size() && IsDigit(text[at])) return false;
+    }
+    if (groups == 0) return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && IsDigit(text[at])) ++at;
+    }
+    return at == text.size();
+}
+
 double SummandOf(const std::string& text) {
-    static const std::regex grouped(R"([+-]?[0-9]{1,3}(,[0-9]{3})+(\.[0-9]*)?)");
     const std::string trimmed = base::text::Trim(text);
-    if (std::regex_match(trimmed, grouped)) return base::LenientNumber(base::text::Replace(trimmed, ",", ""));
+    if (IsGroupedNumber(trimmed)) return base::LenientNumber(base::text::Replace(trimmed, ",", ""));
     return base::LenientNumber(text);
 }
 

@@ -160,6 +160,8 @@ TEST_F(ReportGrid, TheSelectionSumAddsNumbersAndGroupedAmounts) {
         {{"12.5", "abc", "7"}, "求和=19.5"},
         {{"1,234.00", "2,000"}, "求和=3234"},
         {{" -12,000 ", "1,5", "3kg"}, "求和=-11996"},  // "1,5" is no grouped number: its leading 1
+        {{"+1,000,000.5", "12,345.", "1,2345"}, "求和=1012346.5"},  // a group is three digits exactly
+        {{"1234,567", ",123", "-1,000,0"}, "求和=1233"},  // too many leading digits, none, a short group
         {{"", "", ""}, "求和=0"},
     };
     for (const Case& c : cases) {

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qtui {
@@ -74,6 +74,51 @@ std::optional<long> NumberAfter(const std::string& text, const std::string& key,
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
     if (error != std::errc() || end == text.data() + start) return std::nullopt;
     return value;
+}
+
+// The blanks of a PDF's syntax between the words of an object reference.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Reads at least one blank, then at least one digit, from at; the position after them, or npos.
+std::size_t AfterBlanksAndDigits(std::string_view text, std::size_t at) {
+    const std::size_t blanks = at;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    if (at == blanks) return std::string_view::npos;
+    const std::size_t digits = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+    return at == digits ? std::string_view::npos : at;
+}
+
+// The references "<key> <object> <generation> R" of the text, in order: each as the object
+// number, its generation's text and the reference's own text from the object number to R.
+struct Reference {
+    long object = 0;
+    std::string_view generation;
+    std::string_view text;
+};
+
+std::vector<Reference> ReferencesAfter(std::string_view text, std::string_view key) {
+    std::vector<Reference> found;
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        const std::size_t objectEnd = AfterBlanksAndDigits(text, at + key.size());
+        if (objectEnd == std::string_view::npos) continue;
+        const std::size_t generationEnd = AfterBlanksAndDigits(text, objectEnd);
+        if (generationEnd == std::string_view::npos) continue;
+        std::size_t r = generationEnd;
+        while (r < text.size() && IsBlank(text[r])) ++r;
+        if (r == generationEnd || r == text.size() || text[r] != 'R') continue;
+        std::size_t objectStart = at + key.size();
+        while (IsBlank(text[objectStart])) ++objectStart;
+        std::size_t generationStart = objectEnd;
+        while (IsBlank(text[generationStart])) ++generationStart;
+        Reference reference;
+        std::from_chars(text.data() + objectStart, text.data() + objectEnd, reference.object);
+        reference.generation = text.substr(generationStart, generationEnd - generationStart);
+        reference.text = text.substr(objectStart, r + 1 - objectStart);
+        found.push_back(reference);
+        at = r;
+    }
+    return found;
 }
 
 // The offsets of the objects in the file's cross-reference table (the one classic table Qt
@@ -287,16 +332,14 @@ bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, cha
     const std::optional<long> xref = NumberAfter(*file, "startxref", startxref);
     const std::string trailer = file->substr(trailerAt, startxref - trailerAt);
     const std::optional<long> size = NumberAfter(trailer, "/Size");
-    std::smatch root, info;
-    const std::regex rootRef(R"(/Root\s+(\d+\s+\d+\s+R))"), infoRef(R"(/Info\s+(\d+\s+\d+\s+R))");
-    if (!xref || !size || !std::regex_search(trailer, root, rootRef)) return true;
-    const bool hasInfo = std::regex_search(trailer, info, infoRef);
+    const std::vector<Reference> roots = ReferencesAfter(trailer, "/Root");
+    if (!xref || !size || roots.empty()) return true;
+    const std::vector<Reference> infos = ReferencesAfter(trailer, "/Info");
     const std::map<long, long> offsets = ObjectOffsets(*file, *xref);
 
     std::set<long> maps;
-    const std::regex toUnicode(R"(/ToUnicode\s+(\d+)\s+0\s+R)");
-    for (auto it = std::sregex_iterator(file->begin(), file->end(), toUnicode); it != std::sregex_iterator(); ++it)
-        maps.insert(std::stol((*it)[1].str()));
+    for (const Reference& map : ReferencesAfter(*file, "/ToUnicode"))
+        if (map.generation == "0") maps.insert(map.object);
 
     std::string update;
     std::map<long, long> written;
@@ -319,8 +362,8 @@ bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, cha
         std::snprintf(entry, sizeof entry, "%010ld 00000 n \n", offset);
         update += std::to_string(object) + " 1\n" + entry;
     }
-    update += "trailer\n<<\n/Size " + std::to_string(*size) + "\n/Root " + root[1].str() + "\n" +
-              (hasInfo ? "/Info " + info[1].str() + "\n" : std::string()) + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n" +
+    update += "trailer\n<<\n/Size " + std::to_string(*size) + "\n/Root " + std::string(roots.front().text) + "\n" +
+              (!infos.empty() ? "/Info " + std::string(infos.front().text) + "\n" : std::string()) + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n" +
               std::to_string(table) + "\n%%EOF\n";
     std::ofstream out(pdf, std::ios::binary | std::ios::app);
     out << '\n' << update;

@@ -81,7 +81,7 @@ std::vector<KeyStroke> ParseSendKeys(std::string_view keys) {
     int held = 0;          // modifiers waiting for the next key or group
     int groupShift = 0;    // modifiers held for a whole bracketed group
     bool inGroup = false;
-    const auto emit = [&](KeyStroke stroke) {
+    const auto addStroke = [&](KeyStroke stroke) {
         stroke.shift |= held | groupShift;
         // A held Ctrl or Alt turns the key into a command: it types nothing.
         if (stroke.shift & (ui::CtrlMask | ui::AltMask)) stroke.text.clear();
@@ -106,7 +106,7 @@ std::vector<KeyStroke> ParseSendKeys(std::string_view keys) {
             groupShift = 0;
             ++i;
         } else if (c == '~') {
-            emit(KeyStroke{ui::key::Return, 0, "\r"});
+            addStroke(KeyStroke{ui::key::Return, 0, "\r"});
             ++i;
         } else if (c == '{') {
             // "{}}" and "{{}" quote a brace; otherwise the name runs to the next "}".
@@ -150,13 +150,13 @@ std::vector<KeyStroke> ParseSendKeys(std::string_view keys) {
             const int heldNow = held;
             for (int n = 0; n < repeat; ++n) {
                 held = heldNow;
-                emit(stroke);
+                addStroke(stroke);
             }
             held = 0;
             i = close + 1;
         } else {
             const std::size_t length = std::min(CharacterLength(static_cast<unsigned char>(c)), keys.size() - i);
-            emit(CharacterStroke(keys.substr(i, length)));
+            addStroke(CharacterStroke(keys.substr(i, length)));
             i += length;
         }
     }
