@@ -13,6 +13,19 @@ function(qf_source_headers target)
   get_target_property(automoc ${target} AUTOMOC)
   if(NOT automoc)
     target_precompile_headers(${target} REUSE_FROM qf_source_headers)
+    qf_precompiled_header_warnings(${target})
+  endif()
+endfunction()
+
+# qf_precompiled_header_warnings(<target>): GCC 12 reads the standard library's inline code from a
+# precompiled header without its system-header mark, and then reports the library's known false
+# -Warray-bounds and -Wstringop-overflow/-overread findings in std::string's concatenation (an rvalue string
+# + a literal, GCC bugs 105329 and 105651) at dozens of our lines. Neither a system_header pragma
+# nor a diagnostic pragma in the header survives the precompilation, so those three warnings are off
+# for the targets that read one. No code changes.
+function(qf_precompiled_header_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
   endif()
 endfunction()
 

@@ -502,7 +502,14 @@ void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
     if (static_cast<std::size_t>(col) >= cells.size()) {
         if (text.empty()) return;
+        // The text may be a view of a cell of this same row (a period's heads copied to the new
+        // last columns), which growing the row moves: it is copied first.
+        std::string copy(text);
         cells.resize(static_cast<std::size_t>(cols_));
+        cells[static_cast<std::size_t>(col)] = std::move(copy);
+        NoteCells(CellRange(row, col));
+        CellChanged.Fire(row, col);
+        return;
     }
     std::string& cell = cells[static_cast<std::size_t>(col)];
     if (cell == text) return;
@@ -535,12 +542,20 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
         NoteCells(CellRange(row, first, row, last));
         return;
     }
-    for (int col = 0; col < count; ++col) {
-        const std::string_view text = texts[col];
-        if (static_cast<std::size_t>(col) >= cells.size()) {
-            if (text.empty()) continue;
+    // A row shorter than the texts grows before any is read, keeping copies of the texts that
+    // could be views of its own cells, which growing it moves.
+    std::vector<std::string> copies;
+    if (static_cast<std::size_t>(count) > cells.size()) {
+        bool grows = false;
+        for (int col = static_cast<int>(cells.size()); col < count && !grows; ++col) grows = !texts[col].empty();
+        if (grows) {
+            copies.assign(texts, texts + count);
             cells.resize(static_cast<std::size_t>(cols_));
         }
+    }
+    for (int col = 0; col < count; ++col) {
+        const std::string_view text = copies.empty() ? texts[col] : std::string_view(copies[static_cast<std::size_t>(col)]);
+        if (static_cast<std::size_t>(col) >= cells.size()) continue;  // empty: the row did not grow for it
         std::string& cell = cells[static_cast<std::size_t>(col)];
         if (cell == text) continue;
         cell.assign(text);

@@ -141,6 +141,26 @@ TEST_F(GridTest, RowTextsHandedOverStoreWhatTextsByViewWould) {
     EXPECT_EQ(grid.TextMatrix(3, 0), "");
 }
 
+// A row keeps the length it had before the grid gained columns until a later cell is written; a
+// text handed over as a view of one of the row's own cells (a fee sheet's period heads copied to
+// its new last columns) is stored as it was although growing the row moves the cells it views.
+TEST_F(GridTest, ACellsOwnRowGrowingUnderItsViewStoresItsText) {
+    grid.SetRows(3);
+    grid.SetCols(3);
+    grid.SetTextMatrix(1, 1, "金额");
+    grid.SetTextMatrix(1, 2, "10.00");
+    grid.SetTextMatrix(2, 0, "数量");
+    grid.SetCols(2000);
+    grid.SetTextMatrix(1, 1999, grid.TextMatrix(1, 1));
+    EXPECT_EQ(grid.TextMatrix(1, 1999), "金额");
+    const std::string_view texts[] = {grid.TextMatrix(2, 0), "", "", grid.TextMatrix(2, 0)};
+    grid.SetCols(4000);
+    grid.SetRowTexts(2, texts, 4);
+    EXPECT_EQ(grid.TextMatrix(2, 3), "数量");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "数量");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "10.00");
+}
+
 TEST_F(GridTest, HeightZeroHidesARowUntilItGetsAHeightAgain) {
     Fill(5, 3);
     grid.SetRowHeightDefault(300);
