@@ -51,35 +51,48 @@ bool HasByte(std::uint64_t word, unsigned char byte) {
     return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
 }
 
+// Whether one of the eight bytes of word, all of them ASCII, is a control character: one test
+// clears the words of printable text, which is nearly every word, of both line ends at once.
+bool HasControl(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    return ((word - kOnes * 0x20) & ~word & (kOnes << 7)) != 0;
+}
+
+// Whether the three bytes at p are one of the ideographs U+4E00 to U+9FA5 (E4 B8 80 to E9 BE A5):
+// a lead of the three-byte form, two continuation bytes, and a code point in the range, which the
+// form's lead E4 to E9 follows from.
+bool IsUnifiedIdeograph(const unsigned char* p) {
+    const unsigned bytes = unsigned{p[0]} << 16 | unsigned{p[1]} << 8 | p[2];
+    if ((bytes & 0xF0C0C0u) != 0xE08080u) return false;
+    const unsigned code = (bytes & 0x0F0000u) >> 4 | (bytes & 0x3F00u) >> 2 | (bytes & 0x3Fu);
+    return code - 0x4E00u <= 0x9FA5u - 0x4E00u;
+}
+
 CellScan ScanCell(std::string_view text) {
     CellScan scan;
-    for (std::size_t i = 0; i < text.size();) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
         // Eight ASCII bytes at a time.
-        if (i + 8 <= text.size()) {
+        if (i + 8 <= n) {
             std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
+            std::memcpy(&word, bytes + i, 8);
             if ((word & 0x8080808080808080ull) == 0) {
-                if (HasByte(word, '\r') || HasByte(word, '\n')) scan.lineBreak = true;
+                if (HasControl(word) && (HasByte(word, '\r') || HasByte(word, '\n'))) scan.lineBreak = true;
                 i += 8;
                 continue;
             }
         }
-        const auto lead = static_cast<unsigned char>(text[i]);
+        const unsigned lead = bytes[i];
         if (lead < 0x80) {
             if (lead == '\r' || lead == '\n') scan.lineBreak = true;
             ++i;
             continue;
         }
-        if (scan.surelyEncodes && lead >= 0xE4 && lead <= 0xE9 && i + 2 < text.size()) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            const auto third = static_cast<unsigned char>(text[i + 2]);
-            if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80) {
-                const unsigned code = (lead & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu);
-                if (code >= 0x4E00 && code <= 0x9FA5) {
-                    i += 3;
-                    continue;
-                }
-            }
+        // A name's ideographs come in runs.
+        if (i + 3 <= n && IsUnifiedIdeograph(bytes + i)) {
+            for (i += 3; i + 3 <= n && IsUnifiedIdeograph(bytes + i);) i += 3;
+            continue;
         }
         scan.surelyEncodes = false;
         ++i;
