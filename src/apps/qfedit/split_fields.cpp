@@ -20,6 +20,9 @@ void Split(EditModuleState& state, const base::FieldSplitRule& rule) {
 }  // namespace
 
 void SplitFields5(EditModuleState& state) { Split(state, RuleOf("SplitFields5")); }
+int SplitFields5Views(std::string_view text, std::string_view* slots) {
+    return base::SplitFieldViewsInto(text, RuleOf("SplitFields5"), slots);
+}
 void SplitFieldsClear20(EditModuleState& state) { Split(state, RuleOf("SplitFieldsClear20")); }
 void SplitFieldsClear200(EditModuleState& state) { Split(state, RuleOf("SplitFieldsClear200")); }
 void SplitLineByBar(EditModuleState& state) { Split(state, RuleOf("SplitLineByBar")); }
