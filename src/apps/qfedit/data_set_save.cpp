@@ -39,14 +39,14 @@ std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
     if (!read.empty() && base::text::Replace(read, " ", "") == shown) return read;
     return shown;
 }
+// Digits alone (at most 15) are the whole number they spell, exactly.
+double ValueOfDigits(std::string_view digits) {
+    std::uint64_t value = 0;
+    for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return static_cast<double>(value);
+}
 double CodeIn(const std::string& cell) {
-    // Digits alone (at most 15) are the whole number they spell, exactly.
-    if (base::IsPlainWholeNumber(cell)) {
-        std::uint64_t code = 0;
-        for (const char c : cell) code = code * 10 + static_cast<std::uint64_t>(c - '0');
-        return static_cast<double>(code);
-    }
-    return base::LenientNumber(cell);
+    return base::IsPlainWholeNumber(cell) ? ValueOfDigits(cell) : base::LenientNumber(cell);
 }
 double CodeOf(const ui::Grid& grid, int row) { return CodeIn(grid.TextMatrix(row, 0)); }
 
@@ -159,9 +159,12 @@ public:
         for (std::size_t c = 0; c < texts_.size(); ++c)
             if (auto refusal = CellRefusal(dataSet_, row, static_cast<int>(c), texts_[c])) throw SaveRefused(*refusal);
         const std::string& codeCell = Cell(kBookCodeCol);
-        const double code = CodeIn(codeCell);
+        // Most codes are their digits: the number and its written form are the cell.
+        const bool plainCode = base::IsPlainWholeNumber(codeCell);
+        const double code = plainCode ? ValueOfDigits(codeCell) : base::LenientNumber(codeCell);
+        codeWritten_ = plainCode ? std::string_view(codeCell) : std::string_view(codeSpelled_ = base::ShortNumber(code));
         Catalogue(row, codeCell, code);
-        if (code > 0) Data(codeCell);
+        if (code > 0) Data();
     }
 
 private:
@@ -178,7 +181,7 @@ private:
         }
         std::string& line = catalogue_.Tail();
         if (provincial_) line += TrimmedView(codeCell);
-        else AppendNumber(line, codeCell);
+        else line += codeWritten_;
         line += ',';
         line += TrimmedView(Cell(kBookNameCol));
         const std::string& quantity = Cell(kBookQuantityCol);
@@ -191,12 +194,12 @@ private:
         catalogue_.End();
     }
 
-    void Data(const std::string& codeCell) {
+    void Data() {
         const std::string_view data = TrimmedView(Cell(kBookDataCol));
         if (data.empty()) return;
         const std::string_view edited = TrimmedView(Cell(kBookEditedCol));
         std::string& line = data_.Tail();
-        AppendNumber(line, codeCell);
+        line += codeWritten_;
         line += ',';
         line += edited.empty() ? data : edited;
         data_.End();
@@ -208,6 +211,9 @@ private:
     ComposedLines& catalogue_;
     ComposedLines& data_;
     std::span<const std::string> texts_;
+    // The row's code as AsNumber writes it.
+    std::string_view codeWritten_;
+    std::string codeSpelled_;
 };
 
 // Both files of a book. A row the checks refuse stops it before anything is written, whichever
