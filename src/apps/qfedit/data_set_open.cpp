@@ -182,28 +182,25 @@ std::string_view PlainNumberView(std::string_view field, std::string& spelled) {
 class CatalogueSplit {
 public:
     explicit CatalogueSplit(EditModuleState& state) : state_(state) {}
-    ~CatalogueSplit() {
-        if (!any_) return;
-        state_.SplitText = last_;
-        SplitFields5(state_);
-    }
-    CatalogueSplit(const CatalogueSplit&) = delete;
-    CatalogueSplit& operator=(const CatalogueSplit&) = delete;
 
     void Cut(const std::string& line) {
         if (SplitFields5Views(line, fields_.data()) > 6) {
             state_.SplitText = line;
             SplitFields5(state_);
         }
-        last_ = line;
         any_ = true;
     }
     std::string_view operator[](int slot) const { return fields_[static_cast<std::size_t>(slot)]; }
+    // The state's split of the last line cut, which is lastLine.
+    void Finish(const std::string& lastLine) {
+        if (!any_) return;
+        state_.SplitText = lastLine;
+        SplitFields5(state_);
+    }
 
 private:
     EditModuleState& state_;
     std::array<std::string_view, kFieldSlots + 1> fields_{};
-    std::string last_;
     bool any_ = false;
 };
 
@@ -223,16 +220,22 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
             std::string_view texts[kBookUnitCol + 1];
             texts[kBookCodeCol] = provinceName ? field1 : PlainNumberView(field1, codeSpelled);
             texts[kBookNameCol] = fields[2];
-            if (base::LenientNumber(fields[3]) != 0) texts[kBookQuantityCol] = PlainNumberView(fields[3], quantitySpelled);
+            // A quantity of digits alone is at least 1, and its own text.
+            const std::string_view quantity = fields[3];
+            if (base::IsPlainWholeNumber(quantity)) texts[kBookQuantityCol] = quantity;
+            else if (base::LenientNumber(quantity) != 0) texts[kBookQuantityCol] = PlainNumberView(quantity, quantitySpelled);
             texts[kBookUnitCol] = fields[4];
             grid.SetRowTexts(r, texts, kBookUnitCol + 1);
             ++r;
             if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() * 3 / 2));
         }
     } catch (...) {
+        // A failed read leaves line as the last line read.
+        fields.Finish(line);
         grid.SetRows(r + 1);
         throw;
     }
+    fields.Finish(line);
     grid.SetRows(r + 1);
 }
 
