@@ -210,8 +210,9 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
     CatalogueSplit fields(state);
     std::string codeSpelled, quantitySpelled;
     int r = 1;
-    // The grid grows by half its rows at a time and is cut to the rows read (one empty row
-    // after them) at the end, or where a failure stops the reading.
+    // The grid grows by an eighth of its rows at a time (1,024 at least) and is cut to the rows
+    // read (one empty row after them) at the end, or where a failure stops the reading: a book of
+    // 20,000 norms makes no more than a thousand rows it does not keep.
     try {
         while (reader.ReadLine(line)) {
             fields.Cut(line);
@@ -227,7 +228,7 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
             texts[kBookUnitCol] = fields[4];
             grid.SetRowTexts(r, texts, kBookUnitCol + 1);
             ++r;
-            if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() * 3 / 2));
+            if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() + std::max(1024, grid.Rows() / 8)));
         }
     } catch (...) {
         // A failed read leaves line as the last line read.
