@@ -1,5 +1,6 @@
 #include "apps/qfedit/cell_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -36,11 +37,12 @@ bool IsWholeLineColumn(int dataSet, int col) {
     return col == kListEditedCol || (IsMachineTable(dataSet) && col == 3);
 }
 
-// What one pass over a cell's text finds: a line break, and whether every character is ASCII or a
-// unified ideograph U+4E00 to U+9FA5, which code page 936 holds every one of, so that only a text
-// with another character is put to the encoder.
+// What one pass over a cell's text finds: a line break, a comma ("," or "，"), and whether every
+// character is ASCII or a unified ideograph U+4E00 to U+9FA5, which code page 936 holds every one
+// of, so that only a text with another character is put to the encoder.
 struct CellScan {
     bool lineBreak = false;
+    bool comma = false;
     bool surelyEncodes = true;
 };
 
@@ -51,35 +53,64 @@ bool HasByte(std::uint64_t word, unsigned char byte) {
     return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
 }
 
+// Whether one of the eight bytes of word, all of them ASCII, is a control character: one test
+// clears the words of printable text, which is nearly every word, of both line ends at once.
+bool HasControl(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    return ((word - kOnes * 0x20) & ~word & (kOnes << 7)) != 0;
+}
+
+void ScanAsciiWord(std::uint64_t word, CellScan& scan) {
+    if (HasControl(word) && (HasByte(word, '\r') || HasByte(word, '\n'))) scan.lineBreak = true;
+    if (HasByte(word, ',')) scan.comma = true;
+}
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr unsigned kFullWidthComma = 0xEFBC8C;  // "，" U+FF0C
+
+// Three bytes, the first highest, as one number.
+unsigned ThreeBytesAt(const unsigned char* p) { return unsigned{p[0]} << 16 | unsigned{p[1]} << 8 | p[2]; }
+
+// Whether three bytes are one of the ideographs U+4E00 to U+9FA5 (E4 B8 80 to E9 BE A5): a lead of
+// the three-byte form, two continuation bytes, and a code point in the range, which the form's
+// lead E4 to E9 follows from.
+bool IsUnifiedIdeograph(unsigned bytes) {
+    if ((bytes & 0xF0C0C0u) != 0xE08080u) return false;
+    const unsigned code = (bytes & 0x0F0000u) >> 4 | (bytes & 0x3F00u) >> 2 | (bytes & 0x3Fu);
+    return code - 0x4E00u <= 0x9FA5u - 0x4E00u;
+}
+
 CellScan ScanCell(std::string_view text) {
     CellScan scan;
-    for (std::size_t i = 0; i < text.size();) {
-        // Eight ASCII bytes at a time.
-        if (i + 8 <= text.size()) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        // Eight ASCII bytes at a time; the last fewer than eight of a longer text in the word of its
+        // last eight bytes, whose bytes before them were scanned already.
+        if (n >= 8) {
             std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                if (HasByte(word, '\r') || HasByte(word, '\n')) scan.lineBreak = true;
+            std::memcpy(&word, bytes + std::min(i, n - 8), 8);
+            if ((word & kHighBits) == 0) {
+                ScanAsciiWord(word, scan);
                 i += 8;
                 continue;
             }
         }
-        const auto lead = static_cast<unsigned char>(text[i]);
+        const unsigned lead = bytes[i];
         if (lead < 0x80) {
             if (lead == '\r' || lead == '\n') scan.lineBreak = true;
+            if (lead == ',') scan.comma = true;
             ++i;
             continue;
         }
-        if (scan.surelyEncodes && lead >= 0xE4 && lead <= 0xE9 && i + 2 < text.size()) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            const auto third = static_cast<unsigned char>(text[i + 2]);
-            if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80) {
-                const unsigned code = (lead & 0x0Fu) << 12 | (second & 0x3Fu) << 6 | (third & 0x3Fu);
-                if (code >= 0x4E00 && code <= 0x9FA5) {
-                    i += 3;
-                    continue;
-                }
+        if (i + 3 <= n) {
+            // A name's ideographs come in runs.
+            if (IsUnifiedIdeograph(ThreeBytesAt(bytes + i))) {
+                do i += 3;
+                while (i + 3 <= n && IsUnifiedIdeograph(ThreeBytesAt(bytes + i)));
+                continue;
             }
+            if (ThreeBytesAt(bytes + i) == kFullWidthComma) scan.comma = true;
         }
         scan.surelyEncodes = false;
         ++i;
@@ -126,8 +157,7 @@ std::optional<std::string> RecordFieldRefusal(std::string_view text) {
     const CellScan scan = ScanCell(text);
     if (scan.lineBreak) return std::string("数据中不能有换行。");
     if (!EncodesInCp936(text, scan)) return std::string("数据中有数据文件不能保存的字符。");
-    if (text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos)
-        return std::string("数据中不能有逗号。");
+    if (scan.comma) return std::string("数据中不能有逗号。");
     if (text.find("┊") != std::string_view::npos) return std::string("数据中不能有“┊”。");
     return std::nullopt;
 }
@@ -135,18 +165,20 @@ std::optional<std::string> RecordFieldRefusal(std::string_view text) {
 std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::string_view text) {
     // An empty cell holds nothing any check refuses (most cells of a book are empty).
     if (text.empty()) return std::nullopt;
+    // A code written as its digits alone is a number, and no province's name; nor can it hold a
+    // line break, a character the file cannot, a "┊" or a comma.
+    if (col == 0 && base::IsPlainWholeNumber(text)) {
+        if (CodeLimit(dataSet) == 0) return std::nullopt;
+        return CodeRefusal(dataSet, row, base::LenientNumber(text));
+    }
     const CellScan scan = ScanCell(text);
     if (scan.lineBreak) return RowPrefix(row) + "数据中不能有换行。";
     if (!EncodesInCp936(text, scan)) return RowPrefix(row) + "数据中有数据文件不能保存的字符。";
     if (dataSet == ProvincialResourceSet && text.find("┊") != std::string_view::npos)
         return RowPrefix(row) + "各省工料机数据中不能有“┊”。";
-    if (IsNameOrUnitColumn(dataSet, col) &&
-        (text.find(',') != std::string_view::npos || text.find("，") != std::string_view::npos))
-        return RowPrefix(row) + "名称和单位中不能有逗号。";
+    if (IsNameOrUnitColumn(dataSet, col) && scan.comma) return RowPrefix(row) + "名称和单位中不能有逗号。";
     const bool wholeLine = IsWholeLineColumn(dataSet, col);
     if (col != 0 && !wholeLine) return std::nullopt;
-    // A code written as its digits alone is a number, and no province's name.
-    if (col == 0 && base::IsPlainWholeNumber(text)) return CodeRefusal(dataSet, row, base::LenientNumber(text));
     const std::string trimmed = base::text::Trim(text);
     if (col == 0 && !trimmed.empty()) {
         // A province's name stands in the code column of the provincial sets.

@@ -1,6 +1,8 @@
 #include "apps/qfedit/data_set_open.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,56 +168,119 @@ void FillMixTable(EditApp& app, ui::Grid& grid, const std::filesystem::path& fil
     }
 }
 
+// PlainNumberText as a view: the field itself when it is already that text (most codes and
+// quantities), else the text made in spelled.
+std::string_view PlainNumberView(std::string_view field, std::string& spelled) {
+    if (base::IsPlainWholeNumber(field)) return field;
+    spelled = PlainNumberText(field);
+    return spelled;
+}
+
+// The catalogue is cut into views of each line; the split fields of the state end as a split of
+// every line into them would leave them: the last line's, and above slot 5 whatever a line of
+// more fields put there (such a line is split into them as it comes).
+class CatalogueSplit {
+public:
+    explicit CatalogueSplit(EditModuleState& state) : state_(state) {}
+
+    void Cut(const std::string& line) {
+        if (SplitFields5Views(line, fields_.data()) > 6) {
+            state_.SplitText = line;
+            SplitFields5(state_);
+        }
+        any_ = true;
+    }
+    std::string_view operator[](int slot) const { return fields_[static_cast<std::size_t>(slot)]; }
+    // The state's split of the last line cut, which is lastLine.
+    void Finish(const std::string& lastLine) {
+        if (!any_) return;
+        state_.SplitText = lastLine;
+        SplitFields5(state_);
+    }
+
+private:
+    EditModuleState& state_;
+    std::array<std::string_view, kFieldSlots + 1> fields_{};
+    bool any_ = false;
+};
+
+void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::filesystem::path& catalogue) {
+    base::TextReader reader(catalogue);
+    std::string line;
+    CatalogueSplit fields(state);
+    std::string codeSpelled, quantitySpelled;
+    int r = 1;
+    // The grid grows by an eighth of its rows at a time (1,024 at least) and is cut to the rows
+    // read (one empty row after them) at the end, or where a failure stops the reading: a book of
+    // 20,000 norms makes no more than a thousand rows it does not keep.
+    try {
+        while (reader.ReadLine(line)) {
+            fields.Cut(line);
+            const std::string_view field1 = fields[1];
+            const bool provinceName = code == ProvincialBookSet && base::LenientNumber(field1) == 0;
+            std::string_view texts[kBookUnitCol + 1];
+            texts[kBookCodeCol] = provinceName ? field1 : PlainNumberView(field1, codeSpelled);
+            texts[kBookNameCol] = fields[2];
+            // A quantity of digits alone is at least 1, and its own text.
+            const std::string_view quantity = fields[3];
+            if (base::IsPlainWholeNumber(quantity)) texts[kBookQuantityCol] = quantity;
+            else if (base::LenientNumber(quantity) != 0) texts[kBookQuantityCol] = PlainNumberView(quantity, quantitySpelled);
+            texts[kBookUnitCol] = fields[4];
+            grid.SetRowTexts(r, texts, kBookUnitCol + 1);
+            ++r;
+            if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() + std::max(1024, grid.Rows() / 8)));
+        }
+    } catch (...) {
+        // A failed read leaves line as the last line read.
+        fields.Finish(line);
+        grid.SetRows(r + 1);
+        throw;
+    }
+    fields.Finish(line);
+    grid.SetRows(r + 1);
+}
+
+// The first row from cursor whose code is code, as FindRow finds it; in a book read in code order
+// the row is nearly always the cursor's or the next.
+int RowOfCode(const ui::Grid& grid, std::string_view code, int cursor) {
+    for (int row = cursor; row < cursor + 2 && row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, kBookCodeCol) == code) return row;
+    return grid.FindRow(code, cursor, kBookCodeCol);
+}
+
+// A data line placed on a row is its row's code, the byte after the code's seven when it has one,
+// and the row's data: what a row keeps to give the line back when another takes its place.
+constexpr std::int16_t kNotPlaced = -1;
+constexpr std::int16_t kNoEighthByte = 256;
+
+std::string PlacedLine(const ui::Grid& grid, int row, std::int16_t eighth) {
+    std::string line = grid.TextMatrix(row, kBookCodeCol);
+    if (eighth != kNoEighthByte) line += static_cast<char>(eighth);
+    line += grid.TextMatrix(row, kBookDataCol);
+    return line;
+}
+
 // Catalogue pass, then the data pass: a merge in code order whose cursor stays on its last hit.
 void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem::path& catalogue,
                   const std::filesystem::path& dataFile) {
     EditModuleState& state = app.State();
-    {
-        base::TextReader reader(catalogue);
-        std::string line;
-        int r = 1;
-        // The grid grows by half its rows at a time and is cut to the rows read (one empty row
-        // after them) at the end, or where a failure stops the reading.
-        try {
-            while (reader.ReadLine(line)) {
-                state.SplitText = line;
-                SplitFields5(state);
-                const std::string& field1 = state.SplitFields[1];
-                const bool provinceName = code == ProvincialBookSet && base::LenientNumber(field1) == 0;
-                std::string codeText = provinceName ? field1 : PlainNumberText(field1);
-                std::string quantity;
-                if (base::LenientNumber(state.SplitFields[3]) != 0) quantity = PlainNumberText(state.SplitFields[3]);
-                std::string_view texts[kBookUnitCol + 1];
-                texts[kBookCodeCol] = codeText;
-                texts[kBookNameCol] = state.SplitFields[2];
-                texts[kBookQuantityCol] = quantity;
-                texts[kBookUnitCol] = state.SplitFields[4];
-                grid.SetRowTexts(r, texts, kBookUnitCol + 1);
-                ++r;
-                if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() * 3 / 2));
-            }
-        } catch (...) {
-            grid.SetRows(r + 1);
-            throw;
-        }
-        grid.SetRows(r + 1);
-    }
+    FillCatalogue(state, grid, code, catalogue);
     base::TextReader reader(dataFile);
     std::string line;
     int cursor = 1;
-    // What each row's data came from, so that a second line of the same code keeps the first.
-    std::vector<std::string> placed(static_cast<std::size_t>(grid.Rows()));
+    // Which rows hold a line's data, so that a second line of the same code keeps the first.
+    std::vector<std::int16_t> placed(static_cast<std::size_t>(grid.Rows()), kNotPlaced);
     while (reader.ReadLine(line)) {
         if (line.empty()) continue;
-        const int hit = grid.FindRow(std::string_view(line).substr(0, 7), cursor, kBookCodeCol);
+        const int hit = RowOfCode(grid, std::string_view(line).substr(0, 7), cursor);
         if (hit < 0) {
             state.UnplacedDataLines.push_back(line);
             continue;
         }
-        std::string& before = placed[static_cast<std::size_t>(hit)];
-        if (!before.empty()) state.UnplacedDataLines.push_back(std::move(before));
+        std::int16_t& before = placed[static_cast<std::size_t>(hit)];
+        if (before != kNotPlaced) state.UnplacedDataLines.push_back(PlacedLine(grid, hit, before));
         grid.SetTextMatrix(hit, kBookDataCol, line.size() > 8 ? std::string_view(line).substr(8) : std::string_view());
-        before = std::move(line);
+        before = line.size() > 7 ? static_cast<std::int16_t>(static_cast<unsigned char>(line[7])) : kNoEighthByte;
         cursor = hit;
     }
 }

@@ -39,16 +39,16 @@ std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
     if (!read.empty() && base::text::Replace(read, " ", "") == shown) return read;
     return shown;
 }
-double CodeOf(const ui::Grid& grid, int row) {
-    const std::string& cell = grid.TextMatrix(row, 0);
-    // Digits alone (at most 15) are the whole number they spell, exactly.
-    if (base::IsPlainWholeNumber(cell)) {
-        std::uint64_t code = 0;
-        for (const char c : cell) code = code * 10 + static_cast<std::uint64_t>(c - '0');
-        return static_cast<double>(code);
-    }
-    return base::LenientNumber(cell);
+// Digits alone (at most 15) are the whole number they spell, exactly.
+double ValueOfDigits(std::string_view digits) {
+    std::uint64_t value = 0;
+    for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return static_cast<double>(value);
 }
+double CodeIn(const std::string& cell) {
+    return base::IsPlainWholeNumber(cell) ? ValueOfDigits(cell) : base::LenientNumber(cell);
+}
+double CodeOf(const ui::Grid& grid, int row) { return CodeIn(grid.TextMatrix(row, 0)); }
 
 void CheckRows(const ui::Grid& grid, int dataSet) {
     for (int row = 1; row < grid.Rows(); ++row) {
@@ -67,8 +67,8 @@ std::string ProvinceNameLine(const ui::Grid& grid, int row) {
     return NameAsWritten(grid, row, 0) + (second.empty() ? "" : "," + second);
 }
 
-std::vector<std::string> ResourceLines(const EditApp& app, const ui::Grid& grid, bool supplementary) {
-    std::vector<std::string> lines;
+ComposedLines ResourceLines(const EditApp& app, const ui::Grid& grid, bool supplementary) {
+    ComposedLines lines;
     std::vector<ShadowedResourceLine> shadowed;
     if (!supplementary) shadowed = app.State().ShadowedResources;
     std::stable_sort(shadowed.begin(), shadowed.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
@@ -77,33 +77,33 @@ std::vector<std::string> ResourceLines(const EditApp& app, const ui::Grid& grid,
         const double code = CodeOf(grid, row);
         if (!(code > 0)) continue;
         // The standard lines the supplementary file took over stay in their code's place.
-        for (; next != shadowed.end() && next->code < code; ++next) lines.push_back(next->line);
+        for (; next != shadowed.end() && next->code < code; ++next) lines.Add(next->line);
         const std::string edited = AsText(grid, row, kListEditedCol);
         if (!edited.empty()) {
-            lines.push_back(edited);
+            lines.Add(edited);
             continue;
         }
-        lines.push_back(AsNumber(grid, row, 0) + "," + AsText(grid, row, 1) + "," + AsText(grid, row, 2) + "," +
+        lines.Add(AsNumber(grid, row, 0) + "," + AsText(grid, row, 1) + "," + AsText(grid, row, 2) + "," +
                         AsNumber(grid, row, 3) + (supplementary ? ",-1" : ""));
     }
-    for (; next != shadowed.end(); ++next) lines.push_back(next->line);
+    for (; next != shadowed.end(); ++next) lines.Add(next->line);
     return lines;
 }
 
-std::vector<std::string> MachineLines(const ui::Grid& grid) {
-    std::vector<std::string> lines;
+ComposedLines MachineLines(const ui::Grid& grid) {
+    ComposedLines lines;
     for (int row = 1; row < grid.Rows(); ++row) {
         const std::string edited = AsText(grid, row, kListEditedCol);
         const std::string line = edited.empty() ? AsText(grid, row, 3) : edited;
         // A machine the resource table does not define shows code 0; its line is still written.
         if (CodeOf(grid, row) > 0 || base::LenientNumber(line) > 0)
-            if (!line.empty()) lines.push_back(line);
+            if (!line.empty()) lines.Add(line);
     }
     return lines;
 }
 
-std::vector<std::string> ProvincialResourceLines(const ui::Grid& grid) {
-    std::vector<std::string> lines;
+ComposedLines ProvincialResourceLines(const ui::Grid& grid) {
+    ComposedLines lines;
     for (int row = 1; row < grid.Rows(); ++row) {
         const double code = CodeOf(grid, row);
         if (code > 0) {
@@ -114,74 +114,119 @@ std::vector<std::string> ProvincialResourceLines(const ui::Grid& grid) {
             // A composition is kept whatever its fixed cost, 0 included.
             const std::string machine = AsText(grid, row, kProvincialMachineCol);
             if (!machine.empty()) line += "┊" + machine;
-            lines.push_back(line);
+            lines.Add(line);
         } else if (code == 0 && !AsText(grid, row, 0).empty()) {
-            lines.push_back(ProvinceNameLine(grid, row));
+            lines.Add(ProvinceNameLine(grid, row));
         }
     }
     return lines;
 }
 
-std::vector<std::string> MixLines(const ui::Grid& grid) {
-    std::vector<std::string> lines;
+ComposedLines MixLines(const ui::Grid& grid) {
+    ComposedLines lines;
     for (int row = 1; row < grid.Rows(); ++row) {
         if (!(CodeOf(grid, row) > 0)) continue;
         const std::string edited = AsText(grid, row, kListEditedCol);
-        lines.push_back(edited.empty() ? AsNumber(grid, row, 0) + "," + NameAsWritten(grid, row, 1) + "," + AsText(grid, row, 3)
+        lines.Add(edited.empty() ? AsNumber(grid, row, 0) + "," + NameAsWritten(grid, row, 1) + "," + AsText(grid, row, 3)
                                        : edited);
     }
     return lines;
 }
 
-std::vector<std::string> CatalogueLines(const ui::Grid& grid, int dataSet) {
-    const bool provincial = dataSet == ProvincialBookSet;
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(grid.Rows()));
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const double code = CodeOf(grid, row);
-        if (provincial ? AsText(grid, row, kBookCodeCol).empty() : !(code > 0)) continue;
-        if (provincial && code == 0) {
-            lines.push_back(ProvinceNameLine(grid, row));
-            continue;
-        }
-        const std::string codeText = provincial ? AsText(grid, row, kBookCodeCol) : AsNumber(grid, row, kBookCodeCol);
-        std::string line = codeText;
-        line += ',';
-        line += TrimmedView(grid.TextMatrix(row, kBookNameCol));
-        const std::string& quantity = grid.TextMatrix(row, kBookQuantityCol);
-        if (base::IsPlainWholeNumber(quantity) || base::LenientNumber(quantity) != 0) {
-            line += ',';
-            line += AsNumber(grid, row, kBookQuantityCol);
-            line += ',';
-            line += TrimmedView(grid.TextMatrix(row, kBookUnitCol));
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
+// The number a cell shows as the files write it, appended to line; a plain whole number, as most
+// codes and quantities are, is the cell's own text.
+void AppendNumber(std::string& line, const std::string& cell) {
+    if (base::IsPlainWholeNumber(cell)) line += cell;
+    else line += base::ShortNumber(base::LenientNumber(cell));
 }
 
-std::vector<std::string> BookDataLines(const EditApp& app, const ui::Grid& grid) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(grid.Rows()));
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const std::string_view data = TrimmedView(grid.TextMatrix(row, kBookDataCol));
-        if (data.empty() || !(CodeOf(grid, row) > 0)) continue;
-        const std::string_view edited = TrimmedView(grid.TextMatrix(row, kBookEditedCol));
-        const std::string_view record = edited.empty() ? data : edited;
-        std::string line = AsNumber(grid, row, kBookCodeCol);
-        line.reserve(line.size() + 1 + record.size());
-        line += ',';
-        line += record;
-        lines.push_back(std::move(line));
+const std::string kNoText;
+
+// One row of a book: its cells checked as CheckRows checks them, then its catalogue line and its
+// data line, as a pass over the rows for each file would write them. A book of 20,000 norms is one
+// walk over the grid and two growing texts, not 40,000 strings.
+class BookComposer {
+public:
+    BookComposer(const ui::Grid& grid, int dataSet, ComposedLines& catalogue, ComposedLines& data)
+        : grid_(grid), dataSet_(dataSet), provincial_(dataSet == ProvincialBookSet), catalogue_(catalogue), data_(data) {
+        const auto rows = static_cast<std::size_t>(grid.Rows());
+        catalogue_.Reserve(rows, rows * 64);
+        data_.Reserve(rows, rows * 48);
     }
+
+    void Row(int row) {
+        texts_ = grid_.RowTexts(row);
+        for (std::size_t c = 0; c < texts_.size(); ++c)
+            if (auto refusal = CellRefusal(dataSet_, row, static_cast<int>(c), texts_[c])) throw SaveRefused(*refusal);
+        const std::string& codeCell = Cell(kBookCodeCol);
+        // Most codes are their digits: the number and its written form are the cell.
+        const bool plainCode = base::IsPlainWholeNumber(codeCell);
+        const double code = plainCode ? ValueOfDigits(codeCell) : base::LenientNumber(codeCell);
+        codeWritten_ = plainCode ? std::string_view(codeCell) : std::string_view(codeSpelled_ = base::ShortNumber(code));
+        Catalogue(row, codeCell, code);
+        if (code > 0) Data();
+    }
+
+private:
+    const std::string& Cell(int col) const {
+        const auto c = static_cast<std::size_t>(col);
+        return c < texts_.size() ? texts_[c] : kNoText;
+    }
+
+    void Catalogue(int row, const std::string& codeCell, double code) {
+        if (provincial_ ? TrimmedView(codeCell).empty() : !(code > 0)) return;
+        if (provincial_ && code == 0) {
+            catalogue_.Add(ProvinceNameLine(grid_, row));
+            return;
+        }
+        std::string& line = catalogue_.Tail();
+        if (provincial_) line += TrimmedView(codeCell);
+        else line += codeWritten_;
+        line += ',';
+        line += TrimmedView(Cell(kBookNameCol));
+        const std::string& quantity = Cell(kBookQuantityCol);
+        if (base::IsPlainWholeNumber(quantity) || base::LenientNumber(quantity) != 0) {
+            line += ',';
+            AppendNumber(line, quantity);
+            line += ',';
+            line += TrimmedView(Cell(kBookUnitCol));
+        }
+        catalogue_.End();
+    }
+
+    void Data() {
+        const std::string_view data = TrimmedView(Cell(kBookDataCol));
+        if (data.empty()) return;
+        const std::string_view edited = TrimmedView(Cell(kBookEditedCol));
+        std::string& line = data_.Tail();
+        line += codeWritten_;
+        line += ',';
+        line += edited.empty() ? data : edited;
+        data_.End();
+    }
+
+    const ui::Grid& grid_;
+    const int dataSet_;
+    const bool provincial_;
+    ComposedLines& catalogue_;
+    ComposedLines& data_;
+    std::span<const std::string> texts_;
+    // The row's code as AsNumber writes it.
+    std::string_view codeWritten_;
+    std::string codeSpelled_;
+};
+
+// Both files of a book. A row the checks refuse stops it before anything is written, whichever
+// row's lines were already made.
+void ComposeBook(const EditApp& app, const ui::Grid& grid, int dataSet, ComposedLines& catalogue, ComposedLines& data) {
+    BookComposer composer(grid, dataSet, catalogue, data);
+    for (int row = 1; row < grid.Rows(); ++row) composer.Row(row);
     // The lines the open could not place on a row go back after the placed ones.
-    const auto& unplaced = app.State().UnplacedDataLines;
-    lines.insert(lines.end(), unplaced.begin(), unplaced.end());
-    return lines;
+    for (const std::string& line : app.State().UnplacedDataLines) data.Add(line);
 }
 
 // The table after a save of a resource set: the entries of the set's kind are the lines written.
-void RefreshResourceTable(EditApp& app, int dataSet, const std::vector<std::string>& written) {
+void RefreshResourceTable(EditApp& app, int dataSet, const ComposedLines& written) {
     EditModuleState& state = app.State();
     const bool supplementary = dataSet == SupplementaryResourceSet;
     std::vector<std::string> standardOfShadowed;
@@ -196,7 +241,8 @@ void RefreshResourceTable(EditApp& app, int dataSet, const std::vector<std::stri
     // Only the code of a written line is taken from the probe.
     auto probe = std::make_unique<EditModuleState>();
     if (!supplementary) {
-        for (const std::string& line : written) {
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const std::string line(written[i]);
             const int code = LoadResourceLine(*probe, line);
             // A code the supplementary file holds keeps its values; its standard line is set aside.
             if (state.ResCode[code] != 0 && state.ResKind[code] < 0) {
@@ -214,7 +260,8 @@ void RefreshResourceTable(EditApp& app, int dataSet, const std::vector<std::stri
     std::vector<ShadowedResourceLine> previous = std::move(state.ShadowedResources);
     state.ShadowedResources.clear();
     for (const ShadowedResourceLine& standard : previous) LoadResourceLine(state, standard.line);
-    for (const std::string& line : written) {
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::string line(written[i]);
         const int code = LoadResourceLine(*probe, line);
         if (state.ResCode[code] != 0 && state.ResKind[code] >= 0) {
             std::string standard;
@@ -236,13 +283,17 @@ std::vector<ComposedFile> ComposeOpenDataSet(const EditApp& app) {
     const int dataSet = app.State().OpenDataSet;
     const DataSetInfo& info = DataSetOf(dataSet);
     const ui::Grid& grid = app.DataGrid();
-    CheckRows(grid, dataSet);
     std::vector<ComposedFile> files;
     const auto path = [&](std::size_t i) { return DataSetFile(app.ProgramFolder(), info.files[i]); };
     if (IsNormBook(dataSet)) {
-        files.push_back({path(0), CatalogueLines(grid, dataSet)});
-        files.push_back({path(1), BookDataLines(app, grid)});
-    } else if (IsResourceList(dataSet)) {
+        files.resize(2);
+        ComposeBook(app, grid, dataSet, files[0].lines, files[1].lines);
+        files[0].path = path(0);
+        files[1].path = path(1);
+        return files;
+    }
+    CheckRows(grid, dataSet);
+    if (IsResourceList(dataSet)) {
         files.push_back({path(0), ResourceLines(app, grid, dataSet == SupplementaryResourceSet)});
     } else if (IsMachineTable(dataSet)) {
         files.push_back({path(0), MachineLines(grid)});
@@ -279,7 +330,7 @@ bool SaveOpenDataSet(EditApp& app, bool ask) {
         std::vector<std::unique_ptr<base::AtomicTextWriter>> writers;
         for (const ComposedFile& file : files) {
             writers.push_back(std::make_unique<base::AtomicTextWriter>(file.path));
-            for (const std::string& line : file.lines) writers.back()->WriteLine(line);
+            for (std::size_t i = 0; i < file.lines.size(); ++i) writers.back()->WriteLine(file.lines[i]);
         }
         for (auto& writer : writers) writer->Commit();
     });

@@ -4,6 +4,7 @@
 // Lines the grid could not show are carried back unchanged. No Qt.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,9 +26,36 @@ public:
     explicit SaveRefused(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The lines of one file end to end in one text, each ending where its entry of ends_ says: the
+// 20,000 lines of a book's file are two blocks of memory rather than 20,000 strings.
+class ComposedLines {
+public:
+    void Reserve(std::size_t lines, std::size_t bytes) {
+        ends_.reserve(lines);
+        text_.reserve(bytes);
+    }
+    void Add(std::string_view line) {
+        text_ += line;
+        End();
+    }
+    // A line made in pieces: appended to Tail(), then ended by End().
+    std::string& Tail() { return text_; }
+    void End() { ends_.push_back(text_.size()); }
+
+    std::size_t size() const { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_).substr(begin, ends_[i] - begin);
+    }
+
+private:
+    std::string text_;
+    std::vector<std::size_t> ends_;
+};
+
 struct ComposedFile {
     std::filesystem::path path;
-    std::vector<std::string> lines;
+    ComposedLines lines;
 };
 
 // The files of the open data set as the save writes them, from the grid's rows and the lines kept

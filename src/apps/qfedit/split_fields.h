@@ -4,11 +4,17 @@
 // nothing: fields beyond the cleared slots go on filling slots up to 200. No Qt.
 #pragma once
 
+#include <string_view>
+
 namespace qfedit {
 
 struct EditModuleState;
 
 void SplitFields5(EditModuleState& state);
+// SplitFields5's cut of text with each field a view into it, slots 1 to kFieldSlots, for a reader
+// that looks at one line's fields before the next; the slot after the last field, as
+// base::SplitFieldViewsInto returns it.
+int SplitFields5Views(std::string_view text, std::string_view* slots);
 void SplitFieldsClear20(EditModuleState& state);
 void SplitFieldsClear200(EditModuleState& state);
 void SplitLineByBar(EditModuleState& state);

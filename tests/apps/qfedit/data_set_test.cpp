@@ -130,6 +130,21 @@ TEST_F(DataSets, LinesTheGridCannotShowAreCarriedBack) {
               Cp936Lines({"广东省", "河北省,", "981,夯实机,台班,88.18,-1┊0,3,.5"}));
 }
 
+// A second line of a code takes the code's row; the line it displaces is carried back as it was
+// read, whatever byte follows its code, and a line of the code alone too.
+TEST_F(DataSets, ADisplacedLineOfACodeIsCarriedBackAsRead) {
+    Write("sjwjb/dhsjz/desjwj.dpp",
+          {"1001001;1,2.5,999,120,-1", "1001001,3,1,999,10,-1", "1001002", "1001002,5,1,999,20,-1"});
+    Start();
+    ui.ExpectExactMessage("数据文件中有2行数据没有对应的定额名称，保存时原样保留在数据文件的最后。");
+    Click(Main().cddkysmc);
+    EXPECT_EQ(Grid().Text(1, 4), "3,1,999,10,-1");
+    EXPECT_EQ(Grid().Text(2, 4), "5,1,999,20,-1");
+    SaveAnsweringYes();
+    EXPECT_EQ(FileBytes(File("sjwjb/dhsjz/desjwj.dpp")),
+              Cp936Lines({"1001001,3,1,999,10,-1", "1001002,5,1,999,20,-1", "1001001;1,2.5,999,120,-1", "1001002"}));
+}
+
 TEST_F(DataSets, RefusalsLeaveTheFilesAsTheyWere) {
     const std::string catalogue = FileBytes(File("sjwjb/dhsjz/debhmc.dpp"));
     const std::string data = FileBytes(File("sjwjb/dhsjz/desjwj.dpp"));

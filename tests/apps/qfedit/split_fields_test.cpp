@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qfedit/edit_state.h"
@@ -38,6 +39,38 @@ TEST(EditSplitters, CutLinesByTheLastCharacterRule) {
         qfedit::SplitFields5(state);
         for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(state.SplitFields[slot], c.slots[slot - 1]) << slot;
     }
+}
+
+// The view cut the open of a book reads its catalogue by: the fields and the slot after the last,
+// whether the line has a full-width comma or only commas.
+TEST(EditSplitters, ViewsCutAsTheFiveFieldSplit) {
+    const struct {
+        std::string line;
+        std::vector<std::string> slots;  // slots 1 to 5
+        int next;
+    } cases[] = {
+        {"1001001,挖掘机挖装普通土运距12km,1000,m3", {"1001001", "挖掘机挖装普通土运距12km", "1000", "m3", ""}, 5},
+        {"a,,c", {"a", "", "c", "", ""}, 4},
+        {"a,b,", {"a", "b,", "", "", ""}, 3},
+        {",", {",", "", "", "", ""}, 2},
+        {",,", {"", ",", "", "", ""}, 3},
+        {"", {"", "", "", "", ""}, 1},
+        {"甲，乙,丙,", {"甲", "乙", "丙,", "", ""}, 4},
+        {"1,2,3,4,5,6,7", {"1", "2", "3", "4", "5"}, 8},
+    };
+    std::vector<std::string_view> slots(qfedit::kFieldSlots + 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // A five-field line before: the shorter line must not keep its slots.
+        qfedit::SplitFields5Views("v,w,x,y,z", slots.data());
+        EXPECT_EQ(qfedit::SplitFields5Views(c.line, slots.data()), c.next);
+        for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(slots[slot], c.slots[slot - 1]) << slot;
+    }
+    // 201 fields fill slots 1 to 200; the 201st is lost.
+    std::string record;
+    for (int i = 1; i <= 201; ++i) record += (i == 1 ? "" : ",") + std::to_string(i);
+    EXPECT_EQ(qfedit::SplitFields5Views(record, slots.data()), 201);
+    EXPECT_EQ(slots[200], "200");
 }
 
 TEST(EditSplitters, BarSplitsOnlyAtTheBarAndSlotsBeyondTheClearedOnesStay) {
