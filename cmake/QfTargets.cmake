@@ -74,6 +74,12 @@ function(qf_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QF_PROGRAM_DIR})
   add_dependencies(${name} qf_program_data)
   add_dependencies(programs ${name} qf_program_data)
+  # A program's main.cpp sets up Qt and compiles with the binding's flags: it reads the binding's
+  # precompiled header.
+  if(NOT QF_FUZZ AND "qf_platform_qt" IN_LIST ARG_DEPS)
+    target_precompile_headers(${name} REUSE_FROM qf_platform_qt)
+    qf_precompiled_header_warnings(${name})
+  endif()
 endfunction()
 
 # Test code is compiled for compile speed: the code under test (src/) keeps the build type's flags,
@@ -91,9 +97,12 @@ function(qf_test_code target)
   qf_unity_batches(${target} ${QF_TEST_UNITY_BATCH})
 endfunction()
 
-# qf_test_headers(<target>): reuses the precompiled header of the test programs.
+# qf_test_headers(<target>): reuses the precompiled header of the test programs (tests/pch), as the
+# test programs and the fixture libraries of tests/support do. The fuzz build has no such header.
 function(qf_test_headers target)
-  target_precompile_headers(${target} REUSE_FROM qf_test_headers)
+  if(NOT QF_FUZZ)
+    target_precompile_headers(${target} REUSE_FROM qf_test_headers)
+  endif()
 endfunction()
 
 # qf_test_program(<name> [DEPS <targets>...] [ENV <VAR=value>...])
