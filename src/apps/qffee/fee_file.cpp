@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -46,13 +48,30 @@ std::string Read(std::string_view field, bool escaped) { return escaped ? Unesca
 
 using base::text::TrimmedView;
 
-std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped, std::size_t sizeHint = 0) {
+// A row's cells 0 to lastCol joined at "|". The row's texts are taken as one span, and the line is
+// sized once from their lengths: a sheet of half a million cells is joined without a lookup per
+// cell or a regrowth per line.
+std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped) {
+    const std::span<const std::string> texts = sheet.RowTexts(row);
+    const std::size_t stored = std::min(texts.size(), static_cast<std::size_t>(std::max(lastCol + 1, 0)));
     std::string line;
-    line.reserve(sizeHint);
+    if (escaped) {
+        for (int c = 0; c <= lastCol; ++c) {
+            if (c > 0) line += '|';
+            if (static_cast<std::size_t>(c) < stored) line += EscapedField(texts[static_cast<std::size_t>(c)]);
+        }
+        return line;
+    }
+    std::size_t length = static_cast<std::size_t>(std::max(lastCol, 0));
+    for (std::size_t c = 0; c < stored; ++c) length += texts[c].size();
+    line.resize(length);
+    char* out = line.data();
     for (int c = 0; c <= lastCol; ++c) {
-        if (c > 0) line += '|';
-        if (escaped) line += EscapedField(sheet.Text(row, c));
-        else line += sheet.Text(row, c);
+        if (c > 0) *out++ = '|';
+        if (static_cast<std::size_t>(c) >= stored) continue;
+        const std::string& text = texts[static_cast<std::size_t>(c)];
+        if (!text.empty()) std::memcpy(out, text.data(), text.size());
+        out += text.size();
     }
     return line;
 }
@@ -309,8 +328,7 @@ std::vector<std::string> FeeFileLines(const FeeApp& app) {
     lines.emplace_back();
     lines.push_back(MarkerLine(Section::Table) + "|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
     for (int r = 1; r <= lastRow && !escaped; ++r) {
-        // Room for a line as long as the one before, so that most lines are made without a regrowth.
-        lines.push_back(Joined(sheet, r, lastCol, false, lines.back().size() + 16));
+        lines.push_back(Joined(sheet, r, lastCol, false));
         escaped = JoinedNeedsEscapedFields(lines.back(), lastCol);
     }
     if (escaped) {
