@@ -251,9 +251,23 @@ void ReadFeeFile(FeeApp& app) {
                 const int cols = sheet.Cols();
                 rowTexts.assign(static_cast<std::size_t>(cols), std::string_view());
                 if (madeTexts.size() < static_cast<std::size_t>(cols)) madeTexts.resize(static_cast<std::size_t>(cols));
+                const bool freshRow = j >= freshFrom;
                 for (int k = 0; k < cols; ++k) {
                     const auto slot = static_cast<std::size_t>(k);
                     const std::string_view field = f[k + 1];
+                    // Most cells of a row are empty: an empty field empties a text cell and the
+                    // heading row's cells, and leaves a number cell as it is, which in a fresh row is
+                    // empty too.
+                    if (field.empty()) {
+                        if (!freshRow && k > ItemUnitColumn && j != 1) {
+                            const std::string& own = sheet.Text(j, k);
+                            if (!own.empty()) {
+                                madeTexts[slot] = own;
+                                rowTexts[slot] = madeTexts[slot];
+                            }
+                        }
+                        continue;
+                    }
                     std::string_view x = field;
                     bool kept = false;  // the cell keeps its text
                     // The empty last cell's "|" is the file's, never an escaped text.
@@ -278,7 +292,7 @@ void ReadFeeFile(FeeApp& app) {
                             kept = true;
                         }
                     }
-                    if (kept && j < freshFrom) {
+                    if (kept && !freshRow) {
                         // A fresh row has no text to keep; a row the new sheet had keeps its own.
                         const std::string& own = sheet.Text(j, k);
                         if (!own.empty()) {
