@@ -214,8 +214,12 @@ void ReadFeeFile(FeeApp& app) {
     };
     try {
         while (reader.ReadLine(line)) {
-            f.Split(line);
-            const Section marked = SectionOfCode(TrimmedView(f[1]));
+            // A table row's fields are taken in order as they are read; the other lines are cut
+            // into their slots.
+            FeeLineFieldWalk walk(line);
+            const std::string_view firstField = walk.Next();
+            const Section marked = SectionOfCode(TrimmedView(firstField));
+            if (marked != Section::None || section != Section::Table) f.Split(line);
             if (marked != Section::None || section != Section::Table) settleRows();
             if (marked != Section::None) freshFrom = kNoFreshRows;
             if (marked == Section::Header) {
@@ -254,7 +258,7 @@ void ReadFeeFile(FeeApp& app) {
                 const bool freshRow = j >= freshFrom;
                 for (int k = 0; k < cols; ++k) {
                     const auto slot = static_cast<std::size_t>(k);
-                    const std::string_view field = f[k + 1];
+                    const std::string_view field = k == 0 ? firstField : walk.Next();
                     // Most cells of a row are empty: an empty field empties a text cell and the
                     // heading row's cells, and leaves a number cell as it is, which in a fresh row is
                     // empty too.
@@ -301,6 +305,7 @@ void ReadFeeFile(FeeApp& app) {
                         }
                     }
                 }
+                walk.Finish();
                 sheet.SetRowTexts(j, rowTexts.data(), cols);
                 if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j);
                 const int wanted = j + 2;
