@@ -525,16 +525,16 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
     int first = -1, last = -1;
     if (cells.empty()) {
         // A row without texts (a reader's fresh row): each text is made in its place once, with
-        // no empty string made first and compared and overwritten.
+        // no empty string made first and compared and overwritten, and the empty cells after the
+        // last text are not stored at all: a file's row often fills only its first columns, and
+        // a sheet of half a million cells is then a fraction of the memory to write and to free.
         for (int col = 0; col < count; ++col) {
             if (texts[col].empty()) continue;
             if (first < 0) first = col;
             last = col;
         }
         if (first < 0) return;
-        cells.reserve(static_cast<std::size_t>(cols_));
-        cells.assign(texts, texts + count);
-        cells.resize(static_cast<std::size_t>(cols_));
+        cells.assign(texts, texts + last + 1);
         if (CellChanged.Connected()) {
             for (int col = first; col <= last; ++col)
                 if (!texts[col].empty()) CellChanged.Fire(row, col);

@@ -108,6 +108,30 @@ TEST_F(GridTest, RowTextsAtOnceStoreWhatCellByCellWould) {
     }
 }
 
+// A fresh row given texts by view that end in empty cells: every cell reads as written, a span of
+// the row's texts agrees with the cells wherever it reaches, and the empty cells after the last
+// text take texts of their own as any empty cell does.
+TEST_F(GridTest, RowTextsEndingInEmptyCellsLeaveThoseCellsEmptyAndWritable) {
+    grid.SetRows(3);
+    grid.SetCols(6);
+    const std::string_view texts[] = {"1", "", "路基挖方", "", "", ""};
+    grid.SetRowTexts(1, texts, 6);
+    const auto span = grid.RowTexts(1);
+    ASSERT_LE(span.size(), 6u);
+    for (std::size_t c = 0; c < span.size(); ++c) EXPECT_EQ(span[c], grid.TextMatrix(1, static_cast<int>(c))) << c;
+    std::vector<int> changed;
+    grid.CellChanged = [&](int row, int col) { changed.push_back(row * 10 + col); };
+    grid.SetTextMatrix(1, 3, "");   // empty stays empty: no change
+    grid.SetTextMatrix(1, 5, "m3");
+    EXPECT_EQ(changed, (std::vector<int>{15}));
+    const std::string expected[] = {"1", "", "路基挖方", "", "", "m3"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(grid.TextMatrix(1, c), expected[c]) << c;
+    grid.SetCols(4);
+    grid.SetCols(6);
+    const std::string narrowed[] = {"1", "", "路基挖方", "", "", ""};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(grid.TextMatrix(1, c), narrowed[c]) << c;
+}
+
 // Texts handed over as a vector store what the same texts by view would: a fresh row takes them
 // with its cells beyond them empty and writable, a row with texts changes only where they differ,
 // texts all empty store nothing, and more texts than columns are a failure naming the column.

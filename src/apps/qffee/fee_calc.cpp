@@ -1,9 +1,11 @@
 #include "apps/qffee/fee_calc.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "apps/qffee/fee_amount_texts.h"
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
@@ -155,14 +157,22 @@ void RefreshFeeSheet(FeeApp& app) {
         std::vector<double> grandTotals(static_cast<std::size_t>(cols), 0.0);
         std::vector<double> quantities(static_cast<std::size_t>(cols), 0.0);
         std::vector<double> amounts(static_cast<std::size_t>(cols), 0.0);
+        AmountTexts amountTexts(decimals);
         for (int r = kHeadingRows; r <= last; ++r) {
-            const double price = Number(sheet, r, UnitPriceColumn);
+            // The price and the quantities are read from the row's texts at once, before any amount
+            // is written: the amounts go to other columns, so they read as they would one by one.
+            const std::span<const std::string> texts = sheet.RowTexts(r);
+            const auto number = [&texts](int col) {
+                const auto c = static_cast<std::size_t>(col);
+                return c < texts.size() ? base::LenientNumber(texts[c]) : 0.0;
+            };
+            const double price = number(UnitPriceColumn);
+            for (int q = ContractQuantityColumn; q <= cols - 4; q += 2) quantities[static_cast<std::size_t>(q)] = number(q);
             for (int q = ContractQuantityColumn; q <= cols - 4; q += 2) {
-                const double quantity = Number(sheet, r, q);
-                const std::string text = AmountFormat(Finite(price * quantity), decimals);
-                sheet.SetText(r, q + 1, text);
-                quantities[static_cast<std::size_t>(q)] = quantity;
-                amounts[static_cast<std::size_t>(q + 1)] = base::LenientNumber(text);
+                const double quantity = quantities[static_cast<std::size_t>(q)];
+                const AmountTexts::Amount& written = amountTexts.Of(Finite(price * quantity));
+                sheet.SetText(r, q + 1, written.text);
+                amounts[static_cast<std::size_t>(q + 1)] = written.shown;
             }
             double quantity = 0;
             double amount = 0;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -46,13 +48,30 @@ std::string Read(std::string_view field, bool escaped) { return escaped ? Unesca
 
 using base::text::TrimmedView;
 
-std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped, std::size_t sizeHint = 0) {
+// A row's cells 0 to lastCol joined at "|". The row's texts are taken as one span, and the line is
+// sized once from their lengths: a sheet of half a million cells is joined without a lookup per
+// cell or a regrowth per line.
+std::string Joined(const ui::Grid& sheet, int row, int lastCol, bool escaped) {
+    const std::span<const std::string> texts = sheet.RowTexts(row);
+    const std::size_t stored = std::min(texts.size(), static_cast<std::size_t>(std::max(lastCol + 1, 0)));
     std::string line;
-    line.reserve(sizeHint);
+    if (escaped) {
+        for (int c = 0; c <= lastCol; ++c) {
+            if (c > 0) line += '|';
+            if (static_cast<std::size_t>(c) < stored) line += EscapedField(texts[static_cast<std::size_t>(c)]);
+        }
+        return line;
+    }
+    std::size_t length = static_cast<std::size_t>(std::max(lastCol, 0));
+    for (std::size_t c = 0; c < stored; ++c) length += texts[c].size();
+    line.resize(length);
+    char* out = line.data();
     for (int c = 0; c <= lastCol; ++c) {
-        if (c > 0) line += '|';
-        if (escaped) line += EscapedField(sheet.Text(row, c));
-        else line += sheet.Text(row, c);
+        if (c > 0) *out++ = '|';
+        if (static_cast<std::size_t>(c) >= stored) continue;
+        const std::string& text = texts[static_cast<std::size_t>(c)];
+        if (!text.empty()) std::memcpy(out, text.data(), text.size());
+        out += text.size();
     }
     return line;
 }
@@ -195,8 +214,12 @@ void ReadFeeFile(FeeApp& app) {
     };
     try {
         while (reader.ReadLine(line)) {
-            f.Split(line);
-            const Section marked = SectionOfCode(TrimmedView(f[1]));
+            // A table row's fields are taken in order as they are read; the other lines are cut
+            // into their slots.
+            FeeLineFieldWalk walk(line);
+            const std::string_view firstField = walk.Next();
+            const Section marked = SectionOfCode(TrimmedView(firstField));
+            if (marked != Section::None || section != Section::Table) f.Split(line);
             if (marked != Section::None || section != Section::Table) settleRows();
             if (marked != Section::None) freshFrom = kNoFreshRows;
             if (marked == Section::Header) {
@@ -232,9 +255,23 @@ void ReadFeeFile(FeeApp& app) {
                 const int cols = sheet.Cols();
                 rowTexts.assign(static_cast<std::size_t>(cols), std::string_view());
                 if (madeTexts.size() < static_cast<std::size_t>(cols)) madeTexts.resize(static_cast<std::size_t>(cols));
+                const bool freshRow = j >= freshFrom;
                 for (int k = 0; k < cols; ++k) {
                     const auto slot = static_cast<std::size_t>(k);
-                    const std::string_view field = f[k + 1];
+                    const std::string_view field = k == 0 ? firstField : walk.Next();
+                    // Most cells of a row are empty: an empty field empties a text cell and the
+                    // heading row's cells, and leaves a number cell as it is, which in a fresh row is
+                    // empty too.
+                    if (field.empty()) {
+                        if (!freshRow && k > ItemUnitColumn && j != 1) {
+                            const std::string& own = sheet.Text(j, k);
+                            if (!own.empty()) {
+                                madeTexts[slot] = own;
+                                rowTexts[slot] = madeTexts[slot];
+                            }
+                        }
+                        continue;
+                    }
                     std::string_view x = field;
                     bool kept = false;  // the cell keeps its text
                     // The empty last cell's "|" is the file's, never an escaped text.
@@ -259,7 +296,7 @@ void ReadFeeFile(FeeApp& app) {
                             kept = true;
                         }
                     }
-                    if (kept && j < freshFrom) {
+                    if (kept && !freshRow) {
                         // A fresh row has no text to keep; a row the new sheet had keeps its own.
                         const std::string& own = sheet.Text(j, k);
                         if (!own.empty()) {
@@ -268,6 +305,7 @@ void ReadFeeFile(FeeApp& app) {
                         }
                     }
                 }
+                walk.Finish();
                 sheet.SetRowTexts(j, rowTexts.data(), cols);
                 if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j);
                 const int wanted = j + 2;
@@ -309,8 +347,7 @@ std::vector<std::string> FeeFileLines(const FeeApp& app) {
     lines.emplace_back();
     lines.push_back(MarkerLine(Section::Table) + "|" + std::to_string(lastRow) + "|" + std::to_string(lastCol));
     for (int r = 1; r <= lastRow && !escaped; ++r) {
-        // Room for a line as long as the one before, so that most lines are made without a regrowth.
-        lines.push_back(Joined(sheet, r, lastCol, false, lines.back().size() + 16));
+        lines.push_back(Joined(sheet, r, lastCol, false));
         escaped = JoinedNeedsEscapedFields(lines.back(), lastCol);
     }
     if (escaped) {

@@ -35,6 +35,10 @@ constexpr base::FieldSplitRule kPeriodNames = RuleOf("SplitPeriodNames");
 
 void FeeLineFieldViews::Split(std::string_view line) { base::SplitFieldViewsInto(line, kFeeFileLine, slots_.data()); }
 
+void FeeLineFieldWalk::FailPastLastField() {
+    throw base::Failure("a fee file line of more than " + std::to_string(kFeeLineSlots) + " fields");
+}
+
 void FeeLineFieldViews::FailSlot(int n) { throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200"); }
 
 SplitFields SplitLine(std::string_view line, bool periodNames) {

@@ -139,6 +139,36 @@ TEST_F(FeeSheetNumbers, ShownAmountsAgainstUnroundedSums) {
     EXPECT_EQ(sheet.Text(kTotal, 40), "0.67");
 }
 
+// One amount in several cells, and a refresh in another format after it: each refresh writes
+// every cell, the repeated ones too, in its own format.
+TEST_F(FeeSheetNumbers, RefreshWritesRepeatedAmountsInTheFormatOfThatRefresh) {
+    sheet.SetText(kSection, 6, "12.5");
+    sheet.SetText(kSection, 7, "3");
+    sheet.SetText(kSection, 9, "3");
+    sheet.SetText(kSection, 11, "3");
+    sheet.SetText(kSection, 13, "0.5");
+    struct Case {
+        double decimals;
+        const char* repeated;  // 12.5 × 3
+        const char* other;     // 12.5 × 0.5
+        const char* total;     // the shown amounts of the periods added
+    };
+    const Case cases[] = {{100, "37.50", "6.25", "81.25"}, {0, "38", "6", "82"}, {10, "37.5", "6.3", "81.3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        state.AmountDecimals = c.decimals;
+        qffee::RefreshFeeSheet(app);
+        for (const int col : {8, 10, 12}) {
+            EXPECT_EQ(sheet.Text(kSection, col), c.repeated) << col;
+            EXPECT_EQ(sheet.Text(kTotal, col), c.repeated) << col;
+        }
+        EXPECT_EQ(sheet.Text(kSection, 14), c.other);
+        EXPECT_EQ(sheet.Text(kSection, 39), "6.500");
+        EXPECT_EQ(sheet.Text(kSection, 40), c.total);
+        EXPECT_EQ(sheet.Text(kTotal, 40), c.total);
+    }
+}
+
 TEST_F(FeeSheetNumbers, AllRowsRecomputationTakesANewFormatButLeavesTheContractPair) {
     sheet.SetText(kSection, 6, "12.5");
     Type(kSection, 7, "3");

@@ -60,6 +60,13 @@ TEST(FeeSplitters, CutLikeTheProgramDoes) {
         const qffee::SplitFields fields = qffee::SplitFeeFileLine(c.line);
         EXPECT_EQ(Fields(fields), c.fields);
         EXPECT_EQ(fields[fields.Filled() + 1], "");  // the slots after the last are empty
+        // Taken one by one, the same fields, and empty ones after them.
+        qffee::FeeLineFieldWalk walk(c.line);
+        std::vector<std::string> walked;
+        for (std::size_t n = 0; n < c.fields.size(); ++n) walked.emplace_back(walk.Next());
+        EXPECT_EQ(walked, c.fields);
+        EXPECT_EQ(walk.Next(), "");
+        EXPECT_EQ(walk.Next(), "");
     }
     const Case names[] = {
         {"甲，乙,丙", {"甲", "乙", "丙"}}, {"一期,二期", {"一期", "二期"}}, {"一期，", {"一期，"}},
@@ -75,6 +82,16 @@ TEST(FeeSplitters, HoldOneHundredAndFiftyFields) {
     EXPECT_EQ(qffee::SplitFeeFileLine(Line(std::vector<std::string>(100, "x"), 100)).Filled(), 100);
     EXPECT_THROW(qffee::SplitFeeFileLine(Line(std::vector<std::string>(101, "x"), 101)), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine(Line({"x"}, 101)).Filled(), 100);  // the last two empty fields are one "|"
+    // A walk fails where the splitter does, on the 101st field, however few it takes.
+    const auto walkOf = [](const std::string& line, int taken) {
+        qffee::FeeLineFieldWalk walk(line);
+        for (int n = 0; n < taken; ++n) walk.Next();
+        walk.Finish();
+    };
+    EXPECT_NO_THROW(walkOf(Line(std::vector<std::string>(100, "x"), 100), 3));
+    EXPECT_NO_THROW(walkOf(Line({"x"}, 101), 3));
+    EXPECT_THROW(walkOf(Line(std::vector<std::string>(101, "x"), 101), 3), base::Failure);
+    EXPECT_THROW(walkOf(Line(std::vector<std::string>(101, "x"), 101), 120), base::Failure);
     EXPECT_EQ(qffee::SplitPeriodNames(std::string(49, ',') + "x").Filled(), 50);
     EXPECT_THROW(qffee::SplitPeriodNames(std::string(50, ',') + "x"), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine("a")[200], "");
