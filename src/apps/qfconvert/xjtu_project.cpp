@@ -42,7 +42,18 @@ struct CatalogueNorm {
     std::string name;
     double unitSize = 0;
     std::string unit;
+    // The unit size as a norm row shows it.
+    std::string unitSizeText = base::ZeroPointNumber(unitSize);
 };
+
+// A text of digits alone, without a leading zero, short enough to be read exactly: its number
+// written as the sheet writes numbers is the text itself.
+bool IsPlainWholeNumber(std::string_view text) {
+    if (text.empty() || text.size() > 15 || text[0] == '0') return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 
 class XjtuConversion {
 public:
@@ -62,6 +73,9 @@ private:
     // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
     // time through the sheet costs more than the text it holds.
     std::vector<Row> rows_;
+    // Per row of rows_, the number its norm column reads as (0 for a row without a norm).
+    std::vector<double> normCodes_;
+    bool anyNorm_ = false;
     bool written_ = false;
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
@@ -75,8 +89,8 @@ private:
     void ItemFormB();
     void Norms(int from, double feeClass);
     const std::map<double, CatalogueNorm>& Catalogue();
-    void CompleteNorms();
-    void NumberRows();
+    void CompleteNorm(Row& row, double code);
+    void FinishRows();
     void WriteRows();
 };
 
@@ -84,6 +98,7 @@ private:
 Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
     ++next_;
+    normCodes_.push_back(0);
     return rows_.emplace_back(kSheetColumns);
 }
 
@@ -113,7 +128,14 @@ void XjtuConversion::Norms(int from, double feeClass) {
         const double code = N(k);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
-        row[kColNormNo] = base::ZeroPointNumber(code);
+        if (IsPlainWholeNumber(F(k))) {
+            row[kColNormNo] = F(k);
+            normCodes_.back() = code;
+        } else {
+            row[kColNormNo] = base::ZeroPointNumber(code);
+            normCodes_.back() = base::LenientNumber(row[kColNormNo]);
+        }
+        anyNorm_ = anyNorm_ || IsNormCode(normCodes_.back());
         row[kColQuantity] = base::ZeroPointNumber(N(k + 1));
         row[kColFeeClass] = feeText;
     }
@@ -186,41 +208,44 @@ const std::map<double, CatalogueNorm>& XjtuConversion::Catalogue() {
     return *catalogue_;
 }
 
-// The norm rows completed from the catalogue, which is read when the first of them is reached.
-// Sheet row 1, the part row, holds no norm.
-void XjtuConversion::CompleteNorms() {
-    for (Row& row : rows_) {
-        const double code = base::LenientNumber(row[kColNormNo]);
-        if (!IsNormCode(code)) continue;
-        const auto& catalogue = Catalogue();
-        if (const auto found = catalogue.find(code); found != catalogue.end()) {
-            const CatalogueNorm& norm = found->second;
-            row[kColName] = norm.name;
-            row[kColUnit] = norm.unit;
-            row[kColQuantity] = base::ZeroPointNumber(base::LenientNumber(row[kColQuantity]) * norm.unitSize);
-            row[kColNormUnitSize] = base::ZeroPointNumber(norm.unitSize);
-        }
-        const double feeClass = base::LenientNumber(row[kColFeeClass]);
-        if (feeClass > 12) {
-            row[kColFeeClass].clear();
-        } else if (feeClass > 0) {
-            std::string feeText = FeeClassText(feeClass, FeeClassSpelling::Xjtu);
-            if (!feeText.empty()) row[kColFeeClass] = std::move(feeText);
-        }
+// A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
+// its fee class as text.
+void XjtuConversion::CompleteNorm(Row& row, double code) {
+    const auto& catalogue = Catalogue();
+    if (const auto found = catalogue.find(code); found != catalogue.end()) {
+        const CatalogueNorm& norm = found->second;
+        row[kColName] = norm.name;
+        row[kColUnit] = norm.unit;
+        row[kColQuantity] = base::ZeroPointNumber(base::LenientNumber(row[kColQuantity]) * norm.unitSize);
+        row[kColNormUnitSize] = norm.unitSizeText;
+    }
+    const double feeClass = base::LenientNumber(row[kColFeeClass]);
+    if (feeClass > 12) {
+        row[kColFeeClass].clear();
+    } else if (feeClass > 0) {
+        std::string feeText = FeeClassText(feeClass, FeeClassSpelling::Xjtu);
+        if (!feeText.empty()) row[kColFeeClass] = std::move(feeText);
     }
 }
 
-// The identifiers NumberConvertedRows gives, written into the rows before the sheet gets them;
-// a sheet it refuses is left to it, to fail as it does.
-void XjtuConversion::NumberRows() {
-    if (next_ - 1 > kLastSheetRow) {
-        WriteRows();
-        NumberConvertedRows(sheet_);
-        return;
+// The rows made, their norms completed and their identifiers given (as NumberConvertedRows gives
+// them), into the sheet in one pass. The catalogue is read before any row is touched, so that a
+// catalogue that cannot be read leaves every row as it was made; a sheet NumberConvertedRows
+// refuses is left to it, to fail as it does.
+void XjtuConversion::FinishRows() {
+    if (anyNorm_) Catalogue();
+    const bool numbered = next_ - 1 <= kLastSheetRow;
+    if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
+    written_ = true;
+    sheet_.SetRows(next_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        const int r = static_cast<int>(i) + 2;
+        if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
+        if (numbered) row[kColRowId] = std::to_string(r + 50);
+        sheet_.SetRowTexts(r, std::move(row));
     }
-    sheet_.SetTextMatrix(1, kColRowId, "1");
-    int r = 2;
-    for (Row& row : rows_) row[kColRowId] = std::to_string(r++ + 50);
+    if (!numbered) NumberConvertedRows(sheet_);
 }
 
 // The rows made into the sheet after its row 1, each row's texts handed over once.
@@ -238,15 +263,14 @@ void XjtuConversion::Run() {
     const int last = w_.List1.ListCount() - 1;
     // Most texts give a row or two per line.
     rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
+    normCodes_.reserve(rows_.capacity());
     for (int i = 0; i <= last; ++i) ReadLine(i, last);
     // Without a row of the text, the part row goes too.
     if (next_ == 2) {
         sheet_.SetRows(1);
         return;
     }
-    CompleteNorms();
-    NumberRows();
-    WriteRows();
+    FinishRows();
 }
 
 }  // namespace
