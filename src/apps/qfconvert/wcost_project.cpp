@@ -8,16 +8,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/first_row_of_key.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "ui/grid.h"
 #include "ui/jet_database.h"
 #include "ui/ui_services.h"
@@ -216,7 +217,7 @@ private:
     void SortItems();
     void ReadNorms(ui::JetDatabase& db);
     void ReadProperties(ui::JetDatabase& db);
-    void WriteItems();
+    void WriteItems(int numberedRows = 0);
     void FinishBill();
 };
 
@@ -245,8 +246,9 @@ void WcostConversion::SortItems() {
     items_ = std::move(sorted);
 }
 
-// The items with their norms into the sheet, from row 1, each row's texts handed over once.
-void WcostConversion::WriteItems() {
+// The items with their norms into the sheet, from row 1, each row's texts handed over once. The
+// rows above numberedRows get the identifiers NumberConvertedRows would give them, on the way in.
+void WcostConversion::WriteItems(int numberedRows) {
     // Where each item's norms start among the norms ordered by item (SubList's order kept).
     std::vector<std::size_t> start(items_.size() + 1, 0);
     for (const Norm& norm : norms_) ++start[norm.item + 1];
@@ -258,18 +260,21 @@ void WcostConversion::WriteItems() {
     }
     sheet_.SetRows(1 + static_cast<int>(items_.size() + norms_.size()));
     int r = 1;
+    const auto write = [&](Row& row) {
+        if (r < numberedRows) row[kColRowId] = r == 1 ? std::string("1") : std::to_string(r + 50);
+        WriteRow(sheet_, r++, row);
+    };
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        WriteRow(sheet_, r++, items_[i]);
-        for (std::size_t n = start[i]; n < start[i + 1]; ++n) WriteRow(sheet_, r++, *byItem[n]);
+        write(items_[i]);
+        for (std::size_t n = start[i]; n < start[i + 1]; ++n) write(*byItem[n]);
     }
     written_ = true;
 }
 
 void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     // The first item row of each key, as a search of the sheet from the top finds it.
-    std::unordered_map<std::string, std::size_t> firstItem;
-    firstItem.reserve(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) firstItem.emplace(text::Trim(items_[i][kColWbs]), i);
+    FirstRowOfKey firstItem(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) firstItem.Add(text::TrimmedView(items_[i][kColWbs]), i);
     const std::unique_ptr<ui::JetTable> sub = db.OpenTable("SubList");
     if (sub->RecordCount() <= 0) return;
     norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
@@ -277,13 +282,13 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
         const std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
-        const auto found = firstItem.find(wbs);
-        if (found == firstItem.end()) continue;
+        const std::optional<std::size_t> found = firstItem.Find(wbs);
+        if (!found) continue;
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
         TrimBlanks(*name);
-        norms_.push_back({found->second, NormRow(*sub, *name, wbs)});
+        norms_.push_back({*found, NormRow(*sub, *name, wbs)});
         ++rows;
     }
 }
@@ -321,6 +326,10 @@ void WcostConversion::FinishBill() {
 
 void WcostConversion::Run() {
     const std::filesystem::path file = base::PathFromUtf8(app_.Main().Text1.Text());
+    const std::int16_t kind = app_.State().ConvertedKind;
+    // The export's last three rows are its own closing rows.
+    const int closingRows = kind == kBudgetKind ? 3 : 0;
+    bool numbered = false;
     {
         const std::unique_ptr<ui::JetDatabase> db = app_.Jet().Open(file);
         ReadItems(*db);
@@ -328,15 +337,17 @@ void WcostConversion::Run() {
         if (items_.empty()) WriteItems();
         SortItems();
         ReadNorms(*db);
-        WriteItems();
+        // The properties are read before the rows go into the sheet, so that the rows can carry
+        // their identifiers in: a failure of the properties still leaves the rows without them.
         ReadProperties(*db);
+        // The rows the sheet keeps after the closing rows; a count NumberConvertedRows refuses is
+        // left to it, to fail as it does.
+        const int kept = std::max(1 + static_cast<int>(items_.size() + norms_.size()) - closingRows, 1);
+        numbered = kept >= 2 && kept - 1 <= kLastSheetRow;
+        WriteItems(numbered ? kept : 0);
     }
-    const std::int16_t kind = app_.State().ConvertedKind;
-    if (kind == kBudgetKind) {
-        // The export's last three rows are its own closing rows.
-        for (int i = 0; i < 3 && sheet_.Rows() > 1; ++i) sheet_.RemoveItem(sheet_.Rows() - 1);
-    }
-    NumberConvertedRows(sheet_);
+    for (int i = 0; i < closingRows && sheet_.Rows() > 1; ++i) sheet_.RemoveItem(sheet_.Rows() - 1);
+    if (!numbered) NumberConvertedRows(sheet_);
     if (kind == kBillKind) FinishBill();
 }
 

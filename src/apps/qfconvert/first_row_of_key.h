@@ -1,0 +1,41 @@
+// apps/qfconvert/first_row_of_key.h — the first of a list of rows that carries each key, found by
+// the key: the WCOST conversion places 20,000 norms under their items so. The keys are copied into
+// one block and the table holds their places, so that a search touches two small arrays and never
+// the rows themselves. No Qt.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qfconvert {
+
+class FirstRowOfKey {
+public:
+    // Room for count keys without the table growing.
+    explicit FirstRowOfKey(std::size_t count);
+    // The key of row index; a key already added keeps its first row.
+    void Add(std::string_view key, std::size_t index);
+    std::optional<std::size_t> Find(std::string_view key) const;
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t offset = 0;  // of the key in keys_
+        std::uint32_t length = 0;
+        std::size_t index = 0;
+        bool used = false;
+    };
+    std::vector<Slot> slots_;
+    std::string keys_;
+    std::size_t mask_ = 0;
+    std::size_t used_ = 0;
+
+    std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
+    void Grow();
+};
+
+}  // namespace qfconvert
