@@ -158,7 +158,59 @@ Row ItemRow(const ui::JetTable& list, double sort) {
     return row;
 }
 
-Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string& wbs) {
+// What a norm row's unit field makes of its unit columns and the size its quantity is multiplied
+// by. It follows from the field's text alone, and an export gives most of its norms one of a few
+// units, mostly in runs: a norm with the unit of the one before takes its texts as they were made.
+struct NormUnit {
+    bool made = false;
+    std::string field;  // the field's text, trimmed
+    std::string unit;
+    std::string unitSize;
+    double size = 0;  // the unit size's text read back as a number
+};
+
+const NormUnit& NormUnitOf(std::string field, NormUnit& last) {
+    if (last.made && field == last.field) return last;
+    last = NormUnit{true, std::move(field), "", "", 0};
+    const std::string& unit = last.field;
+    // "1000m3": 1000 units of m3; "m3": a unit of its own size.
+    if (!unit.empty()) {
+        const double size = base::LenientNumber(unit);
+        if (size == 0) {
+            last.unit = unit;
+            last.unitSize = "1";
+        } else {
+            last.unit = text::Trim(text::Mid(unit, static_cast<int>(base::ShortNumber(size).size()) + 1));
+            last.unitSize = base::ZeroPointNumber(size);
+        }
+        last.size = base::LenientNumber(last.unitSize);
+    }
+    return last;
+}
+
+// A number written as the sheet writes numbers, remembered for the next one: the norms of a run
+// mostly have the same quantity.
+struct LastNumberText {
+    bool made = false;
+    double value = 0;
+    std::string text;
+    const std::string& Of(double v) {
+        if (!made || v != value) {
+            made = true;
+            value = v;
+            text = base::ZeroPointNumber(v);
+        }
+        return text;
+    }
+};
+
+// The texts a norm row takes from the norms before it.
+struct NormRowMemo {
+    NormUnit unit;
+    LastNumberText quantity;
+};
+
+Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string& wbs, NormRowMemo& memo) {
     Row row(kSheetColumns);
     row[kColSortNo] = "  ";
     row[kColName] = name;
@@ -169,21 +221,12 @@ Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string&
     } else if (codeValue > 0 && codeValue < 1000000) {
         row[kColNormNo] = base::ZeroPointNumber(codeValue);
     }
-    // "1000m3": 1000 units of m3; "m3": a unit of its own size.
-    const std::string unit = TextField(sub, "Unit");
-    if (!unit.empty()) {
-        const double size = base::LenientNumber(unit);
-        if (size == 0) {
-            row[kColUnit] = unit;
-            row[kColNormUnitSize] = "1";
-        } else {
-            row[kColUnit] = text::Trim(text::Mid(unit, static_cast<int>(base::ShortNumber(size).size()) + 1));
-            row[kColNormUnitSize] = base::ZeroPointNumber(size);
-        }
-    }
+    const NormUnit& unit = NormUnitOf(TextField(sub, "Unit"), memo.unit);
     // A norm without a unit has no unit size to take its quantity from.
-    if (row[kColNormUnitSize].empty()) throw base::Failure("a norm without its unit");
-    row[kColQuantity] = base::ZeroPointNumber(NumberField(sub, "Value") * base::LenientNumber(row[kColNormUnitSize]));
+    if (unit.unitSize.empty()) throw base::Failure("a norm without its unit");
+    row[kColUnit] = unit.unit;
+    row[kColNormUnitSize] = unit.unitSize;
+    row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
     row[kColFeeClass] = FeeClassText(NumberField(sub, "FLNo"), FeeClassSpelling::Wcost);
     row[kColWbs] = wbs;
     return row;
@@ -279,6 +322,7 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     if (sub->RecordCount() <= 0) return;
     norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
     int rows = static_cast<int>(items_.size());
+    NormRowMemo memo;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
         const std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
@@ -288,7 +332,7 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
         TrimBlanks(*name);
-        norms_.push_back({*found, NormRow(*sub, *name, wbs)});
+        norms_.push_back({*found, NormRow(*sub, *name, wbs, memo)});
         ++rows;
     }
 }
