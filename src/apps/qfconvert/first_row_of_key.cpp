@@ -3,6 +3,16 @@
 #include <functional>
 
 namespace qfconvert {
+namespace {
+
+std::uint64_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+std::uint32_t TagOf(std::uint64_t hash) {
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    return tag == 0 ? 1 : tag;
+}
+
+}  // namespace
 
 FirstRowOfKey::FirstRowOfKey(std::size_t count) {
     // At most half the slots used: a search ends after a probe or two.
@@ -10,44 +20,51 @@ FirstRowOfKey::FirstRowOfKey(std::size_t count) {
     while (size < 2 * count) size *= 2;
     slots_.resize(size);
     mask_ = size - 1;
+    entries_.reserve(count);
 }
 
 // The slot holding the key, or the empty slot where it would go.
 std::size_t FirstRowOfKey::SlotOf(std::string_view key, std::uint64_t hash) const {
+    const std::uint32_t tag = TagOf(hash);
     std::size_t at = static_cast<std::size_t>(hash) & mask_;
-    while (slots_[at].used) {
-        const Slot& slot = slots_[at];
-        if (slot.hash == hash && std::string_view(keys_).substr(slot.offset, slot.length) == key) return at;
+    while (slots_[at].tag != 0) {
+        if (slots_[at].tag == tag) {
+            const Entry& entry = entries_[slots_[at].entry];
+            if (std::string_view(keys_).substr(entry.offset, entry.length) == key) return at;
+        }
         at = (at + 1) & mask_;
     }
     return at;
 }
 
 void FirstRowOfKey::Add(std::string_view key, std::size_t index) {
-    const std::uint64_t hash = std::hash<std::string_view>{}(key);
+    const std::uint64_t hash = HashOf(key);
     const std::size_t at = SlotOf(key, hash);
-    if (slots_[at].used) return;
-    slots_[at] = {hash, static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size()), index, true};
+    if (slots_[at].tag != 0) return;
+    slots_[at] = {TagOf(hash), static_cast<std::uint32_t>(entries_.size())};
+    entries_.push_back({static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size()), index});
     keys_ += key;
-    if (2 * ++used_ > slots_.size()) Grow();
+    if (2 * entries_.size() > slots_.size()) Grow();
 }
 
+// Twice the slots, each key placed anew by its hash.
 void FirstRowOfKey::Grow() {
     std::vector<Slot> old(2 * slots_.size());
     old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (!slot.used) continue;
-        std::size_t at = static_cast<std::size_t>(slot.hash) & mask_;
-        while (slots_[at].used) at = (at + 1) & mask_;
-        slots_[at] = slot;
+    for (std::uint32_t e = 0; e < entries_.size(); ++e) {
+        const Entry& entry = entries_[e];
+        const std::uint64_t hash = HashOf(std::string_view(keys_).substr(entry.offset, entry.length));
+        std::size_t at = static_cast<std::size_t>(hash) & mask_;
+        while (slots_[at].tag != 0) at = (at + 1) & mask_;
+        slots_[at] = {TagOf(hash), e};
     }
 }
 
 std::optional<std::size_t> FirstRowOfKey::Find(std::string_view key) const {
-    const std::size_t at = SlotOf(key, std::hash<std::string_view>{}(key));
-    if (!slots_[at].used) return std::nullopt;
-    return slots_[at].index;
+    const std::size_t at = SlotOf(key, HashOf(key));
+    if (slots_[at].tag == 0) return std::nullopt;
+    return entries_[slots_[at].entry].index;
 }
 
 }  // namespace qfconvert

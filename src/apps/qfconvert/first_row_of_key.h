@@ -1,7 +1,7 @@
 // apps/qfconvert/first_row_of_key.h — the first of a list of rows that carries each key, found by
 // the key: the WCOST conversion places 20,000 norms under their items so. The keys are copied into
-// one block and the table holds their places, so that a search touches two small arrays and never
-// the rows themselves. No Qt.
+// one block and the table holds only a part of each key's hash and its row, eight bytes a slot, so
+// that a search touches small arrays that stay in the cache and never the rows themselves. No Qt.
 #pragma once
 
 #include <cstddef>
@@ -23,16 +23,18 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t hash = 0;
+        std::uint32_t tag = 0;    // the hash's high half, never 0 for a used slot
+        std::uint32_t entry = 0;  // into entries_
+    };
+    struct Entry {
         std::uint32_t offset = 0;  // of the key in keys_
         std::uint32_t length = 0;
         std::size_t index = 0;
-        bool used = false;
     };
     std::vector<Slot> slots_;
+    std::vector<Entry> entries_;
     std::string keys_;
     std::size_t mask_ = 0;
-    std::size_t used_ = 0;
 
     std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
     void Grow();
