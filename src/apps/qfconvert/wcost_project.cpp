@@ -301,15 +301,26 @@ void WcostConversion::WriteItems(int numberedRows) {
         std::vector<std::size_t> next(start.begin(), start.end() - 1);
         for (Norm& norm : norms_) byItem[next[norm.item]++] = &norm.row;
     }
-    sheet_.SetRows(1 + static_cast<int>(items_.size() + norms_.size()));
-    int r = 1;
-    const auto write = [&](Row& row) {
-        if (r < numberedRows) row[kColRowId] = r == 1 ? std::string("1") : std::to_string(r + 50);
-        WriteRow(sheet_, r++, row);
-    };
+    // The rows in the sheet's order. The norms were made in SubList's order, so that each row is
+    // far from the one before in memory: its texts are fetched a few rows ahead of their turn.
+    std::vector<Row*> order;
+    order.reserve(items_.size() + norms_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        write(items_[i]);
-        for (std::size_t n = start[i]; n < start[i + 1]; ++n) write(*byItem[n]);
+        order.push_back(&items_[i]);
+        for (std::size_t n = start[i]; n < start[i + 1]; ++n) order.push_back(byItem[n]);
+    }
+    constexpr std::size_t kRowsAhead = 8;
+    sheet_.SetRows(1 + static_cast<int>(order.size()));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + 2 * kRowsAhead < order.size()) __builtin_prefetch(order[k + 2 * kRowsAhead]);
+        if (k + kRowsAhead < order.size()) {
+            const char* texts = reinterpret_cast<const char*>(order[k + kRowsAhead]->data());
+            for (std::size_t at = 0; at < kSheetColumns * sizeof(std::string); at += 64) __builtin_prefetch(texts + at, 1);
+        }
+        const int r = static_cast<int>(k) + 1;
+        Row& row = *order[k];
+        if (r < numberedRows) row[kColRowId] = r == 1 ? std::string("1") : std::to_string(r + 50);
+        WriteRow(sheet_, r, row);
     }
     written_ = true;
 }
