@@ -32,6 +32,8 @@ using Row = std::vector<std::string>;
 
 // The text without its blanks (U+0020) at either end, trimmed where it stands.
 void TrimBlanks(std::string& text) {
+    // Most fields have no blank at either end.
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return;
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) {
         text.clear();
