@@ -21,6 +21,7 @@ FirstRowOfKey::FirstRowOfKey(std::size_t count) {
     slots_.resize(size);
     mask_ = size - 1;
     entries_.reserve(count);
+    entryOfRow_.reserve(count);
 }
 
 // The slot holding the key, or the empty slot where it would go.
@@ -40,7 +41,9 @@ std::size_t FirstRowOfKey::SlotOf(std::string_view key, std::uint64_t hash) cons
 void FirstRowOfKey::Add(std::string_view key, std::size_t index) {
     const std::uint64_t hash = HashOf(key);
     const std::size_t at = SlotOf(key, hash);
+    if (index >= entryOfRow_.size()) entryOfRow_.resize(index + 1, kNoEntry);
     if (slots_[at].tag != 0) return;
+    entryOfRow_[index] = static_cast<std::uint32_t>(entries_.size());
     slots_[at] = {TagOf(hash), static_cast<std::uint32_t>(entries_.size())};
     entries_.push_back({static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size()), index});
     keys_ += key;
@@ -59,6 +62,19 @@ void FirstRowOfKey::Grow() {
         while (slots_[at].tag != 0) at = (at + 1) & mask_;
         slots_[at] = {TagOf(hash), e};
     }
+}
+
+bool FirstRowOfKey::IsFirstRowOf(std::size_t index, std::string_view key) const {
+    if (index >= entryOfRow_.size() || entryOfRow_[index] == kNoEntry) return false;
+    const Entry& entry = entries_[entryOfRow_[index]];
+    return entry.index == index && std::string_view(keys_).substr(entry.offset, entry.length) == key;
+}
+
+std::optional<std::size_t> FirstRowOfKey::FindNear(std::string_view key, std::size_t near) const {
+    if (IsFirstRowOf(near, key)) return near;
+    if (IsFirstRowOf(near + 1, key)) return near + 1;
+    if (near > 0 && IsFirstRowOf(near - 1, key)) return near - 1;
+    return Find(key);
 }
 
 std::optional<std::size_t> FirstRowOfKey::Find(std::string_view key) const {

@@ -20,6 +20,10 @@ public:
     // The key of row index; a key already added keeps its first row.
     void Add(std::string_view key, std::size_t index);
     std::optional<std::size_t> Find(std::string_view key) const;
+    // The same, trying the rows beside near first (near itself, the one after, the one before):
+    // an export lists the norms of an item together and the items' norms mostly in the items'
+    // order, so that a norm's item is mostly beside the one before's, and found without a search.
+    std::optional<std::size_t> FindNear(std::string_view key, std::size_t near) const;
 
 private:
     struct Slot {
@@ -33,11 +37,15 @@ private:
     };
     std::vector<Slot> slots_;
     std::vector<Entry> entries_;
+    // Per row index added, its entry when it is the first row of its key, else kNoEntry.
+    static constexpr std::uint32_t kNoEntry = UINT32_MAX;
+    std::vector<std::uint32_t> entryOfRow_;
     std::string keys_;
     std::size_t mask_ = 0;
 
     std::size_t SlotOf(std::string_view key, std::uint64_t hash) const;
     void Grow();
+    bool IsFirstRowOf(std::size_t index, std::string_view key) const;
 };
 
 }  // namespace qfconvert

@@ -336,11 +336,13 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
     int rows = static_cast<int>(items_.size());
     NormRowMemo memo;
+    std::size_t lastItem = 0;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
         const std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
-        const std::optional<std::size_t> found = firstItem.Find(wbs);
+        const std::optional<std::size_t> found = firstItem.FindNear(wbs, lastItem);
         if (!found) continue;
+        lastItem = *found;
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");

@@ -1,5 +1,6 @@
 // The key table the WCOST conversion places its norms by: each key finds the first row added with
-// it, through the table's growth, and a key never added finds none.
+// it, through the table's growth and from any row a search starts beside, and a key never added
+// finds none.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -26,6 +27,8 @@ TEST(FirstRowOfKey, EachKeyFindsItsFirstRowThroughGrowth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(table.Find(c.key), c.row);
+        // Whatever row the search starts beside, it finds the same.
+        for (const std::size_t near : {0, 4, 5, 6, 9, 39, 40, 98, 99, 1000}) EXPECT_EQ(table.FindNear(c.key, near), c.row) << near;
     }
 }
 
