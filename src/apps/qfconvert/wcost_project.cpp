@@ -212,14 +212,15 @@ struct NormRowMemo {
     LastNumberText quantity;
 };
 
-Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string& wbs, NormRowMemo& memo) {
+// The name and the key are the row's own.
+Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, NormRowMemo& memo) {
     Row row(kSheetColumns);
     row[kColSortNo] = "  ";
-    row[kColName] = name;
-    const std::string code = TextField(sub, "DECode");
+    row[kColName] = std::move(name);
+    std::string code = TextField(sub, "DECode");
     const double codeValue = base::LenientNumber(code);
     if (codeValue > 1000000) {
-        row[kColNormNo] = code;
+        row[kColNormNo] = std::move(code);
     } else if (codeValue > 0 && codeValue < 1000000) {
         row[kColNormNo] = base::ZeroPointNumber(codeValue);
     }
@@ -230,7 +231,7 @@ Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string&
     row[kColNormUnitSize] = unit.unitSize;
     row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
     row[kColFeeClass] = FeeClassText(NumberField(sub, "FLNo"), FeeClassSpelling::Wcost);
-    row[kColWbs] = wbs;
+    row[kColWbs] = std::move(wbs);
     return row;
 }
 
@@ -338,7 +339,7 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     NormRowMemo memo;
     std::size_t lastItem = 0;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
-        const std::string wbs = TextField(*sub, "WBS");
+        std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
         const std::optional<std::size_t> found = firstItem.FindNear(wbs, lastItem);
         if (!found) continue;
@@ -347,7 +348,7 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
         TrimBlanks(*name);
-        norms_.push_back({*found, NormRow(*sub, *name, wbs, memo)});
+        norms_.push_back({*found, NormRow(*sub, std::move(*name), std::move(wbs), memo)});
         ++rows;
     }
 }
