@@ -116,14 +116,20 @@ int CompareSortCells(const SortCell& a, const SortCell& b) {
 // order: the order the grid's generic sort puts them in. Each cell's number is read once, when a
 // comparison first reaches its column (most rows differ in their first).
 std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
-    std::vector<std::array<SortCell, kSheetColumns>> keys(rows.size());
-    std::vector<std::array<bool, kSheetColumns>> read(rows.size());
+    // By column, each column's cells made when a comparison first reaches the column: the rows'
+    // first column, which every comparison reads, lies in one small array.
+    std::array<std::vector<SortCell>, kSheetColumns> keys;
+    std::array<std::vector<char>, kSheetColumns> read;
     const auto key = [&](std::size_t row, std::size_t col) -> const SortCell& {
-        if (!read[row][col]) {
-            keys[row][col] = SortCellOf((*rows[row])[col]);
-            read[row][col] = true;
+        if (read[col].empty()) {
+            keys[col].resize(rows.size());
+            read[col].resize(rows.size(), 0);
         }
-        return keys[row][col];
+        if (!read[col][row]) {
+            keys[col][row] = SortCellOf((*rows[row])[col]);
+            read[col][row] = 1;
+        }
+        return keys[col][row];
     };
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
