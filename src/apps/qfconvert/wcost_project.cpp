@@ -8,16 +8,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/first_row_of_key.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "ui/grid.h"
 #include "ui/jet_database.h"
 #include "ui/ui_services.h"
@@ -31,6 +32,8 @@ using Row = std::vector<std::string>;
 
 // The text without its blanks (U+0020) at either end, trimmed where it stands.
 void TrimBlanks(std::string& text) {
+    // Most fields have no blank at either end.
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return;
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) {
         text.clear();
@@ -113,14 +116,20 @@ int CompareSortCells(const SortCell& a, const SortCell& b) {
 // order: the order the grid's generic sort puts them in. Each cell's number is read once, when a
 // comparison first reaches its column (most rows differ in their first).
 std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
-    std::vector<std::array<SortCell, kSheetColumns>> keys(rows.size());
-    std::vector<std::array<bool, kSheetColumns>> read(rows.size());
+    // By column, each column's cells made when a comparison first reaches the column: the rows'
+    // first column, which every comparison reads, lies in one small array.
+    std::array<std::vector<SortCell>, kSheetColumns> keys;
+    std::array<std::vector<char>, kSheetColumns> read;
     const auto key = [&](std::size_t row, std::size_t col) -> const SortCell& {
-        if (!read[row][col]) {
-            keys[row][col] = SortCellOf((*rows[row])[col]);
-            read[row][col] = true;
+        if (read[col].empty()) {
+            keys[col].resize(rows.size());
+            read[col].resize(rows.size(), 0);
         }
-        return keys[row][col];
+        if (!read[col][row]) {
+            keys[col][row] = SortCellOf((*rows[row])[col]);
+            read[col][row] = 1;
+        }
+        return keys[col][row];
     };
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -157,34 +166,78 @@ Row ItemRow(const ui::JetTable& list, double sort) {
     return row;
 }
 
-Row NormRow(const ui::JetTable& sub, const std::string& name, const std::string& wbs) {
-    Row row(kSheetColumns);
-    row[kColSortNo] = "  ";
-    row[kColName] = name;
-    const std::string code = TextField(sub, "DECode");
-    const double codeValue = base::LenientNumber(code);
-    if (codeValue > 1000000) {
-        row[kColNormNo] = code;
-    } else if (codeValue > 0 && codeValue < 1000000) {
-        row[kColNormNo] = base::ZeroPointNumber(codeValue);
-    }
+// What a norm row's unit field makes of its unit columns and the size its quantity is multiplied
+// by. It follows from the field's text alone, and an export gives most of its norms one of a few
+// units, mostly in runs: a norm with the unit of the one before takes its texts as they were made.
+struct NormUnit {
+    bool made = false;
+    std::string field;  // the field's text, trimmed
+    std::string unit;
+    std::string unitSize;
+    double size = 0;  // the unit size's text read back as a number
+};
+
+const NormUnit& NormUnitOf(std::string field, NormUnit& last) {
+    if (last.made && field == last.field) return last;
+    last = NormUnit{true, std::move(field), "", "", 0};
+    const std::string& unit = last.field;
     // "1000m3": 1000 units of m3; "m3": a unit of its own size.
-    const std::string unit = TextField(sub, "Unit");
     if (!unit.empty()) {
         const double size = base::LenientNumber(unit);
         if (size == 0) {
-            row[kColUnit] = unit;
-            row[kColNormUnitSize] = "1";
+            last.unit = unit;
+            last.unitSize = "1";
         } else {
-            row[kColUnit] = text::Trim(text::Mid(unit, static_cast<int>(base::ShortNumber(size).size()) + 1));
-            row[kColNormUnitSize] = base::ZeroPointNumber(size);
+            last.unit = text::Trim(text::Mid(unit, static_cast<int>(base::ShortNumber(size).size()) + 1));
+            last.unitSize = base::ZeroPointNumber(size);
         }
+        last.size = base::LenientNumber(last.unitSize);
     }
+    return last;
+}
+
+// A number written as the sheet writes numbers, remembered for the next one: the norms of a run
+// mostly have the same quantity.
+struct LastNumberText {
+    bool made = false;
+    double value = 0;
+    std::string text;
+    const std::string& Of(double v) {
+        if (!made || v != value) {
+            made = true;
+            value = v;
+            text = base::ZeroPointNumber(v);
+        }
+        return text;
+    }
+};
+
+// The texts a norm row takes from the norms before it.
+struct NormRowMemo {
+    NormUnit unit;
+    LastNumberText quantity;
+};
+
+// The name and the key are the row's own.
+Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, NormRowMemo& memo) {
+    Row row(kSheetColumns);
+    row[kColSortNo] = "  ";
+    row[kColName] = std::move(name);
+    std::string code = TextField(sub, "DECode");
+    const double codeValue = base::LenientNumber(code);
+    if (codeValue > 1000000) {
+        row[kColNormNo] = std::move(code);
+    } else if (codeValue > 0 && codeValue < 1000000) {
+        row[kColNormNo] = base::ZeroPointNumber(codeValue);
+    }
+    const NormUnit& unit = NormUnitOf(TextField(sub, "Unit"), memo.unit);
     // A norm without a unit has no unit size to take its quantity from.
-    if (row[kColNormUnitSize].empty()) throw base::Failure("a norm without its unit");
-    row[kColQuantity] = base::ZeroPointNumber(NumberField(sub, "Value") * base::LenientNumber(row[kColNormUnitSize]));
+    if (unit.unitSize.empty()) throw base::Failure("a norm without its unit");
+    row[kColUnit] = unit.unit;
+    row[kColNormUnitSize] = unit.unitSize;
+    row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
     row[kColFeeClass] = FeeClassText(NumberField(sub, "FLNo"), FeeClassSpelling::Wcost);
-    row[kColWbs] = wbs;
+    row[kColWbs] = std::move(wbs);
     return row;
 }
 
@@ -216,7 +269,7 @@ private:
     void SortItems();
     void ReadNorms(ui::JetDatabase& db);
     void ReadProperties(ui::JetDatabase& db);
-    void WriteItems();
+    void WriteItems(int numberedRows = 0);
     void FinishBill();
 };
 
@@ -245,8 +298,9 @@ void WcostConversion::SortItems() {
     items_ = std::move(sorted);
 }
 
-// The items with their norms into the sheet, from row 1, each row's texts handed over once.
-void WcostConversion::WriteItems() {
+// The items with their norms into the sheet, from row 1, each row's texts handed over once. The
+// rows above numberedRows get the identifiers NumberConvertedRows would give them, on the way in.
+void WcostConversion::WriteItems(int numberedRows) {
     // Where each item's norms start among the norms ordered by item (SubList's order kept).
     std::vector<std::size_t> start(items_.size() + 1, 0);
     for (const Norm& norm : norms_) ++start[norm.item + 1];
@@ -256,34 +310,51 @@ void WcostConversion::WriteItems() {
         std::vector<std::size_t> next(start.begin(), start.end() - 1);
         for (Norm& norm : norms_) byItem[next[norm.item]++] = &norm.row;
     }
-    sheet_.SetRows(1 + static_cast<int>(items_.size() + norms_.size()));
-    int r = 1;
+    // The rows in the sheet's order. The norms were made in SubList's order, so that each row is
+    // far from the one before in memory: its texts are fetched a few rows ahead of their turn.
+    std::vector<Row*> order;
+    order.reserve(items_.size() + norms_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        WriteRow(sheet_, r++, items_[i]);
-        for (std::size_t n = start[i]; n < start[i + 1]; ++n) WriteRow(sheet_, r++, *byItem[n]);
+        order.push_back(&items_[i]);
+        for (std::size_t n = start[i]; n < start[i + 1]; ++n) order.push_back(byItem[n]);
+    }
+    constexpr std::size_t kRowsAhead = 8;
+    sheet_.SetRows(1 + static_cast<int>(order.size()));
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + 2 * kRowsAhead < order.size()) __builtin_prefetch(order[k + 2 * kRowsAhead]);
+        if (k + kRowsAhead < order.size()) {
+            const char* texts = reinterpret_cast<const char*>(order[k + kRowsAhead]->data());
+            for (std::size_t at = 0; at < kSheetColumns * sizeof(std::string); at += 64) __builtin_prefetch(texts + at, 1);
+        }
+        const int r = static_cast<int>(k) + 1;
+        Row& row = *order[k];
+        if (r < numberedRows) row[kColRowId] = r == 1 ? std::string("1") : std::to_string(r + 50);
+        WriteRow(sheet_, r, row);
     }
     written_ = true;
 }
 
 void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     // The first item row of each key, as a search of the sheet from the top finds it.
-    std::unordered_map<std::string, std::size_t> firstItem;
-    firstItem.reserve(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) firstItem.emplace(text::Trim(items_[i][kColWbs]), i);
+    FirstRowOfKey firstItem(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) firstItem.Add(text::TrimmedView(items_[i][kColWbs]), i);
     const std::unique_ptr<ui::JetTable> sub = db.OpenTable("SubList");
     if (sub->RecordCount() <= 0) return;
     norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
     int rows = static_cast<int>(items_.size());
+    NormRowMemo memo;
+    std::size_t lastItem = 0;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
-        const std::string wbs = TextField(*sub, "WBS");
+        std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
-        const auto found = firstItem.find(wbs);
-        if (found == firstItem.end()) continue;
+        const std::optional<std::size_t> found = firstItem.FindNear(wbs, lastItem);
+        if (!found) continue;
+        lastItem = *found;
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
         TrimBlanks(*name);
-        norms_.push_back({found->second, NormRow(*sub, *name, wbs)});
+        norms_.push_back({*found, NormRow(*sub, std::move(*name), std::move(wbs), memo)});
         ++rows;
     }
 }
@@ -321,6 +392,10 @@ void WcostConversion::FinishBill() {
 
 void WcostConversion::Run() {
     const std::filesystem::path file = base::PathFromUtf8(app_.Main().Text1.Text());
+    const std::int16_t kind = app_.State().ConvertedKind;
+    // The export's last three rows are its own closing rows.
+    const int closingRows = kind == kBudgetKind ? 3 : 0;
+    bool numbered = false;
     {
         const std::unique_ptr<ui::JetDatabase> db = app_.Jet().Open(file);
         ReadItems(*db);
@@ -328,15 +403,17 @@ void WcostConversion::Run() {
         if (items_.empty()) WriteItems();
         SortItems();
         ReadNorms(*db);
-        WriteItems();
+        // The properties are read before the rows go into the sheet, so that the rows can carry
+        // their identifiers in: a failure of the properties still leaves the rows without them.
         ReadProperties(*db);
+        // The rows the sheet keeps after the closing rows; a count NumberConvertedRows refuses is
+        // left to it, to fail as it does.
+        const int kept = std::max(1 + static_cast<int>(items_.size() + norms_.size()) - closingRows, 1);
+        numbered = kept >= 2 && kept - 1 <= kLastSheetRow;
+        WriteItems(numbered ? kept : 0);
     }
-    const std::int16_t kind = app_.State().ConvertedKind;
-    if (kind == kBudgetKind) {
-        // The export's last three rows are its own closing rows.
-        for (int i = 0; i < 3 && sheet_.Rows() > 1; ++i) sheet_.RemoveItem(sheet_.Rows() - 1);
-    }
-    NumberConvertedRows(sheet_);
+    for (int i = 0; i < closingRows && sheet_.Rows() > 1; ++i) sheet_.RemoveItem(sheet_.Rows() - 1);
+    if (!numbered) NumberConvertedRows(sheet_);
     if (kind == kBillKind) FinishBill();
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
@@ -17,6 +18,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "base/text_views.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
 
@@ -33,11 +35,25 @@ constexpr int kLastXjtuRow = 32764;
 
 bool IsNormCode(double v) { return v >= kFirstNorm && v < kFirstSupplementaryNorm; }
 
+// A sheet row's texts, all its columns, made here and handed to the sheet once.
+using Row = std::vector<std::string>;
+
 struct CatalogueNorm {
     std::string name;
     double unitSize = 0;
     std::string unit;
+    // The unit size as a norm row shows it.
+    std::string unitSizeText = base::ZeroPointNumber(unitSize);
 };
+
+// A text of digits alone, without a leading zero, short enough to be read exactly: its number
+// written as the sheet writes numbers is the text itself.
+bool IsPlainWholeNumber(std::string_view text) {
+    if (text.empty() || text.size() > 15 || text[0] == '0') return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 
 class XjtuConversion {
 public:
@@ -45,8 +61,8 @@ public:
         : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()) {}
 
     void Run();
-    // What a failure leaves: the rows written so far.
-    void KeepRowsWritten() { sheet_.SetRows(next_); }
+    // What a failure leaves: the rows made so far, as they stand.
+    void KeepRowsWritten() { WriteRows(); }
 
 private:
     ConvertApp& app_;
@@ -54,45 +70,53 @@ private:
     ui::Grid& sheet_;
     FieldSplitters& s_;
     int next_ = 2;
+    // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
+    // time through the sheet costs more than the text it holds.
+    std::vector<Row> rows_;
+    // Per row of rows_, the number its norm column reads as (0 for a row without a norm).
+    std::vector<double> normCodes_;
+    bool anyNorm_ = false;
+    bool written_ = false;
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
     std::optional<std::map<double, CatalogueNorm>> catalogue_;
 
     const std::string& F(int k) const { return s_.SplitFields[static_cast<std::size_t>(k)]; }
     double N(int k) const { return base::LenientNumber(F(k)); }
-    int NewRow();
+    Row& NewRow();
     void ReadLine(int index, int last);
     void ItemFormA();
     void ItemFormB();
     void Norms(int from, double feeClass);
     const std::map<double, CatalogueNorm>& Catalogue();
-    void CompleteNorms();
+    void CompleteNorm(Row& row, double code);
+    void FinishRows();
+    void WriteRows();
 };
 
-// An empty row after the rows written. The sheet grows by half its rows at a time and is cut
-// to the rows written at the end, so that it is not grown row by row.
-int XjtuConversion::NewRow() {
+// An empty row after the rows made (sheet row next_ - 1).
+Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
-    const int r = next_++;
-    if (sheet_.Rows() < next_) sheet_.SetRows(std::min(std::max(next_, sheet_.Rows() * 3 / 2), kLastXjtuRow + 1));
-    return r;
+    ++next_;
+    normCodes_.push_back(0);
+    return rows_.emplace_back(kSheetColumns);
 }
 
 void XjtuConversion::ItemFormA() {
-    const int r = NewRow();
-    sheet_.SetTextMatrix(r, kColLevel2, text::Trim(F(1)));
-    sheet_.SetTextMatrix(r, kColName, text::Trim(F(2)));
-    sheet_.SetTextMatrix(r, kColUnit, text::Trim(F(3)));
-    sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(4)));
+    Row& row = NewRow();
+    row[kColLevel2] = text::TrimmedView(F(1));
+    row[kColName] = text::TrimmedView(F(2));
+    row[kColUnit] = text::TrimmedView(F(3));
+    row[kColQuantity] = base::ZeroPointNumber(N(4));
     if (N(7) > 0) Norms(8, N(6));
 }
 
 void XjtuConversion::ItemFormB() {
-    const int r = NewRow();
-    sheet_.SetTextMatrix(r, kColLevel1, text::Trim(F(7)));
-    sheet_.SetTextMatrix(r, kColName, text::Trim(F(3)));
-    sheet_.SetTextMatrix(r, kColUnit, text::Trim(F(4)));
-    sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(5)));
+    Row& row = NewRow();
+    row[kColLevel1] = text::TrimmedView(F(7));
+    row[kColName] = text::TrimmedView(F(3));
+    row[kColUnit] = text::TrimmedView(F(4));
+    row[kColQuantity] = base::ZeroPointNumber(N(5));
 }
 
 // The norms of a line from field from on: a code and its quantity; a further norm only behind a
@@ -103,10 +127,17 @@ void XjtuConversion::Norms(int from, double feeClass) {
         if (k > from && F(k - 1) != "0") continue;
         const double code = N(k);
         if (!IsNormCode(code)) continue;
-        const int r = NewRow();
-        sheet_.SetTextMatrix(r, kColNormNo, base::ZeroPointNumber(code));
-        sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(k + 1)));
-        sheet_.SetTextMatrix(r, kColFeeClass, feeText);
+        Row& row = NewRow();
+        if (IsPlainWholeNumber(F(k))) {
+            row[kColNormNo] = F(k);
+            normCodes_.back() = code;
+        } else {
+            row[kColNormNo] = base::ZeroPointNumber(code);
+            normCodes_.back() = base::LenientNumber(row[kColNormNo]);
+        }
+        anyNorm_ = anyNorm_ || IsNormCode(normCodes_.back());
+        row[kColQuantity] = base::ZeroPointNumber(N(k + 1));
+        row[kColFeeClass] = feeText;
     }
 }
 
@@ -151,9 +182,9 @@ void XjtuConversion::ReadLine(int index, int last) {
         return;
     }
     if (first > 0 && first < kFirstNorm && !F(2).empty()) {
-        const int r = NewRow();
-        sheet_.SetTextMatrix(r, kColLevel2, text::Trim(F(1)));
-        sheet_.SetTextMatrix(r, kColQuantity, base::ZeroPointNumber(N(2)));
+        Row& row = NewRow();
+        row[kColLevel2] = text::TrimmedView(F(1));
+        row[kColQuantity] = base::ZeroPointNumber(N(2));
         const double feeClass = N(4);
         keptFeeClass_ = feeClass > 0 && feeClass < 13 ? std::nearbyint(feeClass) : 0;
     } else if (first >= kFirstNorm) {
@@ -177,41 +208,69 @@ const std::map<double, CatalogueNorm>& XjtuConversion::Catalogue() {
     return *catalogue_;
 }
 
-void XjtuConversion::CompleteNorms() {
-    for (int r = 1; r < sheet_.Rows(); ++r) {
-        const double code = base::LenientNumber(sheet_.TextMatrix(r, kColNormNo));
-        if (!IsNormCode(code)) continue;
-        const auto& catalogue = Catalogue();
-        if (const auto found = catalogue.find(code); found != catalogue.end()) {
-            const CatalogueNorm& norm = found->second;
-            sheet_.SetTextMatrix(r, kColName, norm.name);
-            sheet_.SetTextMatrix(r, kColUnit, norm.unit);
-            sheet_.SetTextMatrix(r, kColQuantity,
-                                 base::ZeroPointNumber(base::LenientNumber(sheet_.TextMatrix(r, kColQuantity)) * norm.unitSize));
-            sheet_.SetTextMatrix(r, kColNormUnitSize, base::ZeroPointNumber(norm.unitSize));
-        }
-        const double feeClass = base::LenientNumber(sheet_.TextMatrix(r, kColFeeClass));
-        if (feeClass > 12) {
-            sheet_.SetTextMatrix(r, kColFeeClass, "");
-        } else if (feeClass > 0 && !FeeClassText(feeClass, FeeClassSpelling::Xjtu).empty()) {
-            sheet_.SetTextMatrix(r, kColFeeClass, FeeClassText(feeClass, FeeClassSpelling::Xjtu));
-        }
+// A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
+// its fee class as text.
+void XjtuConversion::CompleteNorm(Row& row, double code) {
+    const auto& catalogue = Catalogue();
+    if (const auto found = catalogue.find(code); found != catalogue.end()) {
+        const CatalogueNorm& norm = found->second;
+        row[kColName] = norm.name;
+        row[kColUnit] = norm.unit;
+        row[kColQuantity] = base::ZeroPointNumber(base::LenientNumber(row[kColQuantity]) * norm.unitSize);
+        row[kColNormUnitSize] = norm.unitSizeText;
     }
+    const double feeClass = base::LenientNumber(row[kColFeeClass]);
+    if (feeClass > 12) {
+        row[kColFeeClass].clear();
+    } else if (feeClass > 0) {
+        std::string feeText = FeeClassText(feeClass, FeeClassSpelling::Xjtu);
+        if (!feeText.empty()) row[kColFeeClass] = std::move(feeText);
+    }
+}
+
+// The rows made, their norms completed and their identifiers given (as NumberConvertedRows gives
+// them), into the sheet in one pass. The catalogue is read before any row is touched, so that a
+// catalogue that cannot be read leaves every row as it was made; a sheet NumberConvertedRows
+// refuses is left to it, to fail as it does.
+void XjtuConversion::FinishRows() {
+    if (anyNorm_) Catalogue();
+    const bool numbered = next_ - 1 <= kLastSheetRow;
+    if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
+    written_ = true;
+    sheet_.SetRows(next_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        const int r = static_cast<int>(i) + 2;
+        if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
+        if (numbered) row[kColRowId] = std::to_string(r + 50);
+        sheet_.SetRowTexts(r, std::move(row));
+    }
+    if (!numbered) NumberConvertedRows(sheet_);
+}
+
+// The rows made into the sheet after its row 1, each row's texts handed over once.
+void XjtuConversion::WriteRows() {
+    if (written_) return;
+    written_ = true;
+    sheet_.SetRows(next_);
+    int r = 2;
+    for (Row& row : rows_) sheet_.SetRowTexts(r++, std::move(row));
 }
 
 void XjtuConversion::Run() {
     sheet_.SetTextMatrix(1, kColName, "第一部分  建筑安装工程费");
     sheet_.SetTextMatrix(1, kColUnit, "公路公里");
     const int last = w_.List1.ListCount() - 1;
+    // Most texts give a row or two per line.
+    rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
+    normCodes_.reserve(rows_.capacity());
     for (int i = 0; i <= last; ++i) ReadLine(i, last);
     // Without a row of the text, the part row goes too.
     if (next_ == 2) {
         sheet_.SetRows(1);
         return;
     }
-    sheet_.SetRows(next_);
-    CompleteNorms();
-    NumberConvertedRows(sheet_);
+    FinishRows();
 }
 
 }  // namespace

@@ -131,6 +131,23 @@ TEST_F(WcostConversion, NormsUnderTheirItemInTheirOwnOrder) {
     }
 }
 
+// Norms in runs of one unit and one quantity, the run broken by the unit, by the quantity and by
+// both: each row has its own unit columns and quantity.
+TEST_F(WcostConversion, NormsInRunsOfOneUnitEachWithTheirOwnUnitAndQuantity) {
+    Export("p.xx");
+    Item("1", "1", "1", "3", "挖方", "W1");
+    Norm("W1", "甲", "1001001", "1000m3", "1.5");
+    Norm("W1", "乙", "1001002", "1000m3", "1.5");
+    Norm("W1", "丙", "1001003", "1000m3", "2");
+    Norm("W1", "丁", "1001004", "m3", "2");
+    Norm("W1", "戊", "1001005", "1000m3", "2");
+    Norm("W1", "己", "1001006", "100m2", "1.5");
+    Convert();
+    EXPECT_EQ(Column(qfconvert::kColUnit), (Cells{"m", "m3", "m3", "m3", "m3", "m3", "m2"}));
+    EXPECT_EQ(Column(qfconvert::kColNormUnitSize), (Cells{"", "1000", "1000", "1000", "1", "1000", "100"}));
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "1500", "1500", "2000", "2", "2000", "150"}));
+}
+
 TEST_F(WcostConversion, BudgetLosesTheExportsClosingRows) {
     Export("p.lx");
     Item("1", "1", "一", "2", "路基工程", "W1");

@@ -78,6 +78,18 @@ TEST_F(XjtuConversion, FormBItemsAndNormListsSeparatedByZero) {
     EXPECT_EQ(Column(qfconvert::kColFeeClass), (Cells{"", "", "1  人工土方", "1  人工土方", "12 钢桥上部", "", "0", "2.5"}));
 }
 
+// A norm code in another spelling than its plain digits is written as its number, and the
+// catalogue is searched by that number.
+TEST_F(XjtuConversion, NormCodesOfOtherSpellingsWrittenAsTheirNumber) {
+    Convert({"项目,甲", "1001001.0,2,0, 1001002,3,0,1001003.5,4,0,01001003,1", "末行,"});
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "1001001", "1001002", "1001003.5", "1001003"}));
+    EXPECT_EQ(Column(qfconvert::kColName),
+              (Cells{"第一部分  建筑安装工程费", "人工挖运普通土 第一个20m", "人工挖运普通土 每增运10m", "", "挖掘机挖土"}));
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "2000", "3000", "4", "100"}));
+    EXPECT_EQ(Column(qfconvert::kColNormUnitSize), (Cells{"", "1000", "1000", "", "100"}));
+    EXPECT_EQ(Column(qfconvert::kColRowId), (Cells{"1", "52", "53", "54", "55"}));
+}
+
 TEST_F(XjtuConversion, FirstLineWithoutCommaSwitchesToTheBlankLayoutForGood) {
     Convert({
         "名称,范围,,,5",
