@@ -143,6 +143,9 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
     if (run.chapters.empty()) run.ClearTables();
     const core::CheckedArray<double, 10>& base = rc.RowBaseAmounts;
 
+    // The split buffers get the last norm record's split once, after the rows (and before a failure
+    // is reported).
+    DeferredRecordSplit recordSplit(app);
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
         const int r = rc.RowFeeCursor;
@@ -158,7 +161,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
         if (normNo < kNormCodeFloor && row.AnyLevelWritten()) TakeHeadingFactors(app, sheet, r);
 
         if (normNo > kNormCodeFloor) {
-            Gcjafjs(app);
+            Gcjafjs(app, recordSplit);
 
             t.TotalLabourCost += rc.LabourCost;
             t.TotalNormBase += rc.NormDirectCost;
@@ -206,6 +209,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
         if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
         ++rc.RowFeeCursor;
     }
+    recordSplit.Flush();
 }
 
 void SumProjectTotals(core::QfroadApp& app) {

@@ -1,11 +1,13 @@
 #include "calc/row_fee_chain.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/failure.h"
+#include "base/field_splitter.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "core/frmzhuct.h"
@@ -21,6 +23,9 @@ namespace calc {
 namespace {
 
 constexpr int kLastRecordField = 200;
+// The norm record is cut as SplitFields200 cuts it.
+constexpr base::FieldSplitRule kRecordRule = base::FieldSplitRuleOf("core", "SplitFields200");
+static_assert(kRecordRule.lastSlot == kLastRecordField);
 
 // The row's own budget prices apply only while the row is costed: whatever happens, the prices
 // they replaced are put back when the guard goes.
@@ -53,9 +58,10 @@ void ClearResults(core::RowCostResults& r) {
     r.EquipmentCost = r.PlannedProfit = r.TaxAmount = r.NormInstallationCost = r.InstallationCost = 0;
 }
 
-void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row) {
+void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row, DeferredRecordSplit& deferred) {
     const std::string& switches = sheet.CellData(row, core::CombinationRecord);
     if (base::LenientNumber(switches) != 222) return;
+    deferred.Flush();
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = base::text::Trim(switches);
     core::SplitNormLineByBar(split);
@@ -63,7 +69,9 @@ void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row) {
         if (base::LenientNumber(split.SplitFields[i + 1]) == 0) state.rowCost.RowRates(i) = 0;
 }
 
-void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOverrides& overrides) {
+void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOverrides& overrides,
+                      DeferredRecordSplit& deferred) {
+    deferred.Flush();
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = record;
     core::SplitFields200(split);
@@ -205,7 +213,7 @@ void ReportZeroUnit(core::QfroadApp& app, const ui::Grid& sheet, int row) {
                      " 行）");
 }
 
-void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
+void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredRecordSplit& deferred) {
     core::ModPubVar& state = app.State();
     core::RowCostResults& r = state.rowCost;
     core::CheckedArray<double, 10>& amounts = r.RowBaseAmounts;
@@ -219,10 +227,10 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     r.RowRates(4) = state.rates.EquipmentRate;
     r.RowRates(5) = state.rates.PlannedProfitRate;
     r.RowRates(6) = state.rates.CompositeTaxRate;
-    ApplyFeeSwitches(state, sheet, row);
+    ApplyFeeSwitches(state, sheet, row, deferred);
 
     const std::string& priceRecord = sheet.Text(row, core::PriceRecord);
-    if (!priceRecord.empty()) ApplyPriceRecord(state, priceRecord, overrides);
+    if (!priceRecord.empty()) ApplyPriceRecord(state, priceRecord, overrides, deferred);
 
     double B = 0;
     ClearResults(r);
@@ -234,6 +242,7 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
 
     double u = base::LenientNumber(sheet.Text(row, core::NormUnitSize));
     if (u == 0) {
+        deferred.Flush();
         ReportZeroUnit(app, sheet, row);
         u = 100;
     }
@@ -242,16 +251,18 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     const core::ProjectPrices& prices = state.prices;
     const core::ResourceCatalogue& catalogue = state.catalogue;
     const double priceRise = state.properties.PriceRiseFactor;
-    core::SplitBuffers& split = state.split;
-    split.SplitText[1] = sheet.Text(row, core::NormDataRecord);
-    core::SplitFields200(split);
-    const bool emptyRecord = split.SplitFields[1].empty() && split.SplitFields[2].empty() &&
-                             split.SplitFields[3].empty() && split.SplitFields[4].empty();
+    // The record's fields as SplitFields200 gives them, read in place; the buffers get the split later.
+    std::array<std::string_view, kLastRecordField + 1> fields;
+    base::SplitFieldViewsInto(sheet.Text(row, core::NormDataRecord), kRecordRule, fields.data());
+    deferred.Defer(row);
+    const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
     const int first = base::LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
     for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-        const std::int32_t c = base::ToInt32(base::LenientNumber(split.SplitFields[i]));
+        const std::int32_t c = base::ToInt32(base::LenientNumber(fields[i]));
         if (c < 0) break;
-        const double a = base::LenientNumber(split.SplitField(i + 1));
+        // The field after the last slot is the buffers' index failure.
+        if (i + 1 > kLastRecordField) state.split.SplitField(i + 1);
+        const double a = base::LenientNumber(fields[i + 1]);
         if (c >= 1 && c <= 9) {
             r.LabourCost += a * prices.BudgetPrice(c);
             B += a * catalogue.BasePrice(c) * L;
@@ -293,14 +304,37 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
 
 }  // namespace
 
+DeferredRecordSplit::~DeferredRecordSplit() {
+    try {
+        Flush();
+    } catch (...) {
+        // Only a failing allocation gets here; the buffers are scratch space.
+    }
+}
+
+void DeferredRecordSplit::Flush() {
+    if (row_ == kNone) return;
+    core::SplitBuffers& split = app_.State().split;
+    split.SplitText[1] = app_.Main().VSFlexGrid1.Text(row_, core::NormDataRecord);
+    row_ = kNone;
+    core::SplitFields200(split);
+}
+
 void Gcjafjs(core::QfroadApp& app) {
+    DeferredRecordSplit split(app);
+    Gcjafjs(app, split);
+    split.Flush();
+}
+
+void Gcjafjs(core::QfroadApp& app, DeferredRecordSplit& deferred) {
     core::ModPubVar& state = app.State();
     const int row = state.rowCost.RowFeeCursor;
     ClearResults(state.rowCost);
     PriceOverrides overrides(state.prices);
     try {
-        CostRow(app, row, overrides);
+        CostRow(app, row, overrides, deferred);
     } catch (const std::exception& failure) {
+        deferred.Flush();
         overrides.Restore();
         app.Ui().LogFailure("Gcjafjs", failure.what());
         const ui::Grid& sheet = app.Main().VSFlexGrid1;
