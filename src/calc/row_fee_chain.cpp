@@ -1,6 +1,5 @@
 #include "calc/row_fee_chain.h"
 
-#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "base/field_splitter.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/record_fields.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -24,8 +24,9 @@ namespace {
 
 constexpr int kLastRecordField = 200;
 // The norm record is cut as SplitFields200 cuts it.
-constexpr base::FieldSplitRule kRecordRule = base::FieldSplitRuleOf("core", "SplitFields200");
-static_assert(kRecordRule.lastSlot == kLastRecordField);
+static_assert(base::FieldSplitRuleOf("core", "SplitFields200").lastSlot == RecordFields::kLastField &&
+              base::FieldSplitRuleOf("core", "SplitFields200").separators == base::FieldSeparators::Commas);
+static_assert(kLastRecordField == RecordFields::kLastField);
 
 // The row's own budget prices apply only while the row is costed: whatever happens, the prices
 // they replaced are put back when the guard goes.
@@ -252,8 +253,7 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
     const core::ResourceCatalogue& catalogue = state.catalogue;
     const double priceRise = state.properties.PriceRiseFactor;
     // The record's fields as SplitFields200 gives them, read in place; the buffers get the split later.
-    std::array<std::string_view, kLastRecordField + 1> fields;
-    base::SplitFieldViewsInto(sheet.Text(row, core::NormDataRecord), kRecordRule, fields.data());
+    RecordFields fields(sheet.Text(row, core::NormDataRecord));
     deferred.Defer(row);
     const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
     const int first = base::LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
