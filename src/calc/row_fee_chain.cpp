@@ -1,6 +1,7 @@
 #include "calc/row_fee_chain.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -52,6 +53,16 @@ private:
     core::ProjectPrices& prices_;
     std::vector<std::pair<int, double>> saved_;
 };
+
+// ToInt32 of a record's resource code. Codes are whole numbers, which need no rounding and fit,
+// and are taken here as they are; any other value goes through ToInt32's rule and its failure.
+std::int32_t CodeOf(double v) {
+    if (v >= INT32_MIN && v <= INT32_MAX) {
+        const auto code = static_cast<std::int32_t>(v);
+        if (code == v) return code;
+    }
+    return base::ToInt32(v);
+}
 
 void ClearResults(core::RowCostResults& r) {
     r.LabourCost = r.MaterialCost = r.MachineCost = r.OtherWorksCost = r.NormDirectCost = r.DirectCost = 0;
@@ -258,7 +269,7 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
     const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
     const int first = base::LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
     for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-        const std::int32_t c = base::ToInt32(base::LenientNumber(fields[i]));
+        const std::int32_t c = CodeOf(base::LenientNumber(fields[i]));
         if (c < 0) break;
         // The field after the last slot is the buffers' index failure.
         if (i + 1 > kLastRecordField) state.split.SplitField(i + 1);

@@ -10,14 +10,20 @@
 
 namespace calc {
 
-SheetAmounts::SheetAmounts(ui::Grid& sheet) : sheet_(sheet) {
+SheetAmounts::SheetAmounts(ui::Grid& sheet) : SheetAmounts(sheet, Unread{}) {
+    for (int r = 0; r < sheet.Rows(); ++r) Read(r);
+}
+
+SheetAmounts::SheetAmounts(ui::Grid& sheet, Unread) : sheet_(sheet) {
     const auto rows = static_cast<std::size_t>(sheet.Rows());
     costs_.resize(rows);
     estimates_.resize(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        costs_[r] = base::LenientNumber(sheet.Text(static_cast<int>(r), core::ConstructionCost));
-        estimates_[r] = base::LenientNumber(sheet.Text(static_cast<int>(r), core::EstimateAmount));
-    }
+}
+
+void SheetAmounts::Read(int row) {
+    const auto r = static_cast<std::size_t>(row);
+    costs_.at(r) = base::LenientNumber(sheet_.Text(row, core::ConstructionCost));
+    estimates_.at(r) = base::LenientNumber(sheet_.Text(row, core::EstimateAmount));
 }
 
 void SheetAmounts::Write(int row, int col, double v) {
