@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "calc/row_cells.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
@@ -28,13 +29,14 @@ SheetRowFacts::SheetRowFacts(const ui::Grid& sheet, Unread) { rows_.resize(stati
 
 void SheetRowFacts::Read(const ui::Grid& sheet, int r) {
     RowFacts& row = rows_.at(static_cast<std::size_t>(r));
-    row.normNo = base::LenientNumber(sheet.Text(r, core::NormNo));
-    row.rowId = base::LenientNumber(sheet.Text(r, core::RowId));
-    const std::string& adjust = sheet.Text(r, core::AdjustState);
+    const RowCells cells(sheet, r);
+    row.normNo = base::LenientNumber(cells[core::NormNo]);
+    row.rowId = base::LenientNumber(cells[core::RowId]);
+    const std::string& adjust = cells[core::AdjustState];
     row.adjust = base::LenientNumber(adjust);
     row.unitPrice = Trimmed(adjust) == "DJ";
     for (int level = 0; level < 3; ++level) {
-        const std::string& text = sheet.Text(r, core::Level1No + level);
+        const std::string& text = cells[core::Level1No + level];
         row.filled[level] = !text.empty();
         row.written[level] = !Trimmed(text).empty();
     }

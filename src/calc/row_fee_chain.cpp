@@ -11,6 +11,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/record_fields.h"
+#include "calc/row_cells.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -101,8 +102,8 @@ void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOv
     }
 }
 
-bool ChargesEquipmentProfitTax(const core::ModPubVar& state, const ui::Grid& sheet, int row) {
-    return base::LenientNumber(sheet.Text(row, core::FeeClassText)) > 0 || state.rates.ChargeUnclassedNorms == 1;
+bool ChargesEquipmentProfitTax(const core::ModPubVar& state, const RowCells& cells) {
+    return base::LenientNumber(cells[core::FeeClassText]) > 0 || state.rates.ChargeUnclassedNorms == 1;
 }
 
 void StandardChain(core::ModPubVar& state, bool charged, double d) {
@@ -232,16 +233,17 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     amounts.Fill(1, 5, 0.0);
     if (row < 0 || row >= sheet.Rows()) throw base::Failure("RowFeeCursor " + std::to_string(row) + " outside the sheet");
+    const RowCells cells(sheet, row);
 
-    r.RowRates(1) = base::LenientNumber(sheet.Text(row, core::OtherDirectRate));
-    r.RowRates(2) = base::LenientNumber(sheet.Text(row, core::SiteRate));
-    r.RowRates(3) = base::LenientNumber(sheet.Text(row, core::IndirectRate));
+    r.RowRates(1) = base::LenientNumber(cells[core::OtherDirectRate]);
+    r.RowRates(2) = base::LenientNumber(cells[core::SiteRate]);
+    r.RowRates(3) = base::LenientNumber(cells[core::IndirectRate]);
     r.RowRates(4) = state.rates.EquipmentRate;
     r.RowRates(5) = state.rates.PlannedProfitRate;
     r.RowRates(6) = state.rates.CompositeTaxRate;
     ApplyFeeSwitches(state, sheet, row, deferred);
 
-    const std::string& priceRecord = sheet.Text(row, core::PriceRecord);
+    const std::string& priceRecord = cells[core::PriceRecord];
     if (!priceRecord.empty()) ApplyPriceRecord(state, priceRecord, overrides, deferred);
 
     double B = 0;
@@ -252,22 +254,22 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
     const double L = r.LabourFactor, M = r.MaterialFactor, K = r.MachineFactor;
     const bool recompute = state.otherCosts.RecomputeBasePrice == 1;
 
-    double u = base::LenientNumber(sheet.Text(row, core::NormUnitSize));
+    double u = base::LenientNumber(cells[core::NormUnitSize]);
     if (u == 0) {
         deferred.Flush();
         ReportZeroUnit(app, sheet, row);
         u = 100;
     }
-    const double q = base::LenientNumber(sheet.Text(row, core::Quantity));
+    const double q = base::LenientNumber(cells[core::Quantity]);
 
     const core::ProjectPrices& prices = state.prices;
     const core::ResourceCatalogue& catalogue = state.catalogue;
     const double priceRise = state.properties.PriceRiseFactor;
     // The record's fields as SplitFields200 gives them, read in place; the buffers get the split later.
-    RecordFields fields(sheet.Text(row, core::NormDataRecord));
+    RecordFields fields(cells[core::NormDataRecord]);
     deferred.Defer(row);
     const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
-    const int first = base::LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
+    const int first = base::LenientNumber(cells[core::AdjustState]) > 0 ? 1 : 2;
     for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
         const std::int32_t c = CodeOf(base::LenientNumber(fields[i]));
         if (c < 0) break;
@@ -308,7 +310,7 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
     amounts(3) = q * amounts(3) * K / u;
     r.NormDirectCost = q * B / u;
 
-    const bool charged = ChargesEquipmentProfitTax(state, sheet, row);
+    const bool charged = ChargesEquipmentProfitTax(state, cells);
     if (state.otherCosts.FeeChainMode == 0) StandardChain(state, charged, d);
     else if (state.otherCosts.FeeChainMode == 8) CustomChain(state, charged, d);
 }

@@ -5,6 +5,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "calc/amount_text.h"
+#include "calc/row_cells.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
@@ -22,8 +23,9 @@ SheetAmounts::SheetAmounts(ui::Grid& sheet, Unread) : sheet_(sheet) {
 
 void SheetAmounts::Read(int row) {
     const auto r = static_cast<std::size_t>(row);
-    costs_.at(r) = base::LenientNumber(sheet_.Text(row, core::ConstructionCost));
-    estimates_.at(r) = base::LenientNumber(sheet_.Text(row, core::EstimateAmount));
+    const RowCells cells(sheet_, row);
+    costs_.at(r) = base::LenientNumber(cells[core::ConstructionCost]);
+    estimates_.at(r) = base::LenientNumber(cells[core::EstimateAmount]);
 }
 
 void SheetAmounts::Write(int row, int col, double v) {
