@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "calc/amount_text.h"
 #include "calc/masked_amount.h"
+#include "calc/row_cells.h"
 #include "calc/row_costing.h"
 #include "calc/row_facts.h"
 #include "core/frmzhuct.h"
@@ -138,8 +139,12 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
     bool afterReserved = false;
     const int rows = sheet.Rows();
     for (int i = 1; i < rows; ++i) {
-        const double q = Number(sheet, i, core::Quantity);
-        const double cost = Number(sheet, i, core::ConstructionCost);
+        // The row's quantity and amounts, read before any of its cells is written: each is shown
+        // last, and nothing in between writes it.
+        const RowCells cells(sheet, i);
+        const double q = base::LenientNumber(cells[core::Quantity]);
+        const double cost = base::LenientNumber(cells[core::ConstructionCost]);
+        const double estimateAmount = base::LenientNumber(cells[core::EstimateAmount]);
         const double adjust = facts[i].adjust;
         // The insurance items keep their unit price: their Quantity is a rate or "amount×rate".
         std::optional<double> unitPrice;
@@ -150,12 +155,12 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
         if (estimate && afterReserved && q != 0) {
             // Written first, so that an estimate amount that overflows leaves the cell as it was.
             if (unitPrice) SetNumber(sheet, i, core::UnitPrice, *unitPrice);
-            unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
+            unitPrice = CheckedAmount(i, core::UnitPrice, estimateAmount / q);
         }
         ShowAmountRead(sheet, i, core::ConstructionCost, cost, costMask);
         if (unitPrice) ShowComputedAmount(sheet, i, core::UnitPrice, *unitPrice, priceMask);
         else ShowAmount(sheet, i, core::UnitPrice, priceMask);
-        ShowAmount(sheet, i, core::EstimateAmount, estimateMask);
+        ShowAmountRead(sheet, i, core::EstimateAmount, estimateAmount, estimateMask);
 
         if (bill && i <= rows - 2) {
             const bool next = facts[i + 1].IsNormRow();
