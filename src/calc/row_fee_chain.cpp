@@ -55,6 +55,12 @@ private:
     std::vector<std::pair<int, double>> saved_;
 };
 
+// The fields of the split buffers as a record's fields are read.
+struct SplitBufferFields {
+    const core::SplitBuffers& split;
+    std::string_view operator[](int k) const { return split.SplitFields[static_cast<std::size_t>(k)]; }
+};
+
 // ToInt32 of a record's resource code. Codes are whole numbers, which need no rounding and fit,
 // and are taken here as they are; any other value goes through ToInt32's rule and its failure.
 std::int32_t CodeOf(double v) {
@@ -265,40 +271,53 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
     const core::ProjectPrices& prices = state.prices;
     const core::ResourceCatalogue& catalogue = state.catalogue;
     const double priceRise = state.properties.PriceRiseFactor;
-    // The record's fields as SplitFields200 gives them, read in place; the buffers get the split later.
-    RecordFields fields(cells[core::NormDataRecord]);
-    deferred.Defer(row);
-    const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
-    const int first = base::LenientNumber(cells[core::AdjustState]) > 0 ? 1 : 2;
-    for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-        const std::int32_t c = CodeOf(base::LenientNumber(fields[i]));
-        if (c < 0) break;
-        // The field after the last slot is the buffers' index failure.
-        if (i + 1 > kLastRecordField) state.split.SplitField(i + 1);
-        const double a = base::LenientNumber(fields[i + 1]);
-        if (c >= 1 && c <= 9) {
-            r.LabourCost += a * prices.BudgetPrice(c);
-            B += a * catalogue.BasePrice(c) * L;
-            amounts(1) += a * catalogue.BasePrice(c);
-        } else if (c >= 10 && c <= 399) {
-            if (c == 391 || c == 392) r.MaterialCost += a * prices.BudgetPrice(c) * priceRise;
-            else r.MaterialCost += a * prices.BudgetPrice(c);
-            B += a * catalogue.BasePrice(c) * M;
-            amounts(2) += a * catalogue.BasePrice(c);
-        } else if (c >= 400 && c <= 998) {
-            if (c == 400) r.MachineCost += a * prices.BudgetPrice(400) * priceRise * state.properties.MachineCostFactor;
-            else r.MachineCost += a * prices.BudgetPrice(c);
-            B += a * catalogue.BasePrice(c) * K;
-            amounts(3) += a * catalogue.BasePrice(c);
-        } else if (c == 999) {
-            // Equal factors scale the stored base price; unequal ones (or the recompute option)
-            // take the recomputed sum, rounded to 0.01.
-            const double P = a;
-            if (L == 1 && M == 1 && K == 1 && !recompute) B = P;
-            if (!(L == 1 && M == 1 && K == 1) || recompute) B = std::floor(B * 100 + 0.5) / 100;
-            if (L == M && M == K && !recompute) B = P * L;
-            break;
+    // The pairs of the record's fields as SplitFields200 cuts them, from the split buffers or, in a
+    // sweep, read in place with the buffers' split left for later.
+    const auto sumPairs = [&](auto& fields) {
+        const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
+        const int first = base::LenientNumber(cells[core::AdjustState]) > 0 ? 1 : 2;
+        for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
+            const std::int32_t c = CodeOf(base::LenientNumber(fields[i]));
+            if (c < 0) break;
+            // The field after the last slot is the buffers' index failure.
+            if (i + 1 > kLastRecordField) state.split.SplitField(i + 1);
+            const double a = base::LenientNumber(fields[i + 1]);
+            if (c >= 1 && c <= 9) {
+                r.LabourCost += a * prices.BudgetPrice(c);
+                B += a * catalogue.BasePrice(c) * L;
+                amounts(1) += a * catalogue.BasePrice(c);
+            } else if (c >= 10 && c <= 399) {
+                if (c == 391 || c == 392) r.MaterialCost += a * prices.BudgetPrice(c) * priceRise;
+                else r.MaterialCost += a * prices.BudgetPrice(c);
+                B += a * catalogue.BasePrice(c) * M;
+                amounts(2) += a * catalogue.BasePrice(c);
+            } else if (c >= 400 && c <= 998) {
+                if (c == 400) r.MachineCost += a * prices.BudgetPrice(400) * priceRise * state.properties.MachineCostFactor;
+                else r.MachineCost += a * prices.BudgetPrice(c);
+                B += a * catalogue.BasePrice(c) * K;
+                amounts(3) += a * catalogue.BasePrice(c);
+            } else if (c == 999) {
+                // Equal factors scale the stored base price; unequal ones (or the recompute option)
+                // take the recomputed sum, rounded to 0.01.
+                const double P = a;
+                if (L == 1 && M == 1 && K == 1 && !recompute) B = P;
+                if (!(L == 1 && M == 1 && K == 1) || recompute) B = std::floor(B * 100 + 0.5) / 100;
+                if (L == M && M == K && !recompute) B = P * L;
+                break;
+            }
         }
+    };
+    const std::string& record = cells[core::NormDataRecord];
+    if (deferred.Defers()) {
+        RecordFields fields(record);
+        deferred.Defer(row);
+        sumPairs(fields);
+    } else {
+        core::SplitBuffers& split = state.split;
+        split.SplitText[1] = record;
+        core::SplitFields200(split);
+        SplitBufferFields fields{split};
+        sumPairs(fields);
     }
 
     r.LabourCost = r.LabourCost * q * L / u;
@@ -334,9 +353,9 @@ void DeferredRecordSplit::Flush() {
 }
 
 void Gcjafjs(core::QfroadApp& app) {
-    DeferredRecordSplit split(app);
-    Gcjafjs(app, split);
-    split.Flush();
+    // On its own the row's record is split into the buffers at once and its pairs read from there.
+    DeferredRecordSplit immediate(app, DeferredRecordSplit::Immediate{});
+    Gcjafjs(app, immediate);
 }
 
 void Gcjafjs(core::QfroadApp& app, DeferredRecordSplit& deferred) {

@@ -28,10 +28,14 @@ void Gcjafjs(core::QfroadApp& app);
 class DeferredRecordSplit {
 public:
     explicit DeferredRecordSplit(core::QfroadApp& app) : app_(app) {}
+    // No deferring: each record is split into the buffers when it is costed, as by Gcjafjs alone.
+    struct Immediate {};
+    DeferredRecordSplit(core::QfroadApp& app, Immediate) : app_(app), defers_(false) {}
     ~DeferredRecordSplit();
     DeferredRecordSplit(const DeferredRecordSplit&) = delete;
     DeferredRecordSplit& operator=(const DeferredRecordSplit&) = delete;
 
+    bool Defers() const { return defers_; }
     // The record of the sheet row now stands split in the buffers, superseding any before.
     void Defer(int row) { row_ = row; }
     // The owed split made now; other code that splits calls this first.
@@ -40,6 +44,7 @@ public:
 private:
     static constexpr int kNone = -1;
     core::QfroadApp& app_;
+    bool defers_ = true;
     int row_ = kNone;
 };
 

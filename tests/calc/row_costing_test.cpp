@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/row_costing.h"
+#include "calc/row_fee_chain.h"
 #include "calc_fixture.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST_F(RowCosting, OnlyNormNumbersAboveTheSmallestCodeAreCosted) {
 TEST_F(RowCosting, SplitBuffersHoldTheLastSplitOfTheCosting) {
     EmptySheet(core::Budget);
     state.prices.BudgetPrice(1) = 1;
-    AddOwnNorm("5", "5");
+    const int first = AddOwnNorm("5", "5");
     const int last = AddOwnNorm("7", "9");
     state.split.SplitFields[7] = "before";
     state.split.SplitFields[150] = "before";
@@ -214,6 +215,12 @@ TEST_F(RowCosting, SplitBuffersHoldTheLastSplitOfTheCosting) {
     EXPECT_EQ(fields, (std::vector<std::string>{"1001001", "1", "7", "999", "9", "-1", ""}));
     EXPECT_EQ(state.split.SplitFields[150], "");
     EXPECT_TRUE(ui.Messages().empty());
+
+    // One row costed on its own leaves its own record split.
+    state.rowCost.RowFeeCursor = static_cast<std::int16_t>(first);
+    calc::Gcjafjs(app);
+    EXPECT_EQ(state.split.SplitText[1], "1001001,1,5,999,5,-1");
+    EXPECT_EQ(state.split.SplitFields[3], "5");
 
     // Code 2000 is no resource: the row fails while its prices are taken.
     sheet.SetText(last, core::PriceRecord, "2000,5");
