@@ -9,6 +9,8 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/amount_text.h"
+#include "calc/masked_amount.h"
+#include "calc/row_cells.h"
 #include "calc/row_costing.h"
 #include "calc/row_facts.h"
 #include "core/frmzhuct.h"
@@ -23,7 +25,7 @@ namespace {
 
 // The widest masks of the amount columns and of the unit price.
 constexpr int kAmountDecimalsLast = 5;
-constexpr int kPriceDecimalsLast = 7;
+constexpr int kPriceDecimalsLast = kMaskedAmountDecimalsLast;
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
 
@@ -40,20 +42,20 @@ void EmptyZeroAmounts(ui::Grid& sheet, int row) {
         if (Number(sheet, row, col) == 0) sheet.SetText(row, col, "");
 }
 
-// The mask of an amount column; none for a setting outside the column's range, which leaves the
-// text as the calculation wrote it.
-std::optional<std::string> ColumnMask(std::int16_t decimals, int lastDecimals) {
+// The decimals of an amount column's mask (AmountMask); none for a setting outside the column's
+// range, which leaves the text as the calculation wrote it.
+std::optional<int> ColumnMask(std::int16_t decimals, int lastDecimals) {
     if (decimals < 0 || decimals > lastDecimals) return std::nullopt;
-    return AmountMask(decimals);
+    return decimals;
 }
 
 // An amount cell as shown: a zero emptied as by EmptyZeroAmounts, any other number written with
 // the column's mask. The cell is read once for both (ShowAmountRead: v is what the cell reads).
-void ShowAmountRead(ui::Grid& sheet, int row, int col, double v, const std::optional<std::string>& mask) {
+void ShowAmountRead(ui::Grid& sheet, int row, int col, double v, std::optional<int> mask) {
     if (v == 0) sheet.SetText(row, col, "");
-    else if (mask) sheet.SetText(row, col, base::FormatMask(v, *mask));
+    else if (mask) sheet.SetText(row, col, MaskedAmount(v, *mask));
 }
-void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::string>& mask) {
+void ShowAmount(ui::Grid& sheet, int row, int col, std::optional<int> mask) {
     ShowAmountRead(sheet, row, col, Number(sheet, row, col), mask);
 }
 
@@ -61,14 +63,14 @@ void ShowAmount(ui::Grid& sheet, int row, int col, const std::optional<std::stri
 // general form in between: that form keeps the value's 15-digit rounding, which is all the mask and
 // the zero test look at. (A value below the normal doubles reads back less exactly and takes the
 // way through the cell.)
-void ShowComputedAmount(ui::Grid& sheet, int row, int col, double v, const std::optional<std::string>& mask) {
+void ShowComputedAmount(ui::Grid& sheet, int row, int col, double v, std::optional<int> mask) {
     if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) {
         WriteAmount(sheet, row, col, v);
         ShowAmount(sheet, row, col, mask);
     } else if (v == 0) {
         sheet.SetText(row, col, "");
     } else {
-        sheet.SetText(row, col, mask ? base::FormatMask(v, *mask) : base::ZeroPointNumber(v));
+        sheet.SetText(row, col, mask ? MaskedAmount(v, *mask) : base::ZeroPointNumber(v));
     }
 }
 
@@ -128,17 +130,21 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
     const bool bill = kind == core::BillOfQuantities;
     const core::ProjectOptions& options = state.options;
 
-    const std::optional<std::string> costMask = ColumnMask(options.InstallDecimals, kAmountDecimalsLast);
-    const std::optional<std::string> priceMask = ColumnMask(options.PriceDecimals, kPriceDecimalsLast);
-    const std::optional<std::string> estimateMask = ColumnMask(options.TotalDecimals, kAmountDecimalsLast);
+    const std::optional<int> costMask = ColumnMask(options.InstallDecimals, kAmountDecimalsLast);
+    const std::optional<int> priceMask = ColumnMask(options.PriceDecimals, kPriceDecimalsLast);
+    const std::optional<int> estimateMask = ColumnMask(options.TotalDecimals, kAmountDecimalsLast);
 
     double itemTotal = 0;
     state.totals.TotalBillItems = 0;
     bool afterReserved = false;
     const int rows = sheet.Rows();
     for (int i = 1; i < rows; ++i) {
-        const double q = Number(sheet, i, core::Quantity);
-        const double cost = Number(sheet, i, core::ConstructionCost);
+        // The row's quantity and amounts, read before any of its cells is written: each is shown
+        // last, and nothing in between writes it.
+        const RowCells cells(sheet, i);
+        const double q = base::LenientNumber(cells[core::Quantity]);
+        const double cost = base::LenientNumber(cells[core::ConstructionCost]);
+        const double estimateAmount = base::LenientNumber(cells[core::EstimateAmount]);
         const double adjust = facts[i].adjust;
         // The insurance items keep their unit price: their Quantity is a rate or "amount×rate".
         std::optional<double> unitPrice;
@@ -149,12 +155,12 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
         if (estimate && afterReserved && q != 0) {
             // Written first, so that an estimate amount that overflows leaves the cell as it was.
             if (unitPrice) SetNumber(sheet, i, core::UnitPrice, *unitPrice);
-            unitPrice = CheckedAmount(i, core::UnitPrice, Number(sheet, i, core::EstimateAmount) / q);
+            unitPrice = CheckedAmount(i, core::UnitPrice, estimateAmount / q);
         }
         ShowAmountRead(sheet, i, core::ConstructionCost, cost, costMask);
         if (unitPrice) ShowComputedAmount(sheet, i, core::UnitPrice, *unitPrice, priceMask);
         else ShowAmount(sheet, i, core::UnitPrice, priceMask);
-        ShowAmount(sheet, i, core::EstimateAmount, estimateMask);
+        ShowAmountRead(sheet, i, core::EstimateAmount, estimateAmount, estimateMask);
 
         if (bill && i <= rows - 2) {
             const bool next = facts[i + 1].IsNormRow();

@@ -201,33 +201,32 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
         {
             // One change notice for the whole sweep, sent before any message box is shown.
             ui::GridBatch batch(w.VSFlexGrid1);
-            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app); });
             // The rows' norm numbers, RowIds, adjustment states and level cells, which no later pass
-            // writes: read once here for all of them.
-            std::optional<SheetRowFacts> facts(std::in_place, w.VSFlexGrid1);
+            // writes: read once for all of them, each row as soon as the reset is done with it.
+            std::optional<SheetRowFacts> facts(std::in_place, w.VSFlexGrid1, SheetRowFacts::Unread{});
+            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts); });
+            // The costed rows' amounts for the roll-ups, which write theirs through it, read by
+            // the costing row by row as it leaves them; the unit-price formulas between the
+            // roll-ups write no amount. The fee-row pass reads the amounts the roll-ups left; no
+            // later pass uses the table.
+            std::optional<SheetAmounts> amounts(std::in_place, w.VSFlexGrid1, SheetAmounts::Unread{});
             run_pass(CalculationPass::ZeroProjectTotals, true, [&] { ZeroProjectTotals(state, run); });
-            run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run, *facts); });
+            run_pass(CalculationPass::CostRows, true, [&] { CostRows(app, run, *facts, &*amounts); });
             run_pass(CalculationPass::SumProjectTotals, true, [&] { SumProjectTotals(app); });
-            {
-                // The costed rows' amounts for the roll-ups, which write theirs through it; the
-                // unit-price formulas between them write no amount. The fee-row pass reads the
-                // amounts the roll-ups left; no later pass uses the table.
-                std::optional<SheetAmounts> amounts(std::in_place, w.VSFlexGrid1);
-                run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts, *amounts); });
-                run_pass(CalculationPass::PriceUnitPriceFormulas, true,
-                         [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas, *facts); });
-                run_pass(CalculationPass::ApplyUnitPriceHeadings, true,
-                         [&] { ApplyUnitPriceHeadings(app, *facts, *amounts); });
-                run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts, *amounts); });
-                run_pass(CalculationPass::FinishFreeTable, freeTable, [&] {
-                    FinishFreeTable(app);
-                    // Rows added or cut at the end, amounts emptied.
-                    facts.emplace(w.VSFlexGrid1);
-                    amounts.emplace(w.VSFlexGrid1);
-                });
-                run_pass(CalculationPass::PriceFeeRows, feeKinds,
-                         [&] { PriceFeeRows(app, evaluator, run, *facts, *amounts); });
-            }
+            run_pass(CalculationPass::RollUpLevel1Early, true, [&] { RollUpLevel1(app, *facts, *amounts); });
+            run_pass(CalculationPass::PriceUnitPriceFormulas, true,
+                     [&] { PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas, *facts); });
+            run_pass(CalculationPass::ApplyUnitPriceHeadings, true,
+                     [&] { ApplyUnitPriceHeadings(app, *facts, *amounts); });
+            run_pass(CalculationPass::RollUpLevels, true, [&] { RollUpLevels(app, *facts, *amounts); });
+            run_pass(CalculationPass::FinishFreeTable, freeTable, [&] {
+                FinishFreeTable(app);
+                // Rows added or cut at the end, amounts emptied.
+                facts.emplace(w.VSFlexGrid1);
+                amounts.emplace(w.VSFlexGrid1);
+            });
+            run_pass(CalculationPass::PriceFeeRows, feeKinds,
+                     [&] { PriceFeeRows(app, evaluator, run, *facts, *amounts); });
             run_pass(CalculationPass::PriceManagementFeeOnPartsTotal, feeKinds,
                      [&] { PriceManagementFeeOnPartsTotal(app, *facts); });
             run_pass(CalculationPass::RollUpPartTotals, feeKinds, [&] { RollUpPartTotals(app, *facts); });

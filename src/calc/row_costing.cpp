@@ -1,5 +1,6 @@
 #include "calc/row_costing.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/heading_factors.h"
 #include "calc/row_facts.h"
@@ -28,6 +30,7 @@ namespace calc {
 namespace {
 
 using base::text::Trim;
+using base::text::TrimmedView;
 using core::SheetColumn;
 
 constexpr double kNormCodeFloor = 1000000;
@@ -35,14 +38,14 @@ constexpr double kNormCodeFloor = 1000000;
 constexpr int kStartSlots = 31;
 
 double Number(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
-bool Blank(const ui::Grid& sheet, int row, int col) { return Trim(sheet.Text(row, col)).empty(); }
+bool Blank(const ui::Grid& sheet, int row, int col) { return TrimmedView(sheet.Text(row, col)).empty(); }
 
 bool IsEstimateKind(std::int16_t kind) {
     return kind == core::Budget || kind == core::Estimate || kind == core::FeasibilityEstimate ||
            kind == core::ProjectProposal;
 }
 
-bool IsUnitPrice(const ui::Grid& sheet, int row) { return Trim(sheet.Text(row, core::AdjustState)) == "DJ"; }
+bool IsUnitPrice(const ui::Grid& sheet, int row) { return TrimmedView(sheet.Text(row, core::AdjustState)) == "DJ"; }
 
 bool IsLibraryTag(std::string_view text) {
     for (std::string_view tag : {"预算", "概算", "分指", "综指", "补充", "各省"})
@@ -51,6 +54,13 @@ bool IsLibraryTag(std::string_view text) {
 }
 
 void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, base::ZeroPointNumber(v)); }
+
+// The digits of n on the end of text, as std::to_string writes them, without a string of their own:
+// check 一 may list most rows of a sheet.
+void AppendWhole(std::string& text, int n) {
+    char digits[16];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
 
 }  // namespace
 
@@ -66,9 +76,15 @@ void CalculationRun::ClearTables() {
 }
 
 void ResetResultColumns(core::QfroadApp& app) {
+    SheetRowFacts facts(app.Main().VSFlexGrid1, SheetRowFacts::Unread{});
+    ResetResultColumns(app, facts);
+}
+
+void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::int16_t kind = state.identity.ProjectKind;
+    if (sheet.Rows() > 0) facts.Read(sheet, 0);
     for (int r = 1; r < sheet.Rows(); ++r) {
         sheet.SetText(r, core::ConstructionCost, "");
         sheet.SetText(r, core::UnitPrice, "");
@@ -89,7 +105,7 @@ void ResetResultColumns(core::QfroadApp& app) {
         }
 
         if (Number(sheet, r, core::NormNo) < kNormCodeFloor) {
-            if (IsLibraryTag(Trim(sheet.Text(r, core::NormLibrary)))) {
+            if (IsLibraryTag(TrimmedView(sheet.Text(r, core::NormLibrary)))) {
                 for (int col : {core::FeeClassText, core::AdjustState, core::NormLibrary, core::NormUnitSize,
                                 core::AdjustNote, core::SubstitutionRecord, core::CombinationRecord,
                                 core::NormDataRecord, core::PriceRecord})
@@ -100,6 +116,7 @@ void ResetResultColumns(core::QfroadApp& app) {
             if (Blank(sheet, r, core::Level1No) && Blank(sheet, r, core::Level2No) && Blank(sheet, r, core::Level3No))
                 sheet.SetText(r, core::NormUnitSize, "");
         }
+        facts.Read(sheet, r);
     }
 }
 
@@ -134,7 +151,7 @@ double RoundedUnitPrice(double x, std::int16_t d) {
 
 void CostRows(core::QfroadApp& app, CalculationRun& run) { CostRows(app, run, SheetRowFacts(app.Main().VSFlexGrid1)); }
 
-void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts) {
+void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts, SheetAmounts* amounts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     core::RowCostResults& rc = state.rowCost;
@@ -143,6 +160,10 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
     if (run.chapters.empty()) run.ClearTables();
     const core::CheckedArray<double, 10>& base = rc.RowBaseAmounts;
 
+    // The split buffers get the last norm record's split once, after the rows (and before a failure
+    // is reported).
+    DeferredRecordSplit recordSplit(app);
+    if (amounts && sheet.Rows() > 0) amounts->Read(0);
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
         const int r = rc.RowFeeCursor;
@@ -158,7 +179,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
         if (normNo < kNormCodeFloor && row.AnyLevelWritten()) TakeHeadingFactors(app, sheet, r);
 
         if (normNo > kNormCodeFloor) {
-            Gcjafjs(app);
+            Gcjafjs(app, recordSplit);
 
             t.TotalLabourCost += rc.LabourCost;
             t.TotalNormBase += rc.NormDirectCost;
@@ -191,8 +212,11 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
 
             if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
                 if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
-                t.CalcLog.append("\r\n    ").append(std::to_string(run.checkEntry)).append("、");
-                t.CalcLog.append(Trim(sheet.Text(r, core::RowName))).append("  第").append(std::to_string(r)).append("行");
+                t.CalcLog.append("\r\n    ");
+                AppendWhole(t.CalcLog, run.checkEntry);
+                t.CalcLog.append("、").append(TrimmedView(sheet.Text(r, core::RowName))).append("  第");
+                AppendWhole(t.CalcLog, r);
+                t.CalcLog.append("行");
                 ++run.checkEntry;
             }
 
@@ -202,10 +226,12 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
                             rc.PlannedProfit + rc.TaxAmount;
             chapter.installation += rc.InstallationCost;
         }
+        if (amounts) amounts->Read(r);
         // The row index is 16-bit: a sheet of 32767 rows or more overflows it.
         if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
         ++rc.RowFeeCursor;
     }
+    recordSplit.Flush();
 }
 
 void SumProjectTotals(core::QfroadApp& app) {

@@ -56,13 +56,18 @@ struct CalculationRun {
 // leftover norm columns of rows that are no norm rows cleared; coefficients kept only on the
 // heading rows of a bill of quantities.
 void ResetResultColumns(core::QfroadApp& app);
+// The same, reading each row's facts into `facts` (made Unread for the sheet) once the row is
+// reset, the head row too, which the reset leaves alone.
+void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts);
 // Every project total but TotalPartOne, the costing sums and CalcLog emptied; row factors 1.
 void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run);
 // Every norm row through Gcjafjs with RowFeeCursor on it, from row 1; RowFeeCursor stands one past
 // the last row afterwards.
 void CostRows(core::QfroadApp& app, CalculationRun& run);
-// The same with the rows' norm numbers and level cells from the run's table (calc/row_facts.h).
-void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts);
+// The same with the rows' norm numbers and level cells from the run's table (calc/row_facts.h);
+// with `amounts` (made Unread for the sheet) each row's amounts are read into it once the row is
+// costed, the head row too.
+void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& facts, SheetAmounts* amounts = nullptr);
 // [06] (and its copy NormInstallationCopy) and [07] from the other totals.
 void SumProjectTotals(core::QfroadApp& app);
 // Every level-1 heading that is no unit-price row := the sum of the norm rows, unit-price rows and

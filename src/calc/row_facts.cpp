@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "calc/row_cells.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
@@ -20,20 +21,24 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-SheetRowFacts::SheetRowFacts(const ui::Grid& sheet) {
-    rows_.resize(static_cast<std::size_t>(sheet.Rows()));
-    for (int r = 0; r < sheet.Rows(); ++r) {
-        RowFacts& row = rows_[static_cast<std::size_t>(r)];
-        row.normNo = base::LenientNumber(sheet.Text(r, core::NormNo));
-        row.rowId = base::LenientNumber(sheet.Text(r, core::RowId));
-        const std::string& adjust = sheet.Text(r, core::AdjustState);
-        row.adjust = base::LenientNumber(adjust);
-        row.unitPrice = Trimmed(adjust) == "DJ";
-        for (int level = 0; level < 3; ++level) {
-            const std::string& text = sheet.Text(r, core::Level1No + level);
-            row.filled[level] = !text.empty();
-            row.written[level] = !Trimmed(text).empty();
-        }
+SheetRowFacts::SheetRowFacts(const ui::Grid& sheet) : SheetRowFacts(sheet, Unread{}) {
+    for (int r = 0; r < sheet.Rows(); ++r) Read(sheet, r);
+}
+
+SheetRowFacts::SheetRowFacts(const ui::Grid& sheet, Unread) { rows_.resize(static_cast<std::size_t>(sheet.Rows())); }
+
+void SheetRowFacts::Read(const ui::Grid& sheet, int r) {
+    RowFacts& row = rows_.at(static_cast<std::size_t>(r));
+    const RowCells cells(sheet, r);
+    row.normNo = base::LenientNumber(cells[core::NormNo]);
+    row.rowId = base::LenientNumber(cells[core::RowId]);
+    const std::string& adjust = cells[core::AdjustState];
+    row.adjust = base::LenientNumber(adjust);
+    row.unitPrice = Trimmed(adjust) == "DJ";
+    for (int level = 0; level < 3; ++level) {
+        const std::string& text = cells[core::Level1No + level];
+        row.filled[level] = !text.empty();
+        row.written[level] = !Trimmed(text).empty();
     }
 }
 

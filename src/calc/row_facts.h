@@ -35,6 +35,13 @@ struct RowFacts {
 class SheetRowFacts {
 public:
     explicit SheetRowFacts(const ui::Grid& sheet);
+    // Room for the rows of the sheet, none read yet: a sweep that changes those cells reads each
+    // row with Read once it is done with it, so that the table needs no sweep of its own.
+    struct Unread {};
+    SheetRowFacts(const ui::Grid& sheet, Unread);
+
+    // Row r's facts read from its cells as they stand now.
+    void Read(const ui::Grid& sheet, int r);
 
     // Row 0 .. the last row; any other row is an index failure, as the sheet's own.
     const RowFacts& operator[](int row) const { return rows_.at(static_cast<std::size_t>(row)); }

@@ -1,13 +1,17 @@
 #include "calc/row_fee_chain.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/failure.h"
+#include "base/field_splitter.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "calc/record_fields.h"
+#include "calc/row_cells.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
@@ -21,6 +25,10 @@ namespace calc {
 namespace {
 
 constexpr int kLastRecordField = 200;
+// The norm record is cut as SplitFields200 cuts it.
+static_assert(base::FieldSplitRuleOf("core", "SplitFields200").lastSlot == RecordFields::kLastField &&
+              base::FieldSplitRuleOf("core", "SplitFields200").separators == base::FieldSeparators::Commas);
+static_assert(kLastRecordField == RecordFields::kLastField);
 
 // The row's own budget prices apply only while the row is costed: whatever happens, the prices
 // they replaced are put back when the guard goes.
@@ -47,15 +55,32 @@ private:
     std::vector<std::pair<int, double>> saved_;
 };
 
+// The fields of the split buffers as a record's fields are read.
+struct SplitBufferFields {
+    const core::SplitBuffers& split;
+    std::string_view operator[](int k) const { return split.SplitFields[static_cast<std::size_t>(k)]; }
+};
+
+// ToInt32 of a record's resource code. Codes are whole numbers, which need no rounding and fit,
+// and are taken here as they are; any other value goes through ToInt32's rule and its failure.
+std::int32_t CodeOf(double v) {
+    if (v >= INT32_MIN && v <= INT32_MAX) {
+        const auto code = static_cast<std::int32_t>(v);
+        if (code == v) return code;
+    }
+    return base::ToInt32(v);
+}
+
 void ClearResults(core::RowCostResults& r) {
     r.LabourCost = r.MaterialCost = r.MachineCost = r.OtherWorksCost = r.NormDirectCost = r.DirectCost = 0;
     r.OtherDirectCost = r.SiteCost = r.NormDirectWorksCost = r.DirectWorksCost = r.IndirectCost = 0;
     r.EquipmentCost = r.PlannedProfit = r.TaxAmount = r.NormInstallationCost = r.InstallationCost = 0;
 }
 
-void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row) {
+void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row, DeferredRecordSplit& deferred) {
     const std::string& switches = sheet.CellData(row, core::CombinationRecord);
     if (base::LenientNumber(switches) != 222) return;
+    deferred.Flush();
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = base::text::Trim(switches);
     core::SplitNormLineByBar(split);
@@ -63,7 +88,9 @@ void ApplyFeeSwitches(core::ModPubVar& state, const ui::Grid& sheet, int row) {
         if (base::LenientNumber(split.SplitFields[i + 1]) == 0) state.rowCost.RowRates(i) = 0;
 }
 
-void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOverrides& overrides) {
+void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOverrides& overrides,
+                      DeferredRecordSplit& deferred) {
+    deferred.Flush();
     core::SplitBuffers& split = state.split;
     split.SplitText[1] = record;
     core::SplitFields200(split);
@@ -81,8 +108,8 @@ void ApplyPriceRecord(core::ModPubVar& state, const std::string& record, PriceOv
     }
 }
 
-bool ChargesEquipmentProfitTax(const core::ModPubVar& state, const ui::Grid& sheet, int row) {
-    return base::LenientNumber(sheet.Text(row, core::FeeClassText)) > 0 || state.rates.ChargeUnclassedNorms == 1;
+bool ChargesEquipmentProfitTax(const core::ModPubVar& state, const RowCells& cells) {
+    return base::LenientNumber(cells[core::FeeClassText]) > 0 || state.rates.ChargeUnclassedNorms == 1;
 }
 
 void StandardChain(core::ModPubVar& state, bool charged, double d) {
@@ -205,24 +232,25 @@ void ReportZeroUnit(core::QfroadApp& app, const ui::Grid& sheet, int row) {
                      " 行）");
 }
 
-void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
+void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredRecordSplit& deferred) {
     core::ModPubVar& state = app.State();
     core::RowCostResults& r = state.rowCost;
     core::CheckedArray<double, 10>& amounts = r.RowBaseAmounts;
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     amounts.Fill(1, 5, 0.0);
     if (row < 0 || row >= sheet.Rows()) throw base::Failure("RowFeeCursor " + std::to_string(row) + " outside the sheet");
+    const RowCells cells(sheet, row);
 
-    r.RowRates(1) = base::LenientNumber(sheet.Text(row, core::OtherDirectRate));
-    r.RowRates(2) = base::LenientNumber(sheet.Text(row, core::SiteRate));
-    r.RowRates(3) = base::LenientNumber(sheet.Text(row, core::IndirectRate));
+    r.RowRates(1) = base::LenientNumber(cells[core::OtherDirectRate]);
+    r.RowRates(2) = base::LenientNumber(cells[core::SiteRate]);
+    r.RowRates(3) = base::LenientNumber(cells[core::IndirectRate]);
     r.RowRates(4) = state.rates.EquipmentRate;
     r.RowRates(5) = state.rates.PlannedProfitRate;
     r.RowRates(6) = state.rates.CompositeTaxRate;
-    ApplyFeeSwitches(state, sheet, row);
+    ApplyFeeSwitches(state, sheet, row, deferred);
 
-    const std::string& priceRecord = sheet.Text(row, core::PriceRecord);
-    if (!priceRecord.empty()) ApplyPriceRecord(state, priceRecord, overrides);
+    const std::string& priceRecord = cells[core::PriceRecord];
+    if (!priceRecord.empty()) ApplyPriceRecord(state, priceRecord, overrides, deferred);
 
     double B = 0;
     ClearResults(r);
@@ -232,49 +260,64 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     const double L = r.LabourFactor, M = r.MaterialFactor, K = r.MachineFactor;
     const bool recompute = state.otherCosts.RecomputeBasePrice == 1;
 
-    double u = base::LenientNumber(sheet.Text(row, core::NormUnitSize));
+    double u = base::LenientNumber(cells[core::NormUnitSize]);
     if (u == 0) {
+        deferred.Flush();
         ReportZeroUnit(app, sheet, row);
         u = 100;
     }
-    const double q = base::LenientNumber(sheet.Text(row, core::Quantity));
+    const double q = base::LenientNumber(cells[core::Quantity]);
 
     const core::ProjectPrices& prices = state.prices;
     const core::ResourceCatalogue& catalogue = state.catalogue;
     const double priceRise = state.properties.PriceRiseFactor;
-    core::SplitBuffers& split = state.split;
-    split.SplitText[1] = sheet.Text(row, core::NormDataRecord);
-    core::SplitFields200(split);
-    const bool emptyRecord = split.SplitFields[1].empty() && split.SplitFields[2].empty() &&
-                             split.SplitFields[3].empty() && split.SplitFields[4].empty();
-    const int first = base::LenientNumber(sheet.Text(row, core::AdjustState)) > 0 ? 1 : 2;
-    for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-        const std::int32_t c = base::ToInt32(base::LenientNumber(split.SplitFields[i]));
-        if (c < 0) break;
-        const double a = base::LenientNumber(split.SplitField(i + 1));
-        if (c >= 1 && c <= 9) {
-            r.LabourCost += a * prices.BudgetPrice(c);
-            B += a * catalogue.BasePrice(c) * L;
-            amounts(1) += a * catalogue.BasePrice(c);
-        } else if (c >= 10 && c <= 399) {
-            if (c == 391 || c == 392) r.MaterialCost += a * prices.BudgetPrice(c) * priceRise;
-            else r.MaterialCost += a * prices.BudgetPrice(c);
-            B += a * catalogue.BasePrice(c) * M;
-            amounts(2) += a * catalogue.BasePrice(c);
-        } else if (c >= 400 && c <= 998) {
-            if (c == 400) r.MachineCost += a * prices.BudgetPrice(400) * priceRise * state.properties.MachineCostFactor;
-            else r.MachineCost += a * prices.BudgetPrice(c);
-            B += a * catalogue.BasePrice(c) * K;
-            amounts(3) += a * catalogue.BasePrice(c);
-        } else if (c == 999) {
-            // Equal factors scale the stored base price; unequal ones (or the recompute option)
-            // take the recomputed sum, rounded to 0.01.
-            const double P = a;
-            if (L == 1 && M == 1 && K == 1 && !recompute) B = P;
-            if (!(L == 1 && M == 1 && K == 1) || recompute) B = std::floor(B * 100 + 0.5) / 100;
-            if (L == M && M == K && !recompute) B = P * L;
-            break;
+    // The pairs of the record's fields as SplitFields200 cuts them, from the split buffers or, in a
+    // sweep, read in place with the buffers' split left for later.
+    const auto sumPairs = [&](auto& fields) {
+        const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
+        const int first = base::LenientNumber(cells[core::AdjustState]) > 0 ? 1 : 2;
+        for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
+            const std::int32_t c = CodeOf(base::LenientNumber(fields[i]));
+            if (c < 0) break;
+            // The field after the last slot is the buffers' index failure.
+            if (i + 1 > kLastRecordField) state.split.SplitField(i + 1);
+            const double a = base::LenientNumber(fields[i + 1]);
+            if (c >= 1 && c <= 9) {
+                r.LabourCost += a * prices.BudgetPrice(c);
+                B += a * catalogue.BasePrice(c) * L;
+                amounts(1) += a * catalogue.BasePrice(c);
+            } else if (c >= 10 && c <= 399) {
+                if (c == 391 || c == 392) r.MaterialCost += a * prices.BudgetPrice(c) * priceRise;
+                else r.MaterialCost += a * prices.BudgetPrice(c);
+                B += a * catalogue.BasePrice(c) * M;
+                amounts(2) += a * catalogue.BasePrice(c);
+            } else if (c >= 400 && c <= 998) {
+                if (c == 400) r.MachineCost += a * prices.BudgetPrice(400) * priceRise * state.properties.MachineCostFactor;
+                else r.MachineCost += a * prices.BudgetPrice(c);
+                B += a * catalogue.BasePrice(c) * K;
+                amounts(3) += a * catalogue.BasePrice(c);
+            } else if (c == 999) {
+                // Equal factors scale the stored base price; unequal ones (or the recompute option)
+                // take the recomputed sum, rounded to 0.01.
+                const double P = a;
+                if (L == 1 && M == 1 && K == 1 && !recompute) B = P;
+                if (!(L == 1 && M == 1 && K == 1) || recompute) B = std::floor(B * 100 + 0.5) / 100;
+                if (L == M && M == K && !recompute) B = P * L;
+                break;
+            }
         }
+    };
+    const std::string& record = cells[core::NormDataRecord];
+    if (deferred.Defers()) {
+        RecordFields fields(record);
+        deferred.Defer(row);
+        sumPairs(fields);
+    } else {
+        core::SplitBuffers& split = state.split;
+        split.SplitText[1] = record;
+        core::SplitFields200(split);
+        SplitBufferFields fields{split};
+        sumPairs(fields);
     }
 
     r.LabourCost = r.LabourCost * q * L / u;
@@ -286,21 +329,44 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides) {
     amounts(3) = q * amounts(3) * K / u;
     r.NormDirectCost = q * B / u;
 
-    const bool charged = ChargesEquipmentProfitTax(state, sheet, row);
+    const bool charged = ChargesEquipmentProfitTax(state, cells);
     if (state.otherCosts.FeeChainMode == 0) StandardChain(state, charged, d);
     else if (state.otherCosts.FeeChainMode == 8) CustomChain(state, charged, d);
 }
 
 }  // namespace
 
+DeferredRecordSplit::~DeferredRecordSplit() {
+    try {
+        Flush();
+    } catch (...) {
+        // Only a failing allocation gets here; the buffers are scratch space.
+    }
+}
+
+void DeferredRecordSplit::Flush() {
+    if (row_ == kNone) return;
+    core::SplitBuffers& split = app_.State().split;
+    split.SplitText[1] = app_.Main().VSFlexGrid1.Text(row_, core::NormDataRecord);
+    row_ = kNone;
+    core::SplitFields200(split);
+}
+
 void Gcjafjs(core::QfroadApp& app) {
+    // On its own the row's record is split into the buffers at once and its pairs read from there.
+    DeferredRecordSplit immediate(app, DeferredRecordSplit::Immediate{});
+    Gcjafjs(app, immediate);
+}
+
+void Gcjafjs(core::QfroadApp& app, DeferredRecordSplit& deferred) {
     core::ModPubVar& state = app.State();
     const int row = state.rowCost.RowFeeCursor;
     ClearResults(state.rowCost);
     PriceOverrides overrides(state.prices);
     try {
-        CostRow(app, row, overrides);
+        CostRow(app, row, overrides, deferred);
     } catch (const std::exception& failure) {
+        deferred.Flush();
         overrides.Restore();
         app.Ui().LogFailure("Gcjafjs", failure.what());
         const ui::Grid& sheet = app.Main().VSFlexGrid1;

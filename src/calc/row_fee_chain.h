@@ -20,4 +20,35 @@ namespace calc {
 
 void Gcjafjs(core::QfroadApp& app);
 
+// The split buffers as a sweep of Gcjafjs calls leaves them, made once instead of row by row: the
+// costing reads each norm record through views of its cell, and the split that the last record
+// reached would have left in the buffers (SplitText[1] and SplitFields by SplitFields200) is made
+// when something else is about to split, when the sweep asks for it, or at the latest when this
+// goes. Meanwhile the sweep must not read the split buffers, and no record cell may be written.
+class DeferredRecordSplit {
+public:
+    explicit DeferredRecordSplit(core::QfroadApp& app) : app_(app) {}
+    // No deferring: each record is split into the buffers when it is costed, as by Gcjafjs alone.
+    struct Immediate {};
+    DeferredRecordSplit(core::QfroadApp& app, Immediate) : app_(app), defers_(false) {}
+    ~DeferredRecordSplit();
+    DeferredRecordSplit(const DeferredRecordSplit&) = delete;
+    DeferredRecordSplit& operator=(const DeferredRecordSplit&) = delete;
+
+    bool Defers() const { return defers_; }
+    // The record of the sheet row now stands split in the buffers, superseding any before.
+    void Defer(int row) { row_ = row; }
+    // The owed split made now; other code that splits calls this first.
+    void Flush();
+
+private:
+    static constexpr int kNone = -1;
+    core::QfroadApp& app_;
+    bool defers_ = true;
+    int row_ = kNone;
+};
+
+// Gcjafjs of RowFeeCursor within such a sweep.
+void Gcjafjs(core::QfroadApp& app, DeferredRecordSplit& split);
+
 }  // namespace calc

@@ -5,19 +5,27 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "calc/amount_text.h"
+#include "calc/row_cells.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
 namespace calc {
 
-SheetAmounts::SheetAmounts(ui::Grid& sheet) : sheet_(sheet) {
+SheetAmounts::SheetAmounts(ui::Grid& sheet) : SheetAmounts(sheet, Unread{}) {
+    for (int r = 0; r < sheet.Rows(); ++r) Read(r);
+}
+
+SheetAmounts::SheetAmounts(ui::Grid& sheet, Unread) : sheet_(sheet) {
     const auto rows = static_cast<std::size_t>(sheet.Rows());
     costs_.resize(rows);
     estimates_.resize(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        costs_[r] = base::LenientNumber(sheet.Text(static_cast<int>(r), core::ConstructionCost));
-        estimates_[r] = base::LenientNumber(sheet.Text(static_cast<int>(r), core::EstimateAmount));
-    }
+}
+
+void SheetAmounts::Read(int row) {
+    const auto r = static_cast<std::size_t>(row);
+    const RowCells cells(sheet_, row);
+    costs_.at(r) = base::LenientNumber(cells[core::ConstructionCost]);
+    estimates_.at(r) = base::LenientNumber(cells[core::EstimateAmount]);
 }
 
 void SheetAmounts::Write(int row, int col, double v) {

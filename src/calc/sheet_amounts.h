@@ -18,6 +18,13 @@ namespace calc {
 class SheetAmounts {
 public:
     explicit SheetAmounts(ui::Grid& sheet);
+    // Room for the rows of the sheet, none read yet: the last pass that writes the two columns
+    // before the table is used reads each row with Read once it is done with it.
+    struct Unread {};
+    SheetAmounts(ui::Grid& sheet, Unread);
+
+    // Row r's amounts read from its cells as they stand now.
+    void Read(int row);
 
     // What the cell reads (LenientNumber of its text); col is ConstructionCost or EstimateAmount.
     double Number(int row, int col) const { return Column(col).at(static_cast<std::size_t>(row)); }

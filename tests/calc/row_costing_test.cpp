@@ -9,6 +9,7 @@
 #include "base/number.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/row_costing.h"
+#include "calc/row_fee_chain.h"
 #include "calc_fixture.h"
 
 namespace {
@@ -195,6 +196,42 @@ TEST_F(RowCosting, OnlyNormNumbersAboveTheSmallestCodeAreCosted) {
     EXPECT_EQ(sheet.Text(r, core::ConstructionCost), "");
     EXPECT_EQ(state.totals.TotalResources, 0);
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+// Whoever reads the split buffers after the costing finds there what the last row's costing split
+// last: its norm record (the slots it has no field for emptied), or the row prices of a row that
+// failed on them before its record was reached.
+TEST_F(RowCosting, SplitBuffersHoldTheLastSplitOfTheCosting) {
+    EmptySheet(core::Budget);
+    state.prices.BudgetPrice(1) = 1;
+    const int first = AddOwnNorm("5", "5");
+    const int last = AddOwnNorm("7", "9");
+    state.split.SplitFields[7] = "before";
+    state.split.SplitFields[150] = "before";
+    calc::ZeroProjectTotals(state, run);
+    calc::CostRows(app, run);
+    EXPECT_EQ(state.split.SplitText[1], "1001001,1,7,999,9,-1");
+    const std::vector<std::string> fields(state.split.SplitFields.begin() + 1, state.split.SplitFields.begin() + 8);
+    EXPECT_EQ(fields, (std::vector<std::string>{"1001001", "1", "7", "999", "9", "-1", ""}));
+    EXPECT_EQ(state.split.SplitFields[150], "");
+    EXPECT_TRUE(ui.Messages().empty());
+
+    // One row costed on its own leaves its own record split.
+    state.rowCost.RowFeeCursor = static_cast<std::int16_t>(first);
+    calc::Gcjafjs(app);
+    EXPECT_EQ(state.split.SplitText[1], "1001001,1,5,999,5,-1");
+    EXPECT_EQ(state.split.SplitFields[3], "5");
+
+    // Code 2000 is no resource: the row fails while its prices are taken.
+    sheet.SetText(last, core::PriceRecord, "2000,5");
+    ui.ExpectExactMessage("在计算以下细目（定额号）时出错\r\n \r\n自定义    1001001    第 " + std::to_string(last) + " 行");
+    calc::ZeroProjectTotals(state, run);
+    calc::CostRows(app, run);
+    ui.VerifyAndClear();
+    EXPECT_EQ(state.split.SplitText[1], "2000,5");
+    EXPECT_EQ(state.split.SplitFields[1], "2000");
+    EXPECT_EQ(state.split.SplitFields[2], "5");
+    EXPECT_EQ(state.split.SplitFields[3], "");
 }
 
 TEST_F(RowCosting, ChapterTableGrowsPastThirtyLevelOneHeadings) {
