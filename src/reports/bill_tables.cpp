@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -98,6 +101,9 @@ int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
 
 void ShapeBill(frmdywj& window, int rows, int variant) {
     ui::Grid& grid = window.VSFlexGrid1;
+    // The rows of the table shown before go at once: the grid's clear would first empty each of
+    // their cells, and the rows are dropped right after.
+    grid.SetRows(0);
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
     grid.SetMergeCells(ui::MergeMode::FixedOnly);
     grid.SetRowHeight(0, 400);
@@ -128,9 +134,66 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
 // memory at every row: the cells it will read of a row some rows ahead are asked for first, so
 // that the waits overlap the work on the rows between.
 constexpr int kPrefetchRows = 8;
+// The count of the listed lines reads one cell a row and does next to nothing with it: its cells
+// are asked for further ahead.
+constexpr int kCountPrefetchRows = 32;
+
+const std::string kNoText;
+
+// One sheet row's texts, checked against the grid once for the row rather than once a cell.
+class SheetRow {
+public:
+    SheetRow(const ui::Grid& sheet, int row) : cells_(sheet.RowTexts(row)) {}
+    const std::string& operator[](int col) const {
+        return static_cast<std::size_t>(col) < cells_.size() ? cells_[static_cast<std::size_t>(col)] : kNoText;
+    }
+    void Prefetch(std::initializer_list<int> cols) const {
+        for (int col : cols)
+            if (static_cast<std::size_t>(col) < cells_.size()) __builtin_prefetch(&cells_[static_cast<std::size_t>(col)]);
+    }
+
+private:
+    std::span<const std::string> cells_;
+};
+
 void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
-    if (row >= sheet.Rows()) return;
-    for (int col : cols) __builtin_prefetch(&sheet.TextMatrix(row, col));
+    if (row < sheet.Rows()) SheetRow(sheet, row).Prefetch(cols);
+}
+
+// A text that ShortNumber gives back unchanged for the value it reads as: digits from 1 to 9 first,
+// a fraction without trailing zeros, at most 15 digits in all (within the double's exact digits and
+// below ShortNumber's exponent form).
+bool IsShortNumberText(std::string_view text) {
+    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
+    std::size_t digits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') return false;
+        for (++i; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            ++digits;
+        }
+    }
+    return digits <= 15;
+}
+
+// The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
+// grid afterwards: the tidied text lives in store when it differs.
+std::string_view Tidied(std::string_view text, std::string& store) {
+    // Most amounts are empty or of 1 or more (a digit 1 to 9 first, no exponent): those stay.
+    if (text.empty()) return text;
+    if (text[0] >= '1' && text[0] <= '9' && text.find_first_of("eE") == std::string_view::npos) return text;
+    if (std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText)) {
+        store = std::move(*tidied);
+        return store;
+    }
+    return text;
+}
+
+void SetTidiedText(ui::Grid& grid, int row, int col, std::string_view text) {
+    std::string store;
+    grid.SetTextMatrix(row, col, Tidied(text, store));
 }
 
 // What the later passes of 附01 read of a listed line, noted as the line is written instead of
@@ -143,47 +206,112 @@ struct BillLine {
     double amount = 0;     // the 合价 cell as a number
 };
 
+// Step 10 as the lines are listed: a chapter always opens a sheet, a sheet holds 32 lines below its
+// first row. The sheet after a full one is counted at the next line, which by then is known to be a
+// chapter (that counts it itself) or not.
+class BillSheets {
+public:
+    BillSheets(std::int32_t first, int lastLine) : p_(first), last_(lastLine) {}
+    // The 页号 text of line r.
+    std::string_view Next(int r, bool chapter) {
+        if (chapter) {
+            ++p_;
+            full_ = false;
+            n_ = 1;
+            chapterText_ = std::to_string(kChapterStep * p_);
+            return chapterText_;
+        }
+        if (full_) ++p_;
+        full_ = false;
+        if (p_ != shown_) {
+            shown_ = p_;
+            text_ = std::to_string(p_);
+        }
+        ++n_;
+        if (n_ > kBillLinesASheet && r < last_) {
+            full_ = true;
+            n_ = 1;
+        }
+        return text_;
+    }
+    std::int32_t Count() const { return p_; }
+
+private:
+    std::int32_t p_;
+    int last_;
+    int n_ = 1;
+    bool full_ = false;
+    std::int32_t shown_ = -1;
+    std::string text_;
+    std::string chapterText_;
+};
+
 // One listed sheet row into body row r (step 6), the row's texts written at once; the amount counts
-// in PricedTotal on a priced line.
-BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents) {
+// in PricedTotal on a priced line. With sheets (a listing that will end well) the row is written as
+// the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
+// listing leaves it (the chapter counter in 页号).
+BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
+                     bool cents, BillSheets* sheets) {
     ui::Grid& grid = window.VSFlexGrid1;
-    const std::string& level1 = sheet.TextMatrix(i, core::Level1No);
-    const std::string& level2 = sheet.TextMatrix(i, core::Level2No);
-    const std::string& level3 = sheet.TextMatrix(i, core::Level3No);
+    const std::string& level1 = row[core::Level1No];
+    const std::string& level2 = row[core::Level2No];
+    const std::string& level3 = row[core::Level3No];
     BillLine line;
     std::string_view texts[kBillCols];
     texts[0] = !level3.empty() ? level3 : !level2.empty() ? level2 : level1;
     std::string chapter;
     if (!level1.empty()) {
-        chapter = std::to_string(chapterCounter);
+        if (sheets == nullptr) chapter = std::to_string(chapterCounter);
         chapterCounter += kChapterStep;
         line.chapter = true;
     }
-    texts[kSheetCol] = chapter;
-    texts[1] = sheet.TextMatrix(i, core::RowName);
-    texts[2] = sheet.TextMatrix(i, core::RowUnit);
-    const double quantity = Number(sheet, i, core::Quantity);
-    const std::string quantityText = quantity != 0 ? ShortNumber(quantity) : std::string();
-    texts[3] = quantityText;
-    const std::string& priceText = sheet.TextMatrix(i, core::UnitPrice);
+    texts[kSheetCol] = sheets != nullptr ? sheets->Next(r, line.chapter) : std::string_view(chapter);
+    texts[1] = row[core::RowName];
+    texts[2] = row[core::RowUnit];
+    const std::string& quantityCell = row[core::Quantity];
+    const double quantity = LenientNumber(quantityCell);
+    // Most quantities are written as ShortNumber writes them: the sheet's text is the text.
+    std::string quantityText;
+    bool quantityShown = false;
+    if (quantity != 0) {
+        if (IsShortNumberText(quantityCell)) {
+            texts[3] = quantityCell;
+            quantityShown = true;
+        } else {
+            quantityText = ShortNumber(quantity);
+            texts[3] = quantityText;
+            quantityShown = LenientNumber(quantityText) != 0;
+        }
+    }
+    const std::string& priceText = row[core::UnitPrice];
     const double price = LenientNumber(priceText);
     if (price != 0) texts[4] = priceText;
-    const std::string& cost = sheet.TextMatrix(i, core::ConstructionCost);
-    const auto costAmount = [&] { return cents ? cost : ShortNumber(Yuan(LenientNumber(cost), false)); };
-    std::string amount;
+    const std::string& cost = row[core::ConstructionCost];
+    std::string amountText;
+    std::string_view amount;
+    const auto costAmount = [&] {
+        if (cents) {
+            amount = cost;
+        } else {
+            amountText = ShortNumber(Yuan(LenientNumber(cost), false));
+            amount = amountText;
+        }
+    };
     if (quantity != 0 && price != 0) {
-        amount = ShortNumber(Yuan(quantity * price, cents));
+        amountText = ShortNumber(Yuan(quantity * price, cents));
+        amount = amountText;
     } else if (quantity != 0 || price != 0) {
-        amount = costAmount();
+        costAmount();
     }
-    const std::string& adjustText = sheet.TextMatrix(i, core::AdjustState);
+    const std::string& adjustText = row[core::AdjustState];
     const double adjust = LenientNumber(adjustText);
     if (adjust == kAllRiskState || adjust == kLiabilityState) {
         texts[3] = {};
         texts[4] = {};
+        quantityShown = false;
     }
-    if (LenientNumber(texts[3]) == 0 && LenientNumber(texts[4]) == 0 && normBelow) amount = costAmount();
+    // texts[4] is empty or a price that is not 0.
+    if (!quantityShown && texts[4].empty() && normBelow) costAmount();
     texts[5] = amount;
     std::string mark;
     if (adjust == kAllRiskState) mark = "8001," + ShortNumber(quantity);
@@ -192,10 +320,14 @@ BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool 
     if (normBelow && numbered) mark = "2";
     if (adjustText == "DJ") mark = "2";
     texts[kMarkCol] = mark;
+    std::string tidied[3];
+    if (sheets != nullptr)
+        for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
     grid.SetRowTexts(r, texts, kBillCols);
+    if (sheets != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
-    line.mark = LenientNumber(mark);
+    line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
     line.amount = LenientNumber(amount);
     if (line.priced) window.PricedTotal += line.amount;
     return line;
@@ -217,7 +349,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
         const std::string text = ShortNumber(amount);
-        grid.SetTextMatrix(r, 5, text);
+        SetTidiedText(grid, r, 5, text);
         line.amount = LenientNumber(text);
     }
     for (int r = 1; r <= last; ++r) {
@@ -227,7 +359,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         for (int i = 1; i < sheet.Rows(); ++i) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
             const std::string text = ShortNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents));
-            grid.SetTextMatrix(r, 5, text);
+            SetTidiedText(grid, r, 5, text);
             lines[static_cast<std::size_t>(r)].amount = LenientNumber(text);
             break;
         }
@@ -250,37 +382,11 @@ double SumChapters(ui::Grid& grid, const std::vector<BillLine>& lines) {
                 if (counted.priced || counted.mark == kAllRiskState || counted.mark == kLiabilityState)
                     sum += counted.amount;
             }
-            grid.SetTextMatrix(r, 5, ShortNumber(sum));
+            SetTidiedText(grid, r, 5, ShortNumber(sum));
         }
         total += Number(grid, r, 5);
     }
     return total;
-}
-
-// Step 10: the sheets; a chapter always opens one, a sheet holds 32 lines below its first row.
-// Returns the sheet count.
-std::int32_t NumberBillSheets(frmdywj& window, const ui::Grid& sheet, const std::vector<BillLine>& lines) {
-    ui::Grid& grid = window.VSFlexGrid1;
-    const int last = grid.Rows() - 1;
-    const auto chapter = [&](int r) { return lines[static_cast<std::size_t>(r)].chapter; };
-    std::int32_t p = IsFreeTable(window.State()) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
-    int n = 1;
-    for (int r = 1; r <= last; ++r) {
-        if (chapter(r)) {
-            grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
-            ++p;
-            grid.SetTextMatrix(r, kSheetCol, std::to_string(kChapterStep * p));
-            n = 1;
-            continue;
-        }
-        grid.SetTextMatrix(r, kSheetCol, std::to_string(p));
-        ++n;
-        if (n > kBillLinesASheet && r < last) {
-            if (!chapter(r + 1)) ++p;
-            n = 1;
-        }
-    }
-    return p;
 }
 
 // ---- 附02 工程量清单汇总表 ----
@@ -511,13 +617,16 @@ void xd21bg(frmdywj& window) {
         std::vector<char> normRow(static_cast<std::size_t>(sheet.Rows()) + 1, 0);
         int listed = 0;
         for (int i = 1; i < sheet.Rows(); ++i) {
-            PrefetchCells(sheet, i + kPrefetchRows, {core::NormNo});
-            normRow[static_cast<std::size_t>(i)] = IsNormRow(sheet, i);
+            PrefetchCells(sheet, i + kCountPrefetchRows, {core::NormNo});
+            normRow[static_cast<std::size_t>(i)] = LenientNumber(SheetRow(sheet, i)[core::NormNo]) >= kNormCodeFloor;
             if (i <= lastListed && !normRow[static_cast<std::size_t>(i)]) ++listed;
         }
         // 3 and 4.
         ShapeBill(window, leftOut == 0 ? sheet.Rows() : listed + 1, variant);
-        // 6.
+        // 6, with 10 and 12 on the way when the listing will end well.
+        const std::int32_t firstSheet =
+            IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
+        BillSheets sheets(firstSheet, listed);
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
         lines.reserve(static_cast<std::size_t>(listed) + 1);
@@ -527,7 +636,8 @@ void xd21bg(frmdywj& window) {
                           {core::Level1No, core::Level3No, core::RowUnit, core::Quantity, core::AdjustState,
                            core::ConstructionCost, core::UnitPrice});
             if (normRow[static_cast<std::size_t>(i)]) continue;
-            lines.push_back(ListBillRow(window, sheet, i, r, normRow[static_cast<std::size_t>(i) + 1] != 0, chapterCounter, cents));
+            lines.push_back(ListBillRow(window, SheetRow(sheet, i), r, normRow[static_cast<std::size_t>(i) + 1] != 0,
+                                        chapterCounter, cents, leftOut == 0 ? nullptr : &sheets));
             ++r;
         }
         if (leftOut == 0)
@@ -537,13 +647,9 @@ void xd21bg(frmdywj& window) {
         // 7 to 9.
         PriceInsuranceRows(window, sheet, lines, cents);
         const double total = SumChapters(grid, lines);
-        // 10 and 11.
-        const std::int32_t sheets = NumberBillSheets(window, sheet, lines);
-        // 12 (before the captions, which are the last writes of a build).
-        TidyCells(grid, 1, grid.Rows() - 1, 3, 5);
         // A blank bill goes to bidders: no build may show its prices while the box stays ticked.
         if (Ticked(window.Check8)) BlankBillPrices(window);
-        FinishTable(window, sheets);
+        FinishTable(window, sheets.Count());
         if (total != 0) window.Label16.SetCaption(ShortNumber(std::floor(100 * total + kRound) / 100));
     });
 }
