@@ -269,6 +269,36 @@ TEST_F(BillTables, AmountsAreRoundedWithTheConstantOfTheBill) {
     EXPECT_EQ(Column(5, 8, 13), (Texts{"", "", "", "", "", ""}));
 }
 
+// A quantity is shown as ShortNumber writes its value, whatever the sheet's text looks like: the
+// texts already in that form and every other kind beside them.
+TEST_F(BillTables, QuantitiesAreShownInTheirShortForm) {
+    struct Case {
+        const char* written;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"12", "12"},
+        {"3.25", "3.25"},
+        {"2.50", "2.5"},
+        {"007", "7"},
+        {"3.", "3"},
+        {".25", "0.25"},
+        {"0.75", "0.75"},
+        {"1 5", "15"},
+        {"-3", "-3"},
+        {"123456789012345", "123456789012345"},
+        {"1234567890.123456", "1234567890.12346"},
+        {"1000000000000000", "1E+15"},
+    };
+    std::vector<Line> items;
+    for (const Case& c : cases) items.push_back({.l2 = "101-1", .name = "A", .qty = c.written, .rowId = "51"});
+    OpenBill(Join(SevenChapters(items), Closing()));
+    Bill();
+    Texts shown;
+    for (const Case& c : cases) shown.push_back(c.shown);
+    EXPECT_EQ(Column(3, 2, 1 + static_cast<int>(std::size(cases))), shown);
+}
+
 TEST_F(BillTables, ChaptersOpenSheetsOf32Lines) {
     struct Case {
         const char* what;
