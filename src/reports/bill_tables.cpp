@@ -181,9 +181,15 @@ bool IsShortNumberText(std::string_view text) {
 // The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
 // grid afterwards: the tidied text lives in store when it differs.
 std::string_view Tidied(std::string_view text, std::string& store) {
-    // Most amounts are empty or of 1 or more (a digit 1 to 9 first, no exponent): those stay.
+    // Most amounts are empty or of 1 or more (a digit 1 to 9 first, no exponent): those stay; an
+    // amount of exactly "0" is emptied.
     if (text.empty()) return text;
-    if (text[0] >= '1' && text[0] <= '9' && text.find_first_of("eE") == std::string_view::npos) return text;
+    if (text == "0") return {};
+    if (text[0] >= '1' && text[0] <= '9') {
+        bool exponent = false;
+        for (const char c : text) exponent |= c == 'e' || c == 'E';
+        if (!exponent) return text;
+    }
     if (std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText)) {
         store = std::move(*tidied);
         return store;
