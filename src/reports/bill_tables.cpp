@@ -147,17 +147,18 @@ public:
     const std::string& operator[](int col) const {
         return static_cast<std::size_t>(col) < cells_.size() ? cells_[static_cast<std::size_t>(col)] : kNoText;
     }
-    void Prefetch(std::initializer_list<int> cols) const {
-        for (int col : cols)
-            if (static_cast<std::size_t>(col) < cells_.size()) __builtin_prefetch(&cells_[static_cast<std::size_t>(col)]);
-    }
 
 private:
     std::span<const std::string> cells_;
 };
 
+// The row's span is read right here: the compiler drops a prefetch whose address it has to take
+// out of a row view that is already gone.
 void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
-    if (row < sheet.Rows()) SheetRow(sheet, row).Prefetch(cols);
+    if (row >= sheet.Rows()) return;
+    const std::span<const std::string> cells = sheet.RowTexts(row);
+    for (int col : cols)
+        if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
 
 // A text that ShortNumber gives back unchanged for the value it reads as: digits from 1 to 9 first,
