@@ -1,6 +1,7 @@
 // The builders of 附01, 附02 and 附05, one section a table; what they share comes first.
 #include "reports/bill_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -99,7 +100,26 @@ int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
     return 0;
 }
 
-void ShapeBill(frmdywj& window, int rows, int variant) {
+// The alignments of body rows first..last: the edition's columns 0 to 2, then 3 to 7. Neighbouring
+// columns of the same alignment go in one range: each row's formats are cut and joined once for
+// them instead of once a column.
+void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
+    if (first > last) return;
+    if (variant >= 0 && variant <= 2) {
+        const BillEdition& edition = kBillEditions[variant];
+        for (int col = 0; col < 3;) {
+            int end = col;
+            while (end + 1 < 3 && edition.align[end + 1] == edition.align[col]) ++end;
+            grid.SetCellAlignment({first, col, last, end}, edition.align[col]);
+            col = end + 1;
+        }
+    }
+    grid.SetCellAlignment({first, 3, last, 7}, ui::AlignRightCenter);
+}
+
+// The grid of rows rows with its heads; the body rows are aligned here with alignBody, else each
+// as it is listed (while its row is at hand), the rows that stay unlisted then cut off.
+void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
     // The rows of the table shown before go at once: the grid's clear would first empty each of
     // their cells, and the rows are dropped right after.
@@ -111,20 +131,11 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
     if (variant >= 0 && variant <= 2) {
         const BillEdition& edition = kBillEditions[variant];
         for (int col = 0; col < 6; ++col) grid.SetTextMatrix(0, col, edition.heads[col]);
-        // Neighbouring columns of the same alignment in one range: each row's formats are cut and
-        // joined once for them instead of once a column.
-        if (rows > 1) {
-            for (int col = 0; col < 3;) {
-                int last = col;
-                while (last + 1 < 3 && edition.align[last + 1] == edition.align[col]) ++last;
-                grid.SetCellAlignment({1, col, rows - 1, last}, edition.align[col]);
-                col = last + 1;
-            }
-        }
     }
+    if (alignBody) AlignBillRows(grid, 1, rows - 1, variant);
     grid.SetTextMatrix(0, 6, "页号");
     grid.SetTextMatrix(0, 7, "判断");
-    grid.SetCellAlignment({0, 3, rows - 1, 7}, ui::AlignRightCenter);
+    grid.SetCellAlignment({0, 3, 0, 7}, ui::AlignRightCenter);
     grid.SetCellAlignment({0, 0, 0, kBillCols - 1}, ui::AlignCenterCenter);
     for (int col = 0; col < kBillCols; ++col) grid.SetColWidth(col, kBillWidths[col]);
     grid.SetWordWrap(true);
@@ -134,9 +145,6 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
 // memory at every row: the cells it will read of a row some rows ahead are asked for first, so
 // that the waits overlap the work on the rows between.
 constexpr int kPrefetchRows = 8;
-// The count of the listed lines reads one cell a row and does next to nothing with it: its cells
-// are asked for further ahead.
-constexpr int kCountPrefetchRows = 32;
 
 const std::string kNoText;
 
@@ -215,12 +223,12 @@ struct BillLine {
 
 // Step 10 as the lines are listed: a chapter always opens a sheet, a sheet holds 32 lines below its
 // first row. The sheet after a full one is counted at the next line, which by then is known to be a
-// chapter (that counts it itself) or not.
+// chapter (that counts it itself) or not; after the last line none is.
 class BillSheets {
 public:
-    BillSheets(std::int32_t first, int lastLine) : p_(first), last_(lastLine) {}
-    // The 页号 text of line r.
-    std::string_view Next(int r, bool chapter) {
+    explicit BillSheets(std::int32_t first) : p_(first) {}
+    // The 页号 text of the next line.
+    std::string_view Next(bool chapter) {
         if (chapter) {
             ++p_;
             full_ = false;
@@ -235,7 +243,7 @@ public:
             text_ = std::to_string(p_);
         }
         ++n_;
-        if (n_ > kBillLinesASheet && r < last_) {
+        if (n_ > kBillLinesASheet) {
             full_ = true;
             n_ = 1;
         }
@@ -245,7 +253,6 @@ public:
 
 private:
     std::int32_t p_;
-    int last_;
     int n_ = 1;
     bool full_ = false;
     std::int32_t shown_ = -1;
@@ -253,12 +260,19 @@ private:
     std::string chapterText_;
 };
 
+// What a listing that will end well writes beyond the listing itself: the page numbers, and each
+// row's alignments in the edition.
+struct BillFinish {
+    BillSheets sheets;
+    int variant;
+};
+
 // One listed sheet row into body row r (step 6), the row's texts written at once; the amount counts
 // in PricedTotal on a priced line. With sheets (a listing that will end well) the row is written as
-// the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
-// listing leaves it (the chapter counter in 页号).
+// the last passes leave it: its 页号, its tidied numbers, its alignments and a chapter's colour;
+// without, as the listing leaves it (the chapter counter in 页号).
 BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents, BillSheets* sheets) {
+                     bool cents, BillFinish* finish) {
     ui::Grid& grid = window.VSFlexGrid1;
     const std::string& level1 = row[core::Level1No];
     const std::string& level2 = row[core::Level2No];
@@ -268,11 +282,11 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     texts[0] = !level3.empty() ? level3 : !level2.empty() ? level2 : level1;
     std::string chapter;
     if (!level1.empty()) {
-        if (sheets == nullptr) chapter = std::to_string(chapterCounter);
+        if (finish == nullptr) chapter = std::to_string(chapterCounter);
         chapterCounter += kChapterStep;
         line.chapter = true;
     }
-    texts[kSheetCol] = sheets != nullptr ? sheets->Next(r, line.chapter) : std::string_view(chapter);
+    texts[kSheetCol] = finish != nullptr ? finish->sheets.Next(line.chapter) : std::string_view(chapter);
     texts[1] = row[core::RowName];
     texts[2] = row[core::RowUnit];
     const std::string& quantityCell = row[core::Quantity];
@@ -328,10 +342,13 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     if (adjustText == "DJ") mark = "2";
     texts[kMarkCol] = mark;
     std::string tidied[3];
-    if (sheets != nullptr)
+    if (finish != nullptr)
         for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
     grid.SetRowTexts(r, texts, kBillCols);
-    if (sheets != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
+    if (finish != nullptr) {
+        AlignBillRows(grid, r, r, finish->variant);
+        if (line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
+    }
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
     line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
@@ -617,35 +634,36 @@ void xd21bg(frmdywj& window) {
         const char* title = variant <= 1 ? "工  程  量  清  单" : "工程细目工程量清单";
         window.Text7.SetText(Ticked(window.Check18) ? "Bill of Quantities" : title);
         SetTitleCaption(window, title);
-        // 5 (first: a listing that will end well is shaped to the lines it lists).
+        // 5.
         window.PricedTotal = 0;
         const int leftOut = BillRowsLeftOut(state, sheet);
         const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
-        std::vector<char> normRow(static_cast<std::size_t>(sheet.Rows()) + 1, 0);
-        int listed = 0;
-        for (int i = 1; i < sheet.Rows(); ++i) {
-            PrefetchCells(sheet, i + kCountPrefetchRows, {core::NormNo});
-            normRow[static_cast<std::size_t>(i)] = LenientNumber(SheetRow(sheet, i)[core::NormNo]) >= kNormCodeFloor;
-            if (i <= lastListed && !normRow[static_cast<std::size_t>(i)]) ++listed;
-        }
-        // 3 and 4.
-        ShapeBill(window, leftOut == 0 ? sheet.Rows() : listed + 1, variant);
+        // 3 and 4: shaped for every row that may be listed; a listing that will end well cuts the
+        // rows left unlisted, so the sheet is read once.
+        ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
         // 6, with 10 and 12 on the way when the listing will end well.
         const std::int32_t firstSheet =
             IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
-        BillSheets sheets(firstSheet, listed);
+        BillFinish finish{BillSheets(firstSheet), variant};
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
-        lines.reserve(static_cast<std::size_t>(listed) + 1);
+        lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
+        const auto isNormRow = [&](int i) {
+            return i < sheet.Rows() && LenientNumber(SheetRow(sheet, i)[core::NormNo]) >= kNormCodeFloor;
+        };
         int r = 1;
+        bool normRow = lastListed >= 1 && isNormRow(1);
         for (int i = 1; i <= lastListed; ++i) {
             PrefetchCells(sheet, i + kPrefetchRows,
-                          {core::Level1No, core::Level3No, core::RowUnit, core::Quantity, core::AdjustState,
+                          {core::Level1No, core::Level3No, core::NormNo, core::RowUnit, core::Quantity, core::AdjustState,
                            core::ConstructionCost, core::UnitPrice});
-            if (normRow[static_cast<std::size_t>(i)]) continue;
-            lines.push_back(ListBillRow(window, SheetRow(sheet, i), r, normRow[static_cast<std::size_t>(i) + 1] != 0,
-                                        chapterCounter, cents, leftOut == 0 ? nullptr : &sheets));
-            ++r;
+            const bool normBelow = isNormRow(i + 1);
+            if (!normRow) {
+                lines.push_back(ListBillRow(window, SheetRow(sheet, i), r, normBelow, chapterCounter, cents,
+                                            leftOut == 0 ? nullptr : &finish));
+                ++r;
+            }
+            normRow = normBelow;
         }
         if (leftOut == 0)
             throw base::Failure("附01: the last row's RowId " + sheet.TextMatrix(sheet.Rows() - 1, core::RowId) +
@@ -656,7 +674,7 @@ void xd21bg(frmdywj& window) {
         const double total = SumChapters(grid, lines);
         // A blank bill goes to bidders: no build may show its prices while the box stays ticked.
         if (Ticked(window.Check8)) BlankBillPrices(window);
-        FinishTable(window, sheets.Count());
+        FinishTable(window, finish.sheets.Count());
         if (total != 0) window.Label16.SetCaption(ShortNumber(std::floor(100 * total + kRound) / 100));
     });
 }
