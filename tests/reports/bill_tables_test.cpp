@@ -342,6 +342,31 @@ TEST_F(BillTables, ChaptersOpenSheetsOf32Lines) {
 }
 
 // More than 32 sheets: the markers and the dialog's keys go on past 32767.
+// A sheet that the last line fills opens no sheet after it; one line more opens one.
+TEST_F(BillTables, TheLastLineOfAFullSheetOpensNoOther) {
+    struct Case {
+        int items;
+        int sheets;
+        const char* lastMarker;
+    };
+    for (const Case& c : {Case{32, 1, "1"}, Case{33, 2, "2"}, Case{64, 2, "2"}, Case{65, 3, "3"}}) {
+        SCOPED_TRACE(c.items);
+        std::vector<std::string> ids;
+        for (int i = 0; i < c.items; ++i) ids.push_back(std::to_string(100 + i));
+        std::vector<Line> rows;
+        for (int i = 0; i < c.items; ++i)
+            rows.push_back({.l2 = "1", .name = "x", .qty = "1", .price = "2", .adjust = "DJ", .rowId = ids[i].c_str()});
+        rows.push_back({.name = "合计", .rowId = "999"});
+        OpenBill(rows, 88);
+        Bill();
+        EXPECT_EQ(state.report.SheetCount, c.sheets);
+        const Texts markers = Markers();
+        ASSERT_EQ(markers.size(), static_cast<std::size_t>(c.items));
+        EXPECT_EQ(markers.back(), c.lastMarker);
+        EXPECT_EQ(markers[31], "1");
+    }
+}
+
 TEST_F(BillTables, ABillOfMoreThan32Sheets) {
     std::vector<Line> rows;
     std::vector<std::string> numbers;
