@@ -117,8 +117,8 @@ void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
     grid.SetCellAlignment({first, 3, last, 7}, ui::AlignRightCenter);
 }
 
-// The grid of rows rows with its heads; the body rows are aligned here with alignBody, else each
-// as it is listed (while its row is at hand), the rows that stay unlisted then cut off.
+// The grid of rows rows with its heads; the body rows are aligned here with alignBody, else as they
+// are listed (while their rows are at hand), the rows that stay unlisted then cut off.
 void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
     // The rows of the table shown before go at once: the grid's clear would first empty each of
@@ -145,6 +145,7 @@ void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
 // memory at every row: the cells it will read of a row some rows ahead are asked for first, so
 // that the waits overlap the work on the rows between.
 constexpr int kPrefetchRows = 8;
+constexpr int kAlignBlockRows = 64;
 
 const std::string kNoText;
 
@@ -260,17 +261,15 @@ private:
     std::string chapterText_;
 };
 
-// What a listing that will end well writes beyond the listing itself: the page numbers, and each
-// row's alignments in the edition.
+// What a listing that will end well writes beyond the listing itself: the page numbers.
 struct BillFinish {
     BillSheets sheets;
-    int variant;
 };
 
 // One listed sheet row into body row r (step 6), the row's texts written at once; the amount counts
 // in PricedTotal on a priced line. With sheets (a listing that will end well) the row is written as
-// the last passes leave it: its 页号, its tidied numbers, its alignments and a chapter's colour;
-// without, as the listing leaves it (the chapter counter in 页号).
+// the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
+// listing leaves it (the chapter counter in 页号).
 BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
                      bool cents, BillFinish* finish) {
     ui::Grid& grid = window.VSFlexGrid1;
@@ -345,10 +344,7 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     if (finish != nullptr)
         for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
     grid.SetRowTexts(r, texts, kBillCols);
-    if (finish != nullptr) {
-        AlignBillRows(grid, r, r, finish->variant);
-        if (line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
-    }
+    if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
     line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
@@ -644,7 +640,7 @@ void xd21bg(frmdywj& window) {
         // 6, with 10 and 12 on the way when the listing will end well.
         const std::int32_t firstSheet =
             IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
-        BillFinish finish{BillSheets(firstSheet), variant};
+        BillFinish finish{BillSheets(firstSheet)};
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
         lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
@@ -652,6 +648,14 @@ void xd21bg(frmdywj& window) {
             return i < sheet.Rows() && LenientNumber(SheetRow(sheet, i)[core::NormNo]) >= kNormCodeFloor;
         };
         int r = 1;
+        // The listed rows are aligned a block at a time, while the block's rows are still at hand: a
+        // range a row would check and note each row again. A cell's settings come out the same in
+        // either order of its alignment and colour.
+        int aligned = 0;
+        const auto alignListed = [&] {
+            if (leftOut != 0) AlignBillRows(grid, aligned + 1, r - 1, variant);
+            aligned = r - 1;
+        };
         bool normRow = lastListed >= 1 && isNormRow(1);
         for (int i = 1; i <= lastListed; ++i) {
             PrefetchCells(sheet, i + kPrefetchRows,
@@ -662,9 +666,11 @@ void xd21bg(frmdywj& window) {
                 lines.push_back(ListBillRow(window, SheetRow(sheet, i), r, normBelow, chapterCounter, cents,
                                             leftOut == 0 ? nullptr : &finish));
                 ++r;
+                if (r - 1 - aligned == kAlignBlockRows) alignListed();
             }
             normRow = normBelow;
         }
+        alignListed();
         if (leftOut == 0)
             throw base::Failure("附01: the last row's RowId " + sheet.TextMatrix(sheet.Rows() - 1, core::RowId) +
                                 " is none of 16, 12 and 14");
