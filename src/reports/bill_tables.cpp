@@ -324,7 +324,8 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
         costAmount();
     }
     const std::string& adjustText = row[core::AdjustState];
-    const double adjust = LenientNumber(adjustText);
+    // "DJ", the commonest state besides none, reads as 0: a text that starts with a letter.
+    const double adjust = adjustText == "DJ" ? 0 : LenientNumber(adjustText);
     if (adjust == kAllRiskState || adjust == kLiabilityState) {
         texts[3] = {};
         texts[4] = {};
@@ -644,9 +645,7 @@ void xd21bg(frmdywj& window) {
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
         lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
-        const auto isNormRow = [&](int i) {
-            return i < sheet.Rows() && LenientNumber(SheetRow(sheet, i)[core::NormNo]) >= kNormCodeFloor;
-        };
+        const auto isNormRow = [](const SheetRow& row) { return LenientNumber(row[core::NormNo]) >= kNormCodeFloor; };
         int r = 1;
         // The listed rows are aligned a block at a time, while the block's rows are still at hand: a
         // range a row would check and note each row again. A cell's settings come out the same in
@@ -656,19 +655,29 @@ void xd21bg(frmdywj& window) {
             if (leftOut != 0) AlignBillRows(grid, aligned + 1, r - 1, variant);
             aligned = r - 1;
         };
-        bool normRow = lastListed >= 1 && isNormRow(1);
+        // Each row is looked at first as the row below the one listed: its view and its norm code
+        // serve again when its own turn comes.
+        std::optional<SheetRow> row;
+        bool normRow = false;
+        if (lastListed >= 1) {
+            row.emplace(sheet, 1);
+            normRow = isNormRow(*row);
+        }
         for (int i = 1; i <= lastListed; ++i) {
             PrefetchCells(sheet, i + kPrefetchRows,
                           {core::Level1No, core::Level3No, core::NormNo, core::RowUnit, core::Quantity, core::AdjustState,
                            core::ConstructionCost, core::UnitPrice});
-            const bool normBelow = isNormRow(i + 1);
+            std::optional<SheetRow> below;
+            if (i + 1 < sheet.Rows()) below.emplace(sheet, i + 1);
+            const bool normBelow = below && isNormRow(*below);
             if (!normRow) {
-                lines.push_back(ListBillRow(window, SheetRow(sheet, i), r, normBelow, chapterCounter, cents,
+                lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
                                             leftOut == 0 ? nullptr : &finish));
                 ++r;
                 if (r - 1 - aligned == kAlignBlockRows) alignListed();
             }
             normRow = normBelow;
+            row = below;
         }
         alignListed();
         if (leftOut == 0)
