@@ -2,6 +2,7 @@
 #include "reports/bill_tables.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -188,6 +189,17 @@ bool IsShortNumberText(std::string_view text) {
     return digits <= 15;
 }
 
+// ShortNumber of an amount: a whole number below 1e15 in magnitude is written as its plain digits,
+// which the integer conversion gives without the decimal rounding of any other value.
+std::string AmountText(double v) {
+    if (v == std::floor(v) && std::fabs(v) < 1e15) {
+        char digits[24];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v));
+        return std::string(digits, written.ptr);
+    }
+    return ShortNumber(v);
+}
+
 // The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
 // grid afterwards: the tidied text lives in store when it differs.
 std::string_view Tidied(std::string_view text, std::string& store) {
@@ -313,12 +325,12 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
         if (cents) {
             amount = cost;
         } else {
-            amountText = ShortNumber(Yuan(LenientNumber(cost), false));
+            amountText = AmountText(Yuan(LenientNumber(cost), false));
             amount = amountText;
         }
     };
     if (quantity != 0 && price != 0) {
-        amountText = ShortNumber(Yuan(quantity * price, cents));
+        amountText = AmountText(Yuan(quantity * price, cents));
         amount = amountText;
     } else if (quantity != 0 || price != 0) {
         costAmount();

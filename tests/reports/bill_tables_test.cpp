@@ -299,6 +299,31 @@ TEST_F(BillTables, QuantitiesAreShownInTheirShortForm) {
     EXPECT_EQ(Column(3, 2, 1 + static_cast<int>(std::size(cases))), shown);
 }
 
+// An amount in ShortNumber's form at either side of the whole numbers written digit by digit:
+// negative, 15 digits, and from 1E+15 on in the exponent form.
+TEST_F(BillTables, AmountsOfEveryMagnitude) {
+    struct Case {
+        const char* qty;
+        const char* price;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"-3", "2", "-6"},
+        {"999999999", "1000000", "999999999000000"},
+        {"1000000000", "1000000", "1E+15"},
+        {"1000000000", "2000000", "2E+15"},
+        {"0.5", "3", "2"},
+    };
+    std::vector<Line> items;
+    for (const Case& c : cases)
+        items.push_back({.l2 = "101-1", .name = "A", .qty = c.qty, .price = c.price, .adjust = "DJ", .rowId = "51"});
+    OpenBill(Join(SevenChapters(items), Closing()));
+    Bill();
+    Texts amounts;
+    for (const Case& c : cases) amounts.push_back(c.amount);
+    EXPECT_EQ(Column(5, 2, 1 + static_cast<int>(std::size(cases))), amounts);
+}
+
 TEST_F(BillTables, ChaptersOpenSheetsOf32Lines) {
     struct Case {
         const char* what;
