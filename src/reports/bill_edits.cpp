@@ -94,6 +94,35 @@ std::vector<BillRowMarks> ReadBillRowMarks(const ui::Grid& grid) {
     return marks;
 }
 
+// The numbers of columns 3 to 5 (quantity, price, amount) as the passes leave them: each cell is
+// read out of the grid at most once after its last write, where the passes would read the same
+// text again in every pass and for every chapter above it.
+class BillNumbers {
+public:
+    explicit BillNumbers(ui::Grid& grid)
+        : grid_(grid), values_(3 * static_cast<std::size_t>(grid.Rows())), known_(values_.size(), 0) {}
+    double At(int row, int col) {
+        const std::size_t i = Index(row, col);
+        if (!known_[i]) {
+            values_[i] = Number(grid_, row, col);
+            known_[i] = 1;
+        }
+        return values_[i];
+    }
+    void Set(int row, int col, std::string_view text) {
+        grid_.SetTextMatrix(row, col, text);
+        const std::size_t i = Index(row, col);
+        known_[i] = text.empty();
+        values_[i] = 0;
+    }
+
+private:
+    static std::size_t Index(int row, int col) { return 3 * static_cast<std::size_t>(row) + static_cast<std::size_t>(col - 3); }
+    ui::Grid& grid_;
+    std::vector<double> values_;
+    std::vector<char> known_;
+};
+
 // The four passes over 附01 and the total beside "第100至700章合计".
 void RecomputeBill(frmdywj& window, int& reached) {
     ui::Grid& grid = window.VSFlexGrid1;
@@ -102,29 +131,30 @@ void RecomputeBill(frmdywj& window, int& reached) {
     const int L = grid.Rows() - 1;
     const std::vector<BillRowMarks> marks = ReadBillRowMarks(grid);
     const auto at = [&](int row) -> const BillRowMarks& { return marks[static_cast<std::size_t>(row)]; };
+    BillNumbers numbers(grid);
     // 1. The priced lines and their sum.
     window.PricedTotal = 0;
     for (int row = 1; row <= L; ++row) {
         reached = row;
-        const double q = Number(grid, row, 3);
-        const double p = Number(grid, row, 4);
-        if (q != 0 && p != 0) grid.SetTextMatrix(row, 5, base::ZeroPointNumber(Yuan(q * p, cents)));
-        if (at(row).chapter && row < L && !at(row + 1).chapter) grid.SetTextMatrix(row, 5, "");
-        if (at(row).priced) window.PricedTotal += Number(grid, row, 5);
+        const double q = numbers.At(row, 3);
+        const double p = numbers.At(row, 4);
+        if (q != 0 && p != 0) numbers.Set(row, 5, base::ZeroPointNumber(Yuan(q * p, cents)));
+        if (at(row).chapter && row < L && !at(row + 1).chapter) numbers.Set(row, 5, "");
+        if (at(row).priced) window.PricedTotal += numbers.At(row, 5);
     }
     // 2. The all-risk insurance on the priced lines.
     core::SplitBuffers& split = window.State().split;
     for (int row = 1; row <= L; ++row) {
         reached = row;
         if (at(row).mark != kAllRiskState) continue;
-        grid.SetTextMatrix(row, 3, "");
-        grid.SetTextMatrix(row, 4, "");
+        numbers.Set(row, 3, "");
+        numbers.Set(row, 4, "");
         split.SplitText[1] = grid.TextMatrix(row, kMarkCol);
         core::SplitResourceLine(split, window.App().Ui());
         const double rate = LenientNumber(split.SplitFields[2]);
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        grid.SetTextMatrix(row, 5, base::ZeroPointNumber(amount));
+        numbers.Set(row, 5, base::ZeroPointNumber(amount));
     }
     // 3. The first liability row from the project sheet.
     for (int row = 1; row <= L; ++row) {
@@ -132,9 +162,9 @@ void RecomputeBill(frmdywj& window, int& reached) {
         if (!at(row).liability) continue;
         for (int i = 1; i < sheet.Rows(); ++i) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
-            grid.SetTextMatrix(row, 3, "");
-            grid.SetTextMatrix(row, 4, "");
-            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
+            numbers.Set(row, 3, "");
+            numbers.Set(row, 4, "");
+            numbers.Set(row, 5, base::ZeroPointNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
             break;
         }
         break;
@@ -149,14 +179,14 @@ void RecomputeBill(frmdywj& window, int& reached) {
             for (int below = row + 1; below <= L; ++below) {
                 const BillRowMarks& m = at(below);
                 const bool counted = m.mark == kAllRiskState || m.mark == kLiabilityState || (m.priced && !m.chapter);
-                if (counted) sum += Number(grid, below, 5);
+                if (counted) sum += numbers.At(below, 5);
                 if (m.chapter) break;
             }
-            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(sum));
+            numbers.Set(row, 5, base::ZeroPointNumber(sum));
         }
         for (int col = 3; col <= 5; ++col)
-            if (Number(grid, row, col) == 0) grid.SetTextMatrix(row, col, "");
-        if (chapter) total += Number(grid, row, 5);
+            if (numbers.At(row, col) == 0) numbers.Set(row, col, "");
+        if (chapter) total += numbers.At(row, 5);
     }
     // 5.
     window.Label16.SetCaption(base::text::Trim(base::ZeroPointNumber(std::floor(total * 100 + kRound) / 100)));
