@@ -21,6 +21,7 @@
 #include "reports/price_table_frame.h"
 #include "reports/report_table_registry.h"
 #include "reports/unit_price_composition.h"
+#include "reports/whole_amount_text.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -43,6 +44,11 @@ constexpr int kMarkCol = 7;
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
 double Number(const ui::Grid& grid, int row, int col) { return LenientNumber(grid.TextMatrix(row, col)); }
+
+// ZeroPointNumber of an amount, a whole one by the integer conversion.
+std::string ZeroPointAmount(double v) {
+    return IsWholeAmount(v) ? WholeAmountText(v) : base::ZeroPointNumber(v);
+}
 
 double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
 
@@ -138,7 +144,7 @@ void RecomputeBill(frmdywj& window, int& reached) {
         reached = row;
         const double q = numbers.At(row, 3);
         const double p = numbers.At(row, 4);
-        if (q != 0 && p != 0) numbers.Set(row, 5, base::ZeroPointNumber(Yuan(q * p, cents)));
+        if (q != 0 && p != 0) numbers.Set(row, 5, ZeroPointAmount(Yuan(q * p, cents)));
         if (at(row).chapter && row < L && !at(row + 1).chapter) numbers.Set(row, 5, "");
         if (at(row).priced) window.PricedTotal += numbers.At(row, 5);
     }
@@ -182,7 +188,7 @@ void RecomputeBill(frmdywj& window, int& reached) {
                 if (counted) sum += numbers.At(below, 5);
                 if (m.chapter) break;
             }
-            numbers.Set(row, 5, base::ZeroPointNumber(sum));
+            numbers.Set(row, 5, ZeroPointAmount(sum));
         }
         for (int col = 3; col <= 5; ++col)
             if (numbers.At(row, col) == 0) numbers.Set(row, col, "");

@@ -2,7 +2,6 @@
 #include "reports/bill_tables.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -25,6 +24,7 @@
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
+#include "reports/whole_amount_text.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -189,15 +189,9 @@ bool IsShortNumberText(std::string_view text) {
     return digits <= 15;
 }
 
-// ShortNumber of an amount: a whole number below 1e15 in magnitude is written as its plain digits,
-// which the integer conversion gives without the decimal rounding of any other value.
+// ShortNumber of an amount, a whole one by the integer conversion.
 std::string AmountText(double v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e15) {
-        char digits[24];
-        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v));
-        return std::string(digits, written.ptr);
-    }
-    return ShortNumber(v);
+    return IsWholeAmount(v) ? WholeAmountText(v) : ShortNumber(v);
 }
 
 // The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
