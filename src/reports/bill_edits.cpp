@@ -2,7 +2,10 @@
 // blank bill, and the recompute after any edit of a cell (B1ydbh). Nothing here reaches the project.
 #include <cmath>
 #include <exception>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -18,6 +21,7 @@
 #include "reports/price_table_frame.h"
 #include "reports/report_table_registry.h"
 #include "reports/unit_price_composition.h"
+#include "reports/whole_amount_text.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -41,9 +45,12 @@ bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Check
 
 double Number(const ui::Grid& grid, int row, int col) { return LenientNumber(grid.TextMatrix(row, col)); }
 
-double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
+// ZeroPointNumber of an amount, a whole one by the integer conversion.
+std::string ZeroPointAmount(double v) {
+    return IsWholeAmount(v) ? WholeAmountText(v) : base::ZeroPointNumber(v);
+}
 
-bool IsChapterRow(const ui::Grid& grid, int row) { return Number(grid, row, kSheetCol) >= kChapterMarker; }
+double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
 
 // The closing lines of 附02 from the chapter lines above them; nothing is rounded and the
 // contingency stays as it stands.
@@ -67,45 +74,103 @@ void RecomputeSummary(frmdywj& window, int& reached) {
     set(L, S + v(L - 1) + v(L - 2) + (outside ? v(L - 4) : 0));
 }
 
+// What the passes over 附01 read of a row's 页号 and 判断 cells, which none of them writes: read
+// once a row instead of again in every pass and for every chapter above.
+struct BillRowMarks {
+    bool chapter = false;    // 页号 of 1000 or more
+    bool priced = false;     // 判断 is "2"
+    bool liability = false;  // 判断 is "8002"
+    double mark = 0;         // 判断 as a number
+};
+
+std::vector<BillRowMarks> ReadBillRowMarks(const ui::Grid& grid) {
+    std::vector<BillRowMarks> marks(static_cast<std::size_t>(grid.Rows()));
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const std::span<const std::string> cells = grid.RowTexts(row);
+        const auto text = [&](int col) -> std::string_view {
+            return static_cast<std::size_t>(col) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(col)])
+                                                                : std::string_view();
+        };
+        BillRowMarks& m = marks[static_cast<std::size_t>(row)];
+        m.chapter = LenientNumber(text(kSheetCol)) >= kChapterMarker;
+        m.priced = text(kMarkCol) == "2";
+        m.liability = text(kMarkCol) == "8002";
+        m.mark = LenientNumber(text(kMarkCol));
+    }
+    return marks;
+}
+
+// The numbers of columns 3 to 5 (quantity, price, amount) as the passes leave them: each cell is
+// read out of the grid at most once after its last write, where the passes would read the same
+// text again in every pass and for every chapter above it.
+class BillNumbers {
+public:
+    explicit BillNumbers(ui::Grid& grid)
+        : grid_(grid), values_(3 * static_cast<std::size_t>(grid.Rows())), known_(values_.size(), 0) {}
+    double At(int row, int col) {
+        const std::size_t i = Index(row, col);
+        if (!known_[i]) {
+            values_[i] = Number(grid_, row, col);
+            known_[i] = 1;
+        }
+        return values_[i];
+    }
+    void Set(int row, int col, std::string_view text) {
+        grid_.SetTextMatrix(row, col, text);
+        const std::size_t i = Index(row, col);
+        known_[i] = text.empty();
+        values_[i] = 0;
+    }
+
+private:
+    static std::size_t Index(int row, int col) { return 3 * static_cast<std::size_t>(row) + static_cast<std::size_t>(col - 3); }
+    ui::Grid& grid_;
+    std::vector<double> values_;
+    std::vector<char> known_;
+};
+
 // The four passes over 附01 and the total beside "第100至700章合计".
 void RecomputeBill(frmdywj& window, int& reached) {
     ui::Grid& grid = window.VSFlexGrid1;
     const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
     const bool cents = Ticked(window.Check12);
     const int L = grid.Rows() - 1;
+    const std::vector<BillRowMarks> marks = ReadBillRowMarks(grid);
+    const auto at = [&](int row) -> const BillRowMarks& { return marks[static_cast<std::size_t>(row)]; };
+    BillNumbers numbers(grid);
     // 1. The priced lines and their sum.
     window.PricedTotal = 0;
     for (int row = 1; row <= L; ++row) {
         reached = row;
-        const double q = Number(grid, row, 3);
-        const double p = Number(grid, row, 4);
-        if (q != 0 && p != 0) grid.SetTextMatrix(row, 5, base::ZeroPointNumber(Yuan(q * p, cents)));
-        if (IsChapterRow(grid, row) && row < L && !IsChapterRow(grid, row + 1)) grid.SetTextMatrix(row, 5, "");
-        if (grid.TextMatrix(row, kMarkCol) == "2") window.PricedTotal += Number(grid, row, 5);
+        const double q = numbers.At(row, 3);
+        const double p = numbers.At(row, 4);
+        if (q != 0 && p != 0) numbers.Set(row, 5, ZeroPointAmount(Yuan(q * p, cents)));
+        if (at(row).chapter && row < L && !at(row + 1).chapter) numbers.Set(row, 5, "");
+        if (at(row).priced) window.PricedTotal += numbers.At(row, 5);
     }
     // 2. The all-risk insurance on the priced lines.
     core::SplitBuffers& split = window.State().split;
     for (int row = 1; row <= L; ++row) {
         reached = row;
-        if (Number(grid, row, kMarkCol) != kAllRiskState) continue;
-        grid.SetTextMatrix(row, 3, "");
-        grid.SetTextMatrix(row, 4, "");
+        if (at(row).mark != kAllRiskState) continue;
+        numbers.Set(row, 3, "");
+        numbers.Set(row, 4, "");
         split.SplitText[1] = grid.TextMatrix(row, kMarkCol);
         core::SplitResourceLine(split, window.App().Ui());
         const double rate = LenientNumber(split.SplitFields[2]);
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        grid.SetTextMatrix(row, 5, base::ZeroPointNumber(amount));
+        numbers.Set(row, 5, base::ZeroPointNumber(amount));
     }
     // 3. The first liability row from the project sheet.
     for (int row = 1; row <= L; ++row) {
         reached = row;
-        if (grid.TextMatrix(row, kMarkCol) != "8002") continue;
+        if (!at(row).liability) continue;
         for (int i = 1; i < sheet.Rows(); ++i) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
-            grid.SetTextMatrix(row, 3, "");
-            grid.SetTextMatrix(row, 4, "");
-            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
+            numbers.Set(row, 3, "");
+            numbers.Set(row, 4, "");
+            numbers.Set(row, 5, base::ZeroPointNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents)));
             break;
         }
         break;
@@ -114,21 +179,20 @@ void RecomputeBill(frmdywj& window, int& reached) {
     double total = 0;
     for (int row = 1; row <= L; ++row) {
         reached = row;
-        const bool chapter = IsChapterRow(grid, row);
+        const bool chapter = at(row).chapter;
         if (chapter && row < L) {
             double sum = 0;
             for (int below = row + 1; below <= L; ++below) {
-                const double mark = Number(grid, below, kMarkCol);
-                const bool counted = mark == kAllRiskState || mark == kLiabilityState ||
-                                     (grid.TextMatrix(below, kMarkCol) == "2" && !IsChapterRow(grid, below));
-                if (counted) sum += Number(grid, below, 5);
-                if (IsChapterRow(grid, below)) break;
+                const BillRowMarks& m = at(below);
+                const bool counted = m.mark == kAllRiskState || m.mark == kLiabilityState || (m.priced && !m.chapter);
+                if (counted) sum += numbers.At(below, 5);
+                if (m.chapter) break;
             }
-            grid.SetTextMatrix(row, 5, base::ZeroPointNumber(sum));
+            numbers.Set(row, 5, ZeroPointAmount(sum));
         }
         for (int col = 3; col <= 5; ++col)
-            if (Number(grid, row, col) == 0) grid.SetTextMatrix(row, col, "");
-        if (chapter) total += Number(grid, row, 5);
+            if (numbers.At(row, col) == 0) numbers.Set(row, col, "");
+        if (chapter) total += numbers.At(row, 5);
     }
     // 5.
     window.Label16.SetCaption(base::text::Trim(base::ZeroPointNumber(std::floor(total * 100 + kRound) / 100)));

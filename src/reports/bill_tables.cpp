@@ -1,11 +1,15 @@
 // The builders of 附01, 附02 and 附05, one section a table; what they share comes first.
 #include "reports/bill_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -20,6 +24,7 @@
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
+#include "reports/whole_amount_text.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 
@@ -96,8 +101,30 @@ int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
     return 0;
 }
 
-void ShapeBill(frmdywj& window, int rows, int variant) {
+// The alignments of body rows first..last: the edition's columns 0 to 2, then 3 to 7. Neighbouring
+// columns of the same alignment go in one range: each row's formats are cut and joined once for
+// them instead of once a column.
+void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
+    if (first > last) return;
+    if (variant >= 0 && variant <= 2) {
+        const BillEdition& edition = kBillEditions[variant];
+        for (int col = 0; col < 3;) {
+            int end = col;
+            while (end + 1 < 3 && edition.align[end + 1] == edition.align[col]) ++end;
+            grid.SetCellAlignment({first, col, last, end}, edition.align[col]);
+            col = end + 1;
+        }
+    }
+    grid.SetCellAlignment({first, 3, last, 7}, ui::AlignRightCenter);
+}
+
+// The grid of rows rows with its heads; the body rows are aligned here with alignBody, else as they
+// are listed (while their rows are at hand), the rows that stay unlisted then cut off.
+void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
+    // The rows of the table shown before go at once: the grid's clear would first empty each of
+    // their cells, and the rows are dropped right after.
+    grid.SetRows(0);
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
     grid.SetMergeCells(ui::MergeMode::FixedOnly);
     grid.SetRowHeight(0, 400);
@@ -105,20 +132,11 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
     if (variant >= 0 && variant <= 2) {
         const BillEdition& edition = kBillEditions[variant];
         for (int col = 0; col < 6; ++col) grid.SetTextMatrix(0, col, edition.heads[col]);
-        // Neighbouring columns of the same alignment in one range: each row's formats are cut and
-        // joined once for them instead of once a column.
-        if (rows > 1) {
-            for (int col = 0; col < 3;) {
-                int last = col;
-                while (last + 1 < 3 && edition.align[last + 1] == edition.align[col]) ++last;
-                grid.SetCellAlignment({1, col, rows - 1, last}, edition.align[col]);
-                col = last + 1;
-            }
-        }
     }
+    if (alignBody) AlignBillRows(grid, 1, rows - 1, variant);
     grid.SetTextMatrix(0, 6, "页号");
     grid.SetTextMatrix(0, 7, "判断");
-    grid.SetCellAlignment({0, 3, rows - 1, 7}, ui::AlignRightCenter);
+    grid.SetCellAlignment({0, 3, 0, 7}, ui::AlignRightCenter);
     grid.SetCellAlignment({0, 0, 0, kBillCols - 1}, ui::AlignCenterCenter);
     for (int col = 0; col < kBillCols; ++col) grid.SetColWidth(col, kBillWidths[col]);
     grid.SetWordWrap(true);
@@ -128,9 +146,76 @@ void ShapeBill(frmdywj& window, int rows, int variant) {
 // memory at every row: the cells it will read of a row some rows ahead are asked for first, so
 // that the waits overlap the work on the rows between.
 constexpr int kPrefetchRows = 8;
+constexpr int kAlignBlockRows = 64;
+
+const std::string kNoText;
+
+// One sheet row's texts, checked against the grid once for the row rather than once a cell.
+class SheetRow {
+public:
+    SheetRow(const ui::Grid& sheet, int row) : cells_(sheet.RowTexts(row)) {}
+    const std::string& operator[](int col) const {
+        return static_cast<std::size_t>(col) < cells_.size() ? cells_[static_cast<std::size_t>(col)] : kNoText;
+    }
+
+private:
+    std::span<const std::string> cells_;
+};
+
+// The row's span is read right here: the compiler drops a prefetch whose address it has to take
+// out of a row view that is already gone.
 void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
     if (row >= sheet.Rows()) return;
-    for (int col : cols) __builtin_prefetch(&sheet.TextMatrix(row, col));
+    const std::span<const std::string> cells = sheet.RowTexts(row);
+    for (int col : cols)
+        if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
+}
+
+// A text that ShortNumber gives back unchanged for the value it reads as: digits from 1 to 9 first,
+// a fraction without trailing zeros, at most 15 digits in all (within the double's exact digits and
+// below ShortNumber's exponent form).
+bool IsShortNumberText(std::string_view text) {
+    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
+    std::size_t digits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') return false;
+        for (++i; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            ++digits;
+        }
+    }
+    return digits <= 15;
+}
+
+// ShortNumber of an amount, a whole one by the integer conversion.
+std::string AmountText(double v) {
+    return IsWholeAmount(v) ? WholeAmountText(v) : ShortNumber(v);
+}
+
+// The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
+// grid afterwards: the tidied text lives in store when it differs.
+std::string_view Tidied(std::string_view text, std::string& store) {
+    // Most amounts are empty or of 1 or more (a digit 1 to 9 first, no exponent): those stay; an
+    // amount of exactly "0" is emptied.
+    if (text.empty()) return text;
+    if (text == "0") return {};
+    if (text[0] >= '1' && text[0] <= '9') {
+        bool exponent = false;
+        for (const char c : text) exponent |= c == 'e' || c == 'E';
+        if (!exponent) return text;
+    }
+    if (std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText)) {
+        store = std::move(*tidied);
+        return store;
+    }
+    return text;
+}
+
+void SetTidiedText(ui::Grid& grid, int row, int col, std::string_view text) {
+    std::string store;
+    grid.SetTextMatrix(row, col, Tidied(text, store));
 }
 
 // What the later passes of 附01 read of a listed line, noted as the line is written instead of
@@ -143,47 +228,117 @@ struct BillLine {
     double amount = 0;     // the 合价 cell as a number
 };
 
+// Step 10 as the lines are listed: a chapter always opens a sheet, a sheet holds 32 lines below its
+// first row. The sheet after a full one is counted at the next line, which by then is known to be a
+// chapter (that counts it itself) or not; after the last line none is.
+class BillSheets {
+public:
+    explicit BillSheets(std::int32_t first) : p_(first) {}
+    // The 页号 text of the next line.
+    std::string_view Next(bool chapter) {
+        if (chapter) {
+            ++p_;
+            full_ = false;
+            n_ = 1;
+            chapterText_ = std::to_string(kChapterStep * p_);
+            return chapterText_;
+        }
+        if (full_) ++p_;
+        full_ = false;
+        if (p_ != shown_) {
+            shown_ = p_;
+            text_ = std::to_string(p_);
+        }
+        ++n_;
+        if (n_ > kBillLinesASheet) {
+            full_ = true;
+            n_ = 1;
+        }
+        return text_;
+    }
+    std::int32_t Count() const { return p_; }
+
+private:
+    std::int32_t p_;
+    int n_ = 1;
+    bool full_ = false;
+    std::int32_t shown_ = -1;
+    std::string text_;
+    std::string chapterText_;
+};
+
+// What a listing that will end well writes beyond the listing itself: the page numbers.
+struct BillFinish {
+    BillSheets sheets;
+};
+
 // One listed sheet row into body row r (step 6), the row's texts written at once; the amount counts
-// in PricedTotal on a priced line.
-BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents) {
+// in PricedTotal on a priced line. With sheets (a listing that will end well) the row is written as
+// the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
+// listing leaves it (the chapter counter in 页号).
+BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
+                     bool cents, BillFinish* finish) {
     ui::Grid& grid = window.VSFlexGrid1;
-    const std::string& level1 = sheet.TextMatrix(i, core::Level1No);
-    const std::string& level2 = sheet.TextMatrix(i, core::Level2No);
-    const std::string& level3 = sheet.TextMatrix(i, core::Level3No);
+    const std::string& level1 = row[core::Level1No];
+    const std::string& level2 = row[core::Level2No];
+    const std::string& level3 = row[core::Level3No];
     BillLine line;
     std::string_view texts[kBillCols];
     texts[0] = !level3.empty() ? level3 : !level2.empty() ? level2 : level1;
     std::string chapter;
     if (!level1.empty()) {
-        chapter = std::to_string(chapterCounter);
+        if (finish == nullptr) chapter = std::to_string(chapterCounter);
         chapterCounter += kChapterStep;
         line.chapter = true;
     }
-    texts[kSheetCol] = chapter;
-    texts[1] = sheet.TextMatrix(i, core::RowName);
-    texts[2] = sheet.TextMatrix(i, core::RowUnit);
-    const double quantity = Number(sheet, i, core::Quantity);
-    const std::string quantityText = quantity != 0 ? ShortNumber(quantity) : std::string();
-    texts[3] = quantityText;
-    const std::string& priceText = sheet.TextMatrix(i, core::UnitPrice);
+    texts[kSheetCol] = finish != nullptr ? finish->sheets.Next(line.chapter) : std::string_view(chapter);
+    texts[1] = row[core::RowName];
+    texts[2] = row[core::RowUnit];
+    const std::string& quantityCell = row[core::Quantity];
+    const double quantity = LenientNumber(quantityCell);
+    // Most quantities are written as ShortNumber writes them: the sheet's text is the text.
+    std::string quantityText;
+    bool quantityShown = false;
+    if (quantity != 0) {
+        if (IsShortNumberText(quantityCell)) {
+            texts[3] = quantityCell;
+            quantityShown = true;
+        } else {
+            quantityText = ShortNumber(quantity);
+            texts[3] = quantityText;
+            quantityShown = LenientNumber(quantityText) != 0;
+        }
+    }
+    const std::string& priceText = row[core::UnitPrice];
     const double price = LenientNumber(priceText);
     if (price != 0) texts[4] = priceText;
-    const std::string& cost = sheet.TextMatrix(i, core::ConstructionCost);
-    const auto costAmount = [&] { return cents ? cost : ShortNumber(Yuan(LenientNumber(cost), false)); };
-    std::string amount;
+    const std::string& cost = row[core::ConstructionCost];
+    std::string amountText;
+    std::string_view amount;
+    const auto costAmount = [&] {
+        if (cents) {
+            amount = cost;
+        } else {
+            amountText = AmountText(Yuan(LenientNumber(cost), false));
+            amount = amountText;
+        }
+    };
     if (quantity != 0 && price != 0) {
-        amount = ShortNumber(Yuan(quantity * price, cents));
+        amountText = AmountText(Yuan(quantity * price, cents));
+        amount = amountText;
     } else if (quantity != 0 || price != 0) {
-        amount = costAmount();
+        costAmount();
     }
-    const std::string& adjustText = sheet.TextMatrix(i, core::AdjustState);
-    const double adjust = LenientNumber(adjustText);
+    const std::string& adjustText = row[core::AdjustState];
+    // "DJ", the commonest state besides none, reads as 0: a text that starts with a letter.
+    const double adjust = adjustText == "DJ" ? 0 : LenientNumber(adjustText);
     if (adjust == kAllRiskState || adjust == kLiabilityState) {
         texts[3] = {};
         texts[4] = {};
+        quantityShown = false;
     }
-    if (LenientNumber(texts[3]) == 0 && LenientNumber(texts[4]) == 0 && normBelow) amount = costAmount();
+    // texts[4] is empty or a price that is not 0.
+    if (!quantityShown && texts[4].empty() && normBelow) costAmount();
     texts[5] = amount;
     std::string mark;
     if (adjust == kAllRiskState) mark = "8001," + ShortNumber(quantity);
@@ -192,10 +347,14 @@ BillLine ListBillRow(frmdywj& window, const ui::Grid& sheet, int i, int r, bool 
     if (normBelow && numbered) mark = "2";
     if (adjustText == "DJ") mark = "2";
     texts[kMarkCol] = mark;
+    std::string tidied[3];
+    if (finish != nullptr)
+        for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
     grid.SetRowTexts(r, texts, kBillCols);
+    if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
-    line.mark = LenientNumber(mark);
+    line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
     line.amount = LenientNumber(amount);
     if (line.priced) window.PricedTotal += line.amount;
     return line;
@@ -217,7 +376,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
                                     : std::floor(rate * window.PricedTotal / 1000 + kRound);
         const std::string text = ShortNumber(amount);
-        grid.SetTextMatrix(r, 5, text);
+        SetTidiedText(grid, r, 5, text);
         line.amount = LenientNumber(text);
     }
     for (int r = 1; r <= last; ++r) {
@@ -227,7 +386,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         for (int i = 1; i < sheet.Rows(); ++i) {
             if (Number(sheet, i, core::AdjustState) != kLiabilityState) continue;
             const std::string text = ShortNumber(Yuan(Number(sheet, i, core::ConstructionCost), cents));
-            grid.SetTextMatrix(r, 5, text);
+            SetTidiedText(grid, r, 5, text);
             lines[static_cast<std::size_t>(r)].amount = LenientNumber(text);
             break;
         }
@@ -250,37 +409,11 @@ double SumChapters(ui::Grid& grid, const std::vector<BillLine>& lines) {
                 if (counted.priced || counted.mark == kAllRiskState || counted.mark == kLiabilityState)
                     sum += counted.amount;
             }
-            grid.SetTextMatrix(r, 5, ShortNumber(sum));
+            SetTidiedText(grid, r, 5, ShortNumber(sum));
         }
         total += Number(grid, r, 5);
     }
     return total;
-}
-
-// Step 10: the sheets; a chapter always opens one, a sheet holds 32 lines below its first row.
-// Returns the sheet count.
-std::int32_t NumberBillSheets(frmdywj& window, const ui::Grid& sheet, const std::vector<BillLine>& lines) {
-    ui::Grid& grid = window.VSFlexGrid1;
-    const int last = grid.Rows() - 1;
-    const auto chapter = [&](int r) { return lines[static_cast<std::size_t>(r)].chapter; };
-    std::int32_t p = IsFreeTable(window.State()) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
-    int n = 1;
-    for (int r = 1; r <= last; ++r) {
-        if (chapter(r)) {
-            grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
-            ++p;
-            grid.SetTextMatrix(r, kSheetCol, std::to_string(kChapterStep * p));
-            n = 1;
-            continue;
-        }
-        grid.SetTextMatrix(r, kSheetCol, std::to_string(p));
-        ++n;
-        if (n > kBillLinesASheet && r < last) {
-            if (!chapter(r + 1)) ++p;
-            n = 1;
-        }
-    }
-    return p;
 }
 
 // ---- 附02 工程量清单汇总表 ----
@@ -504,32 +637,55 @@ void xd21bg(frmdywj& window) {
         const char* title = variant <= 1 ? "工  程  量  清  单" : "工程细目工程量清单";
         window.Text7.SetText(Ticked(window.Check18) ? "Bill of Quantities" : title);
         SetTitleCaption(window, title);
-        // 5 (first: a listing that will end well is shaped to the lines it lists).
+        // 5.
         window.PricedTotal = 0;
         const int leftOut = BillRowsLeftOut(state, sheet);
         const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
-        std::vector<char> normRow(static_cast<std::size_t>(sheet.Rows()) + 1, 0);
-        int listed = 0;
-        for (int i = 1; i < sheet.Rows(); ++i) {
-            PrefetchCells(sheet, i + kPrefetchRows, {core::NormNo});
-            normRow[static_cast<std::size_t>(i)] = IsNormRow(sheet, i);
-            if (i <= lastListed && !normRow[static_cast<std::size_t>(i)]) ++listed;
-        }
-        // 3 and 4.
-        ShapeBill(window, leftOut == 0 ? sheet.Rows() : listed + 1, variant);
-        // 6.
+        // 3 and 4: shaped for every row that may be listed; a listing that will end well cuts the
+        // rows left unlisted, so the sheet is read once.
+        ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
+        // 6, with 10 and 12 on the way when the listing will end well.
+        const std::int32_t firstSheet =
+            IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
+        BillFinish finish{BillSheets(firstSheet)};
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
-        lines.reserve(static_cast<std::size_t>(listed) + 1);
+        lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
+        const auto isNormRow = [](const SheetRow& row) { return LenientNumber(row[core::NormNo]) >= kNormCodeFloor; };
         int r = 1;
+        // The listed rows are aligned a block at a time, while the block's rows are still at hand: a
+        // range a row would check and note each row again. A cell's settings come out the same in
+        // either order of its alignment and colour.
+        int aligned = 0;
+        const auto alignListed = [&] {
+            if (leftOut != 0) AlignBillRows(grid, aligned + 1, r - 1, variant);
+            aligned = r - 1;
+        };
+        // Each row is looked at first as the row below the one listed: its view and its norm code
+        // serve again when its own turn comes.
+        std::optional<SheetRow> row;
+        bool normRow = false;
+        if (lastListed >= 1) {
+            row.emplace(sheet, 1);
+            normRow = isNormRow(*row);
+        }
         for (int i = 1; i <= lastListed; ++i) {
             PrefetchCells(sheet, i + kPrefetchRows,
-                          {core::Level1No, core::Level3No, core::RowUnit, core::Quantity, core::AdjustState,
+                          {core::Level1No, core::Level3No, core::NormNo, core::RowUnit, core::Quantity, core::AdjustState,
                            core::ConstructionCost, core::UnitPrice});
-            if (normRow[static_cast<std::size_t>(i)]) continue;
-            lines.push_back(ListBillRow(window, sheet, i, r, normRow[static_cast<std::size_t>(i) + 1] != 0, chapterCounter, cents));
-            ++r;
+            std::optional<SheetRow> below;
+            if (i + 1 < sheet.Rows()) below.emplace(sheet, i + 1);
+            const bool normBelow = below && isNormRow(*below);
+            if (!normRow) {
+                lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
+                                            leftOut == 0 ? nullptr : &finish));
+                ++r;
+                if (r - 1 - aligned == kAlignBlockRows) alignListed();
+            }
+            normRow = normBelow;
+            row = below;
         }
+        alignListed();
         if (leftOut == 0)
             throw base::Failure("附01: the last row's RowId " + sheet.TextMatrix(sheet.Rows() - 1, core::RowId) +
                                 " is none of 16, 12 and 14");
@@ -537,13 +693,9 @@ void xd21bg(frmdywj& window) {
         // 7 to 9.
         PriceInsuranceRows(window, sheet, lines, cents);
         const double total = SumChapters(grid, lines);
-        // 10 and 11.
-        const std::int32_t sheets = NumberBillSheets(window, sheet, lines);
-        // 12 (before the captions, which are the last writes of a build).
-        TidyCells(grid, 1, grid.Rows() - 1, 3, 5);
         // A blank bill goes to bidders: no build may show its prices while the box stays ticked.
         if (Ticked(window.Check8)) BlankBillPrices(window);
-        FinishTable(window, sheets);
+        FinishTable(window, finish.sheets.Count());
         if (total != 0) window.Label16.SetCaption(ShortNumber(std::floor(100 * total + kRound) / 100));
     });
 }

@@ -269,6 +269,61 @@ TEST_F(BillTables, AmountsAreRoundedWithTheConstantOfTheBill) {
     EXPECT_EQ(Column(5, 8, 13), (Texts{"", "", "", "", "", ""}));
 }
 
+// A quantity is shown as ShortNumber writes its value, whatever the sheet's text looks like: the
+// texts already in that form and every other kind beside them.
+TEST_F(BillTables, QuantitiesAreShownInTheirShortForm) {
+    struct Case {
+        const char* written;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"12", "12"},
+        {"3.25", "3.25"},
+        {"2.50", "2.5"},
+        {"007", "7"},
+        {"3.", "3"},
+        {".25", "0.25"},
+        {"0.75", "0.75"},
+        {"1 5", "15"},
+        {"-3", "-3"},
+        {"123456789012345", "123456789012345"},
+        {"1234567890.123456", "1234567890.12346"},
+        {"1000000000000000", "1E+15"},
+    };
+    std::vector<Line> items;
+    for (const Case& c : cases) items.push_back({.l2 = "101-1", .name = "A", .qty = c.written, .rowId = "51"});
+    OpenBill(Join(SevenChapters(items), Closing()));
+    Bill();
+    Texts shown;
+    for (const Case& c : cases) shown.push_back(c.shown);
+    EXPECT_EQ(Column(3, 2, 1 + static_cast<int>(std::size(cases))), shown);
+}
+
+// An amount in ShortNumber's form at either side of the whole numbers written digit by digit:
+// negative, 15 digits, and from 1E+15 on in the exponent form.
+TEST_F(BillTables, AmountsOfEveryMagnitude) {
+    struct Case {
+        const char* qty;
+        const char* price;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"-3", "2", "-6"},
+        {"999999999", "1000000", "999999999000000"},
+        {"1000000000", "1000000", "1E+15"},
+        {"1000000000", "2000000", "2E+15"},
+        {"0.5", "3", "2"},
+    };
+    std::vector<Line> items;
+    for (const Case& c : cases)
+        items.push_back({.l2 = "101-1", .name = "A", .qty = c.qty, .price = c.price, .adjust = "DJ", .rowId = "51"});
+    OpenBill(Join(SevenChapters(items), Closing()));
+    Bill();
+    Texts amounts;
+    for (const Case& c : cases) amounts.push_back(c.amount);
+    EXPECT_EQ(Column(5, 2, 1 + static_cast<int>(std::size(cases))), amounts);
+}
+
 TEST_F(BillTables, ChaptersOpenSheetsOf32Lines) {
     struct Case {
         const char* what;
@@ -312,6 +367,31 @@ TEST_F(BillTables, ChaptersOpenSheetsOf32Lines) {
 }
 
 // More than 32 sheets: the markers and the dialog's keys go on past 32767.
+// A sheet that the last line fills opens no sheet after it; one line more opens one.
+TEST_F(BillTables, TheLastLineOfAFullSheetOpensNoOther) {
+    struct Case {
+        int items;
+        int sheets;
+        const char* lastMarker;
+    };
+    for (const Case& c : {Case{32, 1, "1"}, Case{33, 2, "2"}, Case{64, 2, "2"}, Case{65, 3, "3"}}) {
+        SCOPED_TRACE(c.items);
+        std::vector<std::string> ids;
+        for (int i = 0; i < c.items; ++i) ids.push_back(std::to_string(100 + i));
+        std::vector<Line> rows;
+        for (int i = 0; i < c.items; ++i)
+            rows.push_back({.l2 = "1", .name = "x", .qty = "1", .price = "2", .adjust = "DJ", .rowId = ids[i].c_str()});
+        rows.push_back({.name = "合计", .rowId = "999"});
+        OpenBill(rows, 88);
+        Bill();
+        EXPECT_EQ(state.report.SheetCount, c.sheets);
+        const Texts markers = Markers();
+        ASSERT_EQ(markers.size(), static_cast<std::size_t>(c.items));
+        EXPECT_EQ(markers.back(), c.lastMarker);
+        EXPECT_EQ(markers[31], "1");
+    }
+}
+
 TEST_F(BillTables, ABillOfMoreThan32Sheets) {
     std::vector<Line> rows;
     std::vector<std::string> numbers;
