@@ -97,10 +97,18 @@ function(qf_test_code target)
   qf_unity_batches(${target} ${QF_TEST_UNITY_BATCH})
 endfunction()
 
-# qf_test_headers(<target>): reuses the precompiled header of the test programs (tests/pch), as the
-# test programs and the fixture libraries of tests/support do. The fuzz build has no such header.
+# qf_test_headers(<target>): reuses a precompiled header of the test programs (tests/pch), as the
+# test programs and the fixture libraries of tests/support do: the screen tests' (with Qt's widgets)
+# for a target that links QtTest, the plain one otherwise. Call it after the target's links. The
+# fuzz build has no such header.
 function(qf_test_headers target)
-  if(NOT QF_FUZZ)
+  if(QF_FUZZ)
+    return()
+  endif()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if("Qt6::Test" IN_LIST links)
+    target_precompile_headers(${target} REUSE_FROM qf_qt_test_headers)
+  else()
     target_precompile_headers(${target} REUSE_FROM qf_test_headers)
   endif()
 endfunction()
