@@ -71,6 +71,9 @@ public:
           lastCol_(layout == 0 ? 11 : 9) {}
 
     void Build() {
+        // The sheet begins as tall as the bill and is cut to its lines at the end: the view is told
+        // once, when it is done, not at each step over every row of the bill.
+        const ui::GridBatch batch(grid_);
         core::RowCostResults& rc = app_.State().rowCost;
         BeginItemSheet(window_, layout_ == 0 ? sheet_.Rows() : 11, layout_ == 0 ? kLayout0 : kLayout1);
         int g = 2;
