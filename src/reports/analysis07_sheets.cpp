@@ -1,4 +1,5 @@
 // 附07's item sheets: the item line and one line per norm row of the item, in two layouts.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -50,6 +51,9 @@ struct LineCosts {
     }
 };
 
+// The head, the item line and nine lines of norm rows.
+constexpr int kFirstRows = 11;
+
 const std::vector<ItemSheetColumn> kLayout0 = {
     {"清单编号", 900},  {"项目名称", 4500},     {"单位", 1200},         {"工程量", 1200},     {"人工费", 1200},
     {"材料费", 1200},   {"机械使用费", 1200},   {"工料机合计", 1200},   {"综合费率（%）", 1200},
@@ -71,8 +75,14 @@ public:
           lastCol_(layout == 0 ? 11 : 9) {}
 
     void Build() {
+        // The view is told once, when the sheet is done, not at each of the steps below.
+        const ui::GridBatch batch(grid_);
         core::RowCostResults& rc = app_.State().rowCost;
-        BeginItemSheet(window_, layout_ == 0 ? sheet_.Rows() : 11, layout_ == 0 ? kLayout0 : kLayout1);
+        // Room for the lines of most items; a longer run grows the sheet line by line. Begun as tall
+        // as the bill, each sheet would make and drop a row per row of the bill (a bill shorter
+        // than that still gives its own count, too few rows for the item line of an empty bill).
+        const int firstRows = layout_ == 0 ? std::min(sheet_.Rows(), kFirstRows) : kFirstRows;
+        BeginItemSheet(window_, firstRows, layout_ == 0 ? kLayout0 : kLayout1);
         int g = 2;
         LineCosts item;
         const int itemRow = FindItemRow(window_, window_.Combo8.Text());

@@ -41,6 +41,8 @@ void BuildSheet27(frmdywj& window) {
 }
 
 void Build27(frmdywj& window) {
+    // The picker's first entry builds a sheet and the table builds it again: one notice to the view.
+    const ui::GridBatch batch(window.VSFlexGrid1);
     const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
     ui::ComboBox& picker = window.Combo8;
     FillItemPicker(picker, sheet, UnitPriceItems::Listed);

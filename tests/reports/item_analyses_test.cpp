@@ -152,6 +152,62 @@ TEST_F(ItemAnalyses, Annex07RunThroughAChapterNorm) {
     EXPECT_EQ(state.rowCost.RowFeeCursor, sheet.Rows());
 }
 
+// The view of the grid is told once that a sheet was built, after its last line: a sheet begins as
+// tall as the bill, and a view told of each step would follow every row of it. The rows it then
+// reads are the sheet's own: the item line and the one norm row of 207-1.
+TEST_F(ItemAnalyses, Annex07TellsTheViewOncePerSheet) {
+    struct Heard : ui::GridObserver {
+        int resets = 0, others = 0, rowsAtReset = -1;
+        const ui::Grid* grid = nullptr;
+        void CellsChanged(const ui::CellRange&) override { ++others; }
+        void RowsInserted(int, int) override { ++others; }
+        void RowsRemoved(int, int) override { ++others; }
+        void LayoutChanged() override { ++others; }
+        void CurrentChanged() override { ++others; }
+        void EditStateChanged() override { ++others; }
+        void Reset() override {
+            ++resets;
+            rowsAtReset = grid->Rows();
+        }
+    };
+    OpenBill();
+    Choose(kTitle07);
+    for (const int layout : {0, 1}) {
+        SCOPED_TRACE(layout);
+        window->Combo15.UserSelected(layout);
+        Heard heard;
+        heard.grid = &Grid();
+        window->VSFlexGrid1.SetObserver(&heard);
+        Pick(window->Combo8, kEntry207);
+        window->VSFlexGrid1.SetObserver(nullptr);
+        EXPECT_EQ(heard.resets, 1);
+        EXPECT_EQ(heard.others, 0);
+        EXPECT_EQ(heard.rowsAtReset, 3);
+        EXPECT_TRUE(window->VSFlexGrid1.Redraw());
+    }
+}
+
+// A run of more norm rows than the sheet begins with room for: twelve lines in the first layout,
+// each in its row and order, the item line over all of them.
+TEST_F(ItemAnalyses, Annex07RunLongerThanTheSheetsFirstRows) {
+    OpenBill();
+    const int item = SheetRowOf(kEntry203a);
+    ASSERT_EQ(sheet.TextMatrix(item + 1, core::NormNo), "1002001");
+    ASSERT_EQ(sheet.TextMatrix(item + 2, core::NormNo), "1002010");
+    // Ten more rows of the second norm below the run's two.
+    sheet.InsertRows(item + 3, 10);
+    for (int row = item + 3; row < item + 13; ++row)
+        for (int col = 0; col < sheet.Cols(); ++col) sheet.SetText(row, col, sheet.TextMatrix(item + 2, col));
+    Choose(kTitle07);
+    Pick(window->Combo8, kEntry203a);
+    ASSERT_EQ(Grid().Rows(), 14);
+    Texts numbers = {"-a", "1002001"};
+    numbers.resize(13, "1002010");
+    EXPECT_EQ(Column(0, 1, 13), numbers);
+    EXPECT_EQ(Cells(13, 2, 7), Cells(3, 2, 7));
+    EXPECT_EQ(Grid().CellBackColor(1, 1), ui::Rgb(192, 255, 192));
+}
+
 // ---- 附08 ----
 
 TEST_F(ItemAnalyses, Annex08OfTheSampleBill) {
