@@ -59,21 +59,7 @@ BENCHMARK(BM_EverySheetOf16Layout3)->Unit(benchmark::kMillisecond);
 
 void BM_FloorOneCostingPerNormRow(benchmark::State& bench) {
     AnalysedBill& bill = Bill();
-    core::RowCostResults& rc = bill.app.State().rowCost;
-    const ui::Grid& sheet = bill.sheet;
-    for (auto _ : bench) {
-        double sum = 0;
-        calc::ResetRowFactors(bill.app);
-        for (int row = 1; row < sheet.Rows(); ++row) {
-            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) <= 1000000 ||
-                base::LenientNumber(sheet.TextMatrix(row, core::ConstructionCost)) == 0)
-                continue;
-            rc.RowFeeCursor = static_cast<std::int16_t>(row);
-            calc::Gcjafjs(bill.app);
-            sum += rc.InstallationCost;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : bench) benchmark::DoNotOptimize(bench::CostEachNormRowOnce(bill.app, bill.sheet, true));
 }
 BENCHMARK(BM_FloorOneCostingPerNormRow)->Unit(benchmark::kMillisecond);
 

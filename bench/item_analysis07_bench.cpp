@@ -63,19 +63,7 @@ BENCHMARK(BM_EverySheetOf07)->Unit(benchmark::kMillisecond);
 
 void BM_FloorOneCostingPerNormRow(benchmark::State& bench) {
     AnalysedBill& bill = Bill();
-    core::RowCostResults& rc = bill.app.State().rowCost;
-    const ui::Grid& sheet = bill.sheet;
-    for (auto _ : bench) {
-        double sum = 0;
-        calc::ResetRowFactors(bill.app);
-        for (int row = 1; row < sheet.Rows(); ++row) {
-            if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) <= 1000000) continue;
-            rc.RowFeeCursor = static_cast<std::int16_t>(row);
-            calc::Gcjafjs(bill.app);
-            sum += rc.InstallationCost;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : bench) benchmark::DoNotOptimize(bench::CostEachNormRowOnce(bill.app, bill.sheet));
 }
 BENCHMARK(BM_FloorOneCostingPerNormRow)->Unit(benchmark::kMillisecond);
 

@@ -3,11 +3,15 @@
 // window's routines are registered and its calculation counts as done.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "bench_support.h"
 #include "base/number.h"
+#include "calc/heading_factors.h"
+#include "calc/row_fee_chain.h"
+#include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/bind_reports.h"
@@ -40,6 +44,23 @@ inline void CostNormRowsWithRecord(ui::Grid& sheet) {
         sheet.SetText(row, core::NormDataRecord, "1002001,1,4.5,402,.35,410,2.41,999,2756,-1");
         sheet.SetText(row, core::ConstructionCost, sheet.TextMatrix(row - 1, core::ConstructionCost));
     }
+}
+
+// The report benchmarks' floor: one Gcjafjs per norm row of the sheet (a norm number above
+// 1000000), which no analysis of the rows can do without; with skipUncosted, not for the rows of
+// cost 0, as the analyses that pass them over. The sum of what the rows cost.
+inline double CostEachNormRowOnce(core::QfroadApp& app, const ui::Grid& sheet, bool skipUncosted = false) {
+    core::RowCostResults& rc = app.State().rowCost;
+    double sum = 0;
+    calc::ResetRowFactors(app);
+    for (int row = 1; row < sheet.Rows(); ++row) {
+        if (base::LenientNumber(sheet.TextMatrix(row, core::NormNo)) <= 1000000) continue;
+        if (skipUncosted && base::LenientNumber(sheet.TextMatrix(row, core::ConstructionCost)) == 0) continue;
+        rc.RowFeeCursor = static_cast<std::int16_t>(row);
+        calc::Gcjafjs(app);
+        sum += rc.InstallationCost;
+    }
+    return sum;
 }
 
 struct BillReportWindow : LargeBill {
