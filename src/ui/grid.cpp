@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -496,6 +497,21 @@ std::span<const std::string> Grid::RowTexts(int row) const {
     return {text.data(), std::min(text.size(), static_cast<std::size_t>(cols_))};
 }
 
+namespace {
+
+// Whether the text lies inside the cells' own storage: a short cell's characters live in its
+// string object, which moves when the row's cells are reallocated (a longer text's characters do
+// not move with it).
+bool ViewsCellsOf(const std::vector<std::string>& cells, std::string_view text) {
+    if (text.empty() || cells.empty()) return false;
+    const auto* at = reinterpret_cast<const char*>(text.data());
+    const auto* first = reinterpret_cast<const char*>(cells.data());
+    const auto* end = reinterpret_cast<const char*>(cells.data() + cells.size());
+    return !std::less<const char*>()(at, first) && std::less<const char*>()(at, end);
+}
+
+}  // namespace
+
 void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     CheckRow(row);
     CheckCol(col);
@@ -503,10 +519,15 @@ void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     if (static_cast<std::size_t>(col) >= cells.size()) {
         if (text.empty()) return;
         // The text may be a view of a cell of this same row (a period's heads copied to the new
-        // last columns), which growing the row moves: it is copied first.
-        std::string copy(text);
-        cells.resize(static_cast<std::size_t>(cols_));
-        cells[static_cast<std::size_t>(col)] = std::move(copy);
+        // last columns), which growing the row moves: such a text is copied first.
+        if (ViewsCellsOf(cells, text)) {
+            std::string copy(text);
+            cells.resize(static_cast<std::size_t>(cols_));
+            cells[static_cast<std::size_t>(col)] = std::move(copy);
+        } else {
+            cells.resize(static_cast<std::size_t>(cols_));
+            cells[static_cast<std::size_t>(col)].assign(text);
+        }
         NoteCells(CellRange(row, col));
         CellChanged.Fire(row, col);
         return;
@@ -542,14 +563,16 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
         NoteCells(CellRange(row, first, row, last));
         return;
     }
-    // A row shorter than the texts grows before any is read, keeping copies of the texts that
-    // could be views of its own cells, which growing it moves.
+    // A row shorter than the texts grows before any is read, keeping copies of the texts when
+    // one is a view of its own cells, which growing it moves.
     std::vector<std::string> copies;
     if (static_cast<std::size_t>(count) > cells.size()) {
         bool grows = false;
         for (int col = static_cast<int>(cells.size()); col < count && !grows; ++col) grows = !texts[col].empty();
         if (grows) {
-            copies.assign(texts, texts + count);
+            bool aliased = false;
+            for (int col = 0; col < count && !aliased; ++col) aliased = ViewsCellsOf(cells, texts[col]);
+            if (aliased) copies.assign(texts, texts + count);
             cells.resize(static_cast<std::size_t>(cols_));
         }
     }
