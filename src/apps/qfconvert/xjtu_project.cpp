@@ -1,19 +1,23 @@
 #include "apps/qfconvert/xjtu_project.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
+#include "apps/qfconvert/decimal_text.h"
 #include "apps/qfconvert/field_splitters.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/failure.h"
+#include "base/field_splitter.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -39,12 +43,32 @@ bool IsNormCode(double v) { return v >= kFirstNorm && v < kFirstSupplementaryNor
 using Row = std::vector<std::string>;
 
 struct CatalogueNorm {
+    double code = 0;
     std::string name;
     double unitSize = 0;
     std::string unit;
     // The unit size as a norm row shows it.
     std::string unitSizeText = base::ZeroPointNumber(unitSize);
 };
+
+// The catalogue's norms by code, the first line of each code only.
+using Catalogue = std::vector<CatalogueNorm>;
+
+const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code) {
+    const auto found =
+        std::lower_bound(catalogue.begin(), catalogue.end(), code, [](const CatalogueNorm& n, double c) { return n.code < c; });
+    return found != catalogue.end() && found->code == code ? &*found : nullptr;
+}
+
+// The quantity column's text of a number read from a field: the field itself when it is written
+// as the sheet writes numbers.
+std::string QuantityText(std::string_view field) {
+    if (ReadZeroPointText(field)) return std::string(field);
+    return base::ZeroPointNumber(base::LenientNumber(field));
+}
+
+// SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
+constexpr base::FieldSplitRule kCommaRule = base::FieldSplitRuleOf("qfconvert", "SplitCommaFields200");
 
 // A text of digits alone, without a leading zero, short enough to be read exactly: its number
 // written as the sheet writes numbers is the text itself.
@@ -79,17 +103,32 @@ private:
     bool written_ = false;
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
-    std::optional<std::map<double, CatalogueNorm>> catalogue_;
+    std::optional<Catalogue> catalogue_;
+    // The comma layout's fields, views into the line of List1 they come from: the shared slots get
+    // a line only when the conversion leaves the comma layout (SyncSplitters), as each comma split
+    // empties every slot and so leaves nothing of the lines before.
+    std::array<std::string_view, kSplitSlots + 1> fields_{};
+    int fieldCount_ = 0;
+    // The line of List1 whose comma split the shared slots do not hold yet (-1: none).
+    int unsyncedLine_ = -1;
+    // The fee class text of the latest norm row completed and what it became.
+    std::string lastFeeText_, lastCompletedFee_;
 
-    const std::string& F(int k) const { return s_.SplitFields[static_cast<std::size_t>(k)]; }
+    std::string_view F(int k) const {
+        return blankLayout_ ? std::string_view(s_.SplitFields[static_cast<std::size_t>(k)]) : fields_[static_cast<std::size_t>(k)];
+    }
+    int FieldCount() const { return blankLayout_ ? s_.SplitFieldCount : fieldCount_; }
     double N(int k) const { return base::LenientNumber(F(k)); }
     Row& NewRow();
+    void SplitComma(int index);
+    void SyncSplitters();
     void ReadLine(int index, int last);
     void ItemFormA();
     void ItemFormB();
     void Norms(int from, double feeClass);
-    const std::map<double, CatalogueNorm>& Catalogue();
+    const Catalogue& Catalog();
     void CompleteNorm(Row& row, double code);
+    const std::string& CompletedFee(const std::string& feeText);
     void FinishRows();
     void WriteRows();
 };
@@ -107,7 +146,7 @@ void XjtuConversion::ItemFormA() {
     row[kColLevel2] = text::TrimmedView(F(1));
     row[kColName] = text::TrimmedView(F(2));
     row[kColUnit] = text::TrimmedView(F(3));
-    row[kColQuantity] = base::ZeroPointNumber(N(4));
+    row[kColQuantity] = QuantityText(F(4));
     if (N(7) > 0) Norms(8, N(6));
 }
 
@@ -116,14 +155,14 @@ void XjtuConversion::ItemFormB() {
     row[kColLevel1] = text::TrimmedView(F(7));
     row[kColName] = text::TrimmedView(F(3));
     row[kColUnit] = text::TrimmedView(F(4));
-    row[kColQuantity] = base::ZeroPointNumber(N(5));
+    row[kColQuantity] = QuantityText(F(5));
 }
 
 // The norms of a line from field from on: a code and its quantity; a further norm only behind a
 // field that is exactly "0".
 void XjtuConversion::Norms(int from, double feeClass) {
     const std::string feeText = base::ZeroPointNumber(feeClass);
-    for (int k = from; k <= s_.SplitFieldCount && k < kSplitSlots; ++k) {
+    for (int k = from; k <= FieldCount() && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
         const double code = N(k);
         if (!IsNormCode(code)) continue;
@@ -136,20 +175,40 @@ void XjtuConversion::Norms(int from, double feeClass) {
             normCodes_.back() = base::LenientNumber(row[kColNormNo]);
         }
         anyNorm_ = anyNorm_ || IsNormCode(normCodes_.back());
-        row[kColQuantity] = base::ZeroPointNumber(N(k + 1));
+        row[kColQuantity] = QuantityText(F(k + 1));
         row[kColFeeClass] = feeText;
     }
 }
 
+// The line cut as SplitCommaFields200 cuts it, into fields_: a line past the last slot keeps the
+// count of the line before, as the trapped split does.
+void XjtuConversion::SplitComma(int index) {
+    try {
+        unsyncedLine_ = index;
+        fieldCount_ = base::SplitFieldViewsInto(w_.List1.List(index), kCommaRule, fields_.data());
+    } catch (const base::Failure&) {
+    }
+}
+
+// The shared slots, line and count as SplitCommaFields200 leaves them after the latest comma line.
+void XjtuConversion::SyncSplitters() {
+    if (unsyncedLine_ < 0) return;
+    s_.SplitLine = w_.List1.List(unsyncedLine_);
+    s_.SplitCommaFields200();
+    s_.SplitFieldCount = static_cast<std::int16_t>(fieldCount_);
+    unsyncedLine_ = -1;
+}
+
 void XjtuConversion::ReadLine(int index, int last) {
-    s_.SplitLine = w_.List1.List(index);
     if (blankLayout_) {
+        s_.SplitLine = w_.List1.List(index);
         s_.SplitFieldsByBlank();
     } else {
-        s_.SplitCommaFields200();
+        SplitComma(index);
         // The first line without a separator switches to the blank layout for good; an empty
         // line is no such line.
-        if (s_.SplitFieldCount <= 2 && !s_.SplitLine.empty()) {
+        if (fieldCount_ <= 2 && !w_.List1.List(index).empty()) {
+            SyncSplitters();
             blankLayout_ = true;
             s_.SplitFieldsByBlank();
         }
@@ -157,8 +216,8 @@ void XjtuConversion::ReadLine(int index, int last) {
     if (!blankLayout_) {
         ConvertedProperties& p = app_.State().Properties;
         if (index == 0) {
-            p.ProjectName = F(1);
-            p.CompileScope = F(2);
+            p.ProjectName = std::string(F(1));
+            p.CompileScope = std::string(F(2));
             p.RouteLength = N(5);
         }
         if (index == last) {
@@ -171,7 +230,8 @@ void XjtuConversion::ReadLine(int index, int last) {
     const double first = N(1);
     if (!blankLayout_) {
         if (first > 0 && first < kFirstNorm) {
-            if (text::Trim(F(2)) == text::Trim(base::SpacedNumber(N(2)))) {
+            const std::string spaced = base::SpacedNumber(N(2));
+            if (text::TrimmedView(F(2)) == text::TrimmedView(spaced)) {
                 ItemFormB();
             } else {
                 ItemFormA();
@@ -192,18 +252,23 @@ void XjtuConversion::ReadLine(int index, int last) {
     }
 }
 
-// The budget norm catalogue, read once: per code its first line.
-const std::map<double, CatalogueNorm>& XjtuConversion::Catalogue() {
+// The budget norm catalogue, read once: per code its first line, in the order of the codes.
+const Catalogue& XjtuConversion::Catalog() {
     if (catalogue_) return *catalogue_;
+    SyncSplitters();
     const std::filesystem::path file = app_.ProgramFolder().NormDatabase() / "dhsjz" / "debhmc.dpp";
-    std::map<double, CatalogueNorm> norms;
+    Catalogue norms;
     base::TextReader reader(file);
     std::string line;
+    const auto& slot = s_.SplitFields;
     while (reader.ReadLine(line)) {
         s_.SplitLine = line;
         s_.SplitFields5();
-        norms.emplace(base::LenientNumber(line), CatalogueNorm{text::Trim(F(2)), N(3), text::Trim(F(4))});
+        norms.push_back(CatalogueNorm{base::LenientNumber(line), text::Trim(slot[2]), base::LenientNumber(slot[3]), text::Trim(slot[4])});
     }
+    std::stable_sort(norms.begin(), norms.end(), [](const CatalogueNorm& a, const CatalogueNorm& b) { return a.code < b.code; });
+    norms.erase(std::unique(norms.begin(), norms.end(), [](const CatalogueNorm& a, const CatalogueNorm& b) { return a.code == b.code; }),
+                norms.end());
     catalogue_ = std::move(norms);
     return *catalogue_;
 }
@@ -211,21 +276,31 @@ const std::map<double, CatalogueNorm>& XjtuConversion::Catalogue() {
 // A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
 // its fee class as text.
 void XjtuConversion::CompleteNorm(Row& row, double code) {
-    const auto& catalogue = Catalogue();
-    if (const auto found = catalogue.find(code); found != catalogue.end()) {
-        const CatalogueNorm& norm = found->second;
-        row[kColName] = norm.name;
-        row[kColUnit] = norm.unit;
-        row[kColQuantity] = base::ZeroPointNumber(base::LenientNumber(row[kColQuantity]) * norm.unitSize);
-        row[kColNormUnitSize] = norm.unitSizeText;
+    if (const CatalogueNorm* norm = FindNorm(Catalog(), code)) {
+        row[kColName] = norm->name;
+        row[kColUnit] = norm->unit;
+        std::optional<std::string> quantity = ScaledZeroPointText(row[kColQuantity], norm->unitSize);
+        row[kColQuantity] =
+            quantity ? std::move(*quantity) : base::ZeroPointNumber(base::LenientNumber(row[kColQuantity]) * norm->unitSize);
+        row[kColNormUnitSize] = norm->unitSizeText;
     }
-    const double feeClass = base::LenientNumber(row[kColFeeClass]);
+    row[kColFeeClass] = CompletedFee(row[kColFeeClass]);
+}
+
+// A norm row's fee class text as completed: a class of 1 to 12 by its name, a number above 12
+// dropped, any other text kept. The rows of one line share their text, so the latest is kept.
+const std::string& XjtuConversion::CompletedFee(const std::string& feeText) {
+    if (feeText == lastFeeText_ && !lastCompletedFee_.empty()) return lastCompletedFee_;
+    lastFeeText_ = feeText;
+    lastCompletedFee_ = feeText;
+    const double feeClass = base::LenientNumber(feeText);
     if (feeClass > 12) {
-        row[kColFeeClass].clear();
+        lastCompletedFee_.clear();
     } else if (feeClass > 0) {
-        std::string feeText = FeeClassText(feeClass, FeeClassSpelling::Xjtu);
-        if (!feeText.empty()) row[kColFeeClass] = std::move(feeText);
+        std::string named = FeeClassText(feeClass, FeeClassSpelling::Xjtu);
+        if (!named.empty()) lastCompletedFee_ = std::move(named);
     }
+    return lastCompletedFee_;
 }
 
 // The rows made, their norms completed and their identifiers given (as NumberConvertedRows gives
@@ -233,7 +308,7 @@ void XjtuConversion::CompleteNorm(Row& row, double code) {
 // catalogue that cannot be read leaves every row as it was made; a sheet NumberConvertedRows
 // refuses is left to it, to fail as it does.
 void XjtuConversion::FinishRows() {
-    if (anyNorm_) Catalogue();
+    if (anyNorm_) Catalog();
     const bool numbered = next_ - 1 <= kLastSheetRow;
     if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
     written_ = true;
@@ -264,7 +339,13 @@ void XjtuConversion::Run() {
     // Most texts give a row or two per line.
     rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
     normCodes_.reserve(rows_.capacity());
-    for (int i = 0; i <= last; ++i) ReadLine(i, last);
+    try {
+        for (int i = 0; i <= last; ++i) ReadLine(i, last);
+    } catch (...) {
+        SyncSplitters();
+        throw;
+    }
+    SyncSplitters();
     // Without a row of the text, the part row goes too.
     if (next_ == 2) {
         sheet_.SetRows(1);
