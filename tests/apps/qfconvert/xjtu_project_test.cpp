@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
+#include "apps/qfconvert/field_splitters.h"
 #include "convert_fixture.h"
 
 namespace xjtu_project_test {
@@ -130,6 +131,21 @@ TEST_F(XjtuConversion, MissingCatalogueFailsAndLeavesTheRowsWritten) {
     // Without a norm the catalogue is not needed.
     Convert({"项目,甲", "3,挖方,m3,1200,,2,0", "末行,"});
     EXPECT_TRUE(w.Command7.Enabled());
+}
+
+// A line of more fields than slots keeps the field count of the line before, so its norms are
+// read only that far; and the shared slots end as the last line and the catalogue left them.
+TEST_F(XjtuConversion, LinePastTheLastSlotAndTheSlotsLeftBehind) {
+    std::string longLine = "1001001,2,0,1001003,1,0,0,0,0,0,0,1001002,5";
+    for (int field = 14; field <= 205; ++field) longLine += ",0";
+    Convert({"项目,甲", "3,挖方,m3,1200,,2,0", longLine, "末行,,,,,1.5,7,3.41"});
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "", "1001001", "1001003"}));
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "1200", "2000", "100"}));
+    const qfconvert::FieldSplitters& s = app.Splitters();
+    EXPECT_EQ(s.SplitLine, "1001003,挖掘机挖土,100,m3");
+    EXPECT_EQ(s.SplitFieldCount, 5);
+    const std::vector<std::string> slots(s.SplitFields.begin() + 1, s.SplitFields.begin() + 10);
+    EXPECT_EQ(slots, (Cells{"1001003", "挖掘机挖土", "100", "m3", "", "1.5", "7", "3.41", ""}));
 }
 
 }  // namespace xjtu_project_test
