@@ -62,24 +62,23 @@ std::optional<std::string> ScaledZeroPointText(std::string_view text, double fac
     if (product == 0) return std::string("0");
     // At least 0.001, well clear of 0.0001, below which the number is written with an exponent.
     if (d->places > 3 && product < PowerOfTen(d->places - 3)) return std::nullopt;
-    std::string digits = std::to_string(product);
+    // The product's digits from the last, the trailing zeros of its fraction dropped.
+    char digits[24];  // 15 digits, or up to 18 places behind "0."
+    int count = 0;
     int places = d->places;
-    while (places > 0 && digits.back() == '0') {
-        digits.pop_back();
+    std::int64_t rest = product;
+    while (places > 0 && rest % 10 == 0) {
+        rest /= 10;
         --places;
     }
-    std::string out = d->negative ? "-" : "";
-    const auto wholeDigits = static_cast<int>(digits.size()) - places;
-    if (wholeDigits <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-wholeDigits), '0');
-        out += digits;
-    } else {
-        out.append(digits, 0, static_cast<std::size_t>(wholeDigits));
-        if (places > 0) {
-            out += '.';
-            out.append(digits, static_cast<std::size_t>(wholeDigits));
-        }
+    for (; rest > 0 || count <= places; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
+    // count > places: a fraction has its "0" before the point.
+    std::string out;
+    out.reserve(static_cast<std::size_t>(count) + 2);
+    if (d->negative) out += '-';
+    for (int i = count - 1; i >= 0; --i) {
+        out += digits[i];
+        if (i == places && places > 0) out += '.';
     }
     return out;
 }
