@@ -410,6 +410,32 @@ void Grid::SetRows(int rows) {
         RemoveRows(rows, old - rows);
 }
 
+void Grid::SetRowsKeepingTexts(int rows) {
+    if (rows < 0) throw base::Failure(Name() + ": negative row count");
+    const int old = Rows();
+    auto& all = impl_->rows;
+    auto& spare = impl_->spareTexts;
+    if (rows < old) {
+        for (int r = rows; r < old; ++r) {
+            std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
+            if (text.empty()) continue;
+            for (std::string& cell : text) cell.clear();
+            spare.push_back(std::move(text));
+            text.clear();
+        }
+        RemoveRows(rows, old - rows);
+    } else if (rows > old) {
+        InsertRows(old, rows - old);
+        for (int r = old; r < rows && !spare.empty(); ++r) {
+            std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
+            text = std::move(spare.back());
+            spare.pop_back();
+            // Kept under a wider column count, a row holds no cell past the grid's columns.
+            if (text.size() > static_cast<std::size_t>(cols_)) text.resize(static_cast<std::size_t>(cols_));
+        }
+    }
+}
+
 void Grid::SetCols(int cols) {
     if (cols < 0) throw base::Failure(Name() + ": negative column count");
     if (cols == cols_) return;
