@@ -416,7 +416,9 @@ void Grid::SetRowsKeepingTexts(int rows) {
     auto& all = impl_->rows;
     auto& spare = impl_->spareTexts;
     if (rows < old) {
-        for (int r = rows; r < old; ++r) {
+        // Kept last row first, so that the rows added next take them in their order: a set opened
+        // again finds each row's strings as long as its texts.
+        for (int r = old - 1; r >= rows; --r) {
             std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
             if (text.empty()) continue;
             for (std::string& cell : text) cell.clear();
