@@ -421,7 +421,6 @@ void Grid::SetRowsKeepingTexts(int rows) {
         for (int r = old - 1; r >= rows; --r) {
             std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
             if (text.empty()) continue;
-            for (std::string& cell : text) cell.clear();
             spare.push_back(std::move(text));
             text.clear();
         }
@@ -432,8 +431,11 @@ void Grid::SetRowsKeepingTexts(int rows) {
             std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
             text = std::move(spare.back());
             spare.pop_back();
-            // Kept under a wider column count, a row holds no cell past the grid's columns.
+            // Kept under a wider column count, a row holds no cell past the grid's columns. The
+            // cells are emptied here rather than when their row went: the rows added are the ones
+            // written next, and their strings are then at hand.
             if (text.size() > static_cast<std::size_t>(cols_)) text.resize(static_cast<std::size_t>(cols_));
+            for (std::string& cell : text) cell.clear();
         }
     }
 }

@@ -127,7 +127,7 @@ struct GridColumn {
 
 struct Grid::Impl {
     std::vector<GridRow> rows;
-    // Texts of rows dropped by SetRowsKeepingTexts, every cell empty, for the rows it adds.
+    // Texts of rows dropped by SetRowsKeepingTexts, for the rows it adds (which empty them).
     std::vector<std::vector<std::string>> spareTexts;
     std::vector<GridColumn> cols;
     bool dragging = false;  // left button held after a press on a cell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -259,8 +260,11 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
 // The first row from cursor whose code is code, as FindRow finds it; in a book read in code order
 // the row is nearly always the cursor's or the next.
 int RowOfCode(const ui::Grid& grid, std::string_view code, int cursor) {
-    for (int row = cursor; row < cursor + 2 && row < grid.Rows(); ++row)
-        if (grid.TextMatrix(row, kBookCodeCol) == code) return row;
+    const int last = std::min(cursor + 2, grid.Rows());
+    for (int row = cursor; row < last; ++row) {
+        const std::span<const std::string> texts = grid.RowTexts(row);
+        if (texts.empty() ? code.empty() : texts[kBookCodeCol] == code) return row;
+    }
     return grid.FindRow(code, cursor, kBookCodeCol);
 }
 
