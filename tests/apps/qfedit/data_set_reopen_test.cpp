@@ -1,6 +1,7 @@
 // Data sets opened one after another into the same grid: each shows its own texts alone, in its
 // own column count and row count, as it would in a tool just started, whatever the set before it
-// held in the same rows (the grid writes a set into the strings the one before left).
+// held in the same rows, an edit included (the grid writes a set into the strings the one before
+// left).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,7 +74,15 @@ TEST_F(DataSetsReopened, EachSetShowsOnlyItsOwnTexts) {
         ExpectRows(step.rows);
     }
 
-    // The book opened the third time is written back as it was read.
+    // An edited record, which no open writes, is not shown by the set opened after it.
+    ASSERT_TRUE(Type(3, 5, "1,5,999,0,-1"));
+    ui.ExpectMessage("修改的数据还没有保存，是否保存？", ui::MsgAnswer::No);
+    Click(Main().cddkgsmc);
+    ExpectRows(estimate);
+    Click(Main().cddkysmc);
+    ExpectRows(budget);
+
+    // The book opened again after the edit is written back as it was read.
     SaveAnsweringYes();
     EXPECT_EQ(FileBytes(File("sjwjb/dhsjz/debhmc.dpp")), Cp936Lines(budgetNames));
     EXPECT_EQ(FileBytes(File("sjwjb/dhsjz/desjwj.dpp")), Cp936Lines(budgetData));
