@@ -67,8 +67,9 @@ void LeftAlignFilled(ui::Grid& grid, int row) { grid.SetCellAlignment(ui::CellRa
 
 void LayOut(ui::Grid& grid, int code) {
     const std::vector<ColumnDesign>& columns = ColumnsOf(code);
-    // The rows after the first go with their texts' storage kept for the rows the fill writes, and
-    // the clear then meets the first rows alone: a set opened after another reuses its strings.
+    // The rows below the ones the layout keeps go with their texts' storage kept for the rows the
+    // fill writes, and the clear then meets the kept rows alone: a set opened after another writes
+    // into its strings.
     grid.SetCols(static_cast<int>(columns.size()));
     grid.SetRowsKeepingTexts(IsNormBook(code) ? 2 : 3);
     grid.Clear();
