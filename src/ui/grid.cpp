@@ -410,6 +410,36 @@ void Grid::SetRows(int rows) {
         RemoveRows(rows, old - rows);
 }
 
+void Grid::SetRowsKeepingTexts(int rows) {
+    if (rows < 0) throw base::Failure(Name() + ": negative row count");
+    const int old = Rows();
+    auto& all = impl_->rows;
+    auto& spare = impl_->spareTexts;
+    if (rows < old) {
+        // Kept last row first, so that the rows added next take them in their order: a set opened
+        // again finds each row's strings as long as its texts.
+        for (int r = old - 1; r >= rows; --r) {
+            std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
+            if (text.empty()) continue;
+            spare.push_back(std::move(text));
+            text.clear();
+        }
+        RemoveRows(rows, old - rows);
+    } else if (rows > old) {
+        InsertRows(old, rows - old);
+        for (int r = old; r < rows && !spare.empty(); ++r) {
+            std::vector<std::string>& text = all[static_cast<std::size_t>(r)].text;
+            text = std::move(spare.back());
+            spare.pop_back();
+            // Kept under a wider column count, a row holds no cell past the grid's columns. The
+            // cells are emptied here rather than when their row went: the rows added are the ones
+            // written next, and their strings are then at hand.
+            if (text.size() > static_cast<std::size_t>(cols_)) text.resize(static_cast<std::size_t>(cols_));
+            for (std::string& cell : text) cell.clear();
+        }
+    }
+}
+
 void Grid::SetCols(int cols) {
     if (cols < 0) throw base::Failure(Name() + ": negative column count");
     if (cols == cols_) return;

@@ -161,6 +161,11 @@ public:
     int Cols() const { return cols_; }
     // Adding rows adds empty rows at the end; fewer rows drop the last ones with their cells.
     void SetRows(int rows);
+    // SetRows, with the texts' storage of the rows dropped kept for the rows a later growth by this
+    // same call adds, which read empty as any new row: a data set opened again in the grid writes
+    // its texts into the strings the last one left instead of freeing every cell's and allocating
+    // it anew. The storage stays with the grid until this call hands it out again or the grid goes.
+    void SetRowsKeepingTexts(int rows);
     void SetCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }

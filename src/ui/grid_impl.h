@@ -127,6 +127,8 @@ struct GridColumn {
 
 struct Grid::Impl {
     std::vector<GridRow> rows;
+    // Texts of rows dropped by SetRowsKeepingTexts, for the rows it adds (which empty them).
+    std::vector<std::vector<std::string>> spareTexts;
     std::vector<GridColumn> cols;
     bool dragging = false;  // left button held after a press on a cell
     int rowDrag = -1;       // the row pressed by its fixed cell while rows move by drag

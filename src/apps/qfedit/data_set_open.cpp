@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,7 @@ std::string WithoutBlanks(std::string_view text) { return base::text::Replace(te
 // The record lists count their rows in 16 bits: the grid may not grow past 32,767 rows.
 void GrowTo(ui::Grid& grid, int rows) {
     if (rows > 32767) throw base::Failure("record list of more than 32,765 lines");
-    grid.SetRows(rows);
+    grid.SetRowsKeepingTexts(rows);
 }
 
 // The field shown without its blanks; the field as read stays in the cell's data, so that a save
@@ -66,9 +67,12 @@ void LeftAlignFilled(ui::Grid& grid, int row) { grid.SetCellAlignment(ui::CellRa
 
 void LayOut(ui::Grid& grid, int code) {
     const std::vector<ColumnDesign>& columns = ColumnsOf(code);
-    grid.Clear();
+    // The rows below the ones the layout keeps go with their texts' storage kept for the rows the
+    // fill writes, and the clear then meets the kept rows alone: a set opened after another writes
+    // into its strings.
     grid.SetCols(static_cast<int>(columns.size()));
-    grid.SetRows(IsNormBook(code) ? 2 : 3);
+    grid.SetRowsKeepingTexts(IsNormBook(code) ? 2 : 3);
+    grid.Clear();
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         grid.SetTextMatrix(0, c, columns[c].head);
         grid.SetColWidth(c, columns[c].width);
@@ -204,6 +208,20 @@ private:
     bool any_ = false;
 };
 
+// A row that holds no texts yet takes them as a vector with room for every column, so that the
+// data pass's write of the row's data cell does not move them; a row with the texts' storage of
+// an earlier open writes them into its strings.
+void SetCatalogueRow(ui::Grid& grid, int row, const std::string_view (&texts)[kBookUnitCol + 1]) {
+    if (!grid.RowTexts(row).empty()) {
+        grid.SetRowTexts(row, texts, kBookUnitCol + 1);
+        return;
+    }
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(grid.Cols()));
+    cells.assign(std::begin(texts), std::end(texts));
+    grid.SetRowTexts(row, std::move(cells));
+}
+
 void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::filesystem::path& catalogue) {
     base::TextReader reader(catalogue);
     std::string line;
@@ -226,25 +244,28 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
             if (base::IsPlainWholeNumber(quantity)) texts[kBookQuantityCol] = quantity;
             else if (base::LenientNumber(quantity) != 0) texts[kBookQuantityCol] = PlainNumberView(quantity, quantitySpelled);
             texts[kBookUnitCol] = fields[4];
-            grid.SetRowTexts(r, texts, kBookUnitCol + 1);
+            SetCatalogueRow(grid, r, texts);
             ++r;
-            if (grid.Rows() < r + 1) grid.SetRows(std::max(r + 1, grid.Rows() + std::max(1024, grid.Rows() / 8)));
+            if (grid.Rows() < r + 1) grid.SetRowsKeepingTexts(std::max(r + 1, grid.Rows() + std::max(1024, grid.Rows() / 8)));
         }
     } catch (...) {
         // A failed read leaves line as the last line read.
         fields.Finish(line);
-        grid.SetRows(r + 1);
+        grid.SetRowsKeepingTexts(r + 1);
         throw;
     }
     fields.Finish(line);
-    grid.SetRows(r + 1);
+    grid.SetRowsKeepingTexts(r + 1);
 }
 
 // The first row from cursor whose code is code, as FindRow finds it; in a book read in code order
 // the row is nearly always the cursor's or the next.
 int RowOfCode(const ui::Grid& grid, std::string_view code, int cursor) {
-    for (int row = cursor; row < cursor + 2 && row < grid.Rows(); ++row)
-        if (grid.TextMatrix(row, kBookCodeCol) == code) return row;
+    const int last = std::min(cursor + 2, grid.Rows());
+    for (int row = cursor; row < last; ++row) {
+        const std::span<const std::string> texts = grid.RowTexts(row);
+        if (texts.empty() ? code.empty() : texts[kBookCodeCol] == code) return row;
+    }
     return grid.FindRow(code, cursor, kBookCodeCol);
 }
 
