@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
@@ -44,7 +45,7 @@ void TrimBlanks(std::string& text) {
 }
 
 // A text field: trimmed; a Null one counts as absent, as an empty one.
-std::string TextField(const ui::JetTable& table, const char* name) {
+std::string TextField(const ui::JetTable& table, std::string_view name) {
     std::optional<std::string> value = table.Field(name);
     if (!value) return std::string();
     TrimBlanks(*value);
@@ -52,15 +53,15 @@ std::string TextField(const ui::JetTable& table, const char* name) {
 }
 
 // A number field: a Null one has no value to convert.
-double NumberField(const ui::JetTable& table, const char* name) {
+double NumberField(const ui::JetTable& table, std::string_view name) {
     const std::optional<std::string> value = table.Field(name);
-    if (!value) throw base::Failure(std::string("field ") + name + " holds no value");
+    if (!value) throw base::Failure("field " + std::string(name) + " holds no value");
     return base::LenientNumber(*value);
 }
 
 // A field that must hold a number as a whole: optional blanks, sign, digits with one point and
 // an exponent.
-double StrictNumberField(const ui::JetTable& table, const char* name) {
+double StrictNumberField(const ui::JetTable& table, std::string_view name) {
     const std::optional<std::string> value = table.Field(name);
     const std::string t = value ? text::Trim(*value) : std::string();
     std::size_t i = 0;
@@ -76,7 +77,7 @@ double StrictNumberField(const ui::JetTable& table, const char* name) {
         while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j, ++exponent;
         if (exponent > 0) i = j;
     }
-    if (digits == 0 || i != t.size()) throw base::Failure(std::string("field ") + name + " holds no number");
+    if (digits == 0 || i != t.size()) throw base::Failure("field " + std::string(name) + " holds no number");
     return base::LenientNumber(t);
 }
 
@@ -113,11 +114,14 @@ int CompareSortCells(const SortCell& a, const SortCell& b) {
 }
 
 // The order of the rows sorted by all columns from the left, ascending, equal rows in their
-// order: the order the grid's generic sort puts them in. Each cell's number is read once, when a
-// comparison first reaches its column (most rows differ in their first).
+// order: the order the grid's generic sort puts them in. Each cell's number is read once: the
+// first column's before the sort, since every comparison reads it, a further column's when a
+// comparison first reaches it (most rows differ in their first).
 std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
-    // By column, each column's cells made when a comparison first reaches the column: the rows'
-    // first column, which every comparison reads, lies in one small array.
+    std::vector<SortCell> firstKeys;
+    firstKeys.reserve(rows.size());
+    for (const Row* row : rows) firstKeys.push_back(SortCellOf((*row)[0]));
+    // The further columns by column, each column's cells made when a comparison first reaches it.
     std::array<std::vector<SortCell>, kSheetColumns> keys;
     std::array<std::vector<char>, kSheetColumns> read;
     const auto key = [&](std::size_t row, std::size_t col) -> const SortCell& {
@@ -134,7 +138,15 @@ std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        for (std::size_t col = 0; col < kSheetColumns; ++col) {
+        const SortCell& firstA = firstKeys[a];
+        const SortCell& firstB = firstKeys[b];
+        if (firstA.isNumber && firstB.isNumber) {
+            if (firstA.value < firstB.value) return true;
+            if (firstB.value < firstA.value) return false;
+        } else if (const int cmp = CompareSortCells(firstA, firstB); cmp != 0) {
+            return cmp < 0;
+        }
+        for (std::size_t col = 1; col < kSheetColumns; ++col) {
             const int cmp = CompareSortCells(key(a, col), key(b, col));
             if (cmp != 0) return cmp < 0;
         }
@@ -212,16 +224,35 @@ struct LastNumberText {
     }
 };
 
+// A fee class's text, remembered for the next norm: an item's norms mostly share their class.
+struct LastFeeClassText {
+    bool made = false;
+    double feeClass = 0;
+    std::string text;
+    const std::string& Of(double v) {
+        if (!made || v != feeClass) {
+            made = true;
+            feeClass = v;
+            text = FeeClassText(v, FeeClassSpelling::Wcost);
+        }
+        return text;
+    }
+};
+
 // The texts a norm row takes from the norms before it.
 struct NormRowMemo {
     NormUnit unit;
     LastNumberText quantity;
+    LastFeeClassText feeClass;
 };
+
+// 序号 of every norm row: two blanks, which keep it apart from the items' numbers.
+const std::string kNormSortNo = "  ";
 
 // The name and the key are the row's own.
 Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, NormRowMemo& memo) {
     Row row(kSheetColumns);
-    row[kColSortNo] = "  ";
+    row[kColSortNo] = kNormSortNo;
     row[kColName] = std::move(name);
     std::string code = TextField(sub, "DECode");
     const double codeValue = base::LenientNumber(code);
@@ -236,7 +267,7 @@ Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, Norm
     row[kColUnit] = unit.unit;
     row[kColNormUnitSize] = unit.unitSize;
     row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
-    row[kColFeeClass] = FeeClassText(NumberField(sub, "FLNo"), FeeClassSpelling::Wcost);
+    row[kColFeeClass] = memo.feeClass.Of(NumberField(sub, "FLNo"));
     row[kColWbs] = std::move(wbs);
     return row;
 }
@@ -343,12 +374,17 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
     int rows = static_cast<int>(items_.size());
     NormRowMemo memo;
+    // Where the next norm's item is looked for first: the item of the norm before, or the one
+    // before it when the norms walk the items backwards (an export sorted the other way round
+    // from its sort numbers), so that either way the item is mostly found at the first try.
     std::size_t lastItem = 0;
+    std::size_t likelyItem = 0;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
         std::string wbs = TextField(*sub, "WBS");
         if (wbs.empty()) continue;
-        const std::optional<std::size_t> found = firstItem.FindNear(wbs, lastItem);
+        const std::optional<std::size_t> found = firstItem.FindNear(wbs, likelyItem);
         if (!found) continue;
+        likelyItem = *found + 1 == lastItem && *found > 0 ? *found - 1 : *found;
         lastItem = *found;
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
