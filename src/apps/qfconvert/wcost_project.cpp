@@ -31,10 +31,8 @@ namespace text = base::text;
 // A sheet row's texts, all its columns: a vector of its own, handed to the sheet as it stands.
 using Row = std::vector<std::string>;
 
-// The text without its blanks (U+0020) at either end, trimmed where it stands.
-void TrimBlanks(std::string& text) {
-    // Most fields have no blank at either end.
-    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return;
+// The trimming of a text with a blank at one end at least.
+void TrimBlanksAtEnds(std::string& text) {
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) {
         text.clear();
@@ -42,6 +40,12 @@ void TrimBlanks(std::string& text) {
     }
     text.erase(last + 1);
     text.erase(0, text.find_first_not_of(' '));
+}
+
+// The text without its blanks (U+0020) at either end, trimmed where it stands. Most fields have
+// no blank at either end: they are looked at only at their ends, where they are read.
+inline void TrimBlanks(std::string& text) {
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) TrimBlanksAtEnds(text);
 }
 
 // A text field: trimmed; a Null one counts as absent, as an empty one.
@@ -52,11 +56,15 @@ std::string TextField(const ui::JetTable& table, std::string_view name) {
     return std::move(*value);
 }
 
-// A number field: a Null one has no value to convert.
-double NumberField(const ui::JetTable& table, std::string_view name) {
-    const std::optional<std::string> value = table.Field(name);
+// The text of a number field: a Null one has no value to convert.
+std::optional<std::string> NumberFieldText(const ui::JetTable& table, std::string_view name) {
+    std::optional<std::string> value = table.Field(name);
     if (!value) throw base::Failure("field " + std::string(name) + " holds no value");
-    return base::LenientNumber(*value);
+    return value;
+}
+
+double NumberField(const ui::JetTable& table, std::string_view name) {
+    return base::LenientNumber(*NumberFieldText(table, name));
 }
 
 // A field that must hold a number as a whole: optional blanks, sign, digits with one point and
@@ -224,16 +232,17 @@ struct LastNumberText {
     }
 };
 
-// A fee class's text, remembered for the next norm: an item's norms mostly share their class.
+// The fee class text of a fee class field, remembered for the next norm: an item's norms mostly
+// share their class, spelt alike.
 struct LastFeeClassText {
     bool made = false;
-    double feeClass = 0;
+    std::string field;
     std::string text;
-    const std::string& Of(double v) {
-        if (!made || v != feeClass) {
+    const std::string& Of(const std::string& fieldText) {
+        if (!made || fieldText != field) {
             made = true;
-            feeClass = v;
-            text = FeeClassText(v, FeeClassSpelling::Wcost);
+            field = fieldText;
+            text = FeeClassText(base::LenientNumber(field), FeeClassSpelling::Wcost);
         }
         return text;
     }
@@ -267,7 +276,7 @@ Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, Norm
     row[kColUnit] = unit.unit;
     row[kColNormUnitSize] = unit.unitSize;
     row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
-    row[kColFeeClass] = memo.feeClass.Of(NumberField(sub, "FLNo"));
+    row[kColFeeClass] = memo.feeClass.Of(*NumberFieldText(sub, "FLNo"));
     row[kColWbs] = std::move(wbs);
     return row;
 }
