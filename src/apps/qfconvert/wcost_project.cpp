@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -121,14 +122,23 @@ int CompareSortCells(const SortCell& a, const SortCell& b) {
     return a.text->compare(*b.text) < 0 ? -1 : (*a.text == *b.text ? 0 : 1);
 }
 
+// The first column's cell of a row whose text was written from number (as ZeroPointNumber writes
+// it). A whole number of fewer than 16 digits is written as its digits, which read back as the
+// number itself: it needs no reading.
+SortCell FirstSortCellOf(const std::string& text, double number) {
+    if (std::floor(number) == number && std::fabs(number) < 1e15) return SortCell{&text, true, number};
+    return SortCellOf(text);
+}
+
 // The order of the rows sorted by all columns from the left, ascending, equal rows in their
-// order: the order the grid's generic sort puts them in. Each cell's number is read once: the
-// first column's before the sort, since every comparison reads it, a further column's when a
-// comparison first reaches it (most rows differ in their first).
-std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
+// order: the order the grid's generic sort puts them in. The first column's texts were written
+// from firstNumbers. Each cell's number is read once: the first column's before the sort, since
+// every comparison reads it, a further column's when a comparison first reaches it (most rows
+// differ in their first).
+std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows, const std::vector<double>& firstNumbers) {
     std::vector<SortCell> firstKeys;
     firstKeys.reserve(rows.size());
-    for (const Row* row : rows) firstKeys.push_back(SortCellOf((*row)[0]));
+    for (std::size_t i = 0; i < rows.size(); ++i) firstKeys.push_back(FirstSortCellOf((*rows[i])[0], firstNumbers[i]));
     // The further columns by column, each column's cells made when a comparison first reaches it.
     std::array<std::vector<SortCell>, kSheetColumns> keys;
     std::array<std::vector<char>, kSheetColumns> read;
@@ -301,6 +311,8 @@ private:
     ConvertApp& app_;
     ui::Grid& sheet_;
     std::vector<Row> items_;
+    // Each item's sort number, which its first column was written from.
+    std::vector<double> itemSorts_;
     // In the order of SubList; each goes after the norms its item already has.
     std::vector<Norm> norms_;
     bool written_ = false;
@@ -317,12 +329,14 @@ void WcostConversion::ReadItems(ui::JetDatabase& db) {
     const std::unique_ptr<ui::JetTable> list = db.OpenTable("List");
     if (list->RecordCount() <= 0) return;
     items_.reserve(static_cast<std::size_t>(std::min<long>(list->RecordCount(), kLastSheetRow)));
+    itemSorts_.reserve(items_.capacity());
     for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
         const double parent = NumberField(*list, "Parent");
         const double sort = NumberField(*list, "lngSort");
         if (!((parent >= 1 && parent < 2) || sort == 1)) continue;
         if (static_cast<int>(items_.size()) >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
         items_.push_back(ItemRow(*list, sort));
+        itemSorts_.push_back(sort);
     }
 }
 
@@ -331,7 +345,7 @@ void WcostConversion::SortItems() {
     std::vector<const Row*> rows;
     rows.reserve(items_.size());
     for (const Row& item : items_) rows.push_back(&item);
-    const std::vector<std::size_t> order = SortedOrder(rows);
+    const std::vector<std::size_t> order = SortedOrder(rows, itemSorts_);
     std::vector<Row> sorted;
     sorted.reserve(items_.size());
     for (const std::size_t i : order) sorted.push_back(std::move(items_[i]));

@@ -172,7 +172,9 @@ TEST_F(WcostConversion, EachNormHasTheFeeClassOfItsOwnNumber) {
     }
 }
 
-// Sort numbers below zero, fractions, ties and numbers that as texts would sort the other way.
+// Sort numbers below zero, fractions, ties (0 and -0 among them), numbers that as texts would sort
+// the other way and numbers written with an exponent (from 10^15 on), two of them written alike
+// when rounded to 15 digits: a tie as well.
 TEST_F(WcostConversion, ItemsSortedByTheirNumbersTiesByTheirFurtherColumns) {
     Export("p.xx");
     Item("1", "10", "", "2", "丙", "W1");
@@ -181,10 +183,21 @@ TEST_F(WcostConversion, ItemsSortedByTheirNumbersTiesByTheirFurtherColumns) {
     Item("1", "9", "", "2", "乙", "W4");
     Item("1", "0.5", "", "2", "戊", "W5");
     Item("1", "100", "", "2", "己", "W6");
+    Item("1", "2e15", "", "2", "庚", "W7");
+    Item("1", "999999999999999", "", "2", "辛", "W8");
+    Item("1", "1500000000000000", "", "2", "壬", "W9");
+    Item("1", "0", "", "2", "癸", "W10");
+    Item("1", "-0", "", "2", "子", "W11");
+    Item("1", "1234567890123456", "", "2", "寅", "W12");
+    Item("1", "1234567890123457", "", "2", "丑", "W13");
     Convert();
-    EXPECT_EQ(Column(qfconvert::kColSortNo), (Cells{"-1", "0.5", "9", "9", "10", "100"}));
-    // 乙 (U+4E59) before 甲 (U+7532): the tie falls to the names, compared as texts.
-    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"丁", "戊", "乙", "甲", "丙", "己"}));
+    EXPECT_EQ(Column(qfconvert::kColSortNo),
+              (Cells{"-1", "0", "0", "0.5", "9", "9", "10", "100", "999999999999999", "1.23456789012346E+15",
+                     "1.23456789012346E+15", "1.5E+15", "2E+15"}));
+    // The ties fall to the names, compared as texts: 乙 (U+4E59) before 甲 (U+7532), 子 (U+5B50)
+    // before 癸 (U+7678), 丑 (U+4E11) before 寅 (U+5BC5).
+    EXPECT_EQ(Column(qfconvert::kColName),
+              (Cells{"丁", "子", "癸", "戊", "乙", "甲", "丙", "己", "辛", "丑", "寅", "壬", "庚"}));
 }
 
 // Norms in runs of one unit and one quantity, the run broken by the unit, by the quantity and by
