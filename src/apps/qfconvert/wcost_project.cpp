@@ -57,6 +57,18 @@ std::string TextField(const ui::JetTable& table, std::string_view name) {
     return std::move(*value);
 }
 
+// The same, read into a row's cell where it stands: the text is moved once, from the field into
+// the cell.
+void ReadTextField(const ui::JetTable& table, std::string_view name, std::string& cell) {
+    std::optional<std::string> value = table.Field(name);
+    if (!value) {
+        cell.clear();
+        return;
+    }
+    cell = std::move(*value);
+    TrimBlanks(cell);
+}
+
 // The text of a number field: a Null one has no value to convert.
 std::optional<std::string> NumberFieldText(const ui::JetTable& table, std::string_view name) {
     std::optional<std::string> value = table.Field(name);
@@ -183,8 +195,8 @@ Row ItemRow(const ui::JetTable& list, double sort) {
         if (level == 3) row[kColLevel2] = number;
         if (level == 4) row[kColLevel3] = number;
     }
-    row[kColName] = TextField(list, "name");
-    row[kColUnit] = TextField(list, "Unit");
+    ReadTextField(list, "name", row[kColName]);
+    ReadTextField(list, "Unit", row[kColUnit]);
     const double quantity = NumberField(list, "SLValue1");
     const double second = NumberField(list, "SLValue2");
     if (quantity != 0 && second != 0) {
@@ -192,7 +204,7 @@ Row ItemRow(const ui::JetTable& list, double sort) {
     } else if (quantity != 0) {
         row[kColQuantity] = base::ZeroPointNumber(quantity);
     }
-    row[kColWbs] = TextField(list, "WBS");
+    ReadTextField(list, "WBS", row[kColWbs]);
     return row;
 }
 
@@ -268,17 +280,17 @@ struct NormRowMemo {
 // 序号 of every norm row: two blanks, which keep it apart from the items' numbers.
 const std::string kNormSortNo = "  ";
 
-// The name and the key are the row's own.
-Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, NormRowMemo& memo) {
-    Row row(kSheetColumns);
+// The columns of a norm's row beside its name and key, which the row holds already.
+void ReadNormColumns(const ui::JetTable& sub, Row& row, NormRowMemo& memo) {
     row[kColSortNo] = kNormSortNo;
-    row[kColName] = std::move(name);
-    std::string code = TextField(sub, "DECode");
-    const double codeValue = base::LenientNumber(code);
-    if (codeValue > 1000000) {
-        row[kColNormNo] = std::move(code);
-    } else if (codeValue > 0 && codeValue < 1000000) {
-        row[kColNormNo] = base::ZeroPointNumber(codeValue);
+    std::string& normNo = row[kColNormNo];
+    ReadTextField(sub, "DECode", normNo);
+    const double codeValue = base::LenientNumber(normNo);
+    // A code above 1000000 stands as read.
+    if (codeValue > 0 && codeValue < 1000000) {
+        normNo = base::ZeroPointNumber(codeValue);
+    } else if (!(codeValue > 1000000)) {
+        normNo.clear();
     }
     const NormUnit& unit = NormUnitOf(TextField(sub, "Unit"), memo.unit);
     // A norm without a unit has no unit size to take its quantity from.
@@ -287,8 +299,6 @@ Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, Norm
     row[kColNormUnitSize] = unit.unitSize;
     row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
     row[kColFeeClass] = memo.feeClass.Of(*NumberFieldText(sub, "FLNo"));
-    row[kColWbs] = std::move(wbs);
-    return row;
 }
 
 class WcostConversion {
@@ -402,8 +412,13 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     // from its sort numbers), so that either way the item is mostly found at the first try.
     std::size_t lastItem = 0;
     std::size_t likelyItem = 0;
+    // The row the next norm is read into, its key first: a record that makes no norm leaves it to
+    // the next, whose key takes the place of its own.
+    Row row;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
-        std::string wbs = TextField(*sub, "WBS");
+        if (row.empty()) row.resize(kSheetColumns);
+        const std::string& wbs = row[kColWbs];
+        ReadTextField(*sub, "WBS", row[kColWbs]);
         if (wbs.empty()) continue;
         const std::optional<std::size_t> found = firstItem.FindNear(wbs, likelyItem);
         if (!found) continue;
@@ -412,8 +427,11 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
-        TrimBlanks(*name);
-        norms_.push_back({*found, NormRow(*sub, std::move(*name), std::move(wbs), memo)});
+        row[kColName] = std::move(*name);
+        TrimBlanks(row[kColName]);
+        ReadNormColumns(*sub, row, memo);
+        norms_.push_back({*found, std::move(row)});
+        row.clear();
         ++rows;
     }
 }
