@@ -103,7 +103,7 @@ double StrictNumberField(const ui::JetTable& table, std::string_view name) {
 }
 
 // The row's texts handed to the sheet, none copied.
-void WriteRow(ui::Grid& sheet, int r, Row& row) { sheet.SetRowTexts(r, std::move(row)); }
+void WriteRow(ui::Grid& sheet, int r, Row& row) { sheet.TakeRowTexts(r, std::move(row)); }
 
 // A cell's text as the grid's generic sort compares it: as a number when the whole text is one
 // (blanks around allowed, read by the C library as the grid reads it), else as text.
@@ -382,13 +382,17 @@ void WcostConversion::WriteItems(int numberedRows) {
         order.push_back(&items_[i]);
         for (std::size_t n = start[i]; n < start[i + 1]; ++n) order.push_back(byItem[n]);
     }
+    // One notice for the sheet at the end; the sheet then takes each row looking only at its first
+    // cells, and the row's identifier is written: only those cells are fetched.
+    ui::GridBatch batch(sheet_);
     constexpr std::size_t kRowsAhead = 8;
     sheet_.SetRows(1 + static_cast<int>(order.size()));
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (k + 2 * kRowsAhead < order.size()) __builtin_prefetch(order[k + 2 * kRowsAhead]);
         if (k + kRowsAhead < order.size()) {
-            const char* texts = reinterpret_cast<const char*>(order[k + kRowsAhead]->data());
-            for (std::size_t at = 0; at < kSheetColumns * sizeof(std::string); at += 64) __builtin_prefetch(texts + at, 1);
+            const std::string* texts = order[k + kRowsAhead]->data();
+            __builtin_prefetch(texts);
+            __builtin_prefetch(texts + kColRowId, 1);
         }
         const int r = static_cast<int>(k) + 1;
         Row& row = *order[k];
