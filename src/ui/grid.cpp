@@ -650,6 +650,26 @@ void Grid::SetRowTexts(int row, std::vector<std::string>&& texts) {
     NoteCells(CellRange(row, first, row, last));
 }
 
+void Grid::TakeRowTexts(int row, std::vector<std::string>&& texts) {
+    CheckRow(row);
+    auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
+    if (redraw_ || CellChanged.Connected() || !cells.empty()) {
+        SetRowTexts(row, std::move(texts));
+        return;
+    }
+    if (static_cast<int>(texts.size()) > cols_) CheckCol(static_cast<int>(texts.size()) - 1);
+    // A row of empty texts stores none; any other is taken whole, and the batch hears of it at
+    // its end, as of every change inside it.
+    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); })) {
+        texts.clear();
+        return;
+    }
+    cells = std::move(texts);
+    texts.clear();
+    cells.resize(static_cast<std::size_t>(cols_));
+    dirty_ = true;
+}
+
 const std::string& Grid::Text() const {
     if (row_ < 0 || col_ < 0) return kEmpty;
     return TextMatrix(row_, col_);

@@ -189,6 +189,10 @@ public:
     // The same with the texts taken: a row without texts keeps the vector itself, with no text
     // copied (a report's builder hands over each row it finished); texts is left empty.
     void SetRowTexts(int row, std::vector<std::string>&& texts);
+    // The same, quicker inside a GridBatch where nothing listens to CellChanged: only whether any
+    // text comes is looked for, not which cells change (a converter hands over 25,000 finished
+    // rows so, the cells of each far from the last in memory). Elsewhere it is SetRowTexts.
+    void TakeRowTexts(int row, std::vector<std::string>&& texts);
     // The same under the short names.
     const std::string& Text(int row, int col) const { return TextMatrix(row, col); }
     void SetText(int row, int col, std::string_view text) { SetTextMatrix(row, col, text); }

@@ -165,6 +165,79 @@ TEST_F(GridTest, RowTextsHandedOverStoreWhatTextsByViewWould) {
     EXPECT_EQ(grid.TextMatrix(3, 0), "");
 }
 
+// Counts the notices a binding would hear.
+struct NoticeCounter : ui::GridObserver {
+    int cells = 0, resets = 0;
+    void CellsChanged(const ui::CellRange&) override { ++cells; }
+    void RowsInserted(int, int) override {}
+    void RowsRemoved(int, int) override {}
+    void LayoutChanged() override {}
+    void CurrentChanged() override {}
+    void EditStateChanged() override {}
+    void Reset() override { ++resets; }
+};
+
+// Texts taken by a row store what SetRowTexts would, inside a batch or not, heard cell by cell or
+// not, on a fresh row or on one with texts: a fresh row of texts all empty keeps none, a fresh row
+// otherwise holds every column, and a batch's change is heard once at its end.
+TEST_F(GridTest, RowTextsTakenStoreWhatRowTextsHandedOverWould) {
+    const struct {
+        const char* name;
+        bool batch;
+        bool heard;  // CellChanged connected
+        std::vector<std::string> before;
+        std::vector<std::string> texts;
+        std::vector<std::string> cells;
+        std::size_t stored;  // the row's texts as RowTexts spans them
+        std::vector<int> changed;
+        int cellNotices;
+        int resets;
+    } cases[] = {
+        {"fresh row in a batch", true, false, {}, {"", "甲", "", "m3"}, {"", "甲", "", "m3", ""}, 5, {}, 0, 1},
+        {"texts all empty in a batch", true, false, {}, {"", ""}, {"", "", "", "", ""}, 0, {}, 0, 0},
+        {"heard cell by cell in a batch", true, true, {}, {"", "乙"}, {"", "乙", "", "", ""}, 5, {11}, 0, 1},
+        {"outside a batch", false, false, {}, {"丙"}, {"丙", "", "", "", ""}, 5, {}, 1, 0},
+        {"row with texts in a batch", true, true, {"x", "y"}, {"x", "", "z"}, {"x", "", "z", "", ""}, 5, {11, 12}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Form caseForm{"frmcase"};
+        ui::Grid g{caseForm, "VSFlexGrid1"};
+        g.SetRows(3);
+        g.SetCols(5);
+        for (std::size_t col = 0; col < c.before.size(); ++col) g.SetTextMatrix(1, static_cast<int>(col), c.before[col]);
+        NoticeCounter heard;
+        g.SetObserver(&heard);
+        std::vector<int> changed;
+        if (c.heard) g.CellChanged = [&](int row, int col) { changed.push_back(row * 10 + col); };
+        std::vector<std::string> texts = c.texts;
+        if (c.batch) {
+            ui::GridBatch batch(g);
+            g.TakeRowTexts(1, std::move(texts));
+            EXPECT_EQ(heard.cells + heard.resets, 0) << "nothing while the batch is open";
+        } else {
+            g.TakeRowTexts(1, std::move(texts));
+        }
+        EXPECT_TRUE(texts.empty());
+        for (int col = 0; col < 5; ++col) EXPECT_EQ(g.TextMatrix(1, col), c.cells[static_cast<std::size_t>(col)]) << col;
+        EXPECT_EQ(g.RowTexts(1).size(), c.stored);
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(heard.cells, c.cellNotices);
+        EXPECT_EQ(heard.resets, c.resets);
+        g.SetObserver(nullptr);
+    }
+    ui::GridBatch batch(grid);
+    grid.SetRows(3);
+    grid.SetCols(5);
+    try {
+        grid.TakeRowTexts(1, std::vector<std::string>(6, "1"));
+        ADD_FAILURE() << "six texts in five columns";
+    } catch (const base::Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("column 5"), std::string::npos) << failure.what();
+    }
+    EXPECT_EQ(grid.TextMatrix(1, 0), "");
+}
+
 // A row keeps the length it had before the grid gained columns until a later cell is written; a
 // text handed over as a view of one of the row's own cells (a fee sheet's period heads copied to
 // its new last columns) is stored as it was although growing the row moves the cells it views.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
@@ -30,10 +32,8 @@ namespace text = base::text;
 // A sheet row's texts, all its columns: a vector of its own, handed to the sheet as it stands.
 using Row = std::vector<std::string>;
 
-// The text without its blanks (U+0020) at either end, trimmed where it stands.
-void TrimBlanks(std::string& text) {
-    // Most fields have no blank at either end.
-    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return;
+// The trimming of a text with a blank at one end at least.
+void TrimBlanksAtEnds(std::string& text) {
     const std::size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) {
         text.clear();
@@ -43,24 +43,46 @@ void TrimBlanks(std::string& text) {
     text.erase(0, text.find_first_not_of(' '));
 }
 
+// The text without its blanks (U+0020) at either end, trimmed where it stands. Most fields have
+// no blank at either end: they are looked at only at their ends, where they are read.
+inline void TrimBlanks(std::string& text) {
+    if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) TrimBlanksAtEnds(text);
+}
+
 // A text field: trimmed; a Null one counts as absent, as an empty one.
-std::string TextField(const ui::JetTable& table, const char* name) {
+std::string TextField(const ui::JetTable& table, std::string_view name) {
     std::optional<std::string> value = table.Field(name);
     if (!value) return std::string();
     TrimBlanks(*value);
     return std::move(*value);
 }
 
-// A number field: a Null one has no value to convert.
-double NumberField(const ui::JetTable& table, const char* name) {
-    const std::optional<std::string> value = table.Field(name);
-    if (!value) throw base::Failure(std::string("field ") + name + " holds no value");
-    return base::LenientNumber(*value);
+// The same, read into a row's cell where it stands: the text is moved once, from the field into
+// the cell.
+void ReadTextField(const ui::JetTable& table, std::string_view name, std::string& cell) {
+    std::optional<std::string> value = table.Field(name);
+    if (!value) {
+        cell.clear();
+        return;
+    }
+    cell = std::move(*value);
+    TrimBlanks(cell);
+}
+
+// The text of a number field: a Null one has no value to convert.
+std::optional<std::string> NumberFieldText(const ui::JetTable& table, std::string_view name) {
+    std::optional<std::string> value = table.Field(name);
+    if (!value) throw base::Failure("field " + std::string(name) + " holds no value");
+    return value;
+}
+
+double NumberField(const ui::JetTable& table, std::string_view name) {
+    return base::LenientNumber(*NumberFieldText(table, name));
 }
 
 // A field that must hold a number as a whole: optional blanks, sign, digits with one point and
 // an exponent.
-double StrictNumberField(const ui::JetTable& table, const char* name) {
+double StrictNumberField(const ui::JetTable& table, std::string_view name) {
     const std::optional<std::string> value = table.Field(name);
     const std::string t = value ? text::Trim(*value) : std::string();
     std::size_t i = 0;
@@ -76,12 +98,12 @@ double StrictNumberField(const ui::JetTable& table, const char* name) {
         while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j, ++exponent;
         if (exponent > 0) i = j;
     }
-    if (digits == 0 || i != t.size()) throw base::Failure(std::string("field ") + name + " holds no number");
+    if (digits == 0 || i != t.size()) throw base::Failure("field " + std::string(name) + " holds no number");
     return base::LenientNumber(t);
 }
 
 // The row's texts handed to the sheet, none copied.
-void WriteRow(ui::Grid& sheet, int r, Row& row) { sheet.SetRowTexts(r, std::move(row)); }
+void WriteRow(ui::Grid& sheet, int r, Row& row) { sheet.TakeRowTexts(r, std::move(row)); }
 
 // A cell's text as the grid's generic sort compares it: as a number when the whole text is one
 // (blanks around allowed, read by the C library as the grid reads it), else as text.
@@ -112,12 +134,24 @@ int CompareSortCells(const SortCell& a, const SortCell& b) {
     return a.text->compare(*b.text) < 0 ? -1 : (*a.text == *b.text ? 0 : 1);
 }
 
+// The first column's cell of a row whose text was written from number (as ZeroPointNumber writes
+// it). A whole number of fewer than 16 digits is written as its digits, which read back as the
+// number itself: it needs no reading.
+SortCell FirstSortCellOf(const std::string& text, double number) {
+    if (std::floor(number) == number && std::fabs(number) < 1e15) return SortCell{&text, true, number};
+    return SortCellOf(text);
+}
+
 // The order of the rows sorted by all columns from the left, ascending, equal rows in their
-// order: the order the grid's generic sort puts them in. Each cell's number is read once, when a
-// comparison first reaches its column (most rows differ in their first).
-std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
-    // By column, each column's cells made when a comparison first reaches the column: the rows'
-    // first column, which every comparison reads, lies in one small array.
+// order: the order the grid's generic sort puts them in. The first column's texts were written
+// from firstNumbers. Each cell's number is read once: the first column's before the sort, since
+// every comparison reads it, a further column's when a comparison first reaches it (most rows
+// differ in their first).
+std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows, const std::vector<double>& firstNumbers) {
+    std::vector<SortCell> firstKeys;
+    firstKeys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) firstKeys.push_back(FirstSortCellOf((*rows[i])[0], firstNumbers[i]));
+    // The further columns by column, each column's cells made when a comparison first reaches it.
     std::array<std::vector<SortCell>, kSheetColumns> keys;
     std::array<std::vector<char>, kSheetColumns> read;
     const auto key = [&](std::size_t row, std::size_t col) -> const SortCell& {
@@ -134,7 +168,15 @@ std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows) {
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        for (std::size_t col = 0; col < kSheetColumns; ++col) {
+        const SortCell& firstA = firstKeys[a];
+        const SortCell& firstB = firstKeys[b];
+        if (firstA.isNumber && firstB.isNumber) {
+            if (firstA.value < firstB.value) return true;
+            if (firstB.value < firstA.value) return false;
+        } else if (const int cmp = CompareSortCells(firstA, firstB); cmp != 0) {
+            return cmp < 0;
+        }
+        for (std::size_t col = 1; col < kSheetColumns; ++col) {
             const int cmp = CompareSortCells(key(a, col), key(b, col));
             if (cmp != 0) return cmp < 0;
         }
@@ -153,8 +195,8 @@ Row ItemRow(const ui::JetTable& list, double sort) {
         if (level == 3) row[kColLevel2] = number;
         if (level == 4) row[kColLevel3] = number;
     }
-    row[kColName] = TextField(list, "name");
-    row[kColUnit] = TextField(list, "Unit");
+    ReadTextField(list, "name", row[kColName]);
+    ReadTextField(list, "Unit", row[kColUnit]);
     const double quantity = NumberField(list, "SLValue1");
     const double second = NumberField(list, "SLValue2");
     if (quantity != 0 && second != 0) {
@@ -162,7 +204,7 @@ Row ItemRow(const ui::JetTable& list, double sort) {
     } else if (quantity != 0) {
         row[kColQuantity] = base::ZeroPointNumber(quantity);
     }
-    row[kColWbs] = TextField(list, "WBS");
+    ReadTextField(list, "WBS", row[kColWbs]);
     return row;
 }
 
@@ -212,23 +254,43 @@ struct LastNumberText {
     }
 };
 
+// The fee class text of a fee class field, remembered for the next norm: an item's norms mostly
+// share their class, spelt alike.
+struct LastFeeClassText {
+    bool made = false;
+    std::string field;
+    std::string text;
+    const std::string& Of(const std::string& fieldText) {
+        if (!made || fieldText != field) {
+            made = true;
+            field = fieldText;
+            text = FeeClassText(base::LenientNumber(field), FeeClassSpelling::Wcost);
+        }
+        return text;
+    }
+};
+
 // The texts a norm row takes from the norms before it.
 struct NormRowMemo {
     NormUnit unit;
     LastNumberText quantity;
+    LastFeeClassText feeClass;
 };
 
-// The name and the key are the row's own.
-Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, NormRowMemo& memo) {
-    Row row(kSheetColumns);
-    row[kColSortNo] = "  ";
-    row[kColName] = std::move(name);
-    std::string code = TextField(sub, "DECode");
-    const double codeValue = base::LenientNumber(code);
-    if (codeValue > 1000000) {
-        row[kColNormNo] = std::move(code);
-    } else if (codeValue > 0 && codeValue < 1000000) {
-        row[kColNormNo] = base::ZeroPointNumber(codeValue);
+// 序号 of every norm row: two blanks, which keep it apart from the items' numbers.
+const std::string kNormSortNo = "  ";
+
+// The columns of a norm's row beside its name and key, which the row holds already.
+void ReadNormColumns(const ui::JetTable& sub, Row& row, NormRowMemo& memo) {
+    row[kColSortNo] = kNormSortNo;
+    std::string& normNo = row[kColNormNo];
+    ReadTextField(sub, "DECode", normNo);
+    const double codeValue = base::LenientNumber(normNo);
+    // A code above 1000000 stands as read.
+    if (codeValue > 0 && codeValue < 1000000) {
+        normNo = base::ZeroPointNumber(codeValue);
+    } else if (!(codeValue > 1000000)) {
+        normNo.clear();
     }
     const NormUnit& unit = NormUnitOf(TextField(sub, "Unit"), memo.unit);
     // A norm without a unit has no unit size to take its quantity from.
@@ -236,9 +298,7 @@ Row NormRow(const ui::JetTable& sub, std::string&& name, std::string&& wbs, Norm
     row[kColUnit] = unit.unit;
     row[kColNormUnitSize] = unit.unitSize;
     row[kColQuantity] = memo.quantity.Of(NumberField(sub, "Value") * unit.size);
-    row[kColFeeClass] = FeeClassText(NumberField(sub, "FLNo"), FeeClassSpelling::Wcost);
-    row[kColWbs] = std::move(wbs);
-    return row;
+    row[kColFeeClass] = memo.feeClass.Of(*NumberFieldText(sub, "FLNo"));
 }
 
 class WcostConversion {
@@ -261,6 +321,8 @@ private:
     ConvertApp& app_;
     ui::Grid& sheet_;
     std::vector<Row> items_;
+    // Each item's sort number, which its first column was written from.
+    std::vector<double> itemSorts_;
     // In the order of SubList; each goes after the norms its item already has.
     std::vector<Norm> norms_;
     bool written_ = false;
@@ -277,12 +339,14 @@ void WcostConversion::ReadItems(ui::JetDatabase& db) {
     const std::unique_ptr<ui::JetTable> list = db.OpenTable("List");
     if (list->RecordCount() <= 0) return;
     items_.reserve(static_cast<std::size_t>(std::min<long>(list->RecordCount(), kLastSheetRow)));
+    itemSorts_.reserve(items_.capacity());
     for (list->MoveFirst(); !list->AtEnd(); list->MoveNext()) {
         const double parent = NumberField(*list, "Parent");
         const double sort = NumberField(*list, "lngSort");
         if (!((parent >= 1 && parent < 2) || sort == 1)) continue;
         if (static_cast<int>(items_.size()) >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
         items_.push_back(ItemRow(*list, sort));
+        itemSorts_.push_back(sort);
     }
 }
 
@@ -291,7 +355,7 @@ void WcostConversion::SortItems() {
     std::vector<const Row*> rows;
     rows.reserve(items_.size());
     for (const Row& item : items_) rows.push_back(&item);
-    const std::vector<std::size_t> order = SortedOrder(rows);
+    const std::vector<std::size_t> order = SortedOrder(rows, itemSorts_);
     std::vector<Row> sorted;
     sorted.reserve(items_.size());
     for (const std::size_t i : order) sorted.push_back(std::move(items_[i]));
@@ -318,13 +382,17 @@ void WcostConversion::WriteItems(int numberedRows) {
         order.push_back(&items_[i]);
         for (std::size_t n = start[i]; n < start[i + 1]; ++n) order.push_back(byItem[n]);
     }
+    // One notice for the sheet at the end; the sheet then takes each row looking only at its first
+    // cells, and the row's identifier is written: only those cells are fetched.
+    ui::GridBatch batch(sheet_);
     constexpr std::size_t kRowsAhead = 8;
     sheet_.SetRows(1 + static_cast<int>(order.size()));
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (k + 2 * kRowsAhead < order.size()) __builtin_prefetch(order[k + 2 * kRowsAhead]);
         if (k + kRowsAhead < order.size()) {
-            const char* texts = reinterpret_cast<const char*>(order[k + kRowsAhead]->data());
-            for (std::size_t at = 0; at < kSheetColumns * sizeof(std::string); at += 64) __builtin_prefetch(texts + at, 1);
+            const std::string* texts = order[k + kRowsAhead]->data();
+            __builtin_prefetch(texts);
+            __builtin_prefetch(texts + kColRowId, 1);
         }
         const int r = static_cast<int>(k) + 1;
         Row& row = *order[k];
@@ -343,18 +411,31 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     norms_.reserve(static_cast<std::size_t>(std::min<long>(sub->RecordCount(), kLastSheetRow)));
     int rows = static_cast<int>(items_.size());
     NormRowMemo memo;
+    // Where the next norm's item is looked for first: the item of the norm before, or the one
+    // before it when the norms walk the items backwards (an export sorted the other way round
+    // from its sort numbers), so that either way the item is mostly found at the first try.
     std::size_t lastItem = 0;
+    std::size_t likelyItem = 0;
+    // The row the next norm is read into, its key first: a record that makes no norm leaves it to
+    // the next, whose key takes the place of its own.
+    Row row;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
-        std::string wbs = TextField(*sub, "WBS");
+        if (row.empty()) row.resize(kSheetColumns);
+        const std::string& wbs = row[kColWbs];
+        ReadTextField(*sub, "WBS", row[kColWbs]);
         if (wbs.empty()) continue;
-        const std::optional<std::size_t> found = firstItem.FindNear(wbs, lastItem);
+        const std::optional<std::size_t> found = firstItem.FindNear(wbs, likelyItem);
         if (!found) continue;
+        likelyItem = *found + 1 == lastItem && *found > 0 ? *found - 1 : *found;
         lastItem = *found;
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
         if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
-        TrimBlanks(*name);
-        norms_.push_back({*found, NormRow(*sub, std::move(*name), std::move(wbs), memo)});
+        row[kColName] = std::move(*name);
+        TrimBlanks(row[kColName]);
+        ReadNormColumns(*sub, row, memo);
+        norms_.push_back({*found, std::move(row)});
+        row.clear();
         ++rows;
     }
 }

@@ -131,6 +131,75 @@ TEST_F(WcostConversion, NormsUnderTheirItemInTheirOwnOrder) {
     }
 }
 
+// Norms that walk the items forwards, backwards and by jumps, one of them with no item, each under
+// the first item of its key: 丙 repeats 甲's key and, as the row before 丁's, is where a norm walking
+// backwards from 丁 looks first.
+TEST_F(WcostConversion, NormsWalkingTheItemsEitherWayGoUnderTheFirstItemOfTheirKey) {
+    Export("p.xx");
+    Item("1", "5", "", "2", "戊", "K4");
+    Item("1", "4", "", "2", "丁", "K3");
+    Item("1", "3", "", "2", "丙", "K1");
+    Item("1", "2", "", "2", "乙", "K2");
+    Item("1", "1", "", "2", "甲", "K1");
+    const std::pair<const char*, const char*> norms[] = {
+        {"K4", "a"}, {"K3", "b"}, {"K1", "c"}, {"K2", "d"}, {"K1", "e"}, {"K1", "f"},
+        {"K2", "g"}, {"K3", "h"}, {"K9", "i"}, {"K4", "j"}, {"K3", "k"}, {"K2", "l"},
+    };
+    for (const auto& [key, name] : norms) Norm(key, name, "1001001");
+    Convert();
+    EXPECT_EQ(Column(qfconvert::kColName),
+              (Cells{"甲", "c", "e", "f", "乙", "d", "g", "l", "丙", "丁", "b", "h", "k", "戊", "a", "j"}));
+}
+
+// The fee class of each norm, in runs, a run broken by another class, by a number that is none
+// and by another spelling of the same class.
+TEST_F(WcostConversion, EachNormHasTheFeeClassOfItsOwnNumber) {
+    Export("p.xx");
+    Item("1", "1", "", "2", "甲", "W1");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2", "2  机械土方"}, {"2", "2  机械土方"}, {"10", "10 技术复杂大桥"}, {"10", "10 技术复杂大桥"},
+        {"13", ""}, {"02", "2  机械土方"}, {"2.5", ""}, {"2", "2  机械土方"}, {"0", ""},
+        {"12", "12 钢桥"}, {"12", "12 钢桥"},
+    };
+    for (const auto& [feeClass, text] : cases) Norm("W1", "乙", "1001001", "m3", "1", feeClass);
+    Convert();
+    const std::vector<std::string> column = Column(qfconvert::kColFeeClass);
+    ASSERT_EQ(column.size(), std::size(cases) + 1);
+    EXPECT_EQ(column[0], "");
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].first);
+        EXPECT_EQ(column[k + 1], cases[k].second);
+    }
+}
+
+// Sort numbers below zero, fractions, ties (0 and -0 among them), numbers that as texts would sort
+// the other way and numbers written with an exponent (from 10^15 on), two of them written alike
+// when rounded to 15 digits: a tie as well.
+TEST_F(WcostConversion, ItemsSortedByTheirNumbersTiesByTheirFurtherColumns) {
+    Export("p.xx");
+    Item("1", "10", "", "2", "丙", "W1");
+    Item("1", "9", "", "2", "甲", "W2");
+    Item("1", "-1", "", "2", "丁", "W3");
+    Item("1", "9", "", "2", "乙", "W4");
+    Item("1", "0.5", "", "2", "戊", "W5");
+    Item("1", "100", "", "2", "己", "W6");
+    Item("1", "2e15", "", "2", "庚", "W7");
+    Item("1", "999999999999999", "", "2", "辛", "W8");
+    Item("1", "1500000000000000", "", "2", "壬", "W9");
+    Item("1", "0", "", "2", "癸", "W10");
+    Item("1", "-0", "", "2", "子", "W11");
+    Item("1", "1234567890123456", "", "2", "寅", "W12");
+    Item("1", "1234567890123457", "", "2", "丑", "W13");
+    Convert();
+    EXPECT_EQ(Column(qfconvert::kColSortNo),
+              (Cells{"-1", "0", "0", "0.5", "9", "9", "10", "100", "999999999999999", "1.23456789012346E+15",
+                     "1.23456789012346E+15", "1.5E+15", "2E+15"}));
+    // The ties fall to the names, compared as texts: 乙 (U+4E59) before 甲 (U+7532), 子 (U+5B50)
+    // before 癸 (U+7678), 丑 (U+4E11) before 寅 (U+5BC5).
+    EXPECT_EQ(Column(qfconvert::kColName),
+              (Cells{"丁", "子", "癸", "戊", "乙", "甲", "丙", "己", "辛", "丑", "寅", "壬", "庚"}));
+}
+
 // Norms in runs of one unit and one quantity, the run broken by the unit, by the quantity and by
 // both: each row has its own unit columns and quantity.
 TEST_F(WcostConversion, NormsInRunsOfOneUnitEachWithTheirOwnUnitAndQuantity) {
