@@ -1,6 +1,9 @@
 #include "apps/qffee/fee_sheet.h"
 
+#include <charconv>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
@@ -61,7 +64,15 @@ void ApplyLevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int 
 
 void RenumberFeeSheet(ui::Grid& sheet) {
     ui::GridBatch batch(sheet);
-    for (int r = kHeadingRows; r < sheet.Rows(); ++r) sheet.SetText(r, SerialColumn, std::to_string(r - 1));
+    char digits[16];
+    for (int r = kHeadingRows; r < sheet.Rows(); ++r) {
+        const char* const end = std::to_chars(digits, digits + sizeof digits, r - 1).ptr;
+        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+        // A sheet read or edited holds most of its numbers already: those are left as they are.
+        const std::span<const std::string> texts = sheet.RowTexts(r);
+        if (!texts.empty() && texts[0] == number) continue;
+        sheet.SetText(r, SerialColumn, number);
+    }
 }
 
 std::string DefaultPeriodTitle(int period) { return "第" + std::to_string(period) + "期"; }

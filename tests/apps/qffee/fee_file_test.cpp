@@ -2,11 +2,13 @@
 // reader's cases by extension and table head, and the failures of saving and reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/qffee/fee_calc.h"
@@ -96,6 +98,104 @@ TEST(FeeSplitters, HoldOneHundredAndFiftyFields) {
     EXPECT_THROW(qffee::SplitPeriodNames(std::string(50, ',') + "x"), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine("a")[200], "");
     EXPECT_THROW(qffee::SplitFeeFileLine("a")[201], base::Failure);
+}
+
+// The filled fields a row cut gives, by column.
+std::vector<std::pair<int, std::string>> RowCut(const std::string& line, int count) {
+    std::vector<std::string_view> fields(static_cast<std::size_t>(count));
+    std::vector<int> filled(static_cast<std::size_t>(count));
+    const int n = qffee::CutFeeFileRow(line, count, fields.data(), filled.data());
+    std::vector<std::pair<int, std::string>> out;
+    for (int i = 0; i < n; ++i) {
+        const int k = filled[static_cast<std::size_t>(i)];
+        out.emplace_back(k, std::string(fields[static_cast<std::size_t>(k)]));
+    }
+    // The columns not listed are left empty.
+    for (int k = 0; k < count; ++k) {
+        const bool listed = std::find(filled.begin(), filled.begin() + n, k) != filled.begin() + n;
+        if (!listed) {
+            EXPECT_EQ(fields[static_cast<std::size_t>(k)], "") << "column " << k;
+        }
+    }
+    return out;
+}
+
+TEST(FeeSplitters, RowCutListsTheFilledFieldsByColumn) {
+    using Filled = std::vector<std::pair<int, std::string>>;
+    const std::string a63(63, 'a');
+    const std::string a64(64, 'a');
+    const std::string y1500(1500, 'y');
+    struct Case {
+        std::string line;
+        int count;
+        Filled want;
+    };
+    const Case cases[] = {
+        {"a|b|c", 5, {{0, "a"}, {1, "b"}, {2, "c"}}},
+        {"a||c", 5, {{0, "a"}, {2, "c"}}},
+        {"a|b|", 5, {{0, "a"}, {1, "b|"}}},  // the last character ends the last field
+        {"a|b||", 5, {{0, "a"}, {1, "b"}, {2, "|"}}},
+        {"", 5, {}},
+        {"|", 5, {{0, "|"}}},
+        {"||", 5, {{1, "|"}}},
+        {"|||x", 5, {{3, "x"}}},
+        {" a | b", 5, {{0, " a "}, {1, " b"}}},
+        {"甲|乙", 5, {{0, "甲"}, {1, "乙"}}},
+        {"a|b|c|d", 2, {{0, "a"}, {1, "b"}}},  // fields past count are not looked at
+        {"||c|d", 2, {}},
+        // Bars at the last and the first character of a 64-byte block, and a field across it.
+        {a63 + "|b", 5, {{0, a63}, {1, "b"}}},
+        {a64 + "|b", 5, {{0, a64}, {1, "b"}}},
+        {a63 + "|", 5, {{0, a63 + "|"}}},
+        {"x|" + a64 + "a|z", 5, {{0, "x"}, {1, a64 + "a"}, {2, "z"}}},
+        {std::string(64, '|') + "q", 70, {{64, "q"}}},
+        {std::string(65, '|'), 70, {{64, "|"}}},
+        // A line longer than the block map holds.
+        {"x|" + y1500 + "||z", 5, {{0, "x"}, {1, y1500}, {3, "z"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 80));
+        EXPECT_EQ(RowCut(c.line, c.count), c.want);
+    }
+}
+
+TEST(FeeSplitters, RowCutFailsOnTheHundredAndFirstField) {
+    const std::string longText(1200, 't');
+    EXPECT_EQ(RowCut(Line(std::vector<std::string>(100, "x"), 100), 41).size(), 41u);
+    // "x", and the last two empty fields as one "|" in column 99.
+    EXPECT_EQ(RowCut(Line({"x"}, 101), 100), (std::vector<std::pair<int, std::string>>{{0, "x"}, {99, "|"}}));
+    EXPECT_THROW(RowCut(Line(std::vector<std::string>(101, "x"), 101), 41), base::Failure);
+    EXPECT_THROW(RowCut(Line({"x"}, 102), 41), base::Failure);
+    EXPECT_NO_THROW(RowCut(Line({longText}, 100), 41));
+    EXPECT_THROW(RowCut(Line({longText}, 102), 41), base::Failure);
+    EXPECT_THROW(RowCut(Line({longText, "", "y"}, 101) + "z", 41), base::Failure);
+}
+
+TEST(FeeSplitters, RowCutTakesTheWalksFields) {
+    // Lines of bars, blanks, letters and two-byte characters around the block sizes, cut both ways.
+    std::mt19937 random(20260307);
+    const char* const pieces[] = {"|", "|", "|", "a", " ", "甲", "12.5", "||||"};
+    for (int n = 0; n < 400; ++n) {
+        std::string line;
+        const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 1100)(random);
+        while (line.size() < size) line += pieces[std::uniform_int_distribution<int>(0, 7)(random)];
+        SCOPED_TRACE(line);
+        qffee::FeeLineFieldWalk walk(line);
+        std::vector<std::pair<int, std::string>> walked;
+        bool walkFails = false;
+        try {
+            for (int k = 0; k < 60; ++k)
+                if (const std::string_view field = walk.Next(); !field.empty()) walked.emplace_back(k, std::string(field));
+            walk.Finish();
+        } catch (const base::Failure&) {
+            walkFails = true;
+        }
+        if (walkFails) {
+            EXPECT_THROW(RowCut(line, 60), base::Failure);
+        } else {
+            EXPECT_EQ(RowCut(line, 60), walked);
+        }
+    }
 }
 
 class FeeFile : public qffee_test::FeeAppFixture {
