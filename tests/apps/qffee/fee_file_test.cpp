@@ -504,6 +504,49 @@ TEST_F(FeeFile, EmptyCellsAtALineEnd) {
     EXPECT_EQ(sheet.Text(4, 8), "12");
 }
 
+TEST_F(FeeFile, ReadAmountsAreTheRoundedProductsAndTheRowsAreNumbered) {
+    const std::string heads = Line({"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价", "数量", "金额",
+                                    "数量", "金额", "数量", "金额"}, 13);
+    Open(WriteFile("金额.qfe", {"[AA99010]|表格数据|8|12", heads,
+                                "7||101-1||甲|m|9.5|5|47.5",   // the amount as written: kept
+                                "x||101-2||乙|m|9.5|5|99",     // another amount: the product
+                                "||101-3||丙|m|2.5|3|7.50",    // the product, not in its written form
+                                "||101-4||丁|m|0.125|1|0.13",  // 0.125 rounds up; written without the 0
+                                "||101-5||戊|m|3|0|5",         // no product: no amount
+                                "-1||101-6||己|m|-2|3.5|-7",   // a negative amount as written
+                                "||||第100章至700章清单合计||||12345"}));
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(sheet.Rows(), 9);
+    struct Want {
+        int row;
+        const char* serial;
+        const char* amount;
+    };
+    for (const Want& w : {Want{2, "1", "47.5"}, Want{3, "2", "47.5"}, Want{4, "3", "7.5"}, Want{5, "4", ".13"},
+                          Want{6, "5", ""}, Want{7, "6", "-7"}, Want{8, "7", "95.63"}}) {
+        SCOPED_TRACE(w.row);
+        EXPECT_EQ(sheet.Text(w.row, 0), w.serial);
+        EXPECT_EQ(sheet.Text(w.row, 8), w.amount);
+    }
+}
+
+TEST_F(FeeFile, AnOverflowingTotalFailsTheOpenAfterTheRowsAreNumbered) {
+    // 1E+306 two hundred times: each amount is finite, their sum is not.
+    std::vector<std::string> lines = {"[AA99010]|表格数据|202|12", Line({"序号"}, 13)};
+    for (int n = 0; n < 200; ++n) lines.push_back(Line({"", "", "101-1", "", "甲", "m", "1E+306", "1"}, 13));
+    lines.push_back(Line({"", "", "", "", "第100章至700章清单合计"}, 13));
+    ui.ExpectExactMessage("在打开文件时出错，请再试试。");
+    Open(WriteFile("溢出.qfe", lines));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(state.FeeFilePath, "");
+    ASSERT_EQ(sheet.Rows(), 203);
+    EXPECT_EQ(sheet.Text(2, 8), "1E+306");
+    EXPECT_EQ(sheet.Text(201, 8), "1E+306");
+    EXPECT_EQ(sheet.Text(2, 0), "1");
+    EXPECT_EQ(sheet.Text(202, 0), "201");
+    EXPECT_EQ(sheet.Text(202, 8), "");  // no total
+}
+
 TEST_F(FeeFile, MissingFileLeavesANewSheetUnderItsName) {
     const fs::path gone = folder / "项目文件夹" / "不在.qfe";
     Open(gone);
