@@ -118,6 +118,23 @@ Section SectionOfCode(std::string_view code) {
     return Section::None;
 }
 
+// Whether every code begins with "[", which lets a line that does not pass for a row at once.
+consteval bool EveryCodeOpensWithABracket() {
+    for (const SectionMarker& marker : kSectionMarkers)
+        if (marker.code.empty() || marker.code.front() != '[') return false;
+    return true;
+}
+static_assert(EveryCodeOpensWithABracket());
+
+// The section whose marker line this is (its field 1, trimmed, is the code), or None. A table row
+// starts with its serial number: its first character other than a blank is no "[".
+Section SectionOfLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos || line[first] != '[') return Section::None;
+    FeeLineFieldWalk walk(line);
+    return SectionOfCode(TrimmedView(walk.Next()));
+}
+
 // The marker line of section, "code|name".
 std::string MarkerLine(Section section) {
     for (const SectionMarker& marker : kSectionMarkers)
@@ -184,7 +201,7 @@ void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksO
 // empty field empties a text cell and the heading row's cells and leaves a number cell as it is,
 // as do the empty last cell's "|" (the file's, never an escaped text) and a number cell's field
 // that reads 0. Number cells hold the number's written form. made holds a text made for the cell.
-std::optional<std::string_view> CellTextOfField(std::string_view field, int k, int j, bool escaped, std::string& made) {
+inline std::optional<std::string_view> CellTextOfField(std::string_view field, int k, int j, bool escaped, std::string& made) {
     const bool textCell = k <= ItemUnitColumn || j == 1;
     if (field.empty()) return textCell ? std::optional<std::string_view>(std::string_view()) : std::nullopt;
     // A field holds a "|" only as the line's last character.
@@ -244,11 +261,8 @@ void ReadFeeFile(FeeApp& app) {
     };
     try {
         while (reader.ReadLine(line)) {
-            // A table row's fields are taken in order as they are read; the other lines are cut
-            // into their slots.
-            FeeLineFieldWalk walk(line);
-            const std::string_view firstField = walk.Next();
-            const Section marked = SectionOfCode(TrimmedView(firstField));
+            // A table row's fields are cut at once; the other lines are cut into their slots.
+            const Section marked = SectionOfLine(line);
             if (marked != Section::None || section != Section::Table) f.Split(line);
             if (marked != Section::None || section != Section::Table) settleRows();
             if (marked != Section::None) freshFrom = kNoFreshRows;
