@@ -44,8 +44,10 @@ void CompleteReadSheet(FeeApp& app) {
     // where step 3 does, after step 2.
     double sum = 0;
     bool sumOverflows = false;
+    int firstMisnumbered = -1;  // for step 2, which changes nothing above it
     for (int r = kHeadingRows; r <= last; ++r) {
         const std::span<const std::string> texts = sheet.RowTexts(r);
+        if (firstMisnumbered < 0 && !HoldsItsRowNumber(texts, r)) firstMisnumbered = r;
         const double product = Finite(base::LenientNumber(CellOf(texts, UnitPriceColumn)) *
                                       base::LenientNumber(CellOf(texts, ContractQuantityColumn)));
         double amount = 0;  // what the amount's text reads as
@@ -70,8 +72,8 @@ void CompleteReadSheet(FeeApp& app) {
             if (!sumOverflows) sum += amount;
         }
     }
-    // 2.
-    RenumberFeeSheet(sheet);
+    // 2. Step 1 writes no number: the rows it saw numbered stand so.
+    if (firstMisnumbered >= 0) RenumberFeeSheetFrom(sheet, firstMisnumbered);
     // 3. The grand total of the contract amounts over every item row, detail rows too.
     if (sumOverflows) throw base::Failure("overflow in the fee sheet");
     if (sum > 0 && last >= kHeadingRows) sheet.SetText(last, ContractAmountColumn, base::ShortNumber(base::RoundHalfUp(sum, 2, 0.5)));

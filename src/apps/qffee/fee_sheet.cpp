@@ -62,16 +62,20 @@ void ApplyLevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int 
     sheet.SetCellAlignment({row, ItemNameColumn}, looks.alignment);
 }
 
-void RenumberFeeSheet(ui::Grid& sheet) {
-    ui::GridBatch batch(sheet);
+bool HoldsItsRowNumber(std::span<const std::string> texts, int row) {
     char digits[16];
-    for (int r = kHeadingRows; r < sheet.Rows(); ++r) {
-        const char* const end = std::to_chars(digits, digits + sizeof digits, r - 1).ptr;
-        const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+    const char* const end = std::to_chars(digits, digits + sizeof digits, row - 1).ptr;
+    return !texts.empty() && texts[0] == std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+void RenumberFeeSheet(ui::Grid& sheet) { RenumberFeeSheetFrom(sheet, kHeadingRows); }
+
+void RenumberFeeSheetFrom(ui::Grid& sheet, int firstRow) {
+    ui::GridBatch batch(sheet);
+    for (int r = firstRow; r < sheet.Rows(); ++r) {
         // A sheet read or edited holds most of its numbers already: those are left as they are.
-        const std::span<const std::string> texts = sheet.RowTexts(r);
-        if (!texts.empty() && texts[0] == number) continue;
-        sheet.SetText(r, SerialColumn, number);
+        if (HoldsItsRowNumber(sheet.RowTexts(r), r)) continue;
+        sheet.SetText(r, SerialColumn, std::to_string(r - 1));
     }
 }
 
