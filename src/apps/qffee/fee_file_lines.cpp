@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "base/failure.h"
@@ -76,41 +75,39 @@ int CutFeeFileRowByFields(std::string_view line, int count, std::string_view* fi
 // Lines up to this long are cut through a map of their bars.
 constexpr std::size_t kMappedLineWords = 16;
 
-// Bit i set where data[i] is a bar, for the 64 bytes at data.
-std::uint64_t BarsOf64Bytes(const char* data) {
-#if defined(__SSE2__)
-    const __m128i bar = _mm_set1_epi8('|');
-    std::uint64_t bits = 0;
-    for (int chunk = 0; chunk < 4; ++chunk) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * chunk));
-        bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar))))
-                << (16 * chunk);
-    }
-    return bits;
-#else
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 64; ++i) bits |= static_cast<std::uint64_t>(data[i] == '|') << i;
-    return bits;
-#endif
-}
-
 // Bit i of words[i / 64] set where line[i] is a bar, for a line of at most 64 × kMappedLineWords.
 void MapBars(std::string_view line, std::uint64_t* words) {
-    const std::size_t whole = line.size() / 64;
-    for (std::size_t w = 0; w < whole; ++w) words[w] = BarsOf64Bytes(line.data() + 64 * w);
-    if (const std::size_t rest = line.size() % 64; rest != 0) {
-        alignas(16) char tail[64] = {};
-        std::memcpy(tail, line.data() + 64 * whole, rest);
-        words[whole] = BarsOf64Bytes(tail);
+    const std::size_t size = line.size();
+    std::fill(words, words + (size + 63) / 64, std::uint64_t{0});
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i bar = _mm_set1_epi8('|');
+    const auto barsOf16 = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar))));
+    };
+    for (; i + 16 <= size; i += 16) words[i / 64] |= barsOf16(i) << (i % 64);
+    // The rest of a line of 16 bytes or more: its last 16, less those seen. The rest lies in the
+    // word of i, which is a multiple of 16.
+    if (i < size && size >= 16) {
+        words[i / 64] |= barsOf16(size - 16) >> (i + 16 - size) << (i % 64);
+        i = size;
     }
+#endif
+    for (; i < size; ++i) words[i / 64] |= static_cast<std::uint64_t>(line[i] == '|') << (i % 64);
 }
 
-// The bits set in x, without a call: the build's target need not have a counting instruction.
-int BitCount(std::uint64_t x) {
-    x -= (x >> 1) & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+// The first position from `from` on whose bit in the map is `set`, or end when there is none
+// before it.
+template <bool set>
+std::size_t NextOfMap(const std::uint64_t* words, std::size_t wordCount, std::size_t from, std::size_t end) {
+    std::size_t w = from / 64;
+    std::uint64_t bits = (set ? words[w] : ~words[w]) & (~std::uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++w == wordCount) return end;
+        bits = set ? words[w] : ~words[w];
+    }
+    return std::min(end, 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 }  // namespace
@@ -119,49 +116,29 @@ int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, in
     const std::size_t size = line.size();
     if (size == 0) return 0;
     if (size > 64 * kMappedLineWords) return CutFeeFileRowByFields(line, count, fields, filled);
-    // Every field but the last ends at a bar, and the line's last character is never one: a row's
-    // fields are then known from its bars at once, without a branch per character or per field,
-    // which the fields' irregular lengths would mispredict.
+    // The fields come from a map of the line's bars, found 16 bytes at a time, with no branch per
+    // character, which the fields' irregular lengths would mispredict. The line's last character
+    // ends its last field whatever it is: it counts as no bar, so that every field but the last
+    // ends at a bar, and the last field is never empty.
     std::uint64_t bars[kMappedLineWords];
     MapBars(line, bars);
     const std::size_t wordCount = (size + 63) / 64;
     bars[(size - 1) / 64] &= ~(std::uint64_t{1} << ((size - 1) % 64));
-    int separators = 0;
-    for (std::size_t w = 0; w < wordCount; ++w) separators += BitCount(bars[w]);
-    if (separators + 1 > kFeeLineSlots) FailPastLastFeeLineField();
-    // A field that is not empty starts at a character that is no bar, at the line's start or after a
-    // bar; its column is the count of bars before it.
     int filledCount = 0;
-    int barsBefore = 0;
-    std::uint64_t barBefore = 1;  // the line's start counts as a bar before its first character
-    for (std::size_t w = 0; w < wordCount; ++w) {
-        const std::uint64_t word = bars[w];
-        const std::size_t inWord = std::min<std::size_t>(size - 64 * w, 64);
-        const std::uint64_t inLine = inWord == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << inWord) - 1;
-        std::uint64_t starts = ~word & ((word << 1) | barBefore) & inLine;
-        barBefore = word >> 63;
-        while (starts != 0) {
-            const int at = std::countr_zero(starts);
-            const int k = barsBefore + BitCount(word & ((std::uint64_t{1} << at) - 1));
-            if (k >= count) return filledCount;
-            const std::size_t start = 64 * w + static_cast<std::size_t>(at);
-            std::size_t fieldEnd = size;
-            if (const std::uint64_t after = at == 63 ? 0 : word >> (at + 1) << (at + 1); after != 0) {
-                fieldEnd = 64 * w + static_cast<std::size_t>(std::countr_zero(after));
-            } else {
-                for (std::size_t next = w + 1; next < wordCount; ++next) {
-                    if (bars[next] == 0) continue;
-                    fieldEnd = 64 * next + static_cast<std::size_t>(std::countr_zero(bars[next]));
-                    break;
-                }
-            }
-            fields[k] = line.substr(start, fieldEnd - start);
+    std::size_t start = 0;
+    for (int k = 0;; ++k) {
+        // A run of bars from the field's start is a run of empty fields, one a bar.
+        const std::size_t text = NextOfMap<false>(bars, wordCount, start, size);
+        k += static_cast<int>(text - start);
+        if (k >= kFeeLineSlots) FailPastLastFeeLineField();
+        const std::size_t fieldEnd = NextOfMap<true>(bars, wordCount, text, size);
+        if (k < count) {
+            fields[k] = line.substr(text, fieldEnd - text);
             filled[filledCount++] = k;
-            starts &= starts - 1;
         }
-        barsBefore += BitCount(word);
+        if (fieldEnd == size) return filledCount;
+        start = fieldEnd + 1;
     }
-    return filledCount;
 }
 
 void FeeLineFieldWalk::FailPastLastField() { FailPastLastFeeLineField(); }
