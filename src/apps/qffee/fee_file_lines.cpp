@@ -76,25 +76,31 @@ int CutFeeFileRowByFields(std::string_view line, int count, std::string_view* fi
 constexpr std::size_t kMappedLineWords = 16;
 
 // Bit i of words[i / 64] set where line[i] is a bar, for a line of at most 64 × kMappedLineWords.
+// Each word is made whole and stored once (a fill of the map first costs a string instruction's
+// start-up, as much as the map).
 void MapBars(std::string_view line, std::uint64_t* words) {
     const std::size_t size = line.size();
-    std::fill(words, words + (size + 63) / 64, std::uint64_t{0});
-    std::size_t i = 0;
+    const std::size_t wordCount = (size + 63) / 64;
+    for (std::size_t w = 0; w < wordCount; ++w) {
+        std::uint64_t word = 0;
+        std::size_t at = 64 * w;
+        const std::size_t wordEnd = std::min(size, at + 64);
 #if defined(__SSE2__)
-    const __m128i bar = _mm_set1_epi8('|');
-    const auto barsOf16 = [&](std::size_t at) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar))));
-    };
-    for (; i + 16 <= size; i += 16) words[i / 64] |= barsOf16(i) << (i % 64);
-    // The rest of a line of 16 bytes or more: its last 16, less those seen. The rest lies in the
-    // word of i, which is a multiple of 16.
-    if (i < size && size >= 16) {
-        words[i / 64] |= barsOf16(size - 16) >> (i + 16 - size) << (i % 64);
-        i = size;
-    }
+        const __m128i bar = _mm_set1_epi8('|');
+        const auto barsOf16 = [&](std::size_t from) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar))));
+        };
+        for (; at + 16 <= wordEnd; at += 16) word |= barsOf16(at) << (at % 64);
+        // The rest of a line of 16 bytes or more: its last 16, less those seen.
+        if (at < wordEnd && size >= 16) {
+            word |= barsOf16(size - 16) >> (at + 16 - size) << (at % 64);
+            at = wordEnd;
+        }
 #endif
-    for (; i < size; ++i) words[i / 64] |= static_cast<std::uint64_t>(line[i] == '|') << (i % 64);
+        for (; at < wordEnd; ++at) word |= static_cast<std::uint64_t>(line[at] == '|') << (at % 64);
+        words[w] = word;
+    }
 }
 
 // The first position from `from` on whose bit in the map is `set`, or end when there is none
