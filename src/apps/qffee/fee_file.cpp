@@ -247,14 +247,20 @@ void ReadFeeFile(FeeApp& app) {
     // Rows from this one down were added by this reader's growing and hold nothing yet.
     constexpr int kNoFreshRows = std::numeric_limits<int>::max();
     int freshFrom = kNoFreshRows;
-    // The row count the table's head set the sheet to; -1 before a head sets one.
+    // The row count the table's head gives the sheet, and whether it is still to be set: the first
+    // row of the table sets the count anew, so the head's count is set only where no row follows
+    // it, just before the next line that is no row (the rows it would make and the first row drop
+    // are as many writes as the table's rows). -1: none.
     int declaredRows = -1;
+    int pendingRows = -1;
     const auto growRows = [&](int rows) {
         const int before = sheet.Rows();
         sheet.SetRows(rows);
         if (rows > before) freshFrom = std::min(freshFrom, before);
     };
     const auto settleRows = [&] {
+        if (pendingRows >= 0) sheet.SetRows(pendingRows);
+        pendingRows = -1;
         if (rowsWanted < 0) return;
         sheet.SetRows(rowsWanted);
         rowsWanted = -1;
@@ -284,8 +290,7 @@ void ReadFeeFile(FeeApp& app) {
                     sizeUnknown ? 2 : std::clamp(std::floor(fileSize / (std::max(cols, 0.0) + 2)), 2.0, 32767.0);
                 if (rows > 2) {
                     const int declared = base::ToInt16(rows + 1);  // past 16 bits the open fails, as ever
-                    sheet.SetRows(std::min(declared, static_cast<int>(rowsTheFileHolds) + 1));
-                    declaredRows = sheet.Rows();
+                    pendingRows = declaredRows = std::min(declared, static_cast<int>(rowsTheFileHolds) + 1);
                 }
                 if (cols > 11) {
                     // Fields past the splitter's buffer cannot be read: such a sheet fails at its first
@@ -340,6 +345,7 @@ void ReadFeeFile(FeeApp& app) {
                 }
                 const int wanted = j + 2;
                 if (rowsWanted < 0) {
+                    pendingRows = -1;
                     growRows(wanted);
                 } else if (sheet.Rows() < wanted) {
                     // The rows the table's head declares are made at once; a table longer than

@@ -547,6 +547,21 @@ TEST_F(FeeFile, AnOverflowingTotalFailsTheOpenAfterTheRowsAreNumbered) {
     EXPECT_EQ(sheet.Text(202, 8), "");  // no total
 }
 
+TEST_F(FeeFile, ATableHeadWithoutRowsKeepsTheRowsItAsksFor) {
+    // Five rows asked for and none given: the new sheet's rows 2 to 4 stay as they were.
+    const std::string properties = Line({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "0位"}, 20);
+    Open(WriteFile("空表.qfe", {"[AA99000]|文件头|  ", "[AA99010]|表格数据|5|12", "[AA99020]|文件属性|一期,二期",
+                                properties, "[AA99030]|单元格设置", "[AA99040]|单元格其他"}));
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(sheet.Rows(), 5);
+    EXPECT_EQ(sheet.Cols(), 13);
+    EXPECT_EQ(sheet.Text(2, 1), "第100章");
+    EXPECT_EQ(sheet.Text(4, 1), "第300章");
+    EXPECT_EQ(sheet.Text(4, 0), "3");
+    EXPECT_EQ(state.PeriodNames, "一期,二期");
+    EXPECT_EQ(sheet.Text(0, 9), "一期");
+}
+
 TEST_F(FeeFile, MissingFileLeavesANewSheetUnderItsName) {
     const fs::path gone = folder / "项目文件夹" / "不在.qfe";
     Open(gone);
