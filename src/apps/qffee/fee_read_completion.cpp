@@ -31,6 +31,12 @@ std::string_view CellOf(std::span<const std::string> texts, int col) {
     return slot < texts.size() ? std::string_view(texts[slot]) : std::string_view();
 }
 
+// LenientNumber, read with the recognition of a plain number, which most cells of a saved sheet are.
+double NumberOf(std::string_view text) {
+    double value = 0;
+    return base::ReadPlainDecimalNumber(text, value) ? value : base::LenientNumber(text);
+}
+
 }  // namespace
 
 void CompleteReadSheet(FeeApp& app) {
@@ -48,8 +54,7 @@ void CompleteReadSheet(FeeApp& app) {
     for (int r = kHeadingRows; r <= last; ++r) {
         const std::span<const std::string> texts = sheet.RowTexts(r);
         if (firstMisnumbered < 0 && !HoldsItsRowNumber(texts, r)) firstMisnumbered = r;
-        const double product = Finite(base::LenientNumber(CellOf(texts, UnitPriceColumn)) *
-                                      base::LenientNumber(CellOf(texts, ContractQuantityColumn)));
+        const double product = Finite(NumberOf(CellOf(texts, UnitPriceColumn)) * NumberOf(CellOf(texts, ContractQuantityColumn)));
         double amount = 0;  // what the amount's text reads as
         if (product == 0) {
             sheet.SetText(r, ContractAmountColumn, std::string_view());
@@ -57,8 +62,8 @@ void CompleteReadSheet(FeeApp& app) {
             const double rounded = base::RoundHalfUp(product, 2, 0.5);
             // A saved sheet's row mostly holds its amount already: a plain number that reads as the
             // rounded amount is the text ShortNumber writes for it.
-            const std::string_view stored = CellOf(texts, ContractAmountColumn);
-            if (base::IsPlainDecimalNumber(stored) && base::LenientNumber(stored) == rounded) {
+            double stored = 0;
+            if (base::ReadPlainDecimalNumber(CellOf(texts, ContractAmountColumn), stored) && stored == rounded) {
                 amount = rounded;
             } else {
                 const std::string text = base::ShortNumber(rounded);
