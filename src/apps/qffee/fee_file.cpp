@@ -118,7 +118,8 @@ Section SectionOfCode(std::string_view code) {
     return Section::None;
 }
 
-// Whether every code begins with "[", which lets a line that does not pass for a row at once.
+// Every code begins with "[": a line whose first character other than a blank is another one is
+// no marker line, without its first field cut and compared with each code.
 consteval bool EveryCodeOpensWithABracket() {
     for (const SectionMarker& marker : kSectionMarkers)
         if (marker.code.empty() || marker.code.front() != '[') return false;
@@ -247,10 +248,10 @@ void ReadFeeFile(FeeApp& app) {
     // Rows from this one down were added by this reader's growing and hold nothing yet.
     constexpr int kNoFreshRows = std::numeric_limits<int>::max();
     int freshFrom = kNoFreshRows;
-    // The row count the table's head gives the sheet, and whether it is still to be set: the first
-    // row of the table sets the count anew, so the head's count is set only where no row follows
-    // it, just before the next line that is no row (the rows it would make and the first row drop
-    // are as many writes as the table's rows). -1: none.
+    // The row count the table's head gives the sheet (-1: none), and the same while it is still to
+    // be set. A row of the table sets the count anew, so the head's count is set only where no row
+    // follows it, before the next line that is no row: rows made for the head only to be dropped
+    // at the first row were as many to write and to drop as the table has.
     int declaredRows = -1;
     int pendingRows = -1;
     const auto growRows = [&](int rows) {
