@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace base {
@@ -34,6 +35,34 @@ inline bool IsPlainDecimalNumber(std::string_view text) {
             if (text[i] < '0' || text[i] > '9') return false;
     }
     return digits <= 15;
+}
+
+// IsPlainDecimalNumber and, where it holds, the value, in one pass: exactly what LenientNumber
+// reads (the digits as one integer over the power of ten of the decimals, as its quick path
+// divides). value is left as it was for any other text. A sweep that reads a sheet's prices and
+// amounts by the row spends as much on the reading as on the rest of its work.
+inline bool ReadPlainDecimalNumber(std::string_view text, double& value) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    if (i >= text.size() || text[i] < '1' || text[i] > '9') return false;
+    std::uint64_t digits = 0;  // past 15 digits it no longer matters: the text is refused
+    std::size_t wholeDigits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits)
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    std::size_t decimals = 0;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') return false;
+        for (++i; i < text.size(); ++i, ++decimals) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        }
+    }
+    if (wholeDigits + decimals > 15) return false;
+    double read = static_cast<double>(digits);
+    if (decimals > 0) read /= kTens[decimals];
+    value = negative ? -read : read;
+    return true;
 }
 
 }  // namespace base

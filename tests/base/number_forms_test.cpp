@@ -53,6 +53,32 @@ TEST(NumberForms, PlainWholeAndDecimalNumbersAreTheirOwnTexts) {
     }
 }
 
+TEST(NumberForms, APlainDecimalReadsInItsRecognitionAsLenientNumberReadsIt) {
+    const char* const texts[] = {"1001001", "7", "999999999999999", "1000000000000000", "37.5", "-37.5", "-12",
+                                 "1234.25", "12345678901234.5", "123456789012345.5", "37.50", "0", "0.5", ".5",
+                                 "012", "12.", " 12", "12 ", "+12", "1E+15", "1e3", "-", "", "12a", "8.35", "0.1",
+                                 "1.1", "9.999999999999", "-0.5", "-.5", "1.2.3", "99999999999999999999999"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        double value = -42;
+        const bool plain = base::ReadPlainDecimalNumber(text, value);
+        EXPECT_EQ(plain, base::IsPlainDecimalNumber(text));
+        // Bit for bit the value LenientNumber reads, or untouched.
+        EXPECT_EQ(value, plain ? base::LenientNumber(text) : -42);
+    }
+    // Every split of fifteen digits by a point, and a sign, reads to the same double.
+    const std::string digits = "123456789012347";
+    for (std::size_t point = 1; point <= digits.size(); ++point) {
+        for (const std::string sign : {"", "-"}) {
+            const std::string text = sign + digits.substr(0, point) + (point < digits.size() ? "." + digits.substr(point) : "");
+            SCOPED_TRACE(text);
+            double value = 0;
+            ASSERT_TRUE(base::ReadPlainDecimalNumber(text, value));
+            EXPECT_EQ(value, base::LenientNumber(text));
+        }
+    }
+}
+
 TEST(NumberForms, TrimmedViewDropsOnlyBlanksAtTheEnds) {
     EXPECT_EQ(base::text::TrimmedView("  甲 乙  "), "甲 乙");
     EXPECT_EQ(base::text::TrimmedView("\t1 "), "\t1");

@@ -118,6 +118,24 @@ Section SectionOfCode(std::string_view code) {
     return Section::None;
 }
 
+// Every code begins with "[": a line whose first character other than a blank is another one is
+// no marker line, without its first field cut and compared with each code.
+consteval bool EveryCodeOpensWithABracket() {
+    for (const SectionMarker& marker : kSectionMarkers)
+        if (marker.code.empty() || marker.code.front() != '[') return false;
+    return true;
+}
+static_assert(EveryCodeOpensWithABracket());
+
+// The section whose marker line this is (its field 1, trimmed, is the code), or None. A table row
+// starts with its serial number: its first character other than a blank is no "[".
+Section SectionOfLine(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos || line[first] != '[') return Section::None;
+    FeeLineFieldWalk walk(line);
+    return SectionOfCode(TrimmedView(walk.Next()));
+}
+
 // The marker line of section, "code|name".
 std::string MarkerLine(Section section) {
     for (const SectionMarker& marker : kSectionMarkers)
@@ -157,15 +175,17 @@ private:
 // An item row's looks: its name left, then the looks of each level whose number cell is filled,
 // one after the other, so that where several are filled the last one's looks stay. The last
 // level's colour over the row and its alignment on the name overwrite every earlier setting, so a
-// row whose levels all have readable looks gets the last one's in one step.
-void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksOfOpen& looks, int j) {
+// row whose levels all have readable looks gets the last one's in one step. rowTexts: the texts
+// the row's cells were just given, read here without a lookup in the sheet.
+void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksOfOpen& looks, int j,
+                       std::span<const std::string_view> rowTexts) {
     constexpr std::pair<int, int> kLevelColumns[] = {
         {ChapterNoColumn, ChapterLevel}, {SectionNoColumn, SectionLevel}, {SubSectionNoColumn, SubSectionLevel}};
     int levels[3];
     int count = 0;
     bool readable = true;
     for (const auto& [column, level] : kLevelColumns) {
-        if (TrimmedView(sheet.Text(j, column)).empty()) continue;
+        if (TrimmedView(rowTexts[static_cast<std::size_t>(column)]).empty()) continue;
         levels[count++] = level;
         if (!looks.Of(level)) readable = false;
     }
@@ -176,6 +196,30 @@ void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksO
     }
     const auto& last = *looks.Of(levels[count - 1]);
     sheet.SetRowForeColorAndAlignment(j, 1, sheet.Cols() - 1, last.colour, ItemNameColumn, last.alignment);
+}
+
+// The text a table row's field gives its cell k, or nullopt where the cell keeps its own: an
+// empty field empties a text cell and the heading row's cells and leaves a number cell as it is,
+// as do the empty last cell's "|" (the file's, never an escaped text) and a number cell's field
+// that reads 0. Number cells hold the number's written form. made holds a text made for the cell.
+inline std::optional<std::string_view> CellTextOfField(std::string_view field, int k, int j, bool escaped, std::string& made) {
+    const bool textCell = k <= ItemUnitColumn || j == 1;
+    if (field.empty()) return textCell ? std::optional<std::string_view>(std::string_view()) : std::nullopt;
+    // A field holds a "|" only as the line's last character.
+    if (field.back() == '|' && TrimmedView(field) == "|") return std::nullopt;
+    std::string_view x = field;
+    if (escaped) {
+        made = UnescapedField(field);
+        x = made;
+    }
+    if (textCell) return x.empty() || (x.front() != ' ' && x.back() != ' ') ? x : TrimmedView(x);
+    if (x.empty()) return std::nullopt;
+    // Already the text the number is written as (and not 0).
+    if (base::IsPlainDecimalNumber(x)) return x;
+    const double value = base::LenientNumber(x);
+    if (value == 0) return std::nullopt;
+    made = base::ShortNumber(value);
+    return std::string_view(made);
 }
 
 void ReadFeeFile(FeeApp& app) {
@@ -192,9 +236,11 @@ void ReadFeeFile(FeeApp& app) {
     std::string line;
     FeeLineFieldViews f;
     LevelLooksOfOpen looks(state);
-    // A table row's cell texts, and the texts made for it (numbers written anew, unescaped texts).
+    // A table row's fields and then its cell texts, the texts made for it (numbers written anew,
+    // unescaped texts), and the columns of its filled fields.
     std::vector<std::string_view> rowTexts;
     std::vector<std::string> madeTexts;
+    std::vector<int> filledColumns;
     // Each table row leaves the sheet one row below it. The first row after any other line sets
     // that count as it stands; after it the sheet is grown ahead in blocks and rowsWanted holds
     // the count the rows read so far leave, set exactly before any other line and at the end.
@@ -202,23 +248,28 @@ void ReadFeeFile(FeeApp& app) {
     // Rows from this one down were added by this reader's growing and hold nothing yet.
     constexpr int kNoFreshRows = std::numeric_limits<int>::max();
     int freshFrom = kNoFreshRows;
+    // The row count the table's head gives the sheet (-1: none), and the same while it is still to
+    // be set. A row of the table sets the count anew, so the head's count is set only where no row
+    // follows it, before the next line that is no row: rows made for the head only to be dropped
+    // at the first row were as many to write and to drop as the table has.
+    int declaredRows = -1;
+    int pendingRows = -1;
     const auto growRows = [&](int rows) {
         const int before = sheet.Rows();
         sheet.SetRows(rows);
         if (rows > before) freshFrom = std::min(freshFrom, before);
     };
     const auto settleRows = [&] {
+        if (pendingRows >= 0) sheet.SetRows(pendingRows);
+        pendingRows = -1;
         if (rowsWanted < 0) return;
         sheet.SetRows(rowsWanted);
         rowsWanted = -1;
     };
     try {
         while (reader.ReadLine(line)) {
-            // A table row's fields are taken in order as they are read; the other lines are cut
-            // into their slots.
-            FeeLineFieldWalk walk(line);
-            const std::string_view firstField = walk.Next();
-            const Section marked = SectionOfCode(TrimmedView(firstField));
+            // A table row's fields are cut at once; the other lines are cut into their slots.
+            const Section marked = SectionOfLine(line);
             if (marked != Section::None || section != Section::Table) f.Split(line);
             if (marked != Section::None || section != Section::Table) settleRows();
             if (marked != Section::None) freshFrom = kNoFreshRows;
@@ -240,7 +291,7 @@ void ReadFeeFile(FeeApp& app) {
                     sizeUnknown ? 2 : std::clamp(std::floor(fileSize / (std::max(cols, 0.0) + 2)), 2.0, 32767.0);
                 if (rows > 2) {
                     const int declared = base::ToInt16(rows + 1);  // past 16 bits the open fails, as ever
-                    sheet.SetRows(std::min(declared, static_cast<int>(rowsTheFileHolds) + 1));
+                    pendingRows = declaredRows = std::min(declared, static_cast<int>(rowsTheFileHolds) + 1);
                 }
                 if (cols > 11) {
                     // Fields past the splitter's buffer cannot be read: such a sheet fails at its first
@@ -253,66 +304,54 @@ void ReadFeeFile(FeeApp& app) {
                 state.PeriodNames = base::text::Trim(Read(f[3], escaped));
             } else if (section == Section::Table) {
                 const int cols = sheet.Cols();
-                rowTexts.assign(static_cast<std::size_t>(cols), std::string_view());
-                if (madeTexts.size() < static_cast<std::size_t>(cols)) madeTexts.resize(static_cast<std::size_t>(cols));
+                const auto slots = static_cast<std::size_t>(cols);
+                // The slots are empty between rows: each row empties those it filled.
+                if (rowTexts.size() != slots) rowTexts.assign(slots, std::string_view());
+                if (madeTexts.size() < slots) madeTexts.resize(slots);
+                if (filledColumns.size() < slots) filledColumns.resize(slots);
+                const int filled = CutFeeFileRow(line, cols, rowTexts.data(), filledColumns.data());
                 const bool freshRow = j >= freshFrom;
-                for (int k = 0; k < cols; ++k) {
-                    const auto slot = static_cast<std::size_t>(k);
-                    const std::string_view field = k == 0 ? firstField : walk.Next();
-                    // Most cells of a row are empty: an empty field empties a text cell and the
-                    // heading row's cells, and leaves a number cell as it is, which in a fresh row is
-                    // empty too.
-                    if (field.empty()) {
-                        if (!freshRow && k > ItemUnitColumn && j != 1) {
-                            const std::string& own = sheet.Text(j, k);
-                            if (!own.empty()) {
-                                madeTexts[slot] = own;
-                                rowTexts[slot] = madeTexts[slot];
-                            }
-                        }
-                        continue;
+                if (freshRow) {
+                    // A fresh row has no text to keep, and its empty fields leave its cells empty:
+                    // only the filled fields are looked at.
+                    for (int n = 0; n < filled; ++n) {
+                        const int k = filledColumns[static_cast<std::size_t>(n)];
+                        const auto slot = static_cast<std::size_t>(k);
+                        rowTexts[slot] = CellTextOfField(rowTexts[slot], k, j, escaped, madeTexts[slot]).value_or(std::string_view());
                     }
-                    std::string_view x = field;
-                    bool kept = false;  // the cell keeps its text
-                    // The empty last cell's "|" is the file's, never an escaped text.
-                    if (TrimmedView(field) == "|") {
-                        kept = true;
-                    } else {
-                        if (escaped) {
-                            madeTexts[slot] = UnescapedField(field);
-                            x = madeTexts[slot];
+                } else {
+                    for (int k = 0; k < cols; ++k) {
+                        const auto slot = static_cast<std::size_t>(k);
+                        const std::optional<std::string_view> text = CellTextOfField(rowTexts[slot], k, j, escaped, madeTexts[slot]);
+                        if (text) {
+                            rowTexts[slot] = *text;
+                            continue;
                         }
-                        if (k <= ItemUnitColumn || j == 1) {
-                            rowTexts[slot] = TrimmedView(x);
-                        } else if (x.empty()) {
-                            kept = true;  // reads 0: the cell stays empty
-                        } else if (base::IsPlainDecimalNumber(x)) {
-                            // Already the text the number is written as (and not 0).
-                            rowTexts[slot] = x;
-                        } else if (const double value = base::LenientNumber(x); value != 0) {
-                            madeTexts[slot] = base::ShortNumber(value);
-                            rowTexts[slot] = madeTexts[slot];
-                        } else {
-                            kept = true;
-                        }
-                    }
-                    if (kept && !freshRow) {
-                        // A fresh row has no text to keep; a row the new sheet had keeps its own.
+                        // A row the new sheet had keeps its own text.
                         const std::string& own = sheet.Text(j, k);
-                        if (!own.empty()) {
+                        if (own.empty()) {
+                            rowTexts[slot] = std::string_view();
+                        } else {
                             madeTexts[slot] = own;
                             rowTexts[slot] = madeTexts[slot];
                         }
                     }
                 }
-                walk.Finish();
                 sheet.SetRowTexts(j, rowTexts.data(), cols);
-                if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j);
+                if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j, rowTexts);
+                if (freshRow) {
+                    for (int n = 0; n < filled; ++n) rowTexts[static_cast<std::size_t>(filledColumns[static_cast<std::size_t>(n)])] = {};
+                } else {
+                    std::fill(rowTexts.begin(), rowTexts.end(), std::string_view());
+                }
                 const int wanted = j + 2;
                 if (rowsWanted < 0) {
+                    pendingRows = -1;
                     growRows(wanted);
                 } else if (sheet.Rows() < wanted) {
-                    growRows(wanted + std::max(1024, sheet.Rows() / 2));
+                    // The rows the table's head declares are made at once; a table longer than
+                    // declared grows by a half.
+                    growRows(wanted <= declaredRows + 1 ? declaredRows + 1 : wanted + std::max(1024, sheet.Rows() / 2));
                 }
                 rowsWanted = wanted;
                 ++j;

@@ -1,11 +1,17 @@
 #include "apps/qffee/fee_file_lines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "base/failure.h"
 #include "base/field_splitter.h"
 #include "base/text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qffee {
 
@@ -35,9 +41,113 @@ constexpr base::FieldSplitRule kPeriodNames = RuleOf("SplitPeriodNames");
 
 void FeeLineFieldViews::Split(std::string_view line) { base::SplitFieldViewsInto(line, kFeeFileLine, slots_.data()); }
 
-void FeeLineFieldWalk::FailPastLastField() {
+
+namespace {
+
+// The walk's and the row cut's failure.
+[[noreturn]] void FailPastLastFeeLineField() {
     throw base::Failure("a fee file line of more than " + std::to_string(kFeeLineSlots) + " fields");
 }
+
+// The cut of CutFeeFileRow a field after the other, for a line of any length.
+int CutFeeFileRowByFields(std::string_view line, int count, std::string_view* fields, int* filled) {
+    const char* const end = line.data() + line.size();
+    const char* const last = end - 1;  // the line's last character ends its last field, whatever it is
+    const char* start = line.data();
+    int filledCount = 0;
+    for (int k = 0;; ++k) {
+        // A run of empty fields is a run of bars before the last character; the field after it is
+        // always taken, and is never empty.
+        while (start < last && *start == '|') ++start, ++k;
+        if (k >= kFeeLineSlots) FailPastLastFeeLineField();
+        const char* bar = start;
+        while (bar < last && *bar != '|') ++bar;
+        const char* const fieldEnd = bar < last ? bar : end;
+        if (k < count) {
+            fields[k] = std::string_view(start, static_cast<std::size_t>(fieldEnd - start));
+            filled[filledCount++] = k;
+        }
+        if (fieldEnd == end) return filledCount;
+        start = bar + 1;
+    }
+}
+
+// Lines up to this long are cut through a map of their bars.
+constexpr std::size_t kMappedLineWords = 16;
+
+// Bit i of words[i / 64] set where line[i] is a bar, for a line of at most 64 × kMappedLineWords.
+// Each word is made whole and stored once (a fill of the map first costs a string instruction's
+// start-up, as much as the map).
+void MapBars(std::string_view line, std::uint64_t* words) {
+    const std::size_t size = line.size();
+    const std::size_t wordCount = (size + 63) / 64;
+    for (std::size_t w = 0; w < wordCount; ++w) {
+        std::uint64_t word = 0;
+        std::size_t at = 64 * w;
+        const std::size_t wordEnd = std::min(size, at + 64);
+#if defined(__SSE2__)
+        const __m128i bar = _mm_set1_epi8('|');
+        const auto barsOf16 = [&](std::size_t from) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + from));
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar))));
+        };
+        for (; at + 16 <= wordEnd; at += 16) word |= barsOf16(at) << (at % 64);
+        // The rest of a line of 16 bytes or more: its last 16, less those seen.
+        if (at < wordEnd && size >= 16) {
+            word |= barsOf16(size - 16) >> (at + 16 - size) << (at % 64);
+            at = wordEnd;
+        }
+#endif
+        for (; at < wordEnd; ++at) word |= static_cast<std::uint64_t>(line[at] == '|') << (at % 64);
+        words[w] = word;
+    }
+}
+
+// The first position from `from` on whose bit in the map is `set`, or end when there is none
+// before it.
+template <bool set>
+std::size_t NextOfMap(const std::uint64_t* words, std::size_t wordCount, std::size_t from, std::size_t end) {
+    std::size_t w = from / 64;
+    std::uint64_t bits = (set ? words[w] : ~words[w]) & (~std::uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++w == wordCount) return end;
+        bits = set ? words[w] : ~words[w];
+    }
+    return std::min(end, 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
+}
+
+}  // namespace
+
+int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, int* filled) {
+    const std::size_t size = line.size();
+    if (size == 0) return 0;
+    if (size > 64 * kMappedLineWords) return CutFeeFileRowByFields(line, count, fields, filled);
+    // The fields come from a map of the line's bars, found 16 bytes at a time, with no branch per
+    // character, which the fields' irregular lengths would mispredict. The line's last character
+    // ends its last field whatever it is: it counts as no bar, so that every field but the last
+    // ends at a bar, and the last field is never empty.
+    std::uint64_t bars[kMappedLineWords];
+    MapBars(line, bars);
+    const std::size_t wordCount = (size + 63) / 64;
+    bars[(size - 1) / 64] &= ~(std::uint64_t{1} << ((size - 1) % 64));
+    int filledCount = 0;
+    std::size_t start = 0;
+    for (int k = 0;; ++k) {
+        // A run of bars from the field's start is a run of empty fields, one a bar.
+        const std::size_t text = NextOfMap<false>(bars, wordCount, start, size);
+        k += static_cast<int>(text - start);
+        if (k >= kFeeLineSlots) FailPastLastFeeLineField();
+        const std::size_t fieldEnd = NextOfMap<true>(bars, wordCount, text, size);
+        if (k < count) {
+            fields[k] = line.substr(text, fieldEnd - text);
+            filled[filledCount++] = k;
+        }
+        if (fieldEnd == size) return filledCount;
+        start = fieldEnd + 1;
+    }
+}
+
+void FeeLineFieldWalk::FailPastLastField() { FailPastLastFeeLineField(); }
 
 void FeeLineFieldViews::FailSlot(int n) { throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200"); }
 

@@ -81,6 +81,13 @@ private:
     int taken_ = 0;
 };
 
+// A table row's line cut at once into the fields FeeLineFieldWalk takes one by one (the same
+// fields, and the same Failure for a line of more than 100): field k of the first count goes to
+// fields[k], and the columns of those not empty are listed in order in filled, which holds count.
+// Fields past the line's end are left as they were. Returns how many columns filled lists. A row
+// of a fee file fills a few of its forty-odd cells: the reader then looks only at those.
+int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, int* filled);
+
 // The two are cut by the shared field splitter (base/field_splitter.h, whose table holds their rules).
 // Cuts a fee file line at "|" into slots 1 to 100. At a separator that is not the last character
 // the next slot gets the text since the previous separator; at the last character, whatever it

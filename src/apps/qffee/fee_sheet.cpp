@@ -1,6 +1,9 @@
 #include "apps/qffee/fee_sheet.h"
 
+#include <charconv>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/frmMain.h"
@@ -59,9 +62,21 @@ void ApplyLevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int 
     sheet.SetCellAlignment({row, ItemNameColumn}, looks.alignment);
 }
 
-void RenumberFeeSheet(ui::Grid& sheet) {
+bool HoldsItsRowNumber(std::span<const std::string> texts, int row) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, row - 1).ptr;
+    return !texts.empty() && texts[0] == std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+void RenumberFeeSheet(ui::Grid& sheet) { RenumberFeeSheetFrom(sheet, kHeadingRows); }
+
+void RenumberFeeSheetFrom(ui::Grid& sheet, int firstRow) {
     ui::GridBatch batch(sheet);
-    for (int r = kHeadingRows; r < sheet.Rows(); ++r) sheet.SetText(r, SerialColumn, std::to_string(r - 1));
+    for (int r = firstRow; r < sheet.Rows(); ++r) {
+        // A sheet read or edited holds most of its numbers already: those are left as they are.
+        if (HoldsItsRowNumber(sheet.RowTexts(r), r)) continue;
+        sheet.SetText(r, SerialColumn, std::to_string(r - 1));
+    }
 }
 
 std::string DefaultPeriodTitle(int period) { return "第" + std::to_string(period) + "期"; }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,10 @@ void ApplyLevelLooks(ui::Grid& sheet, const FeeModuleState& state, int row, int 
 
 // Column 0 of rows 2 to the last := the row number less one.
 void RenumberFeeSheet(ui::Grid& sheet);
+// The same from firstRow (2 or more) down, for a caller that knows the rows above stand numbered.
+void RenumberFeeSheetFrom(ui::Grid& sheet, int firstRow);
+// Whether a row's stored texts (ui::Grid::RowTexts) hold the number RenumberFeeSheet gives it.
+bool HoldsItsRowNumber(std::span<const std::string> texts, int row);
 
 // The default title of period n: "第n期".
 std::string DefaultPeriodTitle(int period);

@@ -2,11 +2,13 @@
 // reader's cases by extension and table head, and the failures of saving and reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/qffee/fee_calc.h"
@@ -96,6 +98,104 @@ TEST(FeeSplitters, HoldOneHundredAndFiftyFields) {
     EXPECT_THROW(qffee::SplitPeriodNames(std::string(50, ',') + "x"), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine("a")[200], "");
     EXPECT_THROW(qffee::SplitFeeFileLine("a")[201], base::Failure);
+}
+
+// The filled fields a row cut gives, by column.
+std::vector<std::pair<int, std::string>> RowCut(const std::string& line, int count) {
+    std::vector<std::string_view> fields(static_cast<std::size_t>(count));
+    std::vector<int> filled(static_cast<std::size_t>(count));
+    const int n = qffee::CutFeeFileRow(line, count, fields.data(), filled.data());
+    std::vector<std::pair<int, std::string>> out;
+    for (int i = 0; i < n; ++i) {
+        const int k = filled[static_cast<std::size_t>(i)];
+        out.emplace_back(k, std::string(fields[static_cast<std::size_t>(k)]));
+    }
+    // The columns not listed are left empty.
+    for (int k = 0; k < count; ++k) {
+        const bool listed = std::find(filled.begin(), filled.begin() + n, k) != filled.begin() + n;
+        if (!listed) {
+            EXPECT_EQ(fields[static_cast<std::size_t>(k)], "") << "column " << k;
+        }
+    }
+    return out;
+}
+
+TEST(FeeSplitters, RowCutListsTheFilledFieldsByColumn) {
+    using Filled = std::vector<std::pair<int, std::string>>;
+    const std::string a63(63, 'a');
+    const std::string a64(64, 'a');
+    const std::string y1500(1500, 'y');
+    struct Case {
+        std::string line;
+        int count;
+        Filled want;
+    };
+    const Case cases[] = {
+        {"a|b|c", 5, {{0, "a"}, {1, "b"}, {2, "c"}}},
+        {"a||c", 5, {{0, "a"}, {2, "c"}}},
+        {"a|b|", 5, {{0, "a"}, {1, "b|"}}},  // the last character ends the last field
+        {"a|b||", 5, {{0, "a"}, {1, "b"}, {2, "|"}}},
+        {"", 5, {}},
+        {"|", 5, {{0, "|"}}},
+        {"||", 5, {{1, "|"}}},
+        {"|||x", 5, {{3, "x"}}},
+        {" a | b", 5, {{0, " a "}, {1, " b"}}},
+        {"甲|乙", 5, {{0, "甲"}, {1, "乙"}}},
+        {"a|b|c|d", 2, {{0, "a"}, {1, "b"}}},  // fields past count are not looked at
+        {"||c|d", 2, {}},
+        // Bars at the last and the first character of a 64-byte block, and a field across it.
+        {a63 + "|b", 5, {{0, a63}, {1, "b"}}},
+        {a64 + "|b", 5, {{0, a64}, {1, "b"}}},
+        {a63 + "|", 5, {{0, a63 + "|"}}},
+        {"x|" + a64 + "a|z", 5, {{0, "x"}, {1, a64 + "a"}, {2, "z"}}},
+        {std::string(64, '|') + "q", 70, {{64, "q"}}},
+        {std::string(65, '|'), 70, {{64, "|"}}},
+        // A line longer than the block map holds.
+        {"x|" + y1500 + "||z", 5, {{0, "x"}, {1, y1500}, {3, "z"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 80));
+        EXPECT_EQ(RowCut(c.line, c.count), c.want);
+    }
+}
+
+TEST(FeeSplitters, RowCutFailsOnTheHundredAndFirstField) {
+    const std::string longText(1200, 't');
+    EXPECT_EQ(RowCut(Line(std::vector<std::string>(100, "x"), 100), 41).size(), 41u);
+    // "x", and the last two empty fields as one "|" in column 99.
+    EXPECT_EQ(RowCut(Line({"x"}, 101), 100), (std::vector<std::pair<int, std::string>>{{0, "x"}, {99, "|"}}));
+    EXPECT_THROW(RowCut(Line(std::vector<std::string>(101, "x"), 101), 41), base::Failure);
+    EXPECT_THROW(RowCut(Line({"x"}, 102), 41), base::Failure);
+    EXPECT_NO_THROW(RowCut(Line({longText}, 100), 41));
+    EXPECT_THROW(RowCut(Line({longText}, 102), 41), base::Failure);
+    EXPECT_THROW(RowCut(Line({longText, "", "y"}, 101) + "z", 41), base::Failure);
+}
+
+TEST(FeeSplitters, RowCutTakesTheWalksFields) {
+    // Lines of bars, blanks, letters and two-byte characters around the block sizes, cut both ways.
+    std::mt19937 random(20260307);
+    const char* const pieces[] = {"|", "|", "|", "a", " ", "甲", "12.5", "||||"};
+    for (int n = 0; n < 400; ++n) {
+        std::string line;
+        const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 1100)(random);
+        while (line.size() < size) line += pieces[std::uniform_int_distribution<int>(0, 7)(random)];
+        SCOPED_TRACE(line);
+        qffee::FeeLineFieldWalk walk(line);
+        std::vector<std::pair<int, std::string>> walked;
+        bool walkFails = false;
+        try {
+            for (int k = 0; k < 60; ++k)
+                if (const std::string_view field = walk.Next(); !field.empty()) walked.emplace_back(k, std::string(field));
+            walk.Finish();
+        } catch (const base::Failure&) {
+            walkFails = true;
+        }
+        if (walkFails) {
+            EXPECT_THROW(RowCut(line, 60), base::Failure);
+        } else {
+            EXPECT_EQ(RowCut(line, 60), walked);
+        }
+    }
 }
 
 class FeeFile : public qffee_test::FeeAppFixture {
@@ -402,6 +502,64 @@ TEST_F(FeeFile, EmptyCellsAtALineEnd) {
     EXPECT_EQ(sheet.Text(3, 12), "");
     EXPECT_EQ(sheet.Text(3, 10), "2");
     EXPECT_EQ(sheet.Text(4, 8), "12");
+}
+
+TEST_F(FeeFile, ReadAmountsAreTheRoundedProductsAndTheRowsAreNumbered) {
+    const std::string heads = Line({"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价", "数量", "金额",
+                                    "数量", "金额", "数量", "金额"}, 13);
+    Open(WriteFile("金额.qfe", {"[AA99010]|表格数据|8|12", heads,
+                                "7||101-1||甲|m|9.5|5|47.5",   // the amount as written: kept
+                                "x||101-2||乙|m|9.5|5|99",     // another amount: the product
+                                "||101-3||丙|m|2.5|3|7.50",    // the product, not in its written form
+                                "||101-4||丁|m|0.125|1|0.13",  // 0.125 rounds up; written without the 0
+                                "||101-5||戊|m|3|0|5",         // no product: no amount
+                                "-1||101-6||己|m|-2|3.5|-7",   // a negative amount as written
+                                "||||第100章至700章清单合计||||12345"}));
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(sheet.Rows(), 9);
+    struct Want {
+        int row;
+        const char* serial;
+        const char* amount;
+    };
+    for (const Want& w : {Want{2, "1", "47.5"}, Want{3, "2", "47.5"}, Want{4, "3", "7.5"}, Want{5, "4", ".13"},
+                          Want{6, "5", ""}, Want{7, "6", "-7"}, Want{8, "7", "95.63"}}) {
+        SCOPED_TRACE(w.row);
+        EXPECT_EQ(sheet.Text(w.row, 0), w.serial);
+        EXPECT_EQ(sheet.Text(w.row, 8), w.amount);
+    }
+}
+
+TEST_F(FeeFile, AnOverflowingTotalFailsTheOpenAfterTheRowsAreNumbered) {
+    // 1E+306 two hundred times: each amount is finite, their sum is not.
+    std::vector<std::string> lines = {"[AA99010]|表格数据|202|12", Line({"序号"}, 13)};
+    for (int n = 0; n < 200; ++n) lines.push_back(Line({"", "", "101-1", "", "甲", "m", "1E+306", "1"}, 13));
+    lines.push_back(Line({"", "", "", "", "第100章至700章清单合计"}, 13));
+    ui.ExpectExactMessage("在打开文件时出错，请再试试。");
+    Open(WriteFile("溢出.qfe", lines));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(state.FeeFilePath, "");
+    ASSERT_EQ(sheet.Rows(), 203);
+    EXPECT_EQ(sheet.Text(2, 8), "1E+306");
+    EXPECT_EQ(sheet.Text(201, 8), "1E+306");
+    EXPECT_EQ(sheet.Text(2, 0), "1");
+    EXPECT_EQ(sheet.Text(202, 0), "201");
+    EXPECT_EQ(sheet.Text(202, 8), "");  // no total
+}
+
+TEST_F(FeeFile, ATableHeadWithoutRowsKeepsTheRowsItAsksFor) {
+    // Five rows asked for and none given: the new sheet's rows 2 to 4 stay as they were.
+    const std::string properties = Line({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "0位"}, 20);
+    Open(WriteFile("空表.qfe", {"[AA99000]|文件头|  ", "[AA99010]|表格数据|5|12", "[AA99020]|文件属性|一期,二期",
+                                properties, "[AA99030]|单元格设置", "[AA99040]|单元格其他"}));
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(sheet.Rows(), 5);
+    EXPECT_EQ(sheet.Cols(), 13);
+    EXPECT_EQ(sheet.Text(2, 1), "第100章");
+    EXPECT_EQ(sheet.Text(4, 1), "第300章");
+    EXPECT_EQ(sheet.Text(4, 0), "3");
+    EXPECT_EQ(state.PeriodNames, "一期,二期");
+    EXPECT_EQ(sheet.Text(0, 9), "一期");
 }
 
 TEST_F(FeeFile, MissingFileLeavesANewSheetUnderItsName) {
