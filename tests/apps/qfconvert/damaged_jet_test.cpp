@@ -66,6 +66,9 @@ TEST(DamagedJet, EachFailsWithTheMessageAndTheConverterGoesOn) {
     w.Option2.UserClicked();
 
     const std::string good = Bytes(qftest::SourceFolder() / "tests/platform/jet/data/nwind.mdb");
+    // The damage below is written at Northwind's own offsets: without the file (QF_SOURCE_DIR
+    // unset and run outside the source folder) there is nothing to damage.
+    ASSERT_GT(good.size(), 80u * 2048) << "Northwind not found under " << qftest::SourceFolder();
     std::string zeroed = good;
     std::fill(zeroed.begin(), zeroed.begin() + 2048, '\0');
     // The WCOST sample, a Jet 4 file of 4096-byte pages.
