@@ -118,13 +118,40 @@ void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
     grid.SetCellAlignment({first, 3, last, 7}, ui::AlignRightCenter);
 }
 
+// The texts of the table shown before, row by row: listed row r takes over the strings of row r,
+// whose storage then serves again. A bill built again (another option, the blank bill, the
+// recompute's table) writes mostly the same lengths into the same rows, and then makes and frees
+// no string at all.
+class RecycledTexts {
+public:
+    explicit RecycledTexts(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
+    // Row r's texts, in the strings row r held before when there was one.
+    std::vector<std::string> Filled(int r, const std::string_view* texts, int count) {
+        std::vector<std::string> cells;
+        if (static_cast<std::size_t>(r) < rows_.size()) cells = std::move(rows_[static_cast<std::size_t>(r)]);
+        cells.resize(static_cast<std::size_t>(count));
+        // An append to an emptied string copies straight into its storage; an assign first checks
+        // whether the text lies inside the string itself.
+        for (int col = 0; col < count; ++col) {
+            std::string& cell = cells[static_cast<std::size_t>(col)];
+            cell.clear();
+            cell.append(texts[col]);
+        }
+        return cells;
+    }
+
+private:
+    std::vector<std::vector<std::string>> rows_;
+};
+
 // The grid of rows rows with its heads; the body rows are aligned here with alignBody, else as they
-// are listed (while their rows are at hand), the rows that stay unlisted then cut off.
-void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
+// are listed (while their rows are at hand), the rows that stay unlisted then cut off. Returns the
+// texts of the table shown before.
+RecycledTexts ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
     // The rows of the table shown before go at once: the grid's clear would first empty each of
     // their cells, and the rows are dropped right after.
-    grid.SetRows(0);
+    RecycledTexts recycled(grid.DropRowsTakingTexts());
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
     grid.SetMergeCells(ui::MergeMode::FixedOnly);
     grid.SetRowHeight(0, 400);
@@ -140,6 +167,7 @@ void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     grid.SetCellAlignment({0, 0, 0, kBillCols - 1}, ui::AlignCenterCenter);
     for (int col = 0; col < kBillCols; ++col) grid.SetColWidth(col, kBillWidths[col]);
     grid.SetWordWrap(true);
+    return recycled;
 }
 
 // The sheet's rows lie apart in memory, and a listing that reads a few cells of each row waits for
@@ -277,7 +305,7 @@ struct BillFinish {
 // the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
 // listing leaves it (the chapter counter in 页号).
 BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents, BillFinish* finish) {
+                     bool cents, BillFinish* finish, RecycledTexts& recycled) {
     ui::Grid& grid = window.VSFlexGrid1;
     const std::string& level1 = row[core::Level1No];
     const std::string& level2 = row[core::Level2No];
@@ -350,7 +378,7 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     std::string tidied[3];
     if (finish != nullptr)
         for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
-    grid.SetRowTexts(r, texts, kBillCols);
+    grid.SetRowTexts(r, recycled.Filled(r, texts, kBillCols));
     if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
@@ -643,7 +671,8 @@ void xd21bg(frmdywj& window) {
         const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
         // 3 and 4: shaped for every row that may be listed; a listing that will end well cuts the
         // rows left unlisted, so the sheet is read once.
-        ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
+        RecycledTexts recycled =
+            ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
         // 6, with 10 and 12 on the way when the listing will end well.
         const std::int32_t firstSheet =
             IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
@@ -678,7 +707,7 @@ void xd21bg(frmdywj& window) {
             const bool normBelow = below && isNormRow(*below);
             if (!normRow) {
                 lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
-                                            leftOut == 0 ? nullptr : &finish));
+                                            leftOut == 0 ? nullptr : &finish, recycled));
                 ++r;
                 if (r - 1 - aligned == kAlignBlockRows) alignListed();
             }

@@ -410,6 +410,14 @@ void Grid::SetRows(int rows) {
         RemoveRows(rows, old - rows);
 }
 
+std::vector<std::vector<std::string>> Grid::DropRowsTakingTexts() {
+    std::vector<std::vector<std::string>> texts;
+    texts.reserve(impl_->rows.size());
+    for (GridRow& row : impl_->rows) texts.push_back(std::exchange(row.text, {}));
+    SetRows(0);
+    return texts;
+}
+
 void Grid::SetCols(int cols) {
     if (cols < 0) throw base::Failure(Name() + ": negative column count");
     if (cols == cols_) return;

@@ -161,6 +161,11 @@ public:
     int Cols() const { return cols_; }
     // Adding rows adds empty rows at the end; fewer rows drop the last ones with their cells.
     void SetRows(int rows);
+    // Drops every row as SetRows(0) does, with the same notice, and hands over each row's texts
+    // as stored (a row's vector may be shorter than Cols, or empty): a builder that writes the
+    // grid anew fills them again and stores them with SetRowTexts(row, std::vector&&), so that the
+    // strings' storage serves the next table instead of being freed and made again.
+    std::vector<std::vector<std::string>> DropRowsTakingTexts();
     void SetCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
