@@ -101,21 +101,20 @@ int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
     return 0;
 }
 
-// The alignments of body rows first..last: the edition's columns 0 to 2, then 3 to 7. Neighbouring
-// columns of the same alignment go in one range: each row's formats are cut and joined once for
-// them instead of once a column.
+// The alignments of body rows first..last: the edition's columns 0 to 2, then 3 to 7, set a row at
+// a time rather than a column range at a time.
 void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
     if (first > last) return;
+    constexpr ui::Alignment kNumbers = ui::AlignRightCenter;
     if (variant >= 0 && variant <= 2) {
         const BillEdition& edition = kBillEditions[variant];
-        for (int col = 0; col < 3;) {
-            int end = col;
-            while (end + 1 < 3 && edition.align[end + 1] == edition.align[col]) ++end;
-            grid.SetCellAlignment({first, col, last, end}, edition.align[col]);
-            col = end + 1;
-        }
+        const ui::Alignment alignments[kBillCols] = {edition.align[0], edition.align[1], edition.align[2], kNumbers,
+                                                     kNumbers,         kNumbers,         kNumbers,         kNumbers};
+        grid.SetRowsCellAlignments(first, last, 0, alignments);
+    } else {
+        const ui::Alignment alignments[kBillCols - 3] = {kNumbers, kNumbers, kNumbers, kNumbers, kNumbers};
+        grid.SetRowsCellAlignments(first, last, 3, alignments);
     }
-    grid.SetCellAlignment({first, 3, last, 7}, ui::AlignRightCenter);
 }
 
 // The texts of the table shown before, row by row: listed row r takes over the strings of row r,

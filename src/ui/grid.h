@@ -338,6 +338,11 @@ public:
     // range: grid.SetCellBackColor({r, c}, colour), grid.SetCellBackColor({r1, c1, r2, c2}, colour).
     Alignment CellAlignment(int row, int col) const;
     void SetCellAlignment(const CellRange& range, Alignment alignment);
+    // The alignments of rows row1..row2 from column col1 on, alignments[i] for column col1 + i:
+    // what SetCellAlignment over each column leaves, in one step and with one notice (a report
+    // gives each of its body rows its edition's alignments, and a row without settings then gets
+    // its runs at once).
+    void SetRowsCellAlignments(int row1, int row2, int col1, std::span<const Alignment> alignments);
     const Picture& CellPicture(int row, int col) const;
     void SetCellPicture(const CellRange& range, Picture picture);
     PictureAlign CellPictureAlignment(int row, int col) const;
