@@ -326,10 +326,12 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     // Most quantities are written as ShortNumber writes them: the sheet's text is the text.
     std::string quantityText;
     bool quantityShown = false;
+    bool quantityTidy = false;  // texts[3] is a text the tidy rule leaves as it is
     if (quantity != 0) {
         if (IsShortNumberText(quantityCell)) {
             texts[3] = quantityCell;
             quantityShown = true;
+            quantityTidy = true;
         } else {
             quantityText = ShortNumber(quantity);
             texts[3] = quantityText;
@@ -342,17 +344,25 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     const std::string& cost = row[core::ConstructionCost];
     std::string amountText;
     std::string_view amount;
+    // A whole amount's digits read back as the amount itself (with 0 for -0): its number is kept
+    // instead of read again from its text.
+    std::optional<double> amountValue;
+    const auto writeAmount = [&](double v) {
+        amountText = AmountText(v);
+        amount = amountText;
+        amountValue.reset();
+        if (IsWholeAmount(v)) amountValue = v + 0.0;
+    };
     const auto costAmount = [&] {
         if (cents) {
             amount = cost;
+            amountValue.reset();
         } else {
-            amountText = AmountText(Yuan(LenientNumber(cost), false));
-            amount = amountText;
+            writeAmount(Yuan(LenientNumber(cost), false));
         }
     };
     if (quantity != 0 && price != 0) {
-        amountText = AmountText(Yuan(quantity * price, cents));
-        amount = amountText;
+        writeAmount(Yuan(quantity * price, cents));
     } else if (quantity != 0 || price != 0) {
         costAmount();
     }
@@ -375,14 +385,19 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     if (adjustText == "DJ") mark = "2";
     texts[kMarkCol] = mark;
     std::string tidied[3];
-    if (finish != nullptr)
-        for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
+    if (finish != nullptr) {
+        // The digits of a whole amount of 1 or more stay as they are, as a quantity already in
+        // ShortNumber's form does.
+        if (!quantityTidy) texts[3] = Tidied(texts[3], tidied[0]);
+        texts[4] = Tidied(texts[4], tidied[1]);
+        if (!(amountValue && *amountValue >= 1)) texts[5] = Tidied(texts[5], tidied[2]);
+    }
     grid.SetRowTexts(r, recycled.Filled(r, texts, kBillCols));
     if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
     line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
-    line.amount = LenientNumber(amount);
+    line.amount = amountValue ? *amountValue : LenientNumber(amount);
     if (line.priced) window.PricedTotal += line.amount;
     return line;
 }
@@ -679,7 +694,10 @@ void xd21bg(frmdywj& window) {
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
         lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
-        const auto isNormRow = [](const SheetRow& row) { return LenientNumber(row[core::NormNo]) >= kNormCodeFloor; };
+        const auto isNormRow = [](const SheetRow& row) {
+            const std::string& code = row[core::NormNo];
+            return !code.empty() && LenientNumber(code) >= kNormCodeFloor;
+        };
         int r = 1;
         // The listed rows are aligned a block at a time, while the block's rows are still at hand: a
         // range a row would check and note each row again. A cell's settings come out the same in
