@@ -413,7 +413,14 @@ void Grid::SetRows(int rows) {
 std::vector<std::vector<std::string>> Grid::DropRowsTakingTexts() {
     std::vector<std::vector<std::string>> texts;
     texts.reserve(impl_->rows.size());
-    for (GridRow& row : impl_->rows) texts.push_back(std::exchange(row.text, {}));
+    impl_->spareRuns.clear();
+    impl_->spareRunsNext = 0;
+    for (GridRow& row : impl_->rows) {
+        texts.push_back(std::exchange(row.text, {}));
+        if (row.cells.capacity() == 0) continue;
+        row.cells.clear();
+        impl_->spareRuns.push_back(std::move(row.cells));
+    }
     SetRows(0);
     return texts;
 }
@@ -1123,7 +1130,16 @@ void Grid::SetRowsCellAlignments(int row1, int row2, int col1, std::span<const A
     for (int r = n.row1; r <= n.row2; ++r) {
         auto& runs = impl_->rows[static_cast<std::size_t>(r)].cells;
         if (runs.empty()) {
-            runs.reserve(std::max<std::size_t>(4, fresh.size()));
+            std::vector<std::vector<GridCellFormat>>& spare = impl_->spareRuns;
+            if (impl_->spareRunsNext < spare.size()) {
+                runs.swap(spare[impl_->spareRunsNext++]);
+                if (impl_->spareRunsNext == spare.size()) {
+                    spare = {};
+                    impl_->spareRunsNext = 0;
+                }
+            } else {
+                runs.reserve(std::max<std::size_t>(4, fresh.size()));
+            }
             runs.assign(fresh.begin(), fresh.end());
             continue;
         }

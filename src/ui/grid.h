@@ -164,7 +164,8 @@ public:
     // Drops every row as SetRows(0) does, with the same notice, and hands over each row's texts
     // as stored (a row's vector may be shorter than Cols, or empty): a builder that writes the
     // grid anew fills them again and stores them with SetRowTexts(row, std::vector&&), so that the
-    // strings' storage serves the next table instead of being freed and made again.
+    // strings' storage serves the next table instead of being freed and made again. The storage
+    // of the rows' cell settings stays with the grid, emptied, for SetRowsCellAlignments.
     std::vector<std::vector<std::string>> DropRowsTakingTexts();
     void SetCols(int cols);
     int FixedRows() const { return fixedRows_; }

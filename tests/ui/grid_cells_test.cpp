@@ -212,6 +212,27 @@ TEST_F(GridTest, RowsDroppedHandTheirTextsOver) {
         {"", "", "", "", "金额"}, {"1", longName, "", "", ""}, {"", "", "", "", ""}, {"", "", "0.45", "", ""}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.TextMatrix(r, c), expected[r][c]) << r << "," << c;
+    // Rows aligned after the drop (in the storage the dropped rows' settings had) hold only their
+    // alignments, and the rows beyond the dropped ones get theirs too.
+    grid.SetCellBackColor({0, 0, 3, 4}, ui::colour::Red);
+    grid.SetCellAlignment({2, 3}, ui::AlignCenterCenter);
+    grid.DropRowsTakingTexts();
+    grid.SetRows(6);
+    const ui::Alignment alignments[] = {ui::AlignLeftCenter, ui::AlignRightCenter, ui::AlignRightCenter};
+    grid.SetRowsCellAlignments(0, 5, 0, alignments);
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        std::vector<ui::CellOwnSettings> cells;
+        grid.CellsWithSettings(r, cells);
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_EQ(std::make_pair(cells[0].col, cells[0].lastCol), std::make_pair(0, 0));
+        EXPECT_EQ(std::make_pair(cells[1].col, cells[1].lastCol), std::make_pair(1, 2));
+        EXPECT_FALSE(cells[0].hasBack);
+        EXPECT_FALSE(cells[1].hasBack);
+        EXPECT_EQ(grid.CellAlignment(r, 0), ui::AlignLeftCenter);
+        EXPECT_EQ(grid.CellAlignment(r, 2), ui::AlignRightCenter);
+        EXPECT_FALSE(grid.CellHasFormat(r, 3));
+    }
     // A grid without rows hands over none.
     grid.SetRows(0);
     EXPECT_TRUE(grid.DropRowsTakingTexts().empty());
