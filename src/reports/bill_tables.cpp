@@ -2,9 +2,9 @@
 #include "reports/bill_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -181,6 +181,7 @@ const std::string kNoText;
 class SheetRow {
 public:
     SheetRow(const ui::Grid& sheet, int row) : cells_(sheet.RowTexts(row)) {}
+    explicit SheetRow(std::span<const std::string> cells) : cells_(cells) {}
     const std::string& operator[](int col) const {
         return static_cast<std::size_t>(col) < cells_.size() ? cells_[static_cast<std::size_t>(col)] : kNoText;
     }
@@ -189,12 +190,20 @@ private:
     std::span<const std::string> cells_;
 };
 
-// The row's span is read right here: the compiler drops a prefetch whose address it has to take
-// out of a row view that is already gone.
-void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
-    if (row >= sheet.Rows()) return;
-    const std::span<const std::string> cells = sheet.RowTexts(row);
-    for (int col : cols)
+// The cells the listing reads of an item row, the last of them the furthest right.
+constexpr int kListedCols[] = {core::Level1No, core::Level3No, core::NormNo, core::RowUnit,
+                               core::Quantity, core::AdjustState, core::ConstructionCost, core::UnitPrice};
+constexpr int kLastListedCol = core::UnitPrice;
+
+// The cells of a row view are asked for right here: the compiler drops a prefetch whose address
+// it has to take out of a row view that is already gone. A row that reaches past every listed
+// cell, as a sheet's rows do, is checked once for all of them.
+void PrefetchListedCells(std::span<const std::string> cells) {
+    if (cells.size() > static_cast<std::size_t>(kLastListedCol)) {
+        for (const int col : kListedCols) __builtin_prefetch(cells.data() + col);
+        return;
+    }
+    for (const int col : kListedCols)
         if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
 
@@ -368,7 +377,7 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     }
     const std::string& adjustText = row[core::AdjustState];
     // "DJ", the commonest state besides none, reads as 0: a text that starts with a letter.
-    const double adjust = adjustText == "DJ" ? 0 : LenientNumber(adjustText);
+    const double adjust = adjustText.empty() || adjustText == "DJ" ? 0 : LenientNumber(adjustText);
     if (adjust == kAllRiskState || adjust == kLiabilityState) {
         texts[3] = {};
         texts[4] = {};
@@ -377,8 +386,12 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     // texts[4] is empty or a price that is not 0.
     if (!quantityShown && texts[4].empty() && normBelow) costAmount();
     texts[5] = amount;
-    std::string mark;
-    if (adjust == kAllRiskState) mark = "8001," + ShortNumber(quantity);
+    std::string allRiskMark;
+    std::string_view mark;
+    if (adjust == kAllRiskState) {
+        allRiskMark = "8001," + ShortNumber(quantity);
+        mark = allRiskMark;
+    }
     if (adjust == kLiabilityState) mark = "8002";
     const bool numbered = !level1.empty() || !level2.empty() || !level3.empty();
     if (normBelow && numbered) mark = "2";
@@ -708,19 +721,29 @@ void xd21bg(frmdywj& window) {
             aligned = r - 1;
         };
         // Each row is looked at first as the row below the one listed: its view and its norm code
-        // serve again when its own turn comes.
+        // serve again when its own turn comes. The views of the rows up to kPrefetchRows ahead
+        // wait in a ring (row k at k % kPrefetchRows), each taken once, as its cells are asked for.
+        const int sheetRows = sheet.Rows();
+        std::array<std::span<const std::string>, kPrefetchRows> ahead{};
+        const auto aheadOf = [&](int k) -> std::span<const std::string>& {
+            return ahead[static_cast<std::size_t>(k % kPrefetchRows)];
+        };
+        for (int k = 1; k <= kPrefetchRows && k < sheetRows; ++k) aheadOf(k) = sheet.RowTexts(k);
         std::optional<SheetRow> row;
         bool normRow = false;
         if (lastListed >= 1) {
-            row.emplace(sheet, 1);
+            row.emplace(aheadOf(1));
             normRow = isNormRow(*row);
         }
         for (int i = 1; i <= lastListed; ++i) {
-            PrefetchCells(sheet, i + kPrefetchRows,
-                          {core::Level1No, core::Level3No, core::NormNo, core::RowUnit, core::Quantity, core::AdjustState,
-                           core::ConstructionCost, core::UnitPrice});
             std::optional<SheetRow> below;
-            if (i + 1 < sheet.Rows()) below.emplace(sheet, i + 1);
+            if (i + 1 < sheetRows) below.emplace(aheadOf(i + 1));
+            // Row i's slot: its view lives on in row.
+            if (i + kPrefetchRows < sheetRows) {
+                std::span<const std::string>& cells = aheadOf(i + kPrefetchRows);
+                cells = sheet.RowTexts(i + kPrefetchRows);
+                PrefetchListedCells(cells);
+            }
             const bool normBelow = below && isNormRow(*below);
             if (!normRow) {
                 lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
