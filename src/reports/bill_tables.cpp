@@ -2,7 +2,6 @@
 #include "reports/bill_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -181,7 +180,6 @@ const std::string kNoText;
 class SheetRow {
 public:
     SheetRow(const ui::Grid& sheet, int row) : cells_(sheet.RowTexts(row)) {}
-    explicit SheetRow(std::span<const std::string> cells) : cells_(cells) {}
     const std::string& operator[](int col) const {
         return static_cast<std::size_t>(col) < cells_.size() ? cells_[static_cast<std::size_t>(col)] : kNoText;
     }
@@ -190,19 +188,14 @@ private:
     std::span<const std::string> cells_;
 };
 
-// The cells the listing reads of an item row, the last of them the furthest right.
+// The cells the listing reads of an item row.
 constexpr int kListedCols[] = {core::Level1No, core::Level3No, core::NormNo, core::RowUnit,
                                core::Quantity, core::AdjustState, core::ConstructionCost, core::UnitPrice};
-constexpr int kLastListedCol = core::UnitPrice;
 
 // The cells of a row view are asked for right here: the compiler drops a prefetch whose address
-// it has to take out of a row view that is already gone. A row that reaches past every listed
-// cell, as a sheet's rows do, is checked once for all of them.
+// it has to take out of a row view that is already gone. (One check of the row's length for all
+// eight cells, in place of a check a cell, made the listing slower on the bench's bill.)
 void PrefetchListedCells(std::span<const std::string> cells) {
-    if (cells.size() > static_cast<std::size_t>(kLastListedCol)) {
-        for (const int col : kListedCols) __builtin_prefetch(cells.data() + col);
-        return;
-    }
     for (const int col : kListedCols)
         if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
@@ -721,29 +714,20 @@ void xd21bg(frmdywj& window) {
             aligned = r - 1;
         };
         // Each row is looked at first as the row below the one listed: its view and its norm code
-        // serve again when its own turn comes. The views of the rows up to kPrefetchRows ahead
-        // wait in a ring (row k at k % kPrefetchRows), each taken once, as its cells are asked for.
+        // serve again when its own turn comes. (Views kept from the prefetch kPrefetchRows ahead,
+        // in place of a view taken again as the row comes below, made the listing slower on the
+        // bench's bill.)
         const int sheetRows = sheet.Rows();
-        std::array<std::span<const std::string>, kPrefetchRows> ahead{};
-        const auto aheadOf = [&](int k) -> std::span<const std::string>& {
-            return ahead[static_cast<std::size_t>(k % kPrefetchRows)];
-        };
-        for (int k = 1; k <= kPrefetchRows && k < sheetRows; ++k) aheadOf(k) = sheet.RowTexts(k);
         std::optional<SheetRow> row;
         bool normRow = false;
         if (lastListed >= 1) {
-            row.emplace(aheadOf(1));
+            row.emplace(sheet, 1);
             normRow = isNormRow(*row);
         }
         for (int i = 1; i <= lastListed; ++i) {
+            if (i + kPrefetchRows < sheetRows) PrefetchListedCells(sheet.RowTexts(i + kPrefetchRows));
             std::optional<SheetRow> below;
-            if (i + 1 < sheetRows) below.emplace(aheadOf(i + 1));
-            // Row i's slot: its view lives on in row.
-            if (i + kPrefetchRows < sheetRows) {
-                std::span<const std::string>& cells = aheadOf(i + kPrefetchRows);
-                cells = sheet.RowTexts(i + kPrefetchRows);
-                PrefetchListedCells(cells);
-            }
+            if (i + 1 < sheetRows) below.emplace(sheet, i + 1);
             const bool normBelow = below && isNormRow(*below);
             if (!normRow) {
                 lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
