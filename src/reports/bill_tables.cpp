@@ -192,10 +192,10 @@ private:
 constexpr int kListedCols[] = {core::Level1No, core::Level3No, core::NormNo, core::RowUnit,
                                core::Quantity, core::AdjustState, core::ConstructionCost, core::UnitPrice};
 
-// The cells of a row view are asked for right here: the compiler drops a prefetch whose address
-// it has to take out of a row view that is already gone. (One check of the row's length for all
-// eight cells, in place of a check a cell, made the listing slower on the bench's bill.)
-void PrefetchListedCells(std::span<const std::string> cells) {
+// The row's span is read right here: the compiler drops a prefetch whose address it has to take
+// out of a row view that is already gone, or one handed in (the binary then holds no prefetch).
+void PrefetchListedCells(const ui::Grid& sheet, int row) {
+    const std::span<const std::string> cells = sheet.RowTexts(row);
     for (const int col : kListedCols)
         if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
@@ -714,9 +714,7 @@ void xd21bg(frmdywj& window) {
             aligned = r - 1;
         };
         // Each row is looked at first as the row below the one listed: its view and its norm code
-        // serve again when its own turn comes. (Views kept from the prefetch kPrefetchRows ahead,
-        // in place of a view taken again as the row comes below, made the listing slower on the
-        // bench's bill.)
+        // serve again when its own turn comes.
         const int sheetRows = sheet.Rows();
         std::optional<SheetRow> row;
         bool normRow = false;
@@ -725,7 +723,7 @@ void xd21bg(frmdywj& window) {
             normRow = isNormRow(*row);
         }
         for (int i = 1; i <= lastListed; ++i) {
-            if (i + kPrefetchRows < sheetRows) PrefetchListedCells(sheet.RowTexts(i + kPrefetchRows));
+            if (i + kPrefetchRows < sheetRows) PrefetchListedCells(sheet, i + kPrefetchRows);
             std::optional<SheetRow> below;
             if (i + 1 < sheetRows) below.emplace(sheet, i + 1);
             const bool normBelow = below && isNormRow(*below);
