@@ -128,10 +128,12 @@ public:
         std::vector<std::string> cells;
         if (static_cast<std::size_t>(r) < rows_.size()) cells = std::move(rows_[static_cast<std::size_t>(r)]);
         cells.resize(static_cast<std::size_t>(count));
-        // An append to an emptied string copies straight into its storage; an assign first checks
-        // whether the text lies inside the string itself.
+        // A bill built again mostly writes the same texts into the same rows: a string that holds
+        // its text already is left as it is. An append to an emptied string copies straight into
+        // its storage; an assign first checks whether the text lies inside the string itself.
         for (int col = 0; col < count; ++col) {
             std::string& cell = cells[static_cast<std::size_t>(col)];
+            if (cell == texts[col]) continue;
             cell.clear();
             cell.append(texts[col]);
         }
