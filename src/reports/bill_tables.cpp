@@ -117,9 +117,9 @@ void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
 }
 
 // The texts of the table shown before, row by row: listed row r takes over the strings of row r,
-// whose storage then serves again. A bill built again (another option, the blank bill, the
-// recompute's table) writes mostly the same lengths into the same rows, and then makes and frees
-// no string at all.
+// whose storage then serves again. A bill built again ("保留2位小数" or "打印空白清单" changed,
+// the table chosen again) writes mostly the same lengths into the same rows, and then makes and
+// frees no string at all.
 class RecycledTexts {
 public:
     explicit RecycledTexts(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
@@ -149,8 +149,8 @@ private:
 // texts of the table shown before.
 RecycledTexts ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
-    // The rows of the table shown before go at once: the grid's clear would first empty each of
-    // their cells, and the rows are dropped right after.
+    // The rows of the table shown before go at once, their texts handed over for the new rows:
+    // the grid's clear would first empty each of their cells, and the rows are dropped right after.
     RecycledTexts recycled(grid.DropRowsTakingTexts());
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
     grid.SetMergeCells(ui::MergeMode::FixedOnly);
