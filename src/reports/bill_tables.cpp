@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -101,30 +100,58 @@ int BillRowsLeftOut(const core::ModPubVar& state, const ui::Grid& sheet) {
     return 0;
 }
 
-// The alignments of body rows first..last: the edition's columns 0 to 2, then 3 to 7. Neighbouring
-// columns of the same alignment go in one range: each row's formats are cut and joined once for
-// them instead of once a column.
+// The alignments of body rows first..last: the edition's columns 0 to 2, then 3 to 7, set a row at
+// a time rather than a column range at a time.
 void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
     if (first > last) return;
+    constexpr ui::Alignment kNumbers = ui::AlignRightCenter;
     if (variant >= 0 && variant <= 2) {
         const BillEdition& edition = kBillEditions[variant];
-        for (int col = 0; col < 3;) {
-            int end = col;
-            while (end + 1 < 3 && edition.align[end + 1] == edition.align[col]) ++end;
-            grid.SetCellAlignment({first, col, last, end}, edition.align[col]);
-            col = end + 1;
-        }
+        const ui::Alignment alignments[kBillCols] = {edition.align[0], edition.align[1], edition.align[2], kNumbers,
+                                                     kNumbers,         kNumbers,         kNumbers,         kNumbers};
+        grid.SetRowsCellAlignments(first, last, 0, alignments);
+    } else {
+        const ui::Alignment alignments[kBillCols - 3] = {kNumbers, kNumbers, kNumbers, kNumbers, kNumbers};
+        grid.SetRowsCellAlignments(first, last, 3, alignments);
     }
-    grid.SetCellAlignment({first, 3, last, 7}, ui::AlignRightCenter);
 }
 
+// The texts of the table shown before, row by row: listed row r takes over the strings of row r,
+// whose storage then serves again. A bill built again ("保留2位小数" or "打印空白清单" changed,
+// the table chosen again) writes mostly the same lengths into the same rows, and then makes and
+// frees no string at all.
+class RecycledTexts {
+public:
+    explicit RecycledTexts(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
+    // Row r's texts, in the strings row r held before when there was one.
+    std::vector<std::string> Filled(int r, const std::string_view* texts, int count) {
+        std::vector<std::string> cells;
+        if (static_cast<std::size_t>(r) < rows_.size()) cells = std::move(rows_[static_cast<std::size_t>(r)]);
+        cells.resize(static_cast<std::size_t>(count));
+        // A bill built again mostly writes the same texts into the same rows: a string that holds
+        // its text already is left as it is. An append to an emptied string copies straight into
+        // its storage; an assign first checks whether the text lies inside the string itself.
+        for (int col = 0; col < count; ++col) {
+            std::string& cell = cells[static_cast<std::size_t>(col)];
+            if (cell == texts[col]) continue;
+            cell.clear();
+            cell.append(texts[col]);
+        }
+        return cells;
+    }
+
+private:
+    std::vector<std::vector<std::string>> rows_;
+};
+
 // The grid of rows rows with its heads; the body rows are aligned here with alignBody, else as they
-// are listed (while their rows are at hand), the rows that stay unlisted then cut off.
-void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
+// are listed (while their rows are at hand), the rows that stay unlisted then cut off. Returns the
+// texts of the table shown before.
+RecycledTexts ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
-    // The rows of the table shown before go at once: the grid's clear would first empty each of
-    // their cells, and the rows are dropped right after.
-    grid.SetRows(0);
+    // The rows of the table shown before go at once, their texts handed over for the new rows:
+    // the grid's clear would first empty each of their cells, and the rows are dropped right after.
+    RecycledTexts recycled(grid.DropRowsTakingTexts());
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
     grid.SetMergeCells(ui::MergeMode::FixedOnly);
     grid.SetRowHeight(0, 400);
@@ -140,6 +167,7 @@ void ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     grid.SetCellAlignment({0, 0, 0, kBillCols - 1}, ui::AlignCenterCenter);
     for (int col = 0; col < kBillCols; ++col) grid.SetColWidth(col, kBillWidths[col]);
     grid.SetWordWrap(true);
+    return recycled;
 }
 
 // The sheet's rows lie apart in memory, and a listing that reads a few cells of each row waits for
@@ -162,12 +190,15 @@ private:
     std::span<const std::string> cells_;
 };
 
+// The cells the listing reads of an item row.
+constexpr int kListedCols[] = {core::Level1No, core::Level3No, core::NormNo, core::RowUnit,
+                               core::Quantity, core::AdjustState, core::ConstructionCost, core::UnitPrice};
+
 // The row's span is read right here: the compiler drops a prefetch whose address it has to take
-// out of a row view that is already gone.
-void PrefetchCells(const ui::Grid& sheet, int row, std::initializer_list<int> cols) {
-    if (row >= sheet.Rows()) return;
+// out of a row view that is already gone, or one handed in (the binary then holds no prefetch).
+void PrefetchListedCells(const ui::Grid& sheet, int row) {
     const std::span<const std::string> cells = sheet.RowTexts(row);
-    for (int col : cols)
+    for (const int col : kListedCols)
         if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
 
@@ -277,7 +308,7 @@ struct BillFinish {
 // the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
 // listing leaves it (the chapter counter in 页号).
 BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents, BillFinish* finish) {
+                     bool cents, BillFinish* finish, RecycledTexts& recycled) {
     ui::Grid& grid = window.VSFlexGrid1;
     const std::string& level1 = row[core::Level1No];
     const std::string& level2 = row[core::Level2No];
@@ -299,10 +330,12 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     // Most quantities are written as ShortNumber writes them: the sheet's text is the text.
     std::string quantityText;
     bool quantityShown = false;
+    bool quantityTidy = false;  // texts[3] is a text the tidy rule leaves as it is
     if (quantity != 0) {
         if (IsShortNumberText(quantityCell)) {
             texts[3] = quantityCell;
             quantityShown = true;
+            quantityTidy = true;
         } else {
             quantityText = ShortNumber(quantity);
             texts[3] = quantityText;
@@ -315,23 +348,31 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     const std::string& cost = row[core::ConstructionCost];
     std::string amountText;
     std::string_view amount;
+    // A whole amount's digits read back as the amount itself (with 0 for -0): its number is kept
+    // instead of read again from its text.
+    std::optional<double> amountValue;
+    const auto writeAmount = [&](double v) {
+        amountText = AmountText(v);
+        amount = amountText;
+        amountValue.reset();
+        if (IsWholeAmount(v)) amountValue = v + 0.0;
+    };
     const auto costAmount = [&] {
         if (cents) {
             amount = cost;
+            amountValue.reset();
         } else {
-            amountText = AmountText(Yuan(LenientNumber(cost), false));
-            amount = amountText;
+            writeAmount(Yuan(LenientNumber(cost), false));
         }
     };
     if (quantity != 0 && price != 0) {
-        amountText = AmountText(Yuan(quantity * price, cents));
-        amount = amountText;
+        writeAmount(Yuan(quantity * price, cents));
     } else if (quantity != 0 || price != 0) {
         costAmount();
     }
     const std::string& adjustText = row[core::AdjustState];
     // "DJ", the commonest state besides none, reads as 0: a text that starts with a letter.
-    const double adjust = adjustText == "DJ" ? 0 : LenientNumber(adjustText);
+    const double adjust = adjustText.empty() || adjustText == "DJ" ? 0 : LenientNumber(adjustText);
     if (adjust == kAllRiskState || adjust == kLiabilityState) {
         texts[3] = {};
         texts[4] = {};
@@ -340,22 +381,31 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     // texts[4] is empty or a price that is not 0.
     if (!quantityShown && texts[4].empty() && normBelow) costAmount();
     texts[5] = amount;
-    std::string mark;
-    if (adjust == kAllRiskState) mark = "8001," + ShortNumber(quantity);
+    std::string allRiskMark;
+    std::string_view mark;
+    if (adjust == kAllRiskState) {
+        allRiskMark = "8001," + ShortNumber(quantity);
+        mark = allRiskMark;
+    }
     if (adjust == kLiabilityState) mark = "8002";
     const bool numbered = !level1.empty() || !level2.empty() || !level3.empty();
     if (normBelow && numbered) mark = "2";
     if (adjustText == "DJ") mark = "2";
     texts[kMarkCol] = mark;
     std::string tidied[3];
-    if (finish != nullptr)
-        for (int col = 3; col <= 5; ++col) texts[col] = Tidied(texts[col], tidied[col - 3]);
-    grid.SetRowTexts(r, texts, kBillCols);
+    if (finish != nullptr) {
+        // The digits of a whole amount of 1 or more stay as they are, as a quantity already in
+        // ShortNumber's form does.
+        if (!quantityTidy) texts[3] = Tidied(texts[3], tidied[0]);
+        texts[4] = Tidied(texts[4], tidied[1]);
+        if (!(amountValue && *amountValue >= 1)) texts[5] = Tidied(texts[5], tidied[2]);
+    }
+    grid.SetRowTexts(r, recycled.Filled(r, texts, kBillCols));
     if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
     line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
-    line.amount = LenientNumber(amount);
+    line.amount = amountValue ? *amountValue : LenientNumber(amount);
     if (line.priced) window.PricedTotal += line.amount;
     return line;
 }
@@ -643,7 +693,8 @@ void xd21bg(frmdywj& window) {
         const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
         // 3 and 4: shaped for every row that may be listed; a listing that will end well cuts the
         // rows left unlisted, so the sheet is read once.
-        ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
+        RecycledTexts recycled =
+            ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
         // 6, with 10 and 12 on the way when the listing will end well.
         const std::int32_t firstSheet =
             IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
@@ -651,7 +702,10 @@ void xd21bg(frmdywj& window) {
         std::int32_t chapterCounter = kChapterStep;
         std::vector<BillLine> lines(1);
         lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
-        const auto isNormRow = [](const SheetRow& row) { return LenientNumber(row[core::NormNo]) >= kNormCodeFloor; };
+        const auto isNormRow = [](const SheetRow& row) {
+            const std::string& code = row[core::NormNo];
+            return !code.empty() && LenientNumber(code) >= kNormCodeFloor;
+        };
         int r = 1;
         // The listed rows are aligned a block at a time, while the block's rows are still at hand: a
         // range a row would check and note each row again. A cell's settings come out the same in
@@ -663,6 +717,7 @@ void xd21bg(frmdywj& window) {
         };
         // Each row is looked at first as the row below the one listed: its view and its norm code
         // serve again when its own turn comes.
+        const int sheetRows = sheet.Rows();
         std::optional<SheetRow> row;
         bool normRow = false;
         if (lastListed >= 1) {
@@ -670,15 +725,13 @@ void xd21bg(frmdywj& window) {
             normRow = isNormRow(*row);
         }
         for (int i = 1; i <= lastListed; ++i) {
-            PrefetchCells(sheet, i + kPrefetchRows,
-                          {core::Level1No, core::Level3No, core::NormNo, core::RowUnit, core::Quantity, core::AdjustState,
-                           core::ConstructionCost, core::UnitPrice});
+            if (i + kPrefetchRows < sheetRows) PrefetchListedCells(sheet, i + kPrefetchRows);
             std::optional<SheetRow> below;
-            if (i + 1 < sheet.Rows()) below.emplace(sheet, i + 1);
+            if (i + 1 < sheetRows) below.emplace(sheet, i + 1);
             const bool normBelow = below && isNormRow(*below);
             if (!normRow) {
                 lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
-                                            leftOut == 0 ? nullptr : &finish));
+                                            leftOut == 0 ? nullptr : &finish, recycled));
                 ++r;
                 if (r - 1 - aligned == kAlignBlockRows) alignListed();
             }

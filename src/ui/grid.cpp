@@ -440,6 +440,21 @@ void Grid::SetRowsKeepingTexts(int rows) {
     }
 }
 
+std::vector<std::vector<std::string>> Grid::DropRowsTakingTexts() {
+    std::vector<std::vector<std::string>> texts;
+    texts.reserve(impl_->rows.size());
+    impl_->spareRuns.clear();
+    impl_->spareRunsNext = 0;
+    for (GridRow& row : impl_->rows) {
+        texts.push_back(std::exchange(row.text, {}));
+        if (row.cells.capacity() == 0) continue;
+        row.cells.clear();
+        impl_->spareRuns.push_back(std::move(row.cells));
+    }
+    SetRows(0);
+    return texts;
+}
+
 void Grid::SetCols(int cols) {
     if (cols < 0) throw base::Failure(Name() + ": negative column count");
     if (cols == cols_) return;
@@ -1139,6 +1154,52 @@ void Grid::SetCellAlignment(const CellRange& range, Alignment alignment) {
         f.alignment = static_cast<std::uint8_t>(alignment);
         f.flags |= Bit(kAlignment);
     });
+    NoteCells(n);
+}
+
+void Grid::SetRowsCellAlignments(int row1, int row2, int col1, std::span<const Alignment> alignments) {
+    if (alignments.empty()) return;
+    for (const Alignment alignment : alignments)
+        if (alignment < AlignLeftTop || alignment > AlignGeneral)
+            throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    const int col2 = col1 + static_cast<int>(alignments.size()) - 1;
+    const CellRange n = CheckedRange(CellRange(row1, col1, row2, col2));
+    // The runs a row without settings ends with: one per stretch of equal alignments, as the
+    // tidying after each column's alignment would join them.
+    std::vector<GridCellFormat> fresh;
+    for (int col = n.col1; col <= n.col2; ++col) {
+        const auto alignment = static_cast<std::uint8_t>(alignments[static_cast<std::size_t>(col - col1)]);
+        if (!fresh.empty() && fresh.back().alignment == alignment) {
+            fresh.back().lastCol = col;
+            continue;
+        }
+        fresh.emplace_back(col, col);
+        fresh.back().alignment = alignment;
+        fresh.back().flags = static_cast<std::uint16_t>(Bit(kAlignment));
+    }
+    for (int r = n.row1; r <= n.row2; ++r) {
+        auto& runs = impl_->rows[static_cast<std::size_t>(r)].cells;
+        if (runs.empty()) {
+            std::vector<std::vector<GridCellFormat>>& spare = impl_->spareRuns;
+            if (impl_->spareRunsNext < spare.size()) {
+                runs.swap(spare[impl_->spareRunsNext++]);
+                if (impl_->spareRunsNext == spare.size()) {
+                    spare = {};
+                    impl_->spareRunsNext = 0;
+                }
+            } else {
+                runs.reserve(std::max<std::size_t>(4, fresh.size()));
+            }
+            runs.assign(fresh.begin(), fresh.end());
+            continue;
+        }
+        for (const GridCellFormat& run : fresh) {
+            ForEachCell(*impl_, CellRange(r, run.col, r, run.lastCol), [&](GridCellFormat& f) {
+                f.alignment = run.alignment;
+                f.flags |= Bit(kAlignment);
+            });
+        }
+    }
     NoteCells(n);
 }
 

@@ -166,6 +166,12 @@ public:
     // its texts into the strings the last one left instead of freeing every cell's and allocating
     // it anew. The storage stays with the grid until this call hands it out again or the grid goes.
     void SetRowsKeepingTexts(int rows);
+    // Drops every row as SetRows(0) does, with the same notice, and hands over each row's texts
+    // as stored (a row's vector may be shorter than Cols, or empty): a builder that writes the
+    // grid anew fills them again and stores them with SetRowTexts(row, std::vector&&), so that the
+    // strings' storage serves the next table instead of being freed and made again. The storage
+    // of the rows' cell settings stays with the grid, emptied, for SetRowsCellAlignments.
+    std::vector<std::vector<std::string>> DropRowsTakingTexts();
     void SetCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
@@ -342,6 +348,11 @@ public:
     // range: grid.SetCellBackColor({r, c}, colour), grid.SetCellBackColor({r1, c1, r2, c2}, colour).
     Alignment CellAlignment(int row, int col) const;
     void SetCellAlignment(const CellRange& range, Alignment alignment);
+    // The alignments of rows row1..row2 from column col1 on, alignments[i] for column col1 + i:
+    // what SetCellAlignment over each column leaves, in one step and with one notice (a report
+    // gives each of its body rows its edition's alignments, and a row without settings then gets
+    // its runs at once).
+    void SetRowsCellAlignments(int row1, int row2, int col1, std::span<const Alignment> alignments);
     const Picture& CellPicture(int row, int col) const;
     void SetCellPicture(const CellRange& range, Picture picture);
     PictureAlign CellPictureAlignment(int row, int col) const;

@@ -137,6 +137,10 @@ struct Grid::Impl {
     GridNumberTable sizes;  // font sizes
     int outlineNodes = 0;   // rows that are subtotals: without any, no row is outline-hidden
     bool outlineHidden = false;  // some row may be outline-hidden
+    // The emptied run storage of the rows DropRowsTakingTexts dropped, which SetRowsCellAlignments
+    // gives the rows it fills again (from spareRunsNext on) instead of allocating theirs anew.
+    std::vector<std::vector<GridCellFormat>> spareRuns;
+    std::size_t spareRunsNext = 0;
 
     // The run covering the cell, or null when the cell has no own setting.
     const GridCellFormat* FindFormat(int row, int col) const;

@@ -324,6 +324,54 @@ TEST_F(BillTables, AmountsOfEveryMagnitude) {
     EXPECT_EQ(Column(5, 2, 1 + static_cast<int>(std::size(cases))), amounts);
 }
 
+// Each build writes its rows into the strings of the table shown before: whatever that table
+// held (longer texts, more columns, more rows, texts where this one has none), a cell shows only
+// what this build writes into it.
+TEST_F(BillTables, ABuildOverAnotherTableShowsOnlyItsOwnTexts) {
+    const std::string longA = "沥青混凝土路面面层（细粒式）";
+    const std::string longB = "路基填方（借土填方，含运输）";
+    const std::string longUnit = "立方米每公里";
+    OpenBill(Join(SevenChapters({{.l2 = "101-1", .name = longA.c_str(), .qty = "2", .price = "5", .adjust = "DJ",
+                                  .rowId = "51", .unit = longUnit.c_str()},
+                                 {.l3 = "-b", .name = longB.c_str(), .qty = "3", .price = "7.5", .adjust = "DJ", .rowId = "52"}}),
+                  Closing()));
+    const auto chapters = [](int firstPage) {
+        std::vector<Texts> rows;
+        for (int k = 0; k < 6; ++k)
+            rows.push_back({"第" + std::to_string(200 + 100 * k) + "章", "章", "", "", "", "", std::to_string(1000 * (firstPage + k)), ""});
+        return rows;
+    };
+    // 2 × 5 and 3 × 7.5 rounded to 23 whole yuan.
+    const std::vector<Texts> both = Join({{"第100章", "总则", "", "", "", "33", "1000", ""},
+                                          {"101-1", longA, longUnit, "2", "5", "10", "1", "2"},
+                                          {"-b", longB, "", "3", "7.5", "23", "1", "2"}},
+                                         chapters(2));
+    Bill();
+    ExpectBodyRows(1, both);
+    // 附05 has a column more and writes the names and amounts in other columns.
+    Form01();
+    ASSERT_EQ(Grid().Cols(), 9);
+    Bill();
+    ASSERT_EQ(Grid().Cols(), 8);
+    ExpectBodyRows(1, both);
+    EXPECT_EQ(window->Label16.Caption(), "33");
+    // Shorter texts into the strings of the longer ones, and cells left empty that held numbers.
+    sheet.SetText(2, core::RowName, "甲");
+    sheet.SetText(2, core::RowUnit, "");
+    sheet.SetText(3, core::Quantity, "");
+    reports::xd21bg(*window);
+    ExpectBodyRows(1, Join({{"第100章", "总则", "", "", "", "10", "1000", ""},
+                            {"101-1", "甲", "", "2", "5", "10", "1", "2"},
+                            {"-b", longB, "", "", "7.5", "", "1", "2"}},
+                           chapters(2)));
+    // A row fewer: the chapters move up into the rows that held items.
+    sheet.RemoveRows(3, 1);
+    reports::xd21bg(*window);
+    ExpectBodyRows(1, Join({{"第100章", "总则", "", "", "", "10", "1000", ""}, {"101-1", "甲", "", "2", "5", "10", "1", "2"}},
+                           chapters(2)));
+    EXPECT_EQ(window->Label16.Caption(), "10");
+}
+
 TEST_F(BillTables, ChaptersOpenSheetsOf32Lines) {
     struct Case {
         const char* what;

@@ -238,6 +238,79 @@ TEST_F(GridTest, RowTextsTakenStoreWhatRowTextsHandedOverWould) {
     EXPECT_EQ(grid.TextMatrix(1, 0), "");
 }
 
+// Dropping the rows with their texts handed over: every row goes with one notice, as SetRows(0)
+// sends; each row's texts come back as the row stored them (a row never written as none, a row
+// written only in its first cells no longer), and stored again they read as before.
+TEST_F(GridTest, RowsDroppedHandTheirTextsOver) {
+    struct RemovalsSeen : ui::GridObserver {
+        std::vector<std::pair<int, int>> removed;
+        int other = 0;
+        void CellsChanged(const ui::CellRange&) override { ++other; }
+        void RowsInserted(int, int) override { ++other; }
+        void RowsRemoved(int row, int count) override { removed.emplace_back(row, count); }
+        void LayoutChanged() override { ++other; }
+        void CurrentChanged() override { ++other; }
+        void EditStateChanged() override { ++other; }
+        void Reset() override { ++other; }
+    };
+    const std::string longName = "自采碎石 粒径2cm以内 人工开采";
+    grid.SetRows(4);
+    grid.SetCols(5);
+    grid.SetFixedRows(1);
+    grid.SetTextMatrix(0, 4, "金额");
+    const std::string_view first[] = {"1", longName};
+    grid.SetRowTexts(1, first, 2);
+    grid.SetCellBackColor({1, 0, 1, 4}, ui::colour::Red);
+    grid.SetTextMatrix(3, 2, "0.45");
+    RemovalsSeen seen;
+    grid.SetObserver(&seen);
+    std::vector<std::vector<std::string>> texts = grid.DropRowsTakingTexts();
+    grid.SetObserver(nullptr);
+    EXPECT_EQ(grid.Rows(), 0);
+    EXPECT_EQ(grid.FixedRows(), 0);
+    EXPECT_EQ(seen.removed, (std::vector<std::pair<int, int>>{{0, 4}}));
+    EXPECT_EQ(seen.other, 0);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], (std::vector<std::string>{"", "", "", "", "金额"}));
+    EXPECT_EQ(texts[1], (std::vector<std::string>{"1", longName}));
+    EXPECT_TRUE(texts[2].empty());
+    EXPECT_EQ(texts[3], (std::vector<std::string>{"", "", "0.45", "", ""}));
+    // New rows have no texts and no looks of the old ones; the taken texts stored again read as
+    // they did.
+    grid.SetRows(4);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "");
+    EXPECT_FALSE(grid.CellHasFormat(1, 0));
+    for (int r = 0; r < 4; ++r) grid.SetRowTexts(r, std::move(texts[static_cast<std::size_t>(r)]));
+    const std::string expected[4][5] = {
+        {"", "", "", "", "金额"}, {"1", longName, "", "", ""}, {"", "", "", "", ""}, {"", "", "0.45", "", ""}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(grid.TextMatrix(r, c), expected[r][c]) << r << "," << c;
+    // Rows aligned after the drop (in the storage the dropped rows' settings had) hold only their
+    // alignments, and the rows beyond the dropped ones get theirs too.
+    grid.SetCellBackColor({0, 0, 3, 4}, ui::colour::Red);
+    grid.SetCellAlignment({2, 3}, ui::AlignCenterCenter);
+    grid.DropRowsTakingTexts();
+    grid.SetRows(6);
+    const ui::Alignment alignments[] = {ui::AlignLeftCenter, ui::AlignRightCenter, ui::AlignRightCenter};
+    grid.SetRowsCellAlignments(0, 5, 0, alignments);
+    for (int r = 0; r < 6; ++r) {
+        SCOPED_TRACE(r);
+        std::vector<ui::CellOwnSettings> cells;
+        grid.CellsWithSettings(r, cells);
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_EQ(std::make_pair(cells[0].col, cells[0].lastCol), std::make_pair(0, 0));
+        EXPECT_EQ(std::make_pair(cells[1].col, cells[1].lastCol), std::make_pair(1, 2));
+        EXPECT_FALSE(cells[0].hasBack);
+        EXPECT_FALSE(cells[1].hasBack);
+        EXPECT_EQ(grid.CellAlignment(r, 0), ui::AlignLeftCenter);
+        EXPECT_EQ(grid.CellAlignment(r, 2), ui::AlignRightCenter);
+        EXPECT_FALSE(grid.CellHasFormat(r, 3));
+    }
+    // A grid without rows hands over none.
+    grid.SetRows(0);
+    EXPECT_TRUE(grid.DropRowsTakingTexts().empty());
+}
+
 // A row keeps the length it had before the grid gained columns until a later cell is written; a
 // text handed over as a view of one of the row's own cells (a fee sheet's period heads copied to
 // its new last columns) is stored as it was although growing the row moves the cells it views.

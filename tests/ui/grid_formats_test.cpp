@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 
@@ -296,6 +297,65 @@ TEST_F(GridFormats, ARowsColourAndOneAlignmentAtOnceActAsSetOneAfterTheOther) {
     EXPECT_EQ(grid.CellAlignment(6, 1), ui::AlignCenterCenter);
     EXPECT_EQ(grid.CellForeColor(6, 3), 0x0000FFu);
     EXPECT_FALSE(grid.CellHasOwn(ui::CellProperty::ForeColor, 6, 4));
+}
+
+// Rows given their alignments column by column in one step: a row without settings gets one run
+// per stretch of equal alignments, a row with settings keeps them beside the alignments, columns
+// before the first given keep what they had, and alignments among the other changes leave each
+// cell with what it was given.
+TEST_F(GridFormats, RowsAlignedColumnByColumnActAsEachColumnAlignedInTurn) {
+    constexpr ui::Alignment C = ui::AlignCenterCenter, L = ui::AlignLeftCenter, R = ui::AlignRightCenter;
+    grid.SetCellBackColor({3, 2, 3, 7}, 0x00FF00);
+    grid.SetCellAlignment({4, 0}, R);
+    const ui::Alignment byColumn[] = {C, C, L, R, R, R, R};
+    grid.SetRowsCellAlignments(2, 4, 1, byColumn);
+    struct Case {
+        int row;
+        std::vector<ui::Alignment> alignments;  // columns 0 to 7; General: none of its own
+        std::vector<std::pair<int, int>> runs;   // the row's entries of CellsWithSettings
+    };
+    const ui::Alignment none = ui::AlignGeneral;
+    for (const Case& c : {Case{2, {none, C, C, L, R, R, R, R}, {{1, 2}, {3, 3}, {4, 7}}},
+                          Case{3, {none, C, C, L, R, R, R, R}, {{1, 1}, {2, 2}, {3, 3}, {4, 7}}},
+                          Case{4, {R, C, C, L, R, R, R, R}, {{0, 0}, {1, 2}, {3, 3}, {4, 7}}},
+                          Case{5, {none, none, none, none, none, none, none, none}, {}}}) {
+        SCOPED_TRACE(c.row);
+        for (int col = 0; col < 8; ++col) {
+            SCOPED_TRACE(col);
+            const ui::Alignment want = c.alignments[static_cast<std::size_t>(col)];
+            EXPECT_EQ(grid.CellHasOwn(ui::CellProperty::Alignment, c.row, col), want != none);
+            if (want != none) {
+                EXPECT_EQ(grid.CellAlignment(c.row, col), want);
+            }
+            EXPECT_EQ(grid.CellHasOwn(ui::CellProperty::BackColor, c.row, col), c.row == 3 && col >= 2);
+        }
+        std::vector<ui::CellOwnSettings> cells;
+        grid.CellsWithSettings(c.row, cells);
+        std::vector<std::pair<int, int>> runs;
+        for (const ui::CellOwnSettings& cell : cells) runs.emplace_back(cell.col, cell.lastCol);
+        EXPECT_EQ(runs, c.runs);
+    }
+    const ui::Alignment tooMany[] = {C, C, C};
+    EXPECT_THROW(grid.SetRowsCellAlignments(1, 1, 6, tooMany), base::Failure);
+    const ui::Alignment unknown[] = {static_cast<ui::Alignment>(99)};
+    EXPECT_THROW(grid.SetRowsCellAlignments(1, 1, 0, unknown), base::Failure);
+    EXPECT_FALSE(grid.CellHasFormat(1, 6));
+
+    grid.SetRows(0);
+    Resize(9, 8);
+    for (int step = 1; step <= 600; ++step) {
+        RandomChange();
+        const int r1 = Pick(0, grid.Rows() - 1), r2 = Pick(r1, grid.Rows() - 1);
+        const int col1 = Pick(0, grid.Cols() - 1);
+        std::vector<ui::Alignment> alignments(static_cast<std::size_t>(Pick(1, grid.Cols() - col1)));
+        for (ui::Alignment& alignment : alignments) alignment = static_cast<ui::Alignment>(Pick(0, 2) * 3);
+        grid.SetRowsCellAlignments(r1, r2, col1, alignments);
+        for (int r = r1; r <= r2; ++r)
+            for (std::size_t i = 0; i < alignments.size(); ++i) At(r, col1 + static_cast<int>(i)).alignment = alignments[i];
+        SCOPED_TRACE("after change " + std::to_string(step));
+        ExpectModel();
+        if (HasFatalFailure()) return;
+    }
 }
 
 TEST_F(GridFormats, SettingsKeptByNameStayValidWhileOthersAreAdded) {
