@@ -256,14 +256,27 @@ void FinishSummaryTable(frmdywj& window, const SummaryTableFrame& frame) {
     FinishTable(window, SummarySheetCount(frame, window.VSFlexGrid1.Rows()));
 }
 
+namespace {
+
+// A summary table is written into the report grid under one batch: the view hears of the table
+// once it is built, and a failure's message comes after it. Told of each column's alignment and
+// each row's height as they were set, the view measured every wrapped row of the table again at
+// each notice: 03表 of a 20,000-row budget took 14 s to open so.
+void BuildInOneBatch(frmdywj& window, const std::function<void()>& body) {
+    ui::GridBatch batch(window.VSFlexGrid1);
+    body();
+}
+
+}  // namespace
+
 bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std::function<void()>& body) {
-    return ui::trap(window.App().Ui(), frame.failure, body);
+    return ui::trap(window.App().Ui(), frame.failure, [&] { BuildInOneBatch(window, body); });
 }
 
 bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std::function<std::string()>& suffix,
                      const std::function<void()>& body) {
     try {
-        body();
+        BuildInOneBatch(window, body);
         return true;
     } catch (const std::exception& failure) {
         std::string message(frame.failure);

@@ -175,6 +175,43 @@ TEST_F(SummaryTables, AFailureHalfWayKeepsTheRowsAndThePreviousCaptions) {
     EXPECT_EQ(window->Text7.Text(), "总    预    算    表");
 }
 
+// A summary table reaches the view of its grid in one notice, once it is built, and a failure's
+// message comes after it: a view told of each column's alignment and row height as they were set
+// measured every wrapped row of the table at each of them.
+TEST_F(SummaryTables, TheViewHearsOfATableOnceItIsBuilt) {
+    struct Heard : ui::GridObserver {
+        int resets = 0, others = 0;
+        std::size_t messagesAtReset = 0;
+        const qftest::ScriptedUi* ui = nullptr;
+        void CellsChanged(const ui::CellRange&) override { ++others; }
+        void RowsInserted(int, int) override { ++others; }
+        void RowsRemoved(int, int) override { ++others; }
+        void LayoutChanged() override { ++others; }
+        void CurrentChanged() override { ++others; }
+        void EditStateChanged() override { ++others; }
+        void Reset() override {
+            ++resets;
+            messagesAtReset = ui->Messages().size();
+        }
+    };
+    for (const char* total : {"1000000", "0"}) {
+        SCOPED_TRACE(total);
+        Project(core::Budget, BudgetRows(total));
+        const bool fails = std::string(total) == "0";
+        if (fails) ui.ExpectExactMessage(kFailure01);
+        Heard heard;
+        heard.ui = &ui;
+        window->VSFlexGrid1.SetObserver(&heard);
+        reports::xd01bg(*window);
+        window->VSFlexGrid1.SetObserver(nullptr);
+        EXPECT_EQ(heard.resets, 1);
+        EXPECT_EQ(heard.others, 0);
+        EXPECT_EQ(heard.messagesAtReset, 0u);
+        EXPECT_EQ(ui.Messages().size(), fails ? 1u : 0u);
+        EXPECT_TRUE(window->VSFlexGrid1.Redraw());
+    }
+}
+
 // ---- Table 01 ----
 
 TEST_F(SummaryTables, Table01TitlesAndAmountHeadsByKind) {

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/binding.h"
@@ -473,6 +474,7 @@ public:
         AfterRowsMoved();
     }
     void LayoutChanged() override {
+        const RowHeightsOnce once(*this);
         ApplyLooks();
         ApplySizes();
         ApplySpans();
@@ -486,6 +488,7 @@ public:
     void EditStateChanged() override { SyncEditor(); }
     void Reset() override {
         model_->Reset();
+        const RowHeightsOnce once(*this);
         ApplyLooks();
         ApplySizes();
         ApplySpans();
@@ -616,7 +619,35 @@ private:
         return mode != ui::MergeMode::Never && mode != ui::MergeMode::Spill && mode != ui::MergeMode::Outline;
     }
 
+    // Within one notice the grid stands still, and each pane's sizes and the arrangement ask for
+    // every row's height: a wrapped row's height lays out every text of the row, and so a notice
+    // measured each wrapped row three times (the report window's 03表 of a 20,000-row budget took
+    // 14 s). The heights are kept for the notice and measured once.
+    class RowHeightsOnce {
+    public:
+        explicit RowHeightsOnce(const GridBinding& binding) : binding_(binding), outer_(binding.rowPxKept_.has_value()) {
+            if (!outer_) binding_.rowPxKept_.emplace(static_cast<std::size_t>(binding.grid_.Rows()), -1);
+        }
+        ~RowHeightsOnce() {
+            if (!outer_) binding_.rowPxKept_.reset();
+        }
+        RowHeightsOnce(const RowHeightsOnce&) = delete;
+        RowHeightsOnce& operator=(const RowHeightsOnce&) = delete;
+
+    private:
+        const GridBinding& binding_;
+        bool outer_;
+    };
+
     int RowPx(int row) const {
+        if (rowPxKept_ && row >= 0 && static_cast<std::size_t>(row) < rowPxKept_->size()) {
+            int& kept = (*rowPxKept_)[static_cast<std::size_t>(row)];
+            if (kept < 0) kept = MeasuredRowPx(row);
+            return kept;
+        }
+        return MeasuredRowPx(row);
+    }
+    int MeasuredRowPx(int row) const {
         if (!grid_.RowIsVisible(row)) return 0;
         const int set = PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
         return grid_.WordWrap() ? std::max(set, WrappedTextPx(row)) : set;
@@ -776,6 +807,7 @@ private:
     }
 
     void AfterRowsMoved() {
+        const RowHeightsOnce once(*this);
         ApplySizes();
         if (Merging()) ApplySpans();
         Arrange();
@@ -1153,6 +1185,8 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool arranging_ = false;
+    // Each row's height while a notice is handled (-1: not measured yet); none outside one.
+    mutable std::optional<std::vector<int>> rowPxKept_;
     bool afterDoubleClick_ = false;
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;

@@ -28,6 +28,10 @@ using reportsqt::Settle;
 // A window opened within two seconds, a table chosen within one: doubled for a loaded machine.
 constexpr qint64 kOpenLimitMs = 4000;
 constexpr qint64 kChoiceLimitMs = 2000;
+// The report window's start on the 20,000-row budget computes the project and builds 03表 under the
+// wait cursor: about 2.6 s on a quiet machine, where a view that measured the table's wrapped rows
+// at each notice took 14 s.
+constexpr qint64 kBudgetStartLimitMs = 8000;
 
 class LargeBillOnScreen : public reportsqt::ReportWindowScreen {
 protected:
@@ -243,6 +247,7 @@ TEST_F(LargeBudgetOnScreen, TheReportWindowsStartShowsItWorksBeforeItComputes) {
     ASSERT_TRUE(looked);
     ASSERT_GE(watch.reportShownAt, 0);
     std::printf("report window shown after %lld ms\n", static_cast<long long>(watch.reportShownAt));
+    EXPECT_LT(watch.reportShownAt, kBudgetStartLimitMs);
 
     // The main window painted again under the wait cursor before the report window came, and long
     // before: at the start, not after the calculation and the opening table.
