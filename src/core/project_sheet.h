@@ -70,4 +70,7 @@ std::int16_t NextUserRowId(const ui::Grid& sheet);
 // The id of row r of a new free table: r + 50.
 std::int16_t FreeTableRowId(int row);
 
+// Every row below the head numbered again in the serial column (column 0) after rows came or went.
+void NumberSheetRows(ui::Grid& sheet);
+
 }  // namespace core

@@ -49,7 +49,7 @@ void InsertRowAt(QfroadApp& app, int row) {
 
 void FinishInsertion(QfroadApp& app) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
-    for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, SerialNo, std::to_string(row));
+    core::NumberSheetRows(sheet);
     sheet::ForgetUndoRings(app);
 }
 

@@ -56,7 +56,7 @@ bool TreeFormShown(const frmzhuct& w) { return w.TreeView4.Visible(); }
 
 // Fills every SerialNo, writes the new row's id and height.
 void FinishNewRow(ui::Grid& sheet, const ModPubVar& state, int newRow, std::int16_t id) {
-    for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, SerialNo, std::to_string(row));
+    core::NumberSheetRows(sheet);
     sheet.SetText(newRow, RowId, std::to_string(id));
     sheet.SetRowHeight(newRow, state.identity.DataRowHeight);
 }

@@ -15,6 +15,7 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
+#include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "sheet/row_insert_delete.h"
@@ -165,7 +166,7 @@ void AddUnitPriceRow(QfroadApp& app) {
         // Cancelled: the command is taken back, the inserted row with it.
         if (t != inserted) before.Restore(sheet);
         sheet.RemoveRows(inserted, 1);
-        for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, SerialNo, std::to_string(row));
+        core::NumberSheetRows(sheet);
         sheet.SetRow(r);
         return;
     }

@@ -110,6 +110,9 @@ public:
     // Row heights, hidden rows or columns, column widths, fixed and frozen counts, merging,
     // alignment of columns, or any look of the whole grid.
     virtual void LayoutChanged() = 0;
+    // The height of one row changed, nothing else: a view sizes that row alone. Heard as a layout
+    // change unless the observer can do better.
+    virtual void RowHeightChanged(int /*row*/) { LayoutChanged(); }
     // Current cell, selection, top row or left column.
     virtual void CurrentChanged() = 0;
     // The in-cell editor opened or closed, by code (EditCell, EndEdit) or by a user action

@@ -376,4 +376,37 @@ TEST_F(GridEventsTest, BatchSendsOneResetInsteadOfANoticePerCell) {
     grid.SetObserver(nullptr);
 }
 
+// One row's new height is told as that row's: a view then sizes that row and not every row of the
+// sheet. An observer that does not ask hears a layout change, and a batch still says it once.
+TEST_F(GridEventsTest, OneRowsHeightIsToldAsThatRows) {
+    struct RowHeights : CountingObserver {
+        std::vector<int> rows;
+        void RowHeightChanged(int row) override { rows.push_back(row); }
+    };
+    RowHeights heard;
+    grid.SetObserver(&heard);
+    grid.SetRowHeight(2, 450);
+    grid.SetRowHeight(2, 450);  // unchanged: no notice
+    grid.SetRowHeight(1, -1);   // the default already: no notice
+    grid.SetRowHeight(3, 600);
+    EXPECT_EQ(heard.rows, (std::vector<int>{2, 3}));
+    EXPECT_EQ(heard.All(), 0);
+    grid.SetRowHeight(-1, 300);  // every row: a layout change
+    EXPECT_EQ(heard.layout, 1);
+    {
+        ui::GridBatch batch(grid);
+        grid.SetRowHeight(2, 900);
+    }
+    EXPECT_EQ(heard.rows.size(), 2u);
+    EXPECT_EQ(heard.reset, 1);
+    EXPECT_EQ(grid.RowHeight(2), 900);
+
+    CountingObserver plain;
+    grid.SetObserver(&plain);
+    grid.SetRowHeight(2, 450);
+    EXPECT_EQ(plain.layout, 1);
+    EXPECT_EQ(plain.All(), 1);
+    grid.SetObserver(nullptr);
+}
+
 }  // namespace

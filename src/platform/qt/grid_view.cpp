@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -467,7 +468,18 @@ public:
     }
     void RowsInserted(int row, int count) override {
         model_->RowsInserted(row, count);
-        AfterRowsMoved();
+        // The rows around keep their sizes as the headers move them: only the new rows are sized.
+        const RowHeightsOnce once(*this);
+        ApplySizes(row, row + count);
+        if (Merging()) ApplySpans();
+        Arrange();
+        Repaint();
+    }
+    void RowHeightChanged(int row) override {
+        const RowHeightsOnce once(*this);
+        ApplySizes(row, row + 1);
+        Arrange();
+        Repaint();
     }
     void RowsRemoved(int row, int count) override {
         model_->RowsRemoved(row, count);
@@ -719,7 +731,8 @@ private:
         hbar_->setTracking(grid_.ScrollTrack());
     }
 
-    void ApplySizes() {
+    // Every column's size and the sizes of rows rowFrom to rowTo (every row by default).
+    void ApplySizes(int rowFrom = 0, int rowTo = std::numeric_limits<int>::max()) {
         Updating scope(updating_);
         const int rows = model_->rowCount();
         const int cols = model_->columnCount();
@@ -756,8 +769,8 @@ private:
                 if (!hidden && across->sectionSize(c) != w) across->resizeSection(c, w);
             }
             const bool allRows = pane == body_ || pane == left_;
-            const int rowEnd = allRows ? rows : std::min(rows, firstRow);
-            for (int r = 0; r < rowEnd; ++r) {
+            const int rowEnd = std::min(rowTo, allRows ? rows : std::min(rows, firstRow));
+            for (int r = std::max(rowFrom, 0); r < rowEnd; ++r) {
                 const int h = RowPx(r);
                 const bool hidden = h == 0;
                 if (down->isSectionHidden(r) != hidden) pane->setRowHidden(r, hidden);

@@ -3,11 +3,13 @@
 // has answered, painted, within a frame's time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "bench_support.h"
 #include "core/project_file.h"
+#include "platform/qt/qt_convert.h"
 #include "support/qt/qfroad_routes.h"
 
 namespace large_sheet_screen_test {
@@ -39,6 +41,9 @@ TEST_F(LargeSheet, F8NearTheEndInsertsARowWithinAFrame) {
     ASSERT_EQ(sheet.Row(), row);
     QTableView* body = SheetBody();
     body->setFocus();
+    // Only the new rows are sized: the rows around keep the sizes they had as they move down.
+    const int aboveHeight = body->rowHeight(row);
+    const int belowHeight = body->rowHeight(row + 1);
     qint64 slowest = 0;
     for (int press = 0; press < 3; ++press) {
         QElapsedTimer clock;
@@ -53,6 +58,10 @@ TEST_F(LargeSheet, F8NearTheEndInsertsARowWithinAFrame) {
     EXPECT_EQ(sheet.Rows(), rows + 3);
     EXPECT_EQ(sheet.Text(row + 1, core::SerialNo), std::to_string(row + 1));
     EXPECT_LT(slowest, kKeyLimitMs);
+    EXPECT_EQ(body->rowHeight(row), aboveHeight);
+    EXPECT_EQ(body->rowHeight(row + 4), belowHeight);
+    for (int added = row + 1; added <= row + 3; ++added)
+        EXPECT_EQ(body->rowHeight(added), qtui::PxY(std::max(sheet.RowHeight(added), sheet.RowHeightMin()))) << added;
 }
 
 }  // namespace large_sheet_screen_test
