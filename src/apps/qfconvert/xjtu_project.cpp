@@ -16,6 +16,7 @@
 #include "apps/qfconvert/decimal_text.h"
 #include "apps/qfconvert/field_splitters.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/recycled_rows.h"
 #include "base/failure.h"
 #include "base/field_splitter.h"
 #include "base/number.h"
@@ -40,7 +41,7 @@ constexpr int kLastXjtuRow = 32764;
 bool IsNormCode(double v) { return v >= kFirstNorm && v < kFirstSupplementaryNorm; }
 
 // A sheet row's texts, all its columns, made here and handed to the sheet once.
-using Row = std::vector<std::string>;
+using Row = SheetRowTexts;
 
 struct CatalogueNorm {
     double code = 0;
@@ -81,8 +82,8 @@ bool IsPlainWholeNumber(std::string_view text) {
 
 class XjtuConversion {
 public:
-    explicit XjtuConversion(ConvertApp& app)
-        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()) {}
+    XjtuConversion(ConvertApp& app, RecycledRows& recycled)
+        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()), recycled_(recycled) {}
 
     void Run();
     // What a failure leaves: the rows made so far, as they stand.
@@ -93,6 +94,7 @@ private:
     frmsjzhq& w_;
     ui::Grid& sheet_;
     FieldSplitters& s_;
+    RecycledRows& recycled_;
     int next_ = 2;
     // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
     // time through the sheet costs more than the text it holds.
@@ -138,7 +140,7 @@ Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
     ++next_;
     normCodes_.push_back(0);
-    return rows_.emplace_back(kSheetColumns);
+    return rows_.emplace_back(recycled_.Take());
 }
 
 void XjtuConversion::ItemFormA() {
@@ -312,13 +314,17 @@ void XjtuConversion::FinishRows() {
     const bool numbered = next_ - 1 <= kLastSheetRow;
     if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
     written_ = true;
-    sheet_.SetRows(next_);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
-        const int r = static_cast<int>(i) + 2;
-        if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
-        if (numbered) row[kColRowId] = std::to_string(r + 50);
-        sheet_.SetRowTexts(r, std::move(row));
+    {
+        // One notice for the sheet at the end, each row taken whole.
+        ui::GridBatch batch(sheet_);
+        sheet_.SetRows(next_);
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            Row& row = rows_[i];
+            const int r = static_cast<int>(i) + 2;
+            if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
+            if (numbered) row[kColRowId] = std::to_string(r + 50);
+            sheet_.TakeRowTexts(r, std::move(row));
+        }
     }
     if (!numbered) NumberConvertedRows(sheet_);
 }
@@ -327,9 +333,10 @@ void XjtuConversion::FinishRows() {
 void XjtuConversion::WriteRows() {
     if (written_) return;
     written_ = true;
+    ui::GridBatch batch(sheet_);
     sheet_.SetRows(next_);
     int r = 2;
-    for (Row& row : rows_) sheet_.SetRowTexts(r++, std::move(row));
+    for (Row& row : rows_) sheet_.TakeRowTexts(r++, std::move(row));
 }
 
 void XjtuConversion::Run() {
@@ -356,8 +363,8 @@ void XjtuConversion::Run() {
 
 }  // namespace
 
-void ConvertXjtuProject(ConvertApp& app) {
-    XjtuConversion conversion(app);
+void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
+    XjtuConversion conversion(app, recycled);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {
