@@ -55,10 +55,20 @@ struct CatalogueNorm {
 // The catalogue's norms by code, the first line of each code only.
 using Catalogue = std::vector<CatalogueNorm>;
 
-const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code) {
+// The norm of the code, looked for first at the norm found before and the one after it: a text
+// lists an item's norms mostly in the catalogue's order, and a search through the whole catalogue
+// waits for memory at each of its steps. last is where the norm found was.
+const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size_t& last) {
+    for (std::size_t k = last; k < catalogue.size() && k <= last + 1; ++k)
+        if (catalogue[k].code == code) {
+            last = k;
+            return &catalogue[k];
+        }
     const auto found =
         std::lower_bound(catalogue.begin(), catalogue.end(), code, [](const CatalogueNorm& n, double c) { return n.code < c; });
-    return found != catalogue.end() && found->code == code ? &*found : nullptr;
+    if (found == catalogue.end() || found->code != code) return nullptr;
+    last = static_cast<std::size_t>(found - catalogue.begin());
+    return &*found;
 }
 
 // The quantity column's text of a number read from a field: the field itself when it is written
@@ -106,6 +116,8 @@ private:
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
     std::optional<Catalogue> catalogue_;
+    // Where in the catalogue the latest norm completed was found.
+    std::size_t lastNorm_ = 0;
     // The comma layout's fields, views into the line of List1 they come from: the shared slots get
     // a line only when the conversion leaves the comma layout (SyncSplitters), as each comma split
     // empties every slot and so leaves nothing of the lines before.
@@ -278,7 +290,7 @@ const Catalogue& XjtuConversion::Catalog() {
 // A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
 // its fee class as text.
 void XjtuConversion::CompleteNorm(Row& row, double code) {
-    if (const CatalogueNorm* norm = FindNorm(Catalog(), code)) {
+    if (const CatalogueNorm* norm = FindNorm(Catalog(), code, lastNorm_)) {
         row[kColName] = norm->name;
         row[kColUnit] = norm->unit;
         std::optional<std::string> quantity = ScaledZeroPointText(row[kColQuantity], norm->unitSize);

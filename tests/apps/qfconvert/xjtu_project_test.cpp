@@ -91,6 +91,18 @@ TEST_F(XjtuConversion, NormCodesOfOtherSpellingsWrittenAsTheirNumber) {
     EXPECT_EQ(Column(qfconvert::kColRowId), (Cells{"1", "52", "53", "54", "55"}));
 }
 
+// Norms in any order of the catalogue's: the same again, its last norm, back to its first, one
+// after the other, a code it lacks between, each completed from its own line of the catalogue.
+TEST_F(XjtuConversion, NormsInAnyOrderCompletedFromTheirOwnCatalogueLines) {
+    Convert({"项目,甲", "1001003,2,0,1001003,2,0,1000000,2,0,1001000,2,0,1001009,2,0,1001001,2", "末行,"});
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "1001003", "1001003", "1000000", "1001000", "1001009", "1001001"}));
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"第一部分  建筑安装工程费", "挖掘机挖土", "挖掘机挖土", "路基工程", "人工挖运土方", "",
+                                                  "人工挖运普通土 第一个20m"}));
+    EXPECT_EQ(Column(qfconvert::kColUnit), (Cells{"公路公里", "m3", "m3", "", "", "", "m3"}));
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "200", "200", "0", "0", "2", "2000"}));
+    EXPECT_EQ(Column(qfconvert::kColNormUnitSize), (Cells{"", "100", "100", "0", "0", "", "1000"}));
+}
+
 TEST_F(XjtuConversion, FirstLineWithoutCommaSwitchesToTheBlankLayoutForGood) {
     Convert({
         "名称,范围,,,5",
