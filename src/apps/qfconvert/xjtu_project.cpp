@@ -330,7 +330,16 @@ void XjtuConversion::FinishRows() {
         // One notice for the sheet at the end, each row taken whole.
         ui::GridBatch batch(sheet_);
         sheet_.SetRows(next_);
+        // The rows were made a whole text before and have left the cache: the cells completed of a
+        // row some rows ahead are asked for first (the name's storage once its cell is at hand),
+        // so that the waits overlap the work on the rows between.
+        constexpr std::size_t kRowsAhead = 8;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (i + 2 * kRowsAhead < rows_.size()) {
+                const std::string* cells = rows_[i + 2 * kRowsAhead].data();
+                for (const int col : {int{kColName}, kColName + 2, kColName + 4, kColName + 6, int{kColRowId}}) __builtin_prefetch(cells + col, 1);
+            }
+            if (i + kRowsAhead < rows_.size()) __builtin_prefetch(rows_[i + kRowsAhead][kColName].data(), 1);
             Row& row = rows_[i];
             const int r = static_cast<int>(i) + 2;
             if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
