@@ -269,12 +269,18 @@ void frmsjzhq::convertSource() {
     Command7.SetEnabled(true);
     // What the conversion makes is saved as converted now, whatever option is clicked later.
     app_.State().Result = ConversionResult{Source(), app_.State().ConvertedKind};
-    // The rows of the conversion before go, their texts kept for the rows this one makes.
-    RecycledRows recycled(VSFlexGrid1.SetRowsTakingTexts(2));
+    // The rows of the conversion before go. XJTU makes its rows in the sheet's order and writes
+    // them into the texts those rows held; WCOST makes its norms in another order than the
+    // sheet's, and rows taken in the sheet's order would lie further apart in memory each time.
+    RecycledRows recycled;
+    if (Source() == SourceKind::Xjtu)
+        recycled = RecycledRows(VSFlexGrid1.SetRowsTakingTexts(2));
+    else
+        VSFlexGrid1.SetRows(2);
     for (int col = 0; col < VSFlexGrid1.Cols(); ++col) VSFlexGrid1.SetTextMatrix(1, col, "");
     switch (Source()) {
         case SourceKind::Wcost:
-            ConvertWcostProject(app_, recycled);
+            ConvertWcostProject(app_);
             break;
         case SourceKind::Xjtu:
             ConvertXjtuProject(app_, recycled);

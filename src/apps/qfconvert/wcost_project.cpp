@@ -16,7 +16,6 @@
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/first_row_of_key.h"
 #include "apps/qfconvert/frmsjzhq.h"
-#include "apps/qfconvert/recycled_rows.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/paths.h"
@@ -31,7 +30,7 @@ namespace {
 
 namespace text = base::text;
 // A sheet row's texts, all its columns: a vector of its own, handed to the sheet as it stands.
-using Row = SheetRowTexts;
+using Row = std::vector<std::string>;
 
 // The trimming of a text with a blank at one end at least.
 void TrimBlanksAtEnds(std::string& text) {
@@ -186,8 +185,8 @@ std::vector<std::size_t> SortedOrder(const std::vector<const Row*>& rows, const 
     return order;
 }
 
-Row ItemRow(const ui::JetTable& list, double sort, RecycledRows& recycled) {
-    Row row = recycled.Take();
+Row ItemRow(const ui::JetTable& list, double sort) {
+    Row row(kSheetColumns);
     row[kColSortNo] = base::ZeroPointNumber(sort);
     const std::string number = TextField(list, "strMe");
     const double level = NumberField(list, "Class");
@@ -304,8 +303,7 @@ void ReadNormColumns(const ui::JetTable& sub, Row& row, NormRowMemo& memo) {
 
 class WcostConversion {
 public:
-    WcostConversion(ConvertApp& app, RecycledRows& recycled)
-        : app_(app), sheet_(app.Main().ConversionSheet()), recycled_(recycled) {}
+    explicit WcostConversion(ConvertApp& app) : app_(app), sheet_(app.Main().ConversionSheet()) {}
 
     void Run();
     // What a failure leaves in the sheet: the rows made so far.
@@ -322,7 +320,6 @@ private:
     };
     ConvertApp& app_;
     ui::Grid& sheet_;
-    RecycledRows& recycled_;
     std::vector<Row> items_;
     // Each item's sort number, which its first column was written from.
     std::vector<double> itemSorts_;
@@ -348,7 +345,7 @@ void WcostConversion::ReadItems(ui::JetDatabase& db) {
         const double sort = NumberField(*list, "lngSort");
         if (!((parent >= 1 && parent < 2) || sort == 1)) continue;
         if (static_cast<int>(items_.size()) >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
-        items_.push_back(ItemRow(*list, sort, recycled_));
+        items_.push_back(ItemRow(*list, sort));
         itemSorts_.push_back(sort);
     }
 }
@@ -423,7 +420,7 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
     // the next, whose key takes the place of its own.
     Row row;
     for (sub->MoveFirst(); !sub->AtEnd(); sub->MoveNext()) {
-        if (row.empty()) row = recycled_.Take();
+        if (row.empty()) row.resize(kSheetColumns);
         const std::string& wbs = row[kColWbs];
         ReadTextField(*sub, "WBS", row[kColWbs]);
         if (wbs.empty()) continue;
@@ -503,8 +500,8 @@ void WcostConversion::Run() {
 
 }  // namespace
 
-void ConvertWcostProject(ConvertApp& app, RecycledRows& recycled) {
-    WcostConversion conversion(app, recycled);
+void ConvertWcostProject(ConvertApp& app) {
+    WcostConversion conversion(app);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {

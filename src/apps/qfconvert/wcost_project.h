@@ -13,11 +13,9 @@
 namespace qfconvert {
 
 class ConvertApp;
-class RecycledRows;
 
-// Steps 2 on of "转换" for the source kind 同望WCOST: the sheet has been emptied and "保存" enabled;
-// its rows are made of the texts of the rows the sheet dropped (recycled), as far as they go. A
-// failure shows its message, leaves the rows written so far and disables "保存" again.
-void ConvertWcostProject(ConvertApp& app, RecycledRows& recycled);
+// Steps 2 on of "转换" for the source kind 同望WCOST: the sheet has been emptied and "保存" enabled.
+// A failure shows its message, leaves the rows written so far and disables "保存" again.
+void ConvertWcostProject(ConvertApp& app);
 
 }  // namespace qfconvert
