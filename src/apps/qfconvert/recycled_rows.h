@@ -12,9 +12,9 @@ namespace qfconvert {
 // A sheet row's texts, all its columns.
 using SheetRowTexts = std::vector<std::string>;
 
-// A conversion fills the sheet with as many rows as the one before left, mostly with texts of
-// the same lengths: each row it makes is a row of those, so that neither its vector nor its
-// strings are freed and allocated anew.
+// A conversion that makes its rows in the sheet's order (XJTU) mostly fills the sheet with as
+// many rows as the one before left, with texts of the same lengths: each row it makes is one of
+// those, so that neither its vector nor its strings are freed and allocated anew.
 class RecycledRows {
 public:
     RecycledRows() = default;

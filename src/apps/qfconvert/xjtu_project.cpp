@@ -337,7 +337,8 @@ void XjtuConversion::FinishRows() {
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             if (i + 2 * kRowsAhead < rows_.size()) {
                 const std::string* cells = rows_[i + 2 * kRowsAhead].data();
-                for (const int col : {int{kColName}, kColName + 2, kColName + 4, kColName + 6, int{kColRowId}}) __builtin_prefetch(cells + col, 1);
+                for (const int col : {int{kColName}, kColName + 2, kColName + 4, kColName + 6, int{kColRowId}})
+                    __builtin_prefetch(cells + col, 1);
             }
             if (i + kRowsAhead < rows_.size()) __builtin_prefetch(rows_[i + kRowsAhead][kColName].data(), 1);
             Row& row = rows_[i];
