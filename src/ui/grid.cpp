@@ -455,6 +455,16 @@ std::vector<std::vector<std::string>> Grid::DropRowsTakingTexts() {
     return texts;
 }
 
+std::vector<std::vector<std::string>> Grid::SetRowsTakingTexts(int rows) {
+    std::vector<std::vector<std::string>> texts;
+    if (rows >= 0 && rows < Rows()) {
+        texts.reserve(static_cast<std::size_t>(Rows() - rows));
+        for (auto row = impl_->rows.begin() + rows; row != impl_->rows.end(); ++row) texts.push_back(std::exchange(row->text, {}));
+    }
+    SetRows(rows);
+    return texts;
+}
+
 void Grid::SetCols(int cols) {
     if (cols < 0) throw base::Failure(Name() + ": negative column count");
     if (cols == cols_) return;

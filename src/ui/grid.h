@@ -175,6 +175,10 @@ public:
     // strings' storage serves the next table instead of being freed and made again. The storage
     // of the rows' cell settings stays with the grid, emptied, for SetRowsCellAlignments.
     std::vector<std::vector<std::string>> DropRowsTakingTexts();
+    // SetRows, with the same notice, handing over the texts of the rows it drops (from row rows
+    // on, in their order, each as stored): a sheet filled anew below the rows it keeps writes its
+    // new rows into the strings the old ones leave. Nothing is handed over when no row goes.
+    std::vector<std::vector<std::string>> SetRowsTakingTexts(int rows);
     void SetCols(int cols);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }

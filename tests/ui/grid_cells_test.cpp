@@ -311,6 +311,60 @@ TEST_F(GridTest, RowsDroppedHandTheirTextsOver) {
     EXPECT_TRUE(grid.DropRowsTakingTexts().empty());
 }
 
+// Fewer rows set so hand over the texts of the rows from the new count on, in their order and as
+// stored, with the notice SetRows gives; the rows kept keep theirs. Rows added or none dropped
+// hand over nothing.
+TEST_F(GridTest, RowsSetFewerHandOverTheTextsOfTheRowsDropped) {
+    struct NoticesSeen : ui::GridObserver {
+        std::vector<std::pair<int, int>> removed, inserted;
+        int other = 0;
+        void CellsChanged(const ui::CellRange&) override { ++other; }
+        void RowsInserted(int row, int count) override { inserted.emplace_back(row, count); }
+        void RowsRemoved(int row, int count) override { removed.emplace_back(row, count); }
+        void LayoutChanged() override { ++other; }
+        void CurrentChanged() override { ++other; }
+        void EditStateChanged() override { ++other; }
+        void Reset() override { ++other; }
+    };
+    const std::string longName = "自采碎石 粒径2cm以内 人工开采";
+    grid.SetCols(4);
+    grid.SetRows(6);
+    grid.SetFixedRows(1);
+    grid.SetTextMatrix(0, 0, "序号");
+    grid.SetTextMatrix(1, 3, "1");
+    const std::string_view third[] = {longName, "m3"};
+    grid.SetRowTexts(3, third, 2);
+    grid.SetTextMatrix(5, 1, "0.45");
+    NoticesSeen seen;
+    grid.SetObserver(&seen);
+    std::vector<std::vector<std::string>> texts = grid.SetRowsTakingTexts(2);
+    EXPECT_EQ(seen.removed, (std::vector<std::pair<int, int>>{{2, 4}}));
+    EXPECT_TRUE(seen.inserted.empty());
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_TRUE(texts[0].empty());
+    EXPECT_EQ(texts[1], (std::vector<std::string>{longName, "m3"}));
+    EXPECT_TRUE(texts[2].empty());
+    EXPECT_EQ(texts[3], (std::vector<std::string>{"", "0.45", "", ""}));
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "序号");
+    EXPECT_EQ(grid.TextMatrix(1, 3), "1");
+    // The rows added after are empty, none holding a text of the rows dropped.
+    grid.SetRows(6);
+    for (int r = 2; r < 6; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(grid.TextMatrix(r, c), "") << r << "," << c;
+    EXPECT_TRUE(grid.SetRowsTakingTexts(6).empty());
+    EXPECT_TRUE(grid.SetRowsTakingTexts(8).empty());
+    EXPECT_EQ(grid.Rows(), 8);
+    EXPECT_EQ(seen.inserted, (std::vector<std::pair<int, int>>{{2, 4}, {6, 2}}));
+    EXPECT_EQ(seen.other, 0);
+    // Every row may go.
+    EXPECT_EQ(grid.SetRowsTakingTexts(0).size(), 8u);
+    EXPECT_EQ(seen.removed.back(), std::make_pair(0, 8));
+    EXPECT_EQ(grid.FixedRows(), 0);
+    grid.SetObserver(nullptr);
+}
+
 // A row keeps the length it had before the grid gained columns until a later cell is written; a
 // text handed over as a view of one of the row's own cells (a fee sheet's period heads copied to
 // its new last columns) is stored as it was although growing the row moves the cells it views.

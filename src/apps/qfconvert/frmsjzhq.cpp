@@ -10,6 +10,7 @@
 #include "apps/qfconvert/converted_project_writer.h"
 #include "apps/qfconvert/old_project_file.h"
 #include "apps/qfconvert/price_rate_sources.h"
+#include "apps/qfconvert/recycled_rows.h"
 #include "apps/qfconvert/wcost_project.h"
 #include "apps/qfconvert/xjtu_project.h"
 #include "base/paths.h"
@@ -268,14 +269,21 @@ void frmsjzhq::convertSource() {
     Command7.SetEnabled(true);
     // What the conversion makes is saved as converted now, whatever option is clicked later.
     app_.State().Result = ConversionResult{Source(), app_.State().ConvertedKind};
-    VSFlexGrid1.SetRows(2);
+    // The rows of the conversion before go. XJTU makes its rows in the sheet's order and writes
+    // them into the texts those rows held; WCOST makes its norms in another order than the
+    // sheet's, and rows taken in the sheet's order would lie further apart in memory each time.
+    RecycledRows recycled;
+    if (Source() == SourceKind::Xjtu)
+        recycled = RecycledRows(VSFlexGrid1.SetRowsTakingTexts(2));
+    else
+        VSFlexGrid1.SetRows(2);
     for (int col = 0; col < VSFlexGrid1.Cols(); ++col) VSFlexGrid1.SetTextMatrix(1, col, "");
     switch (Source()) {
         case SourceKind::Wcost:
             ConvertWcostProject(app_);
             break;
         case SourceKind::Xjtu:
-            ConvertXjtuProject(app_);
+            ConvertXjtuProject(app_, recycled);
             break;
         case SourceKind::OldVersion:
             app_.Ui().Inform(kProjectConverted);

@@ -16,6 +16,7 @@
 #include "apps/qfconvert/decimal_text.h"
 #include "apps/qfconvert/field_splitters.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/recycled_rows.h"
 #include "base/failure.h"
 #include "base/field_splitter.h"
 #include "base/number.h"
@@ -40,7 +41,7 @@ constexpr int kLastXjtuRow = 32764;
 bool IsNormCode(double v) { return v >= kFirstNorm && v < kFirstSupplementaryNorm; }
 
 // A sheet row's texts, all its columns, made here and handed to the sheet once.
-using Row = std::vector<std::string>;
+using Row = SheetRowTexts;
 
 struct CatalogueNorm {
     double code = 0;
@@ -54,10 +55,20 @@ struct CatalogueNorm {
 // The catalogue's norms by code, the first line of each code only.
 using Catalogue = std::vector<CatalogueNorm>;
 
-const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code) {
+// The norm of the code, looked for first at the norm found before and the one after it: a text
+// lists an item's norms mostly in the catalogue's order, and a search through the whole catalogue
+// waits for memory at each of its steps. last is where the norm found was.
+const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size_t& last) {
+    for (std::size_t k = last; k < catalogue.size() && k <= last + 1; ++k)
+        if (catalogue[k].code == code) {
+            last = k;
+            return &catalogue[k];
+        }
     const auto found =
         std::lower_bound(catalogue.begin(), catalogue.end(), code, [](const CatalogueNorm& n, double c) { return n.code < c; });
-    return found != catalogue.end() && found->code == code ? &*found : nullptr;
+    if (found == catalogue.end() || found->code != code) return nullptr;
+    last = static_cast<std::size_t>(found - catalogue.begin());
+    return &*found;
 }
 
 // The quantity column's text of a number read from a field: the field itself when it is written
@@ -81,8 +92,8 @@ bool IsPlainWholeNumber(std::string_view text) {
 
 class XjtuConversion {
 public:
-    explicit XjtuConversion(ConvertApp& app)
-        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()) {}
+    XjtuConversion(ConvertApp& app, RecycledRows& recycled)
+        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()), recycled_(recycled) {}
 
     void Run();
     // What a failure leaves: the rows made so far, as they stand.
@@ -93,6 +104,7 @@ private:
     frmsjzhq& w_;
     ui::Grid& sheet_;
     FieldSplitters& s_;
+    RecycledRows& recycled_;
     int next_ = 2;
     // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
     // time through the sheet costs more than the text it holds.
@@ -104,6 +116,8 @@ private:
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
     std::optional<Catalogue> catalogue_;
+    // Where in the catalogue the latest norm completed was found.
+    std::size_t lastNorm_ = 0;
     // The comma layout's fields, views into the line of List1 they come from: the shared slots get
     // a line only when the conversion leaves the comma layout (SyncSplitters), as each comma split
     // empties every slot and so leaves nothing of the lines before.
@@ -138,7 +152,7 @@ Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
     ++next_;
     normCodes_.push_back(0);
-    return rows_.emplace_back(kSheetColumns);
+    return rows_.emplace_back(recycled_.Take());
 }
 
 void XjtuConversion::ItemFormA() {
@@ -276,7 +290,7 @@ const Catalogue& XjtuConversion::Catalog() {
 // A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
 // its fee class as text.
 void XjtuConversion::CompleteNorm(Row& row, double code) {
-    if (const CatalogueNorm* norm = FindNorm(Catalog(), code)) {
+    if (const CatalogueNorm* norm = FindNorm(Catalog(), code, lastNorm_)) {
         row[kColName] = norm->name;
         row[kColUnit] = norm->unit;
         std::optional<std::string> quantity = ScaledZeroPointText(row[kColQuantity], norm->unitSize);
@@ -312,13 +326,27 @@ void XjtuConversion::FinishRows() {
     const bool numbered = next_ - 1 <= kLastSheetRow;
     if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
     written_ = true;
-    sheet_.SetRows(next_);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        Row& row = rows_[i];
-        const int r = static_cast<int>(i) + 2;
-        if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
-        if (numbered) row[kColRowId] = std::to_string(r + 50);
-        sheet_.SetRowTexts(r, std::move(row));
+    {
+        // One notice for the sheet at the end, each row taken whole.
+        ui::GridBatch batch(sheet_);
+        sheet_.SetRows(next_);
+        // The rows were made a whole text before and have left the cache: the cells completed of a
+        // row some rows ahead are asked for first (the name's storage once its cell is at hand),
+        // so that the waits overlap the work on the rows between.
+        constexpr std::size_t kRowsAhead = 8;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (i + 2 * kRowsAhead < rows_.size()) {
+                const std::string* cells = rows_[i + 2 * kRowsAhead].data();
+                for (const int col : {int{kColName}, kColName + 2, kColName + 4, kColName + 6, int{kColRowId}})
+                    __builtin_prefetch(cells + col, 1);
+            }
+            if (i + kRowsAhead < rows_.size()) __builtin_prefetch(rows_[i + kRowsAhead][kColName].data(), 1);
+            Row& row = rows_[i];
+            const int r = static_cast<int>(i) + 2;
+            if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
+            if (numbered) row[kColRowId] = std::to_string(r + 50);
+            sheet_.TakeRowTexts(r, std::move(row));
+        }
     }
     if (!numbered) NumberConvertedRows(sheet_);
 }
@@ -327,9 +355,10 @@ void XjtuConversion::FinishRows() {
 void XjtuConversion::WriteRows() {
     if (written_) return;
     written_ = true;
+    ui::GridBatch batch(sheet_);
     sheet_.SetRows(next_);
     int r = 2;
-    for (Row& row : rows_) sheet_.SetRowTexts(r++, std::move(row));
+    for (Row& row : rows_) sheet_.TakeRowTexts(r++, std::move(row));
 }
 
 void XjtuConversion::Run() {
@@ -356,8 +385,8 @@ void XjtuConversion::Run() {
 
 }  // namespace
 
-void ConvertXjtuProject(ConvertApp& app) {
-    XjtuConversion conversion(app);
+void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
+    XjtuConversion conversion(app, recycled);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {

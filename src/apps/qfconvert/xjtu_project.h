@@ -19,9 +19,11 @@
 namespace qfconvert {
 
 class ConvertApp;
+class RecycledRows;
 
 // Steps 2 on of "转换" for the source kind 交通部XJTU: the sheet has been emptied and "保存"
-// enabled. A failure shows its message, leaves the rows written so far and disables "保存" again.
-void ConvertXjtuProject(ConvertApp& app);
+// enabled; its rows are made of the texts of the rows the sheet dropped (recycled), as far as they
+// go. A failure shows its message, leaves the rows written so far and disables "保存" again.
+void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled);
 
 }  // namespace qfconvert

@@ -217,6 +217,36 @@ TEST_F(WcostConversion, NormsInRunsOfOneUnitEachWithTheirOwnUnitAndQuantity) {
     EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "1500", "1500", "2000", "2", "2000", "150"}));
 }
 
+// A conversion after another makes its rows of the texts the rows before held, item rows of
+// norm rows' texts among them: each reads as on a new sheet.
+TEST_F(WcostConversion, RowsAfterAnotherConversionHoldNothingOfItsTexts) {
+    Export("a.xx");
+    Item("1", "1", "一", "2", "路基工程", "W1", "12.5", "3", " km ");
+    Norm("W1", "人工挖运普通土 第一个20m", "1001001", "1000m3", "2", "3");
+    Norm("W1", "机械挖土", "1001002", "100m3", "1", "2");
+    Item("1", "2", "2", "4", "石方", "W2", "8");
+    Convert();
+    ASSERT_EQ(sheet.Rows(), 5);
+    Export("b.xx");
+    Item("1", "1", "1", "3", "土方", "W2");
+    Item("1", "2", kJetNull, "3", "挖方", "W3", "7");
+    Norm("W3", "装车", "1001003", "m3", "1.5", "1");
+    Convert();
+    const struct {
+        int row;
+        Cells cells;
+    } cases[] = {
+        {1, {"1", "", "1", "", "土方", "", "m", "", "", "W2", "", "1", ""}},
+        {2, {"2", "", "", "", "挖方", "", "m", "7", "", "W3", "", "52", ""}},
+        {3, {"  ", "", "", "", "装车", "1001003", "m3", "1.5", "1  人工土方", "W3", "1", "53", ""}},
+    };
+    ASSERT_EQ(sheet.Rows(), 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(Row(c.row), c.cells);
+    }
+}
+
 TEST_F(WcostConversion, BudgetLosesTheExportsClosingRows) {
     Export("p.lx");
     Item("1", "1", "一", "2", "路基工程", "W1");

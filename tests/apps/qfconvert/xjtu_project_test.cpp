@@ -91,6 +91,18 @@ TEST_F(XjtuConversion, NormCodesOfOtherSpellingsWrittenAsTheirNumber) {
     EXPECT_EQ(Column(qfconvert::kColRowId), (Cells{"1", "52", "53", "54", "55"}));
 }
 
+// Norms in any order of the catalogue's: the same again, its last norm, back to its first, one
+// after the other, a code it lacks between, each completed from its own line of the catalogue.
+TEST_F(XjtuConversion, NormsInAnyOrderCompletedFromTheirOwnCatalogueLines) {
+    Convert({"项目,甲", "1001003,2,0,1001003,2,0,1000000,2,0,1001000,2,0,1001009,2,0,1001001,2", "末行,"});
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "1001003", "1001003", "1000000", "1001000", "1001009", "1001001"}));
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"第一部分  建筑安装工程费", "挖掘机挖土", "挖掘机挖土", "路基工程", "人工挖运土方", "",
+                                                  "人工挖运普通土 第一个20m"}));
+    EXPECT_EQ(Column(qfconvert::kColUnit), (Cells{"公路公里", "m3", "m3", "", "", "", "m3"}));
+    EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "200", "200", "0", "0", "2", "2000"}));
+    EXPECT_EQ(Column(qfconvert::kColNormUnitSize), (Cells{"", "100", "100", "0", "0", "", "1000"}));
+}
+
 TEST_F(XjtuConversion, FirstLineWithoutCommaSwitchesToTheBlankLayoutForGood) {
     Convert({
         "名称,范围,,,5",
@@ -131,6 +143,29 @@ TEST_F(XjtuConversion, MissingCatalogueFailsAndLeavesTheRowsWritten) {
     // Without a norm the catalogue is not needed.
     Convert({"项目,甲", "3,挖方,m3,1200,,2,0", "末行,"});
     EXPECT_TRUE(w.Command7.Enabled());
+}
+
+// A conversion after another makes its rows of the texts the rows before held: a norm row's
+// texts become an item row's, an item row's a norm row's, and a failed conversion's rows are as
+// made. Each reads as on a new sheet.
+TEST_F(XjtuConversion, RowsAfterAnotherConversionHoldNothingOfItsTexts) {
+    const std::vector<std::string> items = {"测试公路,K0~K10 ,,,12.5", "3,挖方,m3,1200,,2,1,1001001,1.5", "末行,,,,,1.5,7,3.41"};
+    Convert(items);
+    Convert({"项目,甲", "1001003,1,,,,0", "5,填方,m2,30,,3,0", "末行,"});
+    ASSERT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(Row(1), (Cells{"", "", "", "", "第一部分  建筑安装工程费", "", "公路公里", "", "", "", "", "1", ""}));
+    EXPECT_EQ(Row(2), (Cells{"", "", "", "", "挖掘机挖土", "1001003", "m3", "100", "0", "", "100", "52", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "5", "", "填方", "", "m2", "30", "", "", "", "53", ""}));
+    Convert(items);
+    ASSERT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(Row(2), (Cells{"", "", "3", "", "挖方", "", "m3", "1200", "", "", "", "52", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "", "", "人工挖运普通土 第一个20m", "1001001", "m3", "1500", "2  机械土方", "", "1000", "53", ""}));
+    std::filesystem::remove(folder / "sjwjb/dhsjz/debhmc.dpp");
+    Convert({"项目,甲", "1001003,4,0,1001001,1.5,2", "末行,"}, qfconvert::kProjectConvertFailed);
+    ASSERT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(Row(1), (Cells{"", "", "", "", "第一部分  建筑安装工程费", "", "公路公里", "", "", "", "", "", ""}));
+    EXPECT_EQ(Row(2), (Cells{"", "", "", "", "", "1001003", "", "4", "2", "", "", "", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "", "", "", "1001001", "", "1.5", "2", "", "", "", ""}));
 }
 
 // A line of more fields than slots keeps the field count of the line before, so its norms are
