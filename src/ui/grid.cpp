@@ -441,18 +441,14 @@ void Grid::SetRowsKeepingTexts(int rows) {
 }
 
 std::vector<std::vector<std::string>> Grid::DropRowsTakingTexts() {
-    std::vector<std::vector<std::string>> texts;
-    texts.reserve(impl_->rows.size());
     impl_->spareRuns.clear();
     impl_->spareRunsNext = 0;
     for (GridRow& row : impl_->rows) {
-        texts.push_back(std::exchange(row.text, {}));
         if (row.cells.capacity() == 0) continue;
         row.cells.clear();
         impl_->spareRuns.push_back(std::move(row.cells));
     }
-    SetRows(0);
-    return texts;
+    return SetRowsTakingTexts(0);
 }
 
 std::vector<std::vector<std::string>> Grid::SetRowsTakingTexts(int rows) {
