@@ -26,9 +26,7 @@ namespace {
 
 struct AnalysedBill : bench::BillReportWindow {
     AnalysedBill() {
-        bench::PriceEverything(app.State());
-        bench::CostNormRowsWithRecord(sheet);
-        LoadWindow();
+        LoadWindowOverCostedNorms();
     }
 };
 
@@ -48,7 +46,7 @@ void EverySheet(benchmark::State& bench, const char* variant) {
         return;
     }
     for (auto _ : bench)
-        for (int k = 0; k < picker.ListCount(); ++k) picker.SetText(picker.List(k));
+        bench::ShowEveryEntry(picker);
     bench.counters["sheets"] = picker.ListCount();
 }
 

@@ -27,9 +27,7 @@ namespace {
 
 struct AnalysedBill : bench::BillReportWindow {
     AnalysedBill() {
-        bench::PriceEverything(app.State());
-        bench::CostNormRowsWithRecord(sheet);
-        LoadWindow();
+        LoadWindowOverCostedNorms();
         core::ModPubVar& state = app.State();
         state.prices.MachineComposition(2) = "402,520.3,3,2,265,112.5";
         state.prices.MachineComposition(10) = "410,470.2,3,2,265,63.9";
@@ -57,7 +55,7 @@ void EverySheet(benchmark::State& bench, std::int16_t code, void (*entry)(report
     if (!bill.Choose(bench, code, entry)) return;
     ui::ComboBox& picker = bill.window->Combo9;
     for (auto _ : bench)
-        for (int k = 0; k < picker.ListCount(); ++k) picker.SetText(picker.List(k));
+        bench::ShowEveryEntry(picker);
     bench.counters["sheets"] = picker.ListCount();
 }
 

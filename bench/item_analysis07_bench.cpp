@@ -22,9 +22,7 @@ namespace {
 
 struct AnalysedBill : bench::BillReportWindow {
     AnalysedBill() {
-        bench::PriceEverything(app.State());
-        bench::CostNormRowsWithRecord(sheet);
-        LoadWindow();
+        LoadWindowOverCostedNorms();
         app.State().report.CurrentReportTable = 27;
     }
     bool Built(benchmark::State& bench) const {
@@ -56,7 +54,7 @@ void BM_EverySheetOf07(benchmark::State& bench) {
     if (!bill.Built(bench)) return;
     ui::ComboBox& picker = bill.window->Combo8;
     for (auto _ : bench)
-        for (int k = 0; k < picker.ListCount(); ++k) picker.SetText(picker.List(k));
+        bench::ShowEveryEntry(picker);
     bench.counters["sheets"] = picker.ListCount();
 }
 BENCHMARK(BM_EverySheetOf07)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,7 @@
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
+#include "ui/controls.h"
 #include "ui/grid.h"
 
 namespace bench {
@@ -74,6 +75,18 @@ struct BillReportWindow : LargeBill {
         window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
         window->LoadForm();
     }
+    // The same over a priced bill whose norm rows carry their record and cost, as the unit price
+    // analyses read them.
+    void LoadWindowOverCostedNorms() {
+        PriceEverything(app.State());
+        CostNormRowsWithRecord(sheet);
+        LoadWindow();
+    }
 };
+
+// Every entry of a sheet picker shown in turn, as a user stepping through a table's sheets.
+inline void ShowEveryEntry(ui::ComboBox& picker) {
+    for (int k = 0; k < picker.ListCount(); ++k) picker.SetText(picker.List(k));
+}
 
 }  // namespace bench
