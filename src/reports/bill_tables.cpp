@@ -25,6 +25,7 @@
 #include "reports/report_grid_handover.h"
 #include "reports/whole_amount_text.h"
 #include "ui/grid.h"
+#include "ui/recycled_row_texts.h"
 #include "ui/trap.h"
 
 namespace reports {
@@ -116,42 +117,16 @@ void AlignBillRows(ui::Grid& grid, int first, int last, int variant) {
     }
 }
 
-// The texts of the table shown before, row by row: listed row r takes over the strings of row r,
-// whose storage then serves again. A bill built again ("保留2位小数" or "打印空白清单" changed,
-// the table chosen again) writes mostly the same lengths into the same rows, and then makes and
-// frees no string at all.
-class RecycledTexts {
-public:
-    explicit RecycledTexts(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
-    // Row r's texts, in the strings row r held before when there was one.
-    std::vector<std::string> Filled(int r, const std::string_view* texts, int count) {
-        std::vector<std::string> cells;
-        if (static_cast<std::size_t>(r) < rows_.size()) cells = std::move(rows_[static_cast<std::size_t>(r)]);
-        cells.resize(static_cast<std::size_t>(count));
-        // A bill built again mostly writes the same texts into the same rows: a string that holds
-        // its text already is left as it is. An append to an emptied string copies straight into
-        // its storage; an assign first checks whether the text lies inside the string itself.
-        for (int col = 0; col < count; ++col) {
-            std::string& cell = cells[static_cast<std::size_t>(col)];
-            if (cell == texts[col]) continue;
-            cell.clear();
-            cell.append(texts[col]);
-        }
-        return cells;
-    }
-
-private:
-    std::vector<std::vector<std::string>> rows_;
-};
-
 // The grid of rows rows with its heads; the body rows are aligned here with alignBody, else as they
 // are listed (while their rows are at hand), the rows that stay unlisted then cut off. Returns the
-// texts of the table shown before.
-RecycledTexts ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
+// texts of the table shown before, row by row: listed row r takes over the strings of row r. A bill
+// built again ("保留2位小数" or "打印空白清单" changed, the table chosen again) writes mostly the
+// same lengths into the same rows, and then makes and frees no string at all.
+ui::RecycledRowTexts ShapeBill(frmdywj& window, int rows, int variant, bool alignBody) {
     ui::Grid& grid = window.VSFlexGrid1;
     // The rows of the table shown before go at once, their texts handed over for the new rows:
     // the grid's clear would first empty each of their cells, and the rows are dropped right after.
-    RecycledTexts recycled(grid.DropRowsTakingTexts());
+    ui::RecycledRowTexts recycled(grid.DropRowsTakingTexts());
     PrepareReportGrid(window, rows, kBillCols, 1, 1);
     grid.SetMergeCells(ui::MergeMode::FixedOnly);
     grid.SetRowHeight(0, 400);
@@ -308,7 +283,7 @@ struct BillFinish {
 // the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
 // listing leaves it (the chapter counter in 页号).
 BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents, BillFinish* finish, RecycledTexts& recycled) {
+                     bool cents, BillFinish* finish, ui::RecycledRowTexts& recycled) {
     ui::Grid& grid = window.VSFlexGrid1;
     const std::string& level1 = row[core::Level1No];
     const std::string& level2 = row[core::Level2No];
@@ -400,7 +375,7 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
         texts[4] = Tidied(texts[4], tidied[1]);
         if (!(amountValue && *amountValue >= 1)) texts[5] = Tidied(texts[5], tidied[2]);
     }
-    grid.SetRowTexts(r, recycled.Filled(r, texts, kBillCols));
+    grid.SetRowTexts(r, recycled.Filled(static_cast<std::size_t>(r), texts, kBillCols));
     if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
@@ -693,7 +668,7 @@ void xd21bg(frmdywj& window) {
         const int lastListed = sheet.Rows() - (leftOut == 0 ? 1 : leftOut);
         // 3 and 4: shaped for every row that may be listed; a listing that will end well cuts the
         // rows left unlisted, so the sheet is read once.
-        RecycledTexts recycled =
+        ui::RecycledRowTexts recycled =
             ShapeBill(window, leftOut == 0 ? sheet.Rows() : std::max(lastListed, 0) + 1, variant, leftOut == 0);
         // 6, with 10 and 12 on the way when the listing will end well.
         const std::int32_t firstSheet =

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/recycled_row_texts.h"
+
 namespace qfconvert {
 
 // A sheet row's texts, all its columns.
@@ -25,7 +27,7 @@ public:
     SheetRowTexts Take();
 
 private:
-    std::vector<SheetRowTexts> rows_;
+    ui::RecycledRowTexts rows_;
     std::size_t next_ = 0;
 };
 
