@@ -85,26 +85,23 @@ void CleanedSheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
     }
 }
 
-// The joined row is looked through in blocks of this many bytes, a count the compiler turns into
-// a few vector instructions a block.
+// The joined row is looked through in whole blocks of this many bytes, a count the compiler turns
+// into a few vector instructions a block.
 constexpr std::size_t kScanBlock = 16;
+// The bars are counted in 16 bits: a longer row, which could hold more, takes the careful way.
+constexpr std::size_t kLongestScannedRow = 0xFFFF;
 
 // Whether the blocks hold exactly the row's own separators as bars and no control character: then
 // no text needs cleaning. Testing for every control character is cheaper than for CR and LF
 // alone; the careful way cleans those two and writes any other as it stands.
 bool HoldsOnlyItsSeparators(const char* bytes, std::size_t blocks, std::size_t separators) {
-    std::size_t bars = 0;
-    unsigned controls = 0;
-    for (std::size_t b = 0; b < blocks; ++b, bytes += kScanBlock) {
-        unsigned char blockBars = 0;
-        unsigned char blockControls = 0;
-        for (std::size_t k = 0; k < kScanBlock; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[k]);
-            blockBars += c == '|';
-            blockControls |= c < 0x20;
-        }
-        bars += blockBars;
-        controls |= blockControls;
+    const std::size_t size = blocks * kScanBlock;
+    std::uint16_t bars = 0;
+    unsigned char controls = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        bars = static_cast<std::uint16_t>(bars + (c == '|'));
+        controls |= c < 0x20;
     }
     return bars == separators && controls == 0;
 }
@@ -121,23 +118,27 @@ void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
     }
     const std::span<const std::string> texts = sheet.RowTexts(row);
     // Cells past the span's end were never written: empty.
-    auto text = [&](int c) -> std::string_view {
-        return static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)]) : std::string_view();
-    };
+    const std::size_t written = std::min(texts.size(), static_cast<std::size_t>(SheetColumnCount));
+    const std::size_t beforeRemark = std::min(written, static_cast<std::size_t>(Remark));
     std::size_t size = Remark;  // a bar after each field before the remark
-    for (int c = 0; c <= Remark; ++c) size += text(c).size();
+    for (std::size_t c = 0; c < written; ++c) size += texts[c].size();
+    if (size > kLongestScannedRow) {
+        CleanedSheetRowLine(sheet, row, line);
+        return;
+    }
     // Padded with blanks to whole blocks for the look through, then cut back.
     const std::size_t blocks = (size + kScanBlock - 1) / kScanBlock;
     line.resize(blocks * kScanBlock);
     char* out = line.data();
-    for (int c = 0; c < Remark; ++c) {
-        const std::string_view t = text(c);
+    for (std::size_t c = 0; c < beforeRemark; ++c) {
+        const std::string& t = texts[c];
         if (!t.empty()) std::memcpy(out, t.data(), t.size());
         out += t.size();
         *out++ = '|';
     }
+    for (std::size_t c = beforeRemark; c < Remark; ++c) *out++ = '|';
     const std::size_t remarkAt = static_cast<std::size_t>(out - line.data());
-    const std::string_view remark = text(Remark);
+    const std::string_view remark = written > Remark ? std::string_view(texts[Remark]) : std::string_view();
     if (!remark.empty()) std::memcpy(out, remark.data(), remark.size());
     std::memset(line.data() + size, ' ', line.size() - size);
     if (!HoldsOnlyItsSeparators(line.data(), blocks, Remark)) {

@@ -174,6 +174,9 @@ TEST_F(ProjectFileWriter, RowLinesIntoOneReusedLine) {
         std::vector<std::pair<int, std::string>> cells;  // set on the row, besides its name
         std::string want;
     };
+    // So many bars that a count of them in 16 bits would come round to the row's own 25.
+    const std::string bars(65536, '|');
+    const std::string blanks(65536, ' ');
     const std::vector<Case> cases = {
         {{{core::RowName, longName}, {core::NormDataRecord, "1010001,1,12.5,1051,1.23"}},
          RowLine({{core::RowName, longName}, {core::NormDataRecord, "1010001,1,12.5,1051,1.23"}})},
@@ -190,6 +193,8 @@ TEST_F(ProjectFileWriter, RowLinesIntoOneReusedLine) {
         {{{core::RowName, ""}, {core::Remark, " a\rb "}}, RowLine({}, "a b")},
         {{{core::RowName, "行名称"}, {core::Remark, "复核"}}, RowLine({{core::RowName, "行名称"}}, "复核")},
         {{}, RowLine({})},  // a row added to the sheet, none of its cells ever written
+        {{{core::AdjustNote, bars}}, RowLine({{core::AdjustNote, blanks}})},
+        {{{core::Remark, "末"}}, RowLine({}, "末")},
     };
     Sheet().SetRows(static_cast<int>(cases.size()) + 1);
     std::string line;
