@@ -85,8 +85,8 @@ void CleanedSheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
     }
 }
 
-// The joined row is looked through in whole blocks of this many bytes, a count the compiler turns
-// into a few vector instructions a block.
+// The joined row is padded to whole blocks of this many bytes before it is looked through, so that
+// the compiler's vector loop over it needs no byte-by-byte tail.
 constexpr std::size_t kScanBlock = 16;
 // The bars are counted in 16 bits: a longer row, which could hold more, takes the careful way.
 constexpr std::size_t kLongestScannedRow = 0xFFFF;
