@@ -2,12 +2,16 @@
 // reader gives to rows that have none.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "core/mod_pub_var.h"
 #include "core/project_file_format.h"
 #include "core/sheet_columns.h"
@@ -62,7 +66,11 @@ std::string HeaderLine(const ModPubVar& state, std::string_view passwordField) {
     return line;
 }
 
-void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
+namespace {
+
+// The row written field by field, each cleaned as it is appended: the way for a row whose texts
+// hold a bar or a control character, and for a sheet narrower than a row line.
+void CleanedSheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
     line.clear();
     for (int c = 0; c < Remark; ++c) {
         AppendFieldText(line, sheet.TextMatrix(row, c));
@@ -74,6 +82,77 @@ void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
         line += kEmptyRemark;
     } else {
         line += remark;
+    }
+}
+
+// The joined row is padded to whole blocks of this many bytes before it is looked through, so that
+// the compiler's vector loop over it needs no byte-by-byte tail.
+constexpr std::size_t kScanBlock = 16;
+// The bars are counted in 16 bits: a longer row, which could hold more, takes the careful way.
+constexpr std::size_t kLongestScannedRow = 0xFFFF;
+
+// Whether the blocks hold exactly the row's own separators as bars and no control character: then
+// no text needs cleaning. Testing for every control character is cheaper than for CR and LF
+// alone; the careful way cleans those two and writes any other as it stands.
+bool HoldsOnlyItsSeparators(const char* bytes, std::size_t blocks, std::size_t separators) {
+    const std::size_t size = blocks * kScanBlock;
+    std::uint16_t bars = 0;
+    unsigned char controls = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        bars = static_cast<std::uint16_t>(bars + (c == '|'));
+        controls |= c < 0x20;
+    }
+    return bars == separators && controls == 0;
+}
+
+}  // namespace
+
+// The row's texts are joined at once into the reused line, sized first, and looked through once
+// for the bytes a field may not hold: almost no row has one, and cleaning field by field cost
+// more than the rest of the row. A row that has one is written again the careful way.
+void SheetRowLine(const ui::Grid& sheet, int row, std::string& line) {
+    if (sheet.Cols() < SheetColumnCount) {
+        CleanedSheetRowLine(sheet, row, line);  // fails on the first column the sheet lacks
+        return;
+    }
+    const std::span<const std::string> texts = sheet.RowTexts(row);
+    // Cells past the span's end were never written: empty.
+    const std::size_t written = std::min(texts.size(), static_cast<std::size_t>(SheetColumnCount));
+    const std::size_t beforeRemark = std::min(written, static_cast<std::size_t>(Remark));
+    std::size_t size = Remark;  // a bar after each field before the remark
+    for (std::size_t c = 0; c < written; ++c) size += texts[c].size();
+    if (size > kLongestScannedRow) {
+        CleanedSheetRowLine(sheet, row, line);
+        return;
+    }
+    // Padded with blanks to whole blocks for the look through, then cut back.
+    const std::size_t blocks = (size + kScanBlock - 1) / kScanBlock;
+    line.resize(blocks * kScanBlock);
+    char* out = line.data();
+    for (std::size_t c = 0; c < beforeRemark; ++c) {
+        const std::string& t = texts[c];
+        if (!t.empty()) std::memcpy(out, t.data(), t.size());
+        out += t.size();
+        *out++ = '|';
+    }
+    for (std::size_t c = beforeRemark; c < Remark; ++c) *out++ = '|';
+    const std::size_t remarkAt = static_cast<std::size_t>(out - line.data());
+    const std::string_view remark = written > Remark ? std::string_view(texts[Remark]) : std::string_view();
+    if (!remark.empty()) std::memcpy(out, remark.data(), remark.size());
+    std::memset(line.data() + size, ' ', line.size() - size);
+    if (!HoldsOnlyItsSeparators(line.data(), blocks, Remark)) {
+        CleanedSheetRowLine(sheet, row, line);
+        return;
+    }
+    line.resize(size);
+    // The remark is never left empty, so a row line never ends with "|".
+    const std::string_view trimmed = base::text::TrimmedView(remark);
+    if (trimmed.empty()) {
+        line.resize(remarkAt);
+        line += kEmptyRemark;
+    } else if (trimmed.size() != remark.size()) {
+        line.replace(remarkAt, std::string::npos, trimmed);
     }
 }
 

@@ -1564,7 +1564,15 @@ bool Grid::CellHasFormat(int row, int col) const {
 void Grid::CellsWithSettings(int row, std::vector<CellOwnSettings>& out) const {
     CheckRow(row);
     out.clear();
-    const GridRow& r = impl_->rows[static_cast<std::size_t>(row)];
+    const auto& rows = impl_->rows;
+    const GridRow& r = rows[static_cast<std::size_t>(row)];
+    // Callers walk the rows in order (a file's writer asks for every row's), and each row's
+    // formats lie apart from the row before in memory: those of a row some way ahead are fetched.
+    // Two steps: the row entry itself further ahead, then its formats once the entry is at hand.
+    constexpr std::size_t kRowsAhead = 8;
+    const std::size_t at = static_cast<std::size_t>(row);
+    if (at + 2 * kRowsAhead < rows.size()) __builtin_prefetch(&rows[at + 2 * kRowsAhead]);
+    if (at + kRowsAhead < rows.size()) __builtin_prefetch(rows[at + kRowsAhead].cells.data());
     const std::vector<GridCellTexts>* texts = r.extra ? &r.extra->texts : nullptr;
     std::size_t t = 0;  // texts and runs both go by column: one pass over each
     for (const GridCellFormat& run : r.cells) {

@@ -164,6 +164,59 @@ TEST_F(ProjectFileWriter, RowLines) {
     EXPECT_EQ(Sheet().Text(3, core::Remark), "x");
 }
 
+// The rows are written one after another into the same line, as the save does: a short row after
+// a long one, fields that hold bars or line breaks anywhere in the line, lines that end at and
+// just past a multiple of 16 bytes, and a row never written.
+TEST_F(ProjectFileWriter, RowLinesIntoOneReusedLine) {
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += "路";
+    struct Case {
+        std::vector<std::pair<int, std::string>> cells;  // set on the row, besides its name
+        std::string want;
+    };
+    // So many bars that a count of them in 16 bits would come round to the row's own 25.
+    const std::string bars(65536, '|');
+    const std::string blanks(65536, ' ');
+    const std::vector<Case> cases = {
+        {{{core::RowName, longName}, {core::NormDataRecord, "1010001,1,12.5,1051,1.23"}},
+         RowLine({{core::RowName, longName}, {core::NormDataRecord, "1010001,1,12.5,1051,1.23"}})},
+        {{{core::RowName, ""}, {core::SerialNo, "7"}}, RowLine({{core::SerialNo, "7"}})},
+        {{{core::RowName, "挖,土|方，"}}, RowLine({{core::RowName, "挖,土 方，"}})},
+        {{{core::Level1No, "|"}, {core::PriceRecord, "1\n"}}, RowLine({{core::Level1No, " "}, {core::RowName, "行4"}, {core::PriceRecord, "1 "}})},
+        {{{core::Quantity, "1\t2"}, {core::Remark, "\t"}}, RowLine({{core::RowName, "行5"}, {core::Quantity, "1\t2"}}, "\t")},
+        {{{core::Remark, "  备注  "}}, RowLine({{core::RowName, "行6"}}, "备注")},
+        {{{core::Remark, "   "}}, RowLine({{core::RowName, "行7"}})},
+        // 25 bars, the name and the remark: 32 and 33 bytes, the remark's bar the last byte of
+        // the second block and the first of the third.
+        {{{core::RowName, ""}, {core::Remark, "abcdef|"}}, RowLine({}, "abcdef")},
+        {{{core::RowName, ""}, {core::Remark, "abcdefg|"}}, RowLine({}, "abcdefg")},
+        {{{core::RowName, ""}, {core::Remark, " a\rb "}}, RowLine({}, "a b")},
+        {{{core::RowName, "行名称"}, {core::Remark, "复核"}}, RowLine({{core::RowName, "行名称"}}, "复核")},
+        {{}, RowLine({})},  // a row added to the sheet, none of its cells ever written
+        {{{core::AdjustNote, bars}}, RowLine({{core::AdjustNote, blanks}})},
+        {{{core::Remark, "末"}}, RowLine({}, "末")},
+    };
+    Sheet().SetRows(static_cast<int>(cases.size()) + 1);
+    std::string line;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        SCOPED_TRACE(row);
+        for (const auto& [col, text] : cases[i].cells) Sheet().SetText(row, col, text);
+        core::project_file::SheetRowLine(Sheet(), row, line);
+        EXPECT_EQ(line, cases[i].want);
+    }
+}
+
+// Columns past the row line's last are not the file's.
+TEST_F(ProjectFileWriter, RowLineOfAWiderSheet) {
+    Sheet().SetCols(core::SheetColumnCount + 3);
+    Sheet().SetText(1, core::SheetColumnCount + 1, "多余");
+    Sheet().SetText(1, core::Remark, "备注|");
+    std::string line;
+    core::project_file::SheetRowLine(Sheet(), 1, line);
+    EXPECT_EQ(line, RowLine({{core::RowName, "行1"}}, "备注"));
+}
+
 TEST_F(ProjectFileWriter, HeaderCarriesTheFeeChain) {
     State().otherCosts.FeeChainMode = 8;
     for (int i = 3; i <= 11; ++i) State().otherCosts.CustomFeeBases(i) = static_cast<std::int16_t>(i - 10);
