@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -71,11 +73,40 @@ const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size
     return &*found;
 }
 
-// The quantity column's text of a number read from a field: the field itself when it is written
-// as the sheet writes numbers.
-std::string QuantityText(std::string_view field) {
-    if (ReadZeroPointText(field)) return std::string(field);
-    return base::ZeroPointNumber(base::LenientNumber(field));
+// The quantity column's text of a number read from a field, written into the cell's storage: the
+// field itself when it is written as the sheet writes numbers.
+void WriteQuantityText(std::string& cell, std::string_view field) {
+    if (ReadZeroPointText(field))
+        cell.assign(field);
+    else
+        cell = base::ZeroPointNumber(base::LenientNumber(field));
+}
+
+// A norm row's quantity in the catalogue's units, of its quantity field: the quantity column's
+// text times the unit size, as the completion of a written row makes it.
+void WriteScaledQuantity(std::string& cell, std::string_view field, double unitSize) {
+    if (const std::optional<PlainDecimal> quantity = ReadZeroPointText(field)) {
+        if (!WriteScaledZeroPointText(*quantity, unitSize, cell)) cell = base::ZeroPointNumber(base::LenientNumber(field) * unitSize);
+        return;
+    }
+    const std::string text = base::ZeroPointNumber(base::LenientNumber(field));
+    const std::optional<PlainDecimal> quantity = ReadZeroPointText(text);
+    if (!quantity || !WriteScaledZeroPointText(*quantity, unitSize, cell))
+        cell = base::ZeroPointNumber(base::LenientNumber(text) * unitSize);
+}
+
+// The row identifier of sheet row r, as NumberConvertedRows writes it, into the cell's storage.
+void WriteRowId(std::string& cell, int r) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, r + 50).ptr;
+    cell.assign(digits, static_cast<std::size_t>(end - digits));
+}
+
+// The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
+double PlainWholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return static_cast<double>(value);
 }
 
 // SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
@@ -90,14 +121,44 @@ bool IsPlainWholeNumber(std::string_view text) {
     return true;
 }
 
+// When a conversion completes its norm rows (names, units and quantities from the catalogue) and
+// numbers its rows. As each is made, while its texts are at hand (AsMade), or in a pass over all
+// the rows made, as they reach the sheet (AfterAllRows): what a failure before the sheet gets its
+// rows leaves is the rows as made, neither completed nor numbered, which only the second keeps.
+enum class Completion { AsMade, AfterAllRows };
+
+// A line's fee class as its norm rows take it: as text, and as a completed row shows it.
+struct FeeTexts {
+    std::uint64_t bits = 0;  // of the fee class read ("-0" and "0" are written apart)
+    std::string text;
+    std::string completed;
+};
+
+// Per code the first catalogue line, and what the catalogue's lines left in slots of their own: a
+// conversion completing its rows as made reads the catalogue at its first norm, without the
+// shared slots, and gives them at its end what the catalogue's lines would leave there.
+struct CatalogueRead {
+    Catalogue norms;
+    bool anyLine = false;
+    // Every line of at most 5 fields, each in its own slot of 1 to 5: the slots hold the last
+    // line's fields alone, whatever the earlier lines or the text left.
+    bool plain = true;
+    std::string lastLine;
+};
+
 class XjtuConversion {
 public:
-    XjtuConversion(ConvertApp& app, RecycledRows& recycled)
-        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()), recycled_(recycled) {}
+    XjtuConversion(ConvertApp& app, RecycledRows& recycled, Completion completion)
+        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()), recycled_(recycled),
+          completion_(completion) {}
 
     void Run();
+    // Whether the sheet has been given the rows made.
+    bool RowsWritten() const { return written_; }
     // What a failure leaves: the rows made so far, as they stand.
     void KeepRowsWritten() { WriteRows(); }
+    // The rows made and not written, for a conversion made again.
+    std::vector<Row> TakeRows() { return std::move(rows_); }
 
 private:
     ConvertApp& app_;
@@ -105,6 +166,7 @@ private:
     ui::Grid& sheet_;
     FieldSplitters& s_;
     RecycledRows& recycled_;
+    const Completion completion_;
     int next_ = 2;
     // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
     // time through the sheet costs more than the text it holds.
@@ -115,7 +177,7 @@ private:
     bool written_ = false;
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
-    std::optional<Catalogue> catalogue_;
+    std::optional<CatalogueRead> catalogue_;
     // Where in the catalogue the latest norm completed was found.
     std::size_t lastNorm_ = 0;
     // The comma layout's fields, views into the line of List1 they come from: the shared slots get
@@ -127,6 +189,8 @@ private:
     int unsyncedLine_ = -1;
     // The fee class text of the latest norm row completed and what it became.
     std::string lastFeeText_, lastCompletedFee_;
+    // The fee classes of the lines read so far, a text mostly having a few.
+    std::vector<FeeTexts> feeTexts_;
 
     std::string_view F(int k) const {
         return blankLayout_ ? std::string_view(s_.SplitFields[static_cast<std::size_t>(k)]) : fields_[static_cast<std::size_t>(k)];
@@ -140,62 +204,90 @@ private:
     void ItemFormA();
     void ItemFormB();
     void Norms(int from, double feeClass);
+    const FeeTexts& FeeTextsOf(double feeClass);
     const Catalogue& Catalog();
+    CatalogueRead ReadCatalogue(FieldSplitters& s) const;
+    void LeaveSlotsAsTheCatalogueDoes();
     void CompleteNorm(Row& row, double code);
+    void CompleteNormAsMade(Row& row, double code, std::string_view quantity, const FeeTexts& fee);
     const std::string& CompletedFee(const std::string& feeText);
     void FinishRows();
     void WriteRows();
 };
 
-// An empty row after the rows made (sheet row next_ - 1).
+// An empty row after the rows made (sheet row next_ - 1), numbered when rows are numbered as made.
 Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
-    ++next_;
     normCodes_.push_back(0);
-    return rows_.emplace_back(recycled_.Take());
+    Row& row = rows_.emplace_back(recycled_.Take());
+    if (completion_ == Completion::AsMade) WriteRowId(row[kColRowId], next_);
+    ++next_;
+    return row;
 }
 
 void XjtuConversion::ItemFormA() {
     Row& row = NewRow();
-    row[kColLevel2] = text::TrimmedView(F(1));
-    row[kColName] = text::TrimmedView(F(2));
-    row[kColUnit] = text::TrimmedView(F(3));
-    row[kColQuantity] = QuantityText(F(4));
+    row[kColLevel2].assign(text::TrimmedView(F(1)));
+    row[kColName].assign(text::TrimmedView(F(2)));
+    row[kColUnit].assign(text::TrimmedView(F(3)));
+    WriteQuantityText(row[kColQuantity], F(4));
     if (N(7) > 0) Norms(8, N(6));
 }
 
 void XjtuConversion::ItemFormB() {
     Row& row = NewRow();
-    row[kColLevel1] = text::TrimmedView(F(7));
-    row[kColName] = text::TrimmedView(F(3));
-    row[kColUnit] = text::TrimmedView(F(4));
-    row[kColQuantity] = QuantityText(F(5));
+    row[kColLevel1].assign(text::TrimmedView(F(7)));
+    row[kColName].assign(text::TrimmedView(F(3)));
+    row[kColUnit].assign(text::TrimmedView(F(4)));
+    WriteQuantityText(row[kColQuantity], F(5));
 }
 
 // The norms of a line from field from on: a code and its quantity; a further norm only behind a
 // field that is exactly "0".
 void XjtuConversion::Norms(int from, double feeClass) {
-    const std::string feeText = base::ZeroPointNumber(feeClass);
+    const FeeTexts& fee = FeeTextsOf(feeClass);
     for (int k = from; k <= FieldCount() && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
-        const double code = N(k);
+        const std::string_view codeField = F(k);
+        const bool plainCode = IsPlainWholeNumber(codeField);
+        const double code = plainCode ? PlainWholeNumber(codeField) : base::LenientNumber(codeField);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
-        if (IsPlainWholeNumber(F(k))) {
-            row[kColNormNo] = F(k);
+        if (plainCode) {
+            row[kColNormNo].assign(codeField);
             normCodes_.back() = code;
         } else {
             row[kColNormNo] = base::ZeroPointNumber(code);
             normCodes_.back() = base::LenientNumber(row[kColNormNo]);
         }
-        anyNorm_ = anyNorm_ || IsNormCode(normCodes_.back());
-        row[kColQuantity] = QuantityText(F(k + 1));
-        row[kColFeeClass] = feeText;
+        const bool norm = IsNormCode(normCodes_.back());
+        anyNorm_ = anyNorm_ || norm;
+        if (norm && completion_ == Completion::AsMade) {
+            CompleteNormAsMade(row, normCodes_.back(), F(k + 1), fee);
+        } else {
+            WriteQuantityText(row[kColQuantity], F(k + 1));
+            row[kColFeeClass].assign(fee.text);
+        }
     }
 }
 
-// The line cut as SplitCommaFields200 cuts it, into fields_: a line past the last slot keeps the
-// count of the line before, as the trapped split does.
+// The fee class texts of a line's fee class, worked out once per class.
+const FeeTexts& XjtuConversion::FeeTextsOf(double feeClass) {
+    const auto bits = std::bit_cast<std::uint64_t>(feeClass);
+    for (const FeeTexts& fee : feeTexts_)
+        if (fee.bits == bits) return fee;
+    // A text of ever new classes keeps the latest few.
+    constexpr std::size_t kKept = 16;
+    if (feeTexts_.size() == kKept) feeTexts_.erase(feeTexts_.begin());
+    FeeTexts& fee = feeTexts_.emplace_back();
+    fee.bits = bits;
+    fee.text = base::ZeroPointNumber(feeClass);
+    fee.completed = CompletedFee(fee.text);
+    return fee;
+}
+
+// The comma layout's line cut as SplitCommaFields200 cuts it, into fields_: a line past the last
+// slot keeps the count of the line before, as the trapped split does.
 void XjtuConversion::SplitComma(int index) {
     try {
         unsyncedLine_ = index;
@@ -257,7 +349,7 @@ void XjtuConversion::ReadLine(int index, int last) {
     }
     if (first > 0 && first < kFirstNorm && !F(2).empty()) {
         Row& row = NewRow();
-        row[kColLevel2] = text::TrimmedView(F(1));
+        row[kColLevel2].assign(text::TrimmedView(F(1)));
         row[kColQuantity] = base::ZeroPointNumber(N(2));
         const double feeClass = N(4);
         keptFeeClass_ = feeClass > 0 && feeClass < 13 ? std::nearbyint(feeClass) : 0;
@@ -266,25 +358,62 @@ void XjtuConversion::ReadLine(int index, int last) {
     }
 }
 
-// The budget norm catalogue, read once: per code its first line, in the order of the codes.
+// The budget norm catalogue, read once: per code its first line, in the order of the codes. Read
+// for rows completed as made at the first norm, in slots of its own; else when all rows are
+// made, through the shared slots.
 const Catalogue& XjtuConversion::Catalog() {
-    if (catalogue_) return *catalogue_;
-    SyncSplitters();
+    if (catalogue_) return catalogue_->norms;
+    if (completion_ == Completion::AsMade) {
+        FieldSplitters own;
+        catalogue_ = ReadCatalogue(own);
+    } else {
+        SyncSplitters();
+        catalogue_ = ReadCatalogue(s_);
+    }
+    return catalogue_->norms;
+}
+
+CatalogueRead XjtuConversion::ReadCatalogue(FieldSplitters& s) const {
+    // A split cut short at the last slot keeps the count it finds.
+    constexpr std::int16_t kCutShort = -1;
     const std::filesystem::path file = app_.ProgramFolder().NormDatabase() / "dhsjz" / "debhmc.dpp";
-    Catalogue norms;
+    CatalogueRead read;
     base::TextReader reader(file);
     std::string line;
-    const auto& slot = s_.SplitFields;
+    const auto& slot = s.SplitFields;
     while (reader.ReadLine(line)) {
-        s_.SplitLine = line;
-        s_.SplitFields5();
-        norms.push_back(CatalogueNorm{base::LenientNumber(line), text::Trim(slot[2]), base::LenientNumber(slot[3]), text::Trim(slot[4])});
+        s.SplitLine = line;
+        const std::int16_t countBefore = s.SplitFieldCount;
+        s.SplitFieldCount = kCutShort;
+        s.SplitFields5();
+        if (s.SplitFieldCount == kCutShort) {
+            s.SplitFieldCount = countBefore;
+            read.plain = false;
+        } else if (s.SplitFieldCount > 6) {
+            read.plain = false;
+        }
+        read.anyLine = true;
+        read.norms.push_back(
+            CatalogueNorm{base::LenientNumber(line), text::Trim(slot[2]), base::LenientNumber(slot[3]), text::Trim(slot[4])});
     }
+    read.lastLine = s.SplitLine;
+    Catalogue& norms = read.norms;
     std::stable_sort(norms.begin(), norms.end(), [](const CatalogueNorm& a, const CatalogueNorm& b) { return a.code < b.code; });
     norms.erase(std::unique(norms.begin(), norms.end(), [](const CatalogueNorm& a, const CatalogueNorm& b) { return a.code == b.code; }),
                 norms.end());
-    catalogue_ = std::move(norms);
-    return *catalogue_;
+    return read;
+}
+
+// The shared slots as the catalogue's lines, split there after the text's, would leave them: a
+// plain catalogue's last line alone, any other's lines split there again.
+void XjtuConversion::LeaveSlotsAsTheCatalogueDoes() {
+    if (!catalogue_ || !catalogue_->anyLine) return;
+    if (catalogue_->plain) {
+        s_.SplitLine = catalogue_->lastLine;
+        s_.SplitFields5();
+    } else {
+        ReadCatalogue(s_);
+    }
 }
 
 // A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
@@ -299,6 +428,19 @@ void XjtuConversion::CompleteNorm(Row& row, double code) {
         row[kColNormUnitSize] = norm->unitSizeText;
     }
     row[kColFeeClass] = CompletedFee(row[kColFeeClass]);
+}
+
+// The same while the row is made, of its quantity field and its line's fee class.
+void XjtuConversion::CompleteNormAsMade(Row& row, double code, std::string_view quantity, const FeeTexts& fee) {
+    if (const CatalogueNorm* norm = FindNorm(Catalog(), code, lastNorm_)) {
+        row[kColName].assign(norm->name);
+        row[kColUnit].assign(norm->unit);
+        WriteScaledQuantity(row[kColQuantity], quantity, norm->unitSize);
+        row[kColNormUnitSize].assign(norm->unitSizeText);
+    } else {
+        WriteQuantityText(row[kColQuantity], quantity);
+    }
+    row[kColFeeClass].assign(fee.completed);
 }
 
 // A norm row's fee class text as completed: a class of 1 to 12 by its name, a number above 12
@@ -320,31 +462,39 @@ const std::string& XjtuConversion::CompletedFee(const std::string& feeText) {
 // The rows made, their norms completed and their identifiers given (as NumberConvertedRows gives
 // them), into the sheet in one pass. The catalogue is read before any row is touched, so that a
 // catalogue that cannot be read leaves every row as it was made; a sheet NumberConvertedRows
-// refuses is left to it, to fail as it does.
+// refuses is left to it, to fail as it does, with no row numbered.
 void XjtuConversion::FinishRows() {
-    if (anyNorm_) Catalog();
+    const bool asMade = completion_ == Completion::AsMade;
+    if (anyNorm_) {
+        if (asMade)
+            LeaveSlotsAsTheCatalogueDoes();
+        else
+            Catalog();
+    }
     const bool numbered = next_ - 1 <= kLastSheetRow;
+    if (asMade && !numbered)
+        for (Row& row : rows_) row[kColRowId].clear();
     if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
     written_ = true;
     {
         // One notice for the sheet at the end, each row taken whole.
         ui::GridBatch batch(sheet_);
         sheet_.SetRows(next_);
-        // The rows were made a whole text before and have left the cache: the cells completed of a
-        // row some rows ahead are asked for first (the name's storage once its cell is at hand),
+        // The rows were made a whole text before and have left the cache: the cells a row's
+        // hand-over looks at for a text, up to its name and norm, are asked for some rows ahead,
         // so that the waits overlap the work on the rows between.
-        constexpr std::size_t kRowsAhead = 8;
+        constexpr std::size_t kRowsAhead = 16;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (i + 2 * kRowsAhead < rows_.size()) {
-                const std::string* cells = rows_[i + 2 * kRowsAhead].data();
-                for (const int col : {int{kColName}, kColName + 2, kColName + 4, kColName + 6, int{kColRowId}})
-                    __builtin_prefetch(cells + col, 1);
+            if (asMade && i + kRowsAhead < rows_.size()) {
+                const std::string* cells = rows_[i + kRowsAhead].data();
+                for (const int col : {int{kColSortNo}, int{kColLevel2}, int{kColName}, int{kColNormNo}}) __builtin_prefetch(cells + col);
             }
-            if (i + kRowsAhead < rows_.size()) __builtin_prefetch(rows_[i + kRowsAhead][kColName].data(), 1);
             Row& row = rows_[i];
             const int r = static_cast<int>(i) + 2;
-            if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
-            if (numbered) row[kColRowId] = std::to_string(r + 50);
+            if (!asMade) {
+                if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
+                if (numbered) row[kColRowId] = std::to_string(r + 50);
+            }
             sheet_.TakeRowTexts(r, std::move(row));
         }
     }
@@ -383,18 +533,46 @@ void XjtuConversion::Run() {
     FinishRows();
 }
 
-}  // namespace
+// A failure's message, and "保存" disabled again.
+void ShowFailure(ConvertApp& app, const std::exception& failure) {
+    app.Ui().LogFailure(kProjectConvertFailed, failure.what());
+    app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
+    app.Main().Command7.SetEnabled(false);
+    app.State().Result.reset();
+}
 
-void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
-    XjtuConversion conversion(app, recycled);
+// A conversion whose rows are completed after all are made: on a failure, the rows made so far
+// are written as they stand.
+void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
+    XjtuConversion conversion(app, recycled, Completion::AfterAllRows);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {
         conversion.KeepRowsWritten();
-        app.Ui().LogFailure(kProjectConvertFailed, failure.what());
-        app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
-        app.Main().Command7.SetEnabled(false);
-        app.State().Result.reset();
+        ShowFailure(app, failure);
+        return;
+    }
+    app.Ui().Inform(kProjectConverted);
+}
+
+}  // namespace
+
+// The rows are completed as they are made. A failure before the sheet gets them would leave them
+// completed and numbered where the rows as made are due: the text is converted again, from the
+// shared slots as they were, completing its rows after all are made, which fails as this did.
+void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
+    const FieldSplitters slotsBefore = app.Splitters();
+    XjtuConversion conversion(app, recycled, Completion::AsMade);
+    try {
+        conversion.Run();
+    } catch (const std::exception& failure) {
+        if (!conversion.RowsWritten()) {
+            app.Splitters() = slotsBefore;
+            RecycledRows rows(conversion.TakeRows());
+            ConvertCompletingAfterAllRows(app, rows);
+            return;
+        }
+        ShowFailure(app, failure);
         return;
     }
     app.Ui().Inform(kProjectConverted);
