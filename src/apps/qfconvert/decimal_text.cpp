@@ -67,13 +67,13 @@ std::optional<PlainDecimal> ReadZeroPointText(std::string_view text) {
     return d;
 }
 
-bool WriteScaledZeroPointText(const PlainDecimal& d, double factor, std::string& out) {
+bool AppendScaledZeroPointText(const PlainDecimal& d, double factor, std::string& out) {
     if (!(factor >= 0 && factor <= kLargestFactor) || std::floor(factor) != factor) return false;
     const auto whole = static_cast<std::int64_t>(factor);
     if (whole != 0 && d.digits > (kDigitsLimit - 1) / whole) return false;
     const std::int64_t product = d.digits * whole;
     if (product == 0) {
-        out.assign(1, '0');
+        out += '0';
         return true;
     }
     // At least 0.001, well clear of 0.0001, below which the number is written with an exponent.
@@ -96,14 +96,14 @@ bool WriteScaledZeroPointText(const PlainDecimal& d, double factor, std::string&
         rest /= 10;
     } while (rest > 0);
     if (d.negative) *--at = '-';
-    out.assign(at, static_cast<std::size_t>(text + sizeof text - at));
+    out.append(at, static_cast<std::size_t>(text + sizeof text - at));
     return true;
 }
 
 std::optional<std::string> ScaledZeroPointText(std::string_view text, double factor) {
     const std::optional<PlainDecimal> d = ReadZeroPointText(text);
     std::string out;
-    if (!d || !WriteScaledZeroPointText(*d, factor, out)) return std::nullopt;
+    if (!d || !AppendScaledZeroPointText(*d, factor, out)) return std::nullopt;
     return out;
 }
 

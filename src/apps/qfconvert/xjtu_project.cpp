@@ -73,33 +73,38 @@ const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size
     return &*found;
 }
 
-// The quantity column's text of a number read from a field, written into the cell's storage: the
-// field itself when it is written as the sheet writes numbers.
-void WriteQuantityText(std::string& cell, std::string_view field) {
+// The cells of a row made are written once each, into the emptied strings of a recycled row: each
+// text is appended, which copies it straight into the string's storage, where an assign would
+// first look whether the text lies inside the string itself.
+
+// The quantity column's text of a number read from a field: the field itself when it is written
+// as the sheet writes numbers.
+void WriteQuantityText(std::string& emptied, std::string_view field) {
     if (ReadZeroPointText(field))
-        cell.assign(field);
+        emptied.append(field);
     else
-        cell = base::ZeroPointNumber(base::LenientNumber(field));
+        emptied.append(base::ZeroPointNumber(base::LenientNumber(field)));
 }
 
 // A norm row's quantity in the catalogue's units, of its quantity field: the quantity column's
 // text times the unit size, as the completion of a written row makes it.
-void WriteScaledQuantity(std::string& cell, std::string_view field, double unitSize) {
+void WriteScaledQuantity(std::string& emptied, std::string_view field, double unitSize) {
     if (const std::optional<PlainDecimal> quantity = ReadZeroPointText(field)) {
-        if (!WriteScaledZeroPointText(*quantity, unitSize, cell)) cell = base::ZeroPointNumber(base::LenientNumber(field) * unitSize);
+        if (!AppendScaledZeroPointText(*quantity, unitSize, emptied))
+            emptied.append(base::ZeroPointNumber(base::LenientNumber(field) * unitSize));
         return;
     }
     const std::string text = base::ZeroPointNumber(base::LenientNumber(field));
     const std::optional<PlainDecimal> quantity = ReadZeroPointText(text);
-    if (!quantity || !WriteScaledZeroPointText(*quantity, unitSize, cell))
-        cell = base::ZeroPointNumber(base::LenientNumber(text) * unitSize);
+    if (!quantity || !AppendScaledZeroPointText(*quantity, unitSize, emptied))
+        emptied.append(base::ZeroPointNumber(base::LenientNumber(text) * unitSize));
 }
 
-// The row identifier of sheet row r, as NumberConvertedRows writes it, into the cell's storage.
-void WriteRowId(std::string& cell, int r) {
+// The row identifier of sheet row r, as NumberConvertedRows writes it.
+void WriteRowId(std::string& emptied, int r) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, r + 50).ptr;
-    cell.assign(digits, static_cast<std::size_t>(end - digits));
+    emptied.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
@@ -153,12 +158,10 @@ public:
           completion_(completion) {}
 
     void Run();
-    // Whether the sheet has been given the rows made.
+    // Whether the sheet holds the rows as they stay: from there on a failure leaves them so.
     bool RowsWritten() const { return written_; }
     // What a failure leaves: the rows made so far, as they stand.
     void KeepRowsWritten() { WriteRows(); }
-    // The rows made and not written, for a conversion made again.
-    std::vector<Row> TakeRows() { return std::move(rows_); }
 
 private:
     ConvertApp& app_;
@@ -168,8 +171,12 @@ private:
     RecycledRows& recycled_;
     const Completion completion_;
     int next_ = 2;
-    // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
-    // time through the sheet costs more than the text it holds.
+    // Each row is made whole before the sheet gets it: a cell written one at a time through the
+    // sheet costs more than the text it holds. Rows completed as made go to the sheet one by one,
+    // each when the next is begun, while its texts are at hand; the others wait in rows_ for the
+    // pass that completes them.
+    Row made_;
+    bool holdsMade_ = false;
     std::vector<Row> rows_;
     // Per row of rows_, the number its norm column reads as (0 for a row without a norm).
     std::vector<double> normCodes_;
@@ -198,6 +205,7 @@ private:
     int FieldCount() const { return blankLayout_ ? s_.SplitFieldCount : fieldCount_; }
     double N(int k) const { return base::LenientNumber(F(k)); }
     Row& NewRow();
+    void HandOverMade();
     void SplitComma(int index);
     void SyncSplitters();
     void ReadLine(int index, int last);
@@ -212,33 +220,51 @@ private:
     void CompleteNormAsMade(Row& row, double code, std::string_view quantity, const FeeTexts& fee);
     const std::string& CompletedFee(const std::string& feeText);
     void FinishRows();
+    void FinishRowsMadeBefore();
     void WriteRows();
 };
 
 // An empty row after the rows made (sheet row next_ - 1), numbered when rows are numbered as made.
 Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
-    normCodes_.push_back(0);
-    Row& row = rows_.emplace_back(recycled_.Take());
-    if (completion_ == Completion::AsMade) WriteRowId(row[kColRowId], next_);
+    if (completion_ == Completion::AfterAllRows) {
+        ++next_;
+        normCodes_.push_back(0);
+        return rows_.emplace_back(recycled_.Take());
+    }
+    HandOverMade();
+    made_ = recycled_.Take();
+    holdsMade_ = true;
+    WriteRowId(made_[kColRowId], next_);
     ++next_;
-    return row;
+    return made_;
+}
+
+// The row made last into the sheet (row next_ - 1), which grows some rows at a time ahead of the
+// rows made and is cut to them at the end.
+void XjtuConversion::HandOverMade() {
+    if (!holdsMade_) return;
+    holdsMade_ = false;
+    constexpr int kRowsGrown = 1024;
+    const int r = next_ - 1;
+    if (r >= sheet_.Rows()) sheet_.SetRows(std::min(r + kRowsGrown, kLastXjtuRow + 1));
+    sheet_.TakeRowTexts(r, std::move(made_));
 }
 
 void XjtuConversion::ItemFormA() {
     Row& row = NewRow();
-    row[kColLevel2].assign(text::TrimmedView(F(1)));
-    row[kColName].assign(text::TrimmedView(F(2)));
-    row[kColUnit].assign(text::TrimmedView(F(3)));
+    row[kColLevel2].append(text::TrimmedView(F(1)));
+    row[kColName].append(text::TrimmedView(F(2)));
+    row[kColUnit].append(text::TrimmedView(F(3)));
     WriteQuantityText(row[kColQuantity], F(4));
     if (N(7) > 0) Norms(8, N(6));
 }
 
 void XjtuConversion::ItemFormB() {
     Row& row = NewRow();
-    row[kColLevel1].assign(text::TrimmedView(F(7)));
-    row[kColName].assign(text::TrimmedView(F(3)));
-    row[kColUnit].assign(text::TrimmedView(F(4)));
+    row[kColLevel1].append(text::TrimmedView(F(7)));
+    row[kColName].append(text::TrimmedView(F(3)));
+    row[kColUnit].append(text::TrimmedView(F(4)));
     WriteQuantityText(row[kColQuantity], F(5));
 }
 
@@ -253,20 +279,22 @@ void XjtuConversion::Norms(int from, double feeClass) {
         const double code = plainCode ? PlainWholeNumber(codeField) : base::LenientNumber(codeField);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
+        // The number the norm column reads as.
+        double normCode = code;
         if (plainCode) {
-            row[kColNormNo].assign(codeField);
-            normCodes_.back() = code;
+            row[kColNormNo].append(codeField);
         } else {
-            row[kColNormNo] = base::ZeroPointNumber(code);
-            normCodes_.back() = base::LenientNumber(row[kColNormNo]);
+            row[kColNormNo].append(base::ZeroPointNumber(code));
+            normCode = base::LenientNumber(row[kColNormNo]);
         }
-        const bool norm = IsNormCode(normCodes_.back());
+        const bool norm = IsNormCode(normCode);
         anyNorm_ = anyNorm_ || norm;
+        if (completion_ == Completion::AfterAllRows) normCodes_.back() = normCode;
         if (norm && completion_ == Completion::AsMade) {
-            CompleteNormAsMade(row, normCodes_.back(), F(k + 1), fee);
+            CompleteNormAsMade(row, normCode, F(k + 1), fee);
         } else {
             WriteQuantityText(row[kColQuantity], F(k + 1));
-            row[kColFeeClass].assign(fee.text);
+            row[kColFeeClass].append(fee.text);
         }
     }
 }
@@ -349,8 +377,8 @@ void XjtuConversion::ReadLine(int index, int last) {
     }
     if (first > 0 && first < kFirstNorm && !F(2).empty()) {
         Row& row = NewRow();
-        row[kColLevel2].assign(text::TrimmedView(F(1)));
-        row[kColQuantity] = base::ZeroPointNumber(N(2));
+        row[kColLevel2].append(text::TrimmedView(F(1)));
+        row[kColQuantity].append(base::ZeroPointNumber(N(2)));
         const double feeClass = N(4);
         keptFeeClass_ = feeClass > 0 && feeClass < 13 ? std::nearbyint(feeClass) : 0;
     } else if (first >= kFirstNorm) {
@@ -433,14 +461,14 @@ void XjtuConversion::CompleteNorm(Row& row, double code) {
 // The same while the row is made, of its quantity field and its line's fee class.
 void XjtuConversion::CompleteNormAsMade(Row& row, double code, std::string_view quantity, const FeeTexts& fee) {
     if (const CatalogueNorm* norm = FindNorm(Catalog(), code, lastNorm_)) {
-        row[kColName].assign(norm->name);
-        row[kColUnit].assign(norm->unit);
+        row[kColName].append(norm->name);
+        row[kColUnit].append(norm->unit);
         WriteScaledQuantity(row[kColQuantity], quantity, norm->unitSize);
-        row[kColNormUnitSize].assign(norm->unitSizeText);
+        row[kColNormUnitSize].append(norm->unitSizeText);
     } else {
         WriteQuantityText(row[kColQuantity], quantity);
     }
-    row[kColFeeClass].assign(fee.completed);
+    row[kColFeeClass].append(fee.completed);
 }
 
 // A norm row's fee class text as completed: a class of 1 to 12 by its name, a number above 12
@@ -459,42 +487,43 @@ const std::string& XjtuConversion::CompletedFee(const std::string& feeText) {
     return lastCompletedFee_;
 }
 
+// The rows completed as made, all in the sheet, cut to those made, the shared slots left as the
+// catalogue's lines after the text's leave them; their identifiers stay when NumberConvertedRows
+// would give the same, else it is left to refuse the sheet as it does, with no row numbered.
+void XjtuConversion::FinishRows() {
+    if (completion_ == Completion::AfterAllRows) {
+        FinishRowsMadeBefore();
+        return;
+    }
+    if (anyNorm_) LeaveSlotsAsTheCatalogueDoes();
+    written_ = true;
+    sheet_.SetRows(next_);
+    if (next_ - 1 <= kLastSheetRow) {
+        sheet_.SetTextMatrix(1, kColRowId, "1");
+        return;
+    }
+    for (int r = 2; r < next_; ++r) sheet_.SetTextMatrix(r, kColRowId, "");
+    NumberConvertedRows(sheet_);
+}
+
 // The rows made, their norms completed and their identifiers given (as NumberConvertedRows gives
 // them), into the sheet in one pass. The catalogue is read before any row is touched, so that a
 // catalogue that cannot be read leaves every row as it was made; a sheet NumberConvertedRows
-// refuses is left to it, to fail as it does, with no row numbered.
-void XjtuConversion::FinishRows() {
-    const bool asMade = completion_ == Completion::AsMade;
-    if (anyNorm_) {
-        if (asMade)
-            LeaveSlotsAsTheCatalogueDoes();
-        else
-            Catalog();
-    }
+// refuses is left to it, to fail as it does.
+void XjtuConversion::FinishRowsMadeBefore() {
+    if (anyNorm_) Catalog();
     const bool numbered = next_ - 1 <= kLastSheetRow;
-    if (asMade && !numbered)
-        for (Row& row : rows_) row[kColRowId].clear();
     if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
     written_ = true;
     {
         // One notice for the sheet at the end, each row taken whole.
         ui::GridBatch batch(sheet_);
         sheet_.SetRows(next_);
-        // The rows were made a whole text before and have left the cache: the cells a row's
-        // hand-over looks at for a text, up to its name and norm, are asked for some rows ahead,
-        // so that the waits overlap the work on the rows between.
-        constexpr std::size_t kRowsAhead = 16;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (asMade && i + kRowsAhead < rows_.size()) {
-                const std::string* cells = rows_[i + kRowsAhead].data();
-                for (const int col : {int{kColSortNo}, int{kColLevel2}, int{kColName}, int{kColNormNo}}) __builtin_prefetch(cells + col);
-            }
             Row& row = rows_[i];
             const int r = static_cast<int>(i) + 2;
-            if (!asMade) {
-                if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
-                if (numbered) row[kColRowId] = std::to_string(r + 50);
-            }
+            if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
+            if (numbered) row[kColRowId] = std::to_string(r + 50);
             sheet_.TakeRowTexts(r, std::move(row));
         }
     }
@@ -515,15 +544,22 @@ void XjtuConversion::Run() {
     sheet_.SetTextMatrix(1, kColName, "第一部分  建筑安装工程费");
     sheet_.SetTextMatrix(1, kColUnit, "公路公里");
     const int last = w_.List1.ListCount() - 1;
-    // Most texts give a row or two per line.
-    rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
-    normCodes_.reserve(rows_.capacity());
+    // Rows completed as made go to the sheet as they are made, with one notice for all.
+    std::optional<ui::GridBatch> batch;
+    if (completion_ == Completion::AsMade) {
+        batch.emplace(sheet_);
+    } else {
+        // Most texts give a row or two per line.
+        rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
+        normCodes_.reserve(rows_.capacity());
+    }
     try {
         for (int i = 0; i <= last; ++i) ReadLine(i, last);
     } catch (...) {
         SyncSplitters();
         throw;
     }
+    HandOverMade();
     SyncSplitters();
     // Without a row of the text, the part row goes too.
     if (next_ == 2) {
@@ -557,9 +593,10 @@ void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
 
 }  // namespace
 
-// The rows are completed as they are made. A failure before the sheet gets them would leave them
-// completed and numbered where the rows as made are due: the text is converted again, from the
-// shared slots as they were, completing its rows after all are made, which fails as this did.
+// The rows are completed as they are made and go to the sheet so. A failure before all are in
+// would leave rows completed and numbered where the rows as made are due: the sheet's rows are
+// taken back and the text converted again, from the shared slots as they were, completing its
+// rows after all are made, which fails as this did.
 void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
     const FieldSplitters slotsBefore = app.Splitters();
     XjtuConversion conversion(app, recycled, Completion::AsMade);
@@ -568,7 +605,7 @@ void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
     } catch (const std::exception& failure) {
         if (!conversion.RowsWritten()) {
             app.Splitters() = slotsBefore;
-            RecycledRows rows(conversion.TakeRows());
+            RecycledRows rows(app.Main().ConversionSheet().SetRowsTakingTexts(2));
             ConvertCompletingAfterAllRows(app, rows);
             return;
         }
