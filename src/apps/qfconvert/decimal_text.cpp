@@ -1,12 +1,11 @@
 #include "apps/qfconvert/decimal_text.h"
 
-#include <cmath>
 
 namespace qfconvert {
 namespace {
 
 constexpr int kDigits = 15;
-constexpr std::int64_t kDigitsLimit = 1'000'000'000'000'000;  // 10^15
+constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000;  // 10^15
 constexpr double kLargestFactor = 1e9;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -16,8 +15,8 @@ const char* SkipDigits(const char* p, const char* end) {
     return p;
 }
 
-std::int64_t PowerOfTen(int n) {
-    std::int64_t p = 1;
+std::uint64_t PowerOfTen(int n) {
+    std::uint64_t p = 1;
     while (n-- > 0) p *= 10;
     return p;
 }
@@ -68,23 +67,25 @@ std::optional<PlainDecimal> ReadZeroPointText(std::string_view text) {
 }
 
 bool AppendScaledZeroPointText(const PlainDecimal& d, double factor, std::string& out) {
-    if (!(factor >= 0 && factor <= kLargestFactor) || std::floor(factor) != factor) return false;
-    const auto whole = static_cast<std::int64_t>(factor);
-    if (whole != 0 && d.digits > (kDigitsLimit - 1) / whole) return false;
-    const std::int64_t product = d.digits * whole;
-    if (product == 0) {
+    if (!(factor >= 0 && factor <= kLargestFactor)) return false;
+    // Whole within 0 to 10^9: the same number back through an integer.
+    const auto whole = static_cast<std::uint64_t>(factor);
+    if (static_cast<double>(whole) != factor) return false;
+    const auto digits = static_cast<std::uint64_t>(d.digits);
+    if (whole != 0 && digits > (kDigitsLimit - 1) / whole) return false;
+    std::uint64_t rest = digits * whole;
+    if (rest == 0) {
         out += '0';
         return true;
     }
     // At least 0.001, well clear of 0.0001, below which the number is written with an exponent.
-    if (d.places > 3 && product < PowerOfTen(d.places - 3)) return false;
+    if (d.places > 3 && rest < PowerOfTen(d.places - 3)) return false;
     // The text from its last character back: the product's digits, the trailing zeros of its
     // fraction dropped, a point after the first places digits, and a "0" before the point of a
     // fraction. 15 digits, or up to 18 places behind "0.", with a sign and a point.
     char text[24];
     char* at = text + sizeof text;
     int places = d.places;
-    std::int64_t rest = product;
     while (places > 0 && rest % 10 == 0) {
         rest /= 10;
         --places;

@@ -57,15 +57,24 @@ struct CatalogueNorm {
 // The catalogue's norms by code, the first line of each code only.
 using Catalogue = std::vector<CatalogueNorm>;
 
-// The norm of the code, looked for first at the norm found before and the one after it: a text
-// lists an item's norms mostly in the catalogue's order, and a search through the whole catalogue
-// waits for memory at each of its steps. last is where the norm found was.
+// The norm of the code, looked for first from the norm found before on, a few entries forward: a
+// text lists an item's norms mostly in the catalogue's order, a heading or two apart, and a
+// search through the whole catalogue mispredicts at each of its steps. last is where the norm
+// found was.
 const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size_t& last) {
-    for (std::size_t k = last; k < catalogue.size() && k <= last + 1; ++k)
-        if (catalogue[k].code == code) {
+    constexpr std::size_t kEntriesAhead = 8;
+    if (last < catalogue.size() && catalogue[last].code <= code) {
+        const std::size_t end = std::min(catalogue.size(), last + kEntriesAhead);
+        std::size_t k = last;
+        while (k < end && catalogue[k].code < code) ++k;
+        if (k == catalogue.size()) return nullptr;
+        // Past a code below it, at one not below it: the code's own or none.
+        if (k < end) {
+            if (catalogue[k].code != code) return nullptr;
             last = k;
             return &catalogue[k];
         }
+    }
     const auto found =
         std::lower_bound(catalogue.begin(), catalogue.end(), code, [](const CatalogueNorm& n, double c) { return n.code < c; });
     if (found == catalogue.end() || found->code != code) return nullptr;

@@ -301,4 +301,15 @@ TEST_F(XjtuConversion, MoreRowsThanTheSheetHoldsLeavesThemAsMade) {
     EXPECT_EQ(app.Splitters().SplitLine, "1001001,1.5,0,1001003,2,2");
 }
 
+// A catalogue of more norms than are looked at beside the one found before: norms a few entries
+// on, one in a gap there, one far on, one past the last, one back, one before the first.
+TEST_F(XjtuConversion, NormsNearAndFarInALargerCatalogue) {
+    std::vector<std::string> catalogue;
+    for (int k = 1; k <= 20; ++k) catalogue.push_back(std::to_string(1000999 + 2 * k) + ",名" + std::to_string(k) + ",1,m");
+    WriteFile("sjwjb/dhsjz/debhmc.dpp", catalogue);
+    Convert({"项目,甲", "1001001,1,0,1001007,1,0,1001008,1,0,1001039,1,0,1001041,1,0,1001003,1,0,1001000,1", "末行,"});
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "1001001", "1001007", "1001008", "1001039", "1001041", "1001003", "1001000"}));
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"第一部分  建筑安装工程费", "名1", "名4", "", "名20", "", "名2", ""}));
+}
+
 }  // namespace xjtu_project_test
