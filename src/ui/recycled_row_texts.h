@@ -19,7 +19,6 @@ public:
 
     // Kept row k's texts as count empty texts; a new row when none was kept at k.
     std::vector<std::string> Emptied(std::size_t k, int count) {
-        FetchAhead(k);
         std::vector<std::string> cells = Take(k);
         // A row as the grid stored it may hold fewer cells than count, or more.
         const auto size = static_cast<std::size_t>(count);
@@ -46,25 +45,6 @@ public:
     }
 
 private:
-    // Rows emptied are mostly taken in their order, each far in memory from the one before and
-    // out of the cache since the grid had it: the cells of a row a few ahead are asked for, and
-    // the longer texts of a row nearer, whose cells were asked for before, so that the waits
-    // overlap the work on the rows between (emptying a cell writes into its text's storage).
-    void FetchAhead(std::size_t k) const {
-        constexpr std::size_t kCellsAhead = 4;
-        constexpr std::size_t kTextsAhead = 2;
-        if (k + kCellsAhead < rows_.size()) {
-            const std::vector<std::string>& cells = rows_[k + kCellsAhead];
-            for (std::size_t c = 0; c < cells.size(); c += 2) __builtin_prefetch(cells.data() + c, 1);
-            if (!cells.empty()) __builtin_prefetch(&cells.back(), 1);
-        }
-        if (k + kTextsAhead < rows_.size()) {
-            const std::size_t inPlace = std::string().capacity();
-            for (const std::string& cell : rows_[k + kTextsAhead])
-                if (cell.capacity() > inPlace) __builtin_prefetch(cell.data(), 1);
-        }
-    }
-
     std::vector<std::string> Take(std::size_t k) {
         if (k < rows_.size()) return std::move(rows_[k]);
         return {};

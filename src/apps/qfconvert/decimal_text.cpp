@@ -71,9 +71,10 @@ bool AppendScaledZeroPointText(const PlainDecimal& d, double factor, std::string
     // Whole within 0 to 10^9: the same number back through an integer.
     const auto whole = static_cast<std::uint64_t>(factor);
     if (static_cast<double>(whole) != factor) return false;
-    const auto digits = static_cast<std::uint64_t>(d.digits);
-    if (whole != 0 && digits > (kDigitsLimit - 1) / whole) return false;
-    std::uint64_t rest = digits * whole;
+    // At most 15 digits, found by the product itself rather than by a division, which takes as
+    // long as the rest of the writing.
+    std::uint64_t rest = 0;
+    if (__builtin_mul_overflow(static_cast<std::uint64_t>(d.digits), whole, &rest) || rest >= kDigitsLimit) return false;
     if (rest == 0) {
         out += '0';
         return true;
