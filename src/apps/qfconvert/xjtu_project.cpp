@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -109,12 +108,28 @@ void WriteScaledQuantity(std::string& emptied, std::string_view field, double un
         emptied.append(base::ZeroPointNumber(base::LenientNumber(text) * unitSize));
 }
 
-// The row identifier of sheet row r, as NumberConvertedRows writes it.
-void WriteRowId(std::string& emptied, int r) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, r + 50).ptr;
-    emptied.append(digits, static_cast<std::size_t>(end - digits));
-}
+// The row identifiers of sheet rows 2, 3, … as NumberConvertedRows writes them (the row's number
+// and 50), counted up in their text instead of written anew for each row.
+class RowIdText {
+public:
+    std::string_view Text() const { return {digits_.data(), size_}; }
+    void Next() {
+        for (std::size_t k = size_; k-- > 0;) {
+            if (digits_[k] != '9') {
+                ++digits_[k];
+                return;
+            }
+            digits_[k] = '0';
+        }
+        // All nines: one digit more, a "1" before the zeros.
+        digits_[size_++] = '0';
+        digits_[0] = '1';
+    }
+
+private:
+    std::array<char, 11> digits_{'5', '2'};
+    std::size_t size_ = 2;
+};
 
 // The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
 double PlainWholeNumber(std::string_view text) {
@@ -180,6 +195,9 @@ private:
     RecycledRows& recycled_;
     const Completion completion_;
     int next_ = 2;
+    // The identifier of sheet row next_, and the sheet's rows, grown ahead of the rows made.
+    RowIdText nextId_;
+    int sheetRows_ = 0;
     // Each row is made whole before the sheet gets it: a cell written one at a time through the
     // sheet costs more than the text it holds. Rows completed as made go to the sheet one by one,
     // each when the next is begun, while its texts are at hand; the others wait in rows_ for the
@@ -244,7 +262,8 @@ Row& XjtuConversion::NewRow() {
     HandOverMade();
     made_ = recycled_.Take();
     holdsMade_ = true;
-    WriteRowId(made_[kColRowId], next_);
+    made_[kColRowId].append(nextId_.Text());
+    nextId_.Next();
     ++next_;
     return made_;
 }
@@ -256,7 +275,10 @@ void XjtuConversion::HandOverMade() {
     holdsMade_ = false;
     constexpr int kRowsGrown = 1024;
     const int r = next_ - 1;
-    if (r >= sheet_.Rows()) sheet_.SetRows(std::min(r + kRowsGrown, kLastXjtuRow + 1));
+    if (r >= sheetRows_) {
+        sheetRows_ = std::min(r + kRowsGrown, kLastXjtuRow + 1);
+        sheet_.SetRows(sheetRows_);
+    }
     sheet_.TakeRowTexts(r, std::move(made_));
 }
 
@@ -557,6 +579,7 @@ void XjtuConversion::Run() {
     std::optional<ui::GridBatch> batch;
     if (completion_ == Completion::AsMade) {
         batch.emplace(sheet_);
+        sheetRows_ = sheet_.Rows();
     } else {
         // Most texts give a row or two per line.
         rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
