@@ -158,7 +158,7 @@ enum class Completion { AsMade, AfterAllRows };
 
 // A line's fee class as its norm rows take it: as text, and as a completed row shows it.
 struct FeeTexts {
-    std::uint64_t bits = 0;  // of the fee class read ("-0" and "0" are written apart)
+    std::uint64_t bits = 0;  // of the fee class read, so that 0 and -0 never share their texts
     std::string text;
     std::string completed;
 };
@@ -435,6 +435,8 @@ const Catalogue& XjtuConversion::Catalog() {
 CatalogueRead XjtuConversion::ReadCatalogue(FieldSplitters& s) const {
     // A split cut short at the last slot keeps the count it finds.
     constexpr std::int16_t kCutShort = -1;
+    // SplitFields5 empties slots 1 to 5; a count past the slot after them is a field beyond.
+    constexpr int kEmptiedSlots = 5;
     const std::filesystem::path file = app_.ProgramFolder().NormDatabase() / "dhsjz" / "debhmc.dpp";
     CatalogueRead read;
     base::TextReader reader(file);
@@ -448,7 +450,7 @@ CatalogueRead XjtuConversion::ReadCatalogue(FieldSplitters& s) const {
         if (s.SplitFieldCount == kCutShort) {
             s.SplitFieldCount = countBefore;
             read.plain = false;
-        } else if (s.SplitFieldCount > 6) {
+        } else if (s.SplitFieldCount > kEmptiedSlots + 1) {
             read.plain = false;
         }
         read.anyLine = true;
