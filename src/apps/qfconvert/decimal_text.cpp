@@ -1,85 +1,111 @@
 #include "apps/qfconvert/decimal_text.h"
 
-#include <cmath>
 
 namespace qfconvert {
 namespace {
 
 constexpr int kDigits = 15;
-constexpr std::int64_t kDigitsLimit = 1'000'000'000'000'000;  // 10^15
+constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000;  // 10^15
 constexpr double kLargestFactor = 1e9;
 
-bool AllDigits(std::string_view text) {
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+const char* SkipDigits(const char* p, const char* end) {
+    while (p != end && IsDigit(*p)) ++p;
+    return p;
 }
 
-std::int64_t PowerOfTen(int n) {
-    std::int64_t p = 1;
+std::uint64_t PowerOfTen(int n) {
+    std::uint64_t p = 1;
     while (n-- > 0) p *= 10;
     return p;
 }
 
 }  // namespace
 
+// One look at each character for the shape, a second for the digits' value once the shape has
+// bounded their count (a long fraction would overflow before it is refused).
 std::optional<PlainDecimal> ReadZeroPointText(std::string_view text) {
-    if (text == "0") return PlainDecimal{};
     PlainDecimal d;
-    if (!text.empty() && text[0] == '-') {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p != end && *p == '-') {
         d.negative = true;
-        text.remove_prefix(1);
+        ++p;
     }
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || !AllDigits(whole) || !AllDigits(fraction)) return std::nullopt;
-    if (point != std::string_view::npos && (fraction.empty() || fraction.back() == '0')) return std::nullopt;
-    std::size_t significant = whole.size() + fraction.size();
-    if (whole == "0") {
-        // "0" alone was taken above, "-0" is no written number, and a fraction needs its digits.
-        if (fraction.empty()) return std::nullopt;
-        const std::size_t zeros = fraction.find_first_not_of('0');
+    const char* const whole = p;
+    p = SkipDigits(p, end);
+    const auto wholeSize = static_cast<int>(p - whole);
+    if (wholeSize == 0 || wholeSize > kDigits || (whole[0] == '0' && wholeSize > 1)) return std::nullopt;
+    const bool zeroWhole = whole[0] == '0';
+    const char* fraction = p;
+    int fractionSize = 0;
+    if (p != end) {
+        if (*p != '.') return std::nullopt;
+        fraction = ++p;
+        p = SkipDigits(p, end);
+        fractionSize = static_cast<int>(p - fraction);
+        if (p != end || fractionSize == 0 || p[-1] == '0') return std::nullopt;
+    }
+    int significant = wholeSize + fractionSize;
+    if (zeroWhole) {
+        // "0" alone is 0, "-0" is no written number, and a fraction needs its digits.
+        if (fractionSize == 0) {
+            if (d.negative) return std::nullopt;
+            return PlainDecimal{};
+        }
+        int zeros = 0;
+        while (fraction[zeros] == '0') ++zeros;  // the fraction ends in another digit
         if (zeros > 3) return std::nullopt;
-        significant = fraction.size() - zeros;
-    } else if (whole[0] == '0') {
-        return std::nullopt;
+        significant = fractionSize - zeros;
     }
-    if (significant > kDigits || whole.size() > kDigits) return std::nullopt;
-    for (const char c : whole) d.digits = d.digits * 10 + (c - '0');
-    for (const char c : fraction) d.digits = d.digits * 10 + (c - '0');
-    d.places = static_cast<int>(fraction.size());
+    if (significant > kDigits) return std::nullopt;
+    for (const char* c = whole; c != whole + wholeSize; ++c) d.digits = d.digits * 10 + (*c - '0');
+    for (const char* c = fraction; c != fraction + fractionSize; ++c) d.digits = d.digits * 10 + (*c - '0');
+    d.places = fractionSize;
     return d;
 }
 
-std::optional<std::string> ScaledZeroPointText(std::string_view text, double factor) {
-    if (!(factor >= 0 && factor <= kLargestFactor) || std::floor(factor) != factor) return std::nullopt;
-    const std::optional<PlainDecimal> d = ReadZeroPointText(text);
-    if (!d) return std::nullopt;
-    const auto whole = static_cast<std::int64_t>(factor);
-    if (whole != 0 && d->digits > (kDigitsLimit - 1) / whole) return std::nullopt;
-    const std::int64_t product = d->digits * whole;
-    if (product == 0) return std::string("0");
+bool AppendScaledZeroPointText(const PlainDecimal& d, double factor, std::string& out) {
+    if (!(factor >= 0 && factor <= kLargestFactor)) return false;
+    // Whole within 0 to 10^9: the same number back through an integer.
+    const auto whole = static_cast<std::uint64_t>(factor);
+    if (static_cast<double>(whole) != factor) return false;
+    // At most 15 digits, found by the product itself rather than by a division, which takes as
+    // long as the rest of the writing.
+    std::uint64_t rest = 0;
+    if (__builtin_mul_overflow(static_cast<std::uint64_t>(d.digits), whole, &rest) || rest >= kDigitsLimit) return false;
+    if (rest == 0) {
+        out += '0';
+        return true;
+    }
     // At least 0.001, well clear of 0.0001, below which the number is written with an exponent.
-    if (d->places > 3 && product < PowerOfTen(d->places - 3)) return std::nullopt;
-    // The product's digits from the last, the trailing zeros of its fraction dropped.
-    char digits[24];  // 15 digits, or up to 18 places behind "0."
-    int count = 0;
-    int places = d->places;
-    std::int64_t rest = product;
+    if (d.places > 3 && rest < PowerOfTen(d.places - 3)) return false;
+    // The text from its last character back: the product's digits, the trailing zeros of its
+    // fraction dropped, a point after the first places digits, and a "0" before the point of a
+    // fraction. 15 digits, or up to 18 places behind "0.", with a sign and a point.
+    char text[24];
+    char* at = text + sizeof text;
+    int places = d.places;
     while (places > 0 && rest % 10 == 0) {
         rest /= 10;
         --places;
     }
-    for (; rest > 0 || count <= places; rest /= 10) digits[count++] = static_cast<char>('0' + rest % 10);
-    // count > places: a fraction has its "0" before the point.
+    for (int written = 0; written < places; ++written, rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    if (places > 0) *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (d.negative) *--at = '-';
+    out.append(at, static_cast<std::size_t>(text + sizeof text - at));
+    return true;
+}
+
+std::optional<std::string> ScaledZeroPointText(std::string_view text, double factor) {
+    const std::optional<PlainDecimal> d = ReadZeroPointText(text);
     std::string out;
-    out.reserve(static_cast<std::size_t>(count) + 2);
-    if (d->negative) out += '-';
-    for (int i = count - 1; i >= 0; --i) {
-        out += digits[i];
-        if (i == places && places > 0) out += '.';
-    }
+    if (!d || !AppendScaledZeroPointText(*d, factor, out)) return std::nullopt;
     return out;
 }
 

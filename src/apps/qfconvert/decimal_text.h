@@ -30,4 +30,8 @@ std::optional<PlainDecimal> ReadZeroPointText(std::string_view text);
 // by less than half a unit of the 15th digit, even after one multiplication by a whole factor.
 std::optional<std::string> ScaledZeroPointText(std::string_view text, double factor);
 
+// The same product of a decimal ReadZeroPointText gave, appended to out (an emptied cell's string
+// keeps its storage); false, with out as it was, where ScaledZeroPointText gives nothing.
+bool AppendScaledZeroPointText(const PlainDecimal& decimal, double factor, std::string& out);
+
 }  // namespace qfconvert

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -55,15 +56,24 @@ struct CatalogueNorm {
 // The catalogue's norms by code, the first line of each code only.
 using Catalogue = std::vector<CatalogueNorm>;
 
-// The norm of the code, looked for first at the norm found before and the one after it: a text
-// lists an item's norms mostly in the catalogue's order, and a search through the whole catalogue
-// waits for memory at each of its steps. last is where the norm found was.
+// The norm of the code, looked for first from the norm found before on, a few entries forward: a
+// text lists an item's norms mostly in the catalogue's order, a heading or two apart, and a
+// search through the whole catalogue mispredicts at each of its steps. last is where the norm
+// found was.
 const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size_t& last) {
-    for (std::size_t k = last; k < catalogue.size() && k <= last + 1; ++k)
-        if (catalogue[k].code == code) {
+    constexpr std::size_t kEntriesAhead = 8;
+    if (last < catalogue.size() && catalogue[last].code <= code) {
+        const std::size_t end = std::min(catalogue.size(), last + kEntriesAhead);
+        std::size_t k = last;
+        while (k < end && catalogue[k].code < code) ++k;
+        if (k == catalogue.size()) return nullptr;
+        // Past a code below it, at one not below it: the code's own or none.
+        if (k < end) {
+            if (catalogue[k].code != code) return nullptr;
             last = k;
             return &catalogue[k];
         }
+    }
     const auto found =
         std::lower_bound(catalogue.begin(), catalogue.end(), code, [](const CatalogueNorm& n, double c) { return n.code < c; });
     if (found == catalogue.end() || found->code != code) return nullptr;
@@ -71,11 +81,61 @@ const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size
     return &*found;
 }
 
+// The cells of a row made are written once each, into the emptied strings of a recycled row: each
+// text is appended, which copies it straight into the string's storage, where an assign would
+// first look whether the text lies inside the string itself.
+
 // The quantity column's text of a number read from a field: the field itself when it is written
 // as the sheet writes numbers.
-std::string QuantityText(std::string_view field) {
-    if (ReadZeroPointText(field)) return std::string(field);
-    return base::ZeroPointNumber(base::LenientNumber(field));
+void WriteQuantityText(std::string& emptied, std::string_view field) {
+    if (ReadZeroPointText(field))
+        emptied.append(field);
+    else
+        emptied.append(base::ZeroPointNumber(base::LenientNumber(field)));
+}
+
+// A norm row's quantity in the catalogue's units, of its quantity field: the quantity column's
+// text times the unit size, as the completion of a written row makes it.
+void WriteScaledQuantity(std::string& emptied, std::string_view field, double unitSize) {
+    if (const std::optional<PlainDecimal> quantity = ReadZeroPointText(field)) {
+        if (!AppendScaledZeroPointText(*quantity, unitSize, emptied))
+            emptied.append(base::ZeroPointNumber(base::LenientNumber(field) * unitSize));
+        return;
+    }
+    const std::string text = base::ZeroPointNumber(base::LenientNumber(field));
+    const std::optional<PlainDecimal> quantity = ReadZeroPointText(text);
+    if (!quantity || !AppendScaledZeroPointText(*quantity, unitSize, emptied))
+        emptied.append(base::ZeroPointNumber(base::LenientNumber(text) * unitSize));
+}
+
+// The row identifiers of sheet rows 2, 3, … as NumberConvertedRows writes them (the row's number
+// and 50), counted up in their text instead of written anew for each row.
+class RowIdText {
+public:
+    std::string_view Text() const { return {digits_.data(), size_}; }
+    void Next() {
+        for (std::size_t k = size_; k-- > 0;) {
+            if (digits_[k] != '9') {
+                ++digits_[k];
+                return;
+            }
+            digits_[k] = '0';
+        }
+        // All nines: one digit more, a "1" before the zeros.
+        digits_[size_++] = '0';
+        digits_[0] = '1';
+    }
+
+private:
+    std::array<char, 11> digits_{'5', '2'};
+    std::size_t size_ = 2;
+};
+
+// The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
+double PlainWholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return static_cast<double>(value);
 }
 
 // SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
@@ -90,12 +150,40 @@ bool IsPlainWholeNumber(std::string_view text) {
     return true;
 }
 
+// When a conversion completes its norm rows (names, units and quantities from the catalogue) and
+// numbers its rows. As each is made, while its texts are at hand (AsMade), or in a pass over all
+// the rows made, as they reach the sheet (AfterAllRows): what a failure before the sheet gets its
+// rows leaves is the rows as made, neither completed nor numbered, which only the second keeps.
+enum class Completion { AsMade, AfterAllRows };
+
+// A line's fee class as its norm rows take it: as text, and as a completed row shows it.
+struct FeeTexts {
+    std::uint64_t bits = 0;  // of the fee class read, so that 0 and -0 never share their texts
+    std::string text;
+    std::string completed;
+};
+
+// Per code the first catalogue line, and what the catalogue's lines left in slots of their own: a
+// conversion completing its rows as made reads the catalogue at its first norm, without the
+// shared slots, and gives them at its end what the catalogue's lines would leave there.
+struct CatalogueRead {
+    Catalogue norms;
+    bool anyLine = false;
+    // Every line of at most 5 fields, each in its own slot of 1 to 5: the slots hold the last
+    // line's fields alone, whatever the earlier lines or the text left.
+    bool plain = true;
+    std::string lastLine;
+};
+
 class XjtuConversion {
 public:
-    XjtuConversion(ConvertApp& app, RecycledRows& recycled)
-        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()), recycled_(recycled) {}
+    XjtuConversion(ConvertApp& app, RecycledRows& recycled, Completion completion)
+        : app_(app), w_(app.Main()), sheet_(w_.ConversionSheet()), s_(app.Splitters()), recycled_(recycled),
+          completion_(completion) {}
 
     void Run();
+    // Whether the sheet holds the rows as they stay: from there on a failure leaves them so.
+    bool RowsWritten() const { return written_; }
     // What a failure leaves: the rows made so far, as they stand.
     void KeepRowsWritten() { WriteRows(); }
 
@@ -105,9 +193,17 @@ private:
     ui::Grid& sheet_;
     FieldSplitters& s_;
     RecycledRows& recycled_;
+    const Completion completion_;
     int next_ = 2;
-    // The rows from sheet row 2 on, made whole before the sheet gets them: a cell written one at a
-    // time through the sheet costs more than the text it holds.
+    // The identifier of sheet row next_, and the sheet's rows, grown ahead of the rows made.
+    RowIdText nextId_;
+    int sheetRows_ = 0;
+    // Each row is made whole before the sheet gets it: a cell written one at a time through the
+    // sheet costs more than the text it holds. Rows completed as made go to the sheet one by one,
+    // each when the next is begun, while its texts are at hand; the others wait in rows_ for the
+    // pass that completes them.
+    Row made_;
+    bool holdsMade_ = false;
     std::vector<Row> rows_;
     // Per row of rows_, the number its norm column reads as (0 for a row without a norm).
     std::vector<double> normCodes_;
@@ -115,7 +211,7 @@ private:
     bool written_ = false;
     bool blankLayout_ = false;
     double keptFeeClass_ = 0;
-    std::optional<Catalogue> catalogue_;
+    std::optional<CatalogueRead> catalogue_;
     // Where in the catalogue the latest norm completed was found.
     std::size_t lastNorm_ = 0;
     // The comma layout's fields, views into the line of List1 they come from: the shared slots get
@@ -127,6 +223,8 @@ private:
     int unsyncedLine_ = -1;
     // The fee class text of the latest norm row completed and what it became.
     std::string lastFeeText_, lastCompletedFee_;
+    // The fee classes of the lines read so far, a text mostly having a few.
+    std::vector<FeeTexts> feeTexts_;
 
     std::string_view F(int k) const {
         return blankLayout_ ? std::string_view(s_.SplitFields[static_cast<std::size_t>(k)]) : fields_[static_cast<std::size_t>(k)];
@@ -134,68 +232,121 @@ private:
     int FieldCount() const { return blankLayout_ ? s_.SplitFieldCount : fieldCount_; }
     double N(int k) const { return base::LenientNumber(F(k)); }
     Row& NewRow();
+    void HandOverMade();
     void SplitComma(int index);
     void SyncSplitters();
     void ReadLine(int index, int last);
     void ItemFormA();
     void ItemFormB();
     void Norms(int from, double feeClass);
+    const FeeTexts& FeeTextsOf(double feeClass);
     const Catalogue& Catalog();
+    CatalogueRead ReadCatalogue(FieldSplitters& s) const;
+    void LeaveSlotsAsTheCatalogueDoes();
     void CompleteNorm(Row& row, double code);
+    void CompleteNormAsMade(Row& row, double code, std::string_view quantity, const FeeTexts& fee);
     const std::string& CompletedFee(const std::string& feeText);
     void FinishRows();
+    void FinishRowsMadeBefore();
     void WriteRows();
 };
 
-// An empty row after the rows made (sheet row next_ - 1).
+// An empty row after the rows made (sheet row next_ - 1), numbered when rows are numbered as made.
 Row& XjtuConversion::NewRow() {
     if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
+    if (completion_ == Completion::AfterAllRows) {
+        ++next_;
+        normCodes_.push_back(0);
+        return rows_.emplace_back(recycled_.Take());
+    }
+    HandOverMade();
+    made_ = recycled_.Take();
+    holdsMade_ = true;
+    made_[kColRowId].append(nextId_.Text());
+    nextId_.Next();
     ++next_;
-    normCodes_.push_back(0);
-    return rows_.emplace_back(recycled_.Take());
+    return made_;
+}
+
+// The row made last into the sheet (row next_ - 1), which grows some rows at a time ahead of the
+// rows made and is cut to them at the end.
+void XjtuConversion::HandOverMade() {
+    if (!holdsMade_) return;
+    holdsMade_ = false;
+    constexpr int kRowsGrown = 1024;
+    const int r = next_ - 1;
+    if (r >= sheetRows_) {
+        sheetRows_ = std::min(r + kRowsGrown, kLastXjtuRow + 1);
+        sheet_.SetRows(sheetRows_);
+    }
+    sheet_.TakeRowTexts(r, std::move(made_));
 }
 
 void XjtuConversion::ItemFormA() {
     Row& row = NewRow();
-    row[kColLevel2] = text::TrimmedView(F(1));
-    row[kColName] = text::TrimmedView(F(2));
-    row[kColUnit] = text::TrimmedView(F(3));
-    row[kColQuantity] = QuantityText(F(4));
+    row[kColLevel2].append(text::TrimmedView(F(1)));
+    row[kColName].append(text::TrimmedView(F(2)));
+    row[kColUnit].append(text::TrimmedView(F(3)));
+    WriteQuantityText(row[kColQuantity], F(4));
     if (N(7) > 0) Norms(8, N(6));
 }
 
 void XjtuConversion::ItemFormB() {
     Row& row = NewRow();
-    row[kColLevel1] = text::TrimmedView(F(7));
-    row[kColName] = text::TrimmedView(F(3));
-    row[kColUnit] = text::TrimmedView(F(4));
-    row[kColQuantity] = QuantityText(F(5));
+    row[kColLevel1].append(text::TrimmedView(F(7)));
+    row[kColName].append(text::TrimmedView(F(3)));
+    row[kColUnit].append(text::TrimmedView(F(4)));
+    WriteQuantityText(row[kColQuantity], F(5));
 }
 
 // The norms of a line from field from on: a code and its quantity; a further norm only behind a
 // field that is exactly "0".
 void XjtuConversion::Norms(int from, double feeClass) {
-    const std::string feeText = base::ZeroPointNumber(feeClass);
+    const FeeTexts& fee = FeeTextsOf(feeClass);
     for (int k = from; k <= FieldCount() && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
-        const double code = N(k);
+        const std::string_view codeField = F(k);
+        const bool plainCode = IsPlainWholeNumber(codeField);
+        const double code = plainCode ? PlainWholeNumber(codeField) : base::LenientNumber(codeField);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
-        if (IsPlainWholeNumber(F(k))) {
-            row[kColNormNo] = F(k);
-            normCodes_.back() = code;
+        // The number the norm column reads as.
+        double normCode = code;
+        if (plainCode) {
+            row[kColNormNo].append(codeField);
         } else {
-            row[kColNormNo] = base::ZeroPointNumber(code);
-            normCodes_.back() = base::LenientNumber(row[kColNormNo]);
+            row[kColNormNo].append(base::ZeroPointNumber(code));
+            normCode = base::LenientNumber(row[kColNormNo]);
         }
-        anyNorm_ = anyNorm_ || IsNormCode(normCodes_.back());
-        row[kColQuantity] = QuantityText(F(k + 1));
-        row[kColFeeClass] = feeText;
+        const bool norm = IsNormCode(normCode);
+        anyNorm_ = anyNorm_ || norm;
+        if (completion_ == Completion::AfterAllRows) normCodes_.back() = normCode;
+        if (norm && completion_ == Completion::AsMade) {
+            CompleteNormAsMade(row, normCode, F(k + 1), fee);
+        } else {
+            WriteQuantityText(row[kColQuantity], F(k + 1));
+            row[kColFeeClass].append(fee.text);
+        }
     }
 }
 
-// The line cut as SplitCommaFields200 cuts it, into fields_: a line past the last slot keeps the
-// count of the line before, as the trapped split does.
+// The fee class texts of a line's fee class, worked out once per class.
+const FeeTexts& XjtuConversion::FeeTextsOf(double feeClass) {
+    const auto bits = std::bit_cast<std::uint64_t>(feeClass);
+    for (const FeeTexts& fee : feeTexts_)
+        if (fee.bits == bits) return fee;
+    // A text of ever new classes keeps the latest few.
+    constexpr std::size_t kKept = 16;
+    if (feeTexts_.size() == kKept) feeTexts_.erase(feeTexts_.begin());
+    FeeTexts& fee = feeTexts_.emplace_back();
+    fee.bits = bits;
+    fee.text = base::ZeroPointNumber(feeClass);
+    fee.completed = CompletedFee(fee.text);
+    return fee;
+}
+
+// The comma layout's line cut as SplitCommaFields200 cuts it, into fields_: a line past the last
+// slot keeps the count of the line before, as the trapped split does.
 void XjtuConversion::SplitComma(int index) {
     try {
         unsyncedLine_ = index;
@@ -257,8 +408,8 @@ void XjtuConversion::ReadLine(int index, int last) {
     }
     if (first > 0 && first < kFirstNorm && !F(2).empty()) {
         Row& row = NewRow();
-        row[kColLevel2] = text::TrimmedView(F(1));
-        row[kColQuantity] = base::ZeroPointNumber(N(2));
+        row[kColLevel2].append(text::TrimmedView(F(1)));
+        row[kColQuantity].append(base::ZeroPointNumber(N(2)));
         const double feeClass = N(4);
         keptFeeClass_ = feeClass > 0 && feeClass < 13 ? std::nearbyint(feeClass) : 0;
     } else if (first >= kFirstNorm) {
@@ -266,25 +417,64 @@ void XjtuConversion::ReadLine(int index, int last) {
     }
 }
 
-// The budget norm catalogue, read once: per code its first line, in the order of the codes.
+// The budget norm catalogue, read once: per code its first line, in the order of the codes. Read
+// for rows completed as made at the first norm, in slots of its own; else when all rows are
+// made, through the shared slots.
 const Catalogue& XjtuConversion::Catalog() {
-    if (catalogue_) return *catalogue_;
-    SyncSplitters();
+    if (catalogue_) return catalogue_->norms;
+    if (completion_ == Completion::AsMade) {
+        FieldSplitters own;
+        catalogue_ = ReadCatalogue(own);
+    } else {
+        SyncSplitters();
+        catalogue_ = ReadCatalogue(s_);
+    }
+    return catalogue_->norms;
+}
+
+CatalogueRead XjtuConversion::ReadCatalogue(FieldSplitters& s) const {
+    // A split cut short at the last slot keeps the count it finds.
+    constexpr std::int16_t kCutShort = -1;
+    // SplitFields5 empties slots 1 to 5; a count past the slot after them is a field beyond.
+    constexpr int kEmptiedSlots = 5;
     const std::filesystem::path file = app_.ProgramFolder().NormDatabase() / "dhsjz" / "debhmc.dpp";
-    Catalogue norms;
+    CatalogueRead read;
     base::TextReader reader(file);
     std::string line;
-    const auto& slot = s_.SplitFields;
+    const auto& slot = s.SplitFields;
     while (reader.ReadLine(line)) {
-        s_.SplitLine = line;
-        s_.SplitFields5();
-        norms.push_back(CatalogueNorm{base::LenientNumber(line), text::Trim(slot[2]), base::LenientNumber(slot[3]), text::Trim(slot[4])});
+        s.SplitLine = line;
+        const std::int16_t countBefore = s.SplitFieldCount;
+        s.SplitFieldCount = kCutShort;
+        s.SplitFields5();
+        if (s.SplitFieldCount == kCutShort) {
+            s.SplitFieldCount = countBefore;
+            read.plain = false;
+        } else if (s.SplitFieldCount > kEmptiedSlots + 1) {
+            read.plain = false;
+        }
+        read.anyLine = true;
+        read.norms.push_back(
+            CatalogueNorm{base::LenientNumber(line), text::Trim(slot[2]), base::LenientNumber(slot[3]), text::Trim(slot[4])});
     }
+    read.lastLine = s.SplitLine;
+    Catalogue& norms = read.norms;
     std::stable_sort(norms.begin(), norms.end(), [](const CatalogueNorm& a, const CatalogueNorm& b) { return a.code < b.code; });
     norms.erase(std::unique(norms.begin(), norms.end(), [](const CatalogueNorm& a, const CatalogueNorm& b) { return a.code == b.code; }),
                 norms.end());
-    catalogue_ = std::move(norms);
-    return *catalogue_;
+    return read;
+}
+
+// The shared slots as the catalogue's lines, split there after the text's, would leave them: a
+// plain catalogue's last line alone, any other's lines split there again.
+void XjtuConversion::LeaveSlotsAsTheCatalogueDoes() {
+    if (!catalogue_ || !catalogue_->anyLine) return;
+    if (catalogue_->plain) {
+        s_.SplitLine = catalogue_->lastLine;
+        s_.SplitFields5();
+    } else {
+        ReadCatalogue(s_);
+    }
 }
 
 // A norm row completed from the catalogue: its name, unit and unit size, its quantity in units,
@@ -299,6 +489,19 @@ void XjtuConversion::CompleteNorm(Row& row, double code) {
         row[kColNormUnitSize] = norm->unitSizeText;
     }
     row[kColFeeClass] = CompletedFee(row[kColFeeClass]);
+}
+
+// The same while the row is made, of its quantity field and its line's fee class.
+void XjtuConversion::CompleteNormAsMade(Row& row, double code, std::string_view quantity, const FeeTexts& fee) {
+    if (const CatalogueNorm* norm = FindNorm(Catalog(), code, lastNorm_)) {
+        row[kColName].append(norm->name);
+        row[kColUnit].append(norm->unit);
+        WriteScaledQuantity(row[kColQuantity], quantity, norm->unitSize);
+        row[kColNormUnitSize].append(norm->unitSizeText);
+    } else {
+        WriteQuantityText(row[kColQuantity], quantity);
+    }
+    row[kColFeeClass].append(fee.completed);
 }
 
 // A norm row's fee class text as completed: a class of 1 to 12 by its name, a number above 12
@@ -317,11 +520,30 @@ const std::string& XjtuConversion::CompletedFee(const std::string& feeText) {
     return lastCompletedFee_;
 }
 
+// The rows completed as made, all in the sheet, cut to those made, the shared slots left as the
+// catalogue's lines after the text's leave them; their identifiers stay when NumberConvertedRows
+// would give the same, else it is left to refuse the sheet as it does, with no row numbered.
+void XjtuConversion::FinishRows() {
+    if (completion_ == Completion::AfterAllRows) {
+        FinishRowsMadeBefore();
+        return;
+    }
+    if (anyNorm_) LeaveSlotsAsTheCatalogueDoes();
+    written_ = true;
+    sheet_.SetRows(next_);
+    if (next_ - 1 <= kLastSheetRow) {
+        sheet_.SetTextMatrix(1, kColRowId, "1");
+        return;
+    }
+    for (int r = 2; r < next_; ++r) sheet_.SetTextMatrix(r, kColRowId, "");
+    NumberConvertedRows(sheet_);
+}
+
 // The rows made, their norms completed and their identifiers given (as NumberConvertedRows gives
 // them), into the sheet in one pass. The catalogue is read before any row is touched, so that a
 // catalogue that cannot be read leaves every row as it was made; a sheet NumberConvertedRows
 // refuses is left to it, to fail as it does.
-void XjtuConversion::FinishRows() {
+void XjtuConversion::FinishRowsMadeBefore() {
     if (anyNorm_) Catalog();
     const bool numbered = next_ - 1 <= kLastSheetRow;
     if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
@@ -330,17 +552,7 @@ void XjtuConversion::FinishRows() {
         // One notice for the sheet at the end, each row taken whole.
         ui::GridBatch batch(sheet_);
         sheet_.SetRows(next_);
-        // The rows were made a whole text before and have left the cache: the cells completed of a
-        // row some rows ahead are asked for first (the name's storage once its cell is at hand),
-        // so that the waits overlap the work on the rows between.
-        constexpr std::size_t kRowsAhead = 8;
         for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (i + 2 * kRowsAhead < rows_.size()) {
-                const std::string* cells = rows_[i + 2 * kRowsAhead].data();
-                for (const int col : {int{kColName}, kColName + 2, kColName + 4, kColName + 6, int{kColRowId}})
-                    __builtin_prefetch(cells + col, 1);
-            }
-            if (i + kRowsAhead < rows_.size()) __builtin_prefetch(rows_[i + kRowsAhead][kColName].data(), 1);
             Row& row = rows_[i];
             const int r = static_cast<int>(i) + 2;
             if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
@@ -365,15 +577,23 @@ void XjtuConversion::Run() {
     sheet_.SetTextMatrix(1, kColName, "第一部分  建筑安装工程费");
     sheet_.SetTextMatrix(1, kColUnit, "公路公里");
     const int last = w_.List1.ListCount() - 1;
-    // Most texts give a row or two per line.
-    rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
-    normCodes_.reserve(rows_.capacity());
+    // Rows completed as made go to the sheet as they are made, with one notice for all.
+    std::optional<ui::GridBatch> batch;
+    if (completion_ == Completion::AsMade) {
+        batch.emplace(sheet_);
+        sheetRows_ = sheet_.Rows();
+    } else {
+        // Most texts give a row or two per line.
+        rows_.reserve(static_cast<std::size_t>(std::clamp(3 * (last + 1), 0, kLastXjtuRow)));
+        normCodes_.reserve(rows_.capacity());
+    }
     try {
         for (int i = 0; i <= last; ++i) ReadLine(i, last);
     } catch (...) {
         SyncSplitters();
         throw;
     }
+    HandOverMade();
     SyncSplitters();
     // Without a row of the text, the part row goes too.
     if (next_ == 2) {
@@ -383,18 +603,47 @@ void XjtuConversion::Run() {
     FinishRows();
 }
 
-}  // namespace
+// A failure's message, and "保存" disabled again.
+void ShowFailure(ConvertApp& app, const std::exception& failure) {
+    app.Ui().LogFailure(kProjectConvertFailed, failure.what());
+    app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
+    app.Main().Command7.SetEnabled(false);
+    app.State().Result.reset();
+}
 
-void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
-    XjtuConversion conversion(app, recycled);
+// A conversion whose rows are completed after all are made: on a failure, the rows made so far
+// are written as they stand.
+void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
+    XjtuConversion conversion(app, recycled, Completion::AfterAllRows);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {
         conversion.KeepRowsWritten();
-        app.Ui().LogFailure(kProjectConvertFailed, failure.what());
-        app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
-        app.Main().Command7.SetEnabled(false);
-        app.State().Result.reset();
+        ShowFailure(app, failure);
+        return;
+    }
+    app.Ui().Inform(kProjectConverted);
+}
+
+}  // namespace
+
+// The rows are completed as they are made and go to the sheet so. A failure before all are in
+// would leave rows completed and numbered where the rows as made are due: the sheet's rows are
+// taken back and the text converted again, from the shared slots as they were, completing its
+// rows after all are made, which fails as this did.
+void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
+    const FieldSplitters slotsBefore = app.Splitters();
+    XjtuConversion conversion(app, recycled, Completion::AsMade);
+    try {
+        conversion.Run();
+    } catch (const std::exception& failure) {
+        if (!conversion.RowsWritten()) {
+            app.Splitters() = slotsBefore;
+            RecycledRows rows(app.Main().ConversionSheet().SetRowsTakingTexts(2));
+            ConvertCompletingAfterAllRows(app, rows);
+            return;
+        }
+        ShowFailure(app, failure);
         return;
     }
     app.Ui().Inform(kProjectConverted);

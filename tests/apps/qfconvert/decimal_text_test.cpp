@@ -11,6 +11,7 @@
 
 namespace decimal_text_test {
 
+using qfconvert::PlainDecimal;
 using qfconvert::ReadZeroPointText;
 using qfconvert::ScaledZeroPointText;
 
@@ -86,6 +87,67 @@ TEST(ScaledZeroPointText, AgreesWithTheGeneralWriter) {
                 }
             }
     EXPECT_GT(taken, 500);
+}
+
+// Shapes at the edges of the one pass over the text: signs and points out of place, the limits of
+// the digits counted, and a fraction far too long to be read into a number.
+TEST(ReadZeroPointText, ShapesAtTheEdgesOfTheReading) {
+    struct Case {
+        const char* text;
+        std::optional<PlainDecimal> want;
+    };
+    const std::string longFraction = "0." + std::string(40, '1');
+    for (const auto& [text, want] : {
+             Case{"0", PlainDecimal{}},
+             Case{"-5", PlainDecimal{5, 0, true}},
+             Case{"0.0001", PlainDecimal{1, 4, false}},
+             Case{"-0.000123456789012345", PlainDecimal{123456789012345, 18, true}},
+             Case{"100000000000000", PlainDecimal{100000000000000, 0, false}},
+             Case{"0.0001234567890123456", std::nullopt},  // 16 significant digits
+             Case{"1000000000000000", std::nullopt},       // 16 integer digits
+             Case{longFraction.c_str(), std::nullopt},
+             Case{"-.5", std::nullopt},
+             Case{"--5", std::nullopt},
+             Case{"5-", std::nullopt},
+             Case{"1.2.3", std::nullopt},
+             Case{"1.-2", std::nullopt},
+             Case{"0.", std::nullopt},
+             Case{"-0.0", std::nullopt},
+             Case{"-00.5", std::nullopt},
+             Case{"٣", std::nullopt},
+         }) {
+        SCOPED_TRACE(text);
+        const std::optional<PlainDecimal> got = ReadZeroPointText(text);
+        ASSERT_EQ(got.has_value(), want.has_value());
+        if (!want) continue;
+        EXPECT_EQ(got->digits, want->digits);
+        EXPECT_EQ(got->places, want->places);
+        EXPECT_EQ(got->negative, want->negative);
+    }
+}
+
+// The product is appended to what the string holds; a product the quick path refuses leaves the
+// string as it was.
+TEST(AppendScaledZeroPointText, AppendsOrLeavesTheStringAlone) {
+    struct Case {
+        PlainDecimal decimal;
+        double factor;
+        bool taken;
+        std::string want;
+    };
+    for (const auto& [decimal, factor, taken, want] : {
+             Case{{15, 1, false}, 1000, true, "x1500"},
+             Case{{25, 2, true}, 10, true, "x-2.5"},
+             Case{{5, 4, false}, 1, false, "x"},  // 0.0005, below 0.001
+             Case{{7, 0, false}, 0, true, "x0"},
+             Case{{999999999999999, 0, false}, 10, false, "x"},
+             Case{{15, 1, false}, 0.5, false, "x"},
+         }) {
+        SCOPED_TRACE(want);
+        std::string out = "x";
+        EXPECT_EQ(qfconvert::AppendScaledZeroPointText(decimal, factor, out), taken);
+        EXPECT_EQ(out, want);
+    }
 }
 
 }  // namespace decimal_text_test

@@ -183,4 +183,133 @@ TEST_F(XjtuConversion, LinePastTheLastSlotAndTheSlotsLeftBehind) {
     EXPECT_EQ(slots, (Cells{"1001003", "挖掘机挖土", "100", "m3", "", "1.5", "7", "3.41", ""}));
 }
 
+// A catalogue missing where the first norm comes after items: every row as it was made, none
+// completed or numbered, the part row without its identifier, the slots as the text left them.
+TEST_F(XjtuConversion, MissingCatalogueAfterItemsLeavesEveryRowAsMade) {
+    Convert({"测试公路,K0~K10 ,,,12.5", "3,挖方,m3,1200,,2,1,1001001,1.5", "末行,,,,,1.5,7,3.41"});
+    std::filesystem::remove(folder / "sjwjb/dhsjz/debhmc.dpp");
+    Convert({"项目,甲", "3,挖方,m3,1200,,2,0", "5,填方,m2,30,,3,1,1001001,1.5", "末行,"}, qfconvert::kProjectConvertFailed);
+    ASSERT_EQ(sheet.Rows(), 5);
+    EXPECT_EQ(Row(1), (Cells{"", "", "", "", "第一部分  建筑安装工程费", "", "公路公里", "", "", "", "", "", ""}));
+    EXPECT_EQ(Row(2), (Cells{"", "", "3", "", "挖方", "", "m3", "1200", "", "", "", "", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "5", "", "填方", "", "m2", "30", "", "", "", "", ""}));
+    EXPECT_EQ(Row(4), (Cells{"", "", "", "", "", "1001001", "", "1.5", "3", "", "", "", ""}));
+    EXPECT_EQ(app.Splitters().SplitLine, "末行,");
+    EXPECT_FALSE(w.Command7.Enabled());
+}
+
+// An empty catalogue finds no norm: the quantities stay as written, the fee classes are named,
+// the rows numbered, and the slots keep the text's last line.
+TEST_F(XjtuConversion, EmptyCatalogueCompletesOnlyTheFeeClasses) {
+    WriteFile("sjwjb/dhsjz/debhmc.dpp", {});
+    Convert({"项目,甲", "1001001,1.5,0,1001003,2,2", "末行,,,,,1.5,7,3.41"});
+    ASSERT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(Row(2), (Cells{"", "", "", "", "", "1001001", "", "1.5", "2  机械土方", "", "", "52", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "", "", "", "1001003", "", "2", "2  机械土方", "", "", "53", ""}));
+    const qfconvert::FieldSplitters& s = app.Splitters();
+    EXPECT_EQ(s.SplitLine, "末行,,,,,1.5,7,3.41");
+    EXPECT_EQ(s.SplitFieldCount, 9);
+}
+
+// A catalogue line of more than five fields puts its further fields into the first empty slots
+// above the fifth, past those the text's last line filled (1.5, 7, 3.41 in slots 6 to 8), and
+// they stay there through the lines after it.
+TEST_F(XjtuConversion, CatalogueLinesOfMoreFieldsLeaveThemInTheSlots) {
+    struct Case {
+        std::vector<std::string> catalogue;
+        std::string line;
+        int count;
+        Cells slots;  // 1 to 11
+    };
+    const std::vector<Case> cases = {
+        {{"1001001,名甲,1000,m3,x,y,z", "1001003,名乙,100,m3"},
+         "1001003,名乙,100,m3",
+         5,
+         {"1001003", "名乙", "100", "m3", "", "1.5", "7", "3.41", "y", "z", ""}},
+        {{"1001003,名乙,100,m3", "1001001,名甲,1000,m3,x,y,z"},
+         "1001001,名甲,1000,m3,x,y,z",
+         11,
+         {"1001001", "名甲", "1000", "m3", "x", "1.5", "7", "3.41", "y", "z", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteFile("sjwjb/dhsjz/debhmc.dpp", c.catalogue);
+        Convert({"项目,甲", "1001001,1.5,0,1001003,2,2", "末行,,,,,1.5,7,3.41"});
+        EXPECT_EQ(Column(qfconvert::kColName), (Cells{"第一部分  建筑安装工程费", "名甲", "名乙"}));
+        EXPECT_EQ(Column(qfconvert::kColQuantity), (Cells{"", "1500", "200"}));
+        const qfconvert::FieldSplitters& s = app.Splitters();
+        EXPECT_EQ(s.SplitLine, c.line);
+        EXPECT_EQ(s.SplitFieldCount, c.count);
+        EXPECT_EQ(Cells(s.SplitFields.begin() + 1, s.SplitFields.begin() + 12), c.slots);
+    }
+}
+
+// Lines of ever other fee classes, more than a text mostly has, and the first class again: each
+// norm named by its own class.
+TEST_F(XjtuConversion, EveryFeeClassNamedByItsOwnLine) {
+    std::vector<std::string> lines = {"项目,甲"};
+    for (const char* fee : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
+                            "19", "20", "1", "2.5", "12"})
+        lines.push_back(std::string("1001001,1,,,,") + fee);
+    lines.push_back("末行,");
+    Convert(lines);
+    EXPECT_EQ(Column(qfconvert::kColFeeClass),
+              (Cells{"", "1  人工土方", "2  机械土方", "3  汽车运土", "4  人工石方", "5  机械石方", "6  高级路面", "7  其他路面",
+                     "8  构造物Ⅰ", "9  构造物Ⅱ", "10 技术复杂大桥", "11 隧道", "12 钢桥上部", "", "", "", "", "", "", "", "",
+                     "1  人工土方", "2.5", "12 钢桥上部"}));
+}
+
+// Sheet rows from 2 on take identifiers while the sheet's last row is at most 32717, as
+// NumberConvertedRows gives them; one row more and the rows stay complete without identifiers,
+// and the conversion fails.
+TEST_F(XjtuConversion, RowsNumberedUpToTheLastIdentifier) {
+    struct Case {
+        int norms;
+        std::string_view message;
+        std::string partId, firstId, lastId;
+    };
+    for (const Case& c : {Case{32715, qfconvert::kProjectConverted, "1", "52", "32767"}, Case{32716, qfconvert::kProjectConvertFailed, "", "", ""}}) {
+        SCOPED_TRACE(c.norms);
+        std::vector<std::string> lines = {"项目,甲", "3,挖方,m3,1200,,2,0"};
+        lines.insert(lines.end(), static_cast<std::size_t>(c.norms), "1001001,1.5,,,,2");
+        lines.push_back("末行,");
+        Convert(lines, c.message);
+        const int last = c.norms + 2;
+        ASSERT_EQ(sheet.Rows(), last + 1);
+        EXPECT_EQ(sheet.TextMatrix(1, qfconvert::kColRowId), c.partId);
+        EXPECT_EQ(Row(2), (Cells{"", "", "3", "", "挖方", "", "m3", "1200", "", "", "", c.firstId, ""}));
+        EXPECT_EQ(Row(last),
+                  (Cells{"", "", "", "", "人工挖运普通土 第一个20m", "1001001", "m3", "1500", "2  机械土方", "", "1000", c.lastId, ""}));
+    }
+}
+
+// A text of more rows than the sheet holds (its last row 32764) fails when the row after the last
+// is due: the rows made before stay as they were made, neither completed nor numbered.
+TEST_F(XjtuConversion, MoreRowsThanTheSheetHoldsLeavesThemAsMade) {
+    std::vector<std::string> lines = {"项目,甲", "3,挖方,m3,1200,,2,0"};
+    lines.insert(lines.end(), 16382, "1001001,1.5,0,1001003,2,2");
+    lines.push_back("末行,");
+    Convert(lines, qfconvert::kProjectConvertFailed);
+    ASSERT_FALSE(ui.Failures().empty());
+    EXPECT_EQ(ui.Failures().back().what, "more rows than the sheet holds");
+    ASSERT_EQ(sheet.Rows(), 32765);
+    EXPECT_EQ(Row(1), (Cells{"", "", "", "", "第一部分  建筑安装工程费", "", "公路公里", "", "", "", "", "", ""}));
+    EXPECT_EQ(Row(2), (Cells{"", "", "3", "", "挖方", "", "m3", "1200", "", "", "", "", ""}));
+    EXPECT_EQ(Row(3), (Cells{"", "", "", "", "", "1001001", "", "1.5", "2", "", "", "", ""}));
+    EXPECT_EQ(Row(32764), (Cells{"", "", "", "", "", "1001003", "", "2", "2", "", "", "", ""}));
+    // The slots as the last line read left them: the rates line is never reached.
+    EXPECT_EQ(app.Splitters().SplitLine, "1001001,1.5,0,1001003,2,2");
+}
+
+// A catalogue of more norms than are looked at beside the one found before: norms a few entries
+// on, one in a gap there, one far on, one past the last, one back, one before the first.
+TEST_F(XjtuConversion, NormsNearAndFarInALargerCatalogue) {
+    std::vector<std::string> catalogue;
+    for (int k = 1; k <= 20; ++k) catalogue.push_back(std::to_string(1000999 + 2 * k) + ",名" + std::to_string(k) + ",1,m");
+    WriteFile("sjwjb/dhsjz/debhmc.dpp", catalogue);
+    Convert({"项目,甲", "1001001,1,0,1001007,1,0,1001008,1,0,1001039,1,0,1001041,1,0,1001003,1,0,1001000,1", "末行,"});
+    EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "1001001", "1001007", "1001008", "1001039", "1001041", "1001003", "1001000"}));
+    EXPECT_EQ(Column(qfconvert::kColName), (Cells{"第一部分  建筑安装工程费", "名1", "名4", "", "名20", "", "名2", ""}));
+}
+
 }  // namespace xjtu_project_test
