@@ -44,8 +44,11 @@ public:
 private:
     std::FILE* file_ = nullptr;
     std::filesystem::path path_;
+    // The three buffers below come from the last reader done on the thread and go back to it
+    // (see text_file.cpp), emptied.
     std::unique_ptr<char[]> chunk_;  // what one read brings in
-    std::size_t chunkSize_ = 0;      // its size: small for the first read, then a whole chunk
+    std::size_t chunkSize_ = 0;      // its capacity
+    bool readBefore_ = false;        // the first read brings in a small piece, the others a chunk
     std::string raw_;     // bytes read but not yet decoded: the part after the last line end
     std::string buffer_;  // decoded text of whole lines
     std::size_t position_ = 0;

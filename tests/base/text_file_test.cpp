@@ -212,6 +212,86 @@ TEST_F(TextFileTest, ALineLongerThanAnyChunk) {
     EXPECT_EQ(base::ReadTextLines(File()), (Lines{"a", longLine, "公"}));
 }
 
+// A file of many chunks: numbered code page 936 lines, the last one without its line end.
+struct LongFile {
+    std::string bytes;
+    Lines lines;
+    LongFile() {
+        for (int i = 0; bytes.size() < (700u << 10); ++i) {
+            bytes += std::to_string(i) + "|\xB9\xAB\xC2\xB7|12.5\r\n";
+            lines.push_back(std::to_string(i) + "|公路|12.5");
+        }
+        bytes += "\xC4\xA9";  // 末
+        lines.push_back("末");
+    }
+};
+
+// The first count lines a new reader of file reads (all when count is -1).
+Lines ReadFirst(const fs::path& file, int count = -1) {
+    base::TextReader reader(file);
+    Lines lines;
+    std::string line;
+    while (count-- != 0 && reader.ReadLine(line)) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(TextFileTest, ReadersOneAfterAnotherReadOnlyTheirOwnFile) {
+    const LongFile longFile;
+    WriteBytes(File("long.txt"), longFile.bytes);
+    WriteBytes(File("short.txt"), "a\r\n\xB9\xAB\xC2\xB7");
+    WriteBytes(File("empty.txt"), "");
+    WriteBytes(File("lf.txt"), "x\ny\n");
+    const Lines firstTwo{longFile.lines[0], longFile.lines[1]};
+    struct Step {
+        const char* file;
+        int count;
+        Lines want;
+    };
+    // After a whole long file, after one left at its second line (bytes read but not decoded
+    // left behind), after an empty one: each reader sees its own file only.
+    const Step steps[] = {
+        {"long.txt", -1, longFile.lines}, {"short.txt", -1, {"a", "公路"}}, {"long.txt", 2, firstTwo},
+        {"short.txt", -1, {"a", "公路"}}, {"empty.txt", -1, {}},           {"lf.txt", -1, {"x", "y"}},
+        {"long.txt", -1, longFile.lines}, {"long.txt", -1, longFile.lines},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.file);
+        const Lines got = ReadFirst(File(step.file), step.count);
+        ASSERT_EQ(got.size(), step.want.size());
+        EXPECT_TRUE(got == step.want);
+    }
+}
+
+TEST_F(TextFileTest, ReadersAliveAtOnceEachReadTheirOwnFile) {
+    const LongFile longFile;
+    WriteBytes(File("long.txt"), longFile.bytes);
+    WriteBytes(File("short.txt"), "\xC3\xFB\xB3\xC6\r\nb\r");
+    ASSERT_EQ(ReadFirst(File("long.txt")).size(), longFile.lines.size());  // leaves its buffers
+    Lines outerLines;
+    std::string line;
+    {
+        base::TextReader outer(File("long.txt"));
+        ASSERT_TRUE(outer.ReadLine(line));
+        outerLines.push_back(line);
+        {
+            base::TextReader inner(File("short.txt"));
+            Lines innerLines;
+            while (inner.ReadLine(line)) {
+                innerLines.push_back(line);
+                ASSERT_TRUE(outer.ReadLine(line));
+                outerLines.push_back(line);
+            }
+            EXPECT_EQ(innerLines, (Lines{"名称", "b"}));
+            // A third reader while both still read.
+            EXPECT_EQ(ReadFirst(File("short.txt")), (Lines{"名称", "b"}));
+        }
+        while (outer.ReadLine(line)) outerLines.push_back(line);
+    }
+    EXPECT_TRUE(outerLines == longFile.lines);
+    EXPECT_EQ(ReadFirst(File("short.txt")), (Lines{"名称", "b"}));
+    EXPECT_TRUE(ReadFirst(File("long.txt")) == longFile.lines);
+}
+
 TEST_F(TextFileTest, ReaderReportsTheEndAfterTheLastLine) {
     WriteBytes(File(), "a\r\nb");
     base::TextReader reader(File());

@@ -103,15 +103,13 @@ void MapBars(std::string_view line, std::uint64_t* words) {
     }
 }
 
-// The first position from `from` on whose bit in the map is `set`, or end when there is none
-// before it.
-template <bool set>
-std::size_t NextOfMap(const std::uint64_t* words, std::size_t wordCount, std::size_t from, std::size_t end) {
+// The first bar of the map from `from` on, or end when there is none before it.
+std::size_t NextBarOfMap(const std::uint64_t* words, std::size_t wordCount, std::size_t from, std::size_t end) {
     std::size_t w = from / 64;
-    std::uint64_t bits = (set ? words[w] : ~words[w]) & (~std::uint64_t{0} << (from % 64));
+    std::uint64_t bits = words[w] & (~std::uint64_t{0} << (from % 64));
     while (bits == 0) {
         if (++w == wordCount) return end;
-        bits = set ? words[w] : ~words[w];
+        bits = words[w];
     }
     return std::min(end, 64 * w + static_cast<std::size_t>(std::countr_zero(bits)));
 }
@@ -130,21 +128,30 @@ int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, in
     MapBars(line, bars);
     const std::size_t wordCount = (size + 63) / 64;
     bars[(size - 1) / 64] &= ~(std::uint64_t{1} << ((size - 1) % 64));
+    // The filled fields are those that start at a character that is no bar, at the line's start or
+    // after a bar: each is found from a map of such starts, a run of empty fields costing nothing.
+    // A field's column is the count of bars before it: every character from a field's end to the
+    // next start is a bar, the first ending the field and each other an empty field.
     int filledCount = 0;
-    std::size_t start = 0;
-    for (int k = 0;; ++k) {
-        // A run of bars from the field's start is a run of empty fields, one a bar.
-        const std::size_t text = NextOfMap<false>(bars, wordCount, start, size);
-        k += static_cast<int>(text - start);
-        if (k >= kFeeLineSlots) FailPastLastFeeLineField();
-        const std::size_t fieldEnd = NextOfMap<true>(bars, wordCount, text, size);
-        if (k < count) {
-            fields[k] = line.substr(text, fieldEnd - text);
-            filled[filledCount++] = k;
+    int k = -1;
+    // The bar that ended the field before; for the first field, the place before the line.
+    std::size_t end = static_cast<std::size_t>(-1);
+    for (std::size_t w = 0; w < wordCount; ++w) {
+        const std::uint64_t barBefore = w == 0 ? 1 : bars[w - 1] >> 63;
+        // The map holds no bar from the line's last character on, so no start lies past the line.
+        std::uint64_t starts = ~bars[w] & ((bars[w] << 1) | barBefore);
+        for (; starts != 0; starts &= starts - 1) {
+            const std::size_t text = 64 * w + static_cast<std::size_t>(std::countr_zero(starts));
+            k += static_cast<int>(text - end);
+            if (k >= kFeeLineSlots) FailPastLastFeeLineField();
+            end = NextBarOfMap(bars, wordCount, text, size);
+            if (k < count) {
+                fields[k] = line.substr(text, end - text);
+                filled[filledCount++] = k;
+            }
         }
-        if (fieldEnd == size) return filledCount;
-        start = fieldEnd + 1;
     }
+    return filledCount;
 }
 
 void FeeLineFieldWalk::FailPastLastField() { FailPastLastFeeLineField(); }

@@ -150,6 +150,9 @@ TEST(FeeSplitters, RowCutListsTheFilledFieldsByColumn) {
         {"x|" + a64 + "a|z", 5, {{0, "x"}, {1, a64 + "a"}, {2, "z"}}},
         {std::string(64, '|') + "q", 70, {{64, "q"}}},
         {std::string(65, '|'), 70, {{64, "|"}}},
+        // A field that starts a block's last byte and ends in the next, and bars across a block's end.
+        {std::string(63, '|') + "a|b", 70, {{63, "a"}, {64, "b"}}},
+        {a63 + "||b", 5, {{0, a63}, {2, "b"}}},
         // A line longer than the block map holds.
         {"x|" + y1500 + "||z", 5, {{0, "x"}, {1, y1500}, {3, "z"}}},
     };
