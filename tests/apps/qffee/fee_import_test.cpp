@@ -14,6 +14,7 @@
 #include "password/password_prompt.h"
 #include "password/project_password.h"
 #include "platform/crypto/password_crypto.h"
+#include "support/temp_folder.h"
 
 namespace fee_import_test {
 
@@ -214,7 +215,7 @@ TEST_F(FeeImport, UnreadableFileLeavesTheNewSheetWithAWord) {
 }
 
 TEST_F(FeeImport, TheShippedSampleBillArrivesChapterByChapter) {
-    const fs::path sample = fs::path(std::getenv("QF_PROGRAM_DIR")) / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
+    const fs::path sample = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
     ASSERT_TRUE(fs::exists(sample));
     OpenByMenu(sample);
     EXPECT_TRUE(ui.Messages().empty());

@@ -15,6 +15,7 @@
 #include "base/paths.h"
 #include "fee_app_fixture.h"
 #include "ui/menu.h"
+#include "support/temp_folder.h"
 
 namespace fee_sample_test {
 
@@ -29,7 +30,7 @@ using FeeSample = qffee_test::FeeAppFixture;
 
 TEST_F(FeeSample, OpensWithItsPeriodsAndSavesUnchanged) {
     const fs::path shipped =
-        fs::path(std::getenv("QF_PROGRAM_DIR")) / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
+        qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
     ASSERT_TRUE(fs::exists(shipped));
     const fs::path copy = folder / "项目文件夹" / "示例费用.qfe";
     fs::copy_file(shipped, copy);

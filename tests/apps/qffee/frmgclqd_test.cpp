@@ -17,6 +17,7 @@
 #include "base/text_file.h"
 #include "fee_app_fixture.h"
 #include "ui/menu.h"
+#include "support/temp_folder.h"
 
 namespace frmgclqd_test {
 
@@ -47,7 +48,7 @@ class FeeItemPicker : public qffee_test::FeeAppFixture {
 protected:
     void SetUp() override {
         FeeAppFixture::SetUp();
-        const fs::path shipped = fs::path(std::getenv("QF_PROGRAM_DIR")) / "sjwjb" / "dhsjz" / "gnbfb3.dpp";
+        const fs::path shipped = qftest::BuiltProgramFolder() / "sjwjb" / "dhsjz" / "gnbfb3.dpp";
         fs::create_directories(folder / "sjwjb" / "dhsjz");
         fs::copy_file(shipped, folder / "sjwjb" / "dhsjz" / "gnbfb3.dpp");
     }

@@ -17,6 +17,7 @@
 #include "apps/qffee/frmwjsx.h"
 #include "support/qt/desktop_session.h"
 #include "support/qt/qffee_desktop_fixture.h"
+#include "support/temp_folder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ TEST_F(FeeDialogsOnScreen, PropertiesPeriodsAndFormatByTheKeyboard) {
 }
 
 TEST_F(FeeDialogsOnScreen, PickerSearchCollectAndInsert) {
-    const fs::path shipped = fs::path(std::getenv("QF_PROGRAM_DIR")) / "sjwjb" / "dhsjz" / "gnbfb3.dpp";
+    const fs::path shipped = qftest::BuiltProgramFolder() / "sjwjb" / "dhsjz" / "gnbfb3.dpp";
     fs::create_directories(folder / "sjwjb" / "dhsjz");
     fs::copy_file(shipped, folder / "sjwjb" / "dhsjz" / "gnbfb3.dpp");
     ASSERT_NO_FATAL_FAILURE(ShowMain());

@@ -23,6 +23,7 @@
 #include "support/spooler/print_spooler.h"
 #include "support/spooler/printed_pdf.h"
 #include "ui/page_document.h"
+#include "support/temp_folder.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
     if (spooler == nullptr) return;
-    const fs::path shipped = fs::path(std::getenv("QF_PROGRAM_DIR")) / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
+    const fs::path shipped = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
     const fs::path sample = folder / base::PathFromUtf8("项目文件夹") / base::PathFromUtf8("示例费用.qfe");
     fs::copy_file(shipped, sample);
     ASSERT_NO_FATAL_FAILURE(ShowMain());

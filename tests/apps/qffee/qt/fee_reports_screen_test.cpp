@@ -19,6 +19,7 @@
 #include "support/qt/desktop_session.h"
 #include "support/qt/qffee_desktop_fixture.h"
 #include "ui/page_document.h"
+#include "support/temp_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,7 +90,7 @@ private:
 };
 
 TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
-    const fs::path shipped = fs::path(std::getenv("QF_PROGRAM_DIR")) / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
+    const fs::path shipped = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
     ASSERT_TRUE(fs::exists(shipped));
     const fs::path sample = folder / base::PathFromUtf8("项目文件夹") / base::PathFromUtf8("示例费用.qfe");
     fs::copy_file(shipped, sample);

@@ -17,6 +17,7 @@
 #include "platform/qt/tab_header.h"
 #include "support/qt/desktop_session.h"
 #include "support/qt/qffee_desktop_fixture.h"
+#include "support/temp_folder.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
     ASSERT_NO_FATAL_FAILURE(ShowMain());
-    const fs::path sample = fs::path(std::getenv("QF_PROGRAM_DIR")) / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
+    const fs::path sample = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
     ASSERT_TRUE(fs::exists(sample));
     QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
     ASSERT_NE(open, nullptr);
