@@ -1,6 +1,6 @@
 #include "core/project_sheet.h"
 
-#include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "base/number.h"
@@ -13,6 +13,21 @@ namespace core {
 namespace {
 
 double NumberIn(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
+
+// The decimal number in digits[0, length) made one more (an int has at most ten digits).
+void CountUp(char* digits, std::size_t& length) {
+    for (std::size_t at = length; at-- > 0;) {
+        if (digits[at] != '9') {
+            ++digits[at];
+            return;
+        }
+        digits[at] = '0';
+    }
+    // All nines: a one in front of the zeros.
+    std::memmove(digits + 1, digits, length);
+    digits[0] = '1';
+    ++length;
+}
 
 bool NumbersEmpty(const ui::Grid& sheet, int row) {
     return sheet.Text(row, Level1No).empty() && sheet.Text(row, Level2No).empty() && sheet.Text(row, Level3No).empty();
@@ -93,12 +108,15 @@ std::int16_t NextUserRowId(const ui::Grid& sheet) {
 std::int16_t FreeTableRowId(int row) { return base::ToInt16(row + kFirstUserRowId - 1); }
 
 void NumberSheetRows(ui::Grid& sheet) {
-    // Most rows keep their number: the digits are made in place, as a new string for each of a
-    // large sheet's 20,000 rows was a third of an inserted row's time.
-    char digits[16];
+    // The numbers are counted up in their digits, with no string and no conversion a row, and a
+    // row that holds its number already is only read: above an inserted row every row does, and a
+    // write would check the cell and its row before comparing.
+    char digits[16] = {'0'};
+    std::size_t length = 1;
     for (int row = 1; row < sheet.Rows(); ++row) {
-        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, row);
-        sheet.SetText(row, SerialNo, std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)));
+        CountUp(digits, length);
+        const std::string_view number(digits, length);
+        if (sheet.TextMatrix(row, SerialNo) != number) sheet.SetText(row, SerialNo, number);
     }
 }
 

@@ -178,6 +178,32 @@ TEST_F(SheetRows, NextUserRowIdIsOneMoreThanTheLargestAndAtLeast51) {
     EXPECT_THROW(core::NextUserRowId(sheet), base::Failure);
 }
 
+// Every row below the head gets its position as its number, over stale, empty, foreign and
+// already right numbers alike, across each added digit; the head row's caption stays.
+TEST_F(SheetRows, NumberSheetRowsWritesEachRowsPosition) {
+    sheet.SetRows(1002);
+    sheet.SetText(0, core::SerialNo, "序号");
+    for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, core::SerialNo, std::to_string(row));
+    // An inserted row's number, the shifted rows below, and numbers a user or a file left.
+    const std::pair<int, const char*> stale[] = {{1, ""}, {2, "1"}, {9, "09"}, {10, "9"}, {11, "11 "},
+                                                 {99, "990"}, {100, "abc"}, {1000, "1"}, {1001, ""}};
+    for (auto [row, text] : stale) sheet.SetText(row, core::SerialNo, text);
+    core::NumberSheetRows(sheet);
+    EXPECT_EQ(sheet.Text(0, core::SerialNo), "序号");
+    for (auto [row, want] : {std::pair{1, "1"}, {2, "2"}, {9, "9"}, {10, "10"}, {11, "11"}, {99, "99"}, {100, "100"},
+                             {101, "101"}, {999, "999"}, {1000, "1000"}, {1001, "1001"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sheet.Text(row, core::SerialNo), want);
+    }
+    int wrong = 0;
+    for (int row = 1; row < sheet.Rows(); ++row) wrong += sheet.Text(row, core::SerialNo) != std::to_string(row);
+    EXPECT_EQ(wrong, 0);
+    // A sheet of the head row alone has nothing to number.
+    sheet.SetRows(1);
+    core::NumberSheetRows(sheet);
+    EXPECT_EQ(sheet.Text(0, core::SerialNo), "序号");
+}
+
 TEST(RowIds, FreeTableRowsFrom51) {
     EXPECT_EQ(core::FreeTableRowId(1), 51);
     EXPECT_EQ(core::FreeTableRowId(19), 69);
