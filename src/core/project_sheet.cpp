@@ -1,6 +1,7 @@
 #include "core/project_sheet.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "base/number.h"
@@ -90,7 +91,18 @@ bool IsFreeRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::in
     return KindOfRow(sheet, row, projectKind, sheetStyle) == RowKind::FreeRow;
 }
 
-double RowIdOf(const ui::Grid& sheet, int row) { return NumberIn(sheet, row, RowId); }
+double RowIdOf(const ui::Grid& sheet, int row) {
+    // Nearly every id is a few digits alone, read here as LenientNumber reads them (nine digits are
+    // exact in a double): a new row's id is looked for over every row of a 20,000-row sheet.
+    const std::string& text = sheet.Text(row, RowId);
+    if (text.empty() || text.size() > 9) return base::LenientNumber(text);
+    int id = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return base::LenientNumber(text);
+        id = id * 10 + (c - '0');
+    }
+    return id;
+}
 
 bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double id) {
     return FindReservedRow(projectKind, sheetStyle, id) != nullptr;
@@ -108,16 +120,15 @@ std::int16_t NextUserRowId(const ui::Grid& sheet) {
 std::int16_t FreeTableRowId(int row) { return base::ToInt16(row + kFirstUserRowId - 1); }
 
 void NumberSheetRows(ui::Grid& sheet) {
-    // The numbers are counted up in their digits, with no string and no conversion a row, and a
-    // row that holds its number already is only read: above an inserted row every row does, and a
-    // write would check the cell and its row before comparing.
+    // The numbers are counted up in their digits, with no string and no conversion a row; a row
+    // holding its number already is only compared, and the rows whose number changed (every row
+    // below an insert near the top) reach the view in one notice.
     char digits[16] = {'0'};
     std::size_t length = 1;
-    for (int row = 1; row < sheet.Rows(); ++row) {
+    sheet.SetColumnTexts(SerialNo, 1, [&](int) {
         CountUp(digits, length);
-        const std::string_view number(digits, length);
-        if (sheet.TextMatrix(row, SerialNo) != number) sheet.SetText(row, SerialNo, number);
-    }
+        return std::string_view(digits, length);
+    });
 }
 
 }  // namespace core

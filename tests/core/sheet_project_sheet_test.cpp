@@ -147,6 +147,22 @@ TEST(RowIds, ReservedIdsByProjectKind) {
     }
 }
 
+// A row's id as the sheet holds it: plain digits as their number, anything else as a lenient
+// number reads it.
+TEST_F(SheetRows, RowIdOfReadsTheIdColumnLeniently) {
+    const std::pair<const char*, double> cases[] = {
+        {"7", 7},         {"0051", 51},          {"123456789", 123456789}, {"1234567890", 1234567890},
+        {"", 0},          {" 52", 52},           {"52 ", 52},              {"5 2", 52},
+        {"60.4", 60.4},   {"-5", -5},            {"+8", 8},                {"abc", 0},
+        {"12ab", 12},     {"000000000", 0},      {"999999999", 999999999}, {"9999999999", 9999999999.0},
+    };
+    for (auto [text, want] : cases) {
+        SCOPED_TRACE(text);
+        sheet.SetText(1, core::RowId, text);
+        EXPECT_EQ(core::RowIdOf(sheet, 1), want);
+    }
+}
+
 TEST_F(SheetRows, NextUserRowIdIsOneMoreThanTheLargestAndAtLeast51) {
     struct Case {
         std::vector<const char*> ids;
