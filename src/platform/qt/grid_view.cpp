@@ -487,7 +487,13 @@ public:
     }
     void RowsRemoved(int row, int count) override {
         model_->RowsRemoved(row, count);
-        AfterRowsMoved();
+        // The rows below keep their sizes as the headers move them up: no row is sized again but
+        // the rows that came up into the fixed rows, which their panes had not sized.
+        const RowHeightsOnce once(*this);
+        ApplySizes(row, std::max(row, FirstRow()));
+        if (Merging()) ApplySpans();
+        Arrange();
+        Repaint();
     }
     void LayoutChanged() override {
         const RowHeightsOnce once(*this);
@@ -821,14 +827,6 @@ private:
             if (block.col1 < firstCol) left_->setSpan(block.row1, block.col1, rowSpan, colSpan);
             if (block.row1 < firstRow && block.col1 < firstCol) corner_->setSpan(block.row1, block.col1, rowSpan, colSpan);
         }
-    }
-
-    void AfterRowsMoved() {
-        const RowHeightsOnce once(*this);
-        ApplySizes();
-        if (Merging()) ApplySpans();
-        Arrange();
-        Repaint();
     }
 
     void Arrange() {

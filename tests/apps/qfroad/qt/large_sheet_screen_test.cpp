@@ -77,6 +77,15 @@ TEST_F(LargeSheet, F8NearTheTopAndF9NearTheEndAnswerWithinAFrame) {
         Qt::Key key;
         int rowsAfter;
     };
+    // What any key's answer costs at least: the sheet's body painted, with nothing changed.
+    {
+        ClickRow(10);
+        QElapsedTimer clock;
+        clock.start();
+        body->viewport()->repaint();
+        QCoreApplication::processEvents();
+        std::printf("the body painted alone: %lld ms\n", static_cast<long long>(clock.elapsed()));
+    }
     const Press presses[] = {
         {"F8 near the top", 10, Qt::Key_F8, rows + 1},
         {"F9 near the end", bench::kLargeBudgetRows - 10, Qt::Key_F9, rows},
