@@ -240,8 +240,16 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
         if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
         return;
     }
+    const int width = std::max(1, grid_.GridLineWidth());
+    if (width == 1) {
+        // The pixels a one-pixel pen's line takes, filled: a pen's line is stroked pixel by pixel,
+        // and a sheet's every paint draws two for each of a thousand cells.
+        if (horizontal) painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+        if (vertical) painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+        return;
+    }
     QPen pen(colour);
-    pen.setWidth(std::max(1, grid_.GridLineWidth()));
+    pen.setWidth(width);
     painter->setPen(pen);
     if (horizontal) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
