@@ -1,6 +1,7 @@
 #include "core/project_sheet.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ void CountUp(char* digits, std::size_t& length) {
     std::memmove(digits + 1, digits, length);
     digits[0] = '1';
     ++length;
+}
+
+// A RowId text as LenientNumber reads it. Nearly every id is a few digits alone, read here (nine
+// digits are exact in a double): a new row's id is looked for over every row of a 20,000-row sheet.
+double IdIn(std::string_view text) {
+    if (text.empty() || text.size() > 9) return base::LenientNumber(text);
+    int id = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return base::LenientNumber(text);
+        id = id * 10 + (c - '0');
+    }
+    return id;
 }
 
 bool NumbersEmpty(const ui::Grid& sheet, int row) {
@@ -91,18 +104,7 @@ bool IsFreeRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::in
     return KindOfRow(sheet, row, projectKind, sheetStyle) == RowKind::FreeRow;
 }
 
-double RowIdOf(const ui::Grid& sheet, int row) {
-    // Nearly every id is a few digits alone, read here as LenientNumber reads them (nine digits are
-    // exact in a double): a new row's id is looked for over every row of a 20,000-row sheet.
-    const std::string& text = sheet.Text(row, RowId);
-    if (text.empty() || text.size() > 9) return base::LenientNumber(text);
-    int id = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return base::LenientNumber(text);
-        id = id * 10 + (c - '0');
-    }
-    return id;
-}
+double RowIdOf(const ui::Grid& sheet, int row) { return IdIn(sheet.Text(row, RowId)); }
 
 bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double id) {
     return FindReservedRow(projectKind, sheetStyle, id) != nullptr;
@@ -110,8 +112,14 @@ bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double i
 
 std::int16_t NextUserRowId(const ui::Grid& sheet) {
     double largest = kFirstUserRowId - 1;
-    for (int row = 1; row < sheet.Rows(); ++row) {
-        const double id = RowIdOf(sheet, row);
+    // Each row's texts taken once, with no check of the cell's column for each of 20,000 rows.
+    constexpr auto kIdColumn = static_cast<std::size_t>(RowId);
+    const int rows = sheet.Rows();
+    // A grid without the id column is refused by the cell's own check, as a cell read refuses it.
+    if (rows > 1 && sheet.Cols() <= RowId) (void)sheet.Text(1, RowId);
+    for (int row = 1; row < rows; ++row) {
+        const std::span<const std::string> texts = sheet.RowTexts(row);
+        const double id = IdIn(kIdColumn < texts.size() ? std::string_view(texts[kIdColumn]) : std::string_view());
         if (id > largest) largest = id;
     }
     return base::ToInt16(largest + 1);

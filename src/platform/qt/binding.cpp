@@ -50,8 +50,6 @@ std::vector<ControlBinding*>& DeferredBindings() {
     return bindings;
 }
 int handlerDepth = 0;
-// Since the outermost handler began.
-QElapsedTimer handlerRunning;
 bool flushPosted = false;
 
 void PostFlush() {
@@ -67,9 +65,7 @@ bool workingShown = false;
 
 }  // namespace
 
-HandlerScope::HandlerScope() {
-    if (handlerDepth++ == 0) handlerRunning.start();
-}
+HandlerScope::HandlerScope() { ++handlerDepth; }
 
 HandlerScope::~HandlerScope() {
     if (--handlerDepth == 0) {
@@ -103,9 +99,6 @@ void PauseWorking() {
 void PaintWhileWorking(QWidget& widget) {
     static QElapsedTimer sincePaint;
     if (handlerDepth == 0 || !widget.isVisible()) return;
-    // A handler that answers within a tenth of a second is painted once when it returns: a key
-    // that moves the sheet's current row painted the status bar at once and again on its return.
-    if (handlerRunning.elapsed() < 100) return;
     if (sincePaint.isValid() && sincePaint.elapsed() < 100) return;
     widget.repaint();
     sincePaint.start();

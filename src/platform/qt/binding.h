@@ -182,9 +182,8 @@ private:
 void ShowWorking();
 void PauseWorking();
 bool InHandler();
-// A widget whose text or value a long handler changes, painted at once (once the handler has run
-// a tenth of a second, and at most every tenth of a second), so that the status and the progress
-// it shows are seen while the handler works on.
+// A widget whose text or value a long handler changes, painted at once (at most every tenth of a
+// second), so that the status and the progress it shows are seen while the handler works on.
 void PaintWhileWorking(QWidget& widget);
 
 template <class Body>
