@@ -1,6 +1,8 @@
 #include "core/project_sheet.h"
 
-#include <charconv>
+#include <cstring>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "base/number.h"
@@ -13,6 +15,33 @@ namespace core {
 namespace {
 
 double NumberIn(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
+
+// The decimal number in digits[0, length) made one more (an int has at most ten digits).
+void CountUp(char* digits, std::size_t& length) {
+    for (std::size_t at = length; at-- > 0;) {
+        if (digits[at] != '9') {
+            ++digits[at];
+            return;
+        }
+        digits[at] = '0';
+    }
+    // All nines: a one in front of the zeros.
+    std::memmove(digits + 1, digits, length);
+    digits[0] = '1';
+    ++length;
+}
+
+// A RowId text as LenientNumber reads it. Nearly every id is a few digits alone, read here (nine
+// digits are exact in a double): a new row's id is looked for over every row of a 20,000-row sheet.
+double IdIn(std::string_view text) {
+    if (text.empty() || text.size() > 9) return base::LenientNumber(text);
+    int id = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return base::LenientNumber(text);
+        id = id * 10 + (c - '0');
+    }
+    return id;
+}
 
 bool NumbersEmpty(const ui::Grid& sheet, int row) {
     return sheet.Text(row, Level1No).empty() && sheet.Text(row, Level2No).empty() && sheet.Text(row, Level3No).empty();
@@ -75,7 +104,7 @@ bool IsFreeRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::in
     return KindOfRow(sheet, row, projectKind, sheetStyle) == RowKind::FreeRow;
 }
 
-double RowIdOf(const ui::Grid& sheet, int row) { return NumberIn(sheet, row, RowId); }
+double RowIdOf(const ui::Grid& sheet, int row) { return IdIn(sheet.Text(row, RowId)); }
 
 bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double id) {
     return FindReservedRow(projectKind, sheetStyle, id) != nullptr;
@@ -83,8 +112,14 @@ bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double i
 
 std::int16_t NextUserRowId(const ui::Grid& sheet) {
     double largest = kFirstUserRowId - 1;
-    for (int row = 1; row < sheet.Rows(); ++row) {
-        const double id = RowIdOf(sheet, row);
+    // Each row's texts taken once, with no check of the cell's column for each of 20,000 rows.
+    constexpr auto kIdColumn = static_cast<std::size_t>(RowId);
+    const int rows = sheet.Rows();
+    // A grid without the id column is refused by the cell's own check, as a cell read refuses it.
+    if (rows > 1 && sheet.Cols() <= RowId) (void)sheet.Text(1, RowId);
+    for (int row = 1; row < rows; ++row) {
+        const std::span<const std::string> texts = sheet.RowTexts(row);
+        const double id = IdIn(kIdColumn < texts.size() ? std::string_view(texts[kIdColumn]) : std::string_view());
         if (id > largest) largest = id;
     }
     return base::ToInt16(largest + 1);
@@ -93,13 +128,15 @@ std::int16_t NextUserRowId(const ui::Grid& sheet) {
 std::int16_t FreeTableRowId(int row) { return base::ToInt16(row + kFirstUserRowId - 1); }
 
 void NumberSheetRows(ui::Grid& sheet) {
-    // Most rows keep their number: the digits are made in place, as a new string for each of a
-    // large sheet's 20,000 rows was a third of an inserted row's time.
-    char digits[16];
-    for (int row = 1; row < sheet.Rows(); ++row) {
-        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, row);
-        sheet.SetText(row, SerialNo, std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)));
-    }
+    // The numbers are counted up in their digits, with no string and no conversion a row; a row
+    // holding its number already is only compared, and the rows whose number changed (every row
+    // below an insert near the top) reach the view in one notice.
+    char digits[16] = {'0'};
+    std::size_t length = 1;
+    sheet.SetColumnTexts(SerialNo, 1, [&](int) {
+        CountUp(digits, length);
+        return std::string_view(digits, length);
+    });
 }
 
 }  // namespace core

@@ -561,33 +561,52 @@ bool ViewsCellsOf(const std::vector<std::string>& cells, std::string_view text) 
     return !std::less<const char*>()(at, first) && std::less<const char*>()(at, end);
 }
 
+// Writes the text into cell col of a row's cells (cols of them once the row has texts); whether
+// the cell changed.
+bool WriteCellText(std::vector<std::string>& cells, int cols, int col, std::string_view text) {
+    if (static_cast<std::size_t>(col) >= cells.size()) {
+        if (text.empty()) return false;
+        // The text may be a view of a cell of this same row (a period's heads copied to the new
+        // last columns), which growing the row moves: such a text is copied first.
+        if (ViewsCellsOf(cells, text)) {
+            std::string copy(text);
+            cells.resize(static_cast<std::size_t>(cols));
+            cells[static_cast<std::size_t>(col)] = std::move(copy);
+        } else {
+            cells.resize(static_cast<std::size_t>(cols));
+            cells[static_cast<std::size_t>(col)].assign(text);
+        }
+        return true;
+    }
+    std::string& cell = cells[static_cast<std::size_t>(col)];
+    if (cell == text) return false;
+    cell.assign(text);
+    return true;
+}
+
 }  // namespace
 
 void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     CheckRow(row);
     CheckCol(col);
-    auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
-    if (static_cast<std::size_t>(col) >= cells.size()) {
-        if (text.empty()) return;
-        // The text may be a view of a cell of this same row (a period's heads copied to the new
-        // last columns), which growing the row moves: such a text is copied first.
-        if (ViewsCellsOf(cells, text)) {
-            std::string copy(text);
-            cells.resize(static_cast<std::size_t>(cols_));
-            cells[static_cast<std::size_t>(col)] = std::move(copy);
-        } else {
-            cells.resize(static_cast<std::size_t>(cols_));
-            cells[static_cast<std::size_t>(col)].assign(text);
-        }
-        NoteCells(CellRange(row, col));
-        CellChanged.Fire(row, col);
-        return;
-    }
-    std::string& cell = cells[static_cast<std::size_t>(col)];
-    if (cell == text) return;
-    cell.assign(text);
+    if (!WriteCellText(impl_->rows[static_cast<std::size_t>(row)].text, cols_, col, text)) return;
     NoteCells(CellRange(row, col));
     CellChanged.Fire(row, col);
+}
+
+void Grid::SetColumnTexts(int col, int first, const std::function<std::string_view(int row)>& text) {
+    CheckCol(col);
+    int changedFrom = -1;
+    int changedTo = -1;
+    // Rows() each time: a CellChanged handler may add or take rows.
+    for (int row = std::max(first, 0); row < Rows(); ++row) {
+        if (!WriteCellText(impl_->rows[static_cast<std::size_t>(row)].text, cols_, col, text(row))) continue;
+        if (changedFrom < 0) changedFrom = row;
+        changedTo = row;
+        CellChanged.Fire(row, col);
+    }
+    if (changedFrom < 0 || Rows() == 0) return;
+    NoteCells(CellRange(std::min(changedFrom, Rows() - 1), col, std::min(changedTo, Rows() - 1), col));
 }
 
 void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {

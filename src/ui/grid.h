@@ -206,6 +206,11 @@ public:
     // text comes is looked for, not which cells change (a converter hands over 25,000 finished
     // rows so, the cells of each far from the last in memory). Elsewhere it is SetRowTexts.
     void TakeRowTexts(int row, std::vector<std::string>&& texts);
+    // Column col from row first to the last row, each row's text given by text(row) in the rows'
+    // order and written as SetTextMatrix writes it (a CellChanged for each cell that changes), with
+    // one notice for the rows that changed, from the first to the last of them: a sheet numbered
+    // again tells its view once, not once for each of 20,000 rows.
+    void SetColumnTexts(int col, int first, const std::function<std::string_view(int row)>& text);
     // The same under the short names.
     const std::string& Text(int row, int col) const { return TextMatrix(row, col); }
     void SetText(int row, int col, std::string_view text) { SetTextMatrix(row, col, text); }

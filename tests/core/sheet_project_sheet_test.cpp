@@ -147,6 +147,22 @@ TEST(RowIds, ReservedIdsByProjectKind) {
     }
 }
 
+// A row's id as the sheet holds it: plain digits as their number, anything else as a lenient
+// number reads it.
+TEST_F(SheetRows, RowIdOfReadsTheIdColumnLeniently) {
+    const std::pair<const char*, double> cases[] = {
+        {"7", 7},         {"0051", 51},          {"123456789", 123456789}, {"1234567890", 1234567890},
+        {"", 0},          {" 52", 52},           {"52 ", 52},              {"5 2", 52},
+        {"60.4", 60.4},   {"-5", -5},            {"+8", 8},                {"abc", 0},
+        {"12ab", 12},     {"000000000", 0},      {"999999999", 999999999}, {"9999999999", 9999999999.0},
+    };
+    for (auto [text, want] : cases) {
+        SCOPED_TRACE(text);
+        sheet.SetText(1, core::RowId, text);
+        EXPECT_EQ(core::RowIdOf(sheet, 1), want);
+    }
+}
+
 TEST_F(SheetRows, NextUserRowIdIsOneMoreThanTheLargestAndAtLeast51) {
     struct Case {
         std::vector<const char*> ids;
@@ -176,6 +192,32 @@ TEST_F(SheetRows, NextUserRowIdIsOneMoreThanTheLargestAndAtLeast51) {
     // No id beyond 16 bits is ever handed out.
     sheet.SetText(1, core::RowId, "32767");
     EXPECT_THROW(core::NextUserRowId(sheet), base::Failure);
+}
+
+// Every row below the head gets its position as its number, over stale, empty, foreign and
+// already right numbers alike, across each added digit; the head row's caption stays.
+TEST_F(SheetRows, NumberSheetRowsWritesEachRowsPosition) {
+    sheet.SetRows(1002);
+    sheet.SetText(0, core::SerialNo, "序号");
+    for (int row = 1; row < sheet.Rows(); ++row) sheet.SetText(row, core::SerialNo, std::to_string(row));
+    // An inserted row's number, the shifted rows below, and numbers a user or a file left.
+    const std::pair<int, const char*> stale[] = {{1, ""}, {2, "1"}, {9, "09"}, {10, "9"}, {11, "11 "},
+                                                 {99, "990"}, {100, "abc"}, {1000, "1"}, {1001, ""}};
+    for (auto [row, text] : stale) sheet.SetText(row, core::SerialNo, text);
+    core::NumberSheetRows(sheet);
+    EXPECT_EQ(sheet.Text(0, core::SerialNo), "序号");
+    for (auto [row, want] : {std::pair{1, "1"}, {2, "2"}, {9, "9"}, {10, "10"}, {11, "11"}, {99, "99"}, {100, "100"},
+                             {101, "101"}, {999, "999"}, {1000, "1000"}, {1001, "1001"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(sheet.Text(row, core::SerialNo), want);
+    }
+    int wrong = 0;
+    for (int row = 1; row < sheet.Rows(); ++row) wrong += sheet.Text(row, core::SerialNo) != std::to_string(row);
+    EXPECT_EQ(wrong, 0);
+    // A sheet of the head row alone has nothing to number.
+    sheet.SetRows(1);
+    core::NumberSheetRows(sheet);
+    EXPECT_EQ(sheet.Text(0, core::SerialNo), "序号");
 }
 
 TEST(RowIds, FreeTableRowsFrom51) {

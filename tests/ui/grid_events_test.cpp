@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 
@@ -406,6 +407,66 @@ TEST_F(GridEventsTest, OneRowsHeightIsToldAsThatRows) {
     grid.SetRowHeight(2, 450);
     EXPECT_EQ(plain.layout, 1);
     EXPECT_EQ(plain.All(), 1);
+    grid.SetObserver(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A column written from a row on: each changed cell fires CellChanged in row order, the view hears
+// one notice for the rows from the first changed to the last changed, unchanged rows none; a
+// text grows a row that had no texts; nothing is told when nothing changes, one reset in a batch.
+TEST_F(GridEventsTest, ColumnTextsTellTheViewOnceForTheRowsThatChanged) {
+    struct Ranges : CountingObserver {
+        std::vector<ui::CellRange> ranges;
+        void CellsChanged(const ui::CellRange& range) override {
+            ++cells;
+            ranges.push_back(range);
+        }
+    };
+    grid.SetRows(8);  // rows 6 and 7 have no texts yet
+    std::vector<int> fired;
+    grid.CellChanged = [&](int row, int col) { fired.push_back(row * 10 + col); };
+    Ranges heard;
+    grid.SetObserver(&heard);
+    // Rows 1 and 2 keep their texts, 3 and 5 change, 4 keeps it, 6 stays empty, 7 gets a text.
+    const std::vector<std::string> texts = {"", "", "11", "21", "x", "41", "y", "", "z"};
+    std::vector<int> asked;
+    grid.SetColumnTexts(1, 1, [&](int row) {
+        asked.push_back(row);
+        return std::string_view(texts[static_cast<std::size_t>(row) + 1]);
+    });
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(fired, (std::vector<int>{31, 51, 71}));
+    ASSERT_EQ(heard.ranges.size(), 1u);
+    EXPECT_EQ(heard.ranges[0], (ui::CellRange{3, 1, 7, 1}));
+    EXPECT_EQ(heard.All(), 1);
+    for (auto [row, want] : {std::pair{0, "01"}, {1, "11"}, {3, "x"}, {4, "41"}, {5, "y"}, {6, ""}, {7, "z"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.TextMatrix(row, 1), want);
+    }
+    EXPECT_EQ(grid.TextMatrix(7, 0), "");
+
+    // The same texts again: nothing changes, nothing is told.
+    fired.clear();
+    heard = Ranges{};
+    grid.SetColumnTexts(1, 3, [&](int row) { return std::string_view(texts[static_cast<std::size_t>(row) + 1]); });
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(heard.All(), 0);
+    // From past the last row: no row is asked for.
+    grid.SetColumnTexts(1, 8, [&](int) -> std::string_view { ADD_FAILURE() << "asked"; return "?"; });
+    EXPECT_EQ(heard.All(), 0);
+    // In a batch the change is told as the batch's reset.
+    {
+        ui::GridBatch batch(grid);
+        grid.SetColumnTexts(2, 7, [](int) { return std::string_view("w"); });
+        EXPECT_EQ(heard.All(), 0);
+    }
+    EXPECT_EQ(heard.reset, 1);
+    EXPECT_EQ(heard.All(), 1);
+    EXPECT_EQ(grid.TextMatrix(7, 2), "w");
+    EXPECT_THROW(grid.SetColumnTexts(4, 1, [](int) { return std::string_view("v"); }), base::Failure);
     grid.SetObserver(nullptr);
 }
 

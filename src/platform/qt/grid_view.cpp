@@ -44,6 +44,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/grid_table_model.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/text_widths.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
@@ -212,6 +213,7 @@ private:
 
     ui::Grid& grid_;
     const QWidget& focusOwner_;
+    mutable TextWidths widths_;
 };
 
 void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) const {
@@ -238,8 +240,16 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
         if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
         return;
     }
+    const int width = std::max(1, grid_.GridLineWidth());
+    if (width == 1) {
+        // The pixels a one-pixel pen's line takes, filled: a pen's line is stroked pixel by pixel,
+        // and a sheet's every paint draws two for each of a thousand cells.
+        if (horizontal) painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+        if (vertical) painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+        return;
+    }
     QPen pen(colour);
-    pen.setWidth(std::max(1, grid_.GridLineWidth()));
+    pen.setWidth(width);
     painter->setPen(pen);
     if (horizontal) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -248,8 +258,10 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
 // A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
 // cut at the cell's edge it would read as another number ("50000.00" as "50000.0"). Other texts
 // keep their size; they are cut or wrapped as the grid says.
-QFont FontFittingNumber(const QFont& font, const QString& text, int width) {
+// Most numbers fit at the cell's own size, which is measured once for all paints.
+QFont FontFittingNumber(const QFont& font, const QString& text, int width, TextWidths& widths) {
     if (width <= 0 || !LooksNumeric(text.toStdString())) return font;
+    if (widths.Advance(font, text) <= width) return font;
     QFont fitted = font;
     constexpr double kSmallest = 4;
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
@@ -343,7 +355,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        painter->setFont(FontFittingNumber(index.data(Qt::FontRole).value<QFont>(), text, textRect.width()));
+        painter->setFont(FontFittingNumber(index.data(Qt::FontRole).value<QFont>(), text, textRect.width(), widths_));
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
         int flags = index.data(Qt::TextAlignmentRole).toInt();
         if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
@@ -483,7 +495,13 @@ public:
     }
     void RowsRemoved(int row, int count) override {
         model_->RowsRemoved(row, count);
-        AfterRowsMoved();
+        // The rows below keep their sizes as the headers move them up: no row is sized again but
+        // the rows that came up into the fixed rows, which their panes had not sized.
+        const RowHeightsOnce once(*this);
+        ApplySizes(row, std::max(row, FirstRow()));
+        if (Merging()) ApplySpans();
+        Arrange();
+        Repaint();
     }
     void LayoutChanged() override {
         const RowHeightsOnce once(*this);
@@ -819,14 +837,6 @@ private:
         }
     }
 
-    void AfterRowsMoved() {
-        const RowHeightsOnce once(*this);
-        ApplySizes();
-        if (Merging()) ApplySpans();
-        Arrange();
-        Repaint();
-    }
-
     void Arrange() {
         if (arranging_) return;
         arranging_ = true;
@@ -835,13 +845,19 @@ private:
         for (int r = 0; r < FirstRow(); ++r) fixedHeight += RowPx(r);
         int fixedWidth = 0;
         for (int c = 0; c < FirstCol(); ++c) fixedWidth += ColPx(c);
-        int allHeight = fixedHeight;
-        for (int r = FirstRow(); r < grid_.Rows(); ++r) allHeight += RowPx(r);
-        int allWidth = fixedWidth;
-        for (int c = FirstCol(); c < grid_.Cols(); ++c) allWidth += ColPx(c);
         const ui::ScrollBarsKind bars = grid_.ScrollBars();
         const bool mayV = bars == ui::ScrollBarsKind::Vertical || bars == ui::ScrollBarsKind::Both;
         const bool mayH = bars == ui::ScrollBarsKind::Horizontal || bars == ui::ScrollBarsKind::Both;
+        // The rows' height only decides whether the vertical bar shows: once past the whole inside
+        // height it shows whatever the other bar takes, and the rest of a 20,000-row sheet need not
+        // be summed on every inserted row.
+        int allHeight = fixedHeight;
+        if (mayV) {
+            const int rows = grid_.Rows();
+            for (int r = FirstRow(); r < rows && allHeight <= inside.height(); ++r) allHeight += RowPx(r);
+        }
+        int allWidth = fixedWidth;
+        for (int c = FirstCol(); c < grid_.Cols(); ++c) allWidth += ColPx(c);
         const int thick = widget_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         bool showV = false;
         bool showH = false;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/qt/form_window.h"
@@ -177,6 +178,35 @@ TEST_F(GridViewTest, ModelChangesAfterShowingReachTheView) {
 
     form.Grid1.SetEnabled(false);
     EXPECT_FALSE(surface->isEnabled());
+}
+
+// Rows taken out: the rows below move up with their own heights and their merged blocks, and a
+// row that comes up into the fixed rows is shown there at its height.
+TEST_F(GridViewTest, RowsTakenOutMoveTheRowsBelowWithTheirSizesAndBlocks) {
+    ui::Grid& grid = form.Grid1;
+    grid.SetRowHeight(2, 750);  // 临时道路, 50 px
+    grid.SetRowHeight(3, 450);  // 路基工程, 30 px
+    grid.SetRowHeight(5, 600);  // 桥梁工程, 40 px
+    grid.RemoveRows(1, 1);
+    ASSERT_EQ(body->model()->rowCount(), 5);
+    for (auto [row, name, height, span] : {std::tuple{1, "临时道路", 50, 1}, {2, "路基工程", 30, 1}, {3, "路面工程", body->rowHeight(0), 2},
+                                           {4, "桥梁工程", 40, 1}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Data(row, 2).toString().toStdString(), name);
+        EXPECT_EQ(body->rowHeight(row), height);
+        if (row != 4) {
+            EXPECT_EQ(body->rowSpan(row, 1), span);
+        }
+    }
+    // The heading row taken out: 临时道路 becomes the fixed row, drawn above the body at its height.
+    grid.RemoveRows(0, 1);
+    ASSERT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(fixedRows->model()->data(fixedRows->model()->index(0, 2)).toString(), QStringLiteral("临时道路"));
+    EXPECT_EQ(fixedRows->rowHeight(0), 50);
+    EXPECT_EQ(fixedRows->height(), 50);
+    EXPECT_EQ(body->rowHeight(1), 30);
+    EXPECT_EQ(body->rowHeight(3), 40);
+    EXPECT_EQ(body->rowSpan(2, 1), 2);
 }
 
 TEST_F(GridViewTest, AClickMovesTheCurrentCellInTheModelsOrder) {

@@ -64,4 +64,61 @@ TEST_F(LargeSheet, F8NearTheEndInsertsARowWithinAFrame) {
         EXPECT_EQ(body->rowHeight(added), qtui::PxY(std::max(sheet.RowHeight(added), sheet.RowHeightMin()))) << added;
 }
 
+// F8 near the top renumbers every row below it, 20,000 of them; F9 near the end takes a row out
+// with its number left as it was (the sheet numbers rows again on an insert). Each answers, painted,
+// within the same time as F8 near the end, and the rows below keep their sizes.
+TEST_F(LargeSheet, F8NearTheTopAndF9NearTheEndAnswerWithinAFrame) {
+    ASSERT_NO_FATAL_FAILURE(Start("大预算.ggy"));
+    const int rows = sheet.Rows();
+    QTableView* body = SheetBody();
+    struct Press {
+        const char* what;
+        int row;
+        Qt::Key key;
+        int rowsAfter;
+    };
+    // What any key's answer costs at least: the sheet's body painted, with nothing changed.
+    {
+        ClickRow(10);
+        QElapsedTimer clock;
+        clock.start();
+        body->viewport()->repaint();
+        QCoreApplication::processEvents();
+        std::printf("the body painted alone: %lld ms\n", static_cast<long long>(clock.elapsed()));
+    }
+    const Press presses[] = {
+        {"F8 near the top", 10, Qt::Key_F8, rows + 1},
+        {"F9 near the end", bench::kLargeBudgetRows - 10, Qt::Key_F9, rows},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        ClickRow(press.row);
+        ASSERT_EQ(sheet.Row(), press.row);
+        body->setFocus();
+        const int belowHeight = body->rowHeight(press.row + 2);
+        const std::string belowName = sheet.Text(press.row + 2, core::RowName);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(body, press.key);
+        body->viewport()->repaint();
+        QCoreApplication::processEvents();
+        const qint64 took = clock.elapsed();
+        std::printf("%s on %d rows: %lld ms\n", press.what, rows, static_cast<long long>(took));
+        EXPECT_EQ(sheet.Rows(), press.rowsAfter);
+        EXPECT_LT(took, kKeyLimitMs);
+        // The row two below has moved one down on an insert, one up on a delete, with its size.
+        const int moved = press.key == Qt::Key_F8 ? press.row + 3 : press.row + 1;
+        EXPECT_EQ(sheet.Text(moved, core::RowName), belowName);
+        EXPECT_EQ(body->rowHeight(moved), belowHeight);
+    }
+    // Every row's number is its position again after the insert; the delete left the rows below
+    // it one more than their place.
+    const int deleted = bench::kLargeBudgetRows - 10;
+    int wrong = 0;
+    for (int row = 1; row < deleted; ++row) wrong += sheet.Text(row, core::SerialNo) != std::to_string(row);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(sheet.Text(deleted, core::SerialNo), std::to_string(deleted + 1));
+    EXPECT_EQ(sheet.Text(deleted + 1, core::SerialNo), std::to_string(deleted + 2));
+}
+
 }  // namespace large_sheet_screen_test
