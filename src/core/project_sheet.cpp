@@ -117,7 +117,14 @@ std::int16_t NextUserRowId(const ui::Grid& sheet) {
     const int rows = sheet.Rows();
     // A grid without the id column is refused by the cell's own check, as a cell read refuses it.
     if (rows > 1 && sheet.Cols() <= RowId) (void)sheet.Text(1, RowId);
+    constexpr int kRowsAhead = 8;
     for (int row = 1; row < rows; ++row) {
+        // Each row's texts lie apart in memory: a row's some way ahead are fetched while this one
+        // is read, or the walk waits on memory row by row.
+        if (row + kRowsAhead < rows) {
+            const std::span<const std::string> ahead = sheet.RowTexts(row + kRowsAhead);
+            if (kIdColumn < ahead.size()) __builtin_prefetch(ahead.data() + kIdColumn);
+        }
         const std::span<const std::string> texts = sheet.RowTexts(row);
         const double id = IdIn(kIdColumn < texts.size() ? std::string_view(texts[kIdColumn]) : std::string_view());
         if (id > largest) largest = id;

@@ -561,6 +561,9 @@ bool ViewsCellsOf(const std::vector<std::string>& cells, std::string_view text) 
     return !std::less<const char*>()(at, first) && std::less<const char*>()(at, end);
 }
 
+// How far ahead of a walk over the rows their cells are fetched.
+constexpr std::size_t kRowsFetchedAhead = 8;
+
 // Writes the text into cell col of a row's cells (cols of them once the row has texts); whether
 // the cell changed.
 bool WriteCellText(std::vector<std::string>& cells, int cols, int col, std::string_view text) {
@@ -599,7 +602,13 @@ void Grid::SetColumnTexts(int col, int first, const std::function<std::string_vi
     int changedFrom = -1;
     int changedTo = -1;
     // Rows() each time: a CellChanged handler may add or take rows.
+    const auto& rows = impl_->rows;
     for (int row = std::max(first, 0); row < Rows(); ++row) {
+        // Each row's cells lie apart in memory: those of a row some way ahead are fetched while
+        // this one is compared, or a 20,000-row column waits on memory row by row.
+        const std::size_t ahead = static_cast<std::size_t>(row) + kRowsFetchedAhead;
+        if (ahead < rows.size() && static_cast<std::size_t>(col) < rows[ahead].text.size())
+            __builtin_prefetch(rows[ahead].text.data() + col);
         if (!WriteCellText(impl_->rows[static_cast<std::size_t>(row)].text, cols_, col, text(row))) continue;
         if (changedFrom < 0) changedFrom = row;
         changedTo = row;
@@ -1588,10 +1597,9 @@ void Grid::CellsWithSettings(int row, std::vector<CellOwnSettings>& out) const {
     // Callers walk the rows in order (a file's writer asks for every row's), and each row's
     // formats lie apart from the row before in memory: those of a row some way ahead are fetched.
     // Two steps: the row entry itself further ahead, then its formats once the entry is at hand.
-    constexpr std::size_t kRowsAhead = 8;
     const std::size_t at = static_cast<std::size_t>(row);
-    if (at + 2 * kRowsAhead < rows.size()) __builtin_prefetch(&rows[at + 2 * kRowsAhead]);
-    if (at + kRowsAhead < rows.size()) __builtin_prefetch(rows[at + kRowsAhead].cells.data());
+    if (at + 2 * kRowsFetchedAhead < rows.size()) __builtin_prefetch(&rows[at + 2 * kRowsFetchedAhead]);
+    if (at + kRowsFetchedAhead < rows.size()) __builtin_prefetch(rows[at + kRowsFetchedAhead].cells.data());
     const std::vector<GridCellTexts>* texts = r.extra ? &r.extra->texts : nullptr;
     std::size_t t = 0;  // texts and runs both go by column: one pass over each
     for (const GridCellFormat& run : r.cells) {
