@@ -250,7 +250,7 @@ bool TextReader::Fill() {
     return buffer_.size() > before;
 }
 
-bool TextReader::ReadLine(std::string& line) {
+bool TextReader::ReadLineView(std::string_view& line) {
     if (position_ >= buffer_.size() && !Fill()) return false;
     const char* begin = buffer_.data() + position_;
     const std::size_t left = buffer_.size() - position_;
@@ -270,8 +270,15 @@ bool TextReader::ReadLine(std::string& line) {
         length = left;
         skip = 0;
     }
-    line.assign(begin, length);
+    line = std::string_view(begin, length);
     position_ += length + skip;
+    return true;
+}
+
+bool TextReader::ReadLine(std::string& line) {
+    std::string_view view;
+    if (!ReadLineView(view)) return false;
+    line.assign(view);
     return true;
 }
 

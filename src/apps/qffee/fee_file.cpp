@@ -233,7 +233,8 @@ void ReadFeeFile(FeeApp& app) {
     int j = 1;
     Section section = Section::None;
     bool escaped = false;  // a file written before the escape, or without need of it, reads as it stands
-    std::string line;
+    // Each line is done with before the next is read: a view of the reader's text will do.
+    std::string_view line;
     FeeLineFieldViews f;
     LevelLooksOfOpen looks(state);
     // A table row's fields and then its cell texts, the texts made for it (numbers written anew,
@@ -267,7 +268,7 @@ void ReadFeeFile(FeeApp& app) {
         rowsWanted = -1;
     };
     try {
-        while (reader.ReadLine(line)) {
+        while (reader.ReadLineView(line)) {
             // A table row's fields are cut at once; the other lines are cut into their slots.
             const Section marked = SectionOfLine(line);
             if (marked != Section::None || section != Section::Table) f.Split(line);
