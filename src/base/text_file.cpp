@@ -250,10 +250,13 @@ bool TextReader::Fill() {
     return buffer_.size() > before;
 }
 
-bool TextReader::ReadLine(std::string& line) {
-    if (position_ >= buffer_.size() && !Fill()) return false;
-    const char* begin = buffer_.data() + position_;
-    const std::size_t left = buffer_.size() - position_;
+namespace {
+
+// The line at position in whole decoded lines, without its end, position moved past its end.
+// Made in both readers of a line: the copying one, which most callers use, pays no call for it.
+[[gnu::always_inline]] inline std::string_view TakeLine(const std::string& buffer, std::size_t& position) {
+    const char* begin = buffer.data() + position;
+    const std::size_t left = buffer.size() - position;
     const char* end = static_cast<const char*>(std::memchr(begin, '\n', left));
     const char* scanEnd = end ? end : begin + left;
     const char* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(scanEnd - begin)));
@@ -270,8 +273,21 @@ bool TextReader::ReadLine(std::string& line) {
         length = left;
         skip = 0;
     }
-    line.assign(begin, length);
-    position_ += length + skip;
+    position += length + skip;
+    return {begin, length};
+}
+
+}  // namespace
+
+bool TextReader::ReadLine(std::string& line) {
+    if (position_ >= buffer_.size() && !Fill()) return false;
+    line.assign(TakeLine(buffer_, position_));
+    return true;
+}
+
+bool TextReader::ReadLineView(std::string_view& line) {
+    if (position_ >= buffer_.size() && !Fill()) return false;
+    line = TakeLine(buffer_, position_);
     return true;
 }
 

@@ -38,6 +38,9 @@ public:
     // Reads the next line into line (decoded, without its end); false at end of file. A read
     // error is a Failure.
     bool ReadLine(std::string& line);
+    // The same as a view of the reader's own decoded text, copied nowhere: it holds until the
+    // next read (a reader that is done with each line before the next reads no line twice).
+    bool ReadLineView(std::string_view& line);
     // True when no line is left.
     bool AtEnd();
 

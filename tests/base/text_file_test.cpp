@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/failure.h"
@@ -290,6 +291,35 @@ TEST_F(TextFileTest, ReadersAliveAtOnceEachReadTheirOwnFile) {
     EXPECT_TRUE(outerLines == longFile.lines);
     EXPECT_EQ(ReadFirst(File("short.txt")), (Lines{"名称", "b"}));
     EXPECT_TRUE(ReadFirst(File("long.txt")) == longFile.lines);
+}
+
+TEST_F(TextFileTest, LinesReadAsViewsAreTheLinesReadAsCopies) {
+    const LongFile longFile;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Lines want;
+    };
+    // Every line end, empty lines, a last line with and without its end, and lines across the
+    // reads of a file of many chunks.
+    const Case cases[] = {
+        {"ends.txt", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"empty-lines.txt", "\r\n\n\rx\r\n", {"", "", "", "x"}},
+        {"one.txt", "\xB9\xAB\xC2\xB7", {"公路"}},
+        {"empty.txt", "", {}},
+        {"long.txt", longFile.bytes, longFile.lines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(File(c.name), c.bytes);
+        base::TextReader reader(File(c.name));
+        Lines got;
+        std::string_view line = "stale";
+        while (reader.ReadLineView(line)) got.emplace_back(line);
+        ASSERT_EQ(got.size(), c.want.size());
+        EXPECT_TRUE(got == c.want);
+        EXPECT_TRUE(reader.AtEnd());
+    }
 }
 
 TEST_F(TextFileTest, ReaderReportsTheEndAfterTheLastLine) {

@@ -372,4 +372,42 @@ TEST_F(GridFormats, SettingsKeptByNameStayValidWhileOthersAreAdded) {
     EXPECT_EQ(grid.CellFontName(1, 1), "宋体");
 }
 
+// A row's colour and alignment in one step outside the grid fail as the range setter fails on the
+// same cells, and leave the row without settings; the columns in either order colour the same cells.
+TEST_F(GridFormats, ARowsColourAndOneAlignmentAtOnceFailOutsideTheGridAsTheRangeSetter) {
+    struct Case {
+        const char* what;
+        int row, col1, col2;
+    };
+    const int lastRow = grid.Rows() - 1;
+    const int lastCol = grid.Cols() - 1;
+    for (const Case& c : {Case{"row before", -1, 0, 3}, Case{"row after", lastRow + 1, 0, 3},
+                          Case{"first column before", 2, -1, 3}, Case{"last column after", 2, 0, lastCol + 1},
+                          Case{"columns turned, one after", 2, lastCol + 1, 0}, Case{"columns turned, one before", 2, 3, -1}}) {
+        SCOPED_TRACE(c.what);
+        std::string want;
+        try {
+            grid.SetCellForeColor({c.row, c.col1, c.row, c.col2}, 0x808000);
+        } catch (const base::Failure& failure) {
+            want = failure.what();
+        }
+        ASSERT_FALSE(want.empty());
+        try {
+            grid.SetRowForeColorAndAlignment(c.row, c.col1, c.col2, 0x808000, 1, ui::AlignRightCenter);
+            ADD_FAILURE() << "no failure";
+        } catch (const base::Failure& failure) {
+            EXPECT_EQ(std::string(failure.what()), want);
+        }
+        if (c.row >= 0 && c.row <= lastRow) {
+            EXPECT_FALSE(grid.CellHasFormat(c.row, 1));
+        }
+    }
+    grid.SetRowForeColorAndAlignment(3, 5, 2, 0x0000FF, 3, ui::AlignRightCenter);
+    for (int c = 0; c <= lastCol; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(grid.CellHasOwn(ui::CellProperty::ForeColor, 3, c), c >= 2 && c <= 5);
+        EXPECT_EQ(grid.CellHasOwn(ui::CellProperty::Alignment, 3, c), c == 3);
+    }
+}
+
 }  // namespace

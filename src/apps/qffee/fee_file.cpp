@@ -202,7 +202,9 @@ void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksO
 // empty field empties a text cell and the heading row's cells and leaves a number cell as it is,
 // as do the empty last cell's "|" (the file's, never an escaped text) and a number cell's field
 // that reads 0. Number cells hold the number's written form. made holds a text made for the cell.
-inline std::optional<std::string_view> CellTextOfField(std::string_view field, int k, int j, bool escaped, std::string& made) {
+// Made in its callers' loops: a call per filled field, its five arguments and its optional result
+// cost as much as the checks (the open: 2.5M instructions of 83.5M).
+[[gnu::always_inline]] inline std::optional<std::string_view> CellTextOfField(std::string_view field, int k, int j, bool escaped, std::string& made) {
     const bool textCell = k <= ItemUnitColumn || j == 1;
     if (field.empty()) return textCell ? std::optional<std::string_view>(std::string_view()) : std::nullopt;
     // A field holds a "|" only as the line's last character.
@@ -233,7 +235,8 @@ void ReadFeeFile(FeeApp& app) {
     int j = 1;
     Section section = Section::None;
     bool escaped = false;  // a file written before the escape, or without need of it, reads as it stands
-    std::string line;
+    // Each line is done with before the next is read: a view of the reader's text will do.
+    std::string_view line;
     FeeLineFieldViews f;
     LevelLooksOfOpen looks(state);
     // A table row's fields and then its cell texts, the texts made for it (numbers written anew,
@@ -267,7 +270,7 @@ void ReadFeeFile(FeeApp& app) {
         rowsWanted = -1;
     };
     try {
-        while (reader.ReadLine(line)) {
+        while (reader.ReadLineView(line)) {
             // A table row's fields are cut at once; the other lines are cut into their slots.
             const Section marked = SectionOfLine(line);
             if (marked != Section::None || section != Section::Table) f.Split(line);

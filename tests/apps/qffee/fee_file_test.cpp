@@ -533,6 +533,32 @@ TEST_F(FeeFile, ReadAmountsAreTheRoundedProductsAndTheRowsAreNumbered) {
     }
 }
 
+TEST_F(FeeFile, ARowNumberedWrongJustPastACarryIsRenumbered) {
+    // 1,001 item rows numbered 1 to 1001 but for one: its number written as a count that carries
+    // wrongly would write it. Whatever row is wrong, every row reads its own number after the open.
+    struct Case {
+        int serial;  // the row's number, row serial + 1
+        const char* written;
+    };
+    for (const Case c : {Case{0, ""}, Case{10, "0"}, Case{10, "00"}, Case{100, "00"}, Case{100, "000"},
+                         Case{1000, "000"}, Case{1000, "0000"}, Case{1001, "0001"}, Case{1001, "1000"}}) {
+        SCOPED_TRACE(c.serial);
+        std::vector<std::string> lines = {"[AA99010]|表格数据|1003|12", Line({"序号"}, 13)};
+        for (int n = 1; n <= 1001; ++n) {
+            const std::string serial = n == c.serial ? c.written : std::to_string(n);
+            lines.push_back(Line({serial, "", "101-1", "", "甲", "m"}, 13));
+        }
+        lines.push_back(Line({"", "", "", "", "第100章至700章清单合计"}, 13));
+        Open(WriteFile("编号.qfe", lines));
+        EXPECT_TRUE(ui.Messages().empty());
+        ASSERT_EQ(sheet.Rows(), 1004);
+        for (const int row : {2, 10, 11, 12, 100, 101, 102, 1000, 1001, 1002, 1003}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(sheet.Text(row, 0), std::to_string(row - 1));
+        }
+    }
+}
+
 TEST_F(FeeFile, AnOverflowingTotalFailsTheOpenAfterTheRowsAreNumbered) {
     // 1E+306 two hundred times: each amount is finite, their sum is not.
     std::vector<std::string> lines = {"[AA99010]|表格数据|202|12", Line({"序号"}, 13)};
