@@ -1,10 +1,10 @@
 #include "core/project_sheet.h"
 
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "base/counted_number.h"
 #include "base/number.h"
 #include "core/reserved_rows.h"
 #include "core/sheet_columns.h"
@@ -15,21 +15,6 @@ namespace core {
 namespace {
 
 double NumberIn(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
-
-// The decimal number in digits[0, length) made one more (an int has at most ten digits).
-void CountUp(char* digits, std::size_t& length) {
-    for (std::size_t at = length; at-- > 0;) {
-        if (digits[at] != '9') {
-            ++digits[at];
-            return;
-        }
-        digits[at] = '0';
-    }
-    // All nines: a one in front of the zeros.
-    std::memmove(digits + 1, digits, length);
-    digits[0] = '1';
-    ++length;
-}
 
 // A RowId text as LenientNumber reads it. Nearly every id is a few digits alone, read here (nine
 // digits are exact in a double): a new row's id is looked for over every row of a 20,000-row sheet.
@@ -138,11 +123,10 @@ void NumberSheetRows(ui::Grid& sheet) {
     // The numbers are counted up in their digits, with no string and no conversion a row; a row
     // holding its number already is only compared, and the rows whose number changed (every row
     // below an insert near the top) reach the view in one notice.
-    char digits[16] = {'0'};
-    std::size_t length = 1;
+    base::CountedNumber serial(0);
     sheet.SetColumnTexts(SerialNo, 1, [&](int) {
-        CountUp(digits, length);
-        return std::string_view(digits, length);
+        serial.CountUp();
+        return serial.Text();
     });
 }
 

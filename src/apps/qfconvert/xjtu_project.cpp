@@ -18,6 +18,7 @@
 #include "apps/qfconvert/field_splitters.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/recycled_rows.h"
+#include "base/counted_number.h"
 #include "base/failure.h"
 #include "base/field_splitter.h"
 #include "base/number.h"
@@ -108,29 +109,6 @@ void WriteScaledQuantity(std::string& emptied, std::string_view field, double un
         emptied.append(base::ZeroPointNumber(base::LenientNumber(text) * unitSize));
 }
 
-// The row identifiers of sheet rows 2, 3, … as NumberConvertedRows writes them (the row's number
-// and 50), counted up in their text instead of written anew for each row.
-class RowIdText {
-public:
-    std::string_view Text() const { return {digits_.data(), size_}; }
-    void Next() {
-        for (std::size_t k = size_; k-- > 0;) {
-            if (digits_[k] != '9') {
-                ++digits_[k];
-                return;
-            }
-            digits_[k] = '0';
-        }
-        // All nines: one digit more, a "1" before the zeros.
-        digits_[size_++] = '0';
-        digits_[0] = '1';
-    }
-
-private:
-    std::array<char, 11> digits_{'5', '2'};
-    std::size_t size_ = 2;
-};
-
 // The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
 double PlainWholeNumber(std::string_view text) {
     std::int64_t value = 0;
@@ -195,8 +173,9 @@ private:
     RecycledRows& recycled_;
     const Completion completion_;
     int next_ = 2;
-    // The identifier of sheet row next_, and the sheet's rows, grown ahead of the rows made.
-    RowIdText nextId_;
+    // The identifier of sheet row next_ (its number and 50, as NumberConvertedRows writes it), and
+    // the sheet's rows, grown ahead of the rows made.
+    base::CountedNumber nextId_{52};
     int sheetRows_ = 0;
     // Each row is made whole before the sheet gets it: a cell written one at a time through the
     // sheet costs more than the text it holds. Rows completed as made go to the sheet one by one,
@@ -263,7 +242,7 @@ Row& XjtuConversion::NewRow() {
     made_ = recycled_.Take();
     holdsMade_ = true;
     made_[kColRowId].append(nextId_.Text());
-    nextId_.Next();
+    nextId_.CountUp();
     ++next_;
     return made_;
 }

@@ -1,7 +1,5 @@
 #include "apps/qffee/fee_read_completion.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -12,6 +10,7 @@
 #include "apps/qffee/fee_calc.h"
 #include "apps/qffee/fee_file_lines.h"
 #include "apps/qffee/fee_sheet.h"
+#include "base/counted_number.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/number_forms.h"
@@ -39,33 +38,6 @@ double NumberOf(std::string_view text) {
     return base::ReadPlainDecimalNumber(text, value) ? value : base::LenientNumber(text);
 }
 
-// The decimal text of a number counted up by one at a time, as the rows' serial numbers are met: a
-// row's number is compared with its text without being written anew for each row.
-class CountedNumber {
-public:
-    explicit CountedNumber(int start) {
-        const char* const end = std::to_chars(digits_.data(), digits_.data() + digits_.size(), start).ptr;
-        size_ = static_cast<std::size_t>(end - digits_.data());
-    }
-    std::string_view Text() const { return {digits_.data(), size_}; }
-    void CountUp() {
-        for (std::size_t at = size_; at-- > 0;) {
-            if (digits_[at] != '9') {
-                ++digits_[at];
-                return;
-            }
-            digits_[at] = '0';
-        }
-        // Every digit was 9: a one before as many zeros.
-        digits_[size_++] = '0';
-        digits_[0] = '1';
-    }
-
-private:
-    std::array<char, 16> digits_{};
-    std::size_t size_ = 0;
-};
-
 }  // namespace
 
 void CompleteReadSheet(FeeApp& app) {
@@ -80,7 +52,7 @@ void CompleteReadSheet(FeeApp& app) {
     double sum = 0;
     bool sumOverflows = false;
     int firstMisnumbered = -1;  // for step 2, which changes nothing above it
-    CountedNumber serial(kHeadingRows - 1);  // the number row r holds where it stands numbered
+    base::CountedNumber serial(kHeadingRows - 1);  // the number row r holds where it stands numbered
     for (int r = kHeadingRows; r <= last; ++r, serial.CountUp()) {
         const std::span<const std::string> texts = sheet.RowTexts(r);
         if (firstMisnumbered < 0 && CellOf(texts, SerialColumn) != serial.Text()) firstMisnumbered = r;
