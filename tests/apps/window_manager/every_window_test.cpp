@@ -191,11 +191,14 @@ private:
 void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings, const char* picture) {
     qtui::FormWindow* window = qt.FindWindow(main);
     ASSERT_NE(window, nullptr);
+    // On a loaded machine openbox reports a maximised frame with its border (-1, -1) for a while
+    // before it settles on the work area; a frame that never settles is still found by the looks.
+    auto settleMaximised = [&] {
+        WaitUntil([&] { return window->frameGeometry().top() >= window->screen()->availableGeometry().top(); }, 3000);
+        Settle(250);
+    };
     ASSERT_TRUE(WaitUntil([&] { return window->isMaximized() && window->windowHandle()->frameMargins().top() > 0; }));
-    // On a loaded machine openbox reports the maximised frame with its border (-1, -1) for a while
-    // before it settles on the work area; a frame that never settles is still found below.
-    WaitUntil([&] { return window->frameGeometry().top() >= window->screen()->availableGeometry().top(); }, 3000);
-    Settle(250);
+    settleMaximised();
     LookAtEveryTab(*window, findings);
     SaveScreen(picture);
     // Restored by the user: it comes back with its caption on the screen.
@@ -208,9 +211,10 @@ void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings
     window->resize(area.width() * 3 / 4, area.height() * 3 / 4);
     Settle(250);
     qftest::LookAtWholeWindow(*window, " (sized by the user)", findings.offences);
+    // Maximised again for the windows the program opens next, which are looked at over it.
     window->showMaximized();
     WaitUntil([&] { return window->isMaximized(); });
-    Settle(250);
+    settleMaximised();
 }
 
 // ---- qfroad ----
