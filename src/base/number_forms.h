@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/number.h"
+
 namespace base {
 
 // Whether text is a whole number from 1 to 999,999,999,999,999 written as its digits alone (no
@@ -63,6 +65,13 @@ inline bool ReadPlainDecimalNumber(std::string_view text, double& value) {
     if (decimals > 0) read /= kTens[decimals];
     value = negative ? -read : read;
     return true;
+}
+
+// LenientNumber's value of the text, a plain decimal number read inline in one pass: a walk that
+// reads a number from each of 20,000 rows (a row id, a price) would spend more on the call.
+inline double QuickLenientNumber(std::string_view text) {
+    double value = 0;
+    return ReadPlainDecimalNumber(text, value) ? value : LenientNumber(text);
 }
 
 }  // namespace base

@@ -6,6 +6,7 @@
 
 #include "base/counted_number.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "core/reserved_rows.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
@@ -15,18 +16,6 @@ namespace core {
 namespace {
 
 double NumberIn(const ui::Grid& sheet, int row, int col) { return base::LenientNumber(sheet.Text(row, col)); }
-
-// A RowId text as LenientNumber reads it. Nearly every id is a few digits alone, read here (nine
-// digits are exact in a double): a new row's id is looked for over every row of a 20,000-row sheet.
-double IdIn(std::string_view text) {
-    if (text.empty() || text.size() > 9) return base::LenientNumber(text);
-    int id = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return base::LenientNumber(text);
-        id = id * 10 + (c - '0');
-    }
-    return id;
-}
 
 bool NumbersEmpty(const ui::Grid& sheet, int row) {
     return sheet.Text(row, Level1No).empty() && sheet.Text(row, Level2No).empty() && sheet.Text(row, Level3No).empty();
@@ -89,7 +78,7 @@ bool IsFreeRow(const ui::Grid& sheet, int row, std::int16_t projectKind, std::in
     return KindOfRow(sheet, row, projectKind, sheetStyle) == RowKind::FreeRow;
 }
 
-double RowIdOf(const ui::Grid& sheet, int row) { return IdIn(sheet.Text(row, RowId)); }
+double RowIdOf(const ui::Grid& sheet, int row) { return base::QuickLenientNumber(sheet.Text(row, RowId)); }
 
 bool IsReservedRowId(std::int16_t projectKind, std::int16_t sheetStyle, double id) {
     return FindReservedRow(projectKind, sheetStyle, id) != nullptr;
@@ -111,7 +100,8 @@ std::int16_t NextUserRowId(const ui::Grid& sheet) {
             if (kIdColumn < ahead.size()) __builtin_prefetch(ahead.data() + kIdColumn);
         }
         const std::span<const std::string> texts = sheet.RowTexts(row);
-        const double id = IdIn(kIdColumn < texts.size() ? std::string_view(texts[kIdColumn]) : std::string_view());
+        const std::string_view idText = kIdColumn < texts.size() ? std::string_view(texts[kIdColumn]) : std::string_view();
+        const double id = base::QuickLenientNumber(idText);
         if (id > largest) largest = id;
     }
     return base::ToInt16(largest + 1);

@@ -65,6 +65,8 @@ TEST(NumberForms, APlainDecimalReadsInItsRecognitionAsLenientNumberReadsIt) {
         EXPECT_EQ(plain, base::IsPlainDecimalNumber(text));
         // Bit for bit the value LenientNumber reads, or untouched.
         EXPECT_EQ(value, plain ? base::LenientNumber(text) : -42);
+        // The quick reading reads every text as LenientNumber does, plain or not.
+        EXPECT_EQ(base::QuickLenientNumber(text), base::LenientNumber(text));
     }
     // Every split of fifteen digits by a point, and a sign, reads to the same double.
     const std::string digits = "123456789012347";

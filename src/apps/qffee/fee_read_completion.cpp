@@ -32,12 +32,6 @@ std::string_view CellOf(std::span<const std::string> texts, int col) {
     return slot < texts.size() ? std::string_view(texts[slot]) : std::string_view();
 }
 
-// LenientNumber, read with the recognition of a plain number, which most cells of a saved sheet are.
-double NumberOf(std::string_view text) {
-    double value = 0;
-    return base::ReadPlainDecimalNumber(text, value) ? value : base::LenientNumber(text);
-}
-
 }  // namespace
 
 void CompleteReadSheet(FeeApp& app) {
@@ -56,7 +50,8 @@ void CompleteReadSheet(FeeApp& app) {
     for (int r = kHeadingRows; r <= last; ++r, serial.CountUp()) {
         const std::span<const std::string> texts = sheet.RowTexts(r);
         if (firstMisnumbered < 0 && CellOf(texts, SerialColumn) != serial.Text()) firstMisnumbered = r;
-        const double product = Finite(NumberOf(CellOf(texts, UnitPriceColumn)) * NumberOf(CellOf(texts, ContractQuantityColumn)));
+        const double price = base::QuickLenientNumber(CellOf(texts, UnitPriceColumn));
+        const double product = Finite(price * base::QuickLenientNumber(CellOf(texts, ContractQuantityColumn)));
         double amount = 0;  // what the amount's text reads as
         if (product == 0) {
             sheet.SetText(r, ContractAmountColumn, std::string_view());
