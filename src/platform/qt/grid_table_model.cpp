@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/qt_convert.h"
 #include "ui/grid.h"
@@ -30,7 +31,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return Q(grid_.DisplayText(row, col));
         case Qt::EditRole: return Q(grid_.TextMatrix(row, col));
-        case Qt::FontRole: return ToQFont(grid_.CellFont(row, col));
+        case Qt::FontRole: return FontOf(row, col);
         case Qt::ForegroundRole: return ToQColor(grid_.CellForeColor(row, col));
         case Qt::BackgroundRole: return ToQColor(grid_.CellBackColor(row, col));
         case Qt::TextAlignmentRole: {
@@ -59,6 +60,15 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case PictureAlignmentRole: return static_cast<int>(grid_.CellPictureAlignment(row, col));
         default: return {};
     }
+}
+
+QFont GridTableModel::FontOf(int row, int col) const {
+    ui::Font font = grid_.CellFont(row, col);
+    if (lastFont_ != font) {
+        lastQFont_ = ToQFont(font);
+        lastFont_ = std::move(font);
+    }
+    return lastQFont_;
 }
 
 void GridTableModel::CellsChanged(const ui::CellRange& range) {

@@ -4,6 +4,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
+
+#include <optional>
+
+#include "ui/types.h"
 
 namespace ui {
 class Grid;
@@ -39,7 +44,12 @@ public:
     void Detach();
 
 private:
+    QFont FontOf(int row, int col) const;
+
     ui::Grid& grid_;
+    // The font asked last and what it made: a paint asks for every cell's font, nearly all alike.
+    mutable std::optional<ui::Font> lastFont_;
+    mutable QFont lastQFont_;
     int rows_ = 0;
     int cols_ = 0;
     bool attached_ = true;

@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -44,6 +46,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/grid_table_model.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/text_layouts.h"
 #include "platform/qt/text_widths.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -57,6 +60,29 @@ constexpr int kCheckSize = 13;
 constexpr int kTextMargin = 2;
 constexpr int kOutlineBoxSize = 9;
 constexpr int kOutlineIndent = 10;
+
+// The panes' style: the application's, without the view's own ground of each item. The delegate
+// paints every cell's ground; the style would look up and mix the palette's colours for each cell
+// only to draw nothing (the panes select nothing and alternate no colours of their own).
+class PaneStyle final : public QProxyStyle {
+public:
+    explicit PaneStyle(const QString& key) : QProxyStyle(key) {}
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelItemViewRow) return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // One for every pane of the application, made of the application's style when first asked.
+    static QStyle* ForPanes() {
+        static QPointer<PaneStyle> style;
+        if (style == nullptr) {
+            style = new PaneStyle(QApplication::style()->name());
+            style->setParent(qApp);
+        }
+        return style;
+    }
+};
 
 // One of the four views. It never scrolls by itself: the binding sets its offsets from the grid's
 // TopRow and LeftCol, which may lie past the end a plain view allows.
@@ -83,6 +109,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
         viewport()->setFocusPolicy(Qt::NoFocus);
         viewport()->setMouseTracking(true);
+        setStyle(PaneStyle::ForPanes());
     }
 
     void SetOffsets(int x, int y) {
@@ -214,6 +241,7 @@ private:
     ui::Grid& grid_;
     const QWidget& focusOwner_;
     mutable TextWidths widths_;
+    mutable TextLayouts layouts_;
 };
 
 void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) const {
@@ -278,8 +306,22 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (row >= grid_.Rows() || col >= grid_.Cols()) return;
     const QRect rect = option.rect;
     const bool fixed = grid_.IsFixedCell(row, col);
-    painter->save();
-    painter->setClipRect(rect);
+    const bool outline = DrawsOutlineButton(grid_, row, col);
+    const QVariant check = index.data(Qt::CheckStateRole);
+    const QVariant picture = index.data(Qt::DecorationRole);
+    const ui::CellBorderLines border = grid_.CellBorder(row, col);
+    const bool bordered = border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0;
+    const bool focused = !fixed && grid_.FocusRect() != ui::FocusRectStyle::None && !grid_.Editing() && grid_.Row() >= 0 &&
+                         grid_.Col() >= 0 && grid_.MergedRange(row, col).Contains(grid_.Row(), grid_.Col()) &&
+                         (HasFocus() || grid_.FocusRect() != ui::FocusRectStyle::Light);
+    // A button, a box, a picture, a border or the focus frame is kept inside its cell by a clip.
+    // A plain cell keeps itself there: its fill and lines lie inside the rectangle, and its text
+    // clips itself when it would cross it. Every drawing below sets the pen, brush and font it uses.
+    const bool clipped = outline || check.isValid() || picture.isValid() || bordered || focused;
+    if (clipped) {
+        painter->save();
+        painter->setClipRect(rect);
+    }
 
     // Selection: the block (or the chosen rows of a list-like grid), not the current cell itself
     // in a free selection, which shows its focus frame instead.
@@ -307,7 +349,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (!overWallPaper) painter->fillRect(rect, back);
 
     QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
-    if (DrawsOutlineButton(grid_, row, col)) {
+    if (outline) {
         const QRect box = OutlineRect(rect, grid_.RowOutlineLevel(row));
         painter->setPen(ToQColor(grid_.GridColorFixed()));
         painter->setBrush(Qt::white);
@@ -319,7 +361,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         if (grid_.IsCollapsed(row)) painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
         textRect.setLeft(box.right() + 4);
     }
-    const QVariant check = index.data(Qt::CheckStateRole);
     if (check.isValid()) {
         QStyleOptionButton box;
         box.rect = CheckRect(rect);
@@ -330,7 +371,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         textRect.setLeft(box.rect.right() + 4);
     }
 
-    const QVariant picture = index.data(Qt::DecorationRole);
     if (picture.isValid()) {
         const QPixmap pixmap = picture.value<QPixmap>();
         const auto align = static_cast<ui::PictureAlign>(index.data(GridTableModel::PictureAlignmentRole).toInt());
@@ -359,12 +399,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
         int flags = index.data(Qt::TextAlignmentRole).toInt();
         if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
-        painter->drawText(textRect, flags, text);
+        layouts_.Draw(*painter, textRect, flags, text);
     }
 
     DrawLines(painter, rect, fixed);
-    const ui::CellBorderLines border = grid_.CellBorder(row, col);
-    if (border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0) {
+    if (bordered) {
         const QColor colour = ToQColor(border.colour);
         if (border.left > 0) painter->fillRect(rect.left(), rect.top(), border.left, rect.height(), colour);
         if (border.top > 0) painter->fillRect(rect.left(), rect.top(), rect.width(), border.top, colour);
@@ -373,8 +412,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
 
     // The current cell's focus frame.
-    if (!fixed && grid_.FocusRect() != ui::FocusRectStyle::None && !grid_.Editing() && grid_.Row() >= 0 && grid_.Col() >= 0 &&
-        grid_.MergedRange(row, col).Contains(grid_.Row(), grid_.Col()) && (HasFocus() || grid_.FocusRect() != ui::FocusRectStyle::Light)) {
+    if (focused) {
         const QRect frame = rect.adjusted(0, 0, -2, -2);
         QPen pen(QApplication::palette().color(QPalette::Text));
         if (grid_.FocusRect() == ui::FocusRectStyle::Light) {
@@ -386,7 +424,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(frame);
     }
-    painter->restore();
+    if (clipped) painter->restore();
 }
 
 // The headers of a pane while their sections are sized: no update of their own meanwhile, one when

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QString>
 
-#include <vector>
+#include "platform/qt/per_font_cache.h"
 
 namespace qtui {
 
@@ -17,12 +16,8 @@ public:
     int Advance(const QFont& font, const QString& text);
 
 private:
-    struct InFont {
-        QFont font;
-        QHash<QString, int> widths;
-    };
-    // A grid paints in a few fonts (its own, a bold heading's): one table each, the last used first.
-    std::vector<InFont> fonts_;
+    // Enough for every number of a few screens.
+    PerFontCache<int, 4096> widths_;
 };
 
 }  // namespace qtui
