@@ -109,6 +109,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         viewport()->setFocusPolicy(Qt::NoFocus);
         viewport()->setMouseTracking(true);
+        // Every pixel is painted by paintEvent: the cells' or the view's ground.
+        viewport()->setAutoFillBackground(false);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         setStyle(PaneStyle::ForPanes());
     }
 
@@ -129,9 +132,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!wallPaper_.isNull()) {
+        {
+            // The cells paint their own ground, so only what lies beside and below them takes the
+            // view's: filling the whole view first, as a view does, would write every pixel of a
+            // screenful of cells twice. Over a picture cells let it show through, and the ground
+            // goes under all of it.
             QPainter painter(viewport());
-            PaintWallPaper(painter, viewport()->rect());
+            const QRegion ground = wallPaper_.isNull() ? event->region() - QRegion(CellsArea()) : event->region();
+            const QBrush brush = viewport()->palette().brush(viewport()->backgroundRole());
+            for (const QRect& part : ground) painter.fillRect(part, brush);
+            if (!wallPaper_.isNull()) PaintWallPaper(painter, viewport()->rect());
         }
         QTableView::paintEvent(event);
     }
@@ -144,6 +154,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    // Where the cells lie in the view, scrolled as it is.
+    QRect CellsArea() const {
+        return QRect(0, 0, horizontalHeader()->length() - horizontalOffset(), verticalHeader()->length() - verticalOffset());
+    }
+
     void PaintWallPaper(QPainter& painter, const QRect& area) const {
         const QSize size = wallPaper_.size();
         switch (wallPaperAlign_) {
@@ -303,7 +318,11 @@ QFont FontFittingNumber(const QFont& font, const QString& text, int width, TextW
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int row = index.row();
     const int col = index.column();
-    if (row >= grid_.Rows() || col >= grid_.Cols()) return;
+    if (row >= grid_.Rows() || col >= grid_.Cols()) {
+        // A cell the view still counts and the grid no longer has: the view's ground.
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        return;
+    }
     const QRect rect = option.rect;
     const bool fixed = grid_.IsFixedCell(row, col);
     const bool outline = DrawsOutlineButton(grid_, row, col);

@@ -368,6 +368,35 @@ TEST_F(GridViewTest, TheSelectionIsDrawnAsTheModelHoldsIt) {
     EXPECT_EQ(form.Grid1.ColSel(), 4);
 }
 
+// Beside and below its cells the view shows the grid's background colour, and each cell its own,
+// and where rows were before they were taken out: the view paints every pixel itself.
+TEST_F(GridViewTest, TheGroundBesideAndBelowTheCellsIsTheGridsBackground) {
+    const QColor ground(10, 120, 200);
+    form.Grid1.SetRows(10);
+    form.Grid1.SetBackColorBkg(ui::Rgb(10, 120, 200));
+    qftest::ProcessEvents();
+    const auto look = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage shown = body->viewport()->grab().toImage();
+        const QRect last = body->visualRect(body->model()->index(9, 4));
+        const QRect name = body->visualRect(body->model()->index(9, 2));
+        EXPECT_LT(last.right() + 5, shown.width());
+        EXPECT_LT(last.bottom() + 5, shown.height());
+        if (last.right() + 5 >= shown.width() || last.bottom() + 5 >= shown.height()) return last;
+        EXPECT_EQ(shown.pixelColor(last.right() + 5, last.center().y()), ground) << "beside the last column";
+        EXPECT_EQ(shown.pixelColor(name.left() + 3, last.bottom() + 5), ground) << "below the last row";
+        EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() - 1), ground) << "the far corner";
+        EXPECT_NE(shown.pixelColor(name.left() + 3, name.top() + 3), ground) << "a cell shows its own colour";
+        return last;
+    };
+    const QRect before = look("ten rows");
+    form.Grid1.SetRows(3);
+    qftest::ProcessEvents();
+    const QImage shown = body->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(before.left() + 3, before.top() + 3), ground) << "where the last row was";
+    EXPECT_NE(shown.pixelColor(body->visualRect(body->model()->index(2, 2)).topLeft() + QPoint(3, 3)), ground);
+}
+
 // The picture the display options set behind the sheet: tiled behind the cells of the grid's own
 // colour, covered by fixed cells and cells of their own colour; a picture that cannot be loaded
 // leaves the cells as they were.
