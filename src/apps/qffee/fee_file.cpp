@@ -314,13 +314,19 @@ void ReadFeeFile(FeeApp& app) {
                 if (filledColumns.size() < slots) filledColumns.resize(slots);
                 const int filled = CutFeeFileRow(line, cols, rowTexts.data(), filledColumns.data());
                 const bool freshRow = j >= freshFrom;
+                // The texts given to the sheet: a fresh row's end after its last text (a row line
+                // ends in a bar, a field that leaves its cell empty), which a row without texts
+                // stores nothing past; every cell of a row that keeps texts of its own.
+                int written = cols;
                 if (freshRow) {
                     // A fresh row has no text to keep, and its empty fields leave its cells empty:
                     // only the filled fields are looked at.
+                    written = 0;
                     for (int n = 0; n < filled; ++n) {
                         const int k = filledColumns[static_cast<std::size_t>(n)];
                         const auto slot = static_cast<std::size_t>(k);
                         rowTexts[slot] = CellTextOfField(rowTexts[slot], k, j, escaped, madeTexts[slot]).value_or(std::string_view());
+                        if (!rowTexts[slot].empty()) written = k + 1;
                     }
                 } else {
                     for (int k = 0; k < cols; ++k) {
@@ -340,7 +346,7 @@ void ReadFeeFile(FeeApp& app) {
                         }
                     }
                 }
-                sheet.SetRowTexts(j, rowTexts.data(), cols);
+                sheet.SetRowTexts(j, rowTexts.data(), written);
                 if (j >= kHeadingRows) ApplyItemRowLooks(sheet, state, looks, j, rowTexts);
                 if (freshRow) {
                     for (int n = 0; n < filled; ++n) rowTexts[static_cast<std::size_t>(filledColumns[static_cast<std::size_t>(n)])] = {};

@@ -507,6 +507,35 @@ TEST_F(FeeFile, EmptyCellsAtALineEnd) {
     EXPECT_EQ(sheet.Text(4, 8), "12");
 }
 
+TEST_F(FeeFile, ARowsLastFilledFieldThatLeavesItsCellEmpty) {
+    // The reader gives a new row's texts up to its last text: a field after it that leaves its
+    // cell empty (a number that reads 0, blanks in a text cell, the closing bar) must leave every
+    // cell from there on empty, and a text in the last column must still arrive.
+    Open(WriteFile("末格.qfe", {"[AA99010]|表格数据|7|12", Line({"序号"}, 13),
+                                "1||101-1||甲|m|2|3||0||",       // the number 0 in column 9
+                                "2||101-2||乙|   ",              // blanks as the line's last field
+                                "3||101-3||丙|m|1|1|||||7",      // a text in the last column
+                                "||||||||||||",                  // the closing bar only
+                                "5||101-5||戊|m|0|0|||4",        // numbers that read 0 before a text
+                                "||||第100章至700章清单合计"}));
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(sheet.Rows(), 8);
+    struct Want {
+        int row;
+        int col;
+        const char* text;
+    };
+    for (const Want& w : {Want{2, 4, "甲"}, Want{2, 7, "3"}, Want{2, 8, "6"}, Want{2, 9, ""}, Want{2, 12, ""},
+                          Want{3, 4, "乙"}, Want{3, 5, ""}, Want{3, 8, ""}, Want{3, 12, ""},
+                          Want{4, 11, ""}, Want{4, 12, "7"}, Want{4, 8, "1"},
+                          Want{5, 0, "4"}, Want{5, 4, ""}, Want{5, 8, ""}, Want{5, 12, ""},
+                          Want{6, 6, ""}, Want{6, 7, ""}, Want{6, 9, ""}, Want{6, 10, "4"}, Want{6, 11, ""},
+                          Want{7, 0, "6"}, Want{7, 8, "7"}}) {
+        SCOPED_TRACE(std::to_string(w.row) + "," + std::to_string(w.col));
+        EXPECT_EQ(sheet.Text(w.row, w.col), w.text);
+    }
+}
+
 TEST_F(FeeFile, ReadAmountsAreTheRoundedProductsAndTheRowsAreNumbered) {
     const std::string heads = Line({"序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价", "数量", "金额",
                                     "数量", "金额", "数量", "金额"}, 13);
