@@ -44,6 +44,13 @@ std::shared_ptr<const QTextLayout> LaidOut(const QString& text, const QFont& fon
     return layout;
 }
 
+// Where a run of size starts in room, by the alignment flags: at its start, its end or centred.
+qreal Offset(int flags, int atEnd, int centred, qreal room, qreal size) {
+    if (flags & atEnd) return room - size;
+    if (flags & centred) return (room - size) / 2;
+    return 0;
+}
+
 }  // namespace
 
 void TextLayouts::Draw(QPainter& painter, const QRect& rect, int flags, const QString& text) {
@@ -61,31 +68,15 @@ void TextLayouts::Draw(QPainter& painter, const QRect& rect, int flags, const QS
     const QRectF area(rect);
     const qreal height = line.ascent() + line.descent();
     const qreal width = line.naturalTextWidth();
-    qreal yoff = 0;
-    if (flags & Qt::AlignBottom) {
-        yoff = area.height() - height;
-    } else if (flags & Qt::AlignVCenter) {
-        yoff = (area.height() - height) / 2;
-    }
-    qreal boundsOff = 0;
-    if (flags & Qt::AlignRight) {
-        boundsOff = area.width() - width;
-    } else if (flags & Qt::AlignHCenter) {
-        boundsOff = (area.width() - width) / 2;
-    }
+    const qreal yoff = Offset(flags, Qt::AlignBottom, Qt::AlignVCenter, area.height(), height);
+    const qreal boundsOff = Offset(flags, Qt::AlignRight, Qt::AlignHCenter, area.width(), width);
     const bool clip = !area.contains(QRectF(area.x() + boundsOff, area.y() + yoff, width, height));
     if (clip) {
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
     }
     // The line itself goes by its advance.
-    const qreal advance = line.horizontalAdvance();
-    qreal xoff = 0;
-    if (flags & Qt::AlignRight) {
-        xoff = area.width() - advance;
-    } else if (flags & Qt::AlignHCenter) {
-        xoff = (area.width() - advance) / 2;
-    }
+    const qreal xoff = Offset(flags, Qt::AlignRight, Qt::AlignHCenter, area.width(), line.horizontalAdvance());
     layout->draw(&painter, QPointF(area.x() + xoff, area.y() + yoff));
     if (clip) painter.restore();
 }
