@@ -112,4 +112,33 @@ TEST_F(DataSetsReopened, ARowTakesNoDataOfTheSetBefore) {
     EXPECT_EQ(Grid().Text(3, 4), "");
 }
 
+// Books of a few rows up to more than a screenful opened one after another, larger and smaller in
+// turn: every row shows its own norm whether its strings were a longer book's or fresh, near the
+// end of the book as at its top, with or without a data line (every third norm has none).
+TEST_F(DataSetsReopened, BooksOfEverySizeShowTheirOwnRowsAfterOneAnother) {
+    Start();
+    for (const int norms : {40, 1, 9, 17, 5, 33, 16, 0, 24}) {
+        SCOPED_TRACE(std::to_string(norms) + " norms");
+        std::vector<std::string> names, data;
+        Rows rows;
+        for (int k = 0; k < norms; ++k) {
+            const std::string code = std::to_string(1001001 + k);
+            // Short names fit a string's own bytes, long ones are kept apart from it.
+            const std::string name = k % 2 == 0 ? "土方" + std::to_string(k) : "挖掘机挖装普通土运距" + std::to_string(k) + "km";
+            names.push_back(code + "," + name + ",1000,m3");
+            std::string record;
+            if (k % 3 != 1) {
+                record = "1," + std::to_string(k) + ".5,999," + std::to_string(100 + k) + ",-1";
+                data.push_back(code + "," + record);
+            }
+            rows.push_back({code, name, "1000", "m3", record, ""});
+        }
+        rows.push_back({"", "", "", "", "", ""});
+        Write("sjwjb/dhsjz/debhmc.dpp", names);
+        Write("sjwjb/dhsjz/desjwj.dpp", data);
+        Click(Main().cddkysmc);
+        ExpectRows(rows);
+    }
+}
+
 }  // namespace data_set_reopen_test
