@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "base/text_views.h"
 #include "core/line_splitters.h"
@@ -216,22 +217,62 @@ private:
     const core::SplitBuffers& split_;
 };
 
+// Whether text is a fraction written as ShortNumber writes its value: a point, at most three zeros
+// (a value of 1E-04 or more, which is written without exponent) and at most 15 further digits that
+// do not end in 0 (".45", ".0125"). Such a text reads as the double nearest to it, which the
+// writer's rounding to 15 digits gives back digit for digit.
+bool IsShortFraction(std::string_view text) {
+    if (text.size() < 2 || text[0] != '.' || text.back() == '0') return false;
+    std::size_t zeros = 0;
+    while (1 + zeros < text.size() && text[1 + zeros] == '0') ++zeros;
+    if (zeros > 3 || text.size() - 1 - zeros > 15) return false;
+    for (std::size_t i = 1 + zeros; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+// ShortNumber of the part's value appended: a part already in that form (most rates, distances and
+// factors of a freight formula) is copied as it stands, without reading it and writing it again.
+void AppendShortNumber(std::string_view part, std::string& out) {
+    if (part.empty()) {
+        out += '0';
+    } else if (base::IsPlainDecimalNumber(part) || IsShortFraction(part)) {
+        out += part;
+    } else {
+        out += base::ShortNumber(LenientNumber(part));
+    }
+}
+
 // The freight composition (rate × distance + loading price × loadings + other charges) × factor,
 // from the parts of a stored record, into an empty formula (a recycled cell keeps its storage).
 void WriteFreightFormula(const StoredPriceParts& part, std::string& formula) {
-    const auto number = [&](int n) { return base::ShortNumber(LenientNumber(part(n))); };
     formula += '(';
-    formula += number(9);
+    AppendShortNumber(part(9), formula);
     formula += "×";
-    formula += number(10);
+    AppendShortNumber(part(10), formula);
     formula += '+';
-    formula += number(11);
+    AppendShortNumber(part(11), formula);
     formula += "×";
-    formula += number(12);
+    AppendShortNumber(part(12), formula);
     formula += '+';
-    formula += number(13);
+    AppendShortNumber(part(13), formula);
     formula += ")×";
-    formula += number(8);
+    AppendShortNumber(part(8), formula);
+}
+
+// The budget price column: ShortNumber of the value the last part begins with, empty for 0. The
+// part as cut keeps the record's final "┊"; a price of 1 or more in ShortNumber's form before it is
+// the text itself.
+void WriteBudgetPrice(std::string_view last, std::string& price) {
+    std::string_view digits = last;
+    if (digits.ends_with(core::kMaterialPartSeparator))
+        digits.remove_suffix(std::string_view(core::kMaterialPartSeparator).size());
+    if (base::IsPlainDecimalNumber(digits)) {
+        price.append(digits);
+        return;
+    }
+    const double value = LenientNumber(last);
+    if (value != 0) price.append(base::ShortNumber(value));
 }
 
 // The stored material price rows, each listed whatever its name part holds.
@@ -290,8 +331,7 @@ void Build09(frmdywj& window) {
         for (int col = 0; col <= 7; ++col) texts[static_cast<std::size_t>(col)].append(part(col + 1));
         WriteFreightFormula(part, texts[8]);
         for (int col = 9; col <= 14; ++col) texts[static_cast<std::size_t>(col)].append(part(col + 5));
-        const double price = LenientNumber(part(core::kMaterialPriceParts));
-        if (price != 0) texts[15] = base::ShortNumber(price);
+        WriteBudgetPrice(part(core::kMaterialPriceParts), texts[15]);
         for (std::size_t col = 9; col <= 15; ++col) TidyNumberText(texts[col], ZeroRule::TextOrValue);
         grid.SetRowTexts(row++, std::move(texts));
     }

@@ -393,6 +393,50 @@ TEST_F(PriceLists, Table09OverTheTableShownBefore) {
     }
 }
 
+// A formula's numbers and the budget price are the short form of the part's value: a part already
+// in that form stands as it is, any other is read and written again, the price then tidied.
+TEST_F(PriceLists, Table09NumbersOfTheFormulaAndThePrice) {
+    struct Case {
+        const char* part;
+        const char* inFormula;
+        const char* price;  // column 15 for the same text as the last part
+    };
+    const std::vector<Case> cases = {
+        {"", "0", ""},
+        {"0", "0", ""},
+        {"1.0", "1", "1"},
+        {"1.", "1", "1"},
+        {"007", "7", "7"},
+        {"12.50", "12.5", "12.5"},
+        {"5kg", "5", "5"},
+        {"-2", "-2", "-2"},
+        {"0.5", ".5", "0.5"},
+        {".5", ".5", "0.5"},
+        {".50", ".5", "0.5"},
+        {"-.5", "-.5", "-.5"},
+        {".0001", ".0001", "0.0001"},
+        {".00001", "1E-05", "01E-05"},
+        {"123456789012345", "123456789012345", "123456789012345"},
+        {"1234567890123456", "1.23456789012346E+15", "1.23456789012346E+15"},
+        {".123456789012345", ".123456789012345", "0.123456789012345"},
+        {".1234567890123456", ".123456789012346", "0.123456789012346"},
+    };
+    OpenUnpriced(core::Budget);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string code = std::to_string(i + 1);
+        state.prices.MaterialPriceRow(static_cast<int>(i + 1)) = code + "┊料┊" + code + "┊t┊┊┊┊1┊" + cases[i].part +
+                                                                "┊2┊┊┊┊┊┊┊┊┊┊┊" + cases[i].part + "┊";
+    }
+    reports::xd09bg(*window);
+    ASSERT_EQ(Grid().Rows(), static_cast<int>(cases.size()) + 2);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].part);
+        const int row = static_cast<int>(i) + 2;
+        EXPECT_EQ(Grid().TextMatrix(row, 8), std::string("(") + cases[i].inFormula + "×2+0×0+0)×1");
+        EXPECT_EQ(Grid().TextMatrix(row, 15), cases[i].price);
+    }
+}
+
 // ---- 10 and 12 ----
 
 class SelfCollected : public PriceLists {
