@@ -6,23 +6,28 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "core/line_splitters.h"
 #include "core/material_price_records.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "core/split_buffers.h"
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_sheet_rules.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
+#include "ui/recycled_row_texts.h"
 
 namespace reports {
 
@@ -190,29 +195,91 @@ constexpr std::array<std::array<const char*, 2>, kCols09> kHeads09 = {{
 constexpr std::array<int, 7> kMerged09 = {0, 1, 2, 3, 4, 10, 15};
 constexpr const char* kBudget09 = "材 料 预 算 单 价 计 算 表";
 
+// The parts of a stored record as core::MaterialPriceParts cuts them, read in place from the split
+// buffers: a vector of 21 strings made, trimmed into and freed for each of up to 399 rows was a
+// fifth of the table's build.
+class StoredPriceParts {
+public:
+    StoredPriceParts(core::SplitBuffers& split, const std::string& record) : split_(split) {
+        split.SplitText[1] = record;
+        core::SplitPriceFields(split);
+    }
+
+    // Part n (1 to 21): parts 1 to 20 trimmed, a part that is only "┊" empty; part 21 as cut.
+    std::string_view operator()(int n) const {
+        const std::string& field = split_.SplitFields[static_cast<std::size_t>(n)];
+        if (n == core::kMaterialPriceParts) return field;
+        const std::string_view part = base::text::TrimmedView(field);
+        return part == core::kMaterialPartSeparator ? std::string_view() : part;
+    }
+
+private:
+    const core::SplitBuffers& split_;
+};
+
+// Whether text is a fraction written as ShortNumber writes its value: a point, at most three zeros
+// (a value of 1E-04 or more, which is written without exponent) and at most 15 further digits that
+// do not end in 0 (".45", ".0125"). Such a text reads as the double nearest to it, which the
+// writer's rounding to 15 digits gives back digit for digit.
+bool IsShortFraction(std::string_view text) {
+    if (text.size() < 2 || text[0] != '.' || text.back() == '0') return false;
+    std::size_t zeros = 0;
+    while (1 + zeros < text.size() && text[1 + zeros] == '0') ++zeros;
+    if (zeros > 3 || text.size() - 1 - zeros > 15) return false;
+    for (std::size_t i = 1 + zeros; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+// ShortNumber of the part's value appended: a part already in that form (most rates, distances and
+// factors of a freight formula) is copied as it stands, without reading it and writing it again.
+void AppendShortNumber(std::string_view part, std::string& out) {
+    if (part.empty()) {
+        out += '0';
+    } else if (base::IsPlainDecimalNumber(part) || IsShortFraction(part)) {
+        out += part;
+    } else {
+        out += base::ShortNumber(LenientNumber(part));
+    }
+}
+
 // The freight composition (rate × distance + loading price × loadings + other charges) × factor,
-// from the parts of a stored record (part n at index n - 1).
-std::string FreightFormula(const std::vector<std::string>& parts) {
-    const auto part = [&](int n) {
-        return base::ShortNumber(LenientNumber(parts[static_cast<std::size_t>(n - 1)]));
-    };
-    // Put together in one text, without a text made for each step.
-    constexpr std::size_t kRoom = 64;
-    std::string formula;
-    formula.reserve(kRoom);
+// from the parts of a stored record, into an empty formula (a recycled cell keeps its storage).
+void WriteFreightFormula(const StoredPriceParts& part, std::string& formula) {
     formula += '(';
-    formula += part(9);
+    AppendShortNumber(part(9), formula);
     formula += "×";
-    formula += part(10);
+    AppendShortNumber(part(10), formula);
     formula += '+';
-    formula += part(11);
+    AppendShortNumber(part(11), formula);
     formula += "×";
-    formula += part(12);
+    AppendShortNumber(part(12), formula);
     formula += '+';
-    formula += part(13);
+    AppendShortNumber(part(13), formula);
     formula += ")×";
-    formula += part(8);
-    return formula;
+    AppendShortNumber(part(8), formula);
+}
+
+// The budget price column: ShortNumber of the value the last part begins with, empty for 0. The
+// part as cut keeps the record's final "┊"; a price of 1 or more in ShortNumber's form before it is
+// the text itself.
+void WriteBudgetPrice(std::string_view last, std::string& price) {
+    std::string_view digits = last;
+    if (digits.ends_with(core::kMaterialPartSeparator))
+        digits.remove_suffix(std::string_view(core::kMaterialPartSeparator).size());
+    if (base::IsPlainDecimalNumber(digits)) {
+        price.append(digits);
+        return;
+    }
+    const double value = LenientNumber(last);
+    if (value != 0) price.append(base::ShortNumber(value));
+}
+
+// The stored material price rows, each listed whatever its name part holds.
+int StoredMaterialPriceRows(const core::ModPubVar& state) {
+    int rows = 0;
+    for (int code = 1; code <= kLastStoredRow; ++code) rows += state.prices.MaterialPriceRow(code).empty() ? 0 : 1;
+    return rows;
 }
 
 void Build09(frmdywj& window) {
@@ -233,6 +300,10 @@ void Build09(frmdywj& window) {
             break;
     }
     ui::Grid& grid = window.VSFlexGrid1;
+    // The rows of the table shown before go at once, their strings kept for the rows written in
+    // their place: a table built again writes mostly the same texts, with no string freed by the
+    // grid's clear and made again here.
+    ui::RecycledRowTexts recycled(grid.DropRowsTakingTexts());
     PrepareReportGrid(window, 100, kCols09, 2, 1);
     grid.SetRowHeight(0, 300);
     grid.SetRowHeight(1, 500);
@@ -248,26 +319,22 @@ void Build09(frmdywj& window) {
     for (int col : kMerged09) grid.SetMergeCol(col, true);
     grid.SetMergeRow(0, true);
 
-    core::SplitBuffers& split = state.split;
-    // Each material takes the next row, whatever its name part holds. The rows' texts are made
-    // first, each part moved into its cell, and the grid is sized once for them.
-    std::vector<std::vector<std::string>> body;
+    // Each material takes the next row, its parts copied into the strings of the row shown there
+    // before; the grid is sized once for them.
+    grid.SetRows(2 + StoredMaterialPriceRows(state));
+    int row = 2;
     for (int code = 1; code <= kLastStoredRow; ++code) {
         const std::string& stored = state.prices.MaterialPriceRow(code);
         if (stored.empty()) continue;
-        std::vector<std::string> parts = core::MaterialPriceParts(split, stored);
-        const auto part = [&](int n) -> std::string& { return parts[static_cast<std::size_t>(n - 1)]; };
-        std::vector<std::string>& texts = body.emplace_back(static_cast<std::size_t>(kCols09));
-        texts[8] = FreightFormula(parts);
-        for (int col = 0; col <= 7; ++col) texts[static_cast<std::size_t>(col)] = std::move(part(col + 1));
-        for (int col = 9; col <= 14; ++col) texts[static_cast<std::size_t>(col)] = std::move(part(col + 5));
-        const double price = LenientNumber(part(core::kMaterialPriceParts));
-        if (price != 0) texts[15] = base::ShortNumber(price);
-    }
-    grid.SetRows(2 + static_cast<int>(body.size()));
-    WriteBodyRows(grid, 2, body, [](std::vector<std::string>& texts) {
+        const StoredPriceParts part(state.split, stored);
+        std::vector<std::string> texts = recycled.Emptied(static_cast<std::size_t>(row), kCols09);
+        for (int col = 0; col <= 7; ++col) texts[static_cast<std::size_t>(col)].append(part(col + 1));
+        WriteFreightFormula(part, texts[8]);
+        for (int col = 9; col <= 14; ++col) texts[static_cast<std::size_t>(col)].append(part(col + 5));
+        WriteBudgetPrice(part(core::kMaterialPriceParts), texts[15]);
         for (std::size_t col = 9; col <= 15; ++col) TidyNumberText(texts[col], ZeroRule::TextOrValue);
-    });
+        grid.SetRowTexts(row++, std::move(texts));
+    }
     const int sheets = static_cast<int>(std::floor((grid.Rows() - 3) / 27.0)) + 1;
     FinishPriceTable(window, sheets == 0 ? 1 : sheets);
 }

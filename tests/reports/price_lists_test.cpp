@@ -336,6 +336,107 @@ TEST_F(PriceLists, Table09RowsTitlesAndSheets) {
     }
 }
 
+// Each body row is written into the strings of the row the grid showed there before: whatever
+// that table was (none, wider, narrower, longer, the same table with more rows), a row's cells
+// are its own parts and nothing of the old texts stays, down to the last stored code.
+TEST_F(PriceLists, Table09OverTheTableShownBefore) {
+    const std::string longName = "热轧带肋钢筋HRB400 直径12至25毫米";
+    const Texts steel = {"1", longName, "3", "t", "4200", "料场", "汽车 1.0 20km", "1.0", "(.5×20+4×2+1.2)×1",
+                         "19.2", "4219.2", "1", "42.19", "2.06", "87.78", "4349.17"};
+    // Blanks around parts, empty parts, a rate of .8 and an amount of "0".
+    const Texts cement = {"2", "水泥", "9", "t", "300", "", "", "", "(0×0+0×0+0)×0",
+                          "0.8", "300.8", "", "", "2.5", "7.52", "308.32"};
+    const Texts last = {"3", "末行料", "399", "kg", "", "", "", "", "(0×0+0×0+0)×0", "", "", "", "", "", "", ""};
+    const auto Repeated = [](const std::string& text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += text;
+        return all;
+    };
+    struct Before {
+        const char* what;
+        int rows;
+        int cols;
+    };
+    for (const Before& before : std::vector<Before>{{"none", 0, 0}, {"wider", 3, 30}, {"longer", 60, 16},
+                                                     {"narrower", 401, 4}, {"09 itself", -1, 0}}) {
+        SCOPED_TRACE(before.what);
+        OpenUnpriced(core::Budget);
+        ui::Grid& grid = window->VSFlexGrid1;
+        if (before.rows < 0) {
+            // The same table with more rows and other texts in every cell.
+            for (int code = 100; code < 140; ++code)
+                state.prices.MaterialPriceRow(code) = "9┊" + longName + longName + "┊8┊7┊6┊5┊4┊3┊2┊1┊.1┊.2┊.3┊.4┊.5┊.6┊.7┊.8┊.9┊┊5┊";
+            reports::xd09bg(*window);
+            ASSERT_EQ(grid.Rows(), 42);
+            for (int code = 100; code < 140; ++code) state.prices.MaterialPriceRow(code).clear();
+        } else {
+            grid.SetRows(before.rows);
+            grid.SetCols(before.cols);
+            for (int row = 0; row < before.rows; ++row)
+                for (int col = 0; col < before.cols; ++col)
+                    grid.SetTextMatrix(row, col, "旧表第" + std::to_string(row) + "行的一段很长的文字" + std::to_string(col));
+        }
+        state.prices.MaterialPriceRow(3) = "1┊" + longName +
+                                           "┊3┊t┊4200┊料场┊汽车 1.0 20km┊1.0┊.5┊20┊4┊2┊1.2┊19.2┊4219.2┊1┊42.19┊2.06┊87.78┊┊4349.17┊";
+        state.prices.MaterialPriceRow(9) = " 2 ┊ 水泥 ┊9┊t┊ 300 ┊┊┊┊┊┊┊┊┊ .8 ┊300.8┊┊0┊2.5┊7.52┊┊308.32┊";
+        state.prices.MaterialPriceRow(399) = "3┊末行料┊399┊kg" + Repeated("┊", 18);
+        reports::xd09bg(*window);
+        EXPECT_TRUE(ui.Messages().empty());
+        ASSERT_EQ(Grid().Rows(), 5);
+        ASSERT_EQ(Grid().Cols(), 16);
+        EXPECT_EQ(Cells(0, 0, 5), (Texts{"序号", "规格名称", "代号", "单位", "原价(元)", "运    杂    费"}));
+        EXPECT_EQ(Cells(1, 5, 6), (Texts{"供应地点", "运输方式、比重及运距"}));
+        EXPECT_EQ(Cells(2, 0, 15), steel);
+        EXPECT_EQ(Cells(3, 0, 15), cement);
+        EXPECT_EQ(Cells(4, 0, 15), last);
+        EXPECT_EQ(state.report.SheetCount, 1);
+    }
+}
+
+// A formula's numbers and the budget price are the short form of the part's value: a part already
+// in that form stands as it is, any other is read and written again, the price then tidied.
+TEST_F(PriceLists, Table09NumbersOfTheFormulaAndThePrice) {
+    struct Case {
+        const char* part;
+        const char* inFormula;
+        const char* price;  // column 15 for the same text as the last part
+    };
+    const std::vector<Case> cases = {
+        {"", "0", ""},
+        {"0", "0", ""},
+        {"1.0", "1", "1"},
+        {"1.", "1", "1"},
+        {"007", "7", "7"},
+        {"12.50", "12.5", "12.5"},
+        {"5kg", "5", "5"},
+        {"-2", "-2", "-2"},
+        {"0.5", ".5", "0.5"},
+        {".5", ".5", "0.5"},
+        {".50", ".5", "0.5"},
+        {"-.5", "-.5", "-.5"},
+        {".0001", ".0001", "0.0001"},
+        {".00001", "1E-05", "01E-05"},
+        {"123456789012345", "123456789012345", "123456789012345"},
+        {"1234567890123456", "1.23456789012346E+15", "1.23456789012346E+15"},
+        {".123456789012345", ".123456789012345", "0.123456789012345"},
+        {".1234567890123456", ".123456789012346", "0.123456789012346"},
+    };
+    OpenUnpriced(core::Budget);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string code = std::to_string(i + 1);
+        state.prices.MaterialPriceRow(static_cast<int>(i + 1)) = code + "┊料┊" + code + "┊t┊┊┊┊1┊" + cases[i].part +
+                                                                "┊2┊┊┊┊┊┊┊┊┊┊┊" + cases[i].part + "┊";
+    }
+    reports::xd09bg(*window);
+    ASSERT_EQ(Grid().Rows(), static_cast<int>(cases.size()) + 2);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].part);
+        const int row = static_cast<int>(i) + 2;
+        EXPECT_EQ(Grid().TextMatrix(row, 8), std::string("(") + cases[i].inFormula + "×2+0×0+0)×1");
+        EXPECT_EQ(Grid().TextMatrix(row, 15), cases[i].price);
+    }
+}
+
 // ---- 10 and 12 ----
 
 class SelfCollected : public PriceLists {
