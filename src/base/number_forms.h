@@ -67,6 +67,20 @@ inline bool ReadPlainDecimalNumber(std::string_view text, double& value) {
     return true;
 }
 
+// Whether text is a fraction written as ShortNumber writes its value: a point, at most three zeros
+// (a value of 1E-04 or more, which is written without exponent) and at most 15 further digits that
+// do not end in 0 (".45", ".0125"). Such a text reads as the double nearest to it, which the
+// writer's rounding to 15 digits gives back digit for digit.
+inline bool IsShortNumberFraction(std::string_view text) {
+    if (text.size() < 2 || text[0] != '.' || text.back() == '0') return false;
+    std::size_t zeros = 0;
+    while (1 + zeros < text.size() && text[1 + zeros] == '0') ++zeros;
+    if (zeros > 3 || text.size() - 1 - zeros > 15) return false;
+    for (std::size_t i = 1 + zeros; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
 // LenientNumber's value of the text, a plain decimal number read inline in one pass: a walk that
 // reads a number from each of 20,000 rows (a row id, a price) would spend more on the call.
 inline double QuickLenientNumber(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/split_buffers.h"
@@ -19,15 +20,23 @@ std::string MaterialPriceRecord(const std::vector<std::string>& cells) {
     return record;
 }
 
-std::vector<std::string> MaterialPriceParts(SplitBuffers& split, const std::string& record) {
+MaterialPricePartViews::MaterialPricePartViews(SplitBuffers& split, const std::string& record) : split_(split) {
     split.SplitText[1] = record;
     SplitPriceFields(split);
-    std::vector<std::string> parts(kMaterialPriceParts);
-    for (int k = 1; k < kMaterialPriceParts; ++k) {
-        std::string part = base::text::Trim(split.SplitFields[static_cast<std::size_t>(k)]);
-        if (part != kMaterialPartSeparator) parts[static_cast<std::size_t>(k - 1)] = std::move(part);
-    }
-    parts.back() = split.SplitFields[kMaterialPriceParts];
+}
+
+std::string_view MaterialPricePartViews::operator()(int n) const {
+    const std::string& field = split_.SplitFields[static_cast<std::size_t>(n)];
+    if (n == kMaterialPriceParts) return field;
+    const std::string_view part = base::text::TrimmedView(field);
+    return part == kMaterialPartSeparator ? std::string_view() : part;
+}
+
+std::vector<std::string> MaterialPriceParts(SplitBuffers& split, const std::string& record) {
+    const MaterialPricePartViews part(split, record);
+    std::vector<std::string> parts;
+    parts.reserve(kMaterialPriceParts);
+    for (int n = 1; n <= kMaterialPriceParts; ++n) parts.emplace_back(part(n));
     return parts;
 }
 

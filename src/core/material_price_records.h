@@ -30,8 +30,21 @@ std::string MaterialPriceRecord(const std::vector<std::string>& cells);
 
 // The 21 parts of a stored record as its readers cut it (at "┊", at most 25 fields): parts 1 to 20
 // trimmed, a part that is only "┊" empty; part 21 as cut, with the record's final "┊" on it, to be
-// read by its leading number (MaterialBudgetPrice). Missing parts are empty. Uses the split buffers.
+// read by its leading number. Missing parts are empty. Uses the split buffers.
 std::vector<std::string> MaterialPriceParts(SplitBuffers& split, const std::string& record);
+
+// The same parts read in place from the split buffers the record is cut into, for a reader of many
+// records that would otherwise make, fill and free 21 strings for each. A part stays valid until
+// the buffers are cut again.
+class MaterialPricePartViews {
+public:
+    MaterialPricePartViews(SplitBuffers& split, const std::string& record);
+    // Part n, 1 to kMaterialPriceParts.
+    std::string_view operator()(int n) const;
+
+private:
+    const SplitBuffers& split_;
+};
 
 // The fields of a self-collected record, numbered as SplitFields numbers them.
 enum SelfMaterialField : int {

@@ -14,7 +14,6 @@
 #include "base/number.h"
 #include "base/number_forms.h"
 #include "base/text.h"
-#include "base/text_views.h"
 #include "core/line_splitters.h"
 #include "core/material_price_records.h"
 #include "core/mod_pub_var.h"
@@ -195,48 +194,12 @@ constexpr std::array<std::array<const char*, 2>, kCols09> kHeads09 = {{
 constexpr std::array<int, 7> kMerged09 = {0, 1, 2, 3, 4, 10, 15};
 constexpr const char* kBudget09 = "材 料 预 算 单 价 计 算 表";
 
-// The parts of a stored record as core::MaterialPriceParts cuts them, read in place from the split
-// buffers: a vector of 21 strings made, trimmed into and freed for each of up to 399 rows was a
-// fifth of the table's build.
-class StoredPriceParts {
-public:
-    StoredPriceParts(core::SplitBuffers& split, const std::string& record) : split_(split) {
-        split.SplitText[1] = record;
-        core::SplitPriceFields(split);
-    }
-
-    // Part n (1 to 21): parts 1 to 20 trimmed, a part that is only "┊" empty; part 21 as cut.
-    std::string_view operator()(int n) const {
-        const std::string& field = split_.SplitFields[static_cast<std::size_t>(n)];
-        if (n == core::kMaterialPriceParts) return field;
-        const std::string_view part = base::text::TrimmedView(field);
-        return part == core::kMaterialPartSeparator ? std::string_view() : part;
-    }
-
-private:
-    const core::SplitBuffers& split_;
-};
-
-// Whether text is a fraction written as ShortNumber writes its value: a point, at most three zeros
-// (a value of 1E-04 or more, which is written without exponent) and at most 15 further digits that
-// do not end in 0 (".45", ".0125"). Such a text reads as the double nearest to it, which the
-// writer's rounding to 15 digits gives back digit for digit.
-bool IsShortFraction(std::string_view text) {
-    if (text.size() < 2 || text[0] != '.' || text.back() == '0') return false;
-    std::size_t zeros = 0;
-    while (1 + zeros < text.size() && text[1 + zeros] == '0') ++zeros;
-    if (zeros > 3 || text.size() - 1 - zeros > 15) return false;
-    for (std::size_t i = 1 + zeros; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
-}
-
 // ShortNumber of the part's value appended: a part already in that form (most rates, distances and
 // factors of a freight formula) is copied as it stands, without reading it and writing it again.
 void AppendShortNumber(std::string_view part, std::string& out) {
     if (part.empty()) {
         out += '0';
-    } else if (base::IsPlainDecimalNumber(part) || IsShortFraction(part)) {
+    } else if (base::IsPlainDecimalNumber(part) || base::IsShortNumberFraction(part)) {
         out += part;
     } else {
         out += base::ShortNumber(LenientNumber(part));
@@ -245,7 +208,7 @@ void AppendShortNumber(std::string_view part, std::string& out) {
 
 // The freight composition (rate × distance + loading price × loadings + other charges) × factor,
 // from the parts of a stored record, into an empty formula (a recycled cell keeps its storage).
-void WriteFreightFormula(const StoredPriceParts& part, std::string& formula) {
+void WriteFreightFormula(const core::MaterialPricePartViews& part, std::string& formula) {
     formula += '(';
     AppendShortNumber(part(9), formula);
     formula += "×";
@@ -326,7 +289,7 @@ void Build09(frmdywj& window) {
     for (int code = 1; code <= kLastStoredRow; ++code) {
         const std::string& stored = state.prices.MaterialPriceRow(code);
         if (stored.empty()) continue;
-        const StoredPriceParts part(state.split, stored);
+        const core::MaterialPricePartViews part(state.split, stored);
         std::vector<std::string> texts = recycled.Emptied(static_cast<std::size_t>(row), kCols09);
         for (int col = 0; col <= 7; ++col) texts[static_cast<std::size_t>(col)].append(part(col + 1));
         WriteFreightFormula(part, texts[8]);

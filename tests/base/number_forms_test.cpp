@@ -1,5 +1,5 @@
 // The texts kept as they stand because the number writers would write them so: whole numbers of
-// digits alone, and decimals of at least 1 in the writers' own form; and the trimmed view.
+// digits alone, decimals of at least 1 and fractions in the writers' own form; and the trimmed view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,29 @@ TEST(NumberForms, APlainDecimalReadsInItsRecognitionAsLenientNumberReadsIt) {
             double value = 0;
             ASSERT_TRUE(base::ReadPlainDecimalNumber(text, value));
             EXPECT_EQ(value, base::LenientNumber(text));
+        }
+    }
+}
+
+// Fractions below 1 in ShortNumber's own form: no zero before the point, no trailing zero, at most
+// three zeros after the point (1E-04 and more, below that the writer uses an exponent) and at most
+// 15 digits after them. Each accepted text is what ShortNumber writes for its value.
+TEST(NumberForms, ShortNumberFractionsAreTheirOwnTexts) {
+    struct Case {
+        const char* text;
+        bool fraction;
+    };
+    const Case cases[] = {
+        {".5", true},     {".45", true},   {".0125", true},   {".0001", true},     {".00001", false},
+        {"0.5", false},   {".50", false},  {".", false},      {"", false},         {"-.5", false},
+        {".5 ", false},   {" .5", false},  {".5e1", false},   {"1.5", false},      {".123456789012345", true},
+        {".1234567890123456", false},      {".000123456789012345", true},          {".0001234567890123456", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(base::IsShortNumberFraction(c.text), c.fraction);
+        if (c.fraction) {
+            EXPECT_EQ(base::ShortNumber(base::LenientNumber(c.text)), c.text);
         }
     }
 }
