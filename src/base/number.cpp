@@ -174,11 +174,19 @@ constexpr int kShortDecimalsLast = 6;
 constexpr double kShortScales[kShortDecimalsLast + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
 
 bool ShortDecimal(double a, Decimal& d) {
+    // Most amounts are no such decimal, and one test at the most decimals tells them: were a the
+    // double nearest m / 10^k, the scaling by 10^6 would miss m * 10^(6-k) by less than 0.03 (two
+    // roundings of a number below 10^14), and that divided by 10^6 would round to a again.
+    const double scaledMost = a * kShortScales[kShortDecimalsLast];
+    if (scaledMost < static_cast<double>(kFifteenDigitsLowest)) {
+        const auto m = static_cast<std::int64_t>(scaledMost + 0.5);
+        if (static_cast<double>(m) / kShortScales[kShortDecimalsLast] != a) return false;
+    }
     for (int k = 1; k <= kShortDecimalsLast; ++k) {
         const double scaled = a * kShortScales[k];
         if (scaled >= static_cast<double>(kFifteenDigitsLowest)) return false;
-        const auto m = static_cast<std::uint64_t>(scaled + 0.5);
-        if (m == 0 || static_cast<double>(m) / kShortScales[k] != a) continue;
+        const auto m = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled + 0.5));
+        if (m == 0 || static_cast<double>(static_cast<std::int64_t>(m)) / kShortScales[k] != a) continue;
         d.exponent = TakeDigits(m, d) - 1 - k;
         return true;
     }
@@ -240,15 +248,17 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional sign, digits
-// and at most one point, blanks, nothing else. The calculation reads every amount, rate and record field of
-// every row several times, and the full parser costs more than all the rest of a sweep.
-bool QuickPlainDecimal(std::string_view text, double& value) {
-    const char* p = text.data();
+// The plain decimal at the start of the text: the count of its characters, 0 when there is none.
+// The plain decimal texts fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional
+// sign, digits and at most one point, blanks. The calculation reads every amount, rate and record
+// field of every row several times, and the full parser costs more than all the rest of a sweep.
+std::size_t PlainDecimalPrefix(std::string_view text, double& value) {
+    const char* const begin = text.data();
+    const char* p = begin;
     const char* const end = p + text.size();
     // Blanks before the number and after it read as nothing, as by the full rule.
     while (p != end && *p == ' ') ++p;
-    if (p == end) return false;
+    if (p == end) return 0;
     const bool negative = *p == '-';
     if (negative || *p == '+') ++p;
     // The digits as one integer: leading zeros add nothing to it, and it reaches 10^15 exactly when
@@ -264,24 +274,35 @@ bool QuickPlainDecimal(std::string_view text, double& value) {
         }
         return true;
     };
-    if (!takeDigits()) return false;
+    if (!takeDigits()) return 0;
     std::ptrdiff_t decimals = 0;
     bool anyDigit = p != first;
     if (p != end && *p == '.') {
         const char* const point = ++p;
-        if (!takeDigits()) return false;
+        if (!takeDigits()) return 0;
         decimals = p - point;
         anyDigit = anyDigit || decimals > 0;
     }
     while (p != end && *p == ' ') ++p;
-    if (p != end || !anyDigit || decimals > kQuickMostDecimals) return false;
+    if (!anyDigit || decimals > kQuickMostDecimals) return 0;
     value = static_cast<double>(digits);
     if (decimals > 0) value /= kPowersOfTen[decimals];
     if (negative) value = -value;
-    return true;
+    return static_cast<std::size_t>(p - begin);
+}
+
+bool QuickPlainDecimal(std::string_view text, double& value) {
+    return !text.empty() && PlainDecimalPrefix(text, value) == text.size();
 }
 
 }  // namespace
+
+std::size_t LeadingPlainDecimal(std::string_view text, double& value) {
+    double read = 0;
+    const std::size_t count = PlainDecimalPrefix(text, read);
+    if (count > 0) value = read;
+    return count;
+}
 
 double LenientNumber(std::string_view text) {
     double value = 0;

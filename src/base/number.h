@@ -2,6 +2,7 @@
 // integer conversions. Every reader and writer of the system goes through these and nothing else.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ namespace base {
 // U+0020 counts as a blank and only ASCII digits as digits; an "E" without exponent digits is not
 // part of the number ("1e+" is 1). Never throws: a huge exponent gives inf, a tiny one 0.
 double LenientNumber(std::string_view text);
+
+// The plain decimal at the start of a text, as LenientNumber's quick path takes one: blanks, an
+// optional sign, up to 15 significant digits with at most one point and 22 decimals, blanks. Gives
+// the count of those characters, with value = LenientNumber(text.substr(0, count)), or 0 when the
+// text does not start so. A reader that cuts fields reads a field's number as it looks for its end.
+std::size_t LeadingPlainDecimal(std::string_view text, double& value);
 
 namespace detail {
 // The rule above by the C library's parser for every text; LenientNumber takes a quicker exact path
