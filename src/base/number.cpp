@@ -248,17 +248,15 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The plain decimal at the start of the text: the count of its characters, 0 when there is none.
-// The plain decimal texts fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional
-// sign, digits and at most one point, blanks. The calculation reads every amount, rate and record
-// field of every row several times, and the full parser costs more than all the rest of a sweep.
-std::size_t PlainDecimalPrefix(std::string_view text, double& value) {
-    const char* const begin = text.data();
-    const char* p = begin;
+// The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional sign, digits
+// and at most one point, blanks, nothing else. The calculation reads every amount, rate and record field of
+// every row several times, and the full parser costs more than all the rest of a sweep.
+bool QuickPlainDecimal(std::string_view text, double& value) {
+    const char* p = text.data();
     const char* const end = p + text.size();
     // Blanks before the number and after it read as nothing, as by the full rule.
     while (p != end && *p == ' ') ++p;
-    if (p == end) return 0;
+    if (p == end) return false;
     const bool negative = *p == '-';
     if (negative || *p == '+') ++p;
     // The digits as one integer: leading zeros add nothing to it, and it reaches 10^15 exactly when
@@ -274,35 +272,24 @@ std::size_t PlainDecimalPrefix(std::string_view text, double& value) {
         }
         return true;
     };
-    if (!takeDigits()) return 0;
+    if (!takeDigits()) return false;
     std::ptrdiff_t decimals = 0;
     bool anyDigit = p != first;
     if (p != end && *p == '.') {
         const char* const point = ++p;
-        if (!takeDigits()) return 0;
+        if (!takeDigits()) return false;
         decimals = p - point;
         anyDigit = anyDigit || decimals > 0;
     }
     while (p != end && *p == ' ') ++p;
-    if (!anyDigit || decimals > kQuickMostDecimals) return 0;
+    if (p != end || !anyDigit || decimals > kQuickMostDecimals) return false;
     value = static_cast<double>(digits);
     if (decimals > 0) value /= kPowersOfTen[decimals];
     if (negative) value = -value;
-    return static_cast<std::size_t>(p - begin);
-}
-
-bool QuickPlainDecimal(std::string_view text, double& value) {
-    return !text.empty() && PlainDecimalPrefix(text, value) == text.size();
+    return true;
 }
 
 }  // namespace
-
-std::size_t LeadingPlainDecimal(std::string_view text, double& value) {
-    double read = 0;
-    const std::size_t count = PlainDecimalPrefix(text, read);
-    if (count > 0) value = read;
-    return count;
-}
 
 double LenientNumber(std::string_view text) {
     double value = 0;
@@ -355,12 +342,18 @@ double RoundHalfUp(double x, int n, double c) {
 
 namespace {
 
+constexpr std::size_t kNumberTextRoom = 40;
+
 // The general number form of v from its 15-digit rounding d; with zeroBeforePoint a fraction
 // gets its "0" before the point (0.5, -0.5).
-std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = false) {
-    if (d.count == 0) return "0";
-    char buffer[40];  // at most a sign, "0.", three zeros and 15 digits, or "d.", 14 digits and "E+308"
+// Writes the text into buffer (room for 40 characters: at most a sign, "0.", three zeros and 15
+// digits, or "d.", 14 digits and "E+308", with 16 bytes to spare) and returns its end.
+char* WriteNumberText(double v, const Decimal& d, bool zeroBeforePoint, char* buffer) {
     char* p = buffer;
+    if (d.count == 0) {
+        *p++ = '0';
+        return p;
+    }
     // Digits and zeros are written 16 at a time, which is quicker than a copy of the exact count,
     // and p moves on by the count: the digits are read from a copy with room behind them, and the
     // text with its 16 more bytes stays within the buffer (33 at most).
@@ -386,7 +379,7 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
         *p++ = 'E';
         *p++ = d.exponent < 0 ? '-' : '+';
         if (magnitude < 10) *p++ = '0';
-        p = std::to_chars(p, buffer + sizeof buffer, magnitude).ptr;
+        p = std::to_chars(p, buffer + kNumberTextRoom, magnitude).ptr;
     } else if (d.exponent < 0) {
         if (zeroBeforePoint) *p++ = '0';
         *p++ = '.';
@@ -403,7 +396,29 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
             put(integerDigits, d.count - integerDigits);
         }
     }
-    return std::string(buffer, p);
+    return p;
+}
+
+std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = false) {
+    char buffer[kNumberTextRoom];
+    return std::string(buffer, WriteNumberText(v, d, zeroBeforePoint, buffer));
+}
+
+// What LenientNumber reads the plain text of d as (d.exponent within -4 .. 14), by the arithmetic
+// of its quick path: the digits as one integer, divided by the power of ten of the decimals.
+double PlainTextValue(double v, const Decimal& d) {
+    if (d.count == 0) return 0;
+    std::uint64_t digits = 0;
+    for (int k = 0; k < d.count; ++k) digits = digits * 10 + static_cast<unsigned>(d.digits[k] - '0');
+    const int decimals = d.count - 1 - d.exponent;
+    double value = 0;
+    if (decimals > 0) {
+        value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    } else {
+        for (int k = 0; k < -decimals; ++k) digits *= 10;
+        value = static_cast<double>(digits);
+    }
+    return v < 0 ? -value : value;
 }
 
 }  // namespace
@@ -540,6 +555,23 @@ std::int32_t ToInt32(double v) {
 std::string ZeroPointNumber(double v) {
     if (!std::isfinite(v)) return NonFiniteText(v);
     return NumberTextOf(v, ToDecimal(v), true);
+}
+
+ReadNumberText ZeroPointNumberRead(double v) {
+    ReadNumberText out;
+    if (!std::isfinite(v)) {
+        const std::string text = NonFiniteText(v);
+        out.size_ = static_cast<std::uint8_t>(text.size());
+        std::memcpy(out.chars_, text.data(), text.size());
+        out.value_ = LenientNumber(out.Text());
+        return out;
+    }
+    static_assert(sizeof out.chars_ == kNumberTextRoom);
+    const Decimal d = ToDecimal(v);
+    out.size_ = static_cast<std::uint8_t>(WriteNumberText(v, d, true, out.chars_) - out.chars_);
+    // The E form (decimal exponent 15 or more, or below -4) is read by the full rule.
+    out.value_ = d.exponent >= 15 || d.exponent < -4 ? LenientNumber(out.Text()) : PlainTextValue(v, d);
+    return out;
 }
 
 }  // namespace base

@@ -2,7 +2,6 @@
 // integer conversions. Every reader and writer of the system goes through these and nothing else.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,12 +15,6 @@ namespace base {
 // U+0020 counts as a blank and only ASCII digits as digits; an "E" without exponent digits is not
 // part of the number ("1e+" is 1). Never throws: a huge exponent gives inf, a tiny one 0.
 double LenientNumber(std::string_view text);
-
-// The plain decimal at the start of a text, as LenientNumber's quick path takes one: blanks, an
-// optional sign, up to 15 significant digits with at most one point and 22 decimals, blanks. Gives
-// the count of those characters, with value = LenientNumber(text.substr(0, count)), or 0 when the
-// text does not start so. A reader that cuts fields reads a field's number as it looks for its end.
-std::size_t LeadingPlainDecimal(std::string_view text, double& value);
 
 namespace detail {
 // The rule above by the C library's parser for every text; LenientNumber takes a quicker exact path
@@ -51,6 +44,22 @@ std::string ShortNumber(double v);
 std::string SpacedNumber(double v);
 std::string LeadingZeroNumber(double v);
 std::string ZeroPointNumber(double v);
+
+// ZeroPointNumber's text in a buffer of its own, with the number LenientNumber reads that text as:
+// a writer of the sheet's computed cells that keeps their values neither allocates the text nor
+// reads it back.
+class ReadNumberText {
+public:
+    std::string_view Text() const { return {chars_, size_}; }
+    double Value() const { return value_; }
+
+private:
+    friend ReadNumberText ZeroPointNumberRead(double v);
+    char chars_[40];
+    std::uint8_t size_ = 0;
+    double value_ = 0;
+};
+ReadNumberText ZeroPointNumberRead(double v);
 
 namespace detail {
 // ShortNumber with the 15-digit rounding by the C++ library's conversions for every value;

@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "base/number.h"
-
 namespace calc {
 
 class RecordFields {
@@ -28,52 +26,22 @@ public:
         return last_;
     }
 
-    // LenientNumber of field k, on the same terms as operator[]. A plain number standing alone in
-    // its field is read as its end is looked for, instead of being cut first and read again: the
-    // row costing reads every field of a record's pairs as a number.
-    double Number(int k) {
-        if (k <= kHead) return base::LenientNumber(head_[k]);
-        while (cut_ < k - 1) last_ = Cut();
-        if (cut_ + 1 <= kLastField && start_ < text_.size()) {
-            double value = 0;
-            const std::string_view rest = text_.substr(start_);
-            const std::size_t count = base::LeadingPlainDecimal(rest, value);
-            const std::size_t separator = count > 0 ? SeparatorSize(rest, count) : 0;
-            // Only a separator that does not stand last ends the field, as Cut decides.
-            if (count == rest.size() || (separator > 0 && count + separator < rest.size())) {
-                ++cut_;
-                last_ = rest.substr(0, count);
-                start_ += count + separator;
-                if (count == rest.size()) start_ = text_.size();
-                return value;
-            }
-        }
-        last_ = Cut();
-        return base::LenientNumber(last_);
-    }
-
 private:
     static constexpr int kHead = 4;
-
-    // The size of the separator at text[i] (1 for ",", 3 for "，"), 0 for any other character.
-    static std::size_t SeparatorSize(std::string_view text, std::size_t i) {
-        const std::size_t n = text.size();
-        if (i >= n) return 0;
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == ',') return 1;
-        if (c == 0xEF && n - i >= 3 && static_cast<unsigned char>(text[i + 1]) == 0xBC &&
-            static_cast<unsigned char>(text[i + 2]) == 0x8C)
-            return 3;
-        return 0;
-    }
 
     // The next field, or "" once the record or the slots are used up.
     std::string_view Cut() {
         ++cut_;
         const std::size_t n = text_.size();
         if (cut_ > kLastField || start_ >= n) return {};
+        const char* p = text_.data();
         for (std::size_t i = start_; i < n; ++i) {
-            const std::size_t size = SeparatorSize(text_, i);
+            std::size_t size = 0;
+            const auto c = static_cast<unsigned char>(p[i]);
+            if (c == ',') size = 1;
+            else if (c == 0xEF && n - i >= 3 && static_cast<unsigned char>(p[i + 1]) == 0xBC &&
+                     static_cast<unsigned char>(p[i + 2]) == 0x8C)
+                size = 3;
             if (size == 0) continue;
             if (i + size == n) break;  // a separator standing last belongs to the last field
             const std::string_view field = text_.substr(start_, i - start_);

@@ -54,6 +54,13 @@ bool IsLibraryTag(std::string_view text) {
 }
 
 void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, base::ZeroPointNumber(v)); }
+// SetNumber, giving the number the cell now reads: the costing hands it to the amount table instead
+// of reading the text it wrote again.
+double SetNumberRead(ui::Grid& sheet, int row, int col, double v) {
+    const base::ReadNumberText text = base::ZeroPointNumberRead(v);
+    sheet.SetText(row, col, text.Text());
+    return text.Value();
+}
 
 // The digits of n on the end of text, as std::to_string writes them, without a string of their own:
 // check 一 may list most rows of a sheet.
@@ -199,16 +206,20 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
             run.materialSum += rc.MaterialCost;
             run.machineSum += rc.MachineCost;
 
-            SetNumber(sheet, r, core::ConstructionCost, rc.InstallationCost);
+            double cost = SetNumberRead(sheet, r, core::ConstructionCost, rc.InstallationCost);
             const double q = Number(sheet, r, core::Quantity);
             if (state.options.NormAmountByUnitPrice == 1 && q != 0) {
-                SetNumber(sheet, r, core::UnitPrice,
-                          RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
-                SetNumber(sheet, r, core::ConstructionCost, Number(sheet, r, core::UnitPrice) * q);
+                const double unitPrice = SetNumberRead(sheet, r, core::UnitPrice,
+                                                       RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
+                cost = SetNumberRead(sheet, r, core::ConstructionCost, unitPrice * q);
             }
-            if (IsEstimateKind(kind))
-                SetNumber(sheet, r, core::EstimateAmount,
-                          rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
+            if (IsEstimateKind(kind)) {
+                const double estimate = SetNumberRead(sheet, r, core::EstimateAmount,
+                                                      rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
+                if (amounts) amounts->Keep(r, cost, estimate);
+            } else if (amounts) {
+                amounts->Read(r);
+            }
 
             if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
                 if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
@@ -225,8 +236,9 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
             chapter.fees += rc.OtherDirectCost + rc.SiteCost + rc.IndirectCost + rc.EquipmentCost +
                             rc.PlannedProfit + rc.TaxAmount;
             chapter.installation += rc.InstallationCost;
+        } else if (amounts) {
+            amounts->Read(r);
         }
-        if (amounts) amounts->Read(r);
         // The row index is 16-bit: a sheet of 32767 rows or more overflows it.
         if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
         ++rc.RowFeeCursor;

@@ -59,7 +59,6 @@ private:
 struct SplitBufferFields {
     const core::SplitBuffers& split;
     std::string_view operator[](int k) const { return split.SplitFields[static_cast<std::size_t>(k)]; }
-    double Number(int k) const { return base::LenientNumber((*this)[k]); }
 };
 
 // ToInt32 of a record's resource code. Codes are whole numbers, which need no rounding and fit,
@@ -278,11 +277,11 @@ void CostRow(core::QfroadApp& app, int row, PriceOverrides& overrides, DeferredR
         const bool emptyRecord = fields[1].empty() && fields[2].empty() && fields[3].empty() && fields[4].empty();
         const int first = base::LenientNumber(cells[core::AdjustState]) > 0 ? 1 : 2;
         for (int i = first; i <= kLastRecordField && !emptyRecord; i += 2) {
-            const std::int32_t c = CodeOf(fields.Number(i));
+            const std::int32_t c = CodeOf(base::LenientNumber(fields[i]));
             if (c < 0) break;
             // The field after the last slot is the buffers' index failure.
             if (i + 1 > kLastRecordField) state.split.SplitField(i + 1);
-            const double a = fields.Number(i + 1);
+            const double a = base::LenientNumber(fields[i + 1]);
             if (c >= 1 && c <= 9) {
                 r.LabourCost += a * prices.BudgetPrice(c);
                 B += a * catalogue.BasePrice(c) * L;
