@@ -251,7 +251,8 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
 // The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional sign, digits
 // and at most one point, blanks, nothing else. The calculation reads every amount, rate and record field of
 // every row several times, and the full parser costs more than all the rest of a sweep.
-bool QuickPlainDecimal(std::string_view text, double& value) {
+// Inline in LenientNumber: as a call of its own it costs every reading a tenth more.
+[[gnu::always_inline]] inline bool QuickPlainDecimal(std::string_view text, double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
     // Blanks before the number and after it read as nothing, as by the full rule.
@@ -563,14 +564,15 @@ ReadNumberText ZeroPointNumberRead(double v) {
         const std::string text = NonFiniteText(v);
         out.size_ = static_cast<std::uint8_t>(text.size());
         std::memcpy(out.chars_, text.data(), text.size());
-        out.value_ = LenientNumber(out.Text());
+        out.value_ = detail::LenientNumberByFullRule(out.Text());  // no plain decimal
         return out;
     }
     static_assert(sizeof out.chars_ == kNumberTextRoom);
     const Decimal d = ToDecimal(v);
     out.size_ = static_cast<std::uint8_t>(WriteNumberText(v, d, true, out.chars_) - out.chars_);
-    // The E form (decimal exponent 15 or more, or below -4) is read by the full rule.
-    out.value_ = d.exponent >= 15 || d.exponent < -4 ? LenientNumber(out.Text()) : PlainTextValue(v, d);
+    // The E form (decimal exponent 15 or more, or below -4) is no plain decimal: the full rule reads it.
+    out.value_ = d.count > 0 && (d.exponent >= 15 || d.exponent < -4) ? detail::LenientNumberByFullRule(out.Text())
+                                                                      : PlainTextValue(v, d);
     return out;
 }
 
