@@ -1,5 +1,6 @@
 #include "calc/row_costing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -62,11 +63,20 @@ double SetNumberRead(ui::Grid& sheet, int row, int col, double v) {
     return text.Value();
 }
 
-// The digits of n on the end of text, as std::to_string writes them, without a string of their own:
+// One line of check 一 on the end of the log, "\r\n    N、name  第r行", the numbers as std::to_string
+// writes them: the parts around the name are put together in place and appended as two pieces, for
 // check 一 may list most rows of a sheet.
-void AppendWhole(std::string& text, int n) {
-    char digits[16];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+void AppendCheckOneLine(std::string& log, int entry, std::string_view name, int row) {
+    constexpr std::string_view kIndent = "\r\n    ", kAfterEntry = "、", kBeforeRow = "  第", kAfterRow = "行";
+    const auto piece = [](char* out, std::string_view before, int n, std::string_view after) {
+        out = std::copy(before.begin(), before.end(), out);
+        out = std::to_chars(out, out + 11, n).ptr;
+        return std::copy(after.begin(), after.end(), out);
+    };
+    char head[32], tail[32];
+    const auto headSize = static_cast<std::size_t>(piece(head, kIndent, entry, kAfterEntry) - head);
+    const auto tailSize = static_cast<std::size_t>(piece(tail, kBeforeRow, row, kAfterRow) - tail);
+    log.append(head, headSize).append(name).append(tail, tailSize);
 }
 
 }  // namespace
@@ -223,11 +233,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
 
             if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
                 if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
-                t.CalcLog.append("\r\n    ");
-                AppendWhole(t.CalcLog, run.checkEntry);
-                t.CalcLog.append("、").append(TrimmedView(sheet.Text(r, core::RowName))).append("  第");
-                AppendWhole(t.CalcLog, r);
-                t.CalcLog.append("行");
+                AppendCheckOneLine(t.CalcLog, run.checkEntry, TrimmedView(sheet.Text(r, core::RowName)), r);
                 ++run.checkEntry;
             }
 

@@ -189,6 +189,26 @@ TEST_F(RowCosting, BasePriceFarFromTheDirectCostIsListedUnderCheckOne) {
     }
 }
 
+// Check 一's lines as the list grows past one digit: a long name and a blank one.
+TEST_F(RowCosting, CheckOneListsEveryFarRowWithItsNumberNameAndRow) {
+    EmptySheet(core::Budget);
+    state.prices.BudgetPrice(1) = 1;
+    const std::string longName = "沥青混凝土路面面层（中粒式）厚度五厘米拌和运输摊铺碾压";
+    for (int k = 1; k <= 11; ++k) {
+        const int r = AddOwnNorm("151", "100");
+        sheet.SetText(r, core::RowName, k == 10 ? " " + longName : k == 11 ? "   " : "挖基坑");
+    }
+    calc::ZeroProjectTotals(state, run);
+    calc::CostRows(app, run);
+    const std::string& log = state.totals.CalcLog;
+    const std::string head = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：\r\n    1、挖基坑  第1行\r\n    2、挖基坑  第2行";
+    const std::string tail = "\r\n    9、挖基坑  第9行\r\n    10、" + longName + "  第10行\r\n    11、  第11行";
+    EXPECT_EQ(log.substr(0, head.size()), head);
+    ASSERT_GE(log.size(), tail.size());
+    EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
+    EXPECT_EQ(run.checkEntry, 12);
+}
+
 TEST_F(RowCosting, OnlyNormNumbersAboveTheSmallestCodeAreCosted) {
     EmptySheet(core::Budget);
     state.prices.BudgetPrice(1) = 1;
