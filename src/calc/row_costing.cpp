@@ -64,7 +64,7 @@ double SetNumberRead(ui::Grid& sheet, int row, int col, double v) {
 }
 
 // One line of check 一 on the end of the log, "\r\n    N、name  第r行", the numbers as std::to_string
-// writes them: the parts around the name are put together in place and appended as two pieces, for
+// writes them: the parts around the name are put together in place and appended in three pieces, for
 // check 一 may list most rows of a sheet.
 void AppendCheckOneLine(std::string& log, int entry, std::string_view name, int row) {
     constexpr std::string_view kIndent = "\r\n    ", kAfterEntry = "、", kBeforeRow = "  第", kAfterRow = "行";
