@@ -174,11 +174,19 @@ constexpr int kShortDecimalsLast = 6;
 constexpr double kShortScales[kShortDecimalsLast + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
 
 bool ShortDecimal(double a, Decimal& d) {
+    // Most amounts are no such decimal, and one test at the most decimals tells them: were a the
+    // double nearest m / 10^k, the scaling by 10^6 would miss m * 10^(6-k) by less than 0.03 (two
+    // roundings of a number below 10^14), and that divided by 10^6 would round to a again.
+    const double scaledMost = a * kShortScales[kShortDecimalsLast];
+    if (scaledMost < static_cast<double>(kFifteenDigitsLowest)) {
+        const auto m = static_cast<std::int64_t>(scaledMost + 0.5);
+        if (static_cast<double>(m) / kShortScales[kShortDecimalsLast] != a) return false;
+    }
     for (int k = 1; k <= kShortDecimalsLast; ++k) {
         const double scaled = a * kShortScales[k];
         if (scaled >= static_cast<double>(kFifteenDigitsLowest)) return false;
-        const auto m = static_cast<std::uint64_t>(scaled + 0.5);
-        if (m == 0 || static_cast<double>(m) / kShortScales[k] != a) continue;
+        const auto m = static_cast<std::uint64_t>(static_cast<std::int64_t>(scaled + 0.5));
+        if (m == 0 || static_cast<double>(static_cast<std::int64_t>(m)) / kShortScales[k] != a) continue;
         d.exponent = TakeDigits(m, d) - 1 - k;
         return true;
     }
@@ -243,7 +251,8 @@ constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3, 
 // The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional sign, digits
 // and at most one point, blanks, nothing else. The calculation reads every amount, rate and record field of
 // every row several times, and the full parser costs more than all the rest of a sweep.
-bool QuickPlainDecimal(std::string_view text, double& value) {
+// Inline in LenientNumber: as a call of its own it costs every reading a tenth more.
+[[gnu::always_inline]] inline bool QuickPlainDecimal(std::string_view text, double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
     // Blanks before the number and after it read as nothing, as by the full rule.
@@ -334,12 +343,18 @@ double RoundHalfUp(double x, int n, double c) {
 
 namespace {
 
+constexpr std::size_t kNumberTextRoom = 40;
+
 // The general number form of v from its 15-digit rounding d; with zeroBeforePoint a fraction
 // gets its "0" before the point (0.5, -0.5).
-std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = false) {
-    if (d.count == 0) return "0";
-    char buffer[40];  // at most a sign, "0.", three zeros and 15 digits, or "d.", 14 digits and "E+308"
+// Writes the text into buffer (room for 40 characters: at most a sign, "0.", three zeros and 15
+// digits, or "d.", 14 digits and "E+308", with 16 bytes to spare) and returns its end.
+char* WriteNumberText(double v, const Decimal& d, bool zeroBeforePoint, char* buffer) {
     char* p = buffer;
+    if (d.count == 0) {
+        *p++ = '0';
+        return p;
+    }
     // Digits and zeros are written 16 at a time, which is quicker than a copy of the exact count,
     // and p moves on by the count: the digits are read from a copy with room behind them, and the
     // text with its 16 more bytes stays within the buffer (33 at most).
@@ -365,7 +380,7 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
         *p++ = 'E';
         *p++ = d.exponent < 0 ? '-' : '+';
         if (magnitude < 10) *p++ = '0';
-        p = std::to_chars(p, buffer + sizeof buffer, magnitude).ptr;
+        p = std::to_chars(p, buffer + kNumberTextRoom, magnitude).ptr;
     } else if (d.exponent < 0) {
         if (zeroBeforePoint) *p++ = '0';
         *p++ = '.';
@@ -382,7 +397,29 @@ std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = fals
             put(integerDigits, d.count - integerDigits);
         }
     }
-    return std::string(buffer, p);
+    return p;
+}
+
+std::string NumberTextOf(double v, const Decimal& d, bool zeroBeforePoint = false) {
+    char buffer[kNumberTextRoom];
+    return std::string(buffer, WriteNumberText(v, d, zeroBeforePoint, buffer));
+}
+
+// What LenientNumber reads the plain text of d as (d.exponent within -4 .. 14), by the arithmetic
+// of its quick path: the digits as one integer, divided by the power of ten of the decimals.
+double PlainTextValue(double v, const Decimal& d) {
+    if (d.count == 0) return 0;
+    std::uint64_t digits = 0;
+    for (int k = 0; k < d.count; ++k) digits = digits * 10 + static_cast<unsigned>(d.digits[k] - '0');
+    const int decimals = d.count - 1 - d.exponent;
+    double value = 0;
+    if (decimals > 0) {
+        value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    } else {
+        for (int k = 0; k < -decimals; ++k) digits *= 10;
+        value = static_cast<double>(digits);
+    }
+    return v < 0 ? -value : value;
 }
 
 }  // namespace
@@ -519,6 +556,24 @@ std::int32_t ToInt32(double v) {
 std::string ZeroPointNumber(double v) {
     if (!std::isfinite(v)) return NonFiniteText(v);
     return NumberTextOf(v, ToDecimal(v), true);
+}
+
+ReadNumberText ZeroPointNumberRead(double v) {
+    ReadNumberText out;
+    if (!std::isfinite(v)) {
+        const std::string text = NonFiniteText(v);
+        out.size_ = static_cast<std::uint8_t>(text.size());
+        std::memcpy(out.chars_, text.data(), text.size());
+        out.value_ = detail::LenientNumberByFullRule(out.Text());  // no plain decimal
+        return out;
+    }
+    static_assert(sizeof out.chars_ == kNumberTextRoom);
+    const Decimal d = ToDecimal(v);
+    out.size_ = static_cast<std::uint8_t>(WriteNumberText(v, d, true, out.chars_) - out.chars_);
+    // The E form (decimal exponent 15 or more, or below -4) is no plain decimal: the full rule reads it.
+    out.value_ = d.count > 0 && (d.exponent >= 15 || d.exponent < -4) ? detail::LenientNumberByFullRule(out.Text())
+                                                                      : PlainTextValue(v, d);
+    return out;
 }
 
 }  // namespace base

@@ -45,6 +45,22 @@ std::string SpacedNumber(double v);
 std::string LeadingZeroNumber(double v);
 std::string ZeroPointNumber(double v);
 
+// ZeroPointNumber's text in a buffer of its own, with the number LenientNumber reads that text as:
+// a writer of the sheet's computed cells that keeps their values neither allocates the text nor
+// reads it back.
+class ReadNumberText {
+public:
+    std::string_view Text() const { return {chars_, size_}; }
+    double Value() const { return value_; }
+
+private:
+    friend ReadNumberText ZeroPointNumberRead(double v);
+    char chars_[40];
+    std::uint8_t size_ = 0;
+    double value_ = 0;
+};
+ReadNumberText ZeroPointNumberRead(double v);
+
 namespace detail {
 // ShortNumber with the 15-digit rounding by the C++ library's conversions for every value;
 // ShortNumber rounds the values of a sheet by a quicker exact path. Declared for the test that the

@@ -1,5 +1,6 @@
 #include "calc/row_costing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -54,12 +55,28 @@ bool IsLibraryTag(std::string_view text) {
 }
 
 void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, base::ZeroPointNumber(v)); }
+// SetNumber, giving the number the cell now reads: the costing hands it to the amount table instead
+// of reading the text it wrote again.
+double SetNumberRead(ui::Grid& sheet, int row, int col, double v) {
+    const base::ReadNumberText text = base::ZeroPointNumberRead(v);
+    sheet.SetText(row, col, text.Text());
+    return text.Value();
+}
 
-// The digits of n on the end of text, as std::to_string writes them, without a string of their own:
+// One line of check 一 on the end of the log, "\r\n    N、name  第r行", the numbers as std::to_string
+// writes them: the parts around the name are put together in place and appended in three pieces, for
 // check 一 may list most rows of a sheet.
-void AppendWhole(std::string& text, int n) {
-    char digits[16];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+void AppendCheckOneLine(std::string& log, int entry, std::string_view name, int row) {
+    constexpr std::string_view kIndent = "\r\n    ", kAfterEntry = "、", kBeforeRow = "  第", kAfterRow = "行";
+    const auto piece = [](char* out, std::string_view before, int n, std::string_view after) {
+        out = std::copy(before.begin(), before.end(), out);
+        out = std::to_chars(out, out + 11, n).ptr;
+        return std::copy(after.begin(), after.end(), out);
+    };
+    char head[32], tail[32];
+    const auto headSize = static_cast<std::size_t>(piece(head, kIndent, entry, kAfterEntry) - head);
+    const auto tailSize = static_cast<std::size_t>(piece(tail, kBeforeRow, row, kAfterRow) - tail);
+    log.append(head, headSize).append(name).append(tail, tailSize);
 }
 
 }  // namespace
@@ -199,24 +216,24 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
             run.materialSum += rc.MaterialCost;
             run.machineSum += rc.MachineCost;
 
-            SetNumber(sheet, r, core::ConstructionCost, rc.InstallationCost);
+            double cost = SetNumberRead(sheet, r, core::ConstructionCost, rc.InstallationCost);
             const double q = Number(sheet, r, core::Quantity);
             if (state.options.NormAmountByUnitPrice == 1 && q != 0) {
-                SetNumber(sheet, r, core::UnitPrice,
-                          RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
-                SetNumber(sheet, r, core::ConstructionCost, Number(sheet, r, core::UnitPrice) * q);
+                const double unitPrice = SetNumberRead(sheet, r, core::UnitPrice,
+                                                       RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
+                cost = SetNumberRead(sheet, r, core::ConstructionCost, unitPrice * q);
             }
-            if (IsEstimateKind(kind))
-                SetNumber(sheet, r, core::EstimateAmount,
-                          rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
+            if (IsEstimateKind(kind)) {
+                const double estimate = SetNumberRead(sheet, r, core::EstimateAmount,
+                                                      rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
+                if (amounts) amounts->Keep(r, cost, estimate);
+            } else if (amounts) {
+                amounts->Read(r);
+            }
 
             if (rc.DirectCost * 1.5 < rc.NormDirectCost || rc.NormDirectCost * 1.5 < rc.DirectCost) {
                 if (t.CalcLog.empty()) t.CalcLog = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：";
-                t.CalcLog.append("\r\n    ");
-                AppendWhole(t.CalcLog, run.checkEntry);
-                t.CalcLog.append("、").append(TrimmedView(sheet.Text(r, core::RowName))).append("  第");
-                AppendWhole(t.CalcLog, r);
-                t.CalcLog.append("行");
+                AppendCheckOneLine(t.CalcLog, run.checkEntry, TrimmedView(sheet.Text(r, core::RowName)), r);
                 ++run.checkEntry;
             }
 
@@ -225,8 +242,9 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
             chapter.fees += rc.OtherDirectCost + rc.SiteCost + rc.IndirectCost + rc.EquipmentCost +
                             rc.PlannedProfit + rc.TaxAmount;
             chapter.installation += rc.InstallationCost;
+        } else if (amounts) {
+            amounts->Read(r);
         }
-        if (amounts) amounts->Read(r);
         // The row index is 16-bit: a sheet of 32767 rows or more overflows it.
         if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
         ++rc.RowFeeCursor;

@@ -28,9 +28,17 @@ void SheetAmounts::Read(int row) {
     estimates_.at(r) = base::LenientNumber(cells[core::EstimateAmount]);
 }
 
+void SheetAmounts::Keep(int row, double cost, double estimate) {
+    const auto r = static_cast<std::size_t>(row);
+    costs_.at(r) = cost;
+    estimates_.at(r) = estimate;
+}
+
 void SheetAmounts::Write(int row, int col, double v) {
-    WriteAmount(sheet_, row, col, v);
-    Column(col).at(static_cast<std::size_t>(row)) = base::LenientNumber(sheet_.Text(row, col));
+    // WriteAmount's text, whose value comes with it.
+    const base::ReadNumberText text = base::ZeroPointNumberRead(CheckedAmount(row, col, v));
+    sheet_.SetText(row, col, text.Text());
+    Column(col).at(static_cast<std::size_t>(row)) = text.Value();
 }
 
 void SheetAmounts::SetText(int row, int col, std::string_view text) {

@@ -25,6 +25,8 @@ public:
 
     // Row r's amounts read from its cells as they stand now.
     void Read(int row);
+    // Row r's amounts as its cells read, given by the writer that has just written them.
+    void Keep(int row, double cost, double estimate);
 
     // What the cell reads (LenientNumber of its text); col is ConstructionCost or EstimateAmount.
     double Number(int row, int col) const { return Column(col).at(static_cast<std::size_t>(row)); }

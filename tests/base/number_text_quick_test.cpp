@@ -118,4 +118,33 @@ TEST(NumberTextQuickPath, RoundsNamedHalvesToTheEvenNeighbour) {
     EXPECT_EQ(base::ZeroPointNumber(157703.62 * 1.0341), "163081.313442");
 }
 
+// The sheet's form with the value its text reads as: both as ZeroPointNumber and LenientNumber
+// give them, at the edges of the plain form, of the six-decimal test and of the doubles.
+TEST(NumberTextQuickPath, ZeroPointTextComesWithTheValueItReads) {
+    struct Case {
+        double v;
+        const char* text;
+        double reads;
+    };
+    for (const Case& c : {Case{0.0, "0", 0.0}, Case{-0.0, "0", 0.0}, Case{0.5, "0.5", 0.5}, Case{-0.5, "-0.5", -0.5},
+                          Case{1234500, "1234500", 1234500}, Case{157703.62 * 1.0341, "163081.313442", 163081.313442},
+                          Case{1.0 / 3, "0.333333333333333", 0.333333333333333}, Case{0.1 * 3, "0.3", 0.3},
+                          Case{0.0001, "0.0001", 0.0001}, Case{0.00001, "1E-05", 1e-05},
+                          Case{-0.000123456789012345, "-0.000123456789012345", -0.000123456789012345},
+                          Case{-0.0000123456789012345, "-1.23456789012345E-05", -1.23456789012345e-05},
+                          Case{999999999999999, "999999999999999", 999999999999999}, Case{1e15, "1E+15", 1e15},
+                          Case{99999999.999999, "99999999.999999", 99999999.999999},
+                          Case{99999999.99999999, "100000000", 100000000}, Case{100000000.000001, "100000000.000001", 100000000.000001},
+                          Case{-123456789.123456789, "-123456789.123457", -123456789.123457},
+                          Case{1e300 * 1e300, "Inf", 0}, Case{-1e300 * 1e300, "-Inf", 0}}) {
+        SCOPED_TRACE(c.text);
+        const base::ReadNumberText read = base::ZeroPointNumberRead(c.v);
+        EXPECT_EQ(read.Text(), c.text);
+        EXPECT_EQ(base::ZeroPointNumber(c.v), c.text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.Value()), std::bit_cast<std::uint64_t>(c.reads));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.Value()), std::bit_cast<std::uint64_t>(base::LenientNumber(c.text)));
+    }
+    EXPECT_EQ(base::ZeroPointNumberRead(std::nan("")).Text(), "NaN");
+}
+
 }  // namespace

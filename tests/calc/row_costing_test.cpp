@@ -3,13 +3,16 @@
 // check 一, the chapter table, the early level-1 roll-up and the price formulas.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "base/number.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/row_costing.h"
+#include "calc/row_facts.h"
 #include "calc/row_fee_chain.h"
+#include "calc/sheet_amounts.h"
 #include "calc_fixture.h"
 
 namespace {
@@ -186,6 +189,26 @@ TEST_F(RowCosting, BasePriceFarFromTheDirectCostIsListedUnderCheckOne) {
     }
 }
 
+// Check 一's lines as the list grows past one digit: a long name and a blank one.
+TEST_F(RowCosting, CheckOneListsEveryFarRowWithItsNumberNameAndRow) {
+    EmptySheet(core::Budget);
+    state.prices.BudgetPrice(1) = 1;
+    const std::string longName = "沥青混凝土路面面层（中粒式）厚度五厘米拌和运输摊铺碾压";
+    for (int k = 1; k <= 11; ++k) {
+        const int r = AddOwnNorm("151", "100");
+        sheet.SetText(r, core::RowName, k == 10 ? " " + longName : k == 11 ? "   " : "挖基坑");
+    }
+    calc::ZeroProjectTotals(state, run);
+    calc::CostRows(app, run);
+    const std::string& log = state.totals.CalcLog;
+    const std::string head = "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：\r\n    1、挖基坑  第1行\r\n    2、挖基坑  第2行";
+    const std::string tail = "\r\n    9、挖基坑  第9行\r\n    10、" + longName + "  第10行\r\n    11、  第11行";
+    EXPECT_EQ(log.substr(0, head.size()), head);
+    ASSERT_GE(log.size(), tail.size());
+    EXPECT_EQ(log.substr(log.size() - tail.size()), tail);
+    EXPECT_EQ(run.checkEntry, 12);
+}
+
 TEST_F(RowCosting, OnlyNormNumbersAboveTheSmallestCodeAreCosted) {
     EmptySheet(core::Budget);
     state.prices.BudgetPrice(1) = 1;
@@ -322,6 +345,38 @@ TEST_F(RowCosting, PriceFormulaGivesTheRowsWholeAmount) {
         calc::PriceUnitPriceFormulas(app, evaluator, run.rejectedFormulas);
         EXPECT_EQ(sheet.Text(r, core::Quantity), c.wantQuantity);
         EXPECT_EQ(sheet.Text(r, core::NormLibrary), c.wantPrice);
+    }
+}
+
+// The amount table the costing fills as it writes: each row's numbers are what its cells read, the
+// 15-digit rounding of the computed amount and not the amount itself, in either form of the text.
+TEST_F(RowCosting, AmountTableHoldsWhatTheCostedCellsRead) {
+    struct Case {
+        const char* labour;
+        const char* quantity;
+        const char* unitSize;
+        const char* text;  // the construction cost and estimate amount as written
+        double reads;
+    };
+    for (const Case& c : {Case{"1000", "3", "3", "1000", 1000}, Case{"1", "1", "3", "0.333333333333333", 0.333333333333333},
+                          Case{"0.1", "3", "1", "0.3", 0.3}, Case{"-0.5", "1", "1", "-0.5", -0.5},
+                          Case{"0.00001", "1", "1", "1E-05", 1e-05}, Case{"0.0001", "1", "1", "0.0001", 0.0001},
+                          Case{"1E+20", "1", "1", "1E+20", 1e20}, Case{"0", "1", "1", "0", 0},
+                          Case{"999999999999999", "1", "1", "999999999999999", 999999999999999},
+                          Case{"99999999.99999999", "1", "1", "100000000", 100000000}}) {
+        SCOPED_TRACE(c.labour + std::string(" x ") + c.quantity + " / " + c.unitSize);
+        EmptySheet(core::Budget);
+        state.prices.BudgetPrice(1) = 1;
+        const int r = AddOwnNorm(c.labour, "1", c.quantity, c.unitSize);
+        calc::SheetRowFacts facts(sheet);
+        calc::SheetAmounts amounts(sheet, calc::SheetAmounts::Unread{});
+        calc::ZeroProjectTotals(state, run);
+        calc::CostRows(app, run, facts, &amounts);
+        EXPECT_EQ(sheet.Text(r, core::ConstructionCost), c.text);
+        EXPECT_EQ(sheet.Text(r, core::EstimateAmount), c.text);
+        EXPECT_EQ(amounts.Number(r, core::ConstructionCost), c.reads);
+        EXPECT_EQ(amounts.Number(r, core::EstimateAmount), c.reads);
+        EXPECT_EQ(std::signbit(amounts.Number(r, core::ConstructionCost)), c.reads < 0);
     }
 }
 
