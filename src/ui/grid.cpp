@@ -561,6 +561,21 @@ bool ViewsCellsOf(const std::vector<std::string>& cells, std::string_view text) 
     return !std::less<const char*>()(at, first) && std::less<const char*>()(at, end);
 }
 
+// Stores the text in the cell; whether the cell changed. An empty cell (every cell of a row the
+// grid handed kept texts to) is appended to: the same result as an assignment without its
+// general replace, which a data set's open paid for on every cell. The cell's old text is empty,
+// so the text cannot lie inside it, and appending moves no other cell of its row.
+bool StoreCellText(std::string& cell, std::string_view text) {
+    if (cell.empty()) {
+        if (text.empty()) return false;
+        cell.append(text.data(), text.size());
+        return true;
+    }
+    if (cell == text) return false;
+    cell.assign(text);
+    return true;
+}
+
 // How far ahead of a walk over the rows their cells are fetched.
 constexpr std::size_t kRowsFetchedAhead = 8;
 
@@ -581,10 +596,7 @@ bool WriteCellText(std::vector<std::string>& cells, int cols, int col, std::stri
         }
         return true;
     }
-    std::string& cell = cells[static_cast<std::size_t>(col)];
-    if (cell == text) return false;
-    cell.assign(text);
-    return true;
+    return StoreCellText(cells[static_cast<std::size_t>(col)], text);
 }
 
 }  // namespace
@@ -658,9 +670,7 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
     for (int col = 0; col < count; ++col) {
         const std::string_view text = copies.empty() ? texts[col] : std::string_view(copies[static_cast<std::size_t>(col)]);
         if (static_cast<std::size_t>(col) >= cells.size()) continue;  // empty: the row did not grow for it
-        std::string& cell = cells[static_cast<std::size_t>(col)];
-        if (cell == text) continue;
-        cell.assign(text);
+        if (!StoreCellText(cells[static_cast<std::size_t>(col)], text)) continue;
         if (first < 0) first = col;
         last = col;
         CellChanged.Fire(row, col);
