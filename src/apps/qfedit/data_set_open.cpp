@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <span>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,7 +222,31 @@ void SetCatalogueRow(ui::Grid& grid, int row, const std::string_view (&texts)[kB
     grid.SetRowTexts(row, std::move(cells));
 }
 
-void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::filesystem::path& catalogue) {
+// A row's code as one word for the data pass's look at the row it expects: the code's bytes and
+// its length when it has no more than a data line's seven, else a length no data code has. Two
+// codes are equal exactly when their words are.
+using CodeKey = std::uint64_t;
+constexpr std::size_t kDataCodeBytes = 7;
+
+CodeKey KeyOfCode(std::string_view code) {
+    unsigned char bytes[sizeof(CodeKey)] = {};
+    if (code.size() <= kDataCodeBytes) {
+        std::memcpy(bytes, code.data(), code.size());
+        bytes[kDataCodeBytes] = static_cast<unsigned char>(code.size());
+    } else {
+        bytes[kDataCodeBytes] = 0xFF;
+    }
+    CodeKey key;
+    std::memcpy(&key, bytes, sizeof key);
+    return key;
+}
+
+// The catalogue rows' codes by row (row 0, the head, has none), as their code cells hold them:
+// the data pass finds a line's row without reading each row's cells back.
+using CatalogueCodes = std::vector<CodeKey>;
+
+void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::filesystem::path& catalogue,
+                   CatalogueCodes& codes) {
     base::TextReader reader(catalogue);
     std::string line;
     CatalogueSplit fields(state);
@@ -245,6 +269,7 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
             else if (base::LenientNumber(quantity) != 0) texts[kBookQuantityCol] = PlainNumberView(quantity, quantitySpelled);
             texts[kBookUnitCol] = fields[4];
             SetCatalogueRow(grid, r, texts);
+            codes.push_back(KeyOfCode(texts[kBookCodeCol]));
             ++r;
             if (grid.Rows() < r + 1) grid.SetRowsKeepingTexts(std::max(r + 1, grid.Rows() + std::max(1024, grid.Rows() / 8)));
         }
@@ -258,14 +283,14 @@ void FillCatalogue(EditModuleState& state, ui::Grid& grid, int code, const std::
     grid.SetRowsKeepingTexts(r + 1);
 }
 
-// The first row from cursor whose code is code, as FindRow finds it; in a book read in code order
-// the row is nearly always the cursor's or the next.
-int RowOfCode(const ui::Grid& grid, std::string_view code, int cursor) {
-    const int last = std::min(cursor + 2, grid.Rows());
-    for (int row = cursor; row < last; ++row) {
-        const std::span<const std::string> texts = grid.RowTexts(row);
-        if (texts.empty() ? code.empty() : texts[kBookCodeCol] == code) return row;
-    }
+// The first row from cursor whose code is code (a data line's first seven bytes at most, never
+// empty), as FindRow finds it; in a book read in code order the row is nearly always the cursor's
+// or the next, looked at by the codes the catalogue pass wrote.
+int RowOfCode(const ui::Grid& grid, const CatalogueCodes& codes, std::string_view code, int cursor) {
+    const CodeKey key = KeyOfCode(code);
+    const int last = std::min(cursor + 2, static_cast<int>(codes.size()));
+    for (int row = cursor; row < last; ++row)
+        if (codes[static_cast<std::size_t>(row)] == key) return row;
     return grid.FindRow(code, cursor, kBookCodeCol);
 }
 
@@ -285,7 +310,8 @@ std::string PlacedLine(const ui::Grid& grid, int row, std::int16_t eighth) {
 void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem::path& catalogue,
                   const std::filesystem::path& dataFile) {
     EditModuleState& state = app.State();
-    FillCatalogue(state, grid, code, catalogue);
+    CatalogueCodes codes(1, KeyOfCode({}));
+    FillCatalogue(state, grid, code, catalogue, codes);
     base::TextReader reader(dataFile);
     std::string line;
     int cursor = 1;
@@ -293,7 +319,7 @@ void FillNormBook(EditApp& app, ui::Grid& grid, int code, const std::filesystem:
     std::vector<std::int16_t> placed(static_cast<std::size_t>(grid.Rows()), kNotPlaced);
     while (reader.ReadLine(line)) {
         if (line.empty()) continue;
-        const int hit = RowOfCode(grid, std::string_view(line).substr(0, 7), cursor);
+        const int hit = RowOfCode(grid, codes, std::string_view(line).substr(0, kDataCodeBytes), cursor);
         if (hit < 0) {
             state.UnplacedDataLines.push_back(line);
             continue;
