@@ -105,4 +105,42 @@ TEST_F(GridKeptTexts, TextsKeptUnderMoreColumnsHoldNoCellPastTheGrid) {
     EXPECT_EQ(grid.TextMatrix(0, 5), "");
 }
 
+// Texts written into the emptied cells of a kept row from views of the same row's other cells,
+// short ones held in the string itself and long ones apart, of every length about the string's
+// own room and past what the cell held before: each cell ends as its text, the viewed cells as
+// they were, and a change is told for each cell that was empty and is not.
+TEST_F(GridKeptTexts, KeptCellsTakeTextsViewedFromTheirOwnRow) {
+    Fill(3, 6);
+    grid.SetRowsKeepingTexts(1);
+    grid.SetRowsKeepingTexts(3);
+    const std::string fifteen(15, 'a'), sixteen(16, 'b'), longer(300, 'c');
+    grid.SetTextMatrix(1, 0, fifteen);
+    grid.SetTextMatrix(1, 1, sixteen);
+    grid.SetTextMatrix(2, 0, "m");
+    grid.SetTextMatrix(2, 1, longer);
+    std::vector<int> changed;
+    grid.CellChanged = [&](int row, int col) { changed.push_back(row * 10 + col); };
+    {
+        // Row 1: cell 0 again (no change), cells 2 to 4 from cells 0 and 1 and a part of 1, 5 empty.
+        const std::string_view own0 = grid.TextMatrix(1, 0), own1 = grid.TextMatrix(1, 1);
+        const std::string_view texts[] = {own0, own1, own0, own1, own1.substr(3, 9), ""};
+        grid.SetRowTexts(1, texts, 6);
+    }
+    // Row 2 cell by cell: a one-character text, a long one, the long one's tail of 16.
+    grid.SetTextMatrix(2, 2, grid.TextMatrix(2, 0));
+    grid.SetTextMatrix(2, 3, grid.TextMatrix(2, 1));
+    grid.SetTextMatrix(2, 4, std::string_view(grid.TextMatrix(2, 1)).substr(284));
+    grid.SetTextMatrix(2, 5, "");
+    EXPECT_EQ(changed, (std::vector<int>{12, 13, 14, 22, 23, 24}));
+    const std::vector<std::vector<std::string>> rows = {
+        {fifteen, sixteen, fifteen, sixteen, "bbbbbbbbb", ""},
+        {"m", longer, "m", longer, std::string(16, 'c'), ""},
+    };
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 6; ++c) {
+            SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+            EXPECT_EQ(grid.TextMatrix(r, c), rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)]);
+        }
+}
+
 }  // namespace

@@ -141,4 +141,48 @@ TEST_F(DataSetsReopened, BooksOfEverySizeShowTheirOwnRowsAfterOneAnother) {
     }
 }
 
+// A data line's row is the first from the last one placed whose code is the line's first seven
+// bytes, fresh rows or a reopen's alike: a longer code that begins with them is not it, a shorter
+// one is only when the line is the code alone, and of two rows of one code the first is taken.
+TEST_F(DataSetsReopened, EachDataLineFindsTheRowOfItsCode) {
+    const struct {
+        const char* book;
+        std::vector<std::string> names, data;
+        std::vector<std::string> dataCells;  // column 4 of each norm's row
+        int unplaced;
+    } books[] = {
+        {"a longer code before its first seven bytes",
+         {"10010011,长代号,1,m3", "1001001,七位代号,1,m3"},
+         {"1001001,1,2,-1"},
+         {"", "1,2,-1"},
+         0},
+        {"a shorter code, alone and with its comma",
+         {"100100,六位,1,m3", "1001001,七位,1,m3"},
+         {"100100", "1001001,3,4,-1", "100100,5,-1"},
+         {"", "3,4,-1"},
+         1},
+        {"codes apart in their last byte, one of two rows",
+         {"1001001,甲,1,m3", "1001002,乙,1,m3", "1001002,丙,1,m3", "1001003,丁,1,m3"},
+         {"1001002,1,-1", "1001003,2,-1", "1001002,3,-1"},
+         {"", "1,-1", "", "2,-1"},
+         1},
+    };
+    Start();
+    for (const auto& book : books) {
+        Write("sjwjb/dhsjz/debhmc.dpp", book.names);
+        Write("sjwjb/dhsjz/desjwj.dpp", book.data);
+        for (const char* open : {"opened", "opened again"}) {
+            SCOPED_TRACE(std::string(book.book) + ", " + open);
+            if (book.unplaced > 0)
+                ui.ExpectExactMessage("数据文件中有" + std::to_string(book.unplaced) +
+                                      "行数据没有对应的定额名称，保存时原样保留在数据文件的最后。");
+            Click(Main().cddkysmc);
+            ASSERT_EQ(Grid().Rows(), static_cast<int>(book.names.size()) + 2);
+            for (std::size_t k = 0; k < book.dataCells.size(); ++k)
+                EXPECT_EQ(Grid().Text(static_cast<int>(k) + 1, 4), book.dataCells[k]) << "row " << k + 1;
+            EXPECT_EQ(Grid().Text(static_cast<int>(book.names.size()) + 1, 4), "");
+        }
+    }
+}
+
 }  // namespace data_set_reopen_test
