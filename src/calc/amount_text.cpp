@@ -17,8 +17,10 @@ double CheckedAmount(int row, int col, double v) {
     return v;
 }
 
-void WriteAmount(ui::Grid& sheet, int row, int col, double v) {
-    sheet.SetText(row, col, base::ZeroPointNumber(CheckedAmount(row, col, v)));
+double WriteAmount(ui::Grid& sheet, int row, int col, double v) {
+    const base::ReadNumberText text = base::ZeroPointNumberRead(CheckedAmount(row, col, v));
+    sheet.SetText(row, col, text.Text());
+    return text.Value();
 }
 
 }  // namespace calc

@@ -54,10 +54,9 @@ bool IsLibraryTag(std::string_view text) {
     return false;
 }
 
-void SetNumber(ui::Grid& sheet, int row, int col, double v) { sheet.SetText(row, col, base::ZeroPointNumber(v)); }
-// SetNumber, giving the number the cell now reads: the costing hands it to the amount table instead
-// of reading the text it wrote again.
-double SetNumberRead(ui::Grid& sheet, int row, int col, double v) {
+// The ZeroPointNumber of v into the cell, and the number the cell then reads as: the costing hands
+// it to the amount table instead of reading the text it wrote again.
+double SetNumber(ui::Grid& sheet, int row, int col, double v) {
     const base::ReadNumberText text = base::ZeroPointNumberRead(v);
     sheet.SetText(row, col, text.Text());
     return text.Value();
@@ -216,16 +215,16 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
             run.materialSum += rc.MaterialCost;
             run.machineSum += rc.MachineCost;
 
-            double cost = SetNumberRead(sheet, r, core::ConstructionCost, rc.InstallationCost);
+            double cost = SetNumber(sheet, r, core::ConstructionCost, rc.InstallationCost);
             const double q = Number(sheet, r, core::Quantity);
             if (state.options.NormAmountByUnitPrice == 1 && q != 0) {
-                const double unitPrice = SetNumberRead(sheet, r, core::UnitPrice,
-                                                       RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
-                cost = SetNumberRead(sheet, r, core::ConstructionCost, unitPrice * q);
+                const double unitPrice = SetNumber(sheet, r, core::UnitPrice,
+                                                   RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
+                cost = SetNumber(sheet, r, core::ConstructionCost, unitPrice * q);
             }
             if (IsEstimateKind(kind)) {
-                const double estimate = SetNumberRead(sheet, r, core::EstimateAmount,
-                                                      rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
+                const double estimate = SetNumber(sheet, r, core::EstimateAmount,
+                                                  rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
                 if (amounts) amounts->Keep(r, cost, estimate);
             } else if (amounts) {
                 amounts->Read(r);

@@ -35,10 +35,7 @@ void SheetAmounts::Keep(int row, double cost, double estimate) {
 }
 
 void SheetAmounts::Write(int row, int col, double v) {
-    // WriteAmount's text, whose value comes with it.
-    const base::ReadNumberText text = base::ZeroPointNumberRead(CheckedAmount(row, col, v));
-    sheet_.SetText(row, col, text.Text());
-    Column(col).at(static_cast<std::size_t>(row)) = text.Value();
+    Column(col).at(static_cast<std::size_t>(row)) = WriteAmount(sheet_, row, col, v);
 }
 
 void SheetAmounts::SetText(int row, int col, std::string_view text) {
