@@ -2,6 +2,7 @@
 // the name a save dialog proposes: the name must be one file in the folder it is proposed in.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
