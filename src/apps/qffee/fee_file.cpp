@@ -423,7 +423,6 @@ bool subbcwj(FeeApp& app) {
         ui.MsgBox(kTooManyColumns, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
         return false;
     }
-    const std::string previous = state.FeeFilePath;
     if (state.FeeFilePath.empty()) {
         ui::FileDialogOptions options;
         options.filter = "青枫费用(*.qfe)|*.qfe|all files(*.*)|*.*";
@@ -444,7 +443,9 @@ bool subbcwj(FeeApp& app) {
         app.SeenFeeFile().Remember(base::PathFromUtf8(state.FeeFilePath));
     });
     if (!written) {
-        state.FeeFilePath = previous;
+        // A file that could not be written is no file of the sheet: kept, every later save would
+        // fail at once without a dialog. The next save asks for a name as for a new sheet.
+        state.FeeFilePath.clear();
         ui.MsgBox(kSaveFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
         return false;
     }

@@ -30,7 +30,8 @@ std::vector<std::string> FeeFileLines(const FeeApp& app);
 
 // Saves the sheet to FeeFilePath, asking for a name first when it is empty. True when the file was
 // written; a cancelled dialog, a sheet of more than 100 columns or a failed write give false, with
-// the path, the changed mark and the file on disk as they were.
+// the changed mark and the file on disk as they were. After a failed write the sheet has no path,
+// so that the next save asks for a name.
 bool subbcwj(FeeApp& app);
 
 // Reads the file FeeFilePath names into a new sheet: a fee file by ".qfe"/".QFE"; ".gqf"/".GQF" is

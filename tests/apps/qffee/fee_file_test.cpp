@@ -696,6 +696,55 @@ TEST_F(FeeFile, FailedSaveShowsItsMessageAndLeavesTheOldFile) {
     EXPECT_EQ(state.RecentFeeFiles[4], "");
 }
 
+// A name typed as "测试路/一段.qfe" is a file of a folder 测试路 that is not there: the save fails.
+// A sheet whose own file could not be written asked no more: every later save failed at once.
+TEST_F(FeeFile, SaveThatFailedOnceSucceedsOnTheNextTry) {
+    struct Case {
+        const char* name;
+        bool opened;  // the sheet has a file of its own when the failing save starts
+    };
+    const Case cases[] = {{"a new sheet", false}, {"a sheet whose folder has gone", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(3, 4, "费用");
+        const fs::path gone = folder / "项目文件夹" / "gone";
+        fs::path failing = folder / "项目文件夹" / "测试路" / "一段.qfe";
+        if (c.opened) {
+            fs::create_directory(gone);
+            failing = gone / "a.qfe";
+            ui.QueueSaveFile(failing);
+            ASSERT_TRUE(qffee::subbcwj(app));
+            fs::remove_all(gone);
+            Type(3, 4, "费用改");
+        } else {
+            ui.QueueSaveFile(failing);
+        }
+        const std::size_t dialogs = ui.FileDialogs().size();
+        ui.ExpectExactMessage("在保存文件时出错，请再试试。");
+        main.mnuFileSave.UserClicked();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(state.FeeFilePath, "");
+        EXPECT_EQ(state.FeeSheetModified, 1);
+
+        const fs::path chosen = folder / "项目文件夹" / "测试路－一段.qfe";
+        ui.QueueSaveFile(chosen);
+        main.mnuFileSave.UserClicked();
+
+        EXPECT_EQ(ui.FileDialogs().size(), dialogs + (c.opened ? 1u : 2u));
+        EXPECT_EQ(ui.FileDialogs().back().fileName, "新费用1.qfe");
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(state.FeeFilePath, PathText(chosen));
+        EXPECT_EQ(state.FeeSheetModified, 0);
+        EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(chosen));
+        EXPECT_FALSE(fs::exists(failing));
+        Open(chosen);
+        EXPECT_EQ(sheet.Text(3, 4), c.opened ? "费用改" : "费用");
+        fs::remove(chosen);
+        state.FeeFilePath.clear();
+        ui.ClearMessages();
+    }
+}
+
 TEST_F(FeeFile, SheetWiderThanOneHundredColumnsIsRefused) {
     sheet.SetCols(101);
     state.FeeSheetModified = 1;
