@@ -821,4 +821,9 @@ void xd25bg(frmdywj& window) {
     });
 }
 
+void BlankBillPrices(frmdywj& window) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    if (grid.Rows() > 1) grid.ClearRange({1, 4, grid.Rows() - 1, 5}, ui::ClearWhat::Text);
+}
+
 }  // namespace reports

@@ -11,7 +11,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
-#include "reports/linked_sections.h"
+#include "reports/linked_summary_tables.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
