@@ -13,6 +13,7 @@
 
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -177,24 +178,6 @@ void PrefetchListedCells(const ui::Grid& sheet, int row) {
         if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
 
-// A text that ShortNumber gives back unchanged for the value it reads as: digits from 1 to 9 first,
-// a fraction without trailing zeros, at most 15 digits in all (within the double's exact digits and
-// below ShortNumber's exponent form).
-bool IsShortNumberText(std::string_view text) {
-    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
-    std::size_t digits = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
-    if (i < text.size()) {
-        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') return false;
-        for (++i; i < text.size(); ++i) {
-            if (text[i] < '0' || text[i] > '9') return false;
-            ++digits;
-        }
-    }
-    return digits <= 15;
-}
-
 // ShortNumber of an amount, a whole one by the integer conversion.
 std::string AmountText(double v) {
     return IsWholeAmount(v) ? WholeAmountText(v) : ShortNumber(v);
@@ -203,15 +186,9 @@ std::string AmountText(double v) {
 // The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
 // grid afterwards: the tidied text lives in store when it differs.
 std::string_view Tidied(std::string_view text, std::string& store) {
-    // Most amounts are empty or of 1 or more (a digit 1 to 9 first, no exponent): those stay; an
-    // amount of exactly "0" is emptied.
-    if (text.empty()) return text;
-    if (text == "0") return {};
-    if (text[0] >= '1' && text[0] <= '9') {
-        bool exponent = false;
-        for (const char c : text) exponent |= c == 'e' || c == 'E';
-        if (!exponent) return text;
-    }
+    // Most amounts are empty or of 1 or more: those stay without the call; the rest go by the tidy
+    // rule (an amount of exactly "0" is emptied).
+    if (text.empty() || ReadsOneOrMore(text)) return text;
     if (std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText)) {
         store = std::move(*tidied);
         return store;
@@ -307,7 +284,7 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     bool quantityShown = false;
     bool quantityTidy = false;  // texts[3] is a text the tidy rule leaves as it is
     if (quantity != 0) {
-        if (IsShortNumberText(quantityCell)) {
+        if (base::IsPlainDecimalNumber(quantityCell)) {
             texts[3] = quantityCell;
             quantityShown = true;
             quantityTidy = true;
