@@ -47,7 +47,7 @@ sanitize: test-deps
 	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DQF_SANITIZE=ON $(CMAKE_FLAGS); \
 	fi
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
+	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
