@@ -7,8 +7,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -58,12 +56,6 @@ QString FaceKey(const QFont& font) {
 }
 
 // ---- the file ----
-
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::optional<long> NumberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
     const std::size_t at = text.find(key, from);
@@ -322,39 +314,37 @@ std::map<char16_t, char16_t> DrawnCharacters::Renamed() const {
     return renamed;
 }
 
-bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, char16_t>& renamed) {
-    if (renamed.empty()) return true;
-    const std::optional<std::string> file = ReadAll(pdf);
-    if (!file) return false;
-    const std::size_t startxref = file->rfind("startxref");
-    const std::size_t trailerAt = file->rfind("trailer");
-    if (startxref == std::string::npos || trailerAt == std::string::npos) return true;
-    const std::optional<long> xref = NumberAfter(*file, "startxref", startxref);
-    const std::string trailer = file->substr(trailerAt, startxref - trailerAt);
+std::string GlyphRenamingUpdate(const std::string& pdf, const std::map<char16_t, char16_t>& renamed) {
+    if (renamed.empty()) return {};
+    const std::size_t startxref = pdf.rfind("startxref");
+    const std::size_t trailerAt = pdf.rfind("trailer");
+    if (startxref == std::string::npos || trailerAt == std::string::npos) return {};
+    const std::optional<long> xref = NumberAfter(pdf, "startxref", startxref);
+    const std::string trailer = pdf.substr(trailerAt, startxref - trailerAt);
     const std::optional<long> size = NumberAfter(trailer, "/Size");
     const std::vector<Reference> roots = ReferencesAfter(trailer, "/Root");
-    if (!xref || !size || roots.empty()) return true;
+    if (!xref || !size || roots.empty()) return {};
     const std::vector<Reference> infos = ReferencesAfter(trailer, "/Info");
-    const std::map<long, long> offsets = ObjectOffsets(*file, *xref);
+    const std::map<long, long> offsets = ObjectOffsets(pdf, *xref);
 
     std::set<long> maps;
-    for (const Reference& map : ReferencesAfter(*file, "/ToUnicode"))
+    for (const Reference& map : ReferencesAfter(pdf, "/ToUnicode"))
         if (map.generation == "0") maps.insert(map.object);
 
     std::string update;
     std::map<long, long> written;
-    const long base = static_cast<long>(file->size()) + 1;
+    const long base = static_cast<long>(pdf.size()) + 1;
     for (long object : maps) {
         const auto at = offsets.find(object);
         if (at == offsets.end()) continue;
-        const std::optional<std::string> program = PlainStreamAt(*file, object, at->second);
+        const std::optional<std::string> program = PlainStreamAt(pdf, object, at->second);
         const std::optional<std::string> again = program ? RenamedProgram(*program, renamed) : std::nullopt;
         if (!again) continue;
         written[object] = base + static_cast<long>(update.size());
         update += std::to_string(object) + " 0 obj\n<< /Length " + std::to_string(again->size()) + " >>\nstream\n" + *again +
                   "\nendstream\nendobj\n";
     }
-    if (written.empty()) return true;
+    if (written.empty()) return {};
     const long table = base + static_cast<long>(update.size());
     update += "xref\n";
     for (const auto& [object, offset] : written) {
@@ -365,10 +355,7 @@ bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, cha
     update += "trailer\n<<\n/Size " + std::to_string(*size) + "\n/Root " + std::string(roots.front().text) + "\n" +
               (!infos.empty() ? "/Info " + std::string(infos.front().text) + "\n" : std::string()) + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n" +
               std::to_string(table) + "\n%%EOF\n";
-    std::ofstream out(pdf, std::ios::binary | std::ios::app);
-    out << '\n' << update;
-    out.close();
-    return static_cast<bool>(out);
+    return '\n' + update;
 }
 
 }  // namespace qtui
