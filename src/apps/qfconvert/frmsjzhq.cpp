@@ -254,7 +254,9 @@ void frmsjzhq::Command4_Click() {
     DialogFileName.clear();
     ui::FileDialogOptions options;
     options.filter = DialogFilter;
-    options.overwritePrompt = true;
+    if (kind == kBudgetKind || kind == kBillKind) options.defaultExtension = std::string(ProjectExtensionOf(kind).substr(1));
+    // "保存" asks before it replaces a file, so the dialog must not ask again.
+    options.overwritePrompt = false;
     if (std::filesystem::is_directory(app_.ProgramFolder().ProjectFolder()))
         options.initialFolder = app_.ProgramFolder().ProjectFolder();
     const std::optional<std::filesystem::path> chosen = app_.Ui().SaveFileDialog(options);
