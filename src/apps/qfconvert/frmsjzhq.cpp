@@ -221,12 +221,14 @@ void frmsjzhq::Command1_Click() {
     if (!chosen) return;
     DialogFileName = base::NativePath(*chosen);
     Text1.SetText(base::NativePath(*chosen));
+    app_.State().XjtuTextFault.reset();
     if (source == SourceKind::Xjtu) {
         List1.Clear();
         try {
             base::TextReader reader(*chosen);
             std::string line;
             while (reader.ReadLine(line)) List1.AddItem(line);
+            app_.State().XjtuTextFault = XjtuTextFault(*chosen);
         } catch (const std::exception& failure) {
             ui.LogFailure("", failure.what());
             return;
