@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "base/atomic_file.h"
 #include "base/failure.h"
@@ -205,9 +206,8 @@ void PdfPages::Finish() {
         if (!writer_->painter.begin(&writer_->pdf)) throw base::Failure("cannot write the PDF file " + path_.string());
     }
     if (!writer_->painter.end()) throw base::Failure("cannot finish the PDF file " + path_.string());
-    QByteArray& made = writer_->bytes.buffer();
-    const std::string pdf(made.constData(), static_cast<std::size_t>(made.size()));
-    made.clear();
+    const QByteArray& made = writer_->bytes.data();
+    const std::string_view pdf(made.constData(), static_cast<std::size_t>(made.size()));
     // Qt names a glyph shared by several characters after the lowest of them (工 as the radical ⼯):
     // named again after the characters the pages drew, for a viewer's search and copy.
     const std::string textLayer = GlyphRenamingUpdate(pdf, writer_->drawn.Renamed());

@@ -57,9 +57,9 @@ QString FaceKey(const QFont& font) {
 
 // ---- the file ----
 
-std::optional<long> NumberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+std::optional<long> NumberAfter(std::string_view text, std::string_view key, std::size_t from = 0) {
     const std::size_t at = text.find(key, from);
-    if (at == std::string::npos) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     std::size_t start = at + key.size();
     while (start < text.size() && (text[start] == ' ' || text[start] == '\n' || text[start] == '\r')) ++start;
     long value = 0;
@@ -115,9 +115,10 @@ std::vector<Reference> ReferencesAfter(std::string_view text, std::string_view k
 
 // The offsets of the objects in the file's cross-reference table (the one classic table Qt
 // writes), by object number.
-std::map<long, long> ObjectOffsets(const std::string& file, long xref) {
+std::map<long, long> ObjectOffsets(std::string_view file, long xref) {
     std::map<long, long> offsets;
-    std::istringstream table(file.substr(static_cast<std::size_t>(xref)));
+    if (xref < 0 || static_cast<std::size_t>(xref) > file.size()) return offsets;
+    std::istringstream table(std::string(file.substr(static_cast<std::size_t>(xref))));
     std::string word;
     if (!(table >> word) || word != "xref") return offsets;
     long first = 0, count = 0;
@@ -271,21 +272,22 @@ std::optional<std::string> RenamedProgram(const std::string& program, const std:
 
 // The program of the stream object at the offset: only a plain stream (a direct /Length, no filter)
 // as Qt writes its character maps.
-std::optional<std::string> PlainStreamAt(const std::string& file, long object, long offset) {
+std::optional<std::string> PlainStreamAt(std::string_view file, long object, long offset) {
     const std::string head = std::to_string(object) + " 0 obj";
+    if (offset < 0 || static_cast<std::size_t>(offset) > file.size()) return std::nullopt;
     if (file.compare(static_cast<std::size_t>(offset), head.size(), head) != 0) return std::nullopt;
     const std::size_t dictEnd = file.find(">>", static_cast<std::size_t>(offset));
     const std::size_t stream = file.find("stream", static_cast<std::size_t>(offset));
-    if (dictEnd == std::string::npos || stream == std::string::npos || stream < dictEnd) return std::nullopt;
-    const std::string dict = file.substr(static_cast<std::size_t>(offset), dictEnd - static_cast<std::size_t>(offset));
-    if (dict.find("/Filter") != std::string::npos) return std::nullopt;
+    if (dictEnd == std::string_view::npos || stream == std::string_view::npos || stream < dictEnd) return std::nullopt;
+    const std::string_view dict = file.substr(static_cast<std::size_t>(offset), dictEnd - static_cast<std::size_t>(offset));
+    if (dict.find("/Filter") != std::string_view::npos) return std::nullopt;
     const std::optional<long> length = NumberAfter(dict, "/Length");
-    if (!length || dict.find(" R", dict.find("/Length")) != std::string::npos) return std::nullopt;
+    if (!length || dict.find(" R", dict.find("/Length")) != std::string_view::npos) return std::nullopt;
     std::size_t data = stream + 6;
     if (data < file.size() && file[data] == '\r') ++data;
     if (data < file.size() && file[data] == '\n') ++data;
     if (data + static_cast<std::size_t>(*length) > file.size()) return std::nullopt;
-    return file.substr(data, static_cast<std::size_t>(*length));
+    return std::string(file.substr(data, static_cast<std::size_t>(*length)));
 }
 
 }  // namespace
@@ -314,13 +316,13 @@ std::map<char16_t, char16_t> DrawnCharacters::Renamed() const {
     return renamed;
 }
 
-std::string GlyphRenamingUpdate(const std::string& pdf, const std::map<char16_t, char16_t>& renamed) {
+std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, char16_t>& renamed) {
     if (renamed.empty()) return {};
     const std::size_t startxref = pdf.rfind("startxref");
     const std::size_t trailerAt = pdf.rfind("trailer");
-    if (startxref == std::string::npos || trailerAt == std::string::npos) return {};
+    if (startxref == std::string_view::npos || trailerAt == std::string_view::npos || trailerAt > startxref) return {};
     const std::optional<long> xref = NumberAfter(pdf, "startxref", startxref);
-    const std::string trailer = pdf.substr(trailerAt, startxref - trailerAt);
+    const std::string_view trailer = pdf.substr(trailerAt, startxref - trailerAt);
     const std::optional<long> size = NumberAfter(trailer, "/Size");
     const std::vector<Reference> roots = ReferencesAfter(trailer, "/Root");
     if (!xref || !size || roots.empty()) return {};

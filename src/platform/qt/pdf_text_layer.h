@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <map>
 #include <set>
 
@@ -36,6 +37,6 @@ private:
 // The update that writes the character maps (ToUnicode) of the PDF file's bytes again with each
 // glyph named as `renamed` says, to be appended to those bytes; empty when the file has no such
 // glyph (or no cross-reference table to update).
-std::string GlyphRenamingUpdate(const std::string& pdf, const std::map<char16_t, char16_t>& renamed);
+std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, char16_t>& renamed);
 
 }  // namespace qtui
