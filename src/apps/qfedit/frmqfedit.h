@@ -138,6 +138,7 @@ public:
     void ShowPreviewView();
 
     // ---- Grid events ----
+    void VSFlexGrid1_BeforeEdit(int row, int col, bool& cancel);
     void VSFlexGrid1_ValidateEdit(int row, int col, bool& cancel);
     void VSFlexGrid1_AfterEdit(int row, int col);
     void VSFlexGrid1_MouseUp(int button, double x, double y);
