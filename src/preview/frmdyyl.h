@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/status_note.h"
 #include "ui/toolbar.h"
 
 namespace core {
@@ -63,6 +64,8 @@ public:
     ui::TextBox Text4{*this, "Text4"};
     ui::PageView vp{*this, "vp"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    // A print the printer's queue took says so across the status bar for a few seconds.
+    ui::StatusNote PrintNote{*this, StatusBar1, "PrintNoteTimer"};
 
     // ---- The context menu "右键菜单" ----
     ui::MenuItem cdbgczcd{*this, "cdbgczcd", "右键菜单"};

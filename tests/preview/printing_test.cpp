@@ -2,11 +2,14 @@
 // boxes' checks, "打印设置" with its copies, and a failing print.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/mod_pub_var.h"
 #include "preview_fixture.h"
+#include "ui/toolbar.h"
 
 namespace {
 
@@ -132,6 +135,43 @@ TEST_F(PrintingTest, AFailingPrintStopsTheWalkWithOneMessage) {
     ui.FailNextPrint();
     w.Command13.Click.Fire();
     EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+}
+
+TEST_F(PrintingTest, APrintTheQueueTookIsNotedInTheStatusBarForAFewSeconds) {
+    BuildSlicedTable(app, window);
+    ui.SetPrinters("办公室", {"办公室", "PDF"});
+    preview::frmdyyl& w = Open();
+    const std::string ownTable = w.StatusBar1.Panel(5).Text();
+    const struct {
+        const char* route;
+        std::function<void()> press;
+    } routes[] = {
+        {"打印本页", [&] { w.Command13.Click.Fire(); }},
+        {"全部打印", [&] { w.Command15.Click.Fire(); }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        r.press();
+        EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Simple);
+        EXPECT_EQ(w.StatusBar1.SimpleText(), "已送打印机：办公室");
+        EXPECT_TRUE(w.PrintNote.Clock().Enabled());
+        EXPECT_EQ(w.PrintNote.Clock().Interval(), 5000);
+        w.PrintNote.Clock().UserElapsed();  // the seconds pass
+        EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Normal);
+        EXPECT_EQ(w.StatusBar1.SimpleText(), "");
+        EXPECT_EQ(w.StatusBar1.Panel(5).Text(), ownTable);
+    }
+    // A refused print says so and notes nothing; a print to a file goes to no queue.
+    ui.ExpectExactMessage("分页打印时出现错误，可能是您操作系统有问题。");
+    ui.FailNextPrint();
+    w.Command13.Click.Fire();
+    EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Normal);
+    ui::PrintSettings toFile;
+    toFile.outputFile = "/tmp/本页.pdf";
+    ui.QueuePrinter(toFile);
+    w.cdbgdysz.Click.Fire();
+    EXPECT_EQ(ui.Prints().back().outputFile, "/tmp/本页.pdf");
+    EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Normal);
 }
 
 }  // namespace

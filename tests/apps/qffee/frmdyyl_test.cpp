@@ -255,6 +255,67 @@ TEST_F(FeePreview, PrintAllFromTheThirdSheetPrintsEverySheetInOrder) {
     EXPECT_EQ(state.FeeReportSheet, 5);
 }
 
+TEST_F(FeePreview, APrintTheQueueRefusedIsToldAndOneItTookIsNoted) {
+    BodyRows(2 * 30);
+    ui.SetPrinters("办公室", {"办公室"});
+    ASSERT_TRUE(WithPreview([](frmdywj&) {}, [&](frmdyyl& p) {
+        const struct {
+            const char* route;
+            std::function<void()> press;
+        } routes[] = {
+            {"打印本页", [&] { p.Command5.UserClicked(); }},
+            {"设置 > 打印报表", [&] {
+                 ui.OnPopup("menudyyl", [&](ui::MenuItem&) { p.menudyby.UserClicked(); });
+                 p.Command2.UserMouseUp(ui::LeftButton, 0, 10, 10);
+             }},
+            {"全部打印", [&] { p.Command6.UserClicked(); }},
+        };
+        for (const auto& r : routes) {
+            SCOPED_TRACE(r.route);
+            ui.ClearMessages();
+            ui.FailNextPrint();
+            ui.ExpectExactMessage("在打印全部文件时出错，请您检查后再试");
+            r.press();
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_EQ(ui.LastMessage()->title, "出错提示");
+            EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
+            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Normal) << "nothing was taken";
+            r.press();
+            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Simple);
+            EXPECT_EQ(p.StatusBar1.SimpleText(), "已送打印机：办公室");
+            ui.FailNextPrint();
+            ui.ExpectExactMessage("在打印全部文件时出错，请您检查后再试");
+            r.press();
+            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Normal) << "no note of the print before beside the message";
+            r.press();
+            EXPECT_EQ(p.StatusBar1.SimpleText(), "已送打印机：办公室");
+            EXPECT_EQ(p.PrintNote.Clock().Interval(), 5000);
+            p.PrintNote.Clock().UserElapsed();  // the seconds pass
+            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Normal);
+            EXPECT_EQ(p.StatusBar1.SimpleText(), "");
+        }
+    }));
+    EXPECT_EQ(ui.Prints().size(), 8u);  // 打印本页 and 打印报表 twice, the two sheets of 全部打印 twice
+}
+
+TEST_F(FeePreview, TheReportWindowsPrintIsNotedInTheMainWindowsStatusBar) {
+    BodyRows(2 * 30);
+    ui.SetPrinters("办公室", {"办公室"});
+    const std::string ownText = main.sbStatusBar.Panel(1).Text();
+    ui.OnModal("frmdywj", [&](ui::Form& form) {
+        auto& w = static_cast<frmdywj&>(form);
+        w.Command2.UserClicked();  // 打印
+        EXPECT_EQ(main.sbStatusBar.Style(), ui::StatusBarStyle::Simple);
+        EXPECT_EQ(main.sbStatusBar.SimpleText(), "已送打印机：办公室");
+        w.UserClose();
+    });
+    main.mnuFilePrintPreview.UserClicked();
+    EXPECT_EQ(ui.Prints().size(), 2u);
+    main.PrintNote.Clock().UserElapsed();
+    EXPECT_EQ(main.sbStatusBar.Style(), ui::StatusBarStyle::Normal);
+    EXPECT_EQ(main.sbStatusBar.Panel(1).Text(), ownText);
+}
+
 TEST_F(FeePreview, APrintToFileChosenInPrintSettingsHoldsForPrintAll) {
     BodyRows(2 * 30);
     ui::PrintSettings chosen;
