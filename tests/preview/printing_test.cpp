@@ -9,6 +9,7 @@
 
 #include "core/mod_pub_var.h"
 #include "preview_fixture.h"
+#include "support/print_note_checks.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -145,27 +146,17 @@ TEST_F(PrintingTest, APrintTheQueueTookIsNotedInTheStatusBarForAFewSeconds) {
     const struct {
         const char* route;
         std::function<void()> press;
+        qftest::PrintRouteLooks looks;
     } routes[] = {
-        {"打印本页", [&] { w.Command13.Click.Fire(); }},
-        {"全部打印", [&] { w.Command15.Click.Fire(); }},
+        {"打印本页", [&] { w.Command13.Click.Fire(); }, {"分页打印时出现错误，可能是您操作系统有问题。", "问题提示", "办公室"}},
+        {"全部打印", [&] { w.Command15.Click.Fire(); }, {"在打印全部文件时出错，请您检查后再试", "出错提示", "办公室"}},
     };
     for (const auto& r : routes) {
         SCOPED_TRACE(r.route);
-        r.press();
-        EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Simple);
-        EXPECT_EQ(w.StatusBar1.SimpleText(), "已送打印机：办公室");
-        EXPECT_TRUE(w.PrintNote.Clock().Enabled());
-        EXPECT_EQ(w.PrintNote.Clock().Interval(), 5000);
-        w.PrintNote.Clock().UserElapsed();  // the seconds pass
-        EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Normal);
-        EXPECT_EQ(w.StatusBar1.SimpleText(), "");
+        qftest::ExpectRefusedToldAndTakenNoted(ui, r.press, r.looks, w.StatusBar1, w.PrintNote);
         EXPECT_EQ(w.StatusBar1.Panel(5).Text(), ownTable);
     }
-    // A refused print says so and notes nothing; a print to a file goes to no queue.
-    ui.ExpectExactMessage("分页打印时出现错误，可能是您操作系统有问题。");
-    ui.FailNextPrint();
-    w.Command13.Click.Fire();
-    EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Normal);
+    // A print to a file goes to no queue: no note.
     ui::PrintSettings toFile;
     toFile.outputFile = "/tmp/本页.pdf";
     ui.QueuePrinter(toFile);

@@ -9,6 +9,7 @@
 #include "apps/qfedit/frmsjchz.h"
 #include "apps/qfedit/frmyemsz.h"
 #include "sample_app_fixture.h"
+#include "support/print_note_checks.h"
 #include "ui/menu.h"
 #include "ui/page_document.h"
 #include "ui/toolbar.h"
@@ -245,7 +246,6 @@ TEST_F(FindAndPrint, PreviewBuildsTitleAndTableAndPrintPrintsIt) {
 TEST_F(FindAndPrint, APrintTheQueueRefusedIsToldAndOneItTookIsNoted) {
     ui.SetPrinters("办公室", {"办公室"});
     main.cddkjxtb.UserClicked();  // 工料机 > 定额机械
-    const std::string ownText = main.StatusBar1.Panel(1).Text();
     const struct {
         const char* route;
         std::function<void()> press;
@@ -260,27 +260,8 @@ TEST_F(FindAndPrint, APrintTheQueueRefusedIsToldAndOneItTookIsNoted) {
     };
     for (const auto& r : routes) {
         SCOPED_TRACE(r.route);
-        ui.ClearMessages();
-        ui.FailNextPrint();
-        ui.ExpectExactMessage("在打印数据时出错，请再试试。");
-        r.press();
-        ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.LastMessage()->title, "问题提示");
-        EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
-        EXPECT_EQ(main.StatusBar1.Style(), ui::StatusBarStyle::Normal) << "nothing was taken";
-        r.press();
-        EXPECT_EQ(main.StatusBar1.Style(), ui::StatusBarStyle::Simple);
-        EXPECT_EQ(main.StatusBar1.SimpleText(), "已送打印机：办公室");
-        ui.FailNextPrint();
-        ui.ExpectExactMessage("在打印数据时出错，请再试试。");
-        r.press();
-        EXPECT_EQ(main.StatusBar1.Style(), ui::StatusBarStyle::Normal) << "no note of the print before beside the message";
-        r.press();
-        EXPECT_EQ(main.StatusBar1.SimpleText(), "已送打印机：办公室");
-        EXPECT_EQ(main.PrintNote.Clock().Interval(), 5000);
-        main.PrintNote.Clock().UserElapsed();  // the seconds pass
-        EXPECT_EQ(main.StatusBar1.Style(), ui::StatusBarStyle::Normal);
-        EXPECT_EQ(main.StatusBar1.Panel(1).Text(), ownText);
+        qftest::ExpectRefusedToldAndTakenNoted(ui, r.press, {"在打印数据时出错，请再试试。", "问题提示", "办公室"},
+                                               main.StatusBar1, main.PrintNote);
     }
     EXPECT_EQ(ui.Prints().size(), 6u);
 }

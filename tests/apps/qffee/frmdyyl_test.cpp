@@ -12,6 +12,7 @@
 #include "apps/qffee/frmdywj.h"
 #include "apps/qffee/frmdyyl.h"
 #include "fee_app_fixture.h"
+#include "support/print_note_checks.h"
 #include "ui/menu.h"
 #include "ui/page_document.h"
 
@@ -272,27 +273,8 @@ TEST_F(FeePreview, APrintTheQueueRefusedIsToldAndOneItTookIsNoted) {
         };
         for (const auto& r : routes) {
             SCOPED_TRACE(r.route);
-            ui.ClearMessages();
-            ui.FailNextPrint();
-            ui.ExpectExactMessage("在打印全部文件时出错，请您检查后再试");
-            r.press();
-            ASSERT_EQ(ui.Messages().size(), 1u);
-            EXPECT_EQ(ui.LastMessage()->title, "出错提示");
-            EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
-            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Normal) << "nothing was taken";
-            r.press();
-            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Simple);
-            EXPECT_EQ(p.StatusBar1.SimpleText(), "已送打印机：办公室");
-            ui.FailNextPrint();
-            ui.ExpectExactMessage("在打印全部文件时出错，请您检查后再试");
-            r.press();
-            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Normal) << "no note of the print before beside the message";
-            r.press();
-            EXPECT_EQ(p.StatusBar1.SimpleText(), "已送打印机：办公室");
-            EXPECT_EQ(p.PrintNote.Clock().Interval(), 5000);
-            p.PrintNote.Clock().UserElapsed();  // the seconds pass
-            EXPECT_EQ(p.StatusBar1.Style(), ui::StatusBarStyle::Normal);
-            EXPECT_EQ(p.StatusBar1.SimpleText(), "");
+            qftest::ExpectRefusedToldAndTakenNoted(ui, r.press, {"在打印全部文件时出错，请您检查后再试", "出错提示", "办公室"},
+                                                   p.StatusBar1, p.PrintNote);
         }
     }));
     EXPECT_EQ(ui.Prints().size(), 8u);  // 打印本页 and 打印报表 twice, the two sheets of 全部打印 twice
