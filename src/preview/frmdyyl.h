@@ -139,6 +139,9 @@ public:
     void subfbdy();
     void Text3_Change();
     void Text4_Change();
+    // The note of a print goes to note's status bar instead of this window's: a preview made only to
+    // print for the report window is never seen.
+    void NotePrintsOn(ui::StatusNote& note) { printNote_ = &note; }
     // What the page document holds, once, on the chosen printer (or file) without a dialog, named
     // after the table and sheet; a Failure when the printer does not take it.
     void PrintDocumentOnce();
@@ -158,6 +161,7 @@ public:
     static double BoxNumber(const ui::TextBox& box);
 
 private:
+    ui::StatusNote* printNote_ = &PrintNote;
     void Command3_Click() { ShowContextMenu(); }
     void vp_MouseDown(int button, int shift, double x, double y);
     void SetZoom(double percent);

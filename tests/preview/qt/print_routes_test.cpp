@@ -209,6 +209,13 @@ protected:
         EXPECT_EQ(jobs[0].title, table + " 第1页");
         EXPECT_EQ(qftest::PaperOf(qftest::ReadJobDocuments(jobs).pages.at(0)), paper);
         qftest::ExpectPrintedOnPaper(jobs, std::string(paper).substr(0, 2));
+        // The preview that printed is never seen: the main window's status bar, under the report
+        // window, says where the page went.
+        QWidget* mainBar = qt.FindWindow(main)->BindingOf(main.StatusBar1)->Widget();
+        EXPECT_TRUE(WaitUntil([&] { return ShownStatusText(mainBar) == "已送打印机：" + spooler->Queue(); }, 2000))
+            << ShownStatusText(mainBar);
+        Settle(300);
+        qftest::SaveScreenPicture("qfroad_report_print_taken.png");
 
         QWidget* shown = qt.FindWindow(w);
         ClickTab(w, reports::TabBatch);
