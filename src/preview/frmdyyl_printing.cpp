@@ -54,7 +54,7 @@ void frmdyyl::PrintDocumentOnce() {
     ui::PrintSettings settings;
     settings.outputFile = printFile_;
     settings.title = JobTitle();
-    app_.Ui().PrintDocument(Document(), settings);
+    printNote_->NotePrint([&] { return app_.Ui().PrintDocument(Document(), settings); });
 }
 
 void frmdyyl::Command13_Click() {
