@@ -139,9 +139,6 @@ public:
     void StoreWindowAndRecentFiles();
     // Set by the program: unloads every other loaded window when this one closes.
     std::function<void()> UnloadOtherWindows;
-    // Set by the program: ends it once Exit has closed the window (the close box ends it through
-    // the desktop, as the last window closes).
-    std::function<void()> EndProgram;
 
 private:
     FeeApp& app_;
