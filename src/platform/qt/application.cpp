@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdlib>
 
 #include "base/heap_settings.h"
@@ -120,8 +121,34 @@ private:
     }
 };
 
+namespace {
+
+// The program speaks Chinese in the desktop's own dialogs too. Their texts come from Qt's loaded
+// translation and their numbers from QLocale's default, but the file dialogs write a file's date in
+// the system locale, which Qt reads once from the environment as its application starts: the
+// environment's time category is Chinese from here on (a locale named for all categories is named
+// for each of the others instead). The application also sets the C library's locale from the
+// environment, where a locale the system lacks would undo every category: the locale the
+// environment named before is returned, for the caller to set again once the application stands.
+std::string ChineseDatesInTheEnvironment() {
+    const char* named = std::setlocale(LC_ALL, "");
+    std::string before = named != nullptr ? named : "C";
+    if (const char* all = std::getenv("LC_ALL"); all != nullptr && *all != 0) {
+        const std::string every = all;
+        for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+                                     "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            setenv(category, every.c_str(), 1);
+        unsetenv("LC_ALL");
+    }
+    setenv("LC_TIME", "zh_CN.UTF-8", 1);
+    return before;
+}
+
+}  // namespace
+
 QtApplication::QtApplication(int& argc, char** argv, const std::string& name)
-    : app_(std::make_unique<Router>(argc, argv)) {
+    : cLocale_(ChineseDatesInTheEnvironment()), app_(std::make_unique<Router>(argc, argv)) {
+    std::setlocale(LC_ALL, cLocale_.c_str());
     base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
