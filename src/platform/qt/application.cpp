@@ -11,6 +11,10 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/heap_settings.h"
 #include "base/paths.h"
@@ -125,30 +129,53 @@ namespace {
 
 // The program speaks Chinese in the desktop's own dialogs too. Their texts come from Qt's loaded
 // translation and their numbers from QLocale's default, but the file dialogs write a file's date in
-// the system locale, which Qt reads once from the environment as its application starts: the
-// environment's time category is Chinese from here on (a locale named for all categories is named
-// for each of the others instead). The application also sets the C library's locale from the
-// environment, where a locale the system lacks would undo every category: the locale the
-// environment named before is returned, for the caller to set again once the application stands.
-std::string ChineseDatesInTheEnvironment() {
-    const char* named = std::setlocale(LC_ALL, "");
-    std::string before = named != nullptr ? named : "C";
-    if (const char* all = std::getenv("LC_ALL"); all != nullptr && *all != 0) {
-        const std::string every = all;
-        for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
-                                     "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
-            setenv(category, every.c_str(), 1);
-        unsetenv("LC_ALL");
+// the system locale, which Qt reads from the environment as its application starts. While it
+// starts, the environment's time category is Chinese (a locale named for all categories is named
+// for each of the others instead); then the environment is put back as it was, for the programs
+// the desktop starts, and so is the C library's locale, which the application sets from the
+// environment (a locale the system lacks would undo every category).
+class ChineseSystemDates {
+public:
+    ChineseSystemDates() {
+        const char* named = std::setlocale(LC_ALL, "");
+        cLocale_ = named != nullptr ? named : "C";
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+        if (const char* all = std::getenv("LC_ALL"); all != nullptr && *all != 0) {
+            const std::string every = all;
+            for (const char* name : kNames) setenv(name, every.c_str(), 1);
+            unsetenv("LC_ALL");
+        }
+        setenv("LC_TIME", "zh_CN.UTF-8", 1);
     }
-    setenv("LC_TIME", "zh_CN.UTF-8", 1);
-    return before;
-}
+
+    void PutBack() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+        std::setlocale(LC_ALL, cLocale_.c_str());
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                             "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                             "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    std::string cLocale_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
 
 }  // namespace
 
-QtApplication::QtApplication(int& argc, char** argv, const std::string& name)
-    : cLocale_(ChineseDatesInTheEnvironment()), app_(std::make_unique<Router>(argc, argv)) {
-    std::setlocale(LC_ALL, cLocale_.c_str());
+QtApplication::QtApplication(int& argc, char** argv, const std::string& name) {
+    ChineseSystemDates dates;
+    app_ = std::make_unique<Router>(argc, argv);
+    dates.PutBack();
     base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -33,7 +33,6 @@ public:
 
 private:
     class Router;
-    std::string cLocale_;  // the C library's locale as the environment named it at the start
     std::unique_ptr<Router> app_;
     std::unique_ptr<QtUiServices> ui_;
 };
