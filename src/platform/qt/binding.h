@@ -209,9 +209,10 @@ std::unique_ptr<ControlBinding> MakeBinding(FormWindow& window, ui::Component& c
 ControlBinding* BindingOfWidget(QWidget* widget);
 
 // Puts the control's widget at the front (or the back) of its layer among the controls of its
-// container. Labels and frames lie beneath every other control of their container, whatever their
-// order among themselves: a label is drawn on its container, and a frame drawn round controls that
-// are not its own stays behind them, so that neither takes a click meant for a control it overlaps.
+// container. Labels, images and frames lie beneath every other control of their container, in their
+// own order among themselves: a label or an image is drawn on its container, and a frame drawn
+// round controls that are not its own stays behind them, so that none takes a click meant for a
+// control it overlaps.
 void StackInLayer(ControlBinding& binding, bool front);
 
 }  // namespace qtui

@@ -929,6 +929,8 @@ public:
     PictureBinding(FormWindow& window, ui::PictureBox& model) : LooksBinding(window, model), picture_(&model) { Build(); }
     PictureBinding(FormWindow& window, ui::Image& model) : LooksBinding(window, model), image_(&model) { Build(); }
 
+    // An image is drawn on its container, as a label is; a picture box holds controls of its own.
+    bool LiesBeneath() const override { return image_ != nullptr; }
     QWidget* ChildHost(int) override { return surface_; }
     // Controls in a picture box are placed from the inside of its border.
     QPoint ChildOrigin(int) override { return surface_->contentsRect().topLeft(); }

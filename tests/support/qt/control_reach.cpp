@@ -167,6 +167,22 @@ void LookAtClickArea(qtui::FormWindow& window, const std::string& who, const Sho
     }
 }
 
+// A label's text that a control lies over: labels lie beneath the controls of their container, so
+// a text is read only where no other control stands on it (a frame or label over it hides nothing).
+void LookAtLabelText(qtui::FormWindow& window, const std::string& who, const ShownControl& shown,
+                     std::set<std::string>& offences) {
+    auto* label = qobject_cast<QLabel*>(shown.widget);
+    if (label == nullptr || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) return;
+    const QRect ink = LabelText(*label).ink.intersected(label->rect());
+    if (ink.isEmpty()) return;
+    QWidget* top = window.childAt(window.mapFromGlobal(label->mapToGlobal(ink.center())));
+    if (top == nullptr || top == label) return;
+    qtui::ControlBinding* binding = qtui::BindingOfWidget(top);
+    if (binding == nullptr || LabelOrFrame(binding->Model().Kind())) return;
+    offences.insert(who + " \"" + label->text().toStdString() + "\": its text at " + Place(ink.translated(label->pos())) +
+                    " lies under " + binding->Model().Name());
+}
+
 // ---- frame titles ----
 
 bool Differs(QRgb a, QRgb b) {
@@ -273,8 +289,11 @@ void LookAtShownTexts(qtui::FormWindow& window, const std::string& where, std::s
 }
 
 void LookAtClickAreas(qtui::FormWindow& window, const std::string& where, std::set<std::string>& offences) {
-    for (const ShownControl& shown : ShownControls(window))
+    for (const ShownControl& shown : ShownControls(window)) {
         if (TakesClicks(shown.control->Kind())) LookAtClickArea(window, Who(window, where, *shown.control), shown, offences);
+        if (shown.control->Kind() == ui::ComponentKind::Label)
+            LookAtLabelText(window, Who(window, where, *shown.control), shown, offences);
+    }
 }
 
 void LookAtFrameTitles(qtui::FormWindow& window, const std::string& where, std::set<std::string>& offences) {

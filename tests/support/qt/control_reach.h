@@ -23,7 +23,8 @@ void LookAtReach(qtui::FormWindow& window, const std::string& where, std::set<st
 void LookAtShownTexts(qtui::FormWindow& window, const std::string& where, std::set<std::string>& offences);
 
 // A label or frame topmost at a point of the click area of a button, box, option, list, grid,
-// tree, spinner or tab row (greyed or not: a greyed control is enabled where it stands).
+// tree, spinner or tab row (greyed or not: a greyed control is enabled where it stands); and a
+// label whose text another control lies on, as labels lie beneath the other controls.
 void LookAtClickAreas(qtui::FormWindow& window, const std::string& where, std::set<std::string>& offences);
 
 // A frame whose drawn top border runs through or above a control in it, or whose caption's ink
