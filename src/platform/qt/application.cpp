@@ -128,15 +128,15 @@ private:
 namespace {
 
 // The program speaks Chinese in the desktop's own dialogs too. Their texts come from Qt's loaded
-// translation and their numbers from QLocale's default, but the file dialogs write a file's date in
-// the system locale, which Qt reads from the environment as its application starts. While it
-// starts, the environment's time category is Chinese (a locale named for all categories is named
-// for each of the others instead); then the environment is put back as it was, for the programs
-// the desktop starts, and so is the C library's locale, which the application sets from the
-// environment (a locale the system lacks would undo every category).
-class ChineseSystemDates {
+// translation and their numbers from QLocale's default, but the file dialogs write a file's date
+// and size in the system locale, which Qt reads from the environment as its application starts.
+// While it starts, the environment's time, number and message categories are Chinese (a locale
+// named for all categories is named for each of the others instead); then the environment is put
+// back as it was, for the programs the desktop starts, and so is the C library's locale, which the
+// application sets from the environment (a locale the system lacks would undo every category).
+class ChineseSystemLocale {
 public:
-    ChineseSystemDates() {
+    ChineseSystemLocale() {
         const char* named = std::setlocale(LC_ALL, "");
         cLocale_ = named != nullptr ? named : "C";
         for (const char* name : kNames) {
@@ -148,7 +148,7 @@ public:
             for (const char* name : kNames) setenv(name, every.c_str(), 1);
             unsetenv("LC_ALL");
         }
-        setenv("LC_TIME", "zh_CN.UTF-8", 1);
+        for (const char* name : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) setenv(name, "zh_CN.UTF-8", 1);
     }
 
     void PutBack() {
@@ -173,9 +173,9 @@ private:
 }  // namespace
 
 QtApplication::QtApplication(int& argc, char** argv, const std::string& name) {
-    ChineseSystemDates dates;
+    ChineseSystemLocale chinese;
     app_ = std::make_unique<Router>(argc, argv);
-    dates.PutBack();
+    chinese.PutBack();
     base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -37,9 +37,10 @@ TEST(QtTranslations, QtsOwnDialogsSpeakChinese) {
     }
 }
 
-// The file dialog's 修改日期 in the Chinese form, whatever language the environment names: a file
-// last written on 5 March 2026 at 09:05 local time reads "2026/3/5 09:05".
-TEST(QtTranslations, FileDialogsWriteDatesInChinese) {
+// The file dialog's 修改日期 and 大小 in the Chinese form, whatever language the environment names:
+// a file of one byte last written on 5 March 2026 at 09:05 local time reads "2026/3/5 09:05" and
+// "1 字节".
+TEST(QtTranslations, FileDialogsWriteDatesAndSizesInChinese) {
     qftest::QtTestApp();
     qftest::TempFolder folder;
     const std::filesystem::path file = folder / "示例预算.ggy";
@@ -60,6 +61,7 @@ TEST(QtTranslations, FileDialogsWriteDatesInChinese) {
         return entry.isValid() && !files->data(entry.siblingAtColumn(3)).toString().isEmpty();
     }));
     EXPECT_EQ(files->data(entry.siblingAtColumn(3)).toString().toStdString(), "2026/3/5 09:05");
+    EXPECT_EQ(files->data(entry.siblingAtColumn(1)).toString().toStdString(), "1 字节");
 }
 
 }  // namespace translations_test
