@@ -60,7 +60,7 @@ protected:
 };
 
 // A box whose text is wider than its room shows the text whole as its tool tip, above the tip the
-// form gives it; one that fits shows the form's tip alone. A password is never shown.
+// form gives it; one that fits shows the form's tip alone (a password box passes its own tip alone).
 QString TipShowingText(const QString& text, int room, const QFont& font, const std::string& ownTip) {
     const QString own = Q(ownTip);
     if (text.isEmpty() || QFontMetrics(font).horizontalAdvance(text) <= room) return own;
@@ -205,7 +205,10 @@ private:
             SetWidget(plain_);
         } else {
             auto* line = new ResizeNotifying<QLineEdit>(host);
-            line->resized = [this] { ApplyTextTip(); };
+            // The widget may outlive the binding until the event loop deletes it.
+            line->resized = [this, alive = AliveToken()] {
+                if (!alive.expired()) ApplyTextTip();
+            };
             line_ = line;
             QObject::connect(line_, &QLineEdit::textEdited, Context(), [this](const QString& text) {
                 if (updating_) return;
@@ -572,7 +575,9 @@ public:
             Guarded([&] { model_.UserSelected(index); });
             if (!alive.expired()) ShowTextFromStart();
         });
-        combo_->resized = [this] { ApplyTextTip(); };
+        combo_->resized = [this, alive = AliveToken()] {
+            if (!alive.expired()) ApplyTextTip();
+        };
         SetWidget(combo_);
     }
 
