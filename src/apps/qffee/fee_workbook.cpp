@@ -144,7 +144,7 @@ void ExportFeeReport(FeeApp& app, const frmdywj& report) {
         const std::filesystem::path file = app.Workbooks().SaveNew(book, FileStem(app));
         if (app.Ui().OpenDocument(file)) return;
         // Written, but nothing opened it: the user finds the work done where the message says.
-        message = std::string(kWorkbookWritten) + base::NativePath(file) + "\n\n" + std::string(kNoProgramToOpen);
+        message = std::string(kWorkbookWritten) + "\n" + base::NativePathInLines(file) + "\n\n" + std::string(kNoProgramToOpen);
     } catch (const std::exception& failure) {
         app.Ui().LogFailure(kWorkbookFailed, failure.what());
     }

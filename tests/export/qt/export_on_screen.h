@@ -206,7 +206,10 @@ inline void WrittenFile(const std::string& message, std::filesystem::path& file,
     ASSERT_GT(message.size(), head.size() + kNoProgram.size()) << message;
     ASSERT_EQ(message.substr(message.size() - kNoProgram.size()), kNoProgram) << message;
     EXPECT_EQ(message.find("出错"), std::string::npos) << message;
-    file = message.substr(head.size(), message.size() - head.size() - kNoProgram.size());
+    // The path stands on lines of its own, broken after a "/".
+    std::string lines = message.substr(head.size(), message.size() - head.size() - kNoProgram.size());
+    std::erase(lines, '\n');
+    file = lines;
 }
 
 // The report window's desktop with the exporters and the workbook writer.
