@@ -11,7 +11,12 @@
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
 #include "preview/sheet_renderers.h"
+#include "core/frmzhuct.h"
+#include "preview/report_window_link.h"
+#include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/page_document.h"
+#include "ui/toolbar.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -33,6 +38,29 @@ const char* FirstPickerOf(std::int16_t code) {
         default: return nullptr;
     }
 }
+
+// The walk of 全部打印 as the user meets it: the report grid rebuilt for each sheet under one batch,
+// so that the report window's view is told and measured once, when the walk ends (a view that
+// measured each wrapped row as every sheet grew printed 08表 of the 20,000-row budget at 49 ms a
+// page); the wait cursor, the preview and the report window greyed and "正在打印 第 N 页，共 M 页" in
+// the preview's status bar (in the main window's when the preview prints unseen), the screen
+// repainted as it goes.
+class PrintWalk {
+public:
+    PrintWalk(frmdyyl& preview, core::QfroadApp& app, ReportWindowLink& report)
+        : work_(app.Ui(), PanelFor(preview, app), {&preview, &report.Window()}), batch_(report.ReportGrid()) {}
+    void Sheet(int n, int sheets) { work_.Step(ui::PrintingStep(n, sheets)); }
+
+private:
+    static ui::StatusPanel* PanelFor(frmdyyl& preview, core::QfroadApp& app) {
+        if (preview.Visible() && preview.StatusBar1.PanelCount() >= 5) return &preview.StatusBar1.Panel(5);
+        ui::StatusBar& main = app.Main().StatusBar1;
+        return main.PanelCount() >= 2 ? &main.Panel(2) : nullptr;
+    }
+
+    ui::LongWork work_;
+    ui::GridBatch batch_;
+};
 
 }  // namespace
 
@@ -98,6 +126,7 @@ void frmdyyl::PrintSheetAndStep() {
 
 bool frmdyyl::qbdy() {
     return ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        PrintWalk walk(*this, app_, report_);
         core::ReportState& report = app_.State().report;
         const std::int16_t code = report.CurrentReportTable;
         report.CurrentSheet = 1;
@@ -115,13 +144,17 @@ bool frmdyyl::qbdy() {
         const int first = static_cast<int>(BoxNumber(Text1));
         const int last = static_cast<int>(BoxNumber(Text2));
         ui::PrintRun run(app_.Ui());
-        for (int sheet = first; sheet <= last; ++sheet) PrintSheetAndStep();
+        for (int sheet = first; sheet <= last; ++sheet) {
+            walk.Sheet(sheet - first + 1, last - first + 1);
+            PrintSheetAndStep();
+        }
         run.End();
     });
 }
 
 void frmdyyl::subfbdy() {
     ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        PrintWalk walk(*this, app_, report_);
         app_.State().report.CurrentSheet = 1;
         const int start = static_cast<int>(BoxNumber(Text3));
         const int back = static_cast<int>(BoxNumber(Text1)) - start;
@@ -136,7 +169,10 @@ void frmdyyl::subfbdy() {
         for (int i = 0; i < forward; ++i) Command10.Click.Fire();
         const int end = static_cast<int>(BoxNumber(Text4));
         ui::PrintRun run(app_.Ui());
-        for (int sheet = start; sheet <= end; ++sheet) PrintSheetAndStep();
+        for (int sheet = start; sheet <= end; ++sheet) {
+            walk.Sheet(sheet - start + 1, end - start + 1);
+            PrintSheetAndStep();
+        }
         run.End();
     });
 }

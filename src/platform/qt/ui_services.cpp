@@ -463,6 +463,40 @@ ui::DateTime QtUiServices::Now() {
 
 void QtUiServices::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+namespace {
+
+// Drops what the user does while a handler works on: a click, key or close box taken then would
+// start a command inside the work, and one kept for later would start it again after the work.
+class DropUserInput final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu: return true;
+            case QEvent::Close: return event->spontaneous();
+            default: return false;
+        }
+    }
+};
+
+}  // namespace
+
+void QtUiServices::RepaintWhileWorking() {
+    DropUserInput drop;
+    qApp->installEventFilter(&drop);
+    // Posted paints and the window system's events (its pings among them) are all handled here;
+    // the paints come from the event loop, so the whole screen is drawn as it now stands.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&drop);
+}
+
 void QtUiServices::SetWaitCursor(bool on) {
     // A switch, as the legacy screen pointer is: turning it on twice needs one off.
     if (on && waitDepth_ == 0) {
