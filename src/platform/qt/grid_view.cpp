@@ -18,6 +18,7 @@
 #include <QInputMethod>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -132,6 +133,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // While the grid's redraw is off (a walk rebuilding it under a batch, the screen repainted
+        // between its steps) the view has not been told of the changes: it keeps the picture it
+        // last painted, as the grid control does, until the batch's one notice.
+        const auto* grid = qobject_cast<const GridTableModel*>(model());
+        if (painted_ && grid != nullptr && !grid->Grid().Redraw()) return;
+        painted_ = true;
         {
             // The cells paint their own ground, so only what lies beside and below them takes the
             // view's: filling the whole view first, as a view does, would write every pixel of a
@@ -154,6 +161,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    bool painted_ = false;
+
     // Where the cells lie in the view, scrolled as it is.
     QRect CellsArea() const {
         return QRect(0, 0, horizontalHeader()->length() - horizontalOffset(), verticalHeader()->length() - verticalOffset());
@@ -752,12 +761,25 @@ private:
             const QModelIndex index = model_->index(row, col);
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.isEmpty()) continue;
-            const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
-            const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000),
-                                                    Qt::TextWordWrap, text);
-            tallest = std::max(tallest, laid.height() + 2);
+            tallest = std::max(tallest, WrappedHeightPx(index.data(Qt::FontRole).value<QFont>(), width, text));
         }
         return tallest;
+    }
+    // The height of a text wrapped in a width, laid out once per font, width and text: the sheets
+    // of a walk and the rows of a table repeat their texts (units, heads, norm names), and laying
+    // one out is most of what measuring a row costs.
+    int WrappedHeightPx(const QFont& font, int width, const QString& text) const {
+        QString key = font.key();
+        key += QChar(0x1f);
+        key += QString::number(width);
+        key += QChar(0x1f);
+        key += text;
+        if (const auto found = wrappedPx_.constFind(key); found != wrappedPx_.constEnd()) return *found;
+        const QFontMetrics metrics(font);
+        const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000), Qt::TextWordWrap, text);
+        // Kept within bounds: a table of ever new texts does not grow it without end.
+        if (wrappedPx_.size() >= kWrappedKept) wrappedPx_.clear();
+        return *wrappedPx_.insert(key, laid.height() + 2);
     }
     int ColPx(int col) const { return grid_.ColIsVisible(col) ? PxX(grid_.ColWidth(col)) : 0; }
 
@@ -1273,6 +1295,8 @@ private:
     bool arranging_ = false;
     // Each row's height while a notice is handled (-1: not measured yet); none outside one.
     mutable std::optional<std::vector<int>> rowPxKept_;
+    static constexpr qsizetype kWrappedKept = 50000;
+    mutable QHash<QString, int> wrappedPx_;
     bool afterDoubleClick_ = false;
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;
