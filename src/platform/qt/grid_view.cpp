@@ -201,8 +201,13 @@ public:
     }
     std::function<void(int)> wheeled;
     std::function<void(const QString&)> typed;
+    std::function<void()> shown;
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        ResizeNotifying::showEvent(event);
+        if (shown) shown();
+    }
     void wheelEvent(QWheelEvent* event) override {
         if (wheeled) wheeled(event->angleDelta().y());
         event->accept();
@@ -509,6 +514,7 @@ public:
             RefreshScroll();
         });
         widget_->resized = [this] { Arrange(); };
+        widget_->shown = [this] { Shown(); };
         widget_->wheeled = [this](int delta) { Wheel(delta); };
         widget_->typed = [this](const QString& text) {
             if (!grid_.Editing()) Guarded([&] { grid_.UserStartEdit(S(text)); });
@@ -540,12 +546,17 @@ public:
     }
 
     // ---- ui::GridObserver ----
+    // A grid that is not on screen (its window or tab hidden) is only counted as it changes; it is
+    // sized, merged and arranged once, when it shows (a walk's or a reader's grid filled unseen would
+    // otherwise be measured at every notice).
     void CellsChanged(const ui::CellRange& range) override {
         model_->CellsChanged(range);
+        if (LaidOutWhenShown()) return;
         if (Merging()) spanTimer_.start(0);
     }
     void RowsInserted(int row, int count) override {
         model_->RowsInserted(row, count);
+        if (LaidOutWhenShown()) return;
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
         const RowHeightsOnce once(*this);
         ApplySizes(row, row + count);
@@ -554,6 +565,7 @@ public:
         Repaint();
     }
     void RowHeightChanged(int row) override {
+        if (LaidOutWhenShown()) return;
         const RowHeightsOnce once(*this);
         ApplySizes(row, row + 1);
         Arrange();
@@ -561,6 +573,7 @@ public:
     }
     void RowsRemoved(int row, int count) override {
         model_->RowsRemoved(row, count);
+        if (LaidOutWhenShown()) return;
         // The rows below keep their sizes as the headers move them up: no row is sized again but
         // the rows that came up into the fixed rows, which their panes had not sized.
         const RowHeightsOnce once(*this);
@@ -570,27 +583,22 @@ public:
         Repaint();
     }
     void LayoutChanged() override {
-        const RowHeightsOnce once(*this);
-        ApplyLooks();
-        ApplySizes();
-        ApplySpans();
-        Arrange();
-        Repaint();
+        if (LaidOutWhenShown()) return;
+        LayOutAll();
     }
     void CurrentChanged() override {
+        if (LaidOutWhenShown()) return;
         RefreshScroll();
         Repaint();
     }
     void EditStateChanged() override { SyncEditor(); }
     void Reset() override {
         model_->Reset();
-        const RowHeightsOnce once(*this);
-        ApplyLooks();
-        ApplySizes();
-        ApplySpans();
-        Arrange();
-        SyncEditor();
-        Repaint();
+        if (LaidOutWhenShown()) {
+            SyncEditor();
+            return;
+        }
+        LayOutAll([this] { SyncEditor(); });
     }
 
     // ---- Input ----
@@ -707,6 +715,28 @@ private:
         int size = 0;
         GridPane* pane = nullptr;
     };
+
+    // True when the grid is not on screen: its layout then waits for it to show.
+    bool LaidOutWhenShown() {
+        if (widget_->isVisible()) return false;
+        layoutWhenShown_ = true;
+        return true;
+    }
+    // Every size, merge and place of the grid, then (before the repaint) what the caller adds.
+    void LayOutAll(const std::function<void()>& beforeRepaint = {}) {
+        const RowHeightsOnce once(*this);
+        ApplyLooks();
+        ApplySizes();
+        ApplySpans();
+        Arrange();
+        if (beforeRepaint) beforeRepaint();
+        Repaint();
+    }
+    void Shown() {
+        if (!layoutWhenShown_) return;
+        layoutWhenShown_ = false;
+        LayOutAll();
+    }
 
     int FirstRow() const { return std::min(grid_.Rows(), grid_.FirstScrollableRow()); }
     int FirstCol() const { return std::min(grid_.Cols(), grid_.FirstScrollableCol()); }
@@ -1294,6 +1324,7 @@ private:
     int clientHeight_ = 0;
     bool arranging_ = false;
     // Each row's height while a notice is handled (-1: not measured yet); none outside one.
+    bool layoutWhenShown_ = false;
     mutable std::optional<std::vector<int>> rowPxKept_;
     static constexpr qsizetype kWrappedKept = 50000;
     mutable QHash<QString, int> wrappedPx_;
