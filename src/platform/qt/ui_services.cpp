@@ -88,9 +88,9 @@ void AnswerWhileWorking() {
 // work goes on.
 void RepaintAndShowWorking() {
     if (!InHandler()) return;
+    ShowWorking();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->isWindow()) window->repaint();
-    ShowWorking();
     AnswerWhileWorking();
 }
 
