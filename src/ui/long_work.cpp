@@ -37,4 +37,6 @@ std::string PrintingStep(int page, int pages) {
 
 std::string WorkbookStep(int sheet) { return "正在写入工作簿 第 " + std::to_string(sheet) + " 张"; }
 
+std::string ReadingStep(int row) { return "正在读入 第 " + std::to_string(row) + " 行"; }
+
 }  // namespace ui

@@ -42,8 +42,10 @@ private:
     std::chrono::steady_clock::time_point lastRepaint_;
 };
 
-// "正在打印 第 N 页，共 M 页" and "正在写入工作簿 第 N 张", the steps' texts of the walks.
+// The steps' texts of the walks and readers: "正在打印 第 N 页，共 M 页", "正在写入工作簿 第 N 张" and
+// "正在读入 第 N 行".
 std::string PrintingStep(int page, int pages);
 std::string WorkbookStep(int sheet);
+std::string ReadingStep(int row);
 
 }  // namespace ui
