@@ -93,15 +93,22 @@ qtui::QtApplication& Desktop() {
     return *application;
 }
 
-// A copy of the program folder the project files and the report settings are written into.
+// A copy of the program folder the project files, the report settings and the printed files are
+// written into, removed when the benchmark ends.
 fs::path ProgramCopy() {
-    static const fs::path copy = [] {
-        const fs::path folder = fs::temp_directory_path() / ("screen_walks_bench_" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::copy(bench::ProgramDir(), folder, fs::copy_options::recursive);
-        return folder;
-    }();
-    return copy;
+    struct Copy {
+        Copy() : folder(fs::temp_directory_path() / ("screen_walks_bench_" + std::to_string(getpid()))) {
+            fs::remove_all(folder);
+            fs::copy(bench::ProgramDir(), folder, fs::copy_options::recursive);
+        }
+        ~Copy() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+        fs::path folder;
+    };
+    static const Copy copy;
+    return copy.folder;
 }
 
 // The next print dialog is answered with a print to file.

@@ -136,8 +136,8 @@ protected:
         // While the grid's redraw is off (a walk rebuilding it under a batch, the screen repainted
         // between its steps) the view has not been told of the changes: it keeps the picture it
         // last painted, as the grid control does, until the batch's one notice.
-        const auto* grid = qobject_cast<const GridTableModel*>(model());
-        if (painted_ && grid != nullptr && !grid->Grid().Redraw()) return;
+        const auto* grid = qobject_cast<const GridTableModel*>(model());  // the binding's own
+        if (painted_ && grid != nullptr && !grid->Redrawing()) return;
         painted_ = true;
         {
             // The cells paint their own ground, so only what lies beside and below them takes the
@@ -1323,8 +1323,9 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool arranging_ = false;
-    // Each row's height while a notice is handled (-1: not measured yet); none outside one.
+    // Notices came while the grid was off screen: it is laid out when it shows.
     bool layoutWhenShown_ = false;
+    // Each row's height while a notice is handled (-1: not measured yet); none outside one.
     mutable std::optional<std::vector<int>> rowPxKept_;
     static constexpr qsizetype kWrappedKept = 50000;
     mutable QHash<QString, int> wrappedPx_;
