@@ -212,6 +212,11 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
             const QString before = QString::fromStdString(p->StatusBar1.Panel(5).Text());
             QElapsedTimer clock;
             PaintWatch watch(shown, clock);
+            // The button takes the focus as the user clicks it, and keeps it through the walk.
+            QWidget* button = qt.FindWindow(*p)->BindingOf(p->Command15)->Widget();
+            button->setFocus(Qt::MouseFocusReason);
+            Settle(50);
+            QWidget* focused = QApplication::focusWidget();
             const long residentBefore = ResidentKb();
             qApp->installEventFilter(&watch);
             clock.start();
@@ -253,6 +258,7 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
             // The walk's end gives everything back.
             EXPECT_EQ(QString::fromStdString(p->StatusBar1.Panel(5).Text()), before);
             EXPECT_TRUE(shown->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), focused);
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
             EXPECT_LT(residentAfter - residentBefore, kFlatKb);
             walked = true;
