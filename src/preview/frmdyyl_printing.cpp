@@ -62,6 +62,18 @@ private:
     ui::GridBatch batch_;
 };
 
+// The project sheet's rows kept by their item texts for as long as a walk runs.
+class SheetRowsKept {
+public:
+    explicit SheetRowsKept(std::optional<std::unordered_map<std::string, int>>& rows) : rows_(rows) { rows_.emplace(); }
+    ~SheetRowsKept() { rows_.reset(); }
+    SheetRowsKept(const SheetRowsKept&) = delete;
+    SheetRowsKept& operator=(const SheetRowsKept&) = delete;
+
+private:
+    std::optional<std::unordered_map<std::string, int>>& rows_;
+};
+
 }  // namespace
 
 std::string frmdyyl::JobTitle() const {
@@ -127,6 +139,7 @@ void frmdyyl::PrintSheetAndStep() {
 bool frmdyyl::qbdy() {
     return ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
         PrintWalk walk(*this, app_, report_);
+        const SheetRowsKept rows(sheetRowsOfItems_);
         core::ReportState& report = app_.State().report;
         const std::int16_t code = report.CurrentReportTable;
         report.CurrentSheet = 1;
@@ -155,6 +168,7 @@ bool frmdyyl::qbdy() {
 void frmdyyl::subfbdy() {
     ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
         PrintWalk walk(*this, app_, report_);
+        const SheetRowsKept rows(sheetRowsOfItems_);
         app_.State().report.CurrentSheet = 1;
         const int start = static_cast<int>(BoxNumber(Text3));
         const int back = static_cast<int>(BoxNumber(Text1)) - start;
