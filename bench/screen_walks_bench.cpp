@@ -240,35 +240,7 @@ struct Program {
 fs::path BudgetFile() {
     static const fs::path file = [] {
         const fs::path path = ProgramCopy() / "大预算.ggy";
-        bench::BenchApp budget(ProgramCopy());
-        core::ModPubVar& s = budget.app.State();
-        core::Drglj(s, budget.app.ProgramFolder(), budget.ui);
-        s.identity.ProjectKind = core::Budget;
-        bench::PriceEverything(s);
-        s.prices.FixedCostFactor = 1;
-        const std::vector<std::string> codes = bench::SampleNormCodes(ProgramCopy());
-        ui::Grid& rows = budget.sheet;
-        rows.SetCols(core::SheetColumnCount);
-        rows.SetRows(bench::kLargeBudgetRows + 33);
-        {
-            ui::GridBatch batch(rows);
-            rows.SetText(1, core::RowId, "1");
-            rows.SetText(1, core::RowName, "第一部分  建筑安装工程费");
-            for (int r = 2; r <= bench::kLargeBudgetRows + 1; ++r) {
-                rows.SetText(r, core::RowId, std::to_string(r + 50));
-                if (bench::WriteGeneratedHeading(rows, r)) continue;
-                bench::WriteGeneratedNormRow(rows, r, codes);
-            }
-            for (int id = 2; id <= 32; ++id) {
-                rows.SetText(bench::kLargeBudgetRows + id, core::RowId, std::to_string(id));
-                rows.SetText(bench::kLargeBudgetRows + id, core::RowName, "保留行");
-            }
-        }
-        core::ProjectFileHooks hooks;
-        hooks.newProject = [](core::QfroadApp&) {};
-        hooks.recentFiles = [](core::QfroadApp&) {};
-        s.identity.ProjectFilePath = base::NativePath(path);
-        core::Subbcwjsj(budget.app, path, hooks);
+        bench::SaveGeneratedBudget(ProgramCopy(), path, bench::kLargeBudgetRows);
         return path;
     }();
     return file;
@@ -278,14 +250,7 @@ fs::path BudgetFile() {
 fs::path BillFile() {
     static const fs::path file = [] {
         const fs::path path = ProgramCopy() / "大清单.gqf";
-        bench::LargeBill bill;
-        for (int r = 1; r < bill.sheet.Rows(); ++r)
-            if (bill.sheet.Text(r, core::NormNo) == "1002001") bill.sheet.SetText(r, core::NormUnitSize, "100");
-        core::ProjectFileHooks hooks;
-        hooks.newProject = [](core::QfroadApp&) {};
-        hooks.recentFiles = [](core::QfroadApp&) {};
-        bill.app.State().identity.ProjectFilePath = base::NativePath(path);
-        core::Subbcwjsj(bill.app, path, hooks);
+        bench::SaveLargeBill(path);
         return path;
     }();
     return file;

@@ -24,6 +24,7 @@
 #include "support/spooler/printed_pdf.h"
 
 #include "preview_on_screen.h"
+#include "reports/qt/report_window_on_screen.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -41,6 +42,8 @@ namespace print_walk_screen_test {
 namespace fs = std::filesystem;
 using qftest::Settle;
 using qftest::WaitUntil;
+using previewqt::AnswerPrintDialog;
+using previewqt::ClickPopupEntry;
 
 constexpr int kBudgetRows = 1200;
 constexpr qint64 kAnswerEveryMs = 250;
@@ -90,35 +93,7 @@ protected:
         fs::create_directories(out);
         qfroad::BindProgram(app, tables);
         const fs::path file = qftest::SampleProject(folder, "大预算.ggy");
-        {
-            bench::BenchApp budget(folder.Path());
-            core::ModPubVar& s = budget.app.State();
-            core::Drglj(s, budget.app.ProgramFolder(), budget.ui);
-            s.identity.ProjectKind = core::Budget;
-            bench::PriceEverything(s);
-            s.prices.FixedCostFactor = 1;
-            const std::vector<std::string> codes = bench::SampleNormCodes(folder.Path());
-            ui::Grid& rows = budget.sheet;
-            rows.SetCols(core::SheetColumnCount);
-            rows.SetRows(kBudgetRows + 33);
-            ui::GridBatch batch(rows);
-            rows.SetText(1, core::RowId, "1");
-            rows.SetText(1, core::RowName, "第一部分  建筑安装工程费");
-            for (int r = 2; r <= kBudgetRows + 1; ++r) {
-                rows.SetText(r, core::RowId, std::to_string(r + 50));
-                if (bench::WriteGeneratedHeading(rows, r)) continue;
-                bench::WriteGeneratedNormRow(rows, r, codes);
-            }
-            for (int id = 2; id <= 32; ++id) {
-                rows.SetText(kBudgetRows + id, core::RowId, std::to_string(id));
-                rows.SetText(kBudgetRows + id, core::RowName, "保留行");
-            }
-            core::ProjectFileHooks hooks;
-            hooks.newProject = [](core::QfroadApp&) {};
-            hooks.recentFiles = [](core::QfroadApp&) {};
-            s.identity.ProjectFilePath = base::NativePath(file);
-            core::Subbcwjsj(budget.app, file, hooks);
-        }
+        bench::SaveGeneratedBudget(folder.Path(), file, kBudgetRows);
         core::Drglj(state, app.ProgramFolder(), qt);
         state.identity.ProjectKind = core::Budget;
         state.identity.ProjectFilePath = base::NativePath(file);
@@ -130,61 +105,6 @@ protected:
     }
 
     static reports::frmdywj* ShownReportWindow() { return ShownForm<reports::frmdywj>("frmdywj"); }
-
-    // The entry of the popup menu that comes up next, clicked as the user clicks it.
-    static void ClickPopupEntry(const QString& caption) {
-        QTimer::singleShot(50, [caption] {
-            QMenu* menu = nullptr;
-            ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
-            for (QAction* action : menu->actions()) {
-                if (action->text() != caption) continue;
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-            ADD_FAILURE() << "no entry " << caption.toStdString();
-            menu->close();
-        });
-    }
-    // Qt's print dialog when it comes up: print to file into `file`, 打印.
-    static void AnswerPrintDialog(const fs::path& file) {
-        QTimer::singleShot(50, [=] {
-            QPrintDialog* dialog = nullptr;
-            ASSERT_TRUE(WaitUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) != nullptr; }));
-            Settle(50);
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            ASSERT_NE(printers, nullptr);
-            for (int i = 0; i < printers->count(); ++i)
-                if (printers->itemText(i).contains(QStringLiteral("PDF"))) printers->setCurrentIndex(i);
-            if (auto* name = dialog->findChild<QLineEdit*>("filename")) name->setText(QString::fromStdString(file.string()));
-            dialog->accept();
-        });
-    }
-    // The chooser's drop-down opened and the entry clicked.
-    static void ChooseTable(QWidget* window, const QString& entry) {
-        QComboBox* box = nullptr;
-        for (QComboBox* each : window->findChildren<QComboBox*>())
-            if (each->isVisible() && each->findText(entry) >= 0) box = each;
-        ASSERT_NE(box, nullptr);
-        const int index = box->findText(entry);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
-        Settle();
-        QAbstractItemView* list = box->view();
-        ASSERT_TRUE(list->isVisible());
-        const QModelIndex at = list->model()->index(index, 0);
-        list->scrollTo(at);
-        Settle(100);
-        const QRect rect = list->visualRect(at);
-        QTest::mouseMove(list->viewport(), rect.center());
-        Settle(50);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        Settle();
-        if (list->isVisible()) {
-            list->setCurrentIndex(at);
-            QTest::keyClick(list, Qt::Key_Return);
-            Settle();
-        }
-        ASSERT_EQ(box->currentText(), entry);
-    }
 };
 
 TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
@@ -194,7 +114,11 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
         ASSERT_TRUE(WaitUntil([&] { return ShownReportWindow() != nullptr; }, 60000));
         reports::frmdywj* w = ShownReportWindow();
         Settle();
-        ASSERT_NO_FATAL_FAILURE(ChooseTable(qt.FindWindow(*w), QStringLiteral("08表  分项工程概（预）算表")));
+        const QString table = QStringLiteral("08表  分项工程概（预）算表");
+        QComboBox* chooser = reportsqt::ComboHolding(qt.FindWindow(*w), table);
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_NO_FATAL_FAILURE(reportsqt::ClickEntry(chooser, chooser->findText(table)));
+        ASSERT_EQ(chooser->currentText(), table);
         QTimer::singleShot(500, [&, w] {
             ASSERT_TRUE(WaitUntil([&] { return ShownForm<preview::frmdyyl>("frmdyyl") != nullptr; }, 30000));
             auto* p = ShownForm<preview::frmdyyl>("frmdyyl");
@@ -203,7 +127,7 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
             ASSERT_GT(sheets, 200) << "a walk of many sheets";
             // 打印设置 to a file: the page on show now, every page of 全部打印 afterwards.
             ClickPopupEntry(QStringLiteral("打印设置"));
-            AnswerPrintDialog(file);
+            AnswerPrintDialog({}, file);
             Click(p->Command3);  // 设置
             ASSERT_TRUE(WaitUntil([&] { return fs::exists(file); }));
             Settle(300);

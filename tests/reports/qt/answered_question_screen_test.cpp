@@ -72,37 +72,10 @@ protected:
     void SetUp() override {
         ReportWindowScreen::SetUp();
         const std::filesystem::path file = Sample("大预算.gqf");
-        {
-            bench::BenchApp budget(bench::ProgramDir());
-            core::ModPubVar& s = budget.app.State();
-            core::Drglj(s, budget.app.ProgramFolder(), budget.ui);
-            s.identity.ProjectKind = core::Budget;
-            bench::PriceEverything(s);
-            // The materials without a budget price: the calculation asks about them.
+        // The materials without a budget price: the calculation asks about them.
+        bench::SaveGeneratedBudget(bench::ProgramDir(), file, bench::kLargeBudgetRows, [](core::ModPubVar& s) {
             for (int code = 2; code < core::kMachineCodeBase; ++code) s.prices.BudgetPrice(code) = 0;
-            s.prices.FixedCostFactor = 1;
-            const std::vector<std::string> codes = bench::SampleNormCodes(bench::ProgramDir());
-            ui::Grid& rows = budget.sheet;
-            rows.SetCols(core::SheetColumnCount);
-            rows.SetRows(bench::kLargeBudgetRows + 33);
-            ui::GridBatch batch(rows);
-            rows.SetText(1, core::RowId, "1");
-            rows.SetText(1, core::RowName, "第一部分  建筑安装工程费");
-            for (int r = 2; r <= bench::kLargeBudgetRows + 1; ++r) {
-                rows.SetText(r, core::RowId, std::to_string(r + 50));
-                if (bench::WriteGeneratedHeading(rows, r)) continue;
-                bench::WriteGeneratedNormRow(rows, r, codes);
-            }
-            for (int id = 2; id <= 32; ++id) {
-                rows.SetText(bench::kLargeBudgetRows + id, core::RowId, std::to_string(id));
-                rows.SetText(bench::kLargeBudgetRows + id, core::RowName, "保留行");
-            }
-            core::ProjectFileHooks hooks;
-            hooks.newProject = [](core::QfroadApp&) {};
-            hooks.recentFiles = [](core::QfroadApp&) {};
-            s.identity.ProjectFilePath = base::NativePath(file);
-            core::Subbcwjsj(budget.app, file, hooks);
-        }
+        });
         state.identity.ProjectKind = core::Budget;
         state.identity.ProjectFilePath = base::NativePath(file);
         ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);
