@@ -2,6 +2,7 @@
 // the report window shown over the main window, the print preview shown over it, and then
 //   - "全部打印" of 08表 on the generated budget of bench_support.h (its 20,000 rows computed, some
 //     5,000 sheets) and of 附18 on the generated bill (some 6,700 sheets), every page into one PDF file;
+//     and so of 附08, 附14 and 附07 on the bill and 03表 on the budget;
 //   - "到Excel" of 08表, all sheets (250), into a workbook that is built, not saved.
 // Each beside its floor: the same walk with nobody looking (the same windows, never shown, the prints
 // laid out and painted into a PDF as the desktop does), so that what the shown views add is the
@@ -299,10 +300,44 @@ void BM_PrintAllAnnex18(benchmark::State& bench) {
 void BM_PrintAllAnnex18Floor(benchmark::State& bench) {
     PrintAll(bench, false, core::BillOfQuantities, BillFile(), "附18  单价分析表（云南）");
 }
+// The other walks of the users, each beside its floor: 附08, 附14 and 附07 on the bill, 03表
+// (its pages of one sheet) on the budget.
+void BM_PrintAllAnnex08(benchmark::State& bench) {
+    PrintAll(bench, true, core::BillOfQuantities, BillFile(), "附08  单价分析表（08表合计）");
+}
+void BM_PrintAllAnnex08Floor(benchmark::State& bench) {
+    PrintAll(bench, false, core::BillOfQuantities, BillFile(), "附08  单价分析表（08表合计）");
+}
+void BM_PrintAllAnnex14(benchmark::State& bench) {
+    PrintAll(bench, true, core::BillOfQuantities, BillFile(), "附14  工程单价分析表（河北）");
+}
+void BM_PrintAllAnnex14Floor(benchmark::State& bench) {
+    PrintAll(bench, false, core::BillOfQuantities, BillFile(), "附14  工程单价分析表（河北）");
+}
+void BM_PrintAllAnnex07(benchmark::State& bench) {
+    PrintAll(bench, true, core::BillOfQuantities, BillFile(), "附07  单价分析表（03表分项）");
+}
+void BM_PrintAllAnnex07Floor(benchmark::State& bench) {
+    PrintAll(bench, false, core::BillOfQuantities, BillFile(), "附07  单价分析表（03表分项）");
+}
+void BM_PrintAll03(benchmark::State& bench) {
+    PrintAll(bench, true, core::Budget, BudgetFile(), "03表  建筑安装工程费计算表");
+}
+void BM_PrintAll03Floor(benchmark::State& bench) {
+    PrintAll(bench, false, core::Budget, BudgetFile(), "03表  建筑安装工程费计算表");
+}
 BENCHMARK(BM_PrintAll08)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrintAll08Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrintAllAnnex18)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrintAllAnnex18Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAllAnnex08)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAllAnnex08Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAllAnnex14)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAllAnnex14Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAllAnnex07)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAllAnnex07Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAll03)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintAll03Floor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 到Excel of every sheet of 08表 (the first 250), the workbook built, sheets a second.
 void ExcelAll08(benchmark::State& bench, bool onScreen) {
