@@ -2,7 +2,9 @@
 // holds, "全部打印" walks the sheets of the range through qbdy or subfbdy (every page of a multi-page
 // sheet), "打印设置" prints the page on show once per copy on the printer chosen, and the checks of
 // the range boxes.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/number.h"
@@ -49,7 +51,7 @@ class PrintWalk {
 public:
     PrintWalk(frmdyyl& preview, core::QfroadApp& app, ReportWindowLink& report)
         : work_(app.Ui(), PanelFor(preview, app), {&preview, &report.Window()}), batch_(report.ReportGrid()) {}
-    void Sheet(int n, int sheets) { work_.Step(ui::PrintingStep(n, sheets)); }
+    void Page(int n, int pages) { work_.Step(ui::PrintingStep(n, pages)); }
 
 private:
     static ui::StatusPanel* PanelFor(frmdyyl& preview, core::QfroadApp& app) {
@@ -89,6 +91,7 @@ std::string frmdyyl::JobTitle() const {
 }
 
 void frmdyyl::PrintDocumentOnce() {
+    if (pagePrinting_) pagePrinting_();
     // The printer name stays empty: the print goes to the program's current printer, the one the
     // last printer dialog chose.
     ui::PrintSettings settings;
@@ -156,12 +159,7 @@ bool frmdyyl::qbdy() {
         }
         const int first = static_cast<int>(BoxNumber(Text1));
         const int last = static_cast<int>(BoxNumber(Text2));
-        ui::PrintRun run(app_.Ui());
-        for (int sheet = first; sheet <= last; ++sheet) {
-            walk.Sheet(sheet - first + 1, last - first + 1);
-            PrintSheetAndStep();
-        }
-        run.End();
+        PrintSheets(last - first + 1, [&](int page, int pages) { walk.Page(page, pages); });
     });
 }
 
@@ -182,13 +180,27 @@ void frmdyyl::subfbdy() {
         const int forward = start - static_cast<int>(BoxNumber(Text1));
         for (int i = 0; i < forward; ++i) Command10.Click.Fire();
         const int end = static_cast<int>(BoxNumber(Text4));
-        ui::PrintRun run(app_.Ui());
-        for (int sheet = start; sheet <= end; ++sheet) {
-            walk.Sheet(sheet - start + 1, end - start + 1);
-            PrintSheetAndStep();
-        }
-        run.End();
+        PrintSheets(end - start + 1, [&](int page, int pages) { walk.Page(page, pages); });
     });
+}
+
+void frmdyyl::PrintSheets(int sheets, const std::function<void(int page, int pages)>& beforePage) {
+    // The pages are counted over the walk: those printed, the rest of the sheet on show and, of a
+    // sheet to come, the one page it has at least (exact when every sheet is one page, as 08表's
+    // are, or on a walk of one sheet, as 03表's is).
+    const bool paged = IsMultiPageTable(app_.State().report.CurrentReportTable);
+    struct Told {
+        std::function<void()>& hook;
+        ~Told() { hook = nullptr; }
+    } told{pagePrinting_};
+    int printed = 0;
+    ui::PrintRun run(app_.Ui());
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const int known = paged ? printed + std::max<int>(Range.PageCount, 1) + sheets - sheet : sheets;
+        pagePrinting_ = [&, known] { beforePage(++printed, known); };
+        PrintSheetAndStep();
+    }
+    run.End();
 }
 
 void frmdyyl::Text3_Change() {
