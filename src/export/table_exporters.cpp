@@ -160,9 +160,12 @@ void BuildTableWorkbook(TableExporter exporter, const core::QfroadApp& app, prev
         BuildDexcel20(f, app);
     } else if (f.code == 21) {
         ExportBillOfQuantities(f, book);
+        return;
     } else {
         BuildDexcel80(f, app);
     }
+    // The whole table on one worksheet: no more pages down than the preview's sheets.
+    f.ws.PageSetup().fitToHeight = std::max<int>(state.report.SheetCount, 1);
 }
 
 std::string ExportFileStem(std::int16_t code, int year, int month, int day, int hour, int minute, int second) {

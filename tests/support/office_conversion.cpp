@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 
@@ -94,6 +95,31 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
         double width = 0, height = 0;
         if (std::sscanf(line.c_str() + size + 7, "%lf x %lf", &width, &height) == 2)
             read.pageSizes.emplace_back(std::lround(width), std::lround(height));
+    }
+    // <page width="841.889764" height="595.303937"> ... <word xMin="56.3" yMin="582.9" xMax="106.3" yMax="595.9">编制</word>
+    const std::string boxes = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status);
+    if (status != 0) {
+        ADD_FAILURE() << "pdftotext -bbox cannot read " << pdf << ": " << boxes;
+        return read;
+    }
+    auto attribute = [](const std::string& tag, const char* name) {
+        const std::size_t at = tag.find(std::string(" ") + name + "=\"");
+        return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + std::strlen(name) + 3);
+    };
+    double pageWidth = 0, pageHeight = 0;
+    std::istringstream boxLines(boxes);
+    for (std::string line; std::getline(boxLines, line);) {
+        if (line.find("<page ") != std::string::npos) {
+            pageWidth = attribute(line, "width");
+            pageHeight = attribute(line, "height");
+            read.cutWords.emplace_back();
+        } else if (line.find("<word ") != std::string::npos && !read.cutWords.empty()) {
+            const bool inside = attribute(line, "xMin") >= 0 && attribute(line, "yMin") >= 0 &&
+                                attribute(line, "xMax") <= pageWidth && attribute(line, "yMax") <= pageHeight;
+            if (inside) continue;
+            const std::size_t open = line.find('>'), close = line.rfind("</word>");
+            read.cutWords.back().push_back(close == std::string::npos ? line : line.substr(open + 1, close - open - 1));
+        }
     }
     if (read.pageSizes.size() != read.pageTexts.size())
         ADD_FAILURE() << pdf << ": " << read.pageTexts.size() << " pages of text, " << read.pageSizes.size() << " sizes";

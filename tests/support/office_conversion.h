@@ -17,9 +17,12 @@ std::vector<std::filesystem::path> ConvertWithOffice(const std::vector<std::file
 
 // The pages of a PDF: each page's text as pdftotext lays it out (-layout), and pdfinfo's size of
 // each page in whole points, width by height.
+// cutWords: per page, the words (pdftotext -bbox) whose box is not wholly inside the page, such as a
+// footer line the paper's bottom edge cuts through.
 struct OfficePdf {
     std::vector<std::string> pageTexts;
     std::vector<std::pair<long, long>> pageSizes;
+    std::vector<std::vector<std::string>> cutWords;
 };
 
 // A failure of the calling test when poppler cannot read the file.

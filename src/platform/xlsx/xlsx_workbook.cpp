@@ -142,6 +142,10 @@ public:
     SheetFormats(Formats& formats, const ui::Worksheet& sheet) : formats_(formats), sheet_(sheet) {}
     lxw_format* Of(std::uint32_t styleId) { return Of(styleId, {}, false); }
     lxw_format* OfNumber(std::uint32_t styleId, std::string_view numberFormat) { return Of(styleId, numberFormat, true); }
+    // A text that cannot run on into the cells beside it shrinks as a figure does, unless it wraps.
+    lxw_format* OfText(std::uint32_t styleId, bool confined) {
+        return Of(styleId, {}, confined && !sheet_.StyleNumbered(styleId).wrap);
+    }
 
 private:
     lxw_format* Of(std::uint32_t styleId, std::string_view numberFormat, bool shrink) {
@@ -157,6 +161,59 @@ private:
     const ui::Worksheet& sheet_;
     std::map<std::tuple<std::uint32_t, std::string, bool>, lxw_format*> cache_;
 };
+
+// Whether a text cell's text stays inside its own cell: a merged range never lets it run on, and a
+// single cell's text runs on into the empty cells on its aligned side(s) only (the printed forms
+// draw every text of a table inside its cell, shrinking it to fit).
+class ConfinedTexts {
+public:
+    explicit ConfinedTexts(const ui::Worksheet& sheet) : sheet_(sheet) {
+        for (const ui::SheetRange& m : sheet.Merges()) merged_.insert({m.firstRow, m.firstCol});
+    }
+    bool operator()(int row, int col) const {
+        if (merged_.count({row, col}) != 0) return true;
+        auto filled = [&](int c) { return c >= 1 && sheet_.Cell(row, c).kind != ui::CellKind::Empty; };
+        switch (sheet_.StyleNumbered(sheet_.StyleIdOf(row, col)).horizontal) {
+            case ui::HAlign::Right: return filled(col - 1);
+            case ui::HAlign::Centre: return filled(col - 1) || filled(col + 1);
+            case ui::HAlign::General:
+            case ui::HAlign::Left: return filled(col + 1);
+        }
+        return false;
+    }
+
+private:
+    const ui::Worksheet& sheet_;
+    std::set<std::pair<int, int>> merged_;
+};
+
+// The last row and column that hold a value or a border line (a merge's whole range counts).
+std::pair<int, int> ShownExtent(const ui::Worksheet& sheet) {
+    int rows = 0, cols = 0;
+    for (int r = 1; r <= sheet.LastRow(); ++r) {
+        for (int c = 1; c <= sheet.LastCol(); ++c) {
+            if (!sheet.HasCell(r, c)) continue;
+            const ui::CellView cell = sheet.Cell(r, c);
+            const bool lined = std::any_of(cell.style->borders.begin(), cell.style->borders.end(),
+                                           [](ui::BorderLine line) { return line != ui::BorderLine::None; });
+            if (cell.kind == ui::CellKind::Empty && !lined) continue;
+            rows = std::max(rows, r);
+            cols = std::max(cols, c);
+        }
+    }
+    for (const ui::SheetRange& m : sheet.Merges()) {
+        // A merge shows its first cell's value or lines over its whole range.
+        if (!sheet.HasCell(m.firstRow, m.firstCol)) continue;
+        const ui::CellView first = sheet.Cell(m.firstRow, m.firstCol);
+        if (first.kind == ui::CellKind::Empty &&
+            std::all_of(first.style->borders.begin(), first.style->borders.end(),
+                        [](ui::BorderLine line) { return line == ui::BorderLine::None; }))
+            continue;
+        rows = std::max(rows, m.lastRow);
+        cols = std::max(cols, m.lastCol);
+    }
+    return {rows, cols};
+}
 
 void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sheet) {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.Name().c_str());
@@ -209,6 +266,7 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
                                     static_cast<lxw_row_t>(m.lastRow - 1), static_cast<lxw_col_t>(m.lastCol - 1), "",
                                     nullptr),
               "merge");
+    const ConfinedTexts confined(sheet);
     for (int r = 1; r <= lastRow; ++r) {
         for (int c = 1; c <= lastCol; ++c) {
             if (!sheet.HasCell(r, c)) continue;
@@ -218,7 +276,8 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
             const auto col = static_cast<lxw_col_t>(c - 1);
             switch (cell.kind) {
                 case ui::CellKind::Text:
-                    Check(worksheet_write_string(ws, row, col, FileText(cell.text).c_str(), formats.Of(style)),
+                    Check(worksheet_write_string(ws, row, col, FileText(cell.text).c_str(),
+                                                 formats.OfText(style, confined(r, c))),
                           "text cell");
                     break;
                 case ui::CellKind::Number:
@@ -256,6 +315,21 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
     if (page.headerMargin) ws->margin_header = inches(page.headerMargin);
     if (page.footerMargin) ws->margin_footer = inches(page.footerMargin);
     if (page.centerHorizontally) worksheet_center_horizontally(ws);
+    if (page.fitToWidth) worksheet_fit_to_pages(ws, 1, static_cast<std::uint16_t>(std::max(page.fitToHeight, 0)));
+    if (!page.rowBreaks.empty()) {
+        // The library's list: the row after which each page ends (from 0), closed by a 0.
+        std::vector<lxw_row_t> breaks;
+        for (int row : page.rowBreaks)
+            if (row > 1) breaks.push_back(static_cast<lxw_row_t>(row - 1));
+        breaks.push_back(0);
+        if (breaks.size() > 1) Check(worksheet_set_h_pagebreaks(ws, breaks.data()), "page breaks");
+    }
+    // Only what shows is printed: cells styled past the last value or border (a font size set over
+    // a wider block than the form's columns) would otherwise print as empty pages.
+    const auto [shownRows, shownCols] = ShownExtent(sheet);
+    if (shownRows > 0 && shownCols > 0)
+        Check(worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(shownRows - 1), static_cast<lxw_col_t>(shownCols - 1)),
+              "print area");
 }
 
 }  // namespace

@@ -16,6 +16,43 @@ namespace {
 using qftest::At;
 using ui::StyleArea;
 
+// A text shrinks to its cell where the spreadsheet would cut it at the next filled cell, on the
+// side its alignment runs on to; a wrapping text wraps instead, and a text beside empty cells runs
+// on at its size.
+TEST(XlsxWorkbook, TextsShrinkWhereTheyCannotRunOn) {
+    struct Case {
+        const char* name;
+        ui::HAlign align;
+        bool leftFilled, rightFilled, wrap;
+        const char* shrink;
+    };
+    for (const Case& c : {
+             Case{"general, right filled", ui::HAlign::General, false, true, false, "1"},
+             Case{"general, left filled", ui::HAlign::General, true, false, false, ""},
+             Case{"left, right filled", ui::HAlign::Left, false, true, false, "1"},
+             Case{"right, left filled", ui::HAlign::Right, true, false, false, "1"},
+             Case{"right, right filled", ui::HAlign::Right, false, true, false, ""},
+             Case{"centre, left filled", ui::HAlign::Centre, true, false, false, "1"},
+             Case{"centre, right filled", ui::HAlign::Centre, false, true, false, "1"},
+             Case{"centre, both empty", ui::HAlign::Centre, false, false, false, ""},
+             Case{"wrapping, both filled", ui::HAlign::Left, true, true, true, ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        ui::Workbook book;
+        ui::Worksheet& sheet = book.AddSheet("Sheet1");
+        sheet.SetText(2, 2, "滑模式水泥混凝土摊铺机");
+        sheet.SetHorizontal(StyleArea::Cells("B2"), c.align);
+        sheet.SetWrap(StyleArea::Cells("B2"), c.wrap);
+        if (c.leftFilled) sheet.SetNumber(2, 1, 1);
+        if (c.rightFilled) sheet.SetText(2, 3, "台班");
+        qftest::TempFolder folder;
+        xlsx::WriteXlsx(book, folder / "t.xlsx");
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(folder / "t.xlsx");
+        EXPECT_EQ(At(d, "Sheet1!B2.shrink"), c.shrink);
+        EXPECT_EQ(At(d, "Sheet1!B2.align").ends_with("|1"), c.wrap);
+    }
+}
+
 TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     ui::Workbook book;
     ui::Worksheet& sheet = book.AddSheet("Sheet1");
@@ -69,14 +106,14 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     EXPECT_EQ(At(d, "Sheet1!E5.value"), "第一行\r\n第二行");
     EXPECT_EQ(At(d, "Sheet1!G5.value"), "_x0041_");
     EXPECT_EQ(At(d, "Sheet1!A4.align"), "||1");
-    // Figures shrink to fit their columns, a wrapping row's too, rather than print as "###"; texts
-    // keep their size.
-    for (const char* cell : {"F5", "B4", "B7"}) {
+    // Figures shrink to fit their columns, a wrapping row's too, rather than print as "###"; so do
+    // texts that cannot run on into the cell beside them (D5 and E5 have filled neighbours, A1 is
+    // merged); G5 runs on into the empty H5 at its own size.
+    for (const char* cell : {"F5", "B4", "B7", "D5", "E5", "A1"}) {
         EXPECT_EQ(At(d, std::string("Sheet1!") + cell + ".shrink"), "1") << cell;
     }
     EXPECT_EQ(At(d, "Sheet1!B4.align"), "||0");
-    EXPECT_EQ(At(d, "Sheet1!D5.shrink"), "");
-    EXPECT_EQ(At(d, "Sheet1!E5.shrink"), "");
+    EXPECT_EQ(At(d, "Sheet1!G5.shrink"), "");
     EXPECT_EQ(At(d, "Sheet1!merges"), "A1:J1");
     // 29.75 characters are 213 pixels with the padding; the file holds what they show.
     EXPECT_EQ(At(d, "Sheet1!width.D"), "30.42578125");
