@@ -2,7 +2,7 @@
 // of its forms, written by "到Excel" (a per-sheet table both as the sheet on show and as all its
 // sheets) and printed by LibreOffice in one headless run: each workbook prints on as many pages as
 // the preview draws, no word (a footer line above all) runs past the paper's edge, and every text
-// cell prints whole (its whole text in the PDF's text).
+// cell prints whole (its whole text in the PDF's text). QF_OFFICE_OUT keeps the files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +170,11 @@ protected:
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("LibreOffice printed %zu workbooks in %.1f s\n", books.size(), seconds);
         ASSERT_EQ(pdfs.size(), written_.size());
+        // QF_OFFICE_OUT names a folder to keep the workbooks and their prints in, to look at them.
+        if (const char* keep = std::getenv("QF_OFFICE_OUT"))
+            for (std::size_t i = 0; i < pdfs.size(); ++i)
+                for (const fs::path& file : {written_[i].book, pdfs[i]})
+                    fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
         for (std::size_t i = 0; i < pdfs.size(); ++i) {
             const Written& w = written_[i];
             SCOPED_TRACE(w.name);

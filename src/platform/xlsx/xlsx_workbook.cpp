@@ -162,27 +162,64 @@ private:
     std::map<std::tuple<std::uint32_t, std::string, bool>, lxw_format*> cache_;
 };
 
+// A column's width on the paper in points: the file's 7 pixels a character and 5 of padding.
+double ColumnPoints(const ui::Worksheet& sheet, int col) {
+    const double chars = sheet.ColumnWidth(col).value_or(LXW_DEF_COL_WIDTH);
+    return chars > 0 ? (std::floor(chars * 7 + 0.5) + 5) * 0.75 : 0;
+}
+
+// A text's width in points at its font size: an ideograph or full-width sign one em, anything else
+// about half an em.
+double TextPoints(std::string_view text, double size) {
+    double width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? size : size * 0.55;
+        i += length;
+    }
+    return width;
+}
+
 // Whether a text cell's text stays inside its own cell: a merged range never lets it run on, and a
-// single cell's text runs on into the empty cells on its aligned side(s) only (the printed forms
-// draw every text of a table inside its cell, shrinking it to fit).
+// single cell's text runs on over the empty cells on its aligned side(s) only as far as the next
+// filled cell (the printed forms draw every text of a table inside its cell, shrinking it to fit).
 class ConfinedTexts {
 public:
     explicit ConfinedTexts(const ui::Worksheet& sheet) : sheet_(sheet) {
-        for (const ui::SheetRange& m : sheet.Merges()) merged_.insert({m.firstRow, m.firstCol});
+        for (const ui::SheetRange& m : sheet.Merges())
+            for (int r = m.firstRow; r <= m.lastRow; ++r)
+                for (int c = m.firstCol; c <= m.lastCol; ++c) merged_.insert({r, c});
     }
     bool operator()(int row, int col) const {
         if (merged_.count({row, col}) != 0) return true;
-        auto filled = [&](int c) { return c >= 1 && sheet_.Cell(row, c).kind != ui::CellKind::Empty; };
-        switch (sheet_.StyleNumbered(sheet_.StyleIdOf(row, col)).horizontal) {
-            case ui::HAlign::Right: return filled(col - 1);
-            case ui::HAlign::Centre: return filled(col - 1) || filled(col + 1);
+        const ui::CellView cell = sheet_.Cell(row, col);
+        const double size = cell.style->fontSize > 0 ? cell.style->fontSize : 11;
+        const double needed = TextPoints(cell.text, size) + 4;  // the cell's own padding
+        const double own = ColumnPoints(sheet_, col);
+        if (needed <= own) return false;
+        switch (cell.style->horizontal) {
+            case ui::HAlign::Right: return !Room(row, col, -1, needed - own);
+            case ui::HAlign::Centre: return !Room(row, col, -1, (needed - own) / 2) || !Room(row, col, +1, (needed - own) / 2);
             case ui::HAlign::General:
-            case ui::HAlign::Left: return filled(col + 1);
+            case ui::HAlign::Left: return !Room(row, col, +1, needed - own);
         }
         return false;
     }
 
 private:
+    // Whether the empty, unmerged cells beside (row, col) in the direction give the width. A text
+    // that runs off the sheet's first column is cut there.
+    bool Room(int row, int col, int step, double width) const {
+        for (int c = col + step; width > 0; c += step) {
+            if (c < 1) return false;
+            if (c > sheet_.LastCol()) return true;  // empty columns to the right
+            if (merged_.count({row, c}) != 0 || sheet_.Cell(row, c).kind != ui::CellKind::Empty) return false;
+            width -= ColumnPoints(sheet_, c);
+        }
+        return true;
+    }
+
     const ui::Worksheet& sheet_;
     std::set<std::pair<int, int>> merged_;
 };
@@ -213,6 +250,46 @@ std::pair<int, int> ShownExtent(const ui::Worksheet& sheet) {
         cols = std::max(cols, m.lastCol);
     }
     return {rows, cols};
+}
+
+// The paper's printable size in points, the way round of the page set-up, inside its margins (the
+// spreadsheet's defaults where none is set).
+std::pair<double, double> PrintableSize(const ui::WorksheetPageSetup& page) {
+    double width = page.paperSize == 8 ? 842 : 595, height = page.paperSize == 8 ? 1191 : 842;  // A3, else A4
+    if (page.orientation == ui::Orientation::Landscape) std::swap(width, height);
+    width -= page.leftMargin.value_or(50.4) + page.rightMargin.value_or(50.4);
+    height -= page.topMargin.value_or(54) + page.bottomMargin.value_or(54);
+    return {width, height};
+}
+
+// Whether, scaled to fit the paper's width, the rows between each two manual breaks fit one page
+// under the print title rows; a row without a height of its own takes the fitted or the default
+// height.
+bool BreaksFitTheirPages(const ui::Worksheet& sheet, const std::map<int, double>& fitted, int shownRows, int shownCols) {
+    const ui::WorksheetPageSetup& page = sheet.PageSetup();
+    auto rowHeight = [&](int r) {
+        if (const std::optional<double> h = sheet.RowHeight(r)) return *h;
+        const auto f = fitted.find(r);
+        return f != fitted.end() ? f->second : LXW_DEF_ROW_HEIGHT;
+    };
+    double tableWidth = 0;
+    for (int c = 1; c <= shownCols; ++c) tableWidth += ColumnPoints(sheet, c);
+    const auto [width, height] = PrintableSize(page);
+    const double scale = tableWidth > width ? width / tableWidth : 1;
+    double titles = 0;
+    if (page.printTitleRows)
+        for (int r = page.printTitleRows->first; r <= page.printTitleRows->second; ++r) titles += rowHeight(r);
+    const int firstBody = page.printTitleRows ? page.printTitleRows->second + 1 : 1;
+    std::vector<int> starts{firstBody};
+    for (int row : page.rowBreaks)
+        if (row > firstBody) starts.push_back(row);
+    starts.push_back(shownRows + 1);
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        double rows = titles;
+        for (int r = starts[i]; r < starts[i + 1]; ++r) rows += rowHeight(r);
+        if (rows * scale > height) return false;
+    }
+    return true;
 }
 
 void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sheet) {
@@ -315,8 +392,17 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
     if (page.headerMargin) ws->margin_header = inches(page.headerMargin);
     if (page.footerMargin) ws->margin_footer = inches(page.footerMargin);
     if (page.centerHorizontally) worksheet_center_horizontally(ws);
-    if (page.fitToWidth) worksheet_fit_to_pages(ws, 1, static_cast<std::uint16_t>(std::max(page.fitToHeight, 0)));
-    if (!page.rowBreaks.empty()) {
+    // The office suites keep no manual break in a print scaled to a number of pages down: the
+    // breaks stand where every page between them holds its rows at the width's scale, else the
+    // print is scaled to as many pages down as the breaks would make.
+    const auto [shownRows, shownCols] = ShownExtent(sheet);
+    const bool breaksHold = page.rowBreaks.empty() || !page.fitToWidth ||
+                            BreaksFitTheirPages(sheet, fitted, shownRows, shownCols);
+    if (page.fitToWidth) {
+        const int down = breaksHold ? std::max(page.fitToHeight, 0) : static_cast<int>(page.rowBreaks.size()) + 1;
+        worksheet_fit_to_pages(ws, 1, static_cast<std::uint16_t>(down));
+    }
+    if (breaksHold && !page.rowBreaks.empty()) {
         // The library's list: the row after which each page ends (from 0), closed by a 0.
         std::vector<lxw_row_t> breaks;
         for (int row : page.rowBreaks)
@@ -326,7 +412,6 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
     }
     // Only what shows is printed: cells styled past the last value or border (a font size set over
     // a wider block than the form's columns) would otherwise print as empty pages.
-    const auto [shownRows, shownCols] = ShownExtent(sheet);
     if (shownRows > 0 && shownCols > 0)
         Check(worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(shownRows - 1), static_cast<lxw_col_t>(shownCols - 1)),
               "print area");
