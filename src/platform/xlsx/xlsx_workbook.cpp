@@ -73,19 +73,87 @@ std::string FileText(std::string_view text) {
     return out;
 }
 
-// The height a row takes for the largest font of its cells when that font is larger than the
-// default of 11 points and none of its cells wraps: 1.3125 times the size, in whole pixels of 0.75
-// point; 0 when the default height serves.
+// A column's width on the paper in points: the file's 7 pixels a character and 5 of padding.
+double ColumnPoints(const ui::Worksheet& sheet, int col) {
+    const double chars = sheet.ColumnWidth(col).value_or(LXW_DEF_COL_WIDTH);
+    return chars > 0 ? (std::floor(chars * 7 + 0.5) + 5) * 0.75 : 0;
+}
+
+// A text's width in points at its font size: an ideograph or full-width sign one em, anything else
+// about half an em.
+double TextPoints(std::string_view text, double size) {
+    double width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? size : size * 0.55;
+        i += length;
+    }
+    return width;
+}
+
+// A row's line height at a font size: 1.3125 times the size, in whole pixels of 0.75 point.
+double LineHeight(double size) { return std::ceil(size * 1.3125 / 0.75) * 0.75; }
+
+// The lines a wrapping text takes in a width of points at its size: filled greedily, breaking at
+// blanks and line ends and between ideographs; a word wider than the line goes on one of its own
+// (and is cut, as it would be anyway).
+int WrappedLines(std::string_view text, double size, double width) {
+    int lines = 1;
+    double used = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            ++lines, used = 0, ++i;
+            continue;
+        }
+        if (text[i] == ' ' || text[i] == '\r') {
+            if (used > 0) used += size * 0.55;
+            ++i;
+            continue;
+        }
+        // A word: one ideograph, or a run of anything else up to a blank or an ideograph.
+        std::size_t end = i;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xE0) {
+            end = i + (lead < 0xF0 ? 3 : 4);
+        } else {
+            while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r' &&
+                   static_cast<unsigned char>(text[end]) < 0xE0)
+                ++end;
+        }
+        const double word = TextPoints(text.substr(i, end - i), size);
+        if (used > 0 && used + word > width) ++lines, used = 0;
+        used += word;
+        i = end;
+    }
+    return lines;
+}
+
+// The height a row without one of its own needs, 0 where the default height serves: its largest
+// font when larger than the default of 11 points, and the lines of its wrapping texts (the
+// spreadsheet's own guess of those lines may leave the last one out of the printed row).
 double FittedRowHeight(const ui::Worksheet& sheet, int row, int lastCol) {
-    double largest = 0;
+    double height = 0;
     for (int c = 1; c <= lastCol; ++c) {
         if (!sheet.HasCell(row, c)) continue;
-        const ui::CellStyle& style = *sheet.Cell(row, c).style;
-        if (style.wrap) return 0;
-        largest = std::max(largest, style.fontSize);
+        const ui::CellView cell = sheet.Cell(row, c);
+        const double size = cell.style->fontSize > 0 ? cell.style->fontSize : 11;
+        int lines = 1;
+        if (cell.style->wrap && cell.kind == ui::CellKind::Text) {
+            double width = ColumnPoints(sheet, c);
+            bool tall = false;
+            for (const ui::SheetRange& m : sheet.Merges()) {
+                if (m.firstRow != row || m.firstCol != c) continue;
+                tall = m.lastRow > m.firstRow;  // a text over several rows: theirs to hold
+                for (int k = c + 1; k <= m.lastCol; ++k) width += ColumnPoints(sheet, k);
+            }
+            if (tall) continue;
+            lines = WrappedLines(cell.text, size, std::max(width - 4, 1.0));
+        }
+        if (lines > 1 || size > 11) height = std::max(height, lines * LineHeight(size));
     }
-    if (largest <= 11) return 0;
-    return std::ceil(largest * 1.3125 / 0.75) * 0.75;
+    return height;
 }
 
 // One lxw_format per distinct style, number format and shrinking of the whole workbook. A figure
@@ -161,25 +229,6 @@ private:
     const ui::Worksheet& sheet_;
     std::map<std::tuple<std::uint32_t, std::string, bool>, lxw_format*> cache_;
 };
-
-// A column's width on the paper in points: the file's 7 pixels a character and 5 of padding.
-double ColumnPoints(const ui::Worksheet& sheet, int col) {
-    const double chars = sheet.ColumnWidth(col).value_or(LXW_DEF_COL_WIDTH);
-    return chars > 0 ? (std::floor(chars * 7 + 0.5) + 5) * 0.75 : 0;
-}
-
-// A text's width in points at its font size: an ideograph or full-width sign one em, anything else
-// about half an em.
-double TextPoints(std::string_view text, double size) {
-    double width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        width += length >= 3 ? size : size * 0.55;
-        i += length;
-    }
-    return width;
-}
 
 // Whether a text cell's text stays inside its own cell: a merged range never lets it run on, and a
 // single cell's text runs on over the empty cells on its aligned side(s) only as far as the next
