@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -27,21 +26,11 @@
 #include "reports/report_table_registry.h"
 #include "sample_export.h"
 #include "support/office_conversion.h"
-#include "support/pdf_reading.h"
 #include "support/temp_folder.h"
-#include "support/xlsx_readback.h"
 
 namespace office_pages_test {
 
 namespace fs = std::filesystem;
-using qftest::At;
-
-std::string Squeezed(std::string_view text) {
-    std::string out;
-    for (char ch : text)
-        if (ch != ' ' && ch != '\n' && ch != '\r' && ch != '\t' && ch != '\f') out += ch;
-    return out;
-}
 
 // One workbook the test wrote, and what its print must show.
 struct Written {
@@ -178,35 +167,7 @@ protected:
         for (std::size_t i = 0; i < pdfs.size(); ++i) {
             const Written& w = written_[i];
             SCOPED_TRACE(w.name);
-            const qftest::OfficePdf pdf = qftest::ReadOfficePdf(pdfs[i]);
-            EXPECT_EQ(static_cast<int>(pdf.pageTexts.size()), w.pages) << "pages of " << w.name;
-            for (std::size_t p = 0; p < pdf.cutWords.size(); ++p)
-                EXPECT_EQ(pdf.cutWords[p], std::vector<std::string>{}) << "page " << p + 1 << " of " << w.name;
-            ExpectEveryTextPrinted(w, pdfs[i]);
-        }
-    }
-
-    // Every text cell of a shown row and column, its text without blanks, is in the PDF's text as
-    // pdftotext reads it in the order it was drawn (a cell's lines one after the other).
-    static void ExpectEveryTextPrinted(const Written& w, const fs::path& pdf) {
-        const qftest::XlsxDump dump = qftest::ReadBackXlsx(w.book);
-        const std::string printed =
-            Squeezed(pdfreading::Shell("pdftotext -raw -enc UTF-8 " + pdfreading::Quoted(pdf) + " -").value_or(""));
-        for (const auto& [key, type] : dump) {
-            if (type != "s" || key.size() < 5 || key.compare(key.size() - 5, 5, ".type") != 0) continue;
-            const std::string cell = key.substr(0, key.size() - 5);  // "Sheet1!B16"
-            const std::size_t bang = cell.find('!');
-            const std::string sheet = cell.substr(0, bang + 1);
-            std::size_t digits = bang + 1;
-            while (digits < cell.size() && !std::isdigit(static_cast<unsigned char>(cell[digits]))) ++digits;
-            const std::string column = cell.substr(bang + 1, digits - bang - 1);
-            const std::string row = cell.substr(digits);
-            if (At(dump, sheet + "hidden." + column) == "1" || At(dump, sheet + "width." + column) == "0.0" ||
-                At(dump, sheet + "height." + row) == "0.0")
-                continue;
-            const std::string text = Squeezed(At(dump, cell + ".value"));
-            if (text.empty()) continue;
-            EXPECT_NE(printed.find(text), std::string::npos) << w.name << ": " << cell << " \"" << At(dump, cell + ".value") << "\"";
+            qftest::ExpectWorkbookPrintedWhole(w.book, pdfs[i], w.pages);
         }
     }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/temp_folder.h"
+#include "support/xlsx_readback.h"
 
 namespace qftest {
 
@@ -124,6 +125,44 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
     if (read.pageSizes.size() != read.pageTexts.size())
         ADD_FAILURE() << pdf << ": " << read.pageTexts.size() << " pages of text, " << read.pageSizes.size() << " sizes";
     return read;
+}
+
+namespace {
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (char ch : text)
+        if (ch != ' ' && ch != '\n' && ch != '\r' && ch != '\t' && ch != '\f') out += ch;
+    return out;
+}
+
+}  // namespace
+
+void ExpectWorkbookPrintedWhole(const std::filesystem::path& book, const std::filesystem::path& pdf, int pages) {
+    const OfficePdf read = ReadOfficePdf(pdf);
+    EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
+    for (std::size_t p = 0; p < read.cutWords.size(); ++p) {
+        EXPECT_EQ(read.cutWords[p], std::vector<std::string>{}) << "words past the edge of page " << p + 1;
+    }
+    int status = 0;
+    const std::string printed = WithoutBlanks(Run("pdftotext -raw -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status));
+    const XlsxDump dump = ReadBackXlsx(book);
+    for (const auto& [key, type] : dump) {
+        if (type != "s" || key.size() < 5 || key.compare(key.size() - 5, 5, ".type") != 0) continue;
+        const std::string cell = key.substr(0, key.size() - 5);  // "Sheet1!B16"
+        const std::size_t bang = cell.find('!');
+        const std::string sheet = cell.substr(0, bang + 1);
+        std::size_t digits = bang + 1;
+        while (digits < cell.size() && (cell[digits] < '0' || cell[digits] > '9')) ++digits;
+        const std::string column = cell.substr(bang + 1, digits - bang - 1);
+        const std::string row = cell.substr(digits);
+        if (At(dump, sheet + "hidden." + column) == "1" || At(dump, sheet + "width." + column) == "0.0" ||
+            At(dump, sheet + "height." + row) == "0.0")
+            continue;
+        const std::string text = WithoutBlanks(At(dump, cell + ".value"));
+        if (text.empty()) continue;
+        EXPECT_NE(printed.find(text), std::string::npos) << cell << " \"" << At(dump, cell + ".value") << "\"";
+    }
 }
 
 }  // namespace qftest

@@ -28,4 +28,10 @@ struct OfficePdf {
 // A failure of the calling test when poppler cannot read the file.
 OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
 
+// A workbook's print as the program's preview draws it: as many pages, no word past a page's
+// edge (a footer line the paper's bottom edge cuts above all), and every text cell of a shown row
+// and column whole: its text, blanks left out, in the PDF's text as pdftotext reads it in the
+// order it was drawn (a wrapped cell's lines one after the other). Failures of the calling test.
+void ExpectWorkbookPrintedWhole(const std::filesystem::path& book, const std::filesystem::path& pdf, int pages);
+
 }  // namespace qftest

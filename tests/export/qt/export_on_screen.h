@@ -76,14 +76,16 @@ private:
 };
 
 // While it lives the desktop's spreadsheet program for .xlsx files is a program of the test's own,
-// known only to the desktop's data and configuration folders in `folder` (a .desktop file and the
-// mimeapps.list default that names it): a script that writes the files it is started with into
+// known to the desktop's data and configuration folders in `folder` (a .desktop file and the
+// mimeapps.list default that names it, before the system's own): a script that writes the files it is started with into
 // OpenedList(), one a line, as a spreadsheet program is started with the workbook to show.
 class RecordingSpreadsheetProgram {
 public:
     RecordingSpreadsheetProgram(const std::filesystem::path& folder, const std::filesystem::path& temp)
         : folder_(folder), data_("XDG_DATA_HOME", (folder / "data").string()),
-          dataDirs_("XDG_DATA_DIRS", (folder / "data").string()), config_("XDG_CONFIG_HOME", (folder / "config").string()),
+          // The system's folders after the test's own, as on every desktop: the readers of a
+          // file's type (file(1), or File::MimeInfo's mimetype where installed) need its database.
+          dataDirs_("XDG_DATA_DIRS", (folder / "data").string() + ":/usr/local/share:/usr/share"), config_("XDG_CONFIG_HOME", (folder / "config").string()),
           configDirs_("XDG_CONFIG_DIRS", (folder / "config").string()), desktop_("XDG_CURRENT_DESKTOP", ""),
           temp_("TMPDIR", temp.string()) {
         namespace fs = std::filesystem;
