@@ -11,6 +11,7 @@
 #include <optional>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -154,10 +155,13 @@ protected:
     void ExpectEachPrintsAsThePreview() {
         std::vector<fs::path> books;
         for (const Written& w : written_) books.push_back(w.book);
+        // The reader of the workbooks runs while the office suite prints them.
+        std::future<std::vector<qftest::XlsxDump>> read = std::async(std::launch::async, qftest::ReadBackXlsxFiles, books);
         const auto start = std::chrono::steady_clock::now();
         const std::vector<fs::path> pdfs = qftest::ConvertWithOffice(books, pdfs_.Path());
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("LibreOffice printed %zu workbooks in %.1f s\n", books.size(), seconds);
+        const std::vector<qftest::XlsxDump> dumps = read.get();
         ASSERT_EQ(pdfs.size(), written_.size());
         // QF_OFFICE_OUT names a folder to keep the workbooks and their prints in, to look at them.
         if (const char* keep = std::getenv("QF_OFFICE_OUT"))
@@ -167,7 +171,7 @@ protected:
         for (std::size_t i = 0; i < pdfs.size(); ++i) {
             const Written& w = written_[i];
             SCOPED_TRACE(w.name);
-            qftest::ExpectWorkbookPrintedWhole(w.book, pdfs[i], w.pages);
+            qftest::ExpectWorkbookPrintedWhole(dumps[i], pdfs[i], w.pages);
         }
     }
 

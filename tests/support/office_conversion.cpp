@@ -138,7 +138,7 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void ExpectWorkbookPrintedWhole(const std::filesystem::path& book, const std::filesystem::path& pdf, int pages) {
+void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages) {
     const OfficePdf read = ReadOfficePdf(pdf);
     EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
     for (std::size_t p = 0; p < read.cutWords.size(); ++p) {
@@ -146,7 +146,6 @@ void ExpectWorkbookPrintedWhole(const std::filesystem::path& book, const std::fi
     }
     int status = 0;
     const std::string printed = WithoutBlanks(Run("pdftotext -raw -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status));
-    const XlsxDump dump = ReadBackXlsx(book);
     for (const auto& [key, type] : dump) {
         if (type != "s" || key.size() < 5 || key.compare(key.size() - 5, 5, ".type") != 0) continue;
         const std::string cell = key.substr(0, key.size() - 5);  // "Sheet1!B16"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/xlsx_readback.h"
+
 namespace qftest {
 
 // One soffice run, on a profile of its own in a temporary folder, converting every file to PDF in
@@ -32,6 +34,7 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
 // edge (a footer line the paper's bottom edge cuts above all), and every text cell of a shown row
 // and column whole: its text, blanks left out, in the PDF's text as pdftotext reads it in the
 // order it was drawn (a wrapped cell's lines one after the other). Failures of the calling test.
-void ExpectWorkbookPrintedWhole(const std::filesystem::path& book, const std::filesystem::path& pdf, int pages);
+// book is the workbook as support/xlsx_readback.h reads it.
+void ExpectWorkbookPrintedWhole(const XlsxDump& book, const std::filesystem::path& pdf, int pages);
 
 }  // namespace qftest

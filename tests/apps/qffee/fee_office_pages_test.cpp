@@ -89,9 +89,10 @@ TEST_F(FeeOfficePages, EveryTableOfTheSampleFeeFilePrintsAsThePreview) {
 
     const std::vector<fs::path> pdfs = qftest::ConvertWithOffice(books, pdfs_.Path());
     ASSERT_EQ(pdfs.size(), books.size());
+    const std::vector<qftest::XlsxDump> dumps = qftest::ReadBackXlsxFiles(books);
     for (std::size_t i = 0; i < pdfs.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        qftest::ExpectWorkbookPrintedWhole(books[i], pdfs[i], pages[i]);
+        qftest::ExpectWorkbookPrintedWhole(dumps[i], pdfs[i], pages[i]);
     }
 }
 
