@@ -129,8 +129,8 @@ TEST(BuiltInIcons, UnknownNamesGetAPlainPageAndFilesLoad) {
 namespace {
 
 // The programs' window icons, painted from the same shapes as their SVG icons: the program's own
-// colour inside the rounded square, its corners left clear, a white mark in the middle, and no two
-// programs alike.
+// colour inside the rounded square, its corners left clear, a white mark in the middle; the
+// document icons a page with their program's badge; no two alike.
 TEST(DesktopIcons, EachProgramsWindowIconIsItsColourAndMark) {
     qftest::QtTestApp();
     struct Case {
@@ -151,6 +151,18 @@ TEST(DesktopIcons, EachProgramsWindowIconIsItsColourAndMark) {
         for (int y = 8; y < 40; ++y)
             for (int x = 8; x < 40; ++x) white += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
         EXPECT_GT(white, 150) << "the mark";
+        EXPECT_TRUE(seen.insert(std::string(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())).second);
+    }
+    // The document icons: a white page with the badge of its program's colour.
+    for (const Case& c : {Case{"application/x-qfcost-ggy", 0x0000C0}, Case{"application/x-qfcost-gqf", 0x0000C0},
+                          Case{"application/x-qfcost-qfe", 0x008000}, Case{"application/x-qfcost-dsf", 0x008080}}) {
+        SCOPED_TRACE(c.program);
+        const std::optional<ui::IconPicture> picture = ui::DesktopIcon(ui::MimeTypeIconName(c.program));
+        ASSERT_TRUE(picture.has_value());
+        const QImage image = Image(qtui::PaintDesktopIcon(*picture).pixmap(48, 48));
+        EXPECT_EQ(qAlpha(image.pixel(1, 24)), 0) << "left of the page";
+        EXPECT_EQ(image.pixel(12, 8) & 0xFFFFFF, 0xFFFFFFu) << "the page";
+        EXPECT_EQ(image.pixel(15, 30) & 0xFFFFFF, c.colour) << "the badge's left edge";
         EXPECT_TRUE(seen.insert(std::string(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())).second);
     }
 }
