@@ -1,0 +1,192 @@
+// The editing tool's preview of a generated budget norm book of 19,800 norms through the desktop
+// binding (Qt on the offscreen platform), as the user meets it: the main window shown with the book
+// open, the toolbar's 预览 clicked, and the pages laid out and painted in the page view; then the
+// next page (Page Down on the shown pages) until it is painted. Beside the preview its floor in the
+// same run: the same grid's cells copied into a page table and its pages laid out by the page
+// document's own estimate, with no row fitted to its texts and nothing shown.
+// Run with QF_PROGRAM_DIR unset (the book's folder is generated); QT_QPA_PLATFORM is set to offscreen
+// unless given.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "apps/qfedit/edit_app.h"
+#include "apps/qfedit/frmqfedit.h"
+#include "base/paths.h"
+#include "base/text_file.h"
+#include "platform/qt/application.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "ui/grid.h"
+#include "ui/page_document.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QKeyEvent>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNorms = 19800;
+
+int argc = 1;
+char programName[] = "norm_book_screen_bench";
+char* argv[] = {programName, nullptr};
+
+qtui::QtApplication& Desktop() {
+    static qtui::QtApplication* application = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return new qtui::QtApplication(argc, argv, "norm_book_screen_bench");
+    }();
+    return *application;
+}
+
+// A program folder of its own with the smallest database the tool starts on and the generated
+// book, as the norm book's benchmark makes it; removed at the end.
+class BookFolder {
+public:
+    BookFolder() {
+        std::string pattern = (fs::temp_directory_path() / "qf-norm-book-preview-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        root_ = pattern;
+        fs::create_directories(root_ / "sjwjb" / "dhsjz");
+        fs::create_directories(root_ / "sjwjb" / "bchde");
+        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "dhmc.dpp", {"1,人工,工日,49.2", "3,机械工,工日,10"});
+        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "hntpb.dpp", {"1,M5水泥砂浆,242,218,-1"});
+        base::WriteTextLines(root_ / "sjwjb" / "bchde" / "bcdecl.dpp", {"375,SBS卷材,m2,32.5,-1"});
+        std::vector<std::string> names, data;
+        for (int k = 0; k < kNorms; ++k) {
+            const std::string code = std::to_string(1001001 + (k / 50) * 1000 + k % 50);
+            names.push_back(code + ",挖掘机挖装普通土运距" + std::to_string(k % 50 + 1) + "km,1000,m3");
+            data.push_back(code + ",1," + std::to_string(k % 30 + 1) + ".5,3,0." + std::to_string(k % 9 + 1) +
+                           ",375,1.25,999," + std::to_string(1200 + k % 700) + ",-1");
+        }
+        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "debhmc.dpp", names);
+        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "desjwj.dpp", data);
+    }
+    ~BookFolder() {
+        std::error_code error;
+        fs::remove_all(root_, error);
+    }
+    const fs::path& Root() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+struct ShownBook {
+    BookFolder folder;
+    qtui::QtUiServices& qt = Desktop().Ui();
+    qfedit::EditApp app{base::ProgramFolder(folder.Root()), qt};
+    qfedit::frmqfedit& main = app.Main();
+
+    ShownBook() {
+        qt.SetMainForm(&main);
+        main.LoadForm();
+        main.SetState(ui::WindowState::Normal);
+        main.SetStartPosition(ui::StartUpPosition::Manual);
+        main.Move(0, 0, 15000, 9000);
+        qt.Show(main);
+        main.cddkysmc.UserClicked();
+        Settle();
+    }
+    bool Opened() const { return app.DataGrid().Rows() == kNorms + 2; }
+    bool Previewing() const { return main.VSPrinter1.Visible(); }
+    int Pages() const { return main.VSPrinter1.Document().PageCount(); }
+    static void Settle() {
+        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+};
+
+ShownBook& Book() {
+    static ShownBook book;
+    return book;
+}
+
+void ReportNorms(benchmark::State& bench) {
+    bench.counters["norms"] = kNorms;
+    bench.counters["pages"] = Book().Pages();
+}
+
+// 预览 clicked and the pages painted; the preview closed again outside the timing.
+void BM_PreviewBook(benchmark::State& bench) {
+    ShownBook& book = Book();
+    if (!book.Opened()) {
+        bench.SkipWithError("the book was not opened whole");
+        return;
+    }
+    for (auto _ : bench) {
+        book.main.cdyulan.UserClicked();
+        ShownBook::Settle();
+        bench.PauseTiming();
+        if (!book.Previewing()) bench.SkipWithError("no preview was shown");
+        book.main.cdyulan.UserClicked();
+        ShownBook::Settle();
+        bench.ResumeTiming();
+    }
+    ReportNorms(bench);
+}
+BENCHMARK(BM_PreviewBook)->Unit(benchmark::kMillisecond);
+
+// The floor: the grid's cells into one page table, its pages laid out by the estimate.
+void BM_PreviewBookFloor(benchmark::State& bench) {
+    ShownBook& book = Book();
+    const ui::Grid& grid = book.app.DataGrid();
+    for (auto _ : bench) {
+        ui::PageDocument doc;
+        doc.StartDoc();
+        ui::PageTable& table = doc.StartTable();
+        table.SetCols(grid.Cols());
+        table.SetRows(grid.Rows());
+        for (int c = 0; c < grid.Cols(); ++c) {
+            table.SetColWidth(c + 1, c + 1, grid.ColWidth(c));
+            for (int r = 0; r < grid.Rows(); ++r) table.SetText(r + 1, c + 1, grid.TextMatrix(r, c));
+        }
+        doc.EndTable();
+        doc.EndDoc();
+        benchmark::DoNotOptimize(ui::LayOutPages(doc, ui::EstimatedTextWidth()).size());
+    }
+    ReportNorms(bench);
+}
+BENCHMARK(BM_PreviewBookFloor)->Unit(benchmark::kMillisecond);
+
+// Page Down on the shown pages, until the next page is painted; from the first page to the tenth
+// and back to the first again, so that every step scrolls.
+void BM_PreviewPageStep(benchmark::State& bench) {
+    ShownBook& book = Book();
+    if (!book.Previewing()) book.main.cdyulan.UserClicked();
+    ShownBook::Settle();
+    auto* window = book.qt.FindWindow(book.main);
+    auto* area = window != nullptr ? window->findChild<QScrollArea*>() : nullptr;
+    if (area == nullptr || book.Pages() < 20) {
+        bench.SkipWithError("no pages shown");
+        return;
+    }
+    int steps = 0;
+    for (auto _ : bench) {
+        if (++steps % 10 == 0) {
+            bench.PauseTiming();
+            area->verticalScrollBar()->setValue(0);
+            ShownBook::Settle();
+            bench.ResumeTiming();
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(area, &press);
+        QApplication::sendEvent(area, &release);
+        area->viewport()->repaint();
+    }
+    ReportNorms(bench);
+}
+BENCHMARK(BM_PreviewPageStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
