@@ -56,8 +56,8 @@ ui::Twips PreviewMeasures::CellHeight(std::string_view text, const ui::Font& fon
     if (!oneLine || Width(font, text) > width - 2 * ui::kCellPadding) {
         // A text the painter fits in the set height at little less than its size (a head a touch
         // wider than its column) keeps the row; a longer one gets its wrapped lines.
-        const ui::FittedText fitted = ui::FitCellText(text, font, width - 2 * ui::kCellPadding, rowHeight, measure_, breaks);
-        if (fitted.size < font.size * kLeastShrink)
+        if (!ui::FitsCellTextAtLeast(text, font, width - 2 * ui::kCellPadding, rowHeight, measure_, breaks,
+                                     font.size * kLeastShrink))
             needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure_, breaks));
     }
     heights_.emplace(std::move(key), needed);
