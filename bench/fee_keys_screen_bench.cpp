@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_folders.h"
 #include "bench_support.h"
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_file.h"
@@ -19,7 +20,7 @@
 #include "apps/qffee/fee_state.h"
 #include "apps/qffee/frmMain.h"
 #include "core/project_file.h"
-#include "platform/qt/application.h"
+#include "screen_bench.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "ui/grid.h"
@@ -32,38 +33,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int argc = 1;
-char programName[] = "fee_keys_screen_bench";
-char* argv[] = {programName, nullptr};
-
-qtui::QtApplication& Desktop() {
-    static qtui::QtApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new qtui::QtApplication(argc, argv, "fee_keys_screen_bench");
-    }();
-    return *application;
-}
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qf-fee-keys-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-};
+using bench::Desktop;
 
 // The large bill saved as a project and imported into the shown fee program.
 struct ShownFeeSheet {
-    TempFolder folder;
+    bench::TempFolder folder{"qf-fee-keys-bench"};
     qtui::QtUiServices& qt = Desktop().Ui();
     bench::NoSettings settings;
     bench::NoPasswordCrypto crypto;

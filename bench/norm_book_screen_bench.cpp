@@ -17,8 +17,8 @@
 #include "apps/qfedit/edit_app.h"
 #include "apps/qfedit/frmqfedit.h"
 #include "base/paths.h"
-#include "base/text_file.h"
-#include "platform/qt/application.h"
+#include "bench_folders.h"
+#include "screen_bench.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "ui/grid.h"
@@ -36,55 +36,12 @@ namespace fs = std::filesystem;
 
 constexpr int kNorms = 19800;
 
-int argc = 1;
-char programName[] = "norm_book_screen_bench";
-char* argv[] = {programName, nullptr};
-
-qtui::QtApplication& Desktop() {
-    static qtui::QtApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new qtui::QtApplication(argc, argv, "norm_book_screen_bench");
-    }();
-    return *application;
-}
-
-// A program folder of its own with the smallest database the tool starts on and the generated
-// book, as the norm book's benchmark makes it; removed at the end.
-class BookFolder {
-public:
-    BookFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qf-norm-book-preview-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-        fs::create_directories(root_ / "sjwjb" / "dhsjz");
-        fs::create_directories(root_ / "sjwjb" / "bchde");
-        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "dhmc.dpp", {"1,人工,工日,49.2", "3,机械工,工日,10"});
-        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "hntpb.dpp", {"1,M5水泥砂浆,242,218,-1"});
-        base::WriteTextLines(root_ / "sjwjb" / "bchde" / "bcdecl.dpp", {"375,SBS卷材,m2,32.5,-1"});
-        std::vector<std::string> names, data;
-        for (int k = 0; k < kNorms; ++k) {
-            const std::string code = std::to_string(1001001 + (k / 50) * 1000 + k % 50);
-            names.push_back(code + ",挖掘机挖装普通土运距" + std::to_string(k % 50 + 1) + "km,1000,m3");
-            data.push_back(code + ",1," + std::to_string(k % 30 + 1) + ".5,3,0." + std::to_string(k % 9 + 1) +
-                           ",375,1.25,999," + std::to_string(1200 + k % 700) + ",-1");
-        }
-        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "debhmc.dpp", names);
-        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "desjwj.dpp", data);
-    }
-    ~BookFolder() {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-};
+using bench::Desktop;
 
 struct ShownBook {
-    BookFolder folder;
+    bench::TempFolder folder{"qf-norm-book-screen-bench"};
     qtui::QtUiServices& qt = Desktop().Ui();
-    qfedit::EditApp app{base::ProgramFolder(folder.Root()), qt};
+    qfedit::EditApp app{base::ProgramFolder((bench::WriteNormBook(folder.Root(), kNorms), folder.Root())), qt};
     qfedit::frmqfedit& main = app.Main();
 
     ShownBook() {
@@ -112,7 +69,7 @@ ShownBook& Book() {
 
 void ReportNorms(benchmark::State& bench) {
     bench.counters["norms"] = kNorms;
-    bench.counters["pages"] = Book().Pages();
+    if (Book().Previewing()) bench.counters["pages"] = Book().Pages();
 }
 
 // 预览 clicked and the pages painted; the preview closed again outside the timing.

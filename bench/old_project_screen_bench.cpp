@@ -18,8 +18,9 @@
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "bench_folders.h"
 #include "bench_support.h"
-#include "platform/qt/application.h"
+#include "screen_bench.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "ui/grid.h"
@@ -36,17 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int argc = 1;
-char programName[] = "old_project_screen_bench";
-char* argv[] = {programName, nullptr};
-
-qtui::QtApplication& Desktop() {
-    static qtui::QtApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new qtui::QtApplication(argc, argv, "old_project_screen_bench");
-    }();
-    return *application;
-}
+using bench::Desktop;
 
 // An old file reads no database.
 class NoJet : public ui::JetEngine {
@@ -57,19 +48,10 @@ public:
 // A folder of its own with the old files of each size; removed at the end.
 class OldFiles {
 public:
-    OldFiles() {
-        std::string pattern = (fs::temp_directory_path() / "qf-old-project-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-    }
-    ~OldFiles() {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
     // An old budget of rows rows: a heading every 40 rows, the others norm rows, then the
     // properties, 300 prices and the twelve fee classes' rates.
     fs::path Of(int rows) {
-        const fs::path file = root_ / ("old-" + std::to_string(rows) + ".gqd");
+        const fs::path file = Root() / ("old-" + std::to_string(rows) + ".gqd");
         if (fs::exists(file)) return file;
         std::vector<std::string> lines;
         lines.reserve(static_cast<std::size_t>(rows) + 320);
@@ -91,10 +73,10 @@ public:
         base::WriteTextLines(file, lines);
         return file;
     }
-    const fs::path& Root() const { return root_; }
+    const fs::path& Root() const { return folder_.Root(); }
 
 private:
-    fs::path root_;
+    bench::TempFolder folder_{"qf-old-project-bench"};
 };
 
 struct ShownConverter {

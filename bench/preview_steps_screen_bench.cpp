@@ -20,7 +20,7 @@
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
 #include "core/sheet_layout.h"
-#include "platform/qt/application.h"
+#include "screen_bench.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
 #include "preview/frmdyyl.h"
@@ -36,17 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int argc = 1;
-char programName[] = "preview_steps_screen_bench";
-char* argv[] = {programName, nullptr};
-
-qtui::QtApplication& Desktop() {
-    static qtui::QtApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new qtui::QtApplication(argc, argv, "preview_steps_screen_bench");
-    }();
-    return *application;
-}
+using bench::Desktop;
 
 // A copy of the program folder the project file and the report settings are written into.
 fs::path ProgramCopy() {
