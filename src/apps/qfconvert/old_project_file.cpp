@@ -174,9 +174,9 @@ bool OldProjectReading::Read(const std::filesystem::path& file) {
     std::string line;
     int lines = 0;
     // The grids are filled under one batch each and drawn once at the end: a row added with its
-    // view told made the view redo its geometry for every row, so that 60,000 rows took 7.7 s and
-    // three times the rows seven times as long (now 0.17 s, in step with the rows). Started after
-    // the password, so that the grids are not held while it is asked for.
+    // view told made the view redo its geometry for every row, so that 60,000 rows took 9.4 s
+    // under Xvfb and three times the rows six times as long (now 0.21 s, in step with the rows).
+    // Started after the password, so that the grids are not held while it is asked for.
     std::optional<ReadingProgress> progress;
     std::optional<ui::GridBatch> sheetBatch, pricesBatch, ratesBatch;
     auto startTaking = [&] {

@@ -63,7 +63,7 @@ TableFit FitTableToPage(ui::PageDocument& doc, ui::Twips tableWidth, double font
 // the table's font, as the painter wraps it, so that a long record is not shrunk to fit one line;
 // never higher than a page holds. Each distinct cell is worked out once for all the previews of the
 // app's run, and a cell is asked only whether it fits at the least size (the 19,800-norm book's first
-// preview from 1.9 s to 0.55 s, each one after in 0.26 s).
+// preview under Xvfb from 2.4 s to 0.66 s, each one after in 0.26 s).
 void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& table, ui::Twips rowHeight) {
     if (rowHeight <= 0) return;  // a hidden or self-sized row stays as it is set
     PreviewMeasures& measures = app.Measures();
