@@ -540,7 +540,9 @@ public:
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
         const RowHeightsOnce once(*this);
         ApplySizes(row, row + count);
-        if (Merging()) ApplySpans();
+        // The merges looked for once the handler is done, as after a change of texts: a row
+        // inserted and the rows below renumbered (the fee sheet's F8) look for them once, not twice.
+        if (Merging()) spanTimer_.start(0);
         Arrange();
         Repaint();
     }
@@ -556,7 +558,7 @@ public:
         // the rows that came up into the fixed rows, which their panes had not sized.
         const RowHeightsOnce once(*this);
         ApplySizes(row, std::max(row, FirstRow()));
-        if (Merging()) ApplySpans();
+        if (Merging()) spanTimer_.start(0);
         Arrange();
         Repaint();
     }
