@@ -61,17 +61,14 @@ struct ShownFeeSheet {
         qt.Show(main);
         app.State().FeeFilePath = base::NativePath(project);
         qffee::subdkwj(app);
-        Settle();
+        bench::Settle();
         if (qtui::FormWindow* window = qt.FindWindow(main))
             for (QTableView* view : window->findChildren<QTableView*>())
                 if (view->isVisible() && view->objectName() == QLatin1String("body")) body = view;
         if (body != nullptr) body->setFocus();
         sheet.Select(sheet.Rows() / 2, qffee::ItemNameColumn);
         sheet.ShowCell(sheet.Rows() / 2, qffee::ItemNameColumn);
-        Settle();
-    }
-    static void Settle() {
-        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        bench::Settle();
     }
     // The key pressed and let go on the sheet, and the window painted.
     void Press(int key) {

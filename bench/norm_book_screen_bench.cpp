@@ -52,14 +52,11 @@ struct ShownBook {
         main.Move(0, 0, 15000, 9000);
         qt.Show(main);
         main.cddkysmc.UserClicked();
-        Settle();
+        bench::Settle();
     }
     bool Opened() const { return app.DataGrid().Rows() == kNorms + 2; }
     bool Previewing() const { return main.VSPrinter1.Visible(); }
     int Pages() const { return main.VSPrinter1.Document().PageCount(); }
-    static void Settle() {
-        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
 };
 
 ShownBook& Book() {
@@ -81,11 +78,11 @@ void BM_PreviewBook(benchmark::State& bench) {
     }
     for (auto _ : bench) {
         book.main.cdyulan.UserClicked();
-        ShownBook::Settle();
+        bench::Settle();
         bench.PauseTiming();
         if (!book.Previewing()) bench.SkipWithError("no preview was shown");
         book.main.cdyulan.UserClicked();
-        ShownBook::Settle();
+        bench::Settle();
         bench.ResumeTiming();
     }
     ReportNorms(bench);
@@ -119,7 +116,7 @@ BENCHMARK(BM_PreviewBookFloor)->Unit(benchmark::kMillisecond);
 void BM_PreviewPageStep(benchmark::State& bench) {
     ShownBook& book = Book();
     if (!book.Previewing()) book.main.cdyulan.UserClicked();
-    ShownBook::Settle();
+    bench::Settle();
     auto* window = book.qt.FindWindow(book.main);
     auto* area = window != nullptr ? window->findChild<QScrollArea*>() : nullptr;
     if (area == nullptr || book.Pages() < 20) {
@@ -131,7 +128,7 @@ void BM_PreviewPageStep(benchmark::State& bench) {
         if (++steps % 10 == 0) {
             bench.PauseTiming();
             area->verticalScrollBar()->setValue(0);
-            ShownBook::Settle();
+            bench::Settle();
             bench.ResumeTiming();
         }
         QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);

@@ -107,10 +107,7 @@ struct ShownConverter {
             }
         });
         answering.start(1);
-        Settle();
-    }
-    static void Settle() {
-        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        bench::Settle();
     }
 };
 
@@ -131,7 +128,7 @@ void BM_ReadOldProject(benchmark::State& bench) {
     converter.answer = converter.files.Of(rows);
     for (auto _ : bench) {
         converter.main.Command1.UserClicked();
-        ShownConverter::Settle();
+        bench::Settle();
     }
     // The sheet holds the part row and every row of the file.
     if (converter.main.ConversionSheet().Rows() != rows + 1 || !converter.main.Command7.Enabled())

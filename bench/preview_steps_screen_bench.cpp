@@ -91,19 +91,16 @@ struct ShownPreview {
         app.Main().SetStartPosition(ui::StartUpPosition::Manual);
         app.Main().Move(0, 0, 12000, 8400);
         app.Ui().Show(app.Main());
-        Settle();
+        bench::Settle();
         window = std::make_unique<reports::frmdywj>(app, tables.reportTables);
         app.Ui().Show(*window, false, &app.Main());
         window->Combo11.UserSelected(window->Combo11.FindItem("附08  单价分析表（08表合计）"));
         window->SSTab1.SetTab(reports::TabData);
-        Settle();
+        bench::Settle();
         link = std::make_unique<preview::ReportWindowAdapter>(*window);
         shown = std::make_unique<preview::frmdyyl>(app, *link, tables.sheetRenderers);
         app.Ui().Show(*shown, false, window.get());
-        Settle();
-    }
-    static void Settle() {
-        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        bench::Settle();
     }
     int Sheets() const { return shown ? static_cast<int>(base::LenientNumber(shown->Text2.Text())) : 0; }
     int Sheet() const { return shown ? static_cast<int>(base::LenientNumber(shown->Text1.Text())) : 0; }
