@@ -24,6 +24,7 @@
 #include "base/failure.h"
 #include "base/field_splitter.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
@@ -91,7 +92,7 @@ const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size
 // The quantity column's text of a number read from a field: the field itself when it is written
 // as the sheet writes numbers.
 void WriteQuantityText(std::string& emptied, std::string_view field) {
-    if (ReadZeroPointText(field))
+    if (base::WrittenDecimal quantity; base::ReadZeroPointDecimal(field, quantity))
         emptied.append(field);
     else
         emptied.append(base::ZeroPointNumber(base::LenientNumber(field)));
@@ -100,35 +101,19 @@ void WriteQuantityText(std::string& emptied, std::string_view field) {
 // A norm row's quantity in the catalogue's units, of its quantity field: the quantity column's
 // text times the unit size, as the completion of a written row makes it.
 void WriteScaledQuantity(std::string& emptied, std::string_view field, double unitSize) {
-    if (const std::optional<PlainDecimal> quantity = ReadZeroPointText(field)) {
-        if (!AppendScaledZeroPointText(*quantity, unitSize, emptied))
+    base::WrittenDecimal quantity;
+    if (base::ReadZeroPointDecimal(field, quantity)) {
+        if (!AppendScaledZeroPointText(quantity, unitSize, emptied))
             emptied.append(base::ZeroPointNumber(base::LenientNumber(field) * unitSize));
         return;
     }
     const std::string text = base::ZeroPointNumber(base::LenientNumber(field));
-    const std::optional<PlainDecimal> quantity = ReadZeroPointText(text);
-    if (!quantity || !AppendScaledZeroPointText(*quantity, unitSize, emptied))
+    if (!base::ReadZeroPointDecimal(text, quantity) || !AppendScaledZeroPointText(quantity, unitSize, emptied))
         emptied.append(base::ZeroPointNumber(base::LenientNumber(text) * unitSize));
-}
-
-// The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
-double PlainWholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    for (const char c : text) value = value * 10 + (c - '0');
-    return static_cast<double>(value);
 }
 
 // SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
 constexpr base::FieldSplitRule kCommaRule = base::FieldSplitRuleOf("qfconvert", "SplitCommaFields200");
-
-// A text of digits alone, without a leading zero, short enough to be read exactly: its number
-// written as the sheet writes numbers is the text itself.
-bool IsPlainWholeNumber(std::string_view text) {
-    if (text.empty() || text.size() > 15 || text[0] == '0') return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // When a conversion completes its norm rows (names, units and quantities from the catalogue) and
 // numbers its rows. As each is made, while its texts are at hand (AsMade), or in a pass over all
@@ -287,8 +272,8 @@ void XjtuConversion::Norms(int from, double feeClass) {
     for (int k = from; k <= FieldCount() && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
         const std::string_view codeField = F(k);
-        const bool plainCode = IsPlainWholeNumber(codeField);
-        const double code = plainCode ? PlainWholeNumber(codeField) : base::LenientNumber(codeField);
+        const bool plainCode = base::IsPlainWholeNumber(codeField);
+        const double code = base::QuickLenientNumber(codeField);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
         // The number the norm column reads as.
