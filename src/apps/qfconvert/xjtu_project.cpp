@@ -160,9 +160,9 @@ private:
     RecycledRows& recycled_;
     const Completion completion_;
     int next_ = 2;
-    // The identifier of sheet row next_ (its number and 50, as NumberConvertedRows writes it), and
-    // the sheet's rows, grown ahead of the rows made.
-    base::CountedNumber nextId_{52};
+    // The identifier of sheet row next_ (ConvertedRowId's, counted up rather than written each
+    // time), and the sheet's rows, grown ahead of the rows made.
+    base::CountedNumber nextId_{ConvertedRowNumber(2)};
     int sheetRows_ = 0;
     // Each row is made whole before the sheet gets it: a cell written one at a time through the
     // sheet costs more than the text it holds. Rows completed as made go to the sheet one by one,
@@ -498,7 +498,7 @@ void XjtuConversion::FinishRows() {
     written_ = true;
     sheet_.SetRows(next_);
     if (next_ - 1 <= kLastSheetRow) {
-        sheet_.SetTextMatrix(1, kColRowId, "1");
+        sheet_.SetTextMatrix(1, kColRowId, ConvertedRowId(1));
         return;
     }
     for (int r = 2; r < next_; ++r) sheet_.SetTextMatrix(r, kColRowId, "");
@@ -512,7 +512,7 @@ void XjtuConversion::FinishRows() {
 void XjtuConversion::FinishRowsMadeBefore() {
     if (anyNorm_) Catalog();
     const bool numbered = next_ - 1 <= kLastSheetRow;
-    if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
+    if (numbered) sheet_.SetTextMatrix(1, kColRowId, ConvertedRowId(1));
     written_ = true;
     {
         // One notice for the sheet at the end, each row taken whole.
@@ -522,7 +522,7 @@ void XjtuConversion::FinishRowsMadeBefore() {
             Row& row = rows_[i];
             const int r = static_cast<int>(i) + 2;
             if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
-            if (numbered) row[kColRowId] = std::to_string(r + 50);
+            if (numbered) row[kColRowId] = ConvertedRowId(r);
             sheet_.TakeRowTexts(r, std::move(row));
         }
     }
