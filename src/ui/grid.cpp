@@ -1369,16 +1369,7 @@ void Grid::SetCellForeColor(const CellRange& range, Colour colour) {
 void Grid::SetRowForeColorAndAlignment(int row, int col1, int col2, Colour colour, int alignCol, Alignment alignment) {
     if (alignment < AlignLeftTop || alignment > AlignGeneral)
         throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
-    // One row with its columns in order, as a reader gives them row after row: the range's checks
-    // without putting corners in order first, failing as CheckedRange does.
-    CellRange n(row, col1, row, col2);
-    if (col1 <= col2) {
-        CheckRow(row);
-        CheckCol(col1);
-        CheckCol(col2);
-    } else {
-        n = CheckedRange(n);
-    }
+    const CellRange n = CheckedRange(CellRange(row, col1, row, col2));
     CheckCol(alignCol);
     auto& runs = impl_->rows[static_cast<std::size_t>(row)].cells;
     if (!runs.empty() || alignCol < n.col1 || alignCol > n.col2) {
