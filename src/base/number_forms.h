@@ -14,11 +14,21 @@ namespace base {
 // Whether text is a whole number from 1 to 999,999,999,999,999 written as its digits alone (no
 // blank, sign, leading zero, point or exponent). Such a text reads as exactly that number, and
 // ShortNumber and ZeroPointNumber write that number back as the same digits.
-inline bool IsPlainWholeNumber(std::string_view text) {
+// ReadPlainWholeNumber gives the value too, exactly what LenientNumber reads (value is left as it
+// was for any other text): most codes are such texts.
+[[gnu::always_inline]] inline bool ReadPlainWholeNumber(std::string_view text, double& value) {
     if (text.empty() || text.size() > 15 || text[0] < '1' || text[0] > '9') return false;
-    for (const char c : text)
+    std::uint64_t digits = 0;
+    for (const char c : text) {
         if (c < '0' || c > '9') return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    value = static_cast<double>(digits);
     return true;
+}
+[[gnu::always_inline]] inline bool IsPlainWholeNumber(std::string_view text) {
+    double value = 0;
+    return ReadPlainWholeNumber(text, value);
 }
 
 // A decimal as one integer of its digits and the count of them after the point: the value is
@@ -183,7 +193,7 @@ inline bool ReadZeroPointDecimal(std::string_view text, WrittenDecimal& d) {
 
 // LenientNumber's value of the text, its quick path inline: a walk that reads a number from each of
 // 20,000 rows (a row id, a price) would spend more on the call.
-inline double QuickLenientNumber(std::string_view text) {
+[[gnu::always_inline]] inline double QuickLenientNumber(std::string_view text) {
     double value = 0;
     return QuickPlainDecimal(text, value) ? value : detail::LenientNumberByFullRule(text);
 }

@@ -54,6 +54,22 @@ TEST(NumberForms, PlainWholeAndDecimalNumbersAreTheirOwnTexts) {
     }
 }
 
+// The value read with a plain whole number is LenientNumber's, bit for bit; any other text
+// leaves it alone.
+TEST(NumberForms, APlainWholeNumberReadsAsLenientNumberReadsIt) {
+    for (const char* text : {"1", "7", "1001001", "999999999999999", "4503599627370497", "0", "012", "-12", "12.5",
+                             " 12", "12 ", "1E+15", "", "1000000000000000", "12a"}) {
+        SCOPED_TRACE(text);
+        double value = -42;
+        const bool whole = base::ReadPlainWholeNumber(text, value);
+        EXPECT_EQ(whole, base::IsPlainWholeNumber(text));
+        EXPECT_EQ(value, whole ? base::LenientNumber(text) : -42);
+        if (whole) {
+            EXPECT_EQ(base::ShortNumber(value), text);
+        }
+    }
+}
+
 TEST(NumberForms, APlainDecimalReadsInItsRecognitionAsLenientNumberReadsIt) {
     const char* const texts[] = {"1001001", "7", "999999999999999", "1000000000000000", "37.5", "-37.5", "-12",
                                  "1234.25", "12345678901234.5", "123456789012345.5", "37.50", "0", "0.5", ".5",

@@ -272,8 +272,9 @@ void XjtuConversion::Norms(int from, double feeClass) {
     for (int k = from; k <= FieldCount() && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
         const std::string_view codeField = F(k);
-        const bool plainCode = base::IsPlainWholeNumber(codeField);
-        const double code = base::QuickLenientNumber(codeField);
+        double code = 0;
+        const bool plainCode = base::ReadPlainWholeNumber(codeField, code);
+        if (!plainCode) code = base::LenientNumber(codeField);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
         // The number the norm column reads as.

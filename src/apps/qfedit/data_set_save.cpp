@@ -43,7 +43,12 @@ std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
     if (!read.empty() && base::text::Replace(read, " ", "") == shown) return read;
     return shown;
 }
-double CodeOf(const ui::Grid& grid, int row) { return base::QuickLenientNumber(grid.TextMatrix(row, 0)); }
+// A row's code, read at once where it is its digits, as most are.
+double CodeIn(const std::string& cell) {
+    double code = 0;
+    return base::ReadPlainWholeNumber(cell, code) ? code : base::LenientNumber(cell);
+}
+double CodeOf(const ui::Grid& grid, int row) { return CodeIn(grid.TextMatrix(row, 0)); }
 
 // The cells of a row, cols of them (those past its texts empty), as the save takes them.
 void CheckCells(int dataSet, int row, std::span<const std::string> texts, std::size_t cols) {
@@ -156,8 +161,9 @@ public:
         CheckCells(dataSet_, row, texts_, texts_.size());
         const std::string& codeCell = Cell(kBookCodeCol);
         // Most codes are their digits: the number and its written form are the cell.
-        const bool plainCode = base::IsPlainWholeNumber(codeCell);
-        const double code = base::QuickLenientNumber(codeCell);
+        double code = 0;
+        const bool plainCode = base::ReadPlainWholeNumber(codeCell, code);
+        if (!plainCode) code = base::LenientNumber(codeCell);
         codeWritten_ = plainCode ? std::string_view(codeCell) : std::string_view(codeSpelled_ = base::ShortNumber(code));
         if (code > 0 && !TrimmedView(Cell(kBookDataCol)).empty()) CheckEditedRecord(dataSet_, row, Cell(kBookEditedCol));
         Catalogue(row, codeCell, code);
