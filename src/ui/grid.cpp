@@ -19,7 +19,6 @@ namespace {
 
 const std::string kEmpty;
 
-
 int CompareNoCase(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {

@@ -618,8 +618,8 @@ void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
 // taken back and the text converted again, from the shared slots as they were, completing its
 // rows after all are made, which fails as this did. Completing every text after all its rows
 // would do without the second mode, but costs the conversion bench's 25,000 rows 69.2 million
-// instructions where this takes 59.9 million (a sixth more), and a quarter more of its time: the
-// rows are walked twice, the second time out of the cache.
+// instructions where this takes 59.9 million (a sixth more), and about a third more of its time:
+// the rows are walked twice, the second time out of the cache.
 void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
     if (const std::optional<std::string>& fault = app.State().XjtuTextFault) {
         Refuse(app, *fault);
