@@ -24,7 +24,7 @@ inline std::string ImageDifference(const QImage& a, const QImage& b) {
                         QColor::fromRgba(a.pixel(x, y)).name(QColor::HexArgb).toStdString() + " against " +
                         QColor::fromRgba(b.pixel(x, y)).name(QColor::HexArgb).toStdString();
     if (differing == 0) return "no pixel differs";
-    return std::to_string(differing) + " pixels differ, the first" + first;
+    return std::to_string(differing) + (differing == 1 ? " pixel differs" : " pixels differ, the first") + first;
 }
 
 }  // namespace qftest
