@@ -93,7 +93,8 @@ protected:
         app.EndProgram = [this] { ended = true; };
         qt.SetMainForm(&main);
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
+            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
         // The message boxes of the commands: noted and confirmed, as the user reads and closes them.
         answering.setInterval(100);
         QObject::connect(&answering, &QTimer::timeout, [this] {
@@ -154,7 +155,8 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
     });
     qftest::AnswerFileDialog(old);
     Click(main.Command1);
-    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 2; }))
+        << "Command7 enabled " << main.Command7.Enabled() << ", messages " << messages.size();
     EXPECT_TRUE(prompted);
     EXPECT_EQ(messages[0], qfconvert::kOldProjectRead);
     EXPECT_EQ(messages[1], qfconvert::kPasswordNotCarried);
@@ -177,7 +179,7 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
     ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
     EXPECT_EQ(main.Text4.Text(), base::NativePath(target));
     Click(main.Command7);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; })) << "messages " << messages.size();
     EXPECT_EQ(messages[2], qfconvert::kSaved);
     const std::vector<std::string> written = base::ReadTextLines(target);
     ASSERT_FALSE(written.empty());
@@ -314,7 +316,8 @@ TEST_F(ConverterOnScreen, AnOldFileCutInHalfIsRefusedAndNothingIsWritten) {
     ASSERT_TRUE(main.Option3.Value());
     qftest::AnswerFileDialog(half);
     Click(main.Command1);
-    ASSERT_TRUE(WaitUntil([&] { return !text.empty() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return !text.empty() && QApplication::activeModalWidget() == nullptr; }))
+        << "text " << text << ", modal " << QApplication::activeModalWidget();
     look.stop();
     answering.start();
     EXPECT_EQ(text, qfconvert::kProjectConvertFailed);
@@ -353,12 +356,14 @@ TEST_F(ConverterOnScreen, TheXjtuSamplesConvertedShownAndSaved) {
     SaveScreenshot("convert_xjtu_lines.png", Window());
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU单价.txt"));
     Click(main.Command2);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(1, 1) == "1"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(1, 1) == "1"; }))
+        << main.VSFlexGrid2.TextMatrix(1, 1);
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU费率.txt"));
     Click(main.Command3);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(1, 7) == "1.9"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(1, 7) == "1.9"; }))
+        << main.VSFlexGrid3.TextMatrix(1, 7);
     Click(main.Command5);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
     EXPECT_TRUE(WidgetOf(Window(), main.Command7)->isEnabled());
 
@@ -378,7 +383,7 @@ TEST_F(ConverterOnScreen, TheXjtuSamplesConvertedShownAndSaved) {
     Click(main.Command4);
     ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
     Click(main.Command7);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], qfconvert::kSaved);
     EXPECT_TRUE(std::filesystem::exists(target));
     if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "xjtu.ggy", std::filesystem::copy_options::overwrite_existing);
@@ -395,13 +400,13 @@ TEST_F(ConverterOnScreen, AJetDatabaseThatIsNoWcostExportFails) {
     Click(main.Command1);
     ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
     Click(main.Command5);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], qfconvert::kProjectConvertFailed);
     EXPECT_FALSE(WidgetOf(Window(), main.Command7)->isEnabled());
     // Its prices: no table List_DJ either; the grid stays as it was.
     qftest::AnswerFileDialog(file);
     Click(main.Command2);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], qfconvert::kPriceReadFailed);
     EXPECT_EQ(main.VSFlexGrid2.TextMatrix(1, 1), "");
 }
@@ -421,12 +426,14 @@ TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
     EXPECT_EQ(app.State().ConvertedKind, 1);
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例单价.dj"));
     Click(main.Command2);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(3, 1) == "264"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(3, 1) == "264"; }))
+        << main.VSFlexGrid2.TextMatrix(3, 1);
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例费率.fl"));
     Click(main.Command3);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; }))
+        << main.VSFlexGrid3.TextMatrix(2, 7);
     Click(main.Command5);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
 
     auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
@@ -445,7 +452,7 @@ TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
     Click(main.Command4);
     ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
     Click(main.Command7);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], qfconvert::kSaved);
     EXPECT_TRUE(std::filesystem::exists(target));
     if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "wcost.ggy", std::filesystem::copy_options::overwrite_existing);
