@@ -261,12 +261,28 @@ fs::path BillFile() {
 // ---- The walks ----
 
 int PagesIn(const fs::path& pdf) {
-    // Each page object of the file once: "/Type /Page" not followed by "s".
+    // Each page object of the file once: "/Type /Page" not followed by "s". Read in pieces, so that
+    // the count does not add the file's size to the walk's peak.
+    const std::string key = "/Type /Page";
     std::ifstream in(pdf, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string window;
+    std::vector<char> piece(1 << 20);
     int pages = 0;
-    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
-        if (at + 11 < bytes.size() && bytes[at + 11] != 's') ++pages;
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+        window.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+        const bool last = in.eof();
+        // A match is counted once its next byte is read; what may still begin one is kept.
+        std::size_t keep = window.size() > key.size() ? window.size() - key.size() : 0;
+        for (std::size_t at = window.find(key); at != std::string::npos; at = window.find(key, at + 1)) {
+            if (at + key.size() >= window.size() && !last) {
+                keep = at;
+                break;
+            }
+            if (at + key.size() < window.size() && window[at + key.size()] != 's') ++pages;
+        }
+        window.erase(0, last ? window.size() : keep);
+        if (last) break;
+    }
     return pages;
 }
 

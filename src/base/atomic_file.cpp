@@ -1,5 +1,6 @@
 #include "base/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
@@ -75,7 +76,7 @@ AtomicFileWriter::AtomicFileWriter(const fs::path& file, std::optional<fs::perms
     const std::string stem = "." + NativePath(target_.filename()) + ".tmp-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path candidate = target_.parent_path() / PathFromUtf8(stem + std::to_string(random() % 1000000));
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);
             break;
@@ -106,6 +107,26 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     } else {
         buffer_.append(bytes);
     }
+    written_ += bytes.size();
+}
+
+std::string AtomicFileWriter::ReadBack(std::size_t offset, std::size_t length) {
+    if (fd_ < 0) throw Failure("read after commit of " + NativePath(target_));
+    Flush();
+    if (offset >= written_) return {};
+    std::string bytes(std::min(length, written_ - offset), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t read = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot read back", temporary_, errno);
+        }
+        if (read == 0) break;
+        done += static_cast<std::size_t>(read);
+    }
+    bytes.resize(done);
+    return bytes;
 }
 
 void AtomicFileWriter::Flush() {

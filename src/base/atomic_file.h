@@ -35,6 +35,10 @@ public:
     const std::filesystem::path& Target() const { return target_; }
 
     void Write(std::string_view bytes);  // Failure when writing fails or after Commit()
+    // What has been written so far, read back before the commit, for a file whose end is made from
+    // its beginning: at most length bytes from offset (fewer at the end). Failure after Commit().
+    std::size_t Size() const { return written_; }
+    std::string ReadBack(std::size_t offset, std::size_t length);
     // Writes what is buffered, flushes it to disk and renames the temporary file over the target.
     // Failure when any step fails; the target is then unchanged. A second Commit() does nothing.
     void Commit();
@@ -48,6 +52,7 @@ private:
     std::optional<std::filesystem::perms> mode_;
     int fd_ = -1;
     std::string buffer_;
+    std::size_t written_ = 0;
     bool committed_ = false;
 };
 

@@ -147,4 +147,28 @@ TEST_F(AtomicFile, LargeWritesArriveWhole) {
     EXPECT_EQ(Bytes(temp / "big"), big);
 }
 
+// A writer that reads back what it wrote before the commit (a file whose end is made from its
+// beginning) gets it all, the part still buffered too, and leaves the target alone until then.
+TEST_F(AtomicFile, WhatWasWrittenReadsBackBeforeTheCommit) {
+    WriteBytes(temp / "doc", "earlier");
+    std::string written(300 * 1024, 'x');
+    for (std::size_t i = 0; i < written.size(); i += 991) written[i] = static_cast<char>('a' + i % 26);
+    base::AtomicFileWriter writer(temp / "doc");
+    writer.Write(written.substr(0, 260 * 1024));  // past the buffer: on disk
+    writer.Write(written.substr(260 * 1024));     // still in the buffer
+    EXPECT_EQ(writer.Size(), written.size());
+    struct Case {
+        std::size_t offset, length;
+    };
+    for (const Case c : {Case{0, 10}, Case{250 * 1024, 20 * 1024}, Case{written.size() - 5, 100}, Case{written.size(), 1}}) {
+        SCOPED_TRACE("from " + std::to_string(c.offset) + ", " + std::to_string(c.length) + " bytes");
+        EXPECT_EQ(writer.ReadBack(c.offset, c.length), written.substr(std::min(c.offset, written.size()), c.length));
+    }
+    EXPECT_EQ(Bytes(temp / "doc"), "earlier");
+    writer.Write("end");
+    writer.Commit();
+    EXPECT_EQ(Bytes(temp / "doc"), written + "end");
+    EXPECT_THROW(writer.ReadBack(0, 1), base::Failure);
+}
+
 }  // namespace

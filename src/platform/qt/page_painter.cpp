@@ -1,8 +1,7 @@
 // platform/qt/page_painter.cpp — painting laid-out pages and writing them to PDF.
 #include "platform/qt/page_painter.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QIODevice>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -195,20 +194,51 @@ constexpr int kPdfDpi = 1200;
 
 }  // namespace
 
-// The file is made in memory and written finished, its text layer with it, through the atomic
-// writer: a failure on the way (a full disk, a folder that may not be written) leaves the file the
-// user already had there whole.
+// Hands the bytes QPdfWriter makes on to the atomic writer as they come. Qt's writer does not look
+// at its device's failures, so the first one is kept for PdfPages to report, and nothing is written
+// after it.
+class AtomicFileDevice : public QIODevice {
+public:
+    explicit AtomicFileDevice(base::AtomicFileWriter& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+    // A base::Failure when a write failed.
+    void Check() const {
+        if (failure_) throw base::Failure(*failure_);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (failure_) return -1;
+        try {
+            file_.Write(std::string_view(data, static_cast<std::size_t>(length)));
+        } catch (const base::Failure& failure) {
+            failure_ = failure.what();
+            return -1;
+        }
+        return length;
+    }
+
+private:
+    base::AtomicFileWriter& file_;
+    std::optional<std::string> failure_;
+};
+
+// The pages go to the atomic writer's temporary file as they are drawn, and the text layer after
+// them, read back from that file; only then is the file renamed over the user's: a failure on the
+// way (a full disk, a folder that may not be written) leaves the file the user already had whole.
 struct PdfPages::Writer {
-    Writer() { bytes.open(QIODevice::WriteOnly); }
-    QBuffer bytes;
-    QPdfWriter pdf{&bytes};
+    explicit Writer(const std::filesystem::path& path) : file(path), device(file) {}
+    base::AtomicFileWriter file;
+    AtomicFileDevice device;
+    QPdfWriter pdf{&device};
     QPainter painter;
     int pages = 0;
     DrawnCharacters drawn;
 };
 
 PdfPages::PdfPages(const std::filesystem::path& path, const std::string& title)
-    : path_(path), writer_(std::make_unique<Writer>()) {
+    : path_(path), writer_(std::make_unique<Writer>(path)) {
     writer_->pdf.setResolution(kPdfDpi);
     writer_->pdf.setCreator(QStringLiteral("青枫公路造价"));
     writer_->pdf.setTitle(QString::fromStdString(title));
@@ -229,6 +259,7 @@ void PdfPages::Add(const ui::PageDocument& document) {
         } else if (!writer_->pdf.newPage()) {
             throw base::Failure("cannot add a page to the PDF file " + path_.string());
         }
+        writer_->device.Check();  // the page before was written as this one began
         ++writer_->pages;
         QPainter& painter = writer_->painter;
         painter.resetTransform();
@@ -249,13 +280,12 @@ void PdfPages::Finish() {
         if (!writer_->painter.begin(&writer_->pdf)) throw base::Failure("cannot write the PDF file " + path_.string());
     }
     if (!writer_->painter.end()) throw base::Failure("cannot finish the PDF file " + path_.string());
-    const QByteArray& made = writer_->bytes.data();
-    const std::string_view pdf(made.constData(), static_cast<std::size_t>(made.size()));
+    writer_->device.Check();
     // Qt names a glyph shared by several characters after the lowest of them (工 as the radical ⼯):
     // named again after the characters the pages drew, for a viewer's search and copy.
-    const std::string textLayer = GlyphRenamingUpdate(pdf, writer_->drawn.Renamed());
-    base::AtomicFileWriter file(path_);
-    file.Write(pdf);
+    base::AtomicFileWriter& file = writer_->file;
+    const std::string textLayer = GlyphRenamingUpdate(
+        file.Size(), [&file](std::size_t offset, std::size_t length) { return file.ReadBack(offset, length); }, writer_->drawn.Renamed());
     file.Write(textLayer);
     file.Commit();
 }

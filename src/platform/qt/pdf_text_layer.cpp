@@ -81,44 +81,119 @@ std::size_t AfterBlanksAndDigits(std::string_view text, std::size_t at) {
     return at == digits ? std::string_view::npos : at;
 }
 
-// The references "<key> <object> <generation> R" of the text, in order: each as the object
-// number, its generation's text and the reference's own text from the object number to R.
+// A reference "<key> <object> <generation> R" of the text: the object number, its generation's
+// text and the reference's own text from the object number to R.
 struct Reference {
     long object = 0;
     std::string_view generation;
     std::string_view text;
 };
 
+// The reference whose key begins at at; nullopt when the key is not followed by one.
+std::optional<Reference> ReferenceAt(std::string_view text, std::size_t at, std::string_view key) {
+    const std::size_t objectEnd = AfterBlanksAndDigits(text, at + key.size());
+    if (objectEnd == std::string_view::npos) return std::nullopt;
+    const std::size_t generationEnd = AfterBlanksAndDigits(text, objectEnd);
+    if (generationEnd == std::string_view::npos) return std::nullopt;
+    std::size_t r = generationEnd;
+    while (r < text.size() && IsBlank(text[r])) ++r;
+    if (r == generationEnd || r == text.size() || text[r] != 'R') return std::nullopt;
+    std::size_t objectStart = at + key.size();
+    while (IsBlank(text[objectStart])) ++objectStart;
+    std::size_t generationStart = objectEnd;
+    while (IsBlank(text[generationStart])) ++generationStart;
+    Reference reference;
+    std::from_chars(text.data() + objectStart, text.data() + objectEnd, reference.object);
+    reference.generation = text.substr(generationStart, generationEnd - generationStart);
+    reference.text = text.substr(objectStart, r + 1 - objectStart);
+    return reference;
+}
+
+// The references after the key in the text, in order.
 std::vector<Reference> ReferencesAfter(std::string_view text, std::string_view key) {
     std::vector<Reference> found;
-    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
-        const std::size_t objectEnd = AfterBlanksAndDigits(text, at + key.size());
-        if (objectEnd == std::string_view::npos) continue;
-        const std::size_t generationEnd = AfterBlanksAndDigits(text, objectEnd);
-        if (generationEnd == std::string_view::npos) continue;
-        std::size_t r = generationEnd;
-        while (r < text.size() && IsBlank(text[r])) ++r;
-        if (r == generationEnd || r == text.size() || text[r] != 'R') continue;
-        std::size_t objectStart = at + key.size();
-        while (IsBlank(text[objectStart])) ++objectStart;
-        std::size_t generationStart = objectEnd;
-        while (IsBlank(text[generationStart])) ++generationStart;
-        Reference reference;
-        std::from_chars(text.data() + objectStart, text.data() + objectEnd, reference.object);
-        reference.generation = text.substr(generationStart, generationEnd - generationStart);
-        reference.text = text.substr(objectStart, r + 1 - objectStart);
-        found.push_back(reference);
-        at = r;
-    }
+    for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1))
+        if (const std::optional<Reference> reference = ReferenceAt(text, at, key)) found.push_back(*reference);
     return found;
 }
 
+// Nothing but a reference's blanks and digits from at to the text's end: a reference cut there by
+// the end of a piece of the file may go on in the next.
+bool OnlyBlanksAndDigitsFrom(std::string_view text, std::size_t at) {
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(at, text.size())), text.end(),
+                       [](char c) { return IsBlank(c) || std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// The file read in pieces of a bounded size, for a file too large to hold whole: a search reads
+// one piece at a time (with the needle's length more, for a match across two pieces).
+class PdfFile {
+public:
+    PdfFile(std::size_t size, const PdfRead& read, std::size_t piece) : size_(size), read_(read), piece_(std::max<std::size_t>(piece, 1)) {}
+
+    std::size_t Size() const { return size_; }
+    std::string Read(std::size_t offset, std::size_t length) const {
+        if (offset >= size_) return {};
+        return read_(offset, std::min(length, size_ - offset));
+    }
+
+    // Where the needle first occurs at or after from; npos when nowhere.
+    std::size_t Find(std::string_view needle, std::size_t from) const {
+        for (std::size_t start = from; start < size_; start += piece_) {
+            const std::size_t at = Read(start, piece_ + needle.size() - 1).find(needle);
+            if (at != std::string::npos) return start + at;
+        }
+        return std::string_view::npos;
+    }
+
+    // Where the needle last occurs; npos when nowhere.
+    std::size_t FindLast(std::string_view needle) const {
+        for (std::size_t end = size_; end > 0;) {
+            const std::size_t start = end > piece_ ? end - piece_ : 0;
+            const std::size_t at = Read(start, end - start + needle.size() - 1).rfind(needle);
+            if (at != std::string::npos) return start + at;
+            end = start;
+        }
+        return std::string_view::npos;
+    }
+
+    // The objects of the references with generation 0 after the key anywhere in the file.
+    std::set<long> ObjectsReferencedAfter(std::string_view key) const {
+        std::set<long> objects;
+        for (std::size_t start = 0; start < size_; start += piece_) {
+            const std::string window = Read(start, piece_ + key.size() + kReferenceLength);
+            const bool last = start + window.size() >= size_;
+            for (std::size_t at = window.find(key); at != std::string::npos && at < piece_; at = window.find(key, at + 1)) {
+                std::optional<Reference> reference = ReferenceAt(window, at, key);
+                std::string longer;
+                if (!reference && !last && OnlyBlanksAndDigitsFrom(window, at + key.size())) {
+                    // More blanks than the window holds: read again from the key, longer each time.
+                    for (std::size_t length = 2 * (key.size() + kReferenceLength);; length *= 2) {
+                        longer = Read(start + at, length);
+                        reference = ReferenceAt(longer, 0, key);
+                        if (reference || start + at + longer.size() >= size_ || !OnlyBlanksAndDigitsFrom(longer, key.size())) break;
+                    }
+                }
+                if (reference && reference->generation == "0") objects.insert(reference->object);
+            }
+        }
+        return objects;
+    }
+
+private:
+    // Enough for a reference's text as written ("123456 0 R") and the blanks around it.
+    static constexpr std::size_t kReferenceLength = 64;
+
+    std::size_t size_;
+    const PdfRead& read_;
+    std::size_t piece_;
+};
+
 // The offsets of the objects in the file's cross-reference table (the one classic table Qt
 // writes), by object number.
-std::map<long, long> ObjectOffsets(std::string_view file, long xref) {
+std::map<long, long> ObjectOffsets(const PdfFile& file, long xref) {
     std::map<long, long> offsets;
-    if (xref < 0 || static_cast<std::size_t>(xref) > file.size()) return offsets;
-    std::istringstream table(std::string(file.substr(static_cast<std::size_t>(xref))));
+    if (xref < 0 || static_cast<std::size_t>(xref) > file.Size()) return offsets;
+    std::istringstream table(file.Read(static_cast<std::size_t>(xref), file.Size() - static_cast<std::size_t>(xref)));
     std::string word;
     if (!(table >> word) || word != "xref") return offsets;
     long first = 0, count = 0;
@@ -272,22 +347,25 @@ std::optional<std::string> RenamedProgram(const std::string& program, const std:
 
 // The program of the stream object at the offset: only a plain stream (a direct /Length, no filter)
 // as Qt writes its character maps.
-std::optional<std::string> PlainStreamAt(std::string_view file, long object, long offset) {
+std::optional<std::string> PlainStreamAt(const PdfFile& file, long object, long offset) {
     const std::string head = std::to_string(object) + " 0 obj";
-    if (offset < 0 || static_cast<std::size_t>(offset) > file.size()) return std::nullopt;
-    if (file.compare(static_cast<std::size_t>(offset), head.size(), head) != 0) return std::nullopt;
-    const std::size_t dictEnd = file.find(">>", static_cast<std::size_t>(offset));
-    const std::size_t stream = file.find("stream", static_cast<std::size_t>(offset));
+    if (offset < 0 || static_cast<std::size_t>(offset) > file.Size()) return std::nullopt;
+    const std::size_t start = static_cast<std::size_t>(offset);
+    if (file.Read(start, head.size()) != head) return std::nullopt;
+    const std::size_t dictEnd = file.Find(">>", start);
+    const std::size_t stream = file.Find("stream", start);
     if (dictEnd == std::string_view::npos || stream == std::string_view::npos || stream < dictEnd) return std::nullopt;
-    const std::string_view dict = file.substr(static_cast<std::size_t>(offset), dictEnd - static_cast<std::size_t>(offset));
+    const std::string dict = file.Read(start, dictEnd - start);
     if (dict.find("/Filter") != std::string_view::npos) return std::nullopt;
     const std::optional<long> length = NumberAfter(dict, "/Length");
-    if (!length || dict.find(" R", dict.find("/Length")) != std::string_view::npos) return std::nullopt;
-    std::size_t data = stream + 6;
-    if (data < file.size() && file[data] == '\r') ++data;
-    if (data < file.size() && file[data] == '\n') ++data;
-    if (data + static_cast<std::size_t>(*length) > file.size()) return std::nullopt;
-    return std::string(file.substr(data, static_cast<std::size_t>(*length)));
+    if (!length || *length < 0 || dict.find(" R", dict.find("/Length")) != std::string_view::npos) return std::nullopt;
+    const std::string lineEnd = file.Read(stream + 6, 2);
+    std::size_t skip = 0;
+    if (skip < lineEnd.size() && lineEnd[skip] == '\r') ++skip;
+    if (skip < lineEnd.size() && lineEnd[skip] == '\n') ++skip;
+    const std::size_t data = stream + 6 + skip;
+    if (data + static_cast<std::size_t>(*length) > file.Size()) return std::nullopt;
+    return file.Read(data, static_cast<std::size_t>(*length));
 }
 
 }  // namespace
@@ -317,25 +395,30 @@ std::map<char16_t, char16_t> DrawnCharacters::Renamed() const {
 }
 
 std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, char16_t>& renamed) {
+    const PdfRead whole = [pdf](std::size_t offset, std::size_t length) { return std::string(pdf.substr(offset, length)); };
+    return GlyphRenamingUpdate(pdf.size(), whole, renamed, pdf.size());
+}
+
+std::string GlyphRenamingUpdate(std::size_t size, const PdfRead& read, const std::map<char16_t, char16_t>& renamed, std::size_t piece) {
     if (renamed.empty()) return {};
-    const std::size_t startxref = pdf.rfind("startxref");
-    const std::size_t trailerAt = pdf.rfind("trailer");
+    const PdfFile pdf(size, read, piece);
+    const std::size_t startxref = pdf.FindLast("startxref");
+    const std::size_t trailerAt = pdf.FindLast("trailer");
     if (startxref == std::string_view::npos || trailerAt == std::string_view::npos || trailerAt > startxref) return {};
-    const std::optional<long> xref = NumberAfter(pdf, "startxref", startxref);
-    const std::string_view trailer = pdf.substr(trailerAt, startxref - trailerAt);
-    const std::optional<long> size = NumberAfter(trailer, "/Size");
+    // The trailer and what follows it, to the file's end: a few lines.
+    const std::string tail = pdf.Read(trailerAt, size - trailerAt);
+    const std::optional<long> xref = NumberAfter(tail, "startxref", startxref - trailerAt);
+    const std::string_view trailer = std::string_view(tail).substr(0, startxref - trailerAt);
+    const std::optional<long> objects = NumberAfter(trailer, "/Size");
     const std::vector<Reference> roots = ReferencesAfter(trailer, "/Root");
-    if (!xref || !size || roots.empty()) return {};
+    if (!xref || !objects || roots.empty()) return {};
     const std::vector<Reference> infos = ReferencesAfter(trailer, "/Info");
     const std::map<long, long> offsets = ObjectOffsets(pdf, *xref);
-
-    std::set<long> maps;
-    for (const Reference& map : ReferencesAfter(pdf, "/ToUnicode"))
-        if (map.generation == "0") maps.insert(map.object);
+    const std::set<long> maps = pdf.ObjectsReferencedAfter("/ToUnicode");
 
     std::string update;
     std::map<long, long> written;
-    const long base = static_cast<long>(pdf.size()) + 1;
+    const long base = static_cast<long>(size) + 1;
     for (long object : maps) {
         const auto at = offsets.find(object);
         if (at == offsets.end()) continue;
@@ -354,7 +437,7 @@ std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, c
         std::snprintf(entry, sizeof entry, "%010ld 00000 n \n", offset);
         update += std::to_string(object) + " 1\n" + entry;
     }
-    update += "trailer\n<<\n/Size " + std::to_string(*size) + "\n/Root " + std::string(roots.front().text) + "\n" +
+    update += "trailer\n<<\n/Size " + std::to_string(*objects) + "\n/Root " + std::string(roots.front().text) + "\n" +
               (!infos.empty() ? "/Info " + std::string(infos.front().text) + "\n" : std::string()) + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n" +
               std::to_string(table) + "\n%%EOF\n";
     return '\n' + update;

@@ -6,6 +6,8 @@
 // of a glyph's characters the page meant, and the file's character maps are written again from them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <map>
@@ -38,5 +40,13 @@ private:
 // glyph named as `renamed` says, to be appended to those bytes; empty when the file has no such
 // glyph (or no cross-reference table to update).
 std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, char16_t>& renamed);
+
+// Reads length bytes of a PDF file from offset (fewer at its end).
+using PdfRead = std::function<std::string(std::size_t offset, std::size_t length)>;
+
+// The same update for a file of size bytes that is read, not held: in pieces of about piece bytes
+// (its trailer and cross-reference table, and each character map, whole).
+std::string GlyphRenamingUpdate(std::size_t size, const PdfRead& read, const std::map<char16_t, char16_t>& renamed,
+                                std::size_t piece = std::size_t{1} << 20);
 
 }  // namespace qtui
