@@ -29,10 +29,7 @@ constexpr double kRound = 0.50001;
 constexpr int kStartRows = 120;
 constexpr int kLastCode = 1100;
 
-double Round(double x, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(x * scale + kRound) / scale;
-}
+double Round(double x, int decimals) { return base::RoundHalfUp(x, decimals, kRound); }
 
 const std::vector<ItemSheetColumn> kColumns = {{"代号", 900},  {"工料机名称", 4500}, {"单位", 1000},
                                                {"数量", 1200}, {"单价", 1400},       {"合计（元）", 1500},
@@ -43,7 +40,6 @@ std::string RateText(double rate) { return ShortNumber(rate) + " %"; }
 void Build(frmdywj& window) {
     core::QfroadApp& app = window.App();
     core::ModPubVar& state = app.State();
-    const ui::Grid& sheet = app.Main().VSFlexGrid1;
     ui::Grid& grid = window.VSFlexGrid1;
     BeginItemSheet(window, kStartRows, kColumns);
     const int itemRow = FindItemRow(window, window.Combo9.Text());
@@ -52,14 +48,7 @@ void Build(frmdywj& window) {
     if (itemRow > 0) {
         TotalItem(window, itemRow);
         ShadeItemLine(window, 6);
-        grid.SetTextMatrix(1, 0, sheet.Text(itemRow, core::Level1No) + sheet.Text(itemRow, core::Level2No) +
-                                     sheet.Text(itemRow, core::Level3No));
-        grid.SetTextMatrix(1, 1, sheet.Text(itemRow, core::RowName));
-        grid.SetTextMatrix(1, 2, sheet.Text(itemRow, core::RowUnit));
-        grid.SetTextMatrix(1, 3, sheet.Text(itemRow, core::Quantity));
-        grid.SetTextMatrix(1, 5, ShortNumber(Round(s.ItemInstallationCost, 2)));
-        const double quantity = LenientNumber(grid.TextMatrix(1, 3));
-        grid.SetTextMatrix(1, 4, quantity != 0 ? ShortNumber(Round(s.ItemInstallationCost / quantity, 2)) : std::string());
+        WriteItemLine(window, itemRow, kRound);
     } else {
         // A text that names no item shows no figures, neither of the item built before.
         window.ItemCostSums.Clear();

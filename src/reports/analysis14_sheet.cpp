@@ -29,10 +29,7 @@ constexpr const char* kWriteFailed = "在写入数据时出错，请再试试。
 constexpr int kStartRows = 120;
 constexpr int kFeeLines = 9;
 
-double Round(double x, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(x * scale + 0.5) / scale;
-}
+double Round(double x, int decimals) { return base::RoundHalfUp(x, decimals); }
 
 const std::vector<ItemSheetColumn> kColumns = {{"代号", 900},  {"项目名称", 4500},   {"数量", 1000},
                                                {"单位", 1200}, {"单价", 1400},       {"合计（元）", 1500},

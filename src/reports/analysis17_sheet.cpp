@@ -31,10 +31,7 @@ constexpr const char* kTimes = "×";  // U+00D7
 constexpr int kStartRows = 120;
 constexpr int kLastCode = 1100;
 
-double Round(double x, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return std::floor(x * scale + 0.5) / scale;
-}
+double Round(double x, int decimals) { return base::RoundHalfUp(x, decimals); }
 
 const std::vector<ItemSheetColumn> kColumns = {{"代号", 900},  {"工料机名称", 4500}, {"单位", 1000},
                                                {"数量", 1200}, {"单价", 1400},       {"合计（元）", 1500},
@@ -61,14 +58,7 @@ void Build(frmdywj& window) {
         TotalItem(window, itemRow);
         state.rowCost.RowFeeCursor = base::ToInt16(sheet.Rows());
         ShadeItemLine(window, 6);
-        grid.SetTextMatrix(1, 0, sheet.Text(itemRow, core::Level1No) + sheet.Text(itemRow, core::Level2No) +
-                                     sheet.Text(itemRow, core::Level3No));
-        grid.SetTextMatrix(1, 1, sheet.Text(itemRow, core::RowName));
-        grid.SetTextMatrix(1, 2, sheet.Text(itemRow, core::RowUnit));
-        grid.SetTextMatrix(1, 3, sheet.Text(itemRow, core::Quantity));
-        grid.SetTextMatrix(1, 5, ShortNumber(Round(s.ItemInstallationCost, 2)));
-        const double c3 = LenientNumber(grid.TextMatrix(1, 3));
-        grid.SetTextMatrix(1, 4, c3 != 0 ? ShortNumber(Round(s.ItemInstallationCost / c3, 2)) : std::string());
+        WriteItemLine(window, itemRow, 0.5);
         q = LenientNumber(sheet.Text(itemRow, core::Quantity));
         if (q == 0) q = 1;
     } else {

@@ -161,10 +161,6 @@ void WriteLineTotals(ui::Grid& grid, int r) {
     }
 }
 
-void Span(ui::Grid& grid, int row, int first, int last, const std::string& text) {
-    for (int col = first; col <= last; ++col) grid.SetTextMatrix(row, col, text);
-}
-
 // Step 7: the item's totals in the last row, and the item texts of forms 3 and 4.
 void WriteItemRow(frmdywj& window, int variant, int r, const matrix::ItemSums& s) {
     ui::Grid& grid = window.VSFlexGrid1;
@@ -175,37 +171,37 @@ void WriteItemRow(frmdywj& window, int variant, int r, const matrix::ItemSums& s
     const auto item = [&](int col) { return s.itemRow > 0 ? Trim(sheet.Text(s.itemRow, col)) : std::string(); };
     switch (variant) {
         case 0:
-            Span(grid, last, 3, 5, matrix::TotalText("人工费：", s.labour));
-            Span(grid, last, 6, 8, matrix::TotalText("材料费：", s.material));
-            Span(grid, last, 9, 11, matrix::TotalText("机械使用费：", s.machine));
-            Span(grid, last, 12, 14, matrix::TotalText("直接工程费：", s.directWorks));
-            Span(grid, last, 15, 17, matrix::TotalText("定额直接工程费：", s.normDirectWorks));
+            matrix::SpanText(grid, last, 3, 5, matrix::TotalText("人工费：", s.labour));
+            matrix::SpanText(grid, last, 6, 8, matrix::TotalText("材料费：", s.material));
+            matrix::SpanText(grid, last, 9, 11, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("直接工程费：", s.directWorks));
+            matrix::SpanText(grid, last, 15, 17, matrix::TotalText("定额直接工程费：", s.normDirectWorks));
             break;
         case 1:
-            Span(grid, last, 0, 2, matrix::TotalText("人工费：", s.labour));
-            Span(grid, last, 3, 5, matrix::TotalText("材料费：", s.material));
-            Span(grid, last, 6, 8, matrix::TotalText("机械使用费：", s.machine));
-            Span(grid, last, 9, 11, matrix::TotalText("直接费：", direct));
-            Span(grid, last, 12, 14, matrix::TotalText("定额直接费：", s.normDirect));
+            matrix::SpanText(grid, last, 0, 2, matrix::TotalText("人工费：", s.labour));
+            matrix::SpanText(grid, last, 3, 5, matrix::TotalText("材料费：", s.material));
+            matrix::SpanText(grid, last, 6, 8, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 9, 11, matrix::TotalText("直接费：", direct));
+            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("定额直接费：", s.normDirect));
             break;
         case 2:
-            Span(grid, last, 0, 3, matrix::TotalText("人工费：", s.labour));
-            Span(grid, last, 4, 6, matrix::TotalText("材料费：", s.material));
-            Span(grid, last, 7, 9, matrix::TotalText("机械使用费：", s.machine));
-            Span(grid, last, 10, 12, matrix::TotalText("直接费：", direct));
-            Span(grid, last, 13, 15, matrix::TotalText("综合费：", s.installation - direct));
+            matrix::SpanText(grid, last, 0, 3, matrix::TotalText("人工费：", s.labour));
+            matrix::SpanText(grid, last, 4, 6, matrix::TotalText("材料费：", s.material));
+            matrix::SpanText(grid, last, 7, 9, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 10, 12, matrix::TotalText("直接费：", direct));
+            matrix::SpanText(grid, last, 13, 15, matrix::TotalText("综合费：", s.installation - direct));
             grid.SetTextMatrix(r - 3, kTotalQuantityCol, "");
             break;
         case 3: {
-            Span(grid, 0, 1, 3, "清  单  项  目");
+            matrix::SpanText(grid, 0, 1, 3, "清  单  项  目");
             if (s.itemRow > 0) {
                 const std::string head =
                     item(core::Level1No) + item(core::Level2No) + item(core::Level3No) + "  " + item(core::RowName);
                 for (int col = QuotaCol(1); col <= AmountCol(kNormGroups); ++col)
                     if (!Trim(grid.TextMatrix(0, col)).empty()) grid.SetTextMatrix(0, col, head);
             }
-            Span(grid, last, 0, 2, "综合单价");
-            Span(grid, last, 3, kLastCol,
+            matrix::SpanText(grid, last, 0, 2, "综合单价");
+            matrix::SpanText(grid, last, 3, kLastCol,
                  s.itemRow > 0 ? base::ZeroPointNumber(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))) : std::string());
             grid.SetTextMatrix(r - 3, kTotalQuantityCol, "0");
             break;

@@ -132,10 +132,6 @@ void WriteColumnTotals(ui::Grid& grid, int r) {
     }
 }
 
-void Span(ui::Grid& grid, int row, int first, int last, const std::string& text) {
-    for (int col = first; col <= last; ++col) grid.SetTextMatrix(row, col, text);
-}
-
 // Step 6: the summary line and the item texts of form 3.
 void WriteSummaryLine(frmdywj& window, int variant, int r, const matrix::ItemSums& s) {
     ui::Grid& grid = window.VSFlexGrid1;
@@ -144,32 +140,32 @@ void WriteSummaryLine(frmdywj& window, int variant, int r, const matrix::ItemSum
     const double direct = s.labour + s.material + s.machine;
     switch (variant) {
         case 0:
-            Span(grid, last, 3, 4, matrix::TotalText("人工费：", s.labour));
-            Span(grid, last, 5, 6, matrix::TotalText("材料费：", s.material));
-            Span(grid, last, 7, 8, matrix::TotalText("机械使用费：", s.machine));
-            Span(grid, last, 9, 11, matrix::TotalText("直接工程费：", s.directWorks));
-            Span(grid, last, 12, 14, matrix::TotalText("定额直接工程费：", s.normDirectWorks));
+            matrix::SpanText(grid, last, 3, 4, matrix::TotalText("人工费：", s.labour));
+            matrix::SpanText(grid, last, 5, 6, matrix::TotalText("材料费：", s.material));
+            matrix::SpanText(grid, last, 7, 8, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 9, 11, matrix::TotalText("直接工程费：", s.directWorks));
+            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("定额直接工程费：", s.normDirectWorks));
             break;
         case 1: case 2:
-            Span(grid, last, 0, 3, matrix::TotalText("人工费：", s.labour));
-            Span(grid, last, 4, 6, matrix::TotalText("材料费：", s.material));
-            Span(grid, last, 7, 9, matrix::TotalText("机械使用费：", s.machine));
-            Span(grid, last, 10, 12, matrix::TotalText("直接费：", direct));
+            matrix::SpanText(grid, last, 0, 3, matrix::TotalText("人工费：", s.labour));
+            matrix::SpanText(grid, last, 4, 6, matrix::TotalText("材料费：", s.material));
+            matrix::SpanText(grid, last, 7, 9, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 10, 12, matrix::TotalText("直接费：", direct));
             if (variant == 1) {
-                Span(grid, last, 13, 14, matrix::TotalText("定额直接费：", s.normDirect));
+                matrix::SpanText(grid, last, 13, 14, matrix::TotalText("定额直接费：", s.normDirect));
             } else {
-                Span(grid, last, 13, 14, matrix::TotalText("综合费：", s.installation - direct));
+                matrix::SpanText(grid, last, 13, 14, matrix::TotalText("综合费：", s.installation - direct));
             }
             break;
         default: {
-            Span(grid, last, 0, 2, "综合单价");
+            matrix::SpanText(grid, last, 0, 2, "综合单价");
             // A picker text that names no row has no item: its texts stay empty.
             if (s.itemRow == 0) {
-                Span(grid, last, 3, kLastCol, "");
+                matrix::SpanText(grid, last, 3, kLastCol, "");
                 break;
             }
             const auto item = [&](int col) { return Trim(sheet.Text(s.itemRow, col)); };
-            Span(grid, last, 3, kLastCol, base::ZeroPointNumber(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))));
+            matrix::SpanText(grid, last, 3, kLastCol, base::ZeroPointNumber(LenientNumber(sheet.Text(s.itemRow, core::UnitPrice))));
             const std::string head =
                 item(core::Level1No) + item(core::Level2No) + item(core::Level3No) + "  " + item(core::RowName);
             for (int col = QuotaCol(1); col <= AmountCol(kGroups); ++col)

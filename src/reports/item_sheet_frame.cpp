@@ -4,8 +4,10 @@
 #include <string>
 
 #include "base/number.h"
+#include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
 #include "reports/item_entries.h"
 #include "reports/report_grid_handover.h"
@@ -36,6 +38,20 @@ void BeginItemSheet(frmdywj& window, int rows, const std::vector<ItemSheetColumn
 
 void ShadeItemLine(frmdywj& window, int lastCol) {
     window.VSFlexGrid1.SetCellBackColor(ui::CellRange(1, 1, 1, lastCol), kItemLineBack);
+}
+
+void WriteItemLine(frmdywj& window, int itemRow, double round) {
+    const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
+    ui::Grid& grid = window.VSFlexGrid1;
+    const double cost = window.ItemCostSums.ItemInstallationCost;
+    grid.SetTextMatrix(1, 0, sheet.Text(itemRow, core::Level1No) + sheet.Text(itemRow, core::Level2No) +
+                                 sheet.Text(itemRow, core::Level3No));
+    grid.SetTextMatrix(1, 1, sheet.Text(itemRow, core::RowName));
+    grid.SetTextMatrix(1, 2, sheet.Text(itemRow, core::RowUnit));
+    grid.SetTextMatrix(1, 3, sheet.Text(itemRow, core::Quantity));
+    grid.SetTextMatrix(1, 5, base::ShortNumber(base::RoundHalfUp(cost, 2, round)));
+    const double quantity = base::LenientNumber(grid.TextMatrix(1, 3));
+    grid.SetTextMatrix(1, 4, quantity != 0 ? base::ShortNumber(base::RoundHalfUp(cost / quantity, 2, round)) : std::string());
 }
 
 void AlignItemSheet(frmdywj& window) {

@@ -29,6 +29,10 @@ struct ItemSheetColumn {
 void BeginItemSheet(frmdywj& window, int rows, const std::vector<ItemSheetColumn>& columns);
 // The back colour of the item line, row 1, from column 1 to lastCol.
 void ShadeItemLine(frmdywj& window, int lastCol);
+// Row 1, the item's own line: its level numbers, name, unit and quantity as the sheet holds them,
+// its installation cost and that cost a unit of quantity (none for a quantity of 0), each to 0.01
+// rounded up from round (the table's own constant).
+void WriteItemLine(frmdywj& window, int itemRow, double round);
 // Column 1 left and vertically centred, the others centred; then row 0 centred throughout.
 void AlignItemSheet(frmdywj& window);
 // CurrentSheet from the picker's text and "第 k页  共 n页" for it.

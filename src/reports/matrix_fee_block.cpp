@@ -86,6 +86,10 @@ std::string TotalText(const char* label, double sum) {
     return label + base::SpacedNumber(std::floor(100 * sum + 0.5) / 100) + "元";
 }
 
+void SpanText(ui::Grid& grid, int row, int first, int last, const std::string& text) {
+    for (int col = first; col <= last; ++col) grid.SetTextMatrix(row, col, text);
+}
+
 void CleanNumbers(ui::Grid& grid, int lastRow, int lastCol, std::initializer_list<int> ratingCols, int lastHeadCol) {
     const auto rating = [&](int col) {
         for (int c : ratingCols)

@@ -60,6 +60,9 @@ ItemSums CostItem(frmdywj& window);
 
 // "人工费： 1234.5元": the label, the sum to cents in the signed form, "元".
 std::string TotalText(const char* label, double sum);
+// The text in every cell of row from column first to last, which the grid's free merging then
+// draws as one cell.
+void SpanText(ui::Grid& grid, int row, int first, int last, const std::string& text);
 
 // The last pass over rows 6..lastRow, columns 3..lastCol in order: the rating columns to three
 // decimals, a fraction with its "0", a text "0" emptied; then row 3's columns 4..lastHeadCol

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apps/qfservice/calculator_layout.h"
 #include "apps/qfservice/design_tables.h"
 #include "apps/qfservice/frmzhucx.h"
 #include "apps/qfservice/result_block.h"
@@ -21,15 +22,7 @@ constexpr int kItemRows = 6;
 constexpr int kItemCols = 5;
 constexpr int kTableRows = 20;
 
-constexpr ui::Twips kBoxLeft = 1920;
-constexpr ui::Twips kBoxWidth = 3615;
-constexpr ui::Twips kLineHeight = 270;
-constexpr ui::Twips kLabelLeft = 120;
 
-void PlaceLine(ui::Label& label, ui::TextBox& box, ui::Twips top) {
-    label.Move(kLabelLeft, top + 30, kBoxLeft - kLabelLeft, kLineHeight);
-    box.Move(kBoxLeft, top, kBoxWidth, kLineHeight);
-}
 
 std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
@@ -49,40 +42,15 @@ frmsjfjs::frmsjfjs(ServiceApp& app) : ui::Form("frmsjfjs"), app_(app) {
     Frame1.SetCaption("输入数据1");
     Label4.SetCaption("计费额(万元)＝");
     Text3.SetToolTipText("建安费及设备器具购置费");
-    PlaceLine(Label4, Text3, 360);
+    PlaceFeeLine(Label4, Text3, 360);
     Label11.SetCaption("收费基价(万元)＝");
     Text8.SetToolTipText("不用输入");
     Text8.SetLocked(true);
-    PlaceLine(Label11, Text8, 720);
+    PlaceFeeLine(Label11, Text8, 720);
     VSFlexGrid1.Move(120, 1080, 5415, 2055);
     VSFlexGrid1.SetToolTipText("选定列后点击输入数据2中类型和复杂程度");
 
-    Frame4.Move(3720, 3480, 5655, 1080);
-    Frame4.SetCaption("输入数据2");
-    Label5.SetCaption("工程类型");
-    Label5.Move(kLabelLeft, 285, 840, kLineHeight);
-    Combo1.Move(960, 255, 4575, 300);
-    Label7.SetCaption("工程复杂程度");
-    Label7.Move(kLabelLeft, 690, 1200, kLineHeight);
-    Combo2.Move(1320, 660, 4215, 300);
-
-    Frame2.Move(3720, 4680, 5655, 975);
-    Frame2.SetCaption("输入数据3");
-    Label9.SetCaption("其他设计收费(万元)＝");
-    PlaceLine(Label9, Text9, 270);
-    Label13.SetCaption("浮动系数(%)＝");
-    Text10.SetToolTipText("±20%以内");
-    PlaceLine(Label13, Text10, 600);
-
-    Frame5.Move(3720, 5760, 5655, 615);
-    Frame5.SetCaption("设计费");
-    Label10.SetCaption("勘察设计费(万元)＝");
-    PlaceLine(Label10, Text7, 240);
-
-    Label3.Move(120, 6600, 7980, 420);
-    Label3.SetWordWrap(true);
-    Command1.Move(8280, 6600, 1095, 375);
-    Command1.SetCaption("关闭");
+    PlaceChoiceAndResultFrames(*this);
 
     Load = [this] { Form_Load(); };
     Text3.Change = [this] { Text3_Change(); };
@@ -115,30 +83,7 @@ void frmsjfjs::ShapeItemGrid() {
     }
 }
 
-void frmsjfjs::ShapeTableGrid() {
-    ui::GridBatch batch(VSFlexGrid2);
-    VSFlexGrid2.SetRows(kTableRows);
-    VSFlexGrid2.SetCols(3);
-    VSFlexGrid2.SetFixedRows(1);
-    VSFlexGrid2.SetFixedCols(1);
-    VSFlexGrid2.SetEditable(ui::GridEditable::KeyboardMouse);
-    VSFlexGrid2.SetTextMatrix(0, 0, "序号");
-    VSFlexGrid2.SetTextMatrix(0, 1, "计费额(万元)");
-    VSFlexGrid2.SetTextMatrix(0, 2, "收费基价或费率");
-    const ui::Twips widths[] = {500, 1400, 1500};
-    for (int col = 0; col < 3; ++col) {
-        VSFlexGrid2.SetColWidth(col, widths[col]);
-        VSFlexGrid2.SetColAlignment(col, ui::AlignCenterCenter);
-        VSFlexGrid2.SetFixedAlignment(col, ui::AlignCenterCenter);
-    }
-    int row = 1;
-    for (const design::SchedulePoint& point : design::BaseFeeSchedule()) {
-        VSFlexGrid2.SetTextMatrix(row, 0, std::to_string(row));
-        VSFlexGrid2.SetTextMatrix(row, 1, point.basis);
-        VSFlexGrid2.SetTextMatrix(row, 2, point.fee);
-        ++row;
-    }
-}
+void frmsjfjs::ShapeTableGrid() { ShapeScheduleGrid(VSFlexGrid2, kTableRows, design::BaseFeeSchedule()); }
 
 void frmsjfjs::Form_Load() {
     TrapFormLoad(app_.Ui(), [&] {
