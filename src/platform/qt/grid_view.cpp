@@ -298,6 +298,30 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
     if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
 }
 
+// A head (a fixed cell's text) that does not fit its cell is drawn in a smaller size that does,
+// down to the smallest size a number shrinks to: cut at the cell's edges it would lose its first
+// and last characters ("其他直接费" read as "t他直接费"). A wrapped head fits in its lines; a
+// head that does not fit even at the smallest size keeps it and is cut.
+// Most heads fit at their own size, which is measured once for all paints.
+QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room, bool wrap, TextWidths& widths) {
+    if (!text.contains(QLatin1Char('\n')) && widths.Advance(font, text) <= room.width()) return font;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    const auto fits = [&](const QFont& candidate) {
+        const QRect needed = QFontMetrics(candidate).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+        return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
+    };
+    if (room.width() <= 0 || fits(font)) return font;
+    constexpr double kSmallest = 4;
+    QFont fitted = font;
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (size > kSmallest) {
+        size = std::max(kSmallest, size - 0.5);
+        fitted.setPointSizeF(size);
+        if (fits(fitted)) return fitted;
+    }
+    return fitted;
+}
+
 // A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
 // cut at the cell's edge it would read as another number ("50000.00" as "50000.0"). Other texts
 // keep their size; they are cut or wrapped as the grid says.
@@ -414,7 +438,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        painter->setFont(FontFittingNumber(index.data(Qt::FontRole).value<QFont>(), text, textRect.width(), widths_));
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        painter->setFont(fixed ? FontFittingHead(font, text, textRect, grid_.WordWrap(), widths_)
+                               : FontFittingNumber(font, text, textRect.width(), widths_));
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
         int flags = index.data(Qt::TextAlignmentRole).toInt();
         if (grid_.WordWrap()) flags |= Qt::TextWordWrap;

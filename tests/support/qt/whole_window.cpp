@@ -22,6 +22,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "support/qt/caption_fit.h"
+#include "support/qt/whole_window_reading.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -214,6 +215,7 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
                             Name(*shown[j].control) + " at " + Rect(shown[j].widget->geometry()) + " overlap");
         }
     }
+    LookAtWhatTheUserReads(window, title, offences);
 }
 
 }  // namespace qftest
