@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -227,6 +229,9 @@ public:
         : QStyledItemDelegate(parent), grid_(grid), focusOwner_(focusOwner) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A text cut in its cell shows whole as the cell's tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // Whether the panes paint the grid's picture behind the cells (it was set and could be loaded).
     bool wallPaperShown = false;
@@ -470,6 +475,30 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->drawRect(frame);
     }
     if (clipped) painter->restore();
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid() || index.row() >= grid_.Rows() || index.column() >= grid_.Cols())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // The room paint gives the text, in the font it draws it in.
+    QRect room = option.rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
+    if (index.data(Qt::CheckStateRole).isValid()) room.setLeft(CheckRect(option.rect).right() + 4);
+    const QFont font = index.data(Qt::FontRole).value<QFont>();
+    const bool fixed = grid_.IsFixedCell(index.row(), index.column());
+    const bool wrap = grid_.WordWrap();
+    const QFontMetrics metrics(fixed ? FontFittingHead(font, text, room, wrap, widths_)
+                                     : FontFittingNumber(font, text, room.width(), widths_));
+    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(1, room.width()), 1 << 20),
+                                              Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text);
+    // A wrapped text is cut when its lines are more than the row shows; one line is shown whole
+    // when its row is at least as high as the font's line.
+    const bool cut = !text.trimmed().isEmpty() &&
+                     (needed.width() > room.width() || (wrap && needed.height() > std::max(room.height(), metrics.height())));
+    if (!cut) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
 }
 
 // The headers of a pane while their sections are sized: no update of their own meanwhile, one when

@@ -128,15 +128,55 @@ void LookAtGridHeads(const std::string& who, QWidget* grid, std::set<std::string
     bar->setValue(start);
 }
 
-// A grid shows its first columns when it opens: a body scrolled to the side hides them.
+// A grid opens with its first columns in view: a body scrolled to the side hides them, and a grid
+// of a few columns (a dialog's list, not a sheet the user scrolls through) shows them all, none
+// of them starting past its right edge.
+constexpr int kFewColumns = 6;
+
+// Columns that take what the others leave of their grid, and no room at all in the width their
+// window gives it: the item adder's 定额数据 on 定额库 (each norm's data line of the file chosen
+// with 定额数据's "...", kept for the norm's insertion), the grid's default width past its edge.
+struct ColumnBeyondByDesign {
+    const char* form;
+    const char* grid;
+    int col;
+};
+constexpr ColumnBeyondByDesign kColumnsBeyond[] = {{"frmxmtj", "VSFlexGrid2", 4}};
+
+bool BeyondByDesign(const std::string& who, int col) {
+    for (const ColumnBeyondByDesign& entry : kColumnsBeyond) {
+        const std::string grid = std::string(" ") + entry.grid;
+        if (entry.col == col && who.rfind(entry.form, 0) == 0 && who.size() >= grid.size() &&
+            who.compare(who.size() - grid.size(), grid.size(), grid) == 0)
+            return true;
+    }
+    return false;
+}
+
 void LookAtFirstColumns(const std::string& who, QWidget* grid, std::set<std::string>& offences) {
     for (QTableView* pane : grid->findChildren<QTableView*>()) {
-        if (!pane->isVisible() || pane->objectName() != QLatin1String("body")) continue;
+        if (!pane->isVisible() || pane->objectName() != QLatin1String("body") || pane->model() == nullptr) continue;
         const int offset = pane->horizontalScrollBar()->value();
-        if (offset <= 0) continue;
-        const QModelIndex first = pane->indexAt(QPoint(0, 0));
-        offences.insert(who + ": body scrolled " + std::to_string(offset) + " px to the side, its first columns out of view" +
-                        (first.isValid() ? " (column " + std::to_string(first.column()) + " shown first)" : ""));
+        if (offset > 0) {
+            const QModelIndex first = pane->indexAt(QPoint(0, 0));
+            offences.insert(who + ": body scrolled " + std::to_string(offset) + " px to the side, its first columns out of view" +
+                            (first.isValid() ? " (column " + std::to_string(first.column()) + " shown first)" : ""));
+            continue;
+        }
+        std::vector<int> shown;
+        for (int col = 0; col < pane->model()->columnCount(); ++col)
+            if (!pane->isColumnHidden(col) && pane->columnWidth(col) > 0) shown.push_back(col);
+        if (shown.empty() || static_cast<int>(shown.size()) > kFewColumns) continue;
+        std::string beyond;
+        const int right = pane->viewport()->width();
+        for (int col : shown) {
+            if (pane->columnViewportPosition(col) < right || BeyondByDesign(who, col)) continue;
+            beyond += (beyond.empty() ? "" : ", ") + std::to_string(col) + " \"" +
+                      OneLine(pane->model()->index(0, col).data(Qt::DisplayRole).toString()) + "\"";
+        }
+        if (!beyond.empty())
+            offences.insert(who + ": columns " + beyond + " of its " + std::to_string(shown.size()) +
+                            " open past its right edge (" + std::to_string(right) + " px)");
     }
 }
 
