@@ -120,6 +120,18 @@ TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
     }
 }
 
+// A long item name of 03 prints whole, shrunk to its cell as a number is, with "截除03表过长的项目
+// 名称" ticked as a new project has it: cut at its 26th byte it read "…运土 第一个1".
+TEST_F(PrintedCells, TheLongNamesOf03PrintWhole) {
+    OpenSampleBudget();
+    Choose("03表  建筑安装工程费计算表", 3);
+    ASSERT_EQ(window->Check4.Value(), ui::CheckBox::Checked);
+    std::string words;
+    for (const PrintedPage& page : Printed("table03-names"))
+        for (const PrintedWord& w : page.words) words += w.text + " ";
+    EXPECT_NE(words.find("第一个1km"), std::string::npos) << words;
+}
+
 TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {
     OpenSampleBudget();
     struct Case {
