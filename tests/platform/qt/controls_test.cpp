@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <filesystem>
 #include <string>
@@ -159,6 +161,42 @@ TEST_F(ControlsTest, TheTreeShowsNodesAndReportsClicks) {
     const QRect drawn = tree->visualItemRect(root->child(0));
     const QPoint inTree = tree->viewport()->mapTo(tree, drawn.center());
     EXPECT_EQ(form.Tree1.HitTest(inTree.x() * 15, inTree.y() * 15), &form.Tree1.Node("gs015"));
+}
+
+// What does not fit where it stands is still read whole: a node's name cut at the tree's edge shows
+// as its tool tip (a name that fits shows none), a status panel's text too wide for the panel is
+// drawn smaller, down to 4 pt.
+TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
+    auto* tree = FindWidget<QTreeWidget>(window);
+    ASSERT_NE(tree, nullptr);
+    form.Tree1.AddChild(form.Tree1.Node("gs"), "long", "示例独立大桥示例独立大桥示例独立大桥.ggy");  // wider than 200 px
+    form.Tree1.Node("gs").SetExpanded(true);
+    qftest::ProcessEvents();
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    for (const auto& [child, tip] : {std::pair{0, ""}, {2, "示例独立大桥示例独立大桥示例独立大桥.ggy"}}) {
+        SCOPED_TRACE(tip);
+        QToolTip::hideText();
+        qftest::ProcessEvents();
+        const QPoint at = tree->visualItemRect(root->child(child)).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &help);
+        qftest::ProcessEvents();
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(), tip);
+    }
+
+    QLabel* panel = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("就绪")) panel = label;
+    ASSERT_NE(panel, nullptr);
+    const double own = panel->font().pointSizeF();
+    form.StatusBar1.Panel("state").SetText("选定第一栏，再添加项目节");
+    qftest::ProcessEvents();
+    EXPECT_LT(panel->font().pointSizeF(), own);
+    EXPECT_GE(panel->font().pointSizeF(), 4.0);
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    form.StatusBar1.Panel("state").SetText("就绪");
+    qftest::ProcessEvents();
+    EXPECT_EQ(panel->font().pointSizeF(), own);
 }
 
 TEST_F(ControlsTest, ToolbarButtonsAndMenusReachTheModel) {
