@@ -63,6 +63,7 @@ public:
         Toolbar1.ButtonMenuClick = [this](ui::ToolbarButton& b, ui::ButtonMenu& m) {
             events.push_back("ButtonMenuClick:" + b.Key() + "/" + m.Key());
         };
+        UpDown1.Move(6000, 120, 255, 330);  // the legacy spinner's size: halves of 17 × 11 pixels
         StatusBar1.Move(0, 6000, 9000, 330);
         StatusBar1.AddPanel("state", "就绪");
         StatusBar1.AddPanel("file", "未命名.ggy").SetWidth(3000);
@@ -76,6 +77,7 @@ public:
     ui::TreeView Tree1{*this, "Tree1"};
     ui::Toolbar Toolbar1{*this, "Toolbar1"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    ui::UpDown UpDown1{*this, "UpDown1"};
     ui::Timer Timer1{*this, "Timer1"};
     std::vector<std::string> events;
     int ticks = 0;
@@ -197,6 +199,27 @@ TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
     form.StatusBar1.Panel("state").SetText("就绪");
     qftest::ProcessEvents();
     EXPECT_EQ(panel->font().pointSizeF(), own);
+}
+
+// A spinner of the legacy size draws both arrows, each in its own half.
+TEST_F(ControlsTest, ASmallSpinnerDrawsItsArrows) {
+    form.UpDown1.SetMin(0);
+    form.UpDown1.SetMax(100);
+    form.UpDown1.SetValue(50);
+    qftest::ProcessEvents();
+    QWidget* spinner = nullptr;
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->arrowType() == Qt::UpArrow) spinner = button->parentWidget();
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_EQ(spinner->size(), QSize(17, 22));
+    const QImage image = spinner->grab().toImage();
+    for (const auto& [name, top] : {std::pair{"up", 0}, {"down", 11}}) {
+        SCOPED_TRACE(name);
+        int ink = 0;
+        for (int y = top + 3; y < top + 8; ++y)
+            for (int x = 4; x < 13; ++x) ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GE(ink, 6) << "no arrow in the " << name << " half";
+    }
 }
 
 TEST_F(ControlsTest, ToolbarButtonsAndMenusReachTheModel) {
