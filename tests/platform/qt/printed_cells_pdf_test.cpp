@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,15 +91,23 @@ protected:
         EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
         return printed;
     }
+
+    // The pages of the table on show printed on A4, then on A3 (named name-a4 and name-a3), each
+    // looked at by look; A4 is chosen again after.
+    void OnBothPapers(const std::string& name, const std::function<void(const std::vector<PrintedPage>&)>& look) {
+        for (const bool a3 : {false, true}) {
+            SCOPED_TRACE(a3 ? "A3" : "A4");
+            (a3 ? window->Option15 : window->Option14).SetValue(true);
+            look(Printed(name + (a3 ? "-a3" : "-a4")));
+        }
+        window->Option14.SetValue(true);
+    }
 };
 
 TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
     OpenSampleBudget();
     Choose("03表  建筑安装工程费计算表", 3);
-    for (const bool a3 : {false, true}) {
-        SCOPED_TRACE(a3 ? "A3" : "A4");
-        (a3 ? window->Option15 : window->Option14).SetValue(true);
-        const std::vector<PrintedPage> pages = Printed(a3 ? "table03-a3" : "table03-a4");
+    OnBothPapers("table03", [&](const std::vector<PrintedPage>& pages) {
         int found = 0;
         for (const PrintedPage& page : pages) {
             for (const PrintedWord& w : page.words) {
@@ -116,8 +125,7 @@ TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
             }
         }
         EXPECT_GE(found, 1);
-        window->Option14.SetValue(true);
-    }
+    });
 }
 
 // A long item name of 03 prints whole, shrunk to its cell as a number is, with "截除03表过长的项目
@@ -201,10 +209,7 @@ int InkIn(const ui::LaidOutPage& page, const ui::Rect& box) {
 TEST_F(PrintedCells, TheOneTwipCodeColumnOf09ShowsNothing) {
     OpenSampleBudget();
     Choose("09表  材料预算单价计算表", 9);
-    for (const bool a3 : {false, true}) {
-        SCOPED_TRACE(a3 ? "A3" : "A4");
-        (a3 ? window->Option15 : window->Option14).SetValue(true);
-        const std::vector<PrintedPage> pages = Printed(a3 ? "table09-a3" : "table09-a4");
+    OnBothPapers("table09", [&](const std::vector<PrintedPage>& pages) {
         ASSERT_FALSE(pages.empty());
         for (const PrintedPage& page : pages) {
             std::string words;
@@ -222,8 +227,7 @@ TEST_F(PrintedCells, TheOneTwipCodeColumnOf09ShowsNothing) {
             }
             EXPECT_EQ(found, 1) << page.name;
         }
-    }
-    window->Option14.SetValue(true);
+    });
 }
 
 TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
