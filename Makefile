@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps test-deps configure build clean build-report
+.PHONY: run test deps test-deps configure build clean build-report sanitize
 
 deps:
 	@scripts/install-deps.sh
@@ -34,6 +34,22 @@ clean:
 # The slowest steps of the last build and the compile time per folder.
 build-report:
 	@scripts/build-report.sh $(BUILD_DIR)
+
+# Every CTest entry on a build with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of
+# its own (not part of make test: it doubles the build). Run it after a change to a reader, the grid
+# or base. Leak reports are off: Qt, fontconfig and the CUPS client keep their process-wide caches
+# until exit, which LeakSanitizer reports as leaks of ours.
+SANITIZE_DIR ?= build-sanitize
+
+.PHONY: sanitize
+sanitize: test-deps
+	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(SANITIZE_DIR) -G Ninja -DQF_SANITIZE=ON $(CMAKE_FLAGS); \
+	fi
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
 # Coverage-guided fuzzing of every reader of outside input (clang's libFuzzer with AddressSanitizer
 # and UndefinedBehaviorSanitizer), in a build folder of its own. Each target runs FUZZ_SECONDS on a

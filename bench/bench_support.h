@@ -56,7 +56,7 @@ public:
     std::optional<ui::Colour> PickColour(ui::Colour) override { return std::nullopt; }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return std::nullopt; }
     std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return std::nullopt; }
-    void PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override {}
+    std::string PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { return {}; }
     std::string ClipboardText() override { return clipboard_; }
     void SetClipboardText(std::string_view text) override { clipboard_ = text; }
     void ShowModal(ui::Form&, ui::Form*) override {}

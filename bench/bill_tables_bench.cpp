@@ -9,6 +9,7 @@
 
 #include "bench_support.h"
 #include "base/number.h"
+#include "reports/bill_edits.h"
 #include "reports/bill_tables.h"
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"

@@ -42,10 +42,11 @@ public:
         return ui::MsgAnswer::OK;
     }
     int messages = 0;
-    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings&) override {
+    std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings&) override {
         ++prints;
         if (document.Blocks().size() < 2) ++messages;  // no table drawn
         benchmark::DoNotOptimize(document.Blocks().size());
+        return {};
     }
     int prints = 0;
 };

@@ -185,6 +185,14 @@ def main(program):
     for variant in (0, 3, 8, 14, 30):
         add_file("bill_tables", f"sample-{variant}", variant, samples / "示例清单.gqf")
 
+    # The summary tables: the sample budget (even first bytes) and bill (odd), the rest of the byte
+    # picking the first of three tables by its place in the chooser, so that the seeds together
+    # reach every table of both choosers.
+    for variant in range(0, 64, 6):
+        add_file("summary_tables", f"budget-{variant}", variant, samples / "示例预算.ggy")
+    for variant in (1, 9, 17, 25):
+        add_file("summary_tables", f"bill-{variant}", variant, samples / "示例清单.gqf")
+
     # The converter's texts: XJTU project, unit-price and fee-rate texts through the window, then
     # lines for each splitter.
     add_file("converter_texts", "xjtu-project", 0, samples / "示例XJTU.txt")
@@ -264,6 +272,8 @@ BY_TARGET = {
     "edit_data_sets": ["1001001", "1000", "999", "-1", "1100", "170", "┊", "广东省", "m3", "1,2.5,3,0.1,999,120,-1"],
     "bill_tables": ["设置密码", "新版本1.5", "属性文件", "工料机单价", "费率文件", "第100章", "第100章至700章清单合计",
                     "计日工合计", "不可预见费（暂定金额）", "投标价", "8001", "8002"],
+    "summary_tables": ["设置密码", "新版本1.5", "属性文件", "工料机单价", "费率文件", "第一部分", "第二部分", "第三部分",
+                       "预备费", "建筑安装工程费", "1001001", "8001", "8002"],
     # Bytes as they stand: the page types, a page number past any file, the page sizes.
     "jet_database": [b"Standard Jet DB", b"Standard ACE DB", b"\x00\x01\x00\x00", b"\x01\x01", b"\x02\x01",
                      b"\xff\xff\xff\xff", b"\x00\x08", b"\x00\x10", b"MSysObjects", b"List", b"List_DJ"],

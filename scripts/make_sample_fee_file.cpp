@@ -67,7 +67,7 @@ public:
     std::optional<ui::Colour> PickColour(ui::Colour) override { Fail("colour dialog"); }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { Fail("font dialog"); }
     std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { Fail("printer dialog"); }
-    void PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { Fail("printing"); }
+    std::string PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { Fail("printing"); }
     std::string ClipboardText() override { return {}; }
     void SetClipboardText(std::string_view) override {}
     void ShowModal(ui::Form&, ui::Form*) override { Fail("modal window"); }

@@ -91,7 +91,7 @@ public:
     std::optional<ui::Colour> PickColour(ui::Colour) override { Refuse("colour dialog"); }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { Refuse("font dialog"); }
     std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { Refuse("printer dialog"); }
-    void PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { Refuse("printing"); }
+    std::string PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { Refuse("printing"); }
     std::string ClipboardText() override { return {}; }
     void SetClipboardText(std::string_view) override {}
     void ShowModal(ui::Form&, ui::Form*) override { Refuse("modal window"); }

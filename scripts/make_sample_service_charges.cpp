@@ -64,7 +64,7 @@ public:
     std::optional<ui::Colour> PickColour(ui::Colour) override { Fail("colour dialog asked for"); }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { Fail("font dialog asked for"); }
     std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { Fail("printer dialog asked for"); }
-    void PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { Fail("printing asked for"); }
+    std::string PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { Fail("printing asked for"); }
     std::string ClipboardText() override { return {}; }
     void SetClipboardText(std::string_view) override {}
     void ShowModal(ui::Form& form, ui::Form*) override {

@@ -1,5 +1,6 @@
 #include "base/paths.h"
 
+#include <string_view>
 #include <system_error>
 
 namespace base {
@@ -26,6 +27,36 @@ fs::path PathFromUtf8(const std::string& utf8) {
 std::string NativePath(const fs::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+std::string NativePathInLines(const fs::path& path, int columns) {
+    const std::string text = NativePath(path);
+    auto width = [](std::string_view part) {
+        int count = 0;
+        for (const char byte : part) {
+            const auto unit = static_cast<unsigned char>(byte);
+            if (unit < 0x80) count += 1;
+            else if ((unit & 0xC0) != 0x80) count += 2;  // the lead byte of a character outside ASCII
+        }
+        return count;
+    };
+    std::string lines;
+    int lineWidth = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t slash = text.find('/', start);
+        const std::size_t end = slash == std::string::npos ? text.size() : slash + 1;
+        const std::string_view part(text.data() + start, end - start);
+        const int partWidth = width(part);
+        if (lineWidth > 0 && lineWidth + partWidth > columns) {
+            lines += '\n';
+            lineWidth = 0;
+        }
+        lines += part;
+        lineWidth += partWidth;
+        start = end;
+    }
+    return lines;
 }
 
 }  // namespace base

@@ -7,6 +7,10 @@
 
 namespace base {
 
+// The columns of one line of a message box's text that shows a path (a line of the desktop's
+// message box holds about 70 narrow characters).
+inline constexpr int kMessageLineColumns = 60;
+
 class ProgramFolder {
 public:
     explicit ProgramFolder(std::filesystem::path root);
@@ -26,5 +30,10 @@ private:
 // A path from UTF-8 text, and the UTF-8 text of a path as messages show it.
 std::filesystem::path PathFromUtf8(const std::string& utf8);
 std::string NativePath(const std::filesystem::path& path);
+// The native path on lines of its own for a message box: whole on one line when it takes at most
+// columns columns (a character outside ASCII takes two), else broken after a "/", each line as full
+// as it may be. The file name is never broken; a part longer than a line stands on a line alone.
+// Without its line breaks the text is the native path.
+std::string NativePathInLines(const std::filesystem::path& path, int columns = kMessageLineColumns);
 
 }  // namespace base

@@ -1,5 +1,5 @@
 // base/utf8.h — stepping through UTF-8 text one character at a time, with one rule for bytes that
-// start no well-formed character. No Qt.
+// start no well-formed character, and the one encoder of a code point. No Qt.
 //
 // The rule: a character is its lead byte and as many of the continuation bytes (10xxxxxx) that the
 // lead asks for as actually follow it (C0-DF ask for one, E0-EF for two, F0-F7 for three), so a
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace base::utf8 {
@@ -43,6 +44,25 @@ constexpr char32_t CodePointAt(std::string_view text, std::size_t i, std::size_t
     char32_t code = lead & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     return code;
+}
+
+// Appends the UTF-8 form of a code point (at most U+10FFFF) to out.
+inline void AppendCodePoint(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
 }
 
 }  // namespace base::utf8

@@ -35,6 +35,7 @@
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/image_list.h"
+#include "ui/status_note.h"
 #include "ui/tab_control.h"
 #include "ui/toolbar.h"
 #include "ui/tree_view.h"
@@ -110,6 +111,8 @@ public:
 
     // ---- Status bar ----
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    // A print the report window sent, which the printer's queue took, noted for a few seconds.
+    ui::StatusNote PrintNote{*this, StatusBar1, "PrintNoteTimer"};
 
     // ---- Hidden helpers ----
     ui::ListBox List1{*this, "List1"};  // section copy

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/file_copy.h"
+#include "base/file_names.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -110,9 +111,10 @@ std::string DefaultProjectFileName(int projectKind) {
 
 std::string ProposedSaveName(QfroadApp& app) {
     const ModPubVar& state = app.State();
-    const std::string name = base::text::Trim(state.properties.ProjectName);
-    if (name.empty()) return DefaultProjectFileName(state.identity.ProjectKind);
-    return name + std::string(ProjectFileExtension(state.identity.ProjectKind));
+    // A project's name may hold what no file name can ("测试路/一段" would name a folder 测试路).
+    const std::string name =
+        base::FileNameFromText(state.properties.ProjectName, ProjectFileExtension(state.identity.ProjectKind));
+    return name.empty() ? DefaultProjectFileName(state.identity.ProjectKind) : name;
 }
 
 std::string ProposedSaveAsName(QfroadApp& app) {
@@ -155,9 +157,10 @@ void Subdkwj(QfroadApp& app) {
 void baoc_Click(QfroadApp& app) { Bcdhk(app); }
 
 bool Bcdhk(QfroadApp& app) {
+    ProjectIdentity& identity = app.State().identity;
+    bool writing = false;
     bool saved = false;
     ui::trapSilently(app.Ui(), [&] {
-        ProjectIdentity& identity = app.State().identity;
         std::filesystem::path target;
         if (!identity.ProjectFilePath.empty()) {
             target = base::PathFromUtf8(identity.ProjectFilePath);
@@ -168,8 +171,12 @@ bool Bcdhk(QfroadApp& app) {
             target = *chosen;
             identity.ProjectFilePath = base::NativePath(target);
         }
+        writing = true;
         saved = WriteProject(app, target);
     });
+    // A target that could not be written is no file of the project: kept, every later save would
+    // fail at once without a dialog. The next save asks for a name as for a new project.
+    if (writing && !saved) identity.ProjectFilePath.clear();
     return saved;
 }
 
@@ -180,10 +187,15 @@ void lcw_Click(QfroadApp& app) {
         if (chosen && !MayWrite(app, *chosen)) chosen.reset();
     });
     if (!chosen) return;
+    std::string& projectFilePath = app.State().identity.ProjectFilePath;
+    const std::string previous = projectFilePath;
+    bool saved = false;
     ui::trap(app.Ui(), kSaveAsFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
-        app.State().identity.ProjectFilePath = base::NativePath(*chosen);
-        WriteProject(app, *chosen);
+        projectFilePath = base::NativePath(*chosen);
+        saved = WriteProject(app, *chosen);
     });
+    // The file the project had is whole after a failed write: it stays the project's file.
+    if (!saved) projectFilePath = previous;
 }
 
 // ---- The last steps of a completed read ----

@@ -31,8 +31,9 @@ std::string SaveDialogFilter(int projectKind);
 // The name proposed for a project without a file and without a name: "新预算1.ggy", "新概算1.ggy",
 // "新清单1.gqf", "新估算1.ggy", "新建议书1.ggy".
 std::string DefaultProjectFileName(int projectKind);
-// The name the save dialog proposes: the trimmed project name and the kind's extension, or the
-// default name when the project has no name. Save as proposes the project's own path first.
+// The name the save dialog proposes: the project name made a file name (base::FileNameFromText:
+// "/" becomes "－", control characters are dropped, blanks trimmed) and the kind's extension, or
+// the default name when nothing of the name is left. Save as proposes the project's own path first.
 std::string ProposedSaveName(QfroadApp& app);
 std::string ProposedSaveAsName(QfroadApp& app);
 // The caption of a project with a file: "青枫公路造价", four blanks and the path.
@@ -52,10 +53,11 @@ void baoc_Click(QfroadApp& app);
 // question before replacing an existing file). True only when the file was written; a cancelled
 // dialog, a refused overwrite (of a chosen file, or of the project's file when another window or
 // program has changed it since this window read or saved it) or a failed write give false, and callers about to discard the
-// project stop there. A failed write shows its stage's message and leaves the earlier file intact.
+// project stop there. A failed write shows its stage's message and leaves the earlier file intact;
+// the project then has no file, so that the next save asks for a name as for a new project.
 bool Bcdhk(QfroadApp& app);
 // "另存为": always asks for the file; a failure from the write on shows kSaveAsFailed unless the
-// writer reported its own stage.
+// writer reported its own stage, and the project keeps the file it had.
 void lcw_Click(QfroadApp& app);
 
 // ---- The last steps of a completed read ----

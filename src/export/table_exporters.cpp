@@ -188,7 +188,7 @@ WorkbookNotOpened::WorkbookNotOpened(std::filesystem::path file)
     : base::Failure("the desktop did not open " + file.string()), file_(std::move(file)) {}
 
 std::string NotOpenedMessage(const std::filesystem::path& file) {
-    return std::string(kWorkbookWritten) + base::NativePath(file) + "\n\n" + std::string(kNoProgramToOpen);
+    return std::string(kWorkbookWritten) + "\n" + base::NativePathInLines(file) + "\n\n" + std::string(kNoProgramToOpen);
 }
 
 std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem) {

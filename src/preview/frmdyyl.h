@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/status_note.h"
 #include "ui/toolbar.h"
 
 namespace core {
@@ -63,6 +64,8 @@ public:
     ui::TextBox Text4{*this, "Text4"};
     ui::PageView vp{*this, "vp"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    // A print the printer's queue took says so across the status bar for a few seconds.
+    ui::StatusNote PrintNote{*this, StatusBar1, "PrintNoteTimer"};
 
     // ---- The context menu "右键菜单" ----
     ui::MenuItem cdbgczcd{*this, "cdbgczcd", "右键菜单"};
@@ -136,6 +139,9 @@ public:
     void subfbdy();
     void Text3_Change();
     void Text4_Change();
+    // The note of a print goes to note's status bar instead of this window's: a preview made only to
+    // print for the report window is never seen.
+    void NotePrintsOn(ui::StatusNote& note) { printNote_ = &note; }
     // What the page document holds, once, on the chosen printer (or file) without a dialog, named
     // after the table and sheet; a Failure when the printer does not take it.
     void PrintDocumentOnce();
@@ -155,6 +161,7 @@ public:
     static double BoxNumber(const ui::TextBox& box);
 
 private:
+    ui::StatusNote* printNote_ = &PrintNote;
     void Command3_Click() { ShowContextMenu(); }
     void vp_MouseDown(int button, int shift, double x, double y);
     void SetZoom(double percent);

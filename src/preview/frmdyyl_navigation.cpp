@@ -61,15 +61,20 @@ void frmdyyl::SheetAction(bool next) {
     const std::int16_t code = report.CurrentReportTable;
     const std::int16_t n = base::ToInt16(std::trunc(BoxNumber(Text1)));
     if (DrawsNothing(code)) return;
+    // A table without items (附22 of a project without main resources) keeps its one sheet as the
+    // builder left it: its empty picker has no entry to move to.
+    const auto pickItem = [&](const char* picker, int entry) {
+        if (report_.PickerCount(picker) > 0) report_.PickEntry(picker, entry);
+    };
     if (code == 23) {
         report.CurrentSheet = n;
-        report_.PickEntry("Combo3", 2 * n - 2);
+        pickItem("Combo3", 2 * n - 2);
     } else if (code == 27) {
         report.CurrentSheet = n;
-        report_.PickEntry("Combo8", n - 1);
+        pickItem("Combo8", n - 1);
     } else if (code == 28 || code == 41 || code == 42 || code == 43 || code == 47 || code == 52) {
         report.CurrentSheet = n;
-        report_.PickEntry("Combo9", n - 1);
+        pickItem("Combo9", n - 1);
     } else if (code == 8 || code == 48 || code == 62) {
         MoveGroup(next);
         report.CurrentSheet = n;

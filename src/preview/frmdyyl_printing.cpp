@@ -54,7 +54,7 @@ void frmdyyl::PrintDocumentOnce() {
     ui::PrintSettings settings;
     settings.outputFile = printFile_;
     settings.title = JobTitle();
-    app_.Ui().PrintDocument(Document(), settings);
+    printNote_->NotePrint([&] { return app_.Ui().PrintDocument(Document(), settings); });
 }
 
 void frmdyyl::Command13_Click() {
@@ -82,7 +82,9 @@ void frmdyyl::cdbgdysz_Click() {
         ui::trap(app_.Ui(), "分页打印时出现错误，可能是您操作系统有问题。", [&] { PrintDocumentOnce(); });
 }
 
-// Prints the sheet on show, every page of a multi-page sheet, then steps to the next sheet.
+// Prints the sheet on show, every page of a multi-page sheet, then steps to the next sheet. The
+// last sheet is the end of the walk: a step from it would only draw it again, and the step of a
+// table whose item picker is empty has no entry to move to.
 void frmdyyl::PrintSheetAndStep() {
     if (IsMultiPageTable(app_.State().report.CurrentReportTable)) {
         const int pages = Range.PageCount;
@@ -93,6 +95,7 @@ void frmdyyl::PrintSheetAndStep() {
     } else {
         PrintDocumentOnce();
     }
+    if (BoxNumber(Text1) >= BoxNumber(Text2)) return;
     Command10.Click.Fire();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "base/text.h"
+#include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "preview/sheet_renderers.h"
@@ -129,6 +130,10 @@ bool RefusedWithoutRenderer(reports::frmdywj& window, const SheetRendererTable& 
     return true;
 }
 
+// The report window's prints go through a preview nobody sees: the main window's status bar, under
+// the report window, notes them.
+void NoteOnTheMainWindow(frmdyyl& preview) { preview.NotePrintsOn(preview.App().Main().PrintNote); }
+
 }  // namespace
 
 bool ReportPreviewOpener::CanPrint(const reports::frmdywj& window) const { return HasRenderer(window, renderers_); }
@@ -137,6 +142,7 @@ bool ReportPreviewOpener::PrintAll(reports::frmdywj& window) const {
     if (RefusedWithoutRenderer(window, renderers_)) return true;
     ReportWindowAdapter link(window);
     frmdyyl preview(window.App(), link, renderers_);
+    NoteOnTheMainWindow(preview);
     preview.LoadForm();
     const bool printed = preview.qbdy();
     preview.cdbggbyl_Click();
@@ -147,6 +153,7 @@ void ReportPreviewOpener::PrintCurrentSheet(reports::frmdywj& window) const {
     if (RefusedWithoutRenderer(window, renderers_)) return;
     ReportWindowAdapter link(window);
     frmdyyl preview(window.App(), link, renderers_);
+    NoteOnTheMainWindow(preview);
     preview.LoadForm();
     const RendererEntry* entry = renderers_.Find(window.App().State().report.CurrentReportTable, window.TableVariant());
     entry->sheet(preview);

@@ -210,9 +210,6 @@ private:
     std::string PairHead(int code) const;
     void StoreSelfRows();
     std::string SelfRecordOf(int row) const;
-    // The norm's resource pairs as a choice reads them: up to 999, a negative code or a code without
-    // a name.
-    std::vector<std::pair<int, double>> NormPairs() const;
     bool PriceTestFails() const;
 
     // The routes and supply places, both tabs by one description (frmcldjjs_routes.cpp).

@@ -30,8 +30,6 @@ namespace {
 constexpr char kCatalogueFailed[] = "在打开定额名称文件时出错。";
 constexpr char kNeedPrices[] =
     "需要新的人工、材料或机械单价。\r\n请点击预算单价中“用到项”按钮；\r\n填入新增的单价后，再进行自采材料的计算。";
-constexpr char kTooManyPairs[] = "自采材料的工料机种类超过94种，不能再选用本定额。";
-constexpr int kLastRecordField = 199;
 
 double Number(const ui::Grid& g, int row, int col) { return base::LenientNumber(g.Text(row, col)); }
 
@@ -85,20 +83,6 @@ void frmcldjjs::TreeView1_NodeClick(ui::TreeNode& node) {
     });
 }
 
-std::vector<std::pair<int, double>> frmcldjjs::NormPairs() const {
-    const core::ModPubVar& state = State();
-    const core::SplitBuffers& split = state.split;
-    std::vector<std::pair<int, double>> pairs;
-    for (int k = 2; k + 1 <= kLastRecordField; k += 2) {
-        const double code = base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k)]);
-        if (code < 0 || code == 999) break;
-        const int c = base::ToInt16(code);
-        if (state.catalogue.ResourceName(c).empty()) break;
-        pairs.emplace_back(c, base::LenientNumber(split.SplitFields[static_cast<std::size_t>(k + 1)]));
-    }
-    return pairs;
-}
-
 // True when a resource of the norm (up to 999 or the end marker) has no budget price yet.
 bool frmcldjjs::PriceTestFails() const {
     return NormLacksBudgetPrice(State().split, State().prices);
@@ -125,18 +109,9 @@ void frmcldjjs::List1_DblClick() {
         const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormDataFile);
         // A norm whose resources would take the table past the pairs a record carries is refused
         // before anything changes.
-        std::optional<std::string> record;
-        if (std::filesystem::exists(data)) {
-            record = FindNormRecord(data, normCode);
-            if (record) {
-                state.split.SplitText[1] = *record;
-                core::SplitFields200(state.split);
-                if (SelfMaterialPairsOverflow(g, state.catalogue, NormPairs())) {
-                    Ui().Problem(kTooManyPairs);
-                    return;
-                }
-            }
-        }
+        const NormForTable norm = ReadNormForTable(state, Ui(), g, data, normCode);
+        if (norm.refused) return;
+        const std::optional<std::string>& record = norm.record;
         // 3
         g.SetText(target, SmNormCode, base::ZeroPointNumber(normCode));
         state.split.SplitText[1] = line;
@@ -145,12 +120,12 @@ void frmcldjjs::List1_DblClick() {
         if (s == 0) s = 1;
         g.SetText(target, SmWorksQuantity, "1");
         // 4
-        if (!std::filesystem::exists(data)) throw base::Failure("the norm data file is missing");
+        if (!norm.dataFound) throw base::Failure("the norm data file is missing");
         if (record) {
             // 5, 6
             state.split.SplitText[1] = *record;
             core::SplitFields200(state.split);
-            WriteSelfMaterialNormPairs(g, target, state.catalogue, state.prices, NormPairs(), s);
+            WriteSelfMaterialNormPairs(g, target, state.catalogue, state.prices, NormResourcePairs(state.split, state.catalogue), s);
         }
         // 7
         bglpx();

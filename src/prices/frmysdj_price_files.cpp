@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/file_names.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -59,8 +60,9 @@ void frmysdj::WriteUnitPriceFile(const ui::Grid& grid) {
     ui::FileDialogOptions options;
     options.filter = kSaveFilter;
     options.initialFolder = PriceFileFolder();
-    const std::string name = Trim(State().properties.ProjectName);
-    options.fileName = (name.empty() ? std::string("新文件单价") : name + "单价") + ".gdj";
+    // The project's name made a file name: "测试路/一段" would name a folder 测试路.
+    const std::string name = base::FileNameFromText(State().properties.ProjectName, "单价.gdj");
+    options.fileName = name.empty() ? std::string("新文件单价.gdj") : name;
     options.overwritePrompt = false;
     const std::optional<std::filesystem::path> target = Ui().SaveFileDialog(options);
     if (!target) return;

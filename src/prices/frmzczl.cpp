@@ -30,8 +30,6 @@ constexpr char kCatalogueFailed[] = "在打开定额名称文件时出错。";
 constexpr char kAlreadyListed[] = "该材料的代号已经存在";
 constexpr char kNeedPrices[] =
     "需要新的人工、材料或机械单价，请关闭单价窗体，\r\n重新点击“单价”按钮；填入新增的单价后，\r\n再进行自采材料的计算。";
-constexpr char kTooManyPairs[] = "自采材料的工料机种类超过94种，不能再选用本定额。";
-constexpr int kLastRecordField = 199;
 constexpr int kFirstListedCode = 280, kLastListedCode = 370;
 
 // The window's columns as the tab's, but column 2 is the norm's unit quantity.
@@ -239,24 +237,11 @@ std::string frmzczl::PairHead(int code) const { return SelfMaterialPairHead(Stat
 
 int frmzczl::PairColumn(int code, bool append) { return SelfMaterialPairColumn(VSFlexGrid1, PairHead(code), append); }
 
-std::vector<std::pair<int, double>> frmzczl::NormPairs() const {
-    const core::ModPubVar& state = State();
-    const core::SplitBuffers& split = state.split;
-    std::vector<std::pair<int, double>> pairs;
-    for (int k = 2; k + 1 <= kLastRecordField; k += 2) {
-        const double code = base::LenientNumber(split.SplitField(k));
-        if (code == -1 || code == 999) break;
-        const int c = base::ToInt16(code);
-        if (state.catalogue.ResourceName(c).empty()) break;
-        pairs.emplace_back(c, base::LenientNumber(split.SplitField(k + 1)));
-    }
-    return pairs;
-}
-
 void frmzczl::biaog() {
     ui::trapSilently(Ui(), [&] {
         // 1 to 3
-        WriteSelfMaterialNormPairs(VSFlexGrid1, target_, State().catalogue, State().prices, NormPairs(), unitQuantity_);
+        WriteSelfMaterialNormPairs(VSFlexGrid1, target_, State().catalogue, State().prices,
+                                   NormResourcePairs(State().split, State().catalogue), unitQuantity_);
         zczljsz();
     });
 }
@@ -311,17 +296,10 @@ void frmzczl::List1_Click() {
         // A norm whose resources would take the table past the pairs a record carries is refused
         // before anything changes, as in the tab.
         const std::filesystem::path data = app_.ProgramFolder() / base::PathFromUtf8(kNormDataFile);
-        std::error_code error;
-        const bool dataFound = std::filesystem::exists(data, error);
-        const std::optional<std::string> record = dataFound ? FindNormRecord(data, normCode) : std::nullopt;
-        if (record) {
-            state.split.SplitText[1] = *record;
-            core::SplitFields200(state.split);
-            if (SelfMaterialPairsOverflow(g, state.catalogue, NormPairs())) {
-                Ui().Problem(kTooManyPairs);
-                return;
-            }
-        }
+        const NormForTable norm = ReadNormForTable(state, Ui(), g, data, normCode);
+        if (norm.refused) return;
+        const bool dataFound = norm.dataFound;
+        const std::optional<std::string>& record = norm.record;
         // 1
         g.SetText(target_, SmNormCode, base::ZeroPointNumber(normCode));
         state.split.SplitText[1] = line;

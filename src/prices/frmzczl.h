@@ -89,8 +89,6 @@ private:
     int PairColumn(int code, bool append);
     std::string PairHead(int code) const;
     std::string RecordOf(int row) const;
-    // The norm's resource pairs in SplitFields: up to -1, 999 or a code without a name.
-    std::vector<std::pair<int, double>> NormPairs() const;
     bool PriceTestFails() const;
 };
 

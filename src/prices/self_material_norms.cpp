@@ -5,8 +5,11 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text_file.h"
+#include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
 #include "core/split_buffers.h"
+#include "prices/self_material_pairs.h"
+#include "ui/ui_services.h"
 #include "ui/controls.h"
 #include "ui/tree_view.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 // The last field of a norm record that holds a resource code.
 constexpr int kLastRecordField = 199;
+
+constexpr char kTooManyPairs[] = "自采材料的工料机种类超过94种，不能再选用本定额。";
 
 // Divisible as the catalogue's headings are tested: the quotient equal to its integer part.
 bool Divisible(double v, double d) { return v / d == std::floor(v / d); }
@@ -76,6 +81,34 @@ bool NormLacksBudgetPrice(const core::SplitBuffers& split, const core::ProjectPr
         if (prices.BudgetPrice(base::ToInt16(code)) == 0) return true;
     }
     return false;
+}
+
+std::vector<std::pair<int, double>> NormResourcePairs(const core::SplitBuffers& split, const core::ResourceCatalogue& catalogue) {
+    std::vector<std::pair<int, double>> pairs;
+    for (int k = 2; k + 1 <= kLastRecordField; k += 2) {
+        const double code = base::LenientNumber(split.SplitField(k));
+        if (code < 0 || code == 999) break;
+        const int c = base::ToInt16(code);
+        if (catalogue.ResourceName(c).empty()) break;
+        pairs.emplace_back(c, base::LenientNumber(split.SplitField(k + 1)));
+    }
+    return pairs;
+}
+
+NormForTable ReadNormForTable(core::ModPubVar& state, ui::UiServices& ui, ui::Grid& table,
+                              const std::filesystem::path& data, double normCode) {
+    NormForTable norm;
+    std::error_code error;
+    norm.dataFound = std::filesystem::exists(data, error);
+    if (norm.dataFound) norm.record = FindNormRecord(data, normCode);
+    if (!norm.record) return norm;
+    state.split.SplitText[1] = *norm.record;
+    core::SplitFields200(state.split);
+    if (SelfMaterialPairsOverflow(table, state.catalogue, NormResourcePairs(state.split, state.catalogue))) {
+        ui.Problem(kTooManyPairs);
+        norm.refused = true;
+    }
+    return norm;
 }
 
 }  // namespace prices

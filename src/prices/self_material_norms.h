@@ -13,15 +13,21 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace core {
+class ModPubVar;
+class ResourceCatalogue;
 struct ProjectPrices;
 struct SplitBuffers;
-}
+}  // namespace core
 namespace ui {
+class Grid;
 class ListBox;
 class TreeView;
-}
+class UiServices;
+}  // namespace ui
 
 namespace prices {
 
@@ -42,6 +48,23 @@ void ListSectionNorms(ui::ListBox& list, const std::filesystem::path& catalogue,
 // The record of a norm: the first line of the data file whose leading number is normCode. A
 // missing data file is a failure.
 std::optional<std::string> FindNormRecord(const std::filesystem::path& data, double normCode);
+
+// The resources of the norm record split into split: (code, quantity) from fields 2 and 3 on, pair
+// by pair, up to the code 999, a code below 0 (the record's closing -1) or a code the catalogue
+// names nothing for.
+std::vector<std::pair<int, double>> NormResourcePairs(const core::SplitBuffers& split, const core::ResourceCatalogue& catalogue);
+
+// The first step of a norm's insertion into a self-collected material table: the norm's record in
+// the data file (none when the file or the norm has none), split into the state's fields. A norm
+// whose resources would take table past the pairs a record carries is refused with its message
+// before anything changes (refused).
+struct NormForTable {
+    bool dataFound = false;
+    std::optional<std::string> record;
+    bool refused = false;
+};
+NormForTable ReadNormForTable(core::ModPubVar& state, ui::UiServices& ui, ui::Grid& table,
+                              const std::filesystem::path& data, double normCode);
 
 // Whether a resource of the norm record split into split (codes in fields 2, 4, … 198, ended by 999
 // or -1) has no budget price yet.

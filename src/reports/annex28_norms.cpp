@@ -20,6 +20,7 @@
 #include "reports/frmdywj.h"
 #include "reports/matrix_analyses.h"
 #include "reports/norm_number_text.h"
+#include "reports/norm_sections.h"
 #include "reports/price_table_frame.h"
 #include "reports/table08_layout.h"
 #include "ui/grid.h"
@@ -71,23 +72,7 @@ std::filesystem::path SectionCatalogue(const core::QfroadApp& app, std::string_v
 std::string SectionName(core::QfroadApp& app, std::string_view tag, double normNo, bool english) {
     const std::filesystem::path file = SectionCatalogue(app, tag, english);
     if (file.empty()) return {};
-    const double section = std::floor(normNo / 1000) * 1000;
-    base::TextReader catalogue(file);
-    core::SplitBuffers& split = app.State().split;
-    std::string line;
-    while (catalogue.ReadLine(line)) {
-        if (LenientNumber(base::text::Left(line, 7)) != section) continue;
-        split.SplitText[1] = line;
-        core::SplitResourceLine(split, app.Ui());
-        return Trim(split.SplitFields[2]);
-    }
-    return {};
-}
-
-// The 节's name: the 节 picker's text up to its first "  /", trimmed.
-std::string SectionPickerName(std::string_view text) {
-    const std::size_t end = text.find("  /");
-    return Trim(end == std::string_view::npos ? text : text.substr(0, end));
+    return SectionNameInCatalogue(app, file, normNo);
 }
 
 }  // namespace
@@ -168,7 +153,7 @@ void bgf28sj(frmdywj& window) {
         // 6 to 8.
         const double normNo = LenientNumber(cell(core::NormNo));
         std::string section = SectionName(app, cell(core::NormLibrary), normNo, english);
-        if (section.empty()) section = SectionPickerName(window.Combo13.Text());
+        if (section.empty()) section = PickerEntryName(window.Combo13.Text());
         window.NormNumberPrefix = NormNumberPrefixOf(cell(core::NormLibrary), normNo);
         const std::string number =
             NormNumberText({cell(core::NormNo), cell(core::AdjustState), cell(core::CombinationRecord)},

@@ -1,5 +1,8 @@
-// What keeps 附01 and 附02 consistent in the report grid: the options that build them again, the
-// blank bill, and the recompute after any edit of a cell (B1ydbh). Nothing here reaches the project.
+// What keeps 附01 and 附02 consistent in the report grid (bill_edits.h): the options that build them
+// again or blank the bill, and the recompute after any edit of a cell (B1ydbh). Nothing here reaches
+// the project.
+#include "reports/bill_edits.h"
+
 #include <cmath>
 #include <exception>
 #include <span>
@@ -16,7 +19,6 @@
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
 #include "reports/bill_tables.h"
-#include "reports/frmdjchxsh.h"
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_table_registry.h"
@@ -202,11 +204,6 @@ void RecomputeBill(frmdywj& window, int& reached) {
 
 }  // namespace
 
-void BlankBillPrices(frmdywj& window) {
-    ui::Grid& grid = window.VSFlexGrid1;
-    if (grid.Rows() > 1) grid.ClearRange({1, 4, grid.Rows() - 1, 5}, ui::ClearWhat::Text);
-}
-
 void Check12_Click(frmdywj& window) {
     ui::trap(window.App().Ui(), kDecimalsFailed, [&] {
         switch (window.State().report.CurrentReportTable) {
@@ -252,7 +249,6 @@ void RegisterBillTables(ReportTableRegistry& registry) {
     registry.SetRoutine("xd32bg", [](frmdywj& w) { xd32bg(w); });
     registry.SetOptionHandler(ReportOption::Check12, [](frmdywj& w) { Check12_Click(w); });
     registry.SetOptionHandler(ReportOption::Check8, [](frmdywj& w) { Check8_Click(w); });
-    registry.SetUnitPriceFactorDialog([](frmdywj& w) { ShowUnitPriceFactors(w); });
 }
 
 }  // namespace reports

@@ -13,6 +13,7 @@
 
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
@@ -177,24 +178,6 @@ void PrefetchListedCells(const ui::Grid& sheet, int row) {
         if (static_cast<std::size_t>(col) < cells.size()) __builtin_prefetch(cells.data() + col);
 }
 
-// A text that ShortNumber gives back unchanged for the value it reads as: digits from 1 to 9 first,
-// a fraction without trailing zeros, at most 15 digits in all (within the double's exact digits and
-// below ShortNumber's exponent form).
-bool IsShortNumberText(std::string_view text) {
-    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
-    std::size_t digits = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) ++digits;
-    if (i < text.size()) {
-        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0') return false;
-        for (++i; i < text.size(); ++i) {
-            if (text[i] < '0' || text[i] > '9') return false;
-            ++digits;
-        }
-    }
-    return digits <= 15;
-}
-
 // ShortNumber of an amount, a whole one by the integer conversion.
 std::string AmountText(double v) {
     return IsWholeAmount(v) ? WholeAmountText(v) : ShortNumber(v);
@@ -203,15 +186,9 @@ std::string AmountText(double v) {
 // The cell rule of the last passes, on a text of columns 3 to 5 as it is written instead of on the
 // grid afterwards: the tidied text lives in store when it differs.
 std::string_view Tidied(std::string_view text, std::string& store) {
-    // Most amounts are empty or of 1 or more (a digit 1 to 9 first, no exponent): those stay; an
-    // amount of exactly "0" is emptied.
-    if (text.empty()) return text;
-    if (text == "0") return {};
-    if (text[0] >= '1' && text[0] <= '9') {
-        bool exponent = false;
-        for (const char c : text) exponent |= c == 'e' || c == 'E';
-        if (!exponent) return text;
-    }
+    // Most amounts are empty or of 1 or more: those stay without the call; the rest go by the tidy
+    // rule (an amount of exactly "0" is emptied).
+    if (text.empty() || ReadsOneOrMore(text)) return text;
     if (std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText)) {
         store = std::move(*tidied);
         return store;
@@ -278,12 +255,53 @@ struct BillFinish {
     BillSheets sheets;
 };
 
+// What the listing of the sheet's rows (step 6) carries from row to row.
+struct BillListing {
+    frmdywj& window;
+    bool cents;
+    // The page numbers of a listing that will end well; none for one that will fail at its end.
+    BillFinish* finish;
+    ui::RecycledRowTexts& recycled;
+    std::int32_t chapterCounter = kChapterStep;
+};
+
+// The amount of a listed row (column 5): its text, and for a whole amount its value, whose digits
+// read back as the amount itself (with 0 for -0), so the number is kept instead of read again.
+class RowAmount {
+public:
+    RowAmount() = default;
+    RowAmount(const RowAmount&) = delete;
+    RowAmount& operator=(const RowAmount&) = delete;
+
+    void Write(double v) {
+        written_ = AmountText(v);
+        text_ = written_;
+        whole_.reset();
+        if (IsWholeAmount(v)) whole_ = v + 0.0;
+    }
+    // The row's own construction cost: as the sheet holds it with cents, else in whole yuan.
+    void TakeCost(const std::string& cost, bool cents) {
+        if (!cents) return Write(Yuan(LenientNumber(cost), false));
+        text_ = cost;
+        whole_.reset();
+    }
+    std::string_view Text() const { return text_; }
+    bool WholeOfOneOrMore() const { return whole_ && *whole_ >= 1; }
+    double Value() const { return whole_ ? *whole_ : LenientNumber(text_); }
+
+private:
+    std::string written_;
+    std::string_view text_;
+    std::optional<double> whole_;
+};
+
 // One listed sheet row into body row r (step 6), the row's texts written at once; the amount counts
-// in PricedTotal on a priced line. With sheets (a listing that will end well) the row is written as
-// the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
+// in PricedTotal on a priced line. With a finish (a listing that will end well) the row is written
+// as the last passes leave it: its 页号, its tidied numbers and a chapter's colour; without, as the
 // listing leaves it (the chapter counter in 页号).
-BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow, std::int32_t& chapterCounter,
-                     bool cents, BillFinish* finish, ui::RecycledRowTexts& recycled) {
+BillLine ListBillRow(BillListing& listing, const SheetRow& row, int r, bool normBelow) {
+    frmdywj& window = listing.window;
+    BillFinish* const finish = listing.finish;
     ui::Grid& grid = window.VSFlexGrid1;
     const std::string& level1 = row[core::Level1No];
     const std::string& level2 = row[core::Level2No];
@@ -293,8 +311,8 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     texts[0] = !level3.empty() ? level3 : !level2.empty() ? level2 : level1;
     std::string chapter;
     if (!level1.empty()) {
-        if (finish == nullptr) chapter = std::to_string(chapterCounter);
-        chapterCounter += kChapterStep;
+        if (finish == nullptr) chapter = std::to_string(listing.chapterCounter);
+        listing.chapterCounter += kChapterStep;
         line.chapter = true;
     }
     texts[kSheetCol] = finish != nullptr ? finish->sheets.Next(line.chapter) : std::string_view(chapter);
@@ -307,7 +325,7 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     bool quantityShown = false;
     bool quantityTidy = false;  // texts[3] is a text the tidy rule leaves as it is
     if (quantity != 0) {
-        if (IsShortNumberText(quantityCell)) {
+        if (base::IsPlainDecimalNumber(quantityCell)) {
             texts[3] = quantityCell;
             quantityShown = true;
             quantityTidy = true;
@@ -321,29 +339,11 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
     const double price = LenientNumber(priceText);
     if (price != 0) texts[4] = priceText;
     const std::string& cost = row[core::ConstructionCost];
-    std::string amountText;
-    std::string_view amount;
-    // A whole amount's digits read back as the amount itself (with 0 for -0): its number is kept
-    // instead of read again from its text.
-    std::optional<double> amountValue;
-    const auto writeAmount = [&](double v) {
-        amountText = AmountText(v);
-        amount = amountText;
-        amountValue.reset();
-        if (IsWholeAmount(v)) amountValue = v + 0.0;
-    };
-    const auto costAmount = [&] {
-        if (cents) {
-            amount = cost;
-            amountValue.reset();
-        } else {
-            writeAmount(Yuan(LenientNumber(cost), false));
-        }
-    };
+    RowAmount amount;
     if (quantity != 0 && price != 0) {
-        writeAmount(Yuan(quantity * price, cents));
+        amount.Write(Yuan(quantity * price, listing.cents));
     } else if (quantity != 0 || price != 0) {
-        costAmount();
+        amount.TakeCost(cost, listing.cents);
     }
     const std::string& adjustText = row[core::AdjustState];
     // "DJ", the commonest state besides none, reads as 0: a text that starts with a letter.
@@ -354,8 +354,8 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
         quantityShown = false;
     }
     // texts[4] is empty or a price that is not 0.
-    if (!quantityShown && texts[4].empty() && normBelow) costAmount();
-    texts[5] = amount;
+    if (!quantityShown && texts[4].empty() && normBelow) amount.TakeCost(cost, listing.cents);
+    texts[5] = amount.Text();
     std::string allRiskMark;
     std::string_view mark;
     if (adjust == kAllRiskState) {
@@ -373,14 +373,14 @@ BillLine ListBillRow(frmdywj& window, const SheetRow& row, int r, bool normBelow
         // ShortNumber's form does.
         if (!quantityTidy) texts[3] = Tidied(texts[3], tidied[0]);
         texts[4] = Tidied(texts[4], tidied[1]);
-        if (!(amountValue && *amountValue >= 1)) texts[5] = Tidied(texts[5], tidied[2]);
+        if (!amount.WholeOfOneOrMore()) texts[5] = Tidied(texts[5], tidied[2]);
     }
-    grid.SetRowTexts(r, recycled.Filled(static_cast<std::size_t>(r), texts, kBillCols));
+    grid.SetRowTexts(r, listing.recycled.Filled(static_cast<std::size_t>(r), texts, kBillCols));
     if (finish != nullptr && line.chapter) grid.SetCellBackColor({r, 1, r, kBillCols - 1}, kChapterBack);
     line.priced = mark == "2";
     line.liabilityText = mark == "8002";
     line.mark = mark.empty() ? 0 : line.priced ? 2 : line.liabilityText ? kLiabilityState : LenientNumber(mark);
-    line.amount = amountValue ? *amountValue : LenientNumber(amount);
+    line.amount = amount.Value();
     if (line.priced) window.PricedTotal += line.amount;
     return line;
 }
@@ -674,7 +674,7 @@ void xd21bg(frmdywj& window) {
         const std::int32_t firstSheet =
             IsFreeTable(state) && sheet.Rows() > 1 && sheet.TextMatrix(1, core::Level1No).empty() ? 1 : 0;
         BillFinish finish{BillSheets(firstSheet)};
-        std::int32_t chapterCounter = kChapterStep;
+        BillListing listing{window, cents, leftOut == 0 ? nullptr : &finish, recycled};
         std::vector<BillLine> lines(1);
         lines.reserve(static_cast<std::size_t>(std::max(lastListed, 0)) + 1);
         const auto isNormRow = [](const SheetRow& row) {
@@ -705,8 +705,7 @@ void xd21bg(frmdywj& window) {
             if (i + 1 < sheetRows) below.emplace(sheet, i + 1);
             const bool normBelow = below && isNormRow(*below);
             if (!normRow) {
-                lines.push_back(ListBillRow(window, *row, r, normBelow, chapterCounter, cents,
-                                            leftOut == 0 ? nullptr : &finish, recycled));
+                lines.push_back(ListBillRow(listing, *row, r, normBelow));
                 ++r;
                 if (r - 1 - aligned == kAlignBlockRows) alignListed();
             }
@@ -819,6 +818,11 @@ void xd25bg(frmdywj& window) {
         if (grid.Rows() == 1) grid.SetRows(2);
         FinishTable(window, (grid.Rows() - 2) / kForm01RowsASheet + 1);
     });
+}
+
+void BlankBillPrices(frmdywj& window) {
+    ui::Grid& grid = window.VSFlexGrid1;
+    if (grid.Rows() > 1) grid.ClearRange({1, 4, grid.Rows() - 1, 5}, ui::ClearWhat::Text);
 }
 
 }  // namespace reports

@@ -1,7 +1,6 @@
 // reports/bill_tables.h — the tables of a bill of quantities that the report window builds from the
 // computed sheet: 附01 the bill itself, 附02 its summary, 附05 the bill in the nine columns of table
-// 01; the two option handlers that build 附01 or 附02 again, and the recompute after an edit in the
-// grid (B1ydbh). No Qt.
+// 01 (the option handlers and the recompute after an edit: bill_edits.h). No Qt.
 //
 //   附01  细目号 细目名称 单位 数量 单价 合价 | 页号 判断 (hidden)
 //         页号: 1000 × sheet on a chapter row, the sheet on every other row
@@ -17,7 +16,6 @@
 namespace reports {
 
 class frmdywj;
-class ReportTableRegistry;
 
 // ---- 附01 工程量清单 ----
 void xd21bg(frmdywj& window);
@@ -41,20 +39,7 @@ void xd301bg(frmdywj& window);
 void xd302bg(frmdywj& window);
 void xd303bg(frmdywj& window);
 
-// ---- The options of 附01 and 附02 (bill_edits.cpp) ----
-// "保留2位小数": 附01 or 附02 built again.
-void Check12_Click(frmdywj& window);
-// "打印空白清单": ticked empties the unit prices and amounts of 附01, cleared builds it again.
-void Check8_Click(frmdywj& window);
-// Empties columns 4 and 5 (unit price, amount) of every body row of 附01.
+// Empties columns 4 and 5 (unit price, amount) of every body row of 附01: "打印空白清单" ticked.
 void BlankBillPrices(frmdywj& window);
-
-// ---- The recompute after an edit (bill_edits.cpp) ----
-// 附01: the amounts of the priced lines, the insurance rows, the chapter subtotals and the total
-// beside "第100至700章合计"; 附02: the closing lines from the chapter amounts; other tables: nothing.
-void B1ydbh(frmdywj& window);
-
-// The bill's builders (附12 too), the two option handlers and "单价×系数" (frmdjchxsh) into the registry.
-void RegisterBillTables(ReportTableRegistry& registry);
 
 }  // namespace reports

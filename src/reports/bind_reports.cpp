@@ -5,8 +5,9 @@
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
 #include "reports/analysis_tables.h"
-#include "reports/bill_tables.h"
+#include "reports/bill_edits.h"
 #include "reports/detail_row_options.h"
+#include "reports/frmdjchxsh.h"
 #include "reports/frmdywj.h"
 #include "reports/item_analyses.h"
 #include "reports/machine_tables.h"
@@ -30,6 +31,7 @@ void RegisterReportWindowRoutines(ReportTableRegistry& registry) {
     RegisterMachineTables(registry);
     RegisterResourceAnnexes(registry);
     RegisterBillTables(registry);
+    registry.SetUnitPriceFactorDialog([](frmdywj& w) { ShowUnitPriceFactors(w); });
     RegisterAnalysisTables(registry);
     RegisterMatrixAnalyses(registry);
     RegisterItemAnalyses(registry);

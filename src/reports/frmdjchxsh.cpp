@@ -8,7 +8,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/qfroad_app.h"
-#include "reports/bill_tables.h"
+#include "reports/bill_edits.h"
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "ui/dialog_keys.h"

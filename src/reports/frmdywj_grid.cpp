@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
-#include "reports/bill_tables.h"
+#include "reports/bill_edits.h"
 #include "reports/frmdywj.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_sheet_rules.h"

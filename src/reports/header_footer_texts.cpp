@@ -12,6 +12,7 @@
 #include "core/frmzhuct.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/norm_sections.h"
 #include "ui/trap.h"
 
 namespace reports {
@@ -28,13 +29,6 @@ std::string HeaderPageText(int sheet, int sheets, const char* tail = "页  ") {
 }
 
 std::string EnglishPageText(int sheet, int sheets) { return Decimal(sheet) + "  Page of  " + Decimal(sheets) + "  "; }
-
-// The item name of the picker's text "<name>  /<RowId>".
-std::string PickerItemName(const std::string& text) {
-    const int slash = base::text::InStr(text, "  /");
-    if (slash == 0) return base::text::Trim(text);
-    return base::text::Trim(base::text::Left(text, slash - 1));
-}
 
 std::string TableNumber(int code) { return (code < 10 ? "0" : "") + Decimal(code); }
 
@@ -123,7 +117,7 @@ void frmdywj::Subbtmcsz() {
                 set(0, "编制范围：");
                 set(1, project.CompileScope);
                 set(2, "工程名称：");
-                set(3, PickerItemName(Combo2.Text()));
+                set(3, PickerEntryName(Combo2.Text()));
                 set(4, HeaderPageText(report.CurrentSheet, report.ItemSheetNo));
                 set(5, TableNumber(code) + "表    ");
                 break;
@@ -162,7 +156,7 @@ void frmdywj::Subbtmcsz() {
                 set(0, "编制范围：");
                 set(1, project.CompileScope);
                 set(2, "分项编号：");
-                set(3, PickerItemName(Combo2.Text()));
+                set(3, PickerEntryName(Combo2.Text()));
                 set(4, HeaderPageText(report.CurrentSheet, sheets));
                 set(5, "");
                 if (variant == 3) {

@@ -19,14 +19,6 @@ namespace {
 constexpr std::string_view kFailureWords = "发生错误，请点击计算按钮后再预览或打印";
 constexpr std::string_view kAnnexMark = "附";
 
-// A text that begins with a digit 1 to 9 and has no exponent reads as 1 or more: "12.5", "3".
-bool ReadsOneOrMore(std::string_view text) {
-    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
-    for (const char c : text)
-        if (c == 'e' || c == 'E') return false;
-    return true;
-}
-
 }  // namespace
 
 std::string PriceTableFailureText(std::string_view table) {
@@ -57,8 +49,6 @@ std::optional<std::string> TidiedNumberText(std::string_view text, ZeroRule rule
 }
 
 void TidyNumberText(std::string& text, ZeroRule rule) {
-    // The commonest texts, numbers of 1 or more and written fractions, stay without a copy.
-    if (text.empty() || ReadsOneOrMore(text) || IsWrittenFraction(text)) return;
     if (std::optional<std::string> tidied = TidiedNumberText(text, rule)) text = std::move(*tidied);
 }
 

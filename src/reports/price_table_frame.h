@@ -53,6 +53,16 @@ struct TidyColumn {
     std::string_view mask;
 };
 
+// The leading-zero pass's first test, inline for the walks that tidy every amount they write: a
+// text that begins with a digit 1 to 9 and has no exponent reads as 1 or more ("12.5", "3") and
+// stays as it is.
+inline bool ReadsOneOrMore(std::string_view text) {
+    if (text.empty() || text[0] < '1' || text[0] > '9') return false;
+    for (const char c : text)
+        if (c == 'e' || c == 'E') return false;
+    return true;
+}
+
 // Step 4 on the text of a cell without a mask, unformatted: the text it becomes, none when it
 // stays; TidyNumberText tidies a text held before it is written.
 std::optional<std::string> TidiedNumberText(std::string_view text, ZeroRule rule);

@@ -153,23 +153,147 @@ void LevelPass(std::vector<BodyRow>& body, int last, const std::vector<RowFacts>
     }
 }
 
+// Step 4, the row walk: each sheet row's texts and, on a norm row with a construction cost, its
+// cost parts, row by row from the first; every walk starts with the factors at 1. A budget's walk
+// stops at the row above RowId 2 (the grid cut two rows below it), a bill's at the row above RowId
+// 9 (the grid cut there), a free table's at the sheet's end.
+void ListSheetRows(frmdywj& window, const ui::Grid& sheet, std::vector<BodyRow>& body, bool bill, bool freeTable) {
+    core::QfroadApp& app = window.App();
+    core::ModPubVar& state = window.State();
+    core::RowCostResults& rc = state.rowCost;
+    ui::Grid& grid = window.VSFlexGrid1;
+    const bool hideNormNumbers = window.Check7.Value() == ui::CheckBox::Checked;
+    calc::ResetRowFactors(app);
+    const int n = sheet.Rows() - 1;
+    rc.RowFeeCursor = 1;
+    double costs[kRowCostCount];
+    while (rc.RowFeeCursor <= n) {
+        const int r = rc.RowFeeCursor;
+        BodyRow& row = body[static_cast<std::size_t>(r)];
+        const double normCode = NormCodeOf(sheet, r);
+        const bool normRow = normCode > kNormCodeFloor;
+        if (normCode < kNormCodeFloor) calc::TakeHeadingFactors(app, sheet, r);
+        std::string label = LevelLabel(sheet, r, bill);
+        if (bill || !label.empty()) row.SetText(0, std::move(label));
+        row.SetText(1, Trim(sheet.TextMatrix(r, core::RowName)));
+        row.SetText(2, sheet.TextMatrix(r, core::RowUnit));
+        row.SetText(3, sheet.TextMatrix(r, core::Quantity));
+        if (normRow) {
+            std::string number;
+            if (!hideNormNumbers)
+                number = StyledNormNumber(sheet.TextMatrix(r, core::NormNo), state.display.NormNumberStyle);
+            row.SetText(0, std::move(number));
+            row.SetText(kMarkerCol, kDetailMarker);
+        }
+        const std::string& constructionCost = sheet.TextMatrix(r, core::ConstructionCost);
+        row.SetText(17, constructionCost);
+        row.SetText(18, sheet.TextMatrix(r, core::UnitPrice));
+        if (IsUnitPriceOrInsuranceRow(sheet, r)) row.SetText(11, constructionCost);
+        if (normRow && LenientNumber(constructionCost) != 0) {
+            calc::Gcjafjs(app);
+            RowCostValues(rc, costs);
+            for (int k = 0; k < kRowCostCount; ++k) row.SetAmount(4 + k, CentAmountOf(costs[k], kRound));
+        }
+        if (!freeTable) {
+            if (r + 1 > n) throw base::Failure("table 03: no row below the last sheet row");
+            const double nextId = LenientNumber(sheet.TextMatrix(r + 1, core::RowId));
+            if (bill && nextId == 9) {
+                grid.SetRows(r + 1);
+                break;
+            }
+            if (!bill && nextId == 2) {
+                grid.SetRows(r + 3);
+                break;
+            }
+        }
+        if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
+        ++rc.RowFeeCursor;
+    }
+    rc.RowFeeCursor = static_cast<std::int16_t>(n + 1);
+}
+
+// Step 5: the subtotals of columns 4 to 16 level by level, then the total line (a bill's last row,
+// a budget's first).
+void SumLevels(const ui::Grid& sheet, std::vector<BodyRow>& body, int last, bool bill) {
+    std::vector<RowFacts> facts(static_cast<std::size_t>(last + 1));
+    for (int i = 1; i <= last; ++i) {
+        RowFacts& f = facts[static_cast<std::size_t>(i)];
+        for (int level = 0; level < 3; ++level) f.level[level] = Filled(sheet, i, core::Level1No + level);
+        f.unitPriceOrInsurance = IsUnitPriceOrInsuranceRow(sheet, i);
+        f.total = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && f.unitPriceOrInsurance);
+    }
+    std::vector<double> values(static_cast<std::size_t>(last + 1));
+    for (int c = 4; c <= 16; ++c) {
+        for (int i = 1; i <= last; ++i) values[static_cast<std::size_t>(i)] = body[static_cast<std::size_t>(i)].Amount(c);
+        for (int k = 1; k <= 3; ++k) LevelPass(body, last, facts, values, k, c);
+        double total = 0;
+        for (int i = 1; i <= last; ++i)
+            if (facts[static_cast<std::size_t>(i)].total) total += values[static_cast<std::size_t>(i)];
+        if (last >= 1) body[static_cast<std::size_t>(bill ? last : 1)].SetAmount(c, CentAmountOf(total, kRound));
+    }
+}
+
+// Step 6, the number pass: the quantity takes no mask, columns 4 to 18 "##0.00"; an amount computed
+// here is written from its value, a text from the sheet by the text rule.
+void PassNumbers(std::vector<BodyRow>& body, int last, bool formatted) {
+    std::vector<NumberColumn> columns{{3, ""}};
+    for (int col = 4; col <= 18; ++col) columns.push_back({col, "##0.00"});
+    for (int i = 1; i <= last; ++i) {
+        BodyRow& row = body[static_cast<std::size_t>(i)];
+        for (const NumberColumn& column : columns) {
+            std::string& text = row.texts[static_cast<std::size_t>(column.col)];
+            if (row.HasAmount(column.col)) {
+                NumberPassCentText(text, row.amounts[column.col], column, formatted);
+            } else if (std::optional<std::string> tidied = NumberPassText(text, column, formatted)) {
+                text = std::move(*tidied);
+            }
+        }
+    }
+}
+
+// Steps 7 and 8, the closing rows: a budget's last row repeats its total line; a free table's is
+// "合  计" with the construction costs of its norm and unit-price rows.
+void WriteClosingRows(const ui::Grid& sheet, std::vector<BodyRow>& body, int last, bool bill, bool freeTable) {
+    if (last < 1) return;
+    if (!bill) {
+        body[static_cast<std::size_t>(last)].texts = body[1].texts;
+    } else if (freeTable) {
+        double total = 0;
+        for (int r = 1; r <= sheet.Rows() - 1; ++r)
+            if (NormCodeOf(sheet, r) >= kNormCodeFloor || Trim(sheet.TextMatrix(r, core::AdjustState)) == "DJ")
+                total += LenientNumber(sheet.TextMatrix(r, core::ConstructionCost));
+        std::vector<std::string>& texts = body[static_cast<std::size_t>(last)].texts;
+        texts[1] = "合  计";
+        texts[17] = CentText(total, kRound);
+    }
+}
+
+// Step 10: rows with a name but no amount leave the table and the rows that stay move up; the
+// number of rows (with the head) that stay.
+int KeepRowsWithAmounts(std::vector<BodyRow>& body, int last) {
+    int kept = 1;
+    for (int i = 1; i <= last; ++i) {
+        const std::vector<std::string>& texts = body[static_cast<std::size_t>(i)].texts;
+        if (LenientNumber(texts[17]) == 0 && !Trim(texts[1]).empty()) continue;
+        if (kept != i) body[static_cast<std::size_t>(kept)].texts = std::move(body[static_cast<std::size_t>(i)].texts);
+        ++kept;
+    }
+    return kept;
+}
+
 }  // namespace
 
 void xd03bg(frmdywj& window) {
     const SummaryTableFrame& frame = SummaryFrameOf("xd03bg");
     core::ModPubVar& state = window.State();
-    core::RowCostResults& rc = state.rowCost;
     RunSummaryTable(
-        window, frame, [&] { return base::SpacedNumber(rc.RowFeeCursor); },
+        window, frame, [&] { return base::SpacedNumber(state.rowCost.RowFeeCursor); },
         [&] {
-            core::QfroadApp& app = window.App();
-            const ui::Grid& sheet = app.Main().VSFlexGrid1;
+            const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
             ui::Grid& grid = window.VSFlexGrid1;
             const std::int16_t kind = state.identity.ProjectKind;
             const bool bill = kind == core::BillOfQuantities;
             const bool freeTable = bill && state.identity.SheetStyle == core::FreeTableStyle;
-            const bool hideNormNumbers = window.Check7.Value() == ui::CheckBox::Checked;
-            const bool formatted = window.Check19.Value() == ui::CheckBox::Checked;
 
             // 1 to 3: the previous grid emptied and cleared, the title, the size and the heads.
             grid.SetCellText(ui::CellRange(0, 0, grid.Rows() - 1, grid.Cols() - 1), "");
@@ -183,124 +307,27 @@ void xd03bg(frmdywj& window) {
             std::vector<BodyRow> body(static_cast<std::size_t>(grid.Rows()));
             int last = 0;
             try {
-                // 4. The row walk; every walk starts with the factors at 1.
-                calc::ResetRowFactors(app);
-                const int n = sheet.Rows() - 1;
-                rc.RowFeeCursor = 1;
-                double costs[kRowCostCount];
-                while (rc.RowFeeCursor <= n) {
-                    const int r = rc.RowFeeCursor;
-                    BodyRow& row = body[static_cast<std::size_t>(r)];
-                    const double normCode = NormCodeOf(sheet, r);
-                    const bool normRow = normCode > kNormCodeFloor;
-                    if (normCode < kNormCodeFloor) calc::TakeHeadingFactors(app, sheet, r);
-                    std::string label = LevelLabel(sheet, r, bill);
-                    if (bill || !label.empty()) row.SetText(0, std::move(label));
-                    row.SetText(1, Trim(sheet.TextMatrix(r, core::RowName)));
-                    row.SetText(2, sheet.TextMatrix(r, core::RowUnit));
-                    row.SetText(3, sheet.TextMatrix(r, core::Quantity));
-                    if (normRow) {
-                        std::string number;
-                        if (!hideNormNumbers)
-                            number = StyledNormNumber(sheet.TextMatrix(r, core::NormNo), state.display.NormNumberStyle);
-                        row.SetText(0, std::move(number));
-                        row.SetText(kMarkerCol, kDetailMarker);
-                    }
-                    const std::string& constructionCost = sheet.TextMatrix(r, core::ConstructionCost);
-                    row.SetText(17, constructionCost);
-                    row.SetText(18, sheet.TextMatrix(r, core::UnitPrice));
-                    if (IsUnitPriceOrInsuranceRow(sheet, r)) row.SetText(11, constructionCost);
-                    if (normRow && LenientNumber(constructionCost) != 0) {
-                        calc::Gcjafjs(app);
-                        RowCostValues(rc, costs);
-                        for (int k = 0; k < kRowCostCount; ++k) row.SetAmount(4 + k, CentAmountOf(costs[k], kRound));
-                    }
-                    if (!freeTable) {
-                        if (r + 1 > n) throw base::Failure("table 03: no row below the last sheet row");
-                        const double nextId = LenientNumber(sheet.TextMatrix(r + 1, core::RowId));
-                        if (bill && nextId == 9) {
-                            grid.SetRows(r + 1);
-                            break;
-                        }
-                        if (!bill && nextId == 2) {
-                            grid.SetRows(r + 3);
-                            break;
-                        }
-                    }
-                    if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
-                    ++rc.RowFeeCursor;
-                }
-                rc.RowFeeCursor = static_cast<std::int16_t>(n + 1);
-
-                // 5. Subtotals level by level, then the total line.
+                ListSheetRows(window, sheet, body, bill, freeTable);
                 last = grid.Rows() - 1;
                 body.resize(static_cast<std::size_t>(last + 1));
-                std::vector<RowFacts> facts(static_cast<std::size_t>(last + 1));
-                for (int i = 1; i <= last; ++i) {
-                    RowFacts& f = facts[static_cast<std::size_t>(i)];
-                    for (int level = 0; level < 3; ++level) f.level[level] = Filled(sheet, i, core::Level1No + level);
-                    f.unitPriceOrInsurance = IsUnitPriceOrInsuranceRow(sheet, i);
-                    f.total = NormCodeOf(sheet, i) > kNormCodeFloor || (bill && f.unitPriceOrInsurance);
-                }
-                std::vector<double> values(static_cast<std::size_t>(last + 1));
-                for (int c = 4; c <= 16; ++c) {
-                    for (int i = 1; i <= last; ++i) values[static_cast<std::size_t>(i)] = body[static_cast<std::size_t>(i)].Amount(c);
-                    for (int k = 1; k <= 3; ++k) LevelPass(body, last, facts, values, k, c);
-                    double total = 0;
-                    for (int i = 1; i <= last; ++i)
-                        if (facts[static_cast<std::size_t>(i)].total) total += values[static_cast<std::size_t>(i)];
-                    if (last >= 1) body[static_cast<std::size_t>(bill ? last : 1)].SetAmount(c, CentAmountOf(total, kRound));
-                }
+                SumLevels(sheet, body, last, bill);
             } catch (...) {
                 WriteBody(grid, body, grid.Rows());
                 throw;
             }
-
-            // 6. The number pass: the quantity takes no mask.
-            std::vector<NumberColumn> columns{{3, ""}};
-            for (int col = 4; col <= 18; ++col) columns.push_back({col, "##0.00"});
-            for (int i = 1; i <= last; ++i) {
-                BodyRow& row = body[static_cast<std::size_t>(i)];
-                for (const NumberColumn& column : columns) {
-                    std::string& text = row.texts[static_cast<std::size_t>(column.col)];
-                    if (row.HasAmount(column.col)) {
-                        NumberPassCentText(text, row.amounts[column.col], column, formatted);
-                    } else if (std::optional<std::string> tidied = NumberPassText(text, column, formatted)) {
-                        text = std::move(*tidied);
-                    }
-                }
-            }
-
-            // 7, 8. The closing rows.
-            if (!bill && last >= 1) {
-                body[static_cast<std::size_t>(last)].texts = body[1].texts;
-            } else if (freeTable && last >= 1) {
-                double total = 0;
-                for (int r = 1; r <= sheet.Rows() - 1; ++r)
-                    if (NormCodeOf(sheet, r) >= kNormCodeFloor || Trim(sheet.TextMatrix(r, core::AdjustState)) == "DJ")
-                        total += LenientNumber(sheet.TextMatrix(r, core::ConstructionCost));
-                std::vector<std::string>& texts = body[static_cast<std::size_t>(last)].texts;
-                texts[1] = "合  计";
-                texts[17] = CentText(total, kRound);
-            }
+            PassNumbers(body, last, window.Check19.Value() == ui::CheckBox::Checked);
+            WriteClosingRows(sheet, body, last, bill, freeTable);
 
             // 9. Alignment.
             for (int col = 0; col < kCols; ++col)
                 grid.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
             grid.SetCellAlignment(ui::CellRange(0, 0, 0, kCols - 1), ui::AlignCenterCenter);
 
-            // 10. Rows with a name but no amount leave the table; the rows that stay move up.
-            int kept = 1;
-            for (int i = 1; i <= last; ++i) {
-                const std::vector<std::string>& texts = body[static_cast<std::size_t>(i)].texts;
-                if (LenientNumber(texts[17]) == 0 && !Trim(texts[1]).empty()) continue;
-                if (kept != i) body[static_cast<std::size_t>(kept)].texts = std::move(body[static_cast<std::size_t>(i)].texts);
-                ++kept;
-            }
+            const int kept = KeepRowsWithAmounts(body, last);
             grid.SetRows(kept);
             WriteBody(grid, body, kept);
 
-            // 11.
+            // Never fewer rows than the frame's page holds.
             if (grid.Rows() < frame.rowsFloor) grid.SetRows(frame.rowsFloor);
             FinishSummaryTable(window, frame);
         });

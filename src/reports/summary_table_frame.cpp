@@ -5,13 +5,14 @@
 
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "calc/management_fee.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
-#include "reports/linked_sections.h"
+#include "reports/linked_summary_tables.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
@@ -152,14 +153,7 @@ bool IsNumberText(std::string_view raw) {
 // Read and written again as step 1 does, such a fraction comes back unchanged: 15 significant digits
 // read back from a double as they were.
 bool IsWrittenFraction(std::string_view text) {
-    constexpr std::size_t kMostZeros = 3, kMostDigits = 15;
-    if (text.size() < 3 || text[0] != '0' || text[1] != '.' || text.back() == '0') return false;
-    std::size_t i = 2;
-    while (i < text.size() && text[i] == '0') ++i;
-    if (i - 2 > kMostZeros || i == text.size() || text.size() - i > kMostDigits) return false;
-    for (; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') return false;
-    return true;
+    return text.size() >= 2 && text[0] == '0' && base::IsShortNumberFraction(text.substr(1));
 }
 
 void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, bool formatted) {

@@ -17,6 +17,7 @@
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
 #include "reports/norm_number_text.h"
+#include "reports/norm_sections.h"
 #include "reports/price_table_frame.h"
 #include "reports/table08.h"
 #include "reports/table08_layout.h"
@@ -53,24 +54,9 @@ std::string SectionName(core::QfroadApp& app, std::string_view tag, double normN
     if (book->id != NormBookId::Budget && book->id != NormBookId::Estimate && book->id != NormBookId::ItemIndicators &&
         book->id != NormBookId::CompositeIndicators)
         return {};
-    const double section = std::floor(normNo / 1000) * 1000;
-    base::TextReader catalogue(app.ProgramFolder() / "sjwjb" / std::string(book->folder) /
-                               std::string(book->catalogue));
-    core::SplitBuffers& split = app.State().split;
-    std::string line;
-    while (catalogue.ReadLine(line)) {
-        if (LenientNumber(base::text::Left(line, 7)) != section) continue;
-        split.SplitText[1] = line;
-        core::SplitResourceLine(split, app.Ui());
-        return Trim(split.SplitFields[2]);
-    }
-    return {};
-}
-
-// The item's name: the 项 picker's text up to its first two blanks and "/", trimmed.
-std::string ItemName(std::string_view pickerText) {
-    const std::size_t end = pickerText.find("  /");
-    return Trim(end == std::string_view::npos ? pickerText : pickerText.substr(0, end));
+    const std::filesystem::path catalogue =
+        app.ProgramFolder() / "sjwjb" / std::string(book->folder) / std::string(book->catalogue);
+    return SectionNameInCatalogue(app, catalogue, normNo);
 }
 
 // The first of the norm groups whose 定额表号 cell trims to empty; a Failure when none is free.
@@ -168,7 +154,7 @@ void Bg08y(frmdywj& window) {
 
         // 6 and 7: the head cells, the same text in the group's three columns.
         std::string section = SectionName(app, cell(core::NormLibrary), normNo);
-        if (section.empty()) section = ItemName(itemText);
+        if (section.empty()) section = PickerEntryName(itemText);
         const std::string texts[kLabelRows] = {
             section,
             Trim(cell(core::RowName)),

@@ -1,5 +1,6 @@
 #include "sheet/norm_module_save.h"
 
+#include "base/file_names.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -38,7 +39,8 @@ void gjlswlsmk(QfroadApp& app) {
         ui::FileDialogOptions options;
         options.filter = "定额模块(*.txt)|*.txt|all files(*.*)|*.*";
         options.initialFolder = app.ProgramFolder().NormDatabase() / base::PathFromUtf8("定额模块");
-        options.fileName = text::Trim(sheet.Text(h, RowName));
+        // The heading's name made a file name: "K0/K1 路基" would name a folder K0.
+        options.fileName = base::FileNameFromText(sheet.Text(h, RowName), "");
         options.defaultExtension = "txt";
         // Another module of the same name is replaced only when the estimator says so.
         options.overwritePrompt = true;

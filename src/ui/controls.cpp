@@ -7,6 +7,7 @@
 #include "base/failure.h"
 #include "base/paths.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -712,24 +713,19 @@ char Lower(char c) { return static_cast<unsigned char>(c) < 0x80 ? static_cast<c
 // '*' any run, '?' one character (one code point), ASCII letters without case.
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
-    auto charLength = [](std::string_view s, std::size_t at) {
-        unsigned char c = static_cast<unsigned char>(s[at]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        return std::min(len, s.size() - at);
-    };
     while (n < name.size()) {
         if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starN = n;
         } else if (p < pattern.size() && pattern[p] == '?') {
             ++p;
-            n += charLength(name, n);
+            n += base::utf8::CharLengthAt(name, n);
         } else if (p < pattern.size() && Lower(pattern[p]) == Lower(name[n])) {
             ++p;
             ++n;
         } else if (starP != std::string_view::npos) {
             p = starP + 1;
-            starN += charLength(name, starN);
+            starN += base::utf8::CharLengthAt(name, starN);
             n = starN;
         } else {
             return false;

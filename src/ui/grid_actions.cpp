@@ -4,35 +4,12 @@
 
 #include "base/failure.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "ui/grid.h"
 #include "ui/grid_impl.h"
 
 namespace ui {
 
-namespace {
-
-std::string Utf8(int codePoint) {
-    std::string s;
-    auto cp = static_cast<unsigned>(codePoint);
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return s;
-}
-
-}  // namespace
 
 // ---- Current cell and selection ----
 
@@ -364,7 +341,8 @@ void Grid::DefaultKeyPress(int& character) {
         BeginEdit(std::nullopt, false, EditCaret::AtEnd);
         return;
     }
-    std::string typed = Utf8(character);
+    std::string typed;
+    base::utf8::AppendCodePoint(typed, static_cast<char32_t>(character));
     character = 0;
     UserStartEdit(typed);
 }

@@ -187,8 +187,9 @@ public:
     // Prints the laid-out pages of the document, each in its paper and orientation, once (copies are
     // the caller's): to printer.outputFile when it names one, else on printer.printer, else on the
     // program's current printer (the one last chosen in a printer dialog, before any choice the
-    // system default). A failure is a base::Failure.
-    virtual void PrintDocument(const PageDocument& document, const PrintSettings& printer) = 0;
+    // system default). Returns the name of the printer's queue that took the job, or "" for a print
+    // to a file. A failure is a base::Failure.
+    virtual std::string PrintDocument(const PageDocument& document, const PrintSettings& printer) = 0;
     // A run of prints that makes one output: from BeginPrintRun to EndPrintRun the prints to one file
     // add their pages to that one PDF (a print to a printer stays a job of its own). EndPrintRun
     // finishes the file; a Failure when it cannot. The defaults do nothing.

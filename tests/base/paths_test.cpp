@@ -33,4 +33,22 @@ TEST(Paths, Utf8NamesReachTheFileSystemUnchanged) {
     EXPECT_EQ(base::PathFromUtf8(base::NativePath(entry.path())), entry.path());
 }
 
+// A path in a message on lines of its own, broken only after a "/": a file name whole, however long.
+TEST(NativePathInLines, BreaksAfterASlashAndNeverInTheFileName) {
+    struct Case {
+        const char* path;
+        int columns;
+        const char* lines;
+    };
+    for (const Case& c : {
+             Case{"/tmp/a.xlsx", 20, "/tmp/a.xlsx"},
+             Case{"/tmp/qfroad-Ab12/02表_20261228-225100.xlsx", 60, "/tmp/qfroad-Ab12/02表_20261228-225100.xlsx"},
+             Case{"/tmp/qfroad-Ab12/02表_20261228-225100.xlsx", 20, "/tmp/qfroad-Ab12/\n02表_20261228-225100.xlsx"},
+             Case{"/home/用户/很长的文件夹名字/工程.xlsx", 20, "/home/用户/\n很长的文件夹名字/\n工程.xlsx"},
+         }) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(base::NativePathInLines(base::PathFromUtf8(c.path), c.columns), c.lines);
+    }
+}
+
 }  // namespace

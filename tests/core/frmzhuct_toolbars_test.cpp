@@ -340,7 +340,8 @@ TEST_F(MainWindowToolbars, NewProjectAsksBeforeDroppingChanges) {
         } else {
             EXPECT_EQ(state.identity.ProjectLoaded, 0);
             EXPECT_EQ(state.identity.ProjectModified, 1);
-            EXPECT_EQ(state.identity.ProjectFilePath, path);
+            // A file that could not be written is no longer the project's: the next save asks.
+            EXPECT_EQ(state.identity.ProjectFilePath, c.file == File::NoFolder ? std::string() : path);
             EXPECT_EQ(w.Caption(), caption);
             EXPECT_EQ(w.VSFlexGrid1.Text(4, 3), "路基工程");
         }

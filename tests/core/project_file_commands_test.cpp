@@ -139,6 +139,9 @@ TEST_F(ProjectFileCommands, SaveOfANewProjectProposesItsNameInTheProjectFolder) 
         {3, "", "新清单1.gqf", gqf},           {3, "A3 标段", "A3 标段.gqf", gqf},
         {kFreeTable, "", "新清单1.gqf", gqf},  {5, "", "新估算1.ggy", ggy},
         {6, "", "新建议书1.ggy", ggy},         {6, "改建", "改建.ggy", ggy},
+        // What no file name holds: "/" would name a folder, control characters are dropped.
+        {1, "测试路/一段", "测试路－一段.ggy", ggy}, {3, "K1/K2\t标段\r\n", "K1－K2标段.gqf", gqf},
+        {2, "\x01\x02", "新概算1.ggy", ggy},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -295,12 +298,84 @@ TEST_F(ProjectFileCommands, FailedWriteShowsItsStageAndKeepsTheProjectChanged) {
         ExpectOneMessage("在保存文件时出错，请再保存试试。", ui::MsgIcon::Information, ui::MsgButtons::OK, "问题提示");
         EXPECT_FALSE(saved);
         EXPECT_EQ(state.identity.ProjectModified, 1);
-        EXPECT_EQ(state.identity.ProjectFilePath, Native(target));
+        EXPECT_EQ(state.identity.ProjectFilePath, "");  // the failed target is no file of the project
         EXPECT_EQ(w.Caption(), caption);
         EXPECT_EQ(Panel1(), "状态");
         EXPECT_TRUE(RecentList().empty());
         ui.ClearMessages();
     }
+}
+
+// A project named "测试路/一段" proposed, before names were cleaned, a file in a folder 测试路 that
+// is not there; the save failed, and every later save failed at once without a dialog.
+TEST_F(ProjectFileCommands, SaveThatFailedOnceSucceedsOnTheNextTry) {
+    struct Case {
+        const char* name;
+        bool opened;  // the project has a file of its own when the failing save starts
+    };
+    const Case cases[] = {{"a new project", false}, {"a project whose folder has gone", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProject(1);
+        state.properties.ProjectName = "测试路/一段";
+        const fs::path gone = work / "gone";
+        fs::create_directory(gone);
+        fs::path failing = work / "测试路" / "一段.ggy";
+        if (c.opened) {
+            failing = gone / "p.ggy";
+            SaveAs(failing);
+            fs::remove_all(gone);
+        } else {
+            ui.QueueSaveFile(failing);
+        }
+        ui.ClearMessages();
+        state.identity.ProjectModified = 1;
+        const std::size_t dialogs = ui.FileDialogs().size();
+
+        ui.ExpectExactMessage("在保存文件时出错，请再保存试试。");
+        EXPECT_FALSE(core::Bcdhk(app));
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(state.identity.ProjectFilePath, "");
+
+        // The next save asks for a name as for a new project, and writes the file chosen.
+        const fs::path chosen = work / "测试路－一段.ggy";
+        ui.QueueSaveFile(chosen);
+        EXPECT_TRUE(core::Bcdhk(app));
+
+        ASSERT_EQ(ui.FileDialogs().size(), dialogs + (c.opened ? 1u : 2u));
+        EXPECT_EQ(ui.FileDialogs().back().fileName, "测试路－一段.ggy");
+        EXPECT_EQ(ui.FileDialogs().back().initialFolder, program.Path() / "项目文件夹");
+        EXPECT_TRUE(fs::is_regular_file(chosen));
+        EXPECT_FALSE(fs::exists(failing));
+        EXPECT_EQ(state.identity.ProjectFilePath, Native(chosen));
+        EXPECT_EQ(state.identity.ProjectModified, 0);
+        EXPECT_EQ(w.Caption(), "青枫公路造价    " + Native(chosen));
+        EXPECT_EQ(ui.Messages().size(), 1u);  // the one failure, nothing more
+        ui.ClearMessages();
+        fs::remove(chosen);
+    }
+}
+
+TEST_F(ProjectFileCommands, FailedSaveAsKeepsTheFileTheProjectHad) {
+    NewProject(1);
+    const fs::path own = work / "own.ggy";
+    SaveAs(own);
+    const std::string ownBytes = Bytes(own);
+    state.properties.ProjectName = "changed";
+    state.identity.ProjectModified = 1;
+    ui.QueueSaveFile(work / "no such folder" / "b.ggy");
+    ui.ExpectExactMessage("在保存文件时出错，请再保存试试。");
+
+    core::lcw_Click(app);
+
+    EXPECT_EQ(state.identity.ProjectFilePath, Native(own));
+    EXPECT_EQ(Bytes(own), ownBytes);
+    // Its own file takes the next save, without a dialog.
+    const std::size_t dialogs = ui.FileDialogs().size();
+    EXPECT_TRUE(core::Bcdhk(app));
+    EXPECT_EQ(ui.FileDialogs().size(), dialogs);
+    EXPECT_NE(Bytes(own).find("changed"), std::string::npos);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 TEST_F(ProjectFileCommands, FailedPasswordStageIsNotSilent) {

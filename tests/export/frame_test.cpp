@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/paths.h"
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "export_fixture.h"
@@ -190,7 +191,7 @@ TEST_F(Press, ARefusingDesktopSaysTheWorkbookWasWrittenWhereAndThatNothingOpensI
     ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
     const std::filesystem::path file = ui.OpenedDocuments()[0];
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "工作簿已写好，保存在：" + file.string() +
+    EXPECT_EQ(ui.Messages()[0].text, "工作簿已写好，保存在：\n" + base::NativePathInLines(file) +
                                          "\n\n没有找到能打开它的程序，请用电子表格程序打开这个文件。");
     EXPECT_EQ(ui.Messages()[0].icon, ui::MsgIcon::Information);
     EXPECT_EQ(ui.Messages()[0].buttons, ui::MsgButtons::OK);

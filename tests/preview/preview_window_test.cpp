@@ -15,7 +15,7 @@ TEST_F(PreviewWindowTest, ControlsMenuAndPanelsInOrder) {
         if (c->Kind() != ui::ComponentKind::MenuItem) names.push_back(c->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Command3", "Command12", "Command9", "Text1", "Text2", "Command10",
                                                "Command11", "Command2", "Label1", "Command1", "Command13",
-                                               "Command15", "Text3", "Text4", "vp", "StatusBar1"}));
+                                               "Command15", "Text3", "Text4", "vp", "StatusBar1", "PrintNoteTimer"}));
     std::vector<std::string> items;
     for (ui::MenuItem* item : w.cdbgczcd.Children()) items.push_back(item->Caption());
     EXPECT_EQ(items, (std::vector<std::string>{"打印本页", "全部打印", "-", "显示方法", "显示比例", "-", "下一页", "上一页",

@@ -2,11 +2,15 @@
 // boxes' checks, "打印设置" with its copies, and a failing print.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/mod_pub_var.h"
 #include "preview_fixture.h"
+#include "support/print_note_checks.h"
+#include "ui/toolbar.h"
 
 namespace {
 
@@ -132,6 +136,33 @@ TEST_F(PrintingTest, AFailingPrintStopsTheWalkWithOneMessage) {
     ui.FailNextPrint();
     w.Command13.Click.Fire();
     EXPECT_EQ(ui.LastMessage()->title, "问题提示");
+}
+
+TEST_F(PrintingTest, APrintTheQueueTookIsNotedInTheStatusBarForAFewSeconds) {
+    BuildSlicedTable(app, window);
+    ui.SetPrinters("办公室", {"办公室", "PDF"});
+    preview::frmdyyl& w = Open();
+    const std::string ownTable = w.StatusBar1.Panel(5).Text();
+    const struct {
+        const char* route;
+        std::function<void()> press;
+        qftest::PrintRouteLooks looks;
+    } routes[] = {
+        {"打印本页", [&] { w.Command13.Click.Fire(); }, {"分页打印时出现错误，可能是您操作系统有问题。", "问题提示", "办公室"}},
+        {"全部打印", [&] { w.Command15.Click.Fire(); }, {"在打印全部文件时出错，请您检查后再试", "出错提示", "办公室"}},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        qftest::ExpectRefusedToldAndTakenNoted(ui, r.press, r.looks, w.StatusBar1, w.PrintNote);
+        EXPECT_EQ(w.StatusBar1.Panel(5).Text(), ownTable);
+    }
+    // A print to a file goes to no queue: no note.
+    ui::PrintSettings toFile;
+    toFile.outputFile = "/tmp/本页.pdf";
+    ui.QueuePrinter(toFile);
+    w.cdbgdysz.Click.Fire();
+    EXPECT_EQ(ui.Prints().back().outputFile, "/tmp/本页.pdf");
+    EXPECT_EQ(w.StatusBar1.Style(), ui::StatusBarStyle::Normal);
 }
 
 }  // namespace

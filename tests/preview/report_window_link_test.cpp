@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "preview/frmdyyl.h"
 #include "calc/project_calculation.h"
 #include "preview/budget_table_renderers.h"
 #include "report_window_fixture.h"
 #include "reports/machine_tables.h"
+#include "support/print_note_checks.h"
 #include "ui/page_document.h"
 
 namespace {
@@ -104,6 +106,24 @@ TEST_F(PreviewOfReportWindow, PrintAndPrintThisSheetGoThroughTheHiddenPreview) {
     EXPECT_EQ(sheets, (std::vector<int>{2}));
     EXPECT_EQ(state.report.CurrentSheet, 1);
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(PreviewOfReportWindow, ThePrintsOfTheReportWindowAreNotedInTheMainWindowsStatusBar) {
+    OpenSampleBudget();
+    ui.SetPrinters("办公室", {"办公室"});
+    core::frmzhuct& main = app.Main();
+    const struct {
+        const char* route;
+        ui::CommandButton& button;
+        qftest::PrintRouteLooks looks;
+    } routes[] = {
+        {"打印", window->Command2, {"在打印全部文件时出错，请您检查后再试", "出错提示", "办公室"}},
+        {"打印本页", window->Command5, {"在打印报表时出错，请再试试。", "问题提示", "办公室"}},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        qftest::ExpectRefusedToldAndTakenNoted(ui, [&] { r.button.Click.Fire(); }, r.looks, main.StatusBar1, main.PrintNote);
+    }
 }
 
 TEST_F(PreviewOfReportWindow, PrintingATableWithoutItsRendererRefuses) {

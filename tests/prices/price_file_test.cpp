@@ -129,6 +129,22 @@ TEST_F(PriceFiles, SaveWritesThePriceLinesTheSiteRateAndTheThreeBlocks) {
     EXPECT_EQ(base::ReadTextLines(file).at(0), "1,人工、普工,1,工日,49.2,60");
 }
 
+TEST_F(PriceFiles, TheProposedNameIsTheProjectsNameMadeAFileName) {
+    Load();
+    Grid1({{1, "60"}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"测试路/一段", "测试路－一段单价.gdj"}, {"甲\t乙", "甲乙单价.gdj"}, {"", "新文件单价.gdj"}, {"\x01", "新文件单价.gdj"}};
+    for (const auto& [projectName, proposed] : cases) {
+        SCOPED_TRACE(projectName);
+        state.properties.ProjectName = projectName;
+        ui.QueueSaveFile(std::nullopt);
+        window.Command13_Click();
+        ASSERT_FALSE(ui.FileDialogs().empty());
+        EXPECT_EQ(ui.FileDialogs().back().fileName, proposed);
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(PriceFiles, TheTickBoxesChooseWhatAnOpeningTakes) {
     Load();
     const fs::path file = work.Path() / "t.gdj";

@@ -215,6 +215,17 @@ TEST_F(NormModuleSave, TheNormsUnderAHeadingGoIntoAModuleTheTabListsAgain) {
     EXPECT_EQ(d.VSFlexGrid1.CellChecked(3, 5), ui::CellCheck::Checked);
 }
 
+TEST_F(NormModuleSave, TheProposedNameIsTheHeadingsNameMadeAFileName) {
+    const int h = AddRowBelow(1, {{Level3No, "1"}, {RowName, " K0/K1 路基\t"}});
+    AddRowBelow(h, {{NormNo, "1001001"}, {RowName, "甲"}});
+    sheet.SetRow(h);
+    ui.QueueSaveFile(std::nullopt);
+    sheet::gjlswlsmk(app);
+    ASSERT_EQ(ui.FileDialogs().size(), 1u);
+    EXPECT_EQ(ui.FileDialogs()[0].fileName, "K0－K1 路基");
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(NormModuleSave, NoFileWithoutAHeadingAndItsNorms) {
     const int h = AddRowBelow(1, {{Level3No, "1"}, {RowName, "路基"}});
     const int next = AddRowBelow(h, {{Level3No, "2"}, {RowName, "下一节"}});

@@ -177,13 +177,15 @@ std::optional<ui::FontChoice> ScriptedUi::PickFont(const ui::FontChoice& initial
     return Next(fonts_, "font dialog", "");
 }
 
-void ScriptedUi::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) {
+std::string ScriptedUi::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) {
     if (failNextPrint_) {
         failNextPrint_ = false;
         throw base::Failure("the printer failed");
     }
     if (OnPrint) OnPrint(document);
     prints_.push_back({document.PageCount(), printer.printer, printer.copies, printer.outputFile, printer.title});
+    if (!printer.outputFile.empty()) return {};
+    return printer.printer.empty() ? defaultPrinter_ : printer.printer;
 }
 
 std::optional<ui::PrintSettings> ScriptedUi::PrinterDialog(const ui::PrintSettings& initial) {

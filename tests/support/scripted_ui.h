@@ -185,7 +185,8 @@ public:
     ui::DateTime Now() override { return now_; }
     void DoEvents() override { ++doEvents_; }
     void SetWaitCursor(bool on) override { waitCursor_ = on; }
-    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
+    // The queue that took the job: the settings' printer, else the default printer; "" for a file.
+    std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
     std::string DefaultPrinterName() override { return defaultPrinter_; }
     std::vector<std::string> PrinterNames() override { return printers_; }
     void LogFailure(std::string_view message, std::string_view what) override;

@@ -105,7 +105,7 @@ public:
     std::optional<ui::Colour> PickColour(ui::Colour) override { return {}; }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return {}; }
     std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings&) override { return {}; }
-    void PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override {}
+    std::string PrintDocument(const ui::PageDocument&, const ui::PrintSettings&) override { return {}; }
     std::string ClipboardText() override { return {}; }
     void SetClipboardText(std::string_view) override {}
     void ShowModal(ui::Form&, ui::Form*) override {}

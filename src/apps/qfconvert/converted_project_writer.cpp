@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
@@ -185,6 +186,8 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
     return out;
 }
 
+std::string_view ProjectExtensionOf(std::int16_t kind) { return kind == kBillKind ? ".gqf" : ".ggy"; }
+
 void WriteConvertedProject(ConvertApp& app) {
     frmsjzhq& w = app.Main();
     ui::UiServices& ui = app.Ui();
@@ -208,7 +211,19 @@ void WriteConvertedProject(ConvertApp& app) {
     }
     const ConvertedProjectText written = ConvertedProjectLines(
         {w.ConversionSheet(), w.ConversionPrices(), w.ConversionRates()}, source, converted);
-    const std::string target = text::Trim(w.Text4.Text());
+    std::string target = text::Trim(w.Text4.Text());
+    // qfroad opens a file of any name, but the desktop and the open dialogs know a project by its
+    // extension.
+    if (!target.empty() && base::PathFromUtf8(target).extension().empty()) {
+        target += ProjectExtensionOf(kind);
+        w.Text4.SetText(target);
+    }
+    // The target box keeps the last target: a second save there would replace the file without a
+    // word.
+    std::error_code error;
+    if (!target.empty() && std::filesystem::exists(base::PathFromUtf8(target), error) &&
+        ui.MsgBox(kOverwriteQuestion, ui::MsgIcon::Information, ui::MsgButtons::YesNo, ui::kTitleProblem) != ui::MsgAnswer::Yes)
+        return;
     try {
         if (target.empty()) throw base::Failure("the target path is blank");
         base::AtomicTextWriter file(base::PathFromUtf8(target));

@@ -13,6 +13,7 @@
 // No Qt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ inline constexpr std::string_view kNoTargetMessage = "请先选择保存文件�
 inline constexpr std::string_view kKindRefused = "只能保存预算或工程量清单项目。";
 inline constexpr std::string_view kSaveFailed = "在保存转换后的数据文件时出错，请再试试。";
 inline constexpr std::string_view kSaved = "项目文件保存完成，可以采用青枫造价软件打开。";
+// Asked before an existing file is replaced, as the main program's save asks it.
+inline constexpr std::string_view kOverwriteQuestion = "该文件已经存在，覆盖它？";
+
+// The extension of the project files of the kind: ".gqf" for a bill of quantities, ".ggy" else.
+std::string_view ProjectExtensionOf(std::int16_t kind);
 
 // The lines of the file, and what the writing had to leave out or change.
 struct ConvertedProjectText {
@@ -57,7 +63,9 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
                                            const ConverterState& state);
 
 // writeConvertedProject, the click of "保存": checks the target and the kind, writes the file
-// through a temporary one and tells the user. Changes nothing of the window.
+// through a temporary one and tells the user. A target named without an extension gets the kind's
+// (Text4 then shows the name written); an existing file is replaced only when the user says so.
+// Changes nothing else of the window.
 void WriteConvertedProject(ConvertApp& app);
 
 }  // namespace qfconvert

@@ -49,6 +49,8 @@ struct ConverterState {
     // Set when a conversion starts or an old project file is read, gone when a new source is
     // chosen or an old file is refused; "保存" is enabled only while it is there.
     std::optional<ConversionResult> Result;
+    // Why the XJTU text chosen last cannot be converted (the cause the refusal names), or nothing.
+    std::optional<std::string> XjtuTextFault;
 };
 
 }  // namespace qfconvert

@@ -221,12 +221,14 @@ void frmsjzhq::Command1_Click() {
     if (!chosen) return;
     DialogFileName = base::NativePath(*chosen);
     Text1.SetText(base::NativePath(*chosen));
+    app_.State().XjtuTextFault.reset();
     if (source == SourceKind::Xjtu) {
         List1.Clear();
         try {
             base::TextReader reader(*chosen);
             std::string line;
             while (reader.ReadLine(line)) List1.AddItem(line);
+            app_.State().XjtuTextFault = XjtuTextFault(*chosen);
         } catch (const std::exception& failure) {
             ui.LogFailure("", failure.what());
             return;
@@ -254,7 +256,9 @@ void frmsjzhq::Command4_Click() {
     DialogFileName.clear();
     ui::FileDialogOptions options;
     options.filter = DialogFilter;
-    options.overwritePrompt = true;
+    if (kind == kBudgetKind || kind == kBillKind) options.defaultExtension = std::string(ProjectExtensionOf(kind).substr(1));
+    // "保存" asks before it replaces a file, so the dialog must not ask again.
+    options.overwritePrompt = false;
     if (std::filesystem::is_directory(app_.ProgramFolder().ProjectFolder()))
         options.initialFolder = app_.ProgramFolder().ProjectFolder();
     const std::optional<std::filesystem::path> chosen = app_.Ui().SaveFileDialog(options);

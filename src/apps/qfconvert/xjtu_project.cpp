@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -582,12 +584,31 @@ void XjtuConversion::Run() {
     FinishRows();
 }
 
-// A failure's message, and "保存" disabled again.
-void ShowFailure(ConvertApp& app, const std::exception& failure) {
-    app.Ui().LogFailure(kProjectConvertFailed, failure.what());
-    app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
+// A failure's message, with its cause on a second line where the user can act on it, and "保存"
+// disabled again.
+void ShowFailure(ConvertApp& app, std::string_view what, std::string_view cause = {}) {
+    std::string message(kProjectConvertFailed);
+    if (!cause.empty()) message += "\r\n" + std::string(cause);
+    app.Ui().LogFailure(kProjectConvertFailed, what);
+    app.Ui().Warn(message, ui::kTitleProblem);
     app.Main().Command7.SetEnabled(false);
     app.State().Result.reset();
+}
+void ShowFailure(ConvertApp& app, const std::exception& failure) { ShowFailure(app, failure.what()); }
+
+// A refused text: the sheet keeps its head row only, so that nothing of it looks converted.
+void Refuse(ConvertApp& app, std::string_view cause) {
+    app.Main().ConversionSheet().SetRows(1);
+    ShowFailure(app, "the XJTU text is refused: " + std::string(cause), cause);
+}
+
+// The end of a conversion that ran through: a text that gave no item or norm row is no project.
+void ReportConverted(ConvertApp& app) {
+    if (app.Main().ConversionSheet().Rows() < 2) {
+        Refuse(app, kNotXjtuText);
+        return;
+    }
+    app.Ui().Inform(kProjectConverted);
 }
 
 // A conversion whose rows are completed after all are made: on a failure, the rows made so far
@@ -601,7 +622,7 @@ void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
         ShowFailure(app, failure);
         return;
     }
-    app.Ui().Inform(kProjectConverted);
+    ReportConverted(app);
 }
 
 }  // namespace
@@ -611,6 +632,10 @@ void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
 // taken back and the text converted again, from the shared slots as they were, completing its
 // rows after all are made, which fails as this did.
 void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
+    if (const std::optional<std::string>& fault = app.State().XjtuTextFault) {
+        Refuse(app, *fault);
+        return;
+    }
     const FieldSplitters slotsBefore = app.Splitters();
     XjtuConversion conversion(app, recycled, Completion::AsMade);
     try {
@@ -625,7 +650,18 @@ void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
         ShowFailure(app, failure);
         return;
     }
-    app.Ui().Inform(kProjectConverted);
+    ReportConverted(app);
+}
+
+std::optional<std::string> XjtuTextFault(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw base::Failure("cannot open " + base::NativePath(file));
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw base::Failure("cannot read " + base::NativePath(file));
+    if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return std::string(kXjtuTextEmpty);
+    if (bytes.find('\0') != std::string::npos) return std::string(kNotXjtuText);
+    if (bytes.back() != '\n' && bytes.back() != '\r') return std::string(kXjtuTextCut);
+    return std::nullopt;
 }
 
 }  // namespace qfconvert

@@ -16,14 +16,33 @@
 // No Qt.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace qfconvert {
+
+// The second line of the conversion's refusal, naming its cause.
+inline constexpr std::string_view kXjtuTextEmpty = "所选的XJTU文本是空的。";
+inline constexpr std::string_view kXjtuTextCut = "文本的最后一行不完整，文件可能没有复制完整。";
+inline constexpr std::string_view kNotXjtuText = "所选文件不是XJTU导出的项目文本。";
+
+// Why the text file cannot be an XJTU export as a whole, or nullopt: it holds nothing but blanks
+// (kXjtuTextEmpty); its last line has no line end, as the export ends every line it writes, so the
+// file was cut inside a line (kXjtuTextCut); it holds bytes no text holds (kNotXjtuText). A file
+// that cannot be read is a base::Failure.
+std::optional<std::string> XjtuTextFault(const std::filesystem::path& file);
 
 class ConvertApp;
 class RecycledRows;
 
 // Steps 2 on of "转换" for the source kind 交通部XJTU: the sheet has been emptied and "保存"
 // enabled; its rows are made of the texts of the rows the sheet dropped (recycled), as far as they
-// go. A failure shows its message, leaves the rows written so far and disables "保存" again.
+// go. A failure shows its message, leaves the rows written so far and disables "保存" again. A text
+// the source choice found at fault, or one that gives no item or norm row, is refused the same way
+// before a row is made, its cause on the message's second line: the bare project it would give
+// is not the one the user exported.
 void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled);
 
 }  // namespace qfconvert

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "apps/qfedit/data_sets.h"
 #include "apps/qfedit/edit_state.h"
@@ -11,6 +12,7 @@
 #include "base/number_forms.h"
 #include "base/text.h"
 #include "base/text_file.h"
+#include "base/text_views.h"
 
 namespace qfedit {
 
@@ -129,7 +131,77 @@ std::optional<std::string> CodeRefusal(int dataSet, int row, double code) {
     return std::nullopt;
 }
 
+// The fields of a record line, cut at "," and "，" as the readers' splitters cut it, each trimmed.
+std::vector<std::string> RecordFields(std::string_view text) {
+    std::vector<std::string> fields(1);
+    constexpr std::string_view kFullWidthCommaText = "，";
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ',') {
+            fields.emplace_back();
+            ++i;
+        } else if (text.substr(i, kFullWidthCommaText.size()) == kFullWidthCommaText) {
+            fields.emplace_back();
+            i += kFullWidthCommaText.size();
+        } else {
+            fields.back() += text[i++];
+        }
+    }
+    for (std::string& field : fields) field = base::text::Trim(field);
+    return fields;
+}
+
+bool IsCodeField(const std::string& field) { return IsNumberText(field) && base::LenientNumber(field) > 0; }
+
+// Pairs of a code and its quantity from fields[first] up to the field before fields[end], each
+// pair's code a number above 0.
+bool ArePairs(const std::vector<std::string>& fields, std::size_t first, std::size_t end) {
+    if (end < first || (end - first) % 2 != 0) return false;
+    for (std::size_t k = first; k < end; k += 2)
+        if (!IsCodeField(fields[k])) return false;
+    return true;
+}
+
+bool EndsWithTerminator(const std::vector<std::string>& fields) { return fields.back() == "-1"; }
+
+// The layout a data set's edited record must have, as the user is told it.
+std::string_view RecordLayout(int dataSet) {
+    switch (dataSet) {
+        case ResourceSet: return "代号,名称,单位,基价";
+        case SupplementaryResourceSet:
+        case ProvincialResourceSet: return "代号,名称,单位,基价,-1";
+        case MachineSet:
+        case SupplementaryMachineSet: return "机械代号,不变费用,工料机代号,数量,……";
+        case MixSet: return "代号,名称,材料代号,数量,……,-1";
+        default: return "工料机代号,数量,……,-1";
+    }
+}
+
+bool FitsRecordLayout(int dataSet, const std::vector<std::string>& f) {
+    switch (dataSet) {
+        case ResourceSet: return f.size() == 4 && IsCodeField(f[0]) && IsNumberText(f[3]);
+        case SupplementaryResourceSet:
+            return f.size() == 5 && IsCodeField(f[0]) && IsNumberText(f[3]) && EndsWithTerminator(f);
+        case ProvincialResourceSet:
+            // Its reader keeps the first four fields; the tool's own lines end with -1.
+            return (f.size() == 4 || (f.size() == 5 && EndsWithTerminator(f))) && IsCodeField(f[0]) && IsNumberText(f[3]);
+        case MachineSet:
+        case SupplementaryMachineSet:
+            // A machine the resource table does not define shows, and is edited with, the code 0.
+            return f.size() >= 2 && IsNumberText(f[0]) && IsNumberText(f[1]);
+        case MixSet: return f.size() >= 3 && IsCodeField(f[0]) && EndsWithTerminator(f) && ArePairs(f, 2, f.size() - 1);
+        default: return f.size() >= 1 && EndsWithTerminator(f) && ArePairs(f, 0, f.size() - 1);
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> EditedRecordRefusal(int dataSet, int row, std::string_view text) {
+    if (base::text::TrimmedView(text).empty()) return std::nullopt;
+    if (FitsRecordLayout(dataSet, RecordFields(text))) return std::nullopt;
+    return RowPrefix(row) + "修改后数据不符合“" + std::string(RecordLayout(dataSet)) + "”的格式，不能保存。";
+}
+
+bool IsReadOnlyCell(int dataSet, int col) { return IsMachineTable(dataSet) && (col == 1 || col == 2); }
 
 bool IsNumberText(std::string_view text) {
     const std::string trimmed = base::text::Trim(text);

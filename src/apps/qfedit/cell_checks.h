@@ -20,4 +20,16 @@ std::optional<std::string> RecordFieldRefusal(std::string_view text);
 // nullopt when the text may stand in that cell of the data set's grid; otherwise the refusal.
 std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::string_view text);
 
+// A row's "修改后数据" (EditedRecord) against the line layout its data set's readers need, as the
+// save writes it in place of the row's other columns: the whole record line of a list set (its
+// code and its fields), the norm record without its code in a book (pairs of resource code and
+// quantity ending with -1). nullopt when it fits, as every record editor's result does; otherwise
+// the refusal, naming the row and the layout.
+std::optional<std::string> EditedRecordRefusal(int dataSet, int row, std::string_view text);
+
+// Cells of the data set the save does not write, which therefore take no typing, paste or cut: the
+// name and unit of a machine, which the resource set holds.
+bool IsReadOnlyCell(int dataSet, int col);
+inline constexpr std::string_view kReadOnlyCellNotice = "机械台班的名称和单位取自工料机数据，不能在这里修改。";
+
 }  // namespace qfedit

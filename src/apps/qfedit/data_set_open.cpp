@@ -231,7 +231,8 @@ constexpr std::size_t kDataCodeBytes = 7;
 CodeKey KeyOfCode(std::string_view code) {
     unsigned char bytes[sizeof(CodeKey)] = {};
     if (code.size() <= kDataCodeBytes) {
-        std::memcpy(bytes, code.data(), code.size());
+        // An empty code's view may point nowhere, which memcpy may not be given even for no bytes.
+        if (!code.empty()) std::memcpy(bytes, code.data(), code.size());
         bytes[kDataCodeBytes] = static_cast<unsigned char>(code.size());
     } else {
         bytes[kDataCodeBytes] = 0xFF;

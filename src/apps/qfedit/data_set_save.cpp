@@ -58,6 +58,10 @@ void CheckRows(const ui::Grid& grid, int dataSet) {
             const std::string_view text = c < texts.size() ? std::string_view(texts[c]) : std::string_view();
             if (auto refusal = CellRefusal(dataSet, row, col, text)) throw SaveRefused(*refusal);
         }
+        // The edited record of a row the save writes goes into the file in place of the row.
+        const bool written = IsMachineTable(dataSet) || CodeOf(grid, row) > 0;
+        if (written)
+            if (auto refusal = EditedRecordRefusal(dataSet, row, grid.TextMatrix(row, kListEditedCol))) throw SaveRefused(*refusal);
     }
 }
 
@@ -163,6 +167,8 @@ public:
         const bool plainCode = base::IsPlainWholeNumber(codeCell);
         const double code = plainCode ? ValueOfDigits(codeCell) : base::LenientNumber(codeCell);
         codeWritten_ = plainCode ? std::string_view(codeCell) : std::string_view(codeSpelled_ = base::ShortNumber(code));
+        if (code > 0 && !TrimmedView(Cell(kBookDataCol)).empty())
+            if (auto refusal = EditedRecordRefusal(dataSet_, row, Cell(kBookEditedCol))) throw SaveRefused(*refusal);
         Catalogue(row, codeCell, code);
         if (code > 0) Data();
     }

@@ -143,6 +143,7 @@ void frmqfedit::ConnectEvents() {
     cdbangzh.Click = [this] { cdbangzh_Click(); };
     cdguany.Click = [this] { cdguany_Click(); };
     Toolbar1.ButtonClick = [this](ui::ToolbarButton& button) { Toolbar1_ButtonClick(button); };
+    VSFlexGrid1.BeforeEdit = [this](int row, int col, bool& cancel) { VSFlexGrid1_BeforeEdit(row, col, cancel); };
     VSFlexGrid1.ValidateEdit = [this](int row, int col, bool& cancel) { VSFlexGrid1_ValidateEdit(row, col, cancel); };
     VSFlexGrid1.AfterEdit = [this](int row, int col) { VSFlexGrid1_AfterEdit(row, col); };
     VSFlexGrid1.DblClick = [this] { cdbianj_Click(); };
@@ -211,6 +212,10 @@ void frmqfedit::cdjq_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         const int row = VSFlexGrid1.Row();
         const int col = VSFlexGrid1.Col();
+        if (IsReadOnlyCell(app_.State().OpenDataSet, col)) {
+            app_.Ui().Problem(kReadOnlyCellNotice);
+            return;
+        }
         app_.Ui().SetClipboardText("");
         app_.Ui().SetClipboardText(VSFlexGrid1.TextMatrix(row, col));
         VSFlexGrid1.SetTextMatrix(row, col, "");
@@ -232,6 +237,10 @@ void frmqfedit::cdnt_Click() {
         const int row = VSFlexGrid1.Row();
         const int col = VSFlexGrid1.Col();
         const std::string text = app_.Ui().ClipboardText();
+        if (IsReadOnlyCell(app_.State().OpenDataSet, col)) {
+            app_.Ui().Problem(kReadOnlyCellNotice);
+            return;
+        }
         if (auto refusal = CellRefusal(app_.State().OpenDataSet, row, col, text)) {
             app_.Ui().Problem(*refusal);
             return;
@@ -338,6 +347,13 @@ void frmqfedit::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
         else if (key == "gjlyl") PreviewDataGrid(app_);
         else if (key == "gjlchz") ShowDataFind(app_);
     });
+}
+
+// A cell the save does not write takes no typing, and the user is told why.
+void frmqfedit::VSFlexGrid1_BeforeEdit(int, int col, bool& cancel) {
+    if (!IsReadOnlyCell(app_.State().OpenDataSet, col)) return;
+    cancel = true;
+    app_.Ui().Problem(kReadOnlyCellNotice);
 }
 
 void frmqfedit::VSFlexGrid1_ValidateEdit(int row, int col, bool& cancel) {

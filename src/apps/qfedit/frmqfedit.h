@@ -18,6 +18,7 @@
 #include "ui/grid.h"
 #include "ui/image_list.h"
 #include "ui/menu.h"
+#include "ui/status_note.h"
 #include "ui/toolbar.h"
 
 namespace qfedit {
@@ -45,6 +46,8 @@ public:
     ui::Grid VSFlexGrid1{*this, "VSFlexGrid1"};
     ui::PageView VSPrinter1{*this, "VSPrinter1"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    // A print the printer's queue took says so across the status bar for a few seconds.
+    ui::StatusNote PrintNote{*this, StatusBar1, "PrintNoteTimer"};
 
     // ---- Menus ----
     ui::MenuItem cdwenj{*this, "cdwenj", "文件(&F)"};
@@ -138,6 +141,7 @@ public:
     void ShowPreviewView();
 
     // ---- Grid events ----
+    void VSFlexGrid1_BeforeEdit(int row, int col, bool& cancel);
     void VSFlexGrid1_ValidateEdit(int row, int col, bool& cancel);
     void VSFlexGrid1_AfterEdit(int row, int col);
     void VSFlexGrid1_MouseUp(int button, double x, double y);

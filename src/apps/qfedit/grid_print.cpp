@@ -181,12 +181,14 @@ void PreviewDataGrid(EditApp& app) {
 }
 
 void PrintDataGrid(EditApp& app) {
-    ui::trapSilently(app.Ui(), [&] {
+    // A print the queue refused is told: nobody waits for paper that never comes. The preview's own
+    // failures stay silent, as they do in the preview command.
+    ui::trap(app.Ui(), kPrintFailed, ui::MsgIcon::Information, ui::kTitleProblem, [&] {
         PreviewDataGrid(app);
         // The print queue names the job after the data set, as its printed title does.
         ui::PrintSettings settings;
         settings.title = app.State().PrintTitle;
-        app.Ui().PrintDocument(app.Main().VSPrinter1.Document(), settings);
+        app.Main().PrintNote.NotePrint([&] { return app.Ui().PrintDocument(app.Main().VSPrinter1.Document(), settings); });
     });
 }
 

@@ -4,6 +4,7 @@
 // gets the FeeApp; there are no globals, so a test may build several side by side. No Qt.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -52,6 +53,10 @@ public:
     // The fee file as this window last read or wrote it: a save asks before replacing a file that
     // another window or program has changed since.
     base::SeenFile& SeenFeeFile() { return seenFeeFile_; }
+
+    // How 退出 ends the program once the main window is closed (main() leaves the event loop; the
+    // close box ends it through the desktop, as the last window closes).
+    std::function<void()> EndProgram;
 
 private:
     base::ProgramFolder folder_;

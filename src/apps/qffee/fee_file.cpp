@@ -224,7 +224,8 @@ void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksO
     return std::string_view(made);
 }
 
-void ReadFeeFile(FeeApp& app) {
+// False when the file holds no table head: it is no fee file, and what it held is not a sheet.
+bool ReadFeeFile(FeeApp& app) {
     ui::Grid& sheet = app.Sheet();
     FeeModuleState& state = app.State();
     const std::filesystem::path file = base::PathFromUtf8(state.FeeFilePath);
@@ -234,6 +235,7 @@ void ReadFeeFile(FeeApp& app) {
     ui::GridBatch batch(sheet);
     int j = 1;
     Section section = Section::None;
+    bool tableSeen = false;
     bool escaped = false;  // a file written before the escape, or without need of it, reads as it stands
     // Each line is done with before the next is read: a view of the reader's text will do.
     std::string_view line;
@@ -285,6 +287,7 @@ void ReadFeeFile(FeeApp& app) {
                 section = Section::CellOthers;
             } else if (marked == Section::Table) {
                 section = Section::Table;
+                tableSeen = true;
                 const double rows = base::LenientNumber(f[3]);
                 const double cols = base::LenientNumber(f[4]);
                 // Each row of the sheet is a line of its cells and their separators: a count of rows
@@ -377,7 +380,17 @@ void ReadFeeFile(FeeApp& app) {
         throw;
     }
     settleRows();
+    if (!tableSeen) return false;
     sheet.SetRows(sheet.Rows() - 1);
+    return true;
+}
+
+// An open that read no fee file: the sheet stays under no name, so that no save replaces the
+// chosen file, and the user is told.
+void RefuseOpen(FeeApp& app) {
+    app.State().FeeFilePath.clear();
+    app.Main().SetCaption(FeeCaption({}));
+    app.Ui().MsgBox(kOpenFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
 }
 
 }  // namespace
@@ -423,16 +436,20 @@ bool subbcwj(FeeApp& app) {
         ui.MsgBox(kTooManyColumns, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
         return false;
     }
-    const std::string previous = state.FeeFilePath;
     if (state.FeeFilePath.empty()) {
         ui::FileDialogOptions options;
         options.filter = "青枫费用(*.qfe)|*.qfe|all files(*.*)|*.*";
         options.initialFolder = app.ProgramFolder().ProjectFolder();
         options.fileName = "新费用1.qfe";
+        options.defaultExtension = "qfe";
         options.overwritePrompt = false;  // an existing file is replaced without a question
         const std::optional<fs::path> chosen = ui.SaveFileDialog(options);
         if (!chosen) return false;
-        state.FeeFilePath = base::NativePath(*chosen);
+        fs::path target = *chosen;
+        // Without ".qfe" the open dialog would not list the file and the open would not read it
+        // as a fee file: a name typed without an extension gets it, whichever dialog took it.
+        if (!target.filename().has_extension()) target += ".qfe";
+        state.FeeFilePath = base::NativePath(target);
     } else if (!MayReplaceFeeFile(app)) {
         return false;
     }
@@ -444,7 +461,9 @@ bool subbcwj(FeeApp& app) {
         app.SeenFeeFile().Remember(base::PathFromUtf8(state.FeeFilePath));
     });
     if (!written) {
-        state.FeeFilePath = previous;
+        // A file that could not be written is no file of the sheet: kept, every later save would
+        // fail at once without a dialog. The next save asks for a name as for a new sheet.
+        state.FeeFilePath.clear();
         ui.MsgBox(kSaveFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
         return false;
     }
@@ -468,24 +487,23 @@ void subdkwj(FeeApp& app) {
         return;
     }
     if (extension != ".qfe" && extension != ".QFE") {
-        // Any other name reads nothing and the sheet stays new and unnamed, so that no save ever
-        // writes a fee file over the chosen file.
-        state.FeeFilePath.clear();
+        // Any other name is no fee file: nothing is read and the sheet stays new and unnamed, so
+        // that no save ever writes a fee file over the chosen file.
+        RefuseOpen(app);
         return;
     }
     app.Main().SetCaption(FeeCaption(path));
     std::error_code error;
     if (!fs::exists(base::PathFromUtf8(path), error)) return;  // a new, empty sheet under that name
+    bool feeFile = true;
     const bool read = ui::trapSilently(app.Ui(), [&] {
-        ReadFeeFile(app);
-        CompleteReadSheet(app);
+        feeFile = ReadFeeFile(app);
+        if (feeFile) CompleteReadSheet(app);
     });
-    if (!read) {
-        // What was read stays, under no name: a save must never replace the file with the part read.
-        state.FeeFilePath.clear();
-        app.Main().SetCaption(FeeCaption({}));
-        app.Ui().MsgBox(kOpenFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
-    }
+    // A file without a table is of another kind: nothing of it stays in the sheet.
+    if (read && !feeFile) subxjwj(app);
+    // What was read stays, under no name: a save must never replace the file with the part read.
+    if (!read || !feeFile) RefuseOpen(app);
 }
 
 }  // namespace qffee

@@ -28,15 +28,18 @@ inline constexpr std::string_view kTooManyColumns = "表格的期数超过软件
 // The lines the writer puts into the file for the sheet and state as they stand.
 std::vector<std::string> FeeFileLines(const FeeApp& app);
 
-// Saves the sheet to FeeFilePath, asking for a name first when it is empty. True when the file was
+// Saves the sheet to FeeFilePath, asking for a name first when it is empty (a name without an
+// extension gets ".qfe"). True when the file was
 // written; a cancelled dialog, a sheet of more than 100 columns or a failed write give false, with
-// the path, the changed mark and the file on disk as they were.
+// the changed mark and the file on disk as they were. After a failed write the sheet has no path,
+// so that the next save asks for a name.
 bool subbcwj(FeeApp& app);
 
 // Reads the file FeeFilePath names into a new sheet: a fee file by ".qfe"/".QFE"; ".gqf"/".GQF" is
-// the import of bill-of-quantities projects (importBoqProject); any other name reads nothing
-// and leaves an unnamed new sheet. A missing file leaves a new sheet under its name; a file that
-// fails part way leaves what was read under no name, with a message.
+// the import of bill-of-quantities projects (importBoqProject); any other name, and a ".qfe" file
+// without a table head, is no fee file: an unnamed new sheet and kOpenFailed. A missing file
+// leaves a new sheet under its name; a file that fails part way leaves what was read under no
+// name, with a message.
 void subdkwj(FeeApp& app);
 
 }  // namespace qffee

@@ -172,6 +172,12 @@ std::string WithoutFieldSeparator(std::string_view text) {
     return base::text::Replace(text, "|", kFullWidthBar);
 }
 
+std::string PeriodNameForList(std::string_view name) {
+    std::string out = base::text::Replace(name, ",", "、");
+    out = base::text::Replace(out, "，", "、");
+    return WithoutFieldSeparator(out);
+}
+
 bool NeedsEscapedFields(std::string_view text) { return text.find_first_of("\r\n|") != std::string_view::npos; }
 
 std::string EscapedField(std::string_view text) {

@@ -100,6 +100,9 @@ SplitFields SplitPeriodNames(std::string_view line);
 
 // "|" inside a cell would end its field in the file: at the edit it becomes "｜".
 std::string WithoutFieldSeparator(std::string_view text);
+// A period name as it may stand in PeriodNames: "," and "，" separate the names there and "|" the
+// fields of the fee file, so they become "、" and "｜".
+std::string PeriodNameForList(std::string_view name);
 
 // Escaped fields. A fee file has always stored its texts as they stand, so a line break ended the
 // line and a "|" the field. A file whose header carries kEscapedFieldsMark in its fourth field

@@ -157,18 +157,25 @@ void importBoqProject(FeeApp& app) {
     ui::UiServices& ui = app.Ui();
     app.Main().SetCaption(FeeCaption({}));
     ImportResult result;
-    const bool read = ui::trapSilently(ui, [&] { result = ReadRows(app); });
+    // The rows and their completion under one trap: a bill whose amounts overflow fails in the
+    // completion, and a half-completed bill would pass for the whole one as surely as a half-read one.
+    const bool read = ui::trapSilently(ui, [&] {
+        result = ReadRows(app);
+        if (result.outcome == Outcome::Read) CompleteReadSheet(app);
+    });
     state.FeeFilePath.clear();
     if (!read) {
-        // A half-read bill would pass for the whole one: the user gets the new sheet and a word.
+        // The user gets the new sheet and a word.
         subxjwj(app);
         ui.MsgBox(kImportFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
         return;
     }
-    if (result.outcome == Outcome::Refused)
+    if (result.outcome == Outcome::Refused) {
         ui.MsgBox(kWrongPassword, ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
-    CompleteReadSheet(app);
-    if (result.outcome == Outcome::Read && result.protectedFile)
+        CompleteReadSheet(app);
+        return;
+    }
+    if (result.protectedFile)
         ui.MsgBox(kImportedWithoutPassword, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
 }
 

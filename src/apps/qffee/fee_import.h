@@ -18,7 +18,8 @@ inline constexpr std::string_view kImportedWithoutPassword =
 // Reads the project file FeeFilePath names into the sheet subdkwj has just made new; afterwards
 // FeeFilePath is empty, so that the first save asks for a fee-file name and never writes into the
 // project file. A wrong or cancelled password imports nothing; a failure while reading shows its
-// message and leaves a new, empty sheet.
+// message and leaves a new, empty sheet; so does a failure while completing the rows read (an
+// amount that overflows).
 void importBoqProject(FeeApp& app);
 
 }  // namespace qffee

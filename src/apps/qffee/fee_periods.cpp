@@ -3,9 +3,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
+#include "apps/qffee/fee_file_lines.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/fee_sheet.h"
 #include "base/failure.h"
@@ -35,6 +38,28 @@ void ColourRowByLevel(ui::Grid& sheet, const FeeModuleState& state, int row) {
     }
 }
 
+// PeriodNames with `name` in the place of period `period`: the names before it as the sheet's
+// titles read them (the default titles when there are no names, an empty name where the list is
+// shorter), the names after it kept as they stand.
+std::string PeriodNamesWith(std::string_view periodNames, int period, const std::string& name) {
+    const std::string names = base::text::Trim(periodNames);
+    std::vector<std::string> list;
+    if (names.empty()) {
+        for (int n = 1; n < period; ++n) list.push_back(DefaultPeriodTitle(n));
+    } else {
+        const SplitFields fields = SplitPeriodNames(names);
+        for (int n = 1; n <= fields.Filled(); ++n) list.push_back(PeriodNameForList(base::text::Trim(fields[n])));
+    }
+    if (static_cast<int>(list.size()) < period) list.resize(static_cast<std::size_t>(period));
+    list[static_cast<std::size_t>(period - 1)] = name;
+    std::string joined;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) joined += ',';
+        joined += list[i];
+    }
+    return joined;
+}
+
 }  // namespace
 
 void munzjqs(FeeApp& app) {
@@ -44,9 +69,11 @@ void munzjqs(FeeApp& app) {
             app.Ui().MsgBox(kTooManyPeriods, ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
             return;
         }
-        const std::string proposal = "第" + std::to_string((sheet.Cols() - 9) / 2) + "期";
+        const int period = (sheet.Cols() - 9) / 2;  // the period added
+        const std::string proposal = "第" + std::to_string(period) + "期";
         const std::optional<std::string> answer = app.Ui().InputBox("请输入标题的名称:", ui::kTitleInformation, proposal);
-        const std::string title = base::text::Trim(answer.value_or(std::string()));
+        // The title as PeriodNames can keep it, so that it comes back so after a save and an open.
+        const std::string title = PeriodNameForList(base::text::Trim(answer.value_or(std::string())));
         if (title.empty()) return;
         ui::GridBatch batch(sheet);
         sheet.SetCols(sheet.Cols() + 2);
@@ -63,6 +90,7 @@ void munzjqs(FeeApp& app) {
         sheet.SetText(0, cols - 3, title);
         sheet.SetColAlignment(cols - 2, ui::AlignCenterCenter);
         sheet.SetColAlignment(cols - 1, ui::AlignCenterCenter);
+        app.State().PeriodNames = PeriodNamesWith(app.State().PeriodNames, period, title);
         MarkFeeSheetChanged(app);
     });
 }

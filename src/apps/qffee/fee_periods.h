@@ -1,5 +1,6 @@
 // apps/qffee/fee_periods.h — the two commands of the edit menu that change the number of payment
-// periods by one at the right-hand end: "增加期数" appends a period under a typed title and
+// periods by one at the right-hand end: "增加期数" appends a period under a typed title, which
+// PeriodNames keeps in the period's place so that the file keeps it, and
 // "删除本期" drops the last one and recomputes every row's two totals. No Qt.
 #pragma once
 

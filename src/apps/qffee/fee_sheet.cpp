@@ -153,7 +153,7 @@ void subxjwj(FeeApp& app) {
         sheet.SetRows(20);
         sheet.SetRowHeight(-1, state.FeeRowHeight);
         for (int r = kHeadingRows; r < 20; ++r) sheet.SetText(r, SerialColumn, std::to_string(r - 1));
-        // 10.
+        // 10. The frozen columns' colour.
         sheet.SetBackColorFrozen(kFrozenBack);
         // 11. The chapters and the grand total row.
         int r = kHeadingRows;
@@ -164,7 +164,7 @@ void subxjwj(FeeApp& app) {
         }
         sheet.SetText(r, ChapterNoColumn, "");
         sheet.SetText(r, ItemNameColumn, kGrandTotalName);
-        // 12.
+        // 12. The new sheet's rows.
         sheet.SetRows(kNewSheetRows);
         // 13. Names left; the chapter rows in their colour.
         for (int row = kHeadingRows; row < sheet.Rows(); ++row) {

@@ -51,14 +51,14 @@ void Tables1To3(const FeeApp& app, const frmdywj& report, ui::Worksheet& ws) {
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i <= 5; ++i) exports::WriteGridText(ws, j + 4, i + 1, grid.Text(j, i));
     exports::WriteGridText(ws, 1, 1, report.Text5.Text());
-    // 4.1-4.2
+    // The page: portrait A4, the heads repeated on every page, margins and column widths.
     ui::WorksheetPageSetup& page = ws.PageSetup();
     page.orientation = ui::Orientation::Portrait;
     page.paperSize = 9;
     page.printTitleRows = ui::RowSpanAt("$1:$4");
     Margins(page, 40, 70, 70, 45);
     for (int c = 1; c <= 6; ++c) ws.SetColumnWidth(c, c, kTables13Widths[c - 1]);
-    // 4.3-4.5
+    // The title merged over the columns; each column aligned, the name column left; the heads centred.
     Title(ws, ui::RangeAt("A1:F1"));
     for (int c = 1; c <= 6; ++c) {
         ws.SetHorizontal(StyleArea::Columns(c, c), c == 2 ? ui::HAlign::Left : ui::HAlign::Centre);
@@ -72,7 +72,7 @@ void Tables1To3(const FeeApp& app, const frmdywj& report, ui::Worksheet& ws) {
     exports::WriteGridText(ws, 3, 1, "合同段编号：" + app.State().FeeFileProperties[2]);
     CentreBoth(ws, StyleArea::Cells("F3:F3"));
     exports::WriteGridText(ws, 3, 6, "表" + std::to_string(app.State().FeeReportTable));
-    // 4.8-4.9
+    // The body in 9 points, its rows 23 high, the table ruled.
     const ui::SheetRange body{2, 1, rows + 3, 6};
     ws.SetFontSize(StyleArea::Cells(body), 9);
     ws.SetRowHeight(2, rows + 3, 23);
@@ -87,7 +87,7 @@ void Table4(const frmdywj& report, ui::Worksheet& ws) {
     for (int j = 1; j < rows; ++j)
         for (int i = 0; i < cols; ++i) exports::WriteGridText(ws, j + 4, i + 1, grid.Text(j, i));
     exports::WriteGridText(ws, 1, 1, report.Text5.Text());
-    // 5.1-5.3
+    // The page: landscape A3, the two head rows repeated, margins, the grid's widths, the title.
     ui::WorksheetPageSetup& page = ws.PageSetup();
     page.orientation = ui::Orientation::Landscape;
     page.paperSize = 8;
@@ -98,14 +98,14 @@ void Table4(const frmdywj& report, ui::Worksheet& ws) {
     // 5.4-5.5 The single titles over both head rows, the pair titles over their pairs.
     for (int c = 1; c <= 7 && c <= cols; ++c) ws.Merge(ui::SheetRange{4, c, 5, c});
     for (int k = 7; k + 2 <= cols; k += 2) ws.Merge(ui::SheetRange{4, k + 1, 4, k + 2});
-    // 5.6-5.7
+    // The heads' texts; each column aligned, the name column left; the heads centred.
     for (int l = 0; l < cols; ++l) {
         exports::WriteGridText(ws, 4, l + 1, grid.Text(0, l));
         ws.SetHorizontal(StyleArea::Columns(l + 1, l + 1), l == 4 ? ui::HAlign::Left : ui::HAlign::Centre);
         ws.SetVertical(StyleArea::Columns(l + 1, l + 1), ui::VAlign::Centre);
     }
     CentreBoth(ws, StyleArea::Cells(ui::SheetRange{4, 1, 5, cols}));
-    // 5.8-5.10
+    // The body in 8 points, the table ruled, its label at the right.
     ws.SetFontSize(StyleArea::Cells(ui::SheetRange{2, 1, rows + 10, cols}), 8);
     ws.SetBorders(StyleArea::Cells(ui::SheetRange{4, 1, rows + 3, cols}), ui::BorderLine::Thin);
     exports::WriteGridText(ws, 3, cols, "表4");
@@ -144,7 +144,7 @@ void ExportFeeReport(FeeApp& app, const frmdywj& report) {
         const std::filesystem::path file = app.Workbooks().SaveNew(book, FileStem(app));
         if (app.Ui().OpenDocument(file)) return;
         // Written, but nothing opened it: the user finds the work done where the message says.
-        message = std::string(kWorkbookWritten) + base::NativePath(file) + "\n\n" + std::string(kNoProgramToOpen);
+        message = std::string(kWorkbookWritten) + "\n" + base::NativePathInLines(file) + "\n\n" + std::string(kNoProgramToOpen);
     } catch (const std::exception& failure) {
         app.Ui().LogFailure(kWorkbookFailed, failure.what());
     }

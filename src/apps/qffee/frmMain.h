@@ -19,6 +19,7 @@
 #include "ui/grid.h"
 #include "ui/image_list.h"
 #include "ui/menu.h"
+#include "ui/status_note.h"
 #include "ui/tab_control.h"
 #include "ui/toolbar.h"
 
@@ -40,6 +41,8 @@ public:
     ui::TabControl SSTab1{*this, "SSTab1"};
     ui::Grid VSFlexGrid1{*this, "VSFlexGrid1"};  // the fee sheet
     ui::StatusBar sbStatusBar{*this, "sbStatusBar"};
+    // The note of the report window's print, which has no status bar of its own.
+    ui::StatusNote PrintNote{*this, sbStatusBar, "PrintNoteTimer"};
 
     // ---- Menus ----
     ui::MenuItem mnuFile{*this, "mnuFile", "文件(&F)"};
@@ -136,9 +139,6 @@ public:
     void StoreWindowAndRecentFiles();
     // Set by the program: unloads every other loaded window when this one closes.
     std::function<void()> UnloadOtherWindows;
-    // Set by the program: ends it once Exit has closed the window (the close box ends it through
-    // the desktop, as the last window closes).
-    std::function<void()> EndProgram;
 
 private:
     FeeApp& app_;

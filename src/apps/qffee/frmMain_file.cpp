@@ -157,7 +157,7 @@ void frmMain::mnuFileExit_Click() {
         goOn = AskToSaveChanges();
         if (goOn) StoreWindowAndRecentFiles();
     });
-    if (goOn && UnloadForm(ui::UnloadMode::FormCode) && EndProgram) EndProgram();
+    if (goOn && UnloadForm(ui::UnloadMode::FormCode) && app_.EndProgram) app_.EndProgram();
 }
 
 }  // namespace qffee

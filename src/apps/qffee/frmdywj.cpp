@@ -358,7 +358,8 @@ void frmdywj::Command2_Click() {
     ui::trap(app_.Ui(), kPrintAllFailed, [&] {
         frmdyyl preview(app_, *this);
         preview.LoadForm();
-        preview.qbdy();
+        // The preview is never seen: the main window's status bar, under this window, shows the note.
+        app_.Main().PrintNote.NotePrint([&] { return preview.qbdy(); });
         preview.UnloadForm();
     });
 }

@@ -1,5 +1,6 @@
 #include "apps/qffee/frmdyyl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,7 @@ constexpr ui::Colour kLabelColour = 0x00C00000;
 constexpr const char* kSheetHeads[] = {"细目号", "细   目   名   称", "单 位", "数  量", "单 价", "合  价"};
 constexpr ui::Twips kSheetWidths[] = {900, 4000, 900, 1100, 1000, 1200};
 constexpr ui::Twips kTable4Width = 14500;
+constexpr ui::Twips kStatusBarHeight = 330;
 
 double BoxNumber(const std::string& text) { return base::LenientNumber(text); }
 
@@ -78,6 +80,9 @@ frmdyyl::frmdyyl(FeeApp& app, frmdywj& report) : ui::Form("frmdyyl"), app_(app),
     Label1.SetAutoSize(true);
     Label1.Move(left + 240, 120, 1500, 255);
     vp.Move(0, 500, ScaleWidth() - 100, ScaleHeight() - 960);
+    // Under the pages, where a print leaves its note.
+    StatusBar1.AddPanel().SetAutoSize(ui::PanelAutoSize::Spring);
+    StatusBar1.Move(0, ScaleHeight() - kStatusBarHeight, ScaleWidth(), kStatusBarHeight);
     menudyyl.SetVisible(false);  // a pop-up menu only
 
     Load = [this] { Form_Load(); };
@@ -127,6 +132,7 @@ void frmdyyl::Form_Resize() {
     ui::trapSilently(app_.Ui(), [&] {
         if (ScaleWidth() - 100 > 0) vp.SetWidth(ScaleWidth() - 100);
         if (ScaleHeight() - 960 > 0) vp.SetHeight(ScaleHeight() - 960);
+        StatusBar1.Move(0, std::max(0, ScaleHeight() - kStatusBarHeight), ScaleWidth(), kStatusBarHeight);
     });
 }
 
@@ -323,7 +329,7 @@ void frmdyyl::Command4_Click() {
     });
 }
 
-void frmdyyl::PrintShown() {
+std::string frmdyyl::PrintShown() {
     const FeeModuleState& state = app_.State();
     ui::PrintSettings settings;
     settings.printer = printer_;
@@ -337,26 +343,34 @@ void frmdyyl::PrintShown() {
         title += c;
     }
     settings.title = title + " 第" + std::to_string(state.FeeReportSheet) + "页";
-    app_.Ui().PrintDocument(Document(), settings);
+    return app_.Ui().PrintDocument(Document(), settings);
 }
 
 void frmdyyl::Command5_Click() {
-    ui::trapSilently(app_.Ui(), [&] { PrintShown(); });
+    // A queue that refuses the sheet is told as 全部打印 tells it: nobody waits for paper that never
+    // comes. A sheet taken says so in the status bar.
+    ui::trap(app_.Ui(), kPrintAllSheetsFailed, ui::MsgIcon::Information, ui::kTitleError,
+             [&] { PrintNote.NotePrint([&] { return PrintShown(); }); });
 }
 
-void frmdyyl::qbdy() {
-    ui::trap(app_.Ui(), kPrintAllSheetsFailed, ui::MsgIcon::Information, ui::kTitleError, [&] {
+std::string frmdyyl::qbdy() {
+    std::string queue;
+    PrintNote.End();
+    const bool printed = ui::trap(app_.Ui(), kPrintAllSheetsFailed, ui::MsgIcon::Information, ui::kTitleError, [&] {
         FeeModuleState& state = app_.State();
         state.FeeReportSheet = 1;
         DrawCurrentSheet();
         const int n = state.FeeReportSheetCount;
         ui::PrintRun run(app_.Ui());
         for (int i = 0; i < n; ++i) {
-            PrintShown();
+            queue = PrintShown();
             Command4_Click();
         }
         run.End();
+        PrintNote.ShowPrintTaken(queue);
     });
+    // A walk that stopped at a refused sheet has told so: no note of the sheets before it.
+    return printed ? queue : std::string();
 }
 
 void frmdyyl::menudydysz_Click() {

@@ -6,6 +6,7 @@
 //   +- 预览 ---------------------------------------------------------------+
 //   | [关闭] [设置] [<] [>] [打印本页] [全部打印]        共3页 第1页          |
 //   | vp: the sheet's pages                                                 |
+//   | StatusBar1: a print's note, "已送打印机：<queue>", for a few seconds   |
 //   +-----------------------------------------------------------------------+
 #pragma once
 
@@ -15,6 +16,8 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+#include "ui/status_note.h"
+#include "ui/toolbar.h"
 
 namespace ui {
 class PageDocument;
@@ -49,6 +52,8 @@ public:
     ui::CommandButton Command6{*this, "Command6"};  // 全部打印
     ui::Label Label1{*this, "Label1"};
     ui::PageView vp{*this, "vp"};
+    ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    ui::StatusNote PrintNote{*this, StatusBar1, "PrintNoteTimer"};
 
     ui::MenuItem menudyyl{*this, "menudyyl", "打印预览菜单"};
     ui::MenuItem menudyby{menudyyl, "menudyby", "打印报表"};
@@ -81,8 +86,9 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
-    // Every sheet of the table, from the first, one print each.
-    void qbdy();
+    // Every sheet of the table, from the first, one print each. The queue that took the sheets
+    // ("" when a print failed, or the prints went to a file).
+    std::string qbdy();
     void menudydysz_Click();
 
     // The current sheet by its table's layout.
@@ -99,7 +105,9 @@ private:
     std::string printFile_;  // the PDF file the print set-up's print to file chose, for every later print
 
     void Close();
-    void PrintShown();
+    // The sheet on show, once; the queue that took it ("" for a file). A Failure when the printer
+    // does not take it.
+    std::string PrintShown();
     // The frame every sheet shares: page set-up and the new document; then, after the table, the
     // foot, the end of the document and the label.
     void BeginSheet();

@@ -115,7 +115,7 @@ bool frmgclqd::ListChapter(char digit) {
 
 void frmgclqd::Form_Load() {
     ui::trap(app_.Ui(), kPickerLoadFailed, [&] {
-        // 1.
+        // The chapter list, the first chapter shown.
         List3.SetVisible(false);
         Combo1.SetText(FeeChapterEntries().front());
         Combo1.Clear();
@@ -140,7 +140,7 @@ void frmgclqd::Form_Load() {
         const double chapter = base::LenientNumber(digit);
         const int index = chapter >= 1 && chapter <= 7 && digit.size() == 1 ? static_cast<int>(chapter) : 1;
         Combo1.SetText(FeeChapterEntries()[static_cast<std::size_t>(index - 1)]);
-        // 5-6.
+        // The items of that chapter listed; nothing is picked yet.
         if (!ListChapter(static_cast<char>('0' + index)))
             throw base::Failure("no line of the bill template begins with " + std::to_string(index));
         Command1.SetEnabled(false);

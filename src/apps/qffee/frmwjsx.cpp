@@ -47,12 +47,6 @@ int SheetPeriods(const ui::Grid& sheet) { return (sheet.Cols() - 11) / 2; }
 
 }  // namespace
 
-std::string PeriodNameForList(std::string_view name) {
-    std::string out = text::Replace(name, ",", "、");
-    out = text::Replace(out, "，", "、");
-    return WithoutFieldSeparator(out);
-}
-
 frmwjsx::frmwjsx(FeeApp& app) : ui::Form("frmwjsx"), app_(app) {
     SetCaption(std::string(kPropertiesCaption));
     MakeDialog();

@@ -37,10 +37,6 @@ inline constexpr int kAmountFormatRow = 16;
 // A fee file line holds 100 fields: 44 periods (99 columns) are the most a sheet may take.
 inline constexpr int kMaxPeriods = 44;
 
-// A period name as it may stand in PeriodNames: "," and "，" separate the names there and "|" the
-// fields of the fee file, so they become "、" and "｜".
-std::string PeriodNameForList(std::string_view name);
-
 class frmwjsx : public ui::Form {
 public:
     explicit frmwjsx(FeeApp& app);

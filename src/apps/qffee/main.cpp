@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
 
         qffee::frmMain& main = app.Main();
         main.UnloadOtherWindows = [&main] { qtui::UnloadOtherWindows(main); };
-        main.EndProgram = [] { QCoreApplication::exit(0); };
+        app.EndProgram = [] { QCoreApplication::exit(0); };
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
         // The main window's picture quits as the user would, by closing the window.

@@ -117,23 +117,28 @@ bool frmzhucx::SaveBeforeLeaving() {
 
 bool frmzhucx::menubaoc_Click() {
     bool saved = false;
-    if (ServiceChargeFileName.empty()) {
+    std::filesystem::path target = ServiceChargeFileName;
+    if (target.empty()) {
         std::optional<std::filesystem::path> chosen;
         ui::trapSilently(app_.Ui(), [&] { chosen = app_.Ui().SaveFileDialog(DsfDialog("保存文件")); });
         if (!chosen) return false;
-        ServiceChargeFileName = *chosen;
-    } else if (SeenServiceChargeFile.ChangedOnDisk(ServiceChargeFileName) &&
+        target = *chosen;
+    } else if (SeenServiceChargeFile.ChangedOnDisk(target) &&
                app_.Ui().MsgBox(kChangedOnDiskQuestion, ui::MsgIcon::Exclamation, ui::MsgButtons::YesNo,
                                 ui::kTitleInformation) != ui::MsgAnswer::Yes) {
         // Another window's save stays, and so does this window's text, still marked as changed.
         return false;
     }
     TrapInformation(app_.Ui(), kSaveFailed, [&] {
-        WriteServiceChargeFile(ServiceChargeFileName, Text1.Text());
-        SeenServiceChargeFile.Remember(ServiceChargeFileName);
+        WriteServiceChargeFile(target, Text1.Text());
+        SeenServiceChargeFile.Remember(target);
+        ServiceChargeFileName = target;
         ServiceChargeModified = false;
         saved = true;
     });
+    // A file that could not be written is no file of the document: kept, every later save would
+    // fail at once without a dialog. The next save asks for a name as for a new document.
+    if (!saved) ServiceChargeFileName.clear();
     return saved;
 }
 

@@ -67,7 +67,8 @@ public:
     // Replaces the text as a whole (a change: it sets ServiceChargeModified); the caret goes to the
     // start.
     void ReplaceServiceChargeText(std::string text);
-    // The document's file; empty until the first save or an open.
+    // The document's file; empty until the first save or an open, and again after a save that
+    // could not write it.
     std::filesystem::path ServiceChargeFileName;
     bool ServiceChargeModified = false;
     // ServiceChargeFileName as this window last read or wrote it.

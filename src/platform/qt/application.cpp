@@ -9,7 +9,12 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/heap_settings.h"
 #include "base/paths.h"
@@ -120,8 +125,57 @@ private:
     }
 };
 
-QtApplication::QtApplication(int& argc, char** argv, const std::string& name)
-    : app_(std::make_unique<Router>(argc, argv)) {
+namespace {
+
+// The program speaks Chinese in the desktop's own dialogs too. Their texts come from Qt's loaded
+// translation and their numbers from QLocale's default, but the file dialogs write a file's date
+// and size in the system locale, which Qt reads from the environment as its application starts.
+// While it starts, the environment's time, number and message categories are Chinese (a locale
+// named for all categories is named for each of the others instead); then the environment is put
+// back as it was, for the programs the desktop starts, and so is the C library's locale, which the
+// application sets from the environment (a locale the system lacks would undo every category).
+class ChineseSystemLocale {
+public:
+    ChineseSystemLocale() {
+        const char* named = std::setlocale(LC_ALL, "");
+        cLocale_ = named != nullptr ? named : "C";
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+        if (const char* all = std::getenv("LC_ALL"); all != nullptr && *all != 0) {
+            const std::string every = all;
+            for (const char* name : kNames) setenv(name, every.c_str(), 1);
+            unsetenv("LC_ALL");
+        }
+        for (const char* name : {"LC_TIME", "LC_NUMERIC", "LC_MESSAGES"}) setenv(name, "zh_CN.UTF-8", 1);
+    }
+
+    void PutBack() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name, value->c_str(), 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+        std::setlocale(LC_ALL, cLocale_.c_str());
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                             "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                             "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    std::string cLocale_;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+}  // namespace
+
+QtApplication::QtApplication(int& argc, char** argv, const std::string& name) {
+    ChineseSystemLocale chinese;
+    app_ = std::make_unique<Router>(argc, argv);
+    chinese.PutBack();
     base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -185,6 +185,37 @@ ControlBinding* BindingOfWidget(QWidget* widget) {
     return nullptr;
 }
 
+void StackInLayer(ControlBinding& binding, bool front) {
+    QWidget* widget = binding.Widget();
+    QWidget* host = widget != nullptr ? widget->parentWidget() : nullptr;
+    if (host == nullptr) return;
+    // The parent's children run from the back to the front: the first control of the upper layer
+    // is the one the beneath layer ends under.
+    QWidget* lowestUpper = nullptr;
+    for (QObject* child : host->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling == nullptr || sibling == widget || sibling->isWindow()) continue;
+        const QVariant mark = sibling->property(kBindingProperty);
+        if (!mark.isValid()) continue;
+        if (reinterpret_cast<ControlBinding*>(mark.value<quintptr>())->LiesBeneath()) continue;
+        lowestUpper = sibling;
+        break;
+    }
+    if (binding.LiesBeneath() == front) {
+        // The front of the beneath layer, or the back of the upper one: next under the lowest
+        // control above.
+        if (lowestUpper != nullptr) {
+            widget->stackUnder(lowestUpper);
+        } else {
+            widget->raise();
+        }
+    } else if (front) {
+        widget->raise();
+    } else {
+        widget->lower();
+    }
+}
+
 int ControlBinding::ShiftOf(const QInputEvent& event) { return VbShift(event.modifiers()); }
 
 QPointF ControlBinding::TwipsPoint(const QMouseEvent& event) const {
@@ -242,6 +273,7 @@ bool ControlBinding::ChangedCommon(ui::Property property, int item) {
             return true;
         case ui::Property::Container:
             widget->setParent(Window().HostFor(*control));
+            StackInLayer(*this, true);
             Window().Place(*control);
             widget->setVisible(control->Visible());
             Window().ApplyTabOrder();
@@ -270,11 +302,7 @@ bool ControlBinding::ChangedCommon(ui::Property property, int item) {
             return true;
         case ui::Property::ZOrder:
             // The notice says which way the control went: 0 to the front, 1 to the back.
-            if (item == 1) {
-                widget->lower();
-            } else {
-                widget->raise();
-            }
+            StackInLayer(*this, item != 1);
             return true;
         case ui::Property::Repaint:
             widget->update();

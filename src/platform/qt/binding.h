@@ -55,6 +55,8 @@ public:
     virtual void ChildChanged(const ui::Control& child) { (void)child; }
     // Images of an image list changed.
     virtual void ImagesChanged() {}
+    // Whether the control lies beneath the other controls of its container (StackInLayer).
+    virtual bool LiesBeneath() const { return false; }
 
     // User input on the widget or one of its parts (receiver), before the widget sees it; true
     // takes the event from the widget.
@@ -205,5 +207,12 @@ std::unique_ptr<ControlBinding> MakeBinding(FormWindow& window, ui::Component& c
 // The binding whose widget (or part of it) is widget, looking up through its parents within the
 // same window; nullptr when none.
 ControlBinding* BindingOfWidget(QWidget* widget);
+
+// Puts the control's widget at the front (or the back) of its layer among the controls of its
+// container. Labels, images and frames lie beneath every other control of their container, in their
+// own order among themselves: a label or an image is drawn on its container, and a frame drawn
+// round controls that are not its own stays behind them, so that none takes a click meant for a
+// control it overlaps.
+void StackInLayer(ControlBinding& binding, bool front);
 
 }  // namespace qtui

@@ -408,7 +408,12 @@ private:
     }
 
     void Rebuild() {
-        for (QLabel* label : labels_) label->deleteLater();
+        // Hidden at once: a label is deleted only when the event loop it was left in turns again,
+        // and until then it would show beside its successor.
+        for (QLabel* label : labels_) {
+            label->hide();
+            label->deleteLater();
+        }
         labels_.clear();
         bool clock = false;
         for (int i = 1; i <= model_.PanelCount(); ++i) {

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -60,6 +61,23 @@ protected:
     virtual void ApplyLooks() = 0;
 };
 
+// A box whose text is wider than its room shows the text whole as its tool tip, above the tip the
+// form gives it; one that fits shows the form's tip alone (a password box passes its own tip alone).
+QString TipShowingText(const QString& text, int room, const QFont& font, const std::string& ownTip) {
+    const QString own = Q(ownTip);
+    if (text.isEmpty() || QFontMetrics(font).horizontalAdvance(text) <= room) return own;
+    return own.isEmpty() ? text : text + QLatin1Char('\n') + own;
+}
+
+// The width a line edit draws its text in: inside its frame and its margins, and the two pixels it
+// keeps clear on either side.
+int TextRoom(const QLineEdit& line) {
+    constexpr int kInnerMargin = 2;
+    const int frame = line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
+    const QMargins margins = line.textMargins();
+    return line.width() - 2 * frame - margins.left() - margins.right() - 2 * kInnerMargin;
+}
+
 // ---- Label ----
 
 class LabelBinding final : public ControlBinding {
@@ -88,6 +106,8 @@ public:
             default: ApplyLooks(); break;
         }
     }
+
+    bool LiesBeneath() const override { return true; }
 
 protected:
     void Clicked() override { model_.UserClicked(); }
@@ -140,7 +160,10 @@ public:
     }
 
     void Changed(ui::Property property, int item) override {
-        if (ChangedCommon(property, item)) return;
+        if (ChangedCommon(property, item)) {
+            if (property == ui::Property::ToolTip || property == ui::Property::Font) ApplyTextTip();
+            return;
+        }
         switch (property) {
             case ui::Property::Text: ApplyText(); break;
             case ui::Property::Selection: ApplySelection(); break;
@@ -183,7 +206,12 @@ private:
             QObject::connect(plain_, &QPlainTextEdit::selectionChanged, Context(), [this] { ReportSelection(); });
             SetWidget(plain_);
         } else {
-            line_ = new QLineEdit(host);
+            auto* line = new ResizeNotifying<QLineEdit>(host);
+            // The widget may outlive the binding until the event loop deletes it.
+            line->resized = [this, alive = AliveToken()] {
+                if (!alive.expired()) ApplyTextTip();
+            };
+            line_ = line;
             QObject::connect(line_, &QLineEdit::textEdited, Context(), [this](const QString& text) {
                 if (updating_) return;
                 const int start = CharacterPosition(text, line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition());
@@ -249,6 +277,16 @@ private:
         if (line_ != nullptr && line_->text() != text) line_->setText(text);
         if (plain_ != nullptr && plain_->toPlainText() != text) plain_->setPlainText(text);
         ApplySelection();
+        ApplyTextTip();
+    }
+
+    // A one-line box's text that does not fit, whole in its tool tip.
+    void ApplyTextTip() {
+        if (line_ == nullptr) return;
+        const QString tip = line_->echoMode() == QLineEdit::Normal
+                                ? TipShowingText(line_->text(), TextRoom(*line_), line_->font(), model_.ToolTipText())
+                                : Q(model_.ToolTipText());
+        if (line_->toolTip() != tip) line_->setToolTip(tip);
     }
 
     void ApplySelection() {
@@ -296,6 +334,7 @@ private:
             plain_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         }
         ApplySelection();
+        ApplyTextTip();
     }
 
     ui::TextBox& model_;
@@ -397,12 +436,59 @@ private:
 
 // ---- Frame ----
 
+// A frame drawn as the forms are laid out for: the ink of its caption from the frame's top down,
+// the border line through the middle of that ink, the caption on the line. The forms place a
+// frame's first row of controls the height of their caption's letters below its top; the desktop
+// style draws the caption above the line and the line a whole line of text down, through that row.
+class FrameBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    bool bordered = true;  // a frame without border shows neither the line nor its caption
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!bordered) return;
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QString caption = title();
+        constexpr int kCaptionLeft = 8;
+        constexpr int kCaptionGap = 2;  // the line stops short of the caption on either side
+        constexpr int kInkTop = 1;
+        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        int line = 0;
+        QRegion lined(rect());
+        QRect captionRect;
+        if (!caption.isEmpty()) {
+            QString letters = caption;
+            letters.remove(QLatin1Char('&'));
+            const QRect ink = metrics.tightBoundingRect(letters);  // from the baseline
+            const int lineTop = kInkTop - ink.top() - metrics.ascent();
+            line = kInkTop + ink.height() / 2;
+            captionRect = style()->itemTextRect(metrics, QRect(kCaptionLeft, lineTop, width() - 2 * kCaptionLeft, metrics.height()),
+                                                flags, isEnabled(), caption);
+            lined -= captionRect.adjusted(-kCaptionGap, 0, kCaptionGap, 0);
+        }
+        // An etched line: a shadow and, a pixel further in, a light one.
+        painter.setClipRegion(lined);
+        const QRect border = rect().adjusted(0, line, 0, 0);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(border.adjusted(0, 0, -2, -2));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(border.adjusted(1, 1, -1, -1));
+        painter.setClipping(false);
+        if (!caption.isEmpty())
+            style()->drawItemText(&painter, captionRect, flags, palette(), isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
 class FrameBinding final : public LooksBinding {
 public:
     FrameBinding(FormWindow& window, ui::Frame& model) : LooksBinding(window, model), model_(model) {
-        box_ = new QGroupBox(window.HostFor(model));
+        box_ = new FrameBox(window.HostFor(model));
         SetWidget(box_);
     }
+
+    bool LiesBeneath() const override { return true; }
 
 protected:
     void Clicked() override { model_.UserClicked(); }
@@ -411,15 +497,14 @@ protected:
 private:
     void ApplyLooks() override {
         const bool border = model_.Border() == ui::BorderKind::FixedSingle;
-        // A frame without border shows neither the line nor its caption.
+        box_->bordered = border;
         box_->setTitle(border ? Q(model_.Caption()) : QString());
-        box_->setFlat(!border);
-        box_->setStyleSheet(border ? QString() : QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+        box_->update();
         ApplyColours({QPalette::Window}, {QPalette::WindowText}, !ui::IsSystemColour(model_.BackColor()));
     }
 
     ui::Frame& model_;
-    QGroupBox* box_;
+    FrameBox* box_;
 };
 
 // ---- ComboBox ----
@@ -428,6 +513,17 @@ class ModelComboBox final : public QComboBox {
 public:
     using QComboBox::QComboBox;
     std::function<bool()> beforePopup;  // false: the list stays closed
+    std::function<void()> resized;
+
+    // The width the box draws its own text in.
+    int TextRoom() const {
+        if (const QLineEdit* line = lineEdit()) return qtui::TextRoom(*line);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        constexpr int kLabelMargin = 1;  // the style's label keeps a pixel clear either side
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() -
+               2 * kLabelMargin;
+    }
 
     void showPopup() override {
         if (beforePopup && !beforePopup()) return;
@@ -441,6 +537,12 @@ public:
         if (fitPending_) return;
         fitPending_ = true;
         QTimer::singleShot(0, this, [this] { FitListToEntries(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QComboBox::resizeEvent(event);
+        if (resized) resized();
     }
 
 private:
@@ -471,8 +573,13 @@ public:
         };
         QObject::connect(combo_, &QComboBox::activated, Context(), [this](int index) {
             if (updating_) return;
+            const std::weak_ptr<char> alive = AliveToken();
             Guarded([&] { model_.UserSelected(index); });
+            if (!alive.expired()) ShowTextFromStart();
         });
+        combo_->resized = [this, alive = AliveToken()] {
+            if (!alive.expired()) ApplyTextTip();
+        };
         SetWidget(combo_);
     }
 
@@ -484,7 +591,10 @@ public:
     }
 
     void Changed(ui::Property property, int item) override {
-        if (ChangedCommon(property, item)) return;
+        if (ChangedCommon(property, item)) {
+            if (property == ui::Property::ToolTip || property == ui::Property::Font) ApplyTextTip();
+            return;
+        }
         Updating scope(updating_);
         switch (property) {
             case ui::Property::ItemAdded:
@@ -534,6 +644,7 @@ private:
             if (editable) {
                 QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, Context(), [this](const QString& text) {
                     if (updating_) return;
+                    Updating typing(typing_);
                     Guarded([&] { model_.UserTyped(S(text)); });
                 });
             }
@@ -557,6 +668,28 @@ private:
         const int shown = ShownIndex();
         if (combo_->currentIndex() != shown) combo_->setCurrentIndex(shown);
         if (combo_->isEditable() && combo_->currentText() != Q(model_.Text())) combo_->setEditText(Q(model_.Text()));
+        ShowTextFromStart();
+    }
+
+    // A text put in the box (by code, or by a choice from its list) shows from its start, as the
+    // legacy box shows it; the edit line would scroll to its end. What the user types stays where
+    // the caret is.
+    void ShowTextFromStart() {
+        QLineEdit* line = combo_->lineEdit();
+        if (line != nullptr && !typing_) {
+            const int length = static_cast<int>(line->text().size());
+            if (length > 0 && line->selectedText().size() == length) {
+                line->setSelection(length, -length);  // all of it chosen, the caret at the start
+            } else if (line->cursorPosition() != 0) {
+                line->setCursorPosition(0);
+            }
+        }
+        ApplyTextTip();
+    }
+
+    void ApplyTextTip() {
+        const QString tip = TipShowingText(combo_->currentText(), combo_->TextRoom(), combo_->font(), model_.ToolTipText());
+        if (combo_->toolTip() != tip) combo_->setToolTip(tip);
     }
 
     // The item the view holds as current. An editable box whose text was set by code (or typed)
@@ -575,6 +708,7 @@ private:
 
     ui::ComboBox& model_;
     ModelComboBox* combo_;
+    bool typing_ = false;  // the user's typing is being handed to the model
 };
 
 // ---- ListBox and FileListBox ----
@@ -802,6 +936,8 @@ public:
     PictureBinding(FormWindow& window, ui::PictureBox& model) : LooksBinding(window, model), picture_(&model) { Build(); }
     PictureBinding(FormWindow& window, ui::Image& model) : LooksBinding(window, model), image_(&model) { Build(); }
 
+    // An image is drawn on its container, as a label is; a picture box holds controls of its own.
+    bool LiesBeneath() const override { return image_ != nullptr; }
     QWidget* ChildHost(int) override { return surface_; }
     // Controls in a picture box are placed from the inside of its border.
     QPoint ChildOrigin(int) override { return surface_->contentsRect().topLeft(); }

@@ -128,6 +128,7 @@ ControlBinding* FormWindow::Bind(ui::Component& component) {
     binding->SyncAll();
     if (IsControlKind(kind)) {
         auto& control = static_cast<ui::Control&>(component);
+        StackInLayer(*binding, true);
         Place(control);
         if (ui::Control* container = control.ContainerControl()) {
             if (ControlBinding* host = BindingOf(*container)) host->ChildChanged(control);
@@ -193,6 +194,7 @@ void FormWindow::Place(const ui::Control& control) {
     QWidget* host = HostFor(control);
     if (widget->parentWidget() != host) {
         widget->setParent(host);
+        StackInLayer(*binding, true);
         widget->setVisible(control.Visible());
     }
     widget->setGeometry(PxRect(control.Geometry()).translated(OriginFor(control)));

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -22,6 +25,70 @@ QString MenuText(const ui::MenuItem& item) {
     if (!keys.isEmpty()) text += QLatin1Char('\t') + keys;
     return text;
 }
+
+// Two keys typed closer together than this spell one entry's start ("1" and "0" pick "10 …", not
+// "0 …"); long enough for someone who looks for the second key, short enough that a new choice a
+// moment later starts afresh.
+constexpr qint64 kTypedPickInterval = 1000;
+
+// The caption as the user reads it: no access-key "&" and no shortcut column.
+QString ShownCaption(const QAction* action) {
+    QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+    caption.remove(QLatin1Char('&'));
+    return caption;
+}
+
+// A pop-up menu picks an entry by what is typed, as the desktop's own menus do: the characters
+// typed in a row pick the first entry whose caption starts with them (the fee-class menu's "1",
+// "10" and "12" by their digits). A typed access key still chooses its entry at once. Enter applies
+// the entry picked; with none picked (nothing typed matched, and the pointer on none) it does
+// nothing, so that no entry the user did not pick is applied.
+class TypedPickMenu final : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && activeAction() == nullptr) {
+            event->accept();
+            return;
+        }
+        const QString text = event->text();
+        const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (text.size() != 1 || !text.at(0).isPrint() || text.at(0).isSpace() || others != Qt::NoModifier ||
+            IsAccessKey(text.at(0))) {
+            QMenu::keyPressEvent(event);
+            return;
+        }
+        if (!sinceTyped_.isValid() || sinceTyped_.elapsed() > kTypedPickInterval) typed_.clear();
+        typed_ += text;
+        sinceTyped_.restart();
+        setActiveAction(EntryStartingWith(typed_));
+        event->accept();
+    }
+
+private:
+    bool Pickable(const QAction* action) const {
+        return !action->isSeparator() && action->isVisible() && action->isEnabled();
+    }
+    bool IsAccessKey(QChar typed) const {
+        for (const QAction* action : actions()) {
+            if (!Pickable(action)) continue;
+            const QKeySequence access = QKeySequence::mnemonic(action->text());
+            if (!access.isEmpty() && QChar(access[0].key()).toUpper() == typed.toUpper()) return true;
+        }
+        return false;
+    }
+    QAction* EntryStartingWith(const QString& typed) const {
+        for (QAction* action : actions())
+            if (Pickable(action) && ShownCaption(action).startsWith(typed, Qt::CaseInsensitive)) return action;
+        return nullptr;
+    }
+
+    QString typed_;
+    QElapsedTimer sinceTyped_;
+};
 
 }  // namespace
 
@@ -140,7 +207,7 @@ void MenuBinder::Removed(const ui::Component* item) {
 }
 
 void MenuBinder::Popup(ui::MenuItem& item, QWidget* parent) {
-    QMenu popup(parent);
+    TypedPickMenu popup(parent);
     Fill(&popup, item);
     popup.exec(QCursor::pos());
     // Entries of the pop-up die with it.

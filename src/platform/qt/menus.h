@@ -39,7 +39,8 @@ public:
     void Detach();
 
     // Shows the children of item at the pointer; returns after the chosen item's Click ran or the
-    // menu was dismissed.
+    // menu was dismissed. Typed characters pick the entry whose caption starts with them, Enter
+    // applies the entry picked and does nothing while none is.
     void Popup(ui::MenuItem& item, QWidget* parent);
 
 private:

@@ -1,6 +1,8 @@
 // platform/qt/page_painter.cpp — painting laid-out pages and writing them to PDF.
 #include "platform/qt/page_painter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,7 +13,9 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 
+#include "base/atomic_file.h"
 #include "base/failure.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/pdf_text_layer.h"
@@ -150,16 +154,20 @@ constexpr int kPdfDpi = 1200;
 
 }  // namespace
 
+// The file is made in memory and written finished, its text layer with it, through the atomic
+// writer: a failure on the way (a full disk, a folder that may not be written) leaves the file the
+// user already had there whole.
 struct PdfPages::Writer {
-    explicit Writer(const QString& path) : pdf(path) {}
-    QPdfWriter pdf;
+    Writer() { bytes.open(QIODevice::WriteOnly); }
+    QBuffer bytes;
+    QPdfWriter pdf{&bytes};
     QPainter painter;
     int pages = 0;
     DrawnCharacters drawn;
 };
 
 PdfPages::PdfPages(const std::filesystem::path& path, const std::string& title)
-    : path_(path), writer_(std::make_unique<Writer>(QString::fromStdString(path.string()))) {
+    : path_(path), writer_(std::make_unique<Writer>()) {
     writer_->pdf.setResolution(kPdfDpi);
     writer_->pdf.setCreator(QStringLiteral("青枫公路造价"));
     writer_->pdf.setTitle(QString::fromStdString(title));
@@ -200,9 +208,15 @@ void PdfPages::Finish() {
         if (!writer_->painter.begin(&writer_->pdf)) throw base::Failure("cannot write the PDF file " + path_.string());
     }
     if (!writer_->painter.end()) throw base::Failure("cannot finish the PDF file " + path_.string());
+    const QByteArray& made = writer_->bytes.data();
+    const std::string_view pdf(made.constData(), static_cast<std::size_t>(made.size()));
     // Qt names a glyph shared by several characters after the lowest of them (工 as the radical ⼯):
     // named again after the characters the pages drew, for a viewer's search and copy.
-    if (!RenameGlyphs(path_, writer_->drawn.Renamed())) throw base::Failure("cannot finish the PDF file " + path_.string());
+    const std::string textLayer = GlyphRenamingUpdate(pdf, writer_->drawn.Renamed());
+    base::AtomicFileWriter file(path_);
+    file.Write(pdf);
+    file.Write(textLayer);
+    file.Commit();
 }
 
 void WritePagesToPdf(const ui::PageDocument& document, const std::filesystem::path& path, const std::string& title) {

@@ -7,8 +7,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -59,15 +57,9 @@ QString FaceKey(const QFont& font) {
 
 // ---- the file ----
 
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::optional<long> NumberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+std::optional<long> NumberAfter(std::string_view text, std::string_view key, std::size_t from = 0) {
     const std::size_t at = text.find(key, from);
-    if (at == std::string::npos) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     std::size_t start = at + key.size();
     while (start < text.size() && (text[start] == ' ' || text[start] == '\n' || text[start] == '\r')) ++start;
     long value = 0;
@@ -123,9 +115,10 @@ std::vector<Reference> ReferencesAfter(std::string_view text, std::string_view k
 
 // The offsets of the objects in the file's cross-reference table (the one classic table Qt
 // writes), by object number.
-std::map<long, long> ObjectOffsets(const std::string& file, long xref) {
+std::map<long, long> ObjectOffsets(std::string_view file, long xref) {
     std::map<long, long> offsets;
-    std::istringstream table(file.substr(static_cast<std::size_t>(xref)));
+    if (xref < 0 || static_cast<std::size_t>(xref) > file.size()) return offsets;
+    std::istringstream table(std::string(file.substr(static_cast<std::size_t>(xref))));
     std::string word;
     if (!(table >> word) || word != "xref") return offsets;
     long first = 0, count = 0;
@@ -279,21 +272,22 @@ std::optional<std::string> RenamedProgram(const std::string& program, const std:
 
 // The program of the stream object at the offset: only a plain stream (a direct /Length, no filter)
 // as Qt writes its character maps.
-std::optional<std::string> PlainStreamAt(const std::string& file, long object, long offset) {
+std::optional<std::string> PlainStreamAt(std::string_view file, long object, long offset) {
     const std::string head = std::to_string(object) + " 0 obj";
+    if (offset < 0 || static_cast<std::size_t>(offset) > file.size()) return std::nullopt;
     if (file.compare(static_cast<std::size_t>(offset), head.size(), head) != 0) return std::nullopt;
     const std::size_t dictEnd = file.find(">>", static_cast<std::size_t>(offset));
     const std::size_t stream = file.find("stream", static_cast<std::size_t>(offset));
-    if (dictEnd == std::string::npos || stream == std::string::npos || stream < dictEnd) return std::nullopt;
-    const std::string dict = file.substr(static_cast<std::size_t>(offset), dictEnd - static_cast<std::size_t>(offset));
-    if (dict.find("/Filter") != std::string::npos) return std::nullopt;
+    if (dictEnd == std::string_view::npos || stream == std::string_view::npos || stream < dictEnd) return std::nullopt;
+    const std::string_view dict = file.substr(static_cast<std::size_t>(offset), dictEnd - static_cast<std::size_t>(offset));
+    if (dict.find("/Filter") != std::string_view::npos) return std::nullopt;
     const std::optional<long> length = NumberAfter(dict, "/Length");
-    if (!length || dict.find(" R", dict.find("/Length")) != std::string::npos) return std::nullopt;
+    if (!length || dict.find(" R", dict.find("/Length")) != std::string_view::npos) return std::nullopt;
     std::size_t data = stream + 6;
     if (data < file.size() && file[data] == '\r') ++data;
     if (data < file.size() && file[data] == '\n') ++data;
     if (data + static_cast<std::size_t>(*length) > file.size()) return std::nullopt;
-    return file.substr(data, static_cast<std::size_t>(*length));
+    return std::string(file.substr(data, static_cast<std::size_t>(*length)));
 }
 
 }  // namespace
@@ -322,39 +316,37 @@ std::map<char16_t, char16_t> DrawnCharacters::Renamed() const {
     return renamed;
 }
 
-bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, char16_t>& renamed) {
-    if (renamed.empty()) return true;
-    const std::optional<std::string> file = ReadAll(pdf);
-    if (!file) return false;
-    const std::size_t startxref = file->rfind("startxref");
-    const std::size_t trailerAt = file->rfind("trailer");
-    if (startxref == std::string::npos || trailerAt == std::string::npos) return true;
-    const std::optional<long> xref = NumberAfter(*file, "startxref", startxref);
-    const std::string trailer = file->substr(trailerAt, startxref - trailerAt);
+std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, char16_t>& renamed) {
+    if (renamed.empty()) return {};
+    const std::size_t startxref = pdf.rfind("startxref");
+    const std::size_t trailerAt = pdf.rfind("trailer");
+    if (startxref == std::string_view::npos || trailerAt == std::string_view::npos || trailerAt > startxref) return {};
+    const std::optional<long> xref = NumberAfter(pdf, "startxref", startxref);
+    const std::string_view trailer = pdf.substr(trailerAt, startxref - trailerAt);
     const std::optional<long> size = NumberAfter(trailer, "/Size");
     const std::vector<Reference> roots = ReferencesAfter(trailer, "/Root");
-    if (!xref || !size || roots.empty()) return true;
+    if (!xref || !size || roots.empty()) return {};
     const std::vector<Reference> infos = ReferencesAfter(trailer, "/Info");
-    const std::map<long, long> offsets = ObjectOffsets(*file, *xref);
+    const std::map<long, long> offsets = ObjectOffsets(pdf, *xref);
 
     std::set<long> maps;
-    for (const Reference& map : ReferencesAfter(*file, "/ToUnicode"))
+    for (const Reference& map : ReferencesAfter(pdf, "/ToUnicode"))
         if (map.generation == "0") maps.insert(map.object);
 
     std::string update;
     std::map<long, long> written;
-    const long base = static_cast<long>(file->size()) + 1;
+    const long base = static_cast<long>(pdf.size()) + 1;
     for (long object : maps) {
         const auto at = offsets.find(object);
         if (at == offsets.end()) continue;
-        const std::optional<std::string> program = PlainStreamAt(*file, object, at->second);
+        const std::optional<std::string> program = PlainStreamAt(pdf, object, at->second);
         const std::optional<std::string> again = program ? RenamedProgram(*program, renamed) : std::nullopt;
         if (!again) continue;
         written[object] = base + static_cast<long>(update.size());
         update += std::to_string(object) + " 0 obj\n<< /Length " + std::to_string(again->size()) + " >>\nstream\n" + *again +
                   "\nendstream\nendobj\n";
     }
-    if (written.empty()) return true;
+    if (written.empty()) return {};
     const long table = base + static_cast<long>(update.size());
     update += "xref\n";
     for (const auto& [object, offset] : written) {
@@ -365,10 +357,7 @@ bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, cha
     update += "trailer\n<<\n/Size " + std::to_string(*size) + "\n/Root " + std::string(roots.front().text) + "\n" +
               (!infos.empty() ? "/Info " + std::string(infos.front().text) + "\n" : std::string()) + "/Prev " + std::to_string(*xref) + "\n>>\nstartxref\n" +
               std::to_string(table) + "\n%%EOF\n";
-    std::ofstream out(pdf, std::ios::binary | std::ios::app);
-    out << '\n' << update;
-    out.close();
-    return static_cast<bool>(out);
+    return '\n' + update;
 }
 
 }  // namespace qtui

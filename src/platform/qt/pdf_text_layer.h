@@ -6,7 +6,8 @@
 // of a glyph's characters the page meant, and the file's character maps are written again from them.
 #pragma once
 
-#include <filesystem>
+#include <string>
+#include <string_view>
 #include <map>
 #include <set>
 
@@ -33,9 +34,9 @@ private:
     std::map<QString, Face> faces_;
 };
 
-// Writes the file's character maps (ToUnicode) again with each glyph named as `renamed` says, as an
-// update appended to the file. A file without such a glyph is left as it is. False when the file
-// cannot be read or written.
-bool RenameGlyphs(const std::filesystem::path& pdf, const std::map<char16_t, char16_t>& renamed);
+// The update that writes the character maps (ToUnicode) of the PDF file's bytes again with each
+// glyph named as `renamed` says, to be appended to those bytes; empty when the file has no such
+// glyph (or no cross-reference table to update).
+std::string GlyphRenamingUpdate(std::string_view pdf, const std::map<char16_t, char16_t>& renamed);
 
 }  // namespace qtui

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/failure.h"
+#include "base/utf8.h"
 #include "ui/types.h"
 
 namespace qtui {
@@ -64,14 +65,6 @@ KeyStroke CharacterStroke(std::string_view character) {
         }
     }
     return stroke;
-}
-
-std::size_t CharacterLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
 }
 
 }  // namespace
@@ -142,7 +135,7 @@ std::vector<KeyStroke> ParseSendKeys(std::string_view keys) {
                     known = true;
                 }
             }
-            if (!known && !inside.empty() && CharacterLength(static_cast<unsigned char>(inside[0])) == inside.size()) {
+            if (!known && !inside.empty() && base::utf8::CharLengthAt(inside, 0) == inside.size()) {
                 stroke = CharacterStroke(inside);
                 known = true;
             }
@@ -155,7 +148,7 @@ std::vector<KeyStroke> ParseSendKeys(std::string_view keys) {
             held = 0;
             i = close + 1;
         } else {
-            const std::size_t length = std::min(CharacterLength(static_cast<unsigned char>(c)), keys.size() - i);
+            const std::size_t length = base::utf8::CharLengthAt(keys, i);
             addStroke(CharacterStroke(keys.substr(i, length)));
             i += length;
         }

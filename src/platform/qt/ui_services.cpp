@@ -313,12 +313,12 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
     return result;
 }
 
-void QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
+std::string QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
     if (!settings.outputFile.empty()) {
         const std::filesystem::path file(settings.outputFile);
         if (printRuns_ == 0) {
             WritePagesToPdf(document, file, settings.title);
-            return;
+            return {};
         }
         // A run adds to its one file; a print to another file starts that file.
         if (runFile_ && runFile_->Path() != file) {
@@ -327,7 +327,7 @@ void QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::Pri
         }
         if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
         runFile_->Add(document);
-        return;
+        return {};
     }
     // The printer gets the same PDF a print to file writes, as one job the spooler names and
     // answers for: a queue that refuses it is a failure the user is told of.
@@ -336,7 +336,7 @@ void QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::Pri
     if (!folder.isValid()) throw base::Failure("cannot make a temporary folder for the print job");
     const std::filesystem::path pdf = std::filesystem::path(folder.path().toStdString()) / "job.pdf";
     WritePagesToPdf(document, pdf, settings.title);
-    spooler::SubmitPdf(printer, pdf, settings.title, document.Paper() == ui::PaperSize::A3 ? "A3" : "A4");
+    return spooler::SubmitPdf(printer, pdf, settings.title, document.Paper() == ui::PaperSize::A3 ? "A3" : "A4").queue;
 }
 
 void QtUiServices::BeginPrintRun() { ++printRuns_; }

@@ -67,7 +67,7 @@ public:
     void DoEvents() override;
     void SetWaitCursor(bool on) override;
 
-    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
+    std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
     void BeginPrintRun() override;
     void EndPrintRun() override;
     std::string DefaultPrinterName() override;

@@ -10,10 +10,14 @@ namespace fs = std::filesystem;
 namespace settings {
 namespace {
 
-void AppendMimeType(std::string& text, const char* type, const char* glob) {
+// The type's name as the desktop shows it (a file dialog's 类型): the association's class name,
+// and in Chinese the kind of project the file holds, as the programs' file filters name it.
+void AppendMimeType(std::string& text, const char* type, const char* glob, const char* chineseName) {
     text += "  <mime-type type=\"";
     text += type;
-    text += "\">\n    <comment>qfcost document</comment>\n    <glob pattern=\"";
+    text += "\">\n    <comment>qfcost document</comment>\n    <comment xml:lang=\"zh_CN\">";
+    text += chineseName;
+    text += "</comment>\n    <glob pattern=\"";
     text += glob;
     text += "\"/>\n  </mime-type>\n";
 }
@@ -54,8 +58,8 @@ std::string MimePackageText() {
     std::string text =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-    AppendMimeType(text, kGgyMimeType, "*.ggy");
-    AppendMimeType(text, kGqfMimeType, "*.gqf");
+    AppendMimeType(text, kGgyMimeType, "*.ggy", "青枫估概预文件");
+    AppendMimeType(text, kGqfMimeType, "*.gqf", "青枫清单文件");
     text += "</mime-info>\n";
     return text;
 }

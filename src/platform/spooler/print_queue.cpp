@@ -26,7 +26,7 @@ std::string LastError() {
 
 }  // namespace
 
-int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
+SubmittedJob SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
               const std::string& media) {
     std::unique_ptr<cups_dest_t, DestinationFree> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.empty() ? nullptr : printer.c_str(), nullptr));
@@ -43,7 +43,7 @@ int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, cons
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf.c_str(), title.c_str(), count, options);
     cupsFreeOptions(count, options);
     if (job <= 0) throw base::Failure(std::string("the printer ") + dest->name + " did not take the job: " + LastError());
-    return job;
+    return {job, dest->name};
 }
 
 }  // namespace spooler

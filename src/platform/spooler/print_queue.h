@@ -8,11 +8,18 @@
 
 namespace spooler {
 
+// A job the spooler took: its id and the queue that holds it (the default printer's name when no
+// printer was named).
+struct SubmittedJob {
+    int id = 0;
+    std::string queue;
+};
+
 // Submits the PDF file to the printer's queue (empty: the system's default printer) as one job of
-// that title on paper of that media name ("A4", "A3"), and returns the job's id. A base::Failure saying why when the spooler cannot be
+// that title on paper of that media name ("A4", "A3"), and returns the job. A base::Failure saying why when the spooler cannot be
 // reached, there is no such printer (or no default), the queue refuses new jobs, or the spooler does
 // not take the document. A queue that holds its jobs (stopped, paused) still takes them.
-int SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
+SubmittedJob SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
               const std::string& media);
 
 }  // namespace spooler

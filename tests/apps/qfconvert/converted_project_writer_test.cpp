@@ -175,8 +175,59 @@ TEST_F(ConvertedProjectWriter, RefusalsAndFailuresLeaveNoFile) {
     EXPECT_EQ(w.Text4.Text(), base::NativePath(folder / "t.ggy"));
     const ui::FileDialogOptions& dialog = ui.FileDialogs().back();
     EXPECT_EQ(dialog.filter, "青枫估概预(*.ggy)|*.ggy|青枫清单(*.gqf)|*.gqf|all files(*.*)|*.*");
-    EXPECT_TRUE(dialog.overwritePrompt);
+    // 保存 asks before it replaces a file; the dialog does not ask first.
+    EXPECT_FALSE(dialog.overwritePrompt);
+    EXPECT_EQ(dialog.defaultExtension, "ggy");
     EXPECT_EQ(dialog.fileName, "");
+}
+
+// A target named without an extension gets the kind's, as the desktop and the open dialogs know a
+// project by it; a target that exists (the box keeps the last one) is replaced only after the
+// question, answered 是.
+TEST_F(ConvertedProjectWriter, TheKindsExtensionAndTheQuestionBeforeAFileIsReplaced) {
+    struct Case {
+        const char* kind;
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"1", "预算项目", "预算项目.ggy"}, Case{"3", "清单项目", "清单项目.gqf"},
+                          Case{"3", "带点的.目录/项目", "带点的.目录/项目.gqf"}, Case{"1", "已有扩展名.txt", "已有扩展名.txt"}}) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::string> old = SampleOldLines();
+        old.erase(old.begin());  // no password
+        old[2] = std::string("属性文件|") + c.kind;
+        ReadOld(WriteFile("t.gqd", old));
+        ui.VerifyAndClear();
+        const std::filesystem::path typed = folder / base::PathFromUtf8(c.typed);
+        const std::filesystem::path written = folder / base::PathFromUtf8(c.written);
+        std::filesystem::create_directories(written.parent_path());
+        ui.ExpectExactMessage(std::string(qfconvert::kSaved));
+        SaveAs(typed);
+        ui.VerifyAndClear();
+        EXPECT_EQ(w.Text4.Text(), base::NativePath(written));
+        ASSERT_TRUE(std::filesystem::exists(written));
+        if (typed != written) {
+            EXPECT_FALSE(std::filesystem::exists(typed));
+        }
+        const std::vector<std::string> saved = base::ReadTextLines(written);
+
+        // 保存 again into the box's target: 否 keeps the file, 是 replaces it.
+        base::WriteTextLines(written, {"用户的文件"});
+        ui.ExpectExactMessage(std::string(qfconvert::kOverwriteQuestion), ui::MsgAnswer::No);
+        w.Command7.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_EQ(base::ReadTextLines(written), std::vector<std::string>{"用户的文件"});
+        ui.ExpectExactMessage(std::string(qfconvert::kOverwriteQuestion), ui::MsgAnswer::Yes);
+        ui.ExpectExactMessage(std::string(qfconvert::kSaved));
+        w.Command7.UserClicked();
+        const std::vector<qftest::RecordedMessage>& asked = ui.Messages();
+        ASSERT_GE(asked.size(), 2u);
+        EXPECT_EQ(asked[asked.size() - 2].buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(asked[asked.size() - 2].icon, ui::MsgIcon::Information);
+        EXPECT_EQ(asked[asked.size() - 2].title, "问题提示");
+        ui.VerifyAndClear();
+        EXPECT_EQ(base::ReadTextLines(written), saved);
+    }
 }
 
 }  // namespace converted_project_writer_test

@@ -260,6 +260,8 @@ TEST_F(RoundTrip, EverySampleComputesToTheTotalsOfItsOwnItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path target = folder.Path() / "converted.ggy";
+        // A new file each time: an existing one is replaced only after a question.
+        std::filesystem::remove(target);
         const std::string file = c.name;
         if (file.ends_with(".gqd")) {
             Convert(sample(c.name), target, false);

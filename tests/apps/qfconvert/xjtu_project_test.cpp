@@ -2,11 +2,17 @@
 // both forms and norm lists, the switch to the blank layout, the catalogue pass and the failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/field_splitters.h"
+#include "apps/qfconvert/xjtu_project.h"
+#include "base/paths.h"
 #include "convert_fixture.h"
 
 namespace xjtu_project_test {
@@ -130,9 +136,67 @@ TEST_F(XjtuConversion, BlankTextFromItsFirstLineAndEmptyText) {
     EXPECT_EQ(Column(qfconvert::kColLevel2), (Cells{"", "3"}));
     EXPECT_EQ(app.State().Properties.ProjectName, "");
     EXPECT_EQ(app.State().Properties.EquipmentRate, 0);
-    Convert({});
+    // An empty text is no project: refused, with nothing to save.
+    Convert({}, std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kXjtuTextEmpty));
     EXPECT_EQ(sheet.Rows(), 1);
-    EXPECT_TRUE(w.Command7.Enabled());
+    EXPECT_FALSE(w.Command7.Enabled());
+}
+
+// A text that is no whole XJTU export (empty, cut inside a line, of foreign bytes, or without an
+// item or norm line) is refused with the conversion's message and its cause; 保存 stays off and
+// writes nothing. The sample of the program folder converts; its first 120 bytes, which end inside
+// the line of 填方, do not.
+TEST_F(XjtuConversion, TextsThatAreNoWholeExportAreRefusedAndNothingIsSaved) {
+    const std::filesystem::path sample = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹/示例XJTU.txt");
+    std::ifstream in(sample, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(whole.size(), 120u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string_view cause;  // empty: converted
+    };
+    const Case cases[] = {
+        {"the sample", whole, {}},
+        {"an empty file", "", qfconvert::kXjtuTextEmpty},
+        {"blank lines", "\r\n  \r\n\t\r\n", qfconvert::kXjtuTextEmpty},
+        {"the sample's first 120 bytes", whole.substr(0, 120), qfconvert::kXjtuTextCut},
+        {"the sample without its last line end", whole.substr(0, whole.size() - 2), qfconvert::kXjtuTextCut},
+        {"bytes of no text", std::string("3,\0\x01\x02,m3\r\n", 11), qfconvert::kNotXjtuText},
+        {"a text without items", "说明文字,没有项目\r\n末行,,,,,1,2,3\r\n", qfconvert::kNotXjtuText},
+    };
+    const std::filesystem::path target = folder / "converted.ggy";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(target);
+        ui.ClearMessages();
+        const std::filesystem::path file = folder / "xjtu.txt";
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        w.Option1.UserClicked();
+        ui.QueueOpenFile(file);
+        w.Command1.UserClicked();
+        const std::string message =
+            c.cause.empty() ? std::string(qfconvert::kProjectConverted) : std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(c.cause);
+        ui.ExpectExactMessage(message);
+        w.Command5.UserClicked();
+        ui.VerifyAndClear();
+        ASSERT_FALSE(ui.Messages().empty());
+        if (c.cause.empty()) {
+            EXPECT_TRUE(w.Command7.Enabled());
+            EXPECT_GT(sheet.Rows(), 2);
+            continue;
+        }
+        EXPECT_EQ(ui.Messages().back().icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(ui.Messages().back().title, "问题提示");
+        EXPECT_EQ(sheet.Rows(), 1);
+        EXPECT_FALSE(w.Command7.Enabled());
+        // 保存 is off: its click, as the user tries it, writes nothing.
+        ui.QueueSaveFile(target);
+        w.Command4.UserClicked();
+        w.Command7.UserClicked();
+        EXPECT_FALSE(std::filesystem::exists(target));
+        EXPECT_TRUE(ui.Messages().size() == 1) << ui.Messages().back().text;
+    }
 }
 
 TEST_F(XjtuConversion, MissingCatalogueFailsAndLeavesTheRowsWritten) {

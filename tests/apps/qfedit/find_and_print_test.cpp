@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "apps/qfedit/frmsjchz.h"
 #include "apps/qfedit/frmyemsz.h"
 #include "sample_app_fixture.h"
+#include "support/print_note_checks.h"
+#include "ui/menu.h"
 #include "ui/page_document.h"
 #include "ui/toolbar.h"
 
@@ -238,6 +241,29 @@ TEST_F(FindAndPrint, PreviewBuildsTitleAndTableAndPrintPrintsIt) {
     });
     main.cdyulan.UserClicked();
     EXPECT_EQ(doc.FooterText(), "");
+}
+
+TEST_F(FindAndPrint, APrintTheQueueRefusedIsToldAndOneItTookIsNoted) {
+    ui.SetPrinters("办公室", {"办公室"});
+    main.cddkjxtb.UserClicked();  // 工料机 > 定额机械
+    const struct {
+        const char* route;
+        std::function<void()> press;
+    } routes[] = {
+        {"文件 > 打印", [&] { main.cddayin.UserClicked(); }},
+        {"Ctrl+P", [&] {
+             ui::MenuItem* item = ui::FindShortcut(main, {'P', ui::CtrlMask});
+             ASSERT_EQ(item, &main.cddayin);
+             item->UserClicked();
+         }},
+        {"the toolbar's 打印", [&] { main.Toolbar1.UserClickButton("gjldy"); }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        qftest::ExpectRefusedToldAndTakenNoted(ui, r.press, {"在打印数据时出错，请再试试。", "问题提示", "办公室"},
+                                               main.StatusBar1, main.PrintNote);
+    }
+    EXPECT_EQ(ui.Prints().size(), 6u);
 }
 
 // Every placed text and line of the page stands between the page's left and right margins.

@@ -3,9 +3,12 @@
 // row's "修改后数据" cell, and a save that writes the edited lines and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "apps/qfedit/cell_checks.h"
+#include "apps/qfedit/data_sets.h"
 #include "apps/qfedit/frmdexg.h"
 #include "apps/qfedit/frmgljsj.h"
 #include "apps/qfedit/frmhntsj.h"
@@ -337,6 +340,90 @@ TEST_F(RecordEditors, SavingWritesTheEditedLinesAndNothingElse) {
             EXPECT_EQ(after[i], s.line);
         }
         EXPECT_EQ(changed, 1);
+    }
+}
+
+// A text typed into "修改后数据" stands for the whole record: one that is no line of its set (the
+// fields and codes the set's readers need) is refused at the save, naming the first such row, and
+// nothing is written; the editor's result for the same row saves.
+TEST_F(RecordEditors, ATypedRecordThatIsNoLineOfItsSetIsRefusedAndNothingIsWritten) {
+    struct Case {
+        ui::MenuItem* open;
+        int dataSet;
+        const char* code;
+        const char* typed;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {&main.menugsglj, qfedit::ProvincialResourceSet, "381", "90", "代号,名称,单位,基价,-1"},
+        {&main.cddkglj, qfedit::ResourceSet, "267", "267,电,kW·h", "代号,名称,单位,基价"},
+        {&main.cddkbccl, qfedit::SupplementaryResourceSet, "375", "375,SBS改性沥青防水卷材,m2,33", "代号,名称,单位,基价,-1"},
+        {&main.cddkjxtb, qfedit::MachineSet, "401", "401", "机械代号,不变费用,工料机代号,数量,……"},
+        {&main.cdhntsj, qfedit::MixSet, "1", "1,M5水泥砂浆,242,218", "代号,名称,材料代号,数量,……,-1"},
+        {&main.cddkysmc, qfedit::BudgetBookSet, "1001001", "1,180,999,-1", "工料机代号,数量,……,-1"},
+        {&main.cddkysmc, qfedit::BudgetBookSet, "1001001", "人工,180,-1", "工料机代号,数量,……,-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.typed);
+        c.open->UserClicked();
+        const qfedit::DataSetInfo& info = qfedit::DataSetOf(c.dataSet);
+        std::vector<std::vector<std::string>> before;
+        for (std::string_view file : info.files) before.push_back(base::ReadTextLines(qfedit::DataSetFile(app.ProgramFolder(), file)));
+        const int row = RowOf(c.code);
+        ASSERT_GT(row, 0);
+        const int edited = qfedit::EditedColumn(c.dataSet);
+        ASSERT_TRUE(TypeInto(grid, row, edited, c.typed));
+        // A second row that does not fit either: the first is named.
+        ASSERT_TRUE(TypeInto(grid, row + 1, edited, "1,2,3"));
+        ui.ExpectMessage("保存吗？", ui::MsgAnswer::Yes);
+        ui.ExpectExactMessage("第" + std::to_string(row) + "行：修改后数据不符合“" + c.layout + "”的格式，不能保存。");
+        main.cdbaoc.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_EQ(ui.Messages().back().title, "问题提示");
+        for (std::size_t i = 0; i < info.files.size(); ++i)
+            EXPECT_EQ(base::ReadTextLines(qfedit::DataSetFile(app.ProgramFolder(), info.files[i])), before[i]) << info.files[i];
+        app.State().DataSetModified = false;
+    }
+    // The editor's record of the same row fits and saves: 恢复 takes the row as read, then the new
+    // price.
+    main.menugsglj.UserClicked();
+    const int row = RowOf("381");
+    ASSERT_TRUE(TypeInto(grid, row, qfedit::kListEditedCol, "90"));
+    EditResource(row, [&](frmgljsj& e) {
+        e.Command3.UserClicked();
+        e.Text4.UserTyped("90");
+        e.Command1.UserClicked();
+    });
+    EXPECT_EQ(grid.Text(row, qfedit::kListEditedCol), "381,广东河砂,m3,90,-1");
+    Save();
+    const std::vector<std::string> lines = Lines("sjwjb/gsbcdesj/gsbcglj.dpp");
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("381,广东河砂,m3,90,-1"); }),
+              lines.end());
+}
+
+// The machine's name and unit come from the resource set and are not written with the machine:
+// in 定额机械 and 补充定额 > 机械数据 they take no typing, paste or cut, and the user is told why.
+TEST_F(RecordEditors, MachineNamesAndUnitsAreReadOnly) {
+    for (ui::MenuItem* open : {&main.cddkjxtb, &main.cddkbcjx}) {
+        open->UserClicked();
+        SCOPED_TRACE(app.State().OpenDataSet);
+        const int row = 1;
+        for (int col : {1, 2}) {
+            SCOPED_TRACE(col);
+            const std::string shown = grid.Text(row, col);
+            ui.ExpectExactMessage(std::string(qfedit::kReadOnlyCellNotice));
+            EXPECT_FALSE(TypeInto(grid, row, col, "新名称"));
+            ui.SetClipboardText("新名称");
+            ui.ExpectExactMessage(std::string(qfedit::kReadOnlyCellNotice));
+            main.cdnt.UserClicked();
+            ui.ExpectExactMessage(std::string(qfedit::kReadOnlyCellNotice));
+            main.cdjq.UserClicked();
+            ui.VerifyAndClear();
+            EXPECT_EQ(grid.Text(row, col), shown);
+        }
+        // The line itself is still typed over.
+        EXPECT_TRUE(TypeInto(grid, row, 3, grid.Text(row, 3)));
+        app.State().DataSetModified = false;
     }
 }
 

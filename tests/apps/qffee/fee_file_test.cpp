@@ -474,14 +474,6 @@ TEST_F(FeeFile, ReaderCasesByTableHeadAndExtension) {
         EXPECT_EQ(sheet.Cols(), 13);
     }
     {
-        SCOPED_TRACE("mixed case is no fee file");
-        const fs::path mixed = WriteFile("混.Qfe", {"[AA99010]|表格数据|3|12", thirteen, row, total});
-        Open(mixed);
-        EXPECT_EQ(sheet.Rows(), 10);
-        EXPECT_EQ(state.FeeFilePath, "");
-        EXPECT_EQ(main.Caption(), "青枫公路费用  [新文件]");
-    }
-    {
         SCOPED_TRACE("a project file is not read as a fee file and never named for a save");
         Open(WriteFile("清单.gqf", {"[AA99010]|表格数据|3|12", thirteen, row, total}));
         EXPECT_EQ(sheet.Cols(), 41);
@@ -650,20 +642,74 @@ TEST_F(FeeFile, FileFailingPartWayLeavesNoNameBehind) {
     EXPECT_EQ(Bytes(broken), before);
 }
 
-TEST_F(FeeFile, SaveDialogDefaultsAndANameWithoutExtension) {
-    ui.QueueSaveFile(folder / "项目文件夹" / "无扩展名");
-    ASSERT_TRUE(qffee::subbcwj(app));
-    ASSERT_EQ(ui.FileDialogs().size(), 1u);
-    const ui::FileDialogOptions& options = ui.FileDialogs()[0];
-    EXPECT_EQ(options.filter, "青枫费用(*.qfe)|*.qfe|all files(*.*)|*.*");
-    EXPECT_EQ(options.initialFolder, folder / "项目文件夹");
-    EXPECT_EQ(options.fileName, "新费用1.qfe");
-    EXPECT_EQ(options.defaultExtension, "");
-    EXPECT_FALSE(options.overwritePrompt);
-    EXPECT_TRUE(fs::exists(folder / "项目文件夹" / "无扩展名"));
-    // Opened later, it is no fee file.
-    Open(folder / "项目文件夹" / "无扩展名");
-    EXPECT_EQ(state.FeeFilePath, "");
+TEST_F(FeeFile, SaveDialogDefaultsAndTheExtensionOfATypedName) {
+    // The name typed in the save dialog of 保存, the file written, and 打开 of that file by name.
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"无扩展名", "无扩展名.qfe"}, {"带扩展名.qfe", "带扩展名.qfe"}, {"大写.QFE", "大写.QFE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        main.mnuFileNew.UserClicked();
+        Type(3, 4, "土方");
+        const fs::path written = folder / "项目文件夹" / base::PathFromUtf8(c.written);
+        ui.QueueSaveFile(folder / "项目文件夹" / base::PathFromUtf8(c.typed));
+        main.mnuFileSave.UserClicked();
+        const ui::FileDialogOptions& options = ui.FileDialogs().back();
+        EXPECT_EQ(options.filter, "青枫费用(*.qfe)|*.qfe|all files(*.*)|*.*");
+        EXPECT_EQ(options.initialFolder, folder / "项目文件夹");
+        EXPECT_EQ(options.fileName, "新费用1.qfe");
+        EXPECT_EQ(options.defaultExtension, "qfe");
+        EXPECT_FALSE(options.overwritePrompt);
+        EXPECT_TRUE(fs::is_regular_file(written));
+        EXPECT_EQ(state.FeeFilePath, PathText(written));
+        EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(written));
+        EXPECT_EQ(state.RecentFeeFiles[5], PathText(written));
+        main.mnuFileNew.UserClicked();
+        ui.QueueOpenFile(written);
+        main.mnuFileOpen.UserClicked();
+        EXPECT_EQ(sheet.Text(3, 4), "土方");
+        EXPECT_EQ(state.FeeFilePath, PathText(written));
+    }
+    EXPECT_FALSE(fs::exists(folder / "项目文件夹" / "无扩展名"));
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST_F(FeeFile, AFileThatIsNoFeeFileIsRefusedWithTheReadersMessage) {
+    const std::vector<std::string> feeLines = {"[AA99000]|文件头|  ", "[AA99010]|表格数据|3|12",
+                                               Line({"序号"}, 13), Line({"1", "第100章", "", "", "总则"}, 13),
+                                               Line({"2", "", "", "", "第100章至700章清单合计"}, 13),
+                                               "[AA99020]|文件属性|他期"};
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"无扩展名", feeLines},      // a fee file's lines under a name without ".qfe"
+        {"混.Qfe", feeLines},        // the extension in mixed case
+        {"文本.txt", {"一行文字"}},  // another kind of file
+        {"不是.qfe", {"第一行", "[AA99020]|文件属性|他期"}},  // ".qfe" without a table
+        {"空.qfe", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(3, 4, "改");
+        state.FeeSheetModified = 0;
+        const fs::path file = WriteFile(c.name, c.lines);
+        ui.ClearMessages();
+        ui.ExpectExactMessage("在打开文件时出错，请再试试。");
+        ui.QueueOpenFile(file);
+        main.mnuFileOpen.UserClicked();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+        EXPECT_EQ(ui.LastMessage()->icon, ui::MsgIcon::Information);
+        // A new, unnamed sheet: nothing of the file, and no save that could replace it.
+        EXPECT_EQ(sheet.Rows(), 10);
+        EXPECT_EQ(sheet.Text(3, 4), "路基");
+        EXPECT_EQ(sheet.Text(0, 9), "第1期");
+        EXPECT_EQ(state.PeriodNames, "");
+        EXPECT_EQ(state.FeeFilePath, "");
+        EXPECT_EQ(main.Caption(), "青枫公路费用  [新文件]");
+    }
 }
 
 TEST_F(FeeFile, CancelledSaveChangesNothing) {
@@ -694,6 +740,55 @@ TEST_F(FeeFile, FailedSaveShowsItsMessageAndLeavesTheOldFile) {
     EXPECT_TRUE(fs::is_directory(aFolder));
     EXPECT_EQ(state.RecentFeeFiles[5], PathText(path));
     EXPECT_EQ(state.RecentFeeFiles[4], "");
+}
+
+// A name typed as "测试路/一段.qfe" is a file of a folder 测试路 that is not there: the save fails.
+// A sheet whose own file could not be written asked no more: every later save failed at once.
+TEST_F(FeeFile, SaveThatFailedOnceSucceedsOnTheNextTry) {
+    struct Case {
+        const char* name;
+        bool opened;  // the sheet has a file of its own when the failing save starts
+    };
+    const Case cases[] = {{"a new sheet", false}, {"a sheet whose folder has gone", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(3, 4, "费用");
+        const fs::path gone = folder / "项目文件夹" / "gone";
+        fs::path failing = folder / "项目文件夹" / "测试路" / "一段.qfe";
+        if (c.opened) {
+            fs::create_directory(gone);
+            failing = gone / "a.qfe";
+            ui.QueueSaveFile(failing);
+            ASSERT_TRUE(qffee::subbcwj(app));
+            fs::remove_all(gone);
+            Type(3, 4, "费用改");
+        } else {
+            ui.QueueSaveFile(failing);
+        }
+        const std::size_t dialogs = ui.FileDialogs().size();
+        ui.ExpectExactMessage("在保存文件时出错，请再试试。");
+        main.mnuFileSave.UserClicked();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(state.FeeFilePath, "");
+        EXPECT_EQ(state.FeeSheetModified, 1);
+
+        const fs::path chosen = folder / "项目文件夹" / "测试路－一段.qfe";
+        ui.QueueSaveFile(chosen);
+        main.mnuFileSave.UserClicked();
+
+        EXPECT_EQ(ui.FileDialogs().size(), dialogs + (c.opened ? 1u : 2u));
+        EXPECT_EQ(ui.FileDialogs().back().fileName, "新费用1.qfe");
+        EXPECT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(state.FeeFilePath, PathText(chosen));
+        EXPECT_EQ(state.FeeSheetModified, 0);
+        EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(chosen));
+        EXPECT_FALSE(fs::exists(failing));
+        Open(chosen);
+        EXPECT_EQ(sheet.Text(3, 4), c.opened ? "费用改" : "费用");
+        fs::remove(chosen);
+        state.FeeFilePath.clear();
+        ui.ClearMessages();
+    }
 }
 
 TEST_F(FeeFile, SheetWiderThanOneHundredColumnsIsRefused) {

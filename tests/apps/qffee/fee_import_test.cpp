@@ -214,6 +214,26 @@ TEST_F(FeeImport, UnreadableFileLeavesTheNewSheetWithAWord) {
     EXPECT_EQ(ui.LastMessage()->title, "信息提示");
 }
 
+TEST_F(FeeImport, AnAmountThatOverflowsLeavesTheNewSheetWithAWord) {
+    // 1E+200 times 1E+200 is no number: the completion fails after the rows are in.
+    Type(3, 4, "改");
+    state.FeeSheetModified = 0;
+    ui.ExpectExactMessage(std::string(qffee::kImportFailed));
+    OpenByMenu(WriteFile("溢出.gqf", {"设置密码|  |新版本", ProjectRow({{1, "第100章"}, {4, "总则"}}),
+                                       ProjectRow({{2, "101-1"}, {4, "甲"}, {6, "m"}, {7, "1E+200"}, {17, "1E+200"}}),
+                                       ProjectRow({{4, "第100章至700章清单合计"}}), "属性文件|  3"}));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.LastMessage()->title, "信息提示");
+    // The new sheet, not the rows read half completed.
+    ASSERT_EQ(sheet.Rows(), 10);
+    EXPECT_EQ(sheet.Text(3, 4), "路基");
+    EXPECT_EQ(sheet.Text(3, 2), "");
+    EXPECT_EQ(sheet.Text(9, 4), "第100章至700章清单合计");
+    EXPECT_EQ(sheet.Text(0, 9), "第1期");
+    EXPECT_EQ(state.FeeFilePath, "");
+    EXPECT_EQ(main.Caption(), "青枫公路费用  [新文件]");
+}
+
 TEST_F(FeeImport, TheShippedSampleBillArrivesChapterByChapter) {
     const fs::path sample = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
     ASSERT_TRUE(fs::exists(sample));

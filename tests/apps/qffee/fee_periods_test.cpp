@@ -3,14 +3,18 @@
 // totals in both of their forms.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/qffee/fee_periods.h"
 #include "fee_app_fixture.h"
 #include "ui/menu.h"
 
 namespace fee_periods_test {
+
+namespace fs = std::filesystem;
 
 class FeePeriods : public qffee_test::FeeAppFixture {
 protected:
@@ -44,6 +48,50 @@ TEST_F(FeePeriods, AddingAPeriodMovesTheTotalPair) {
     EXPECT_EQ(sheet.CellForeColor(4, 42), Level(qffee::SectionLevel));
     EXPECT_EQ(sheet.ColAlignment(41), ui::AlignCenterCenter);
     EXPECT_EQ(state.FeeSheetModified, 1);
+}
+
+TEST_F(FeePeriods, AnAddedPeriodsTitleComesBackAfterSaveAndOpen) {
+    // The names the sheet had, the title typed for period 16, the titles of periods 1, 2, 15 and 16
+    // after 增加期数, 保存 and 打开, and the names the file kept. A comma cannot stand in a name of
+    // the list; names past the sheet's periods stay for a later period count.
+    const struct {
+        const char* names;
+        const char* typed;
+        std::vector<std::string> titles;
+        std::string kept;
+    } cases[] = {
+        {"", " 追加一期 ", {"第1期", "第2期", "第15期", "追加一期"},
+         "第1期,第2期,第3期,第4期,第5期,第6期,第7期,第8期,第9期,第10期,第11期,第12期,第13期,第14期,第15期,追加一期"},
+        {"一期,二期", "十六期", {"一期", "二期", "", "十六期"}, "一期,二期" + std::string(14, ',') + "十六期"},
+        {"甲,乙,丙,丁,戊,己,庚,辛,壬,癸,子,丑,寅,卯,辰,巳,午", "新", {"甲", "乙", "辰", "新"},
+         "甲,乙,丙,丁,戊,己,庚,辛,壬,癸,子,丑,寅,卯,辰,新,午"},
+        {"", "甲,乙", {"第1期", "第2期", "第15期", "甲、乙"},
+         "第1期,第2期,第3期,第4期,第5期,第6期,第7期,第8期,第9期,第10期,第11期,第12期,第13期,第14期,第15期,甲、乙"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        main.mnuFileNew.UserClicked();
+        state.PeriodNames = c.names;
+        AddPeriod(c.typed);
+        EXPECT_EQ(sheet.Text(0, 39), c.titles[3]);
+        const fs::path file = folder / "项目文件夹" / base::PathFromUtf8("期" + std::to_string(++n) + ".qfe");
+        ui.QueueSaveFile(file);
+        main.mnuFileSave.UserClicked();
+        main.mnuFileNew.UserClicked();
+        ui.QueueOpenFile(file);
+        main.mnuFileOpen.UserClicked();
+        ASSERT_EQ(sheet.Cols(), 43);
+        const int shown[] = {1, 2, 15, 16};
+        for (std::size_t i = 0; i < c.titles.size(); ++i) {
+            const int q = qffee::FirstPeriodColumn + 2 * (shown[i] - 1);
+            EXPECT_EQ(sheet.Text(0, q), c.titles[i]) << "period " << shown[i];
+            EXPECT_EQ(sheet.Text(0, q + 1), c.titles[i]) << "period " << shown[i];
+        }
+        EXPECT_EQ(sheet.Text(0, 41), "合计");
+        EXPECT_EQ(state.PeriodNames, c.kept);
+    }
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(FeePeriods, BlankAnswerOrCancelChangesNothing) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "base/paths.h"
 #include "apps/qffee/frmdywj.h"
 #include "fee_app_fixture.h"
 #include "platform/xlsx/xlsx_workbook.h"
@@ -176,7 +177,7 @@ TEST_F(FeeWorkbook, AWorkbookWrittenButNotOpenedSaysWhereItIs) {
     const std::filesystem::path file = ui.OpenedDocuments().back();
     EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
     ASSERT_NE(ui.LastMessage(), nullptr);
-    EXPECT_EQ(ui.LastMessage()->text, "工作簿已写好，保存在：" + file.string() +
+    EXPECT_EQ(ui.LastMessage()->text, "工作簿已写好，保存在：\n" + base::NativePathInLines(file) +
                                           "\n\n没有找到能打开它的程序，请用电子表格程序打开这个文件。");
     EXPECT_EQ(ui.LastMessage()->title, "信息提示");
     EXPECT_EQ(ui.LastMessage()->text.find("出错"), std::string::npos);

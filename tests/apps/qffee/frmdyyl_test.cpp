@@ -12,6 +12,7 @@
 #include "apps/qffee/frmdywj.h"
 #include "apps/qffee/frmdyyl.h"
 #include "fee_app_fixture.h"
+#include "support/print_note_checks.h"
 #include "ui/menu.h"
 #include "ui/page_document.h"
 
@@ -253,6 +254,48 @@ TEST_F(FeePreview, PrintAllFromTheThirdSheetPrintsEverySheetInOrder) {
     }));
     EXPECT_EQ(printed, (std::vector<int>{1, 2, 3, 4, 5, 5}));
     EXPECT_EQ(state.FeeReportSheet, 5);
+}
+
+TEST_F(FeePreview, APrintTheQueueRefusedIsToldAndOneItTookIsNoted) {
+    BodyRows(2 * 30);
+    ui.SetPrinters("办公室", {"办公室"});
+    ASSERT_TRUE(WithPreview([](frmdywj&) {}, [&](frmdyyl& p) {
+        const struct {
+            const char* route;
+            std::function<void()> press;
+        } routes[] = {
+            {"打印本页", [&] { p.Command5.UserClicked(); }},
+            {"设置 > 打印报表", [&] {
+                 ui.OnPopup("menudyyl", [&](ui::MenuItem&) { p.menudyby.UserClicked(); });
+                 p.Command2.UserMouseUp(ui::LeftButton, 0, 10, 10);
+             }},
+            {"全部打印", [&] { p.Command6.UserClicked(); }},
+        };
+        for (const auto& r : routes) {
+            SCOPED_TRACE(r.route);
+            qftest::ExpectRefusedToldAndTakenNoted(ui, r.press, {"在打印全部文件时出错，请您检查后再试", "出错提示", "办公室"},
+                                                   p.StatusBar1, p.PrintNote);
+        }
+    }));
+    EXPECT_EQ(ui.Prints().size(), 8u);  // 打印本页 and 打印报表 twice, the two sheets of 全部打印 twice
+}
+
+TEST_F(FeePreview, TheReportWindowsPrintIsNotedInTheMainWindowsStatusBar) {
+    BodyRows(2 * 30);
+    ui.SetPrinters("办公室", {"办公室"});
+    const std::string ownText = main.sbStatusBar.Panel(1).Text();
+    ui.OnModal("frmdywj", [&](ui::Form& form) {
+        auto& w = static_cast<frmdywj&>(form);
+        w.Command2.UserClicked();  // 打印
+        EXPECT_EQ(main.sbStatusBar.Style(), ui::StatusBarStyle::Simple);
+        EXPECT_EQ(main.sbStatusBar.SimpleText(), "已送打印机：办公室");
+        w.UserClose();
+    });
+    main.mnuFilePrintPreview.UserClicked();
+    EXPECT_EQ(ui.Prints().size(), 2u);
+    main.PrintNote.Clock().UserElapsed();
+    EXPECT_EQ(main.sbStatusBar.Style(), ui::StatusBarStyle::Normal);
+    EXPECT_EQ(main.sbStatusBar.Panel(1).Text(), ownText);
 }
 
 TEST_F(FeePreview, APrintToFileChosenInPrintSettingsHoldsForPrintAll) {

@@ -151,6 +151,52 @@ TEST_F(MainWindow, TextCodePage936CannotHoldIsNotSaved) {
     EXPECT_TRUE(main.ServiceChargeModified);
 }
 
+// A name typed as "测试路/一段" is a file 一段 of a folder 测试路 that is not there: the save fails.
+// Before, every later save wrote to that name again and failed at once, without a dialog.
+TEST_F(MainWindow, SaveThatFailedOnceSucceedsOnTheNextTry) {
+    struct Case {
+        const char* name;
+        bool opened;  // the document has a file of its own when the failing save starts
+    };
+    const Case cases[] = {{"a new document", false}, {"a document whose folder has gone", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main.Text1.UserTyped("费用");
+        const fs::path gone = folder / "gone";
+        fs::path failing = folder / "测试路" / "一段.dsf";
+        if (c.opened) {
+            fs::create_directory(gone);
+            failing = gone / "a.dsf";
+            ui.QueueSaveFile(failing);
+            ASSERT_TRUE(main.menubaoc_Click());
+            fs::remove_all(gone);
+            main.Text1.UserTyped("费用改");
+        } else {
+            ui.QueueSaveFile(failing);
+        }
+        const std::size_t dialogs = ui.FileDialogs().size();
+        ui.ExpectExactMessage("在保存数据文件时出错，请再试试。");
+        main.menubaoc.UserClicked();
+        ExpectOneMessage("在保存数据文件时出错，请再试试。");
+        ui.ClearMessages();
+        EXPECT_TRUE(main.ServiceChargeFileName.empty());
+        EXPECT_TRUE(main.ServiceChargeModified);
+
+        const fs::path chosen = folder / "测试路－一段.dsf";
+        ui.QueueSaveFile(chosen);
+        main.menubaoc.UserClicked();
+
+        EXPECT_EQ(ui.FileDialogs().size(), dialogs + (c.opened ? 1u : 2u));
+        EXPECT_TRUE(ui.Messages().empty());
+        EXPECT_EQ(main.ServiceChargeFileName, chosen);
+        EXPECT_FALSE(main.ServiceChargeModified);
+        EXPECT_EQ(qfservice::ReadServiceChargeFile(chosen), main.ServiceChargeText());
+        EXPECT_FALSE(fs::exists(failing));
+        fs::remove(chosen);
+        main.ServiceChargeFileName.clear();
+    }
+}
+
 TEST_F(MainWindow, CancelledSaveDialogChangesNothing) {
     main.Text1.UserTyped("新");
     ui.QueueSaveFile(std::nullopt);

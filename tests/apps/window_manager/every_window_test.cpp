@@ -314,6 +314,28 @@ void ChooseEntry(qtui::FormWindow* window, const ui::Control& combo, const char*
     WaitUntil([&] { return !list->isVisible(); }, 2000);
 }
 
+// 工程报表 on the table entry chosen as the user chooses it, looked at on its tab "数据", where
+// the table's pickers (项, 细目, 分项) show their first entry; the picture is named by the entry's
+// first word.
+void LookAtTableData(qtui::FormWindow* report, const char* entry, Findings& findings) {
+    auto& form = static_cast<reports::frmdywj&>(*report->Form());
+    ASSERT_NO_FATAL_FAILURE(ChooseEntry(report, form.Combo11, entry));
+    Settle(200);
+    qtui::ControlBinding* binding = report->BindingOf(form.SSTab1);
+    ASSERT_NE(binding, nullptr);
+    auto* rows = binding->Widget()->findChild<qtui::TabHeader*>(QStringLiteral("tabHeader"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(rows, nullptr);
+    const int data = 1;  // 数据
+    ASSERT_EQ(form.SSTab1.TabCaption(data), "数据");
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->TabRect(data).center());
+    Settle(200);
+    const std::string word = std::string(entry).substr(0, std::string(entry).find(' '));
+    qftest::LookAtWholeWindow(*report, " (" + word + " on \"数据\")", findings.offences);
+    qftest::SaveScreenshot((Findings::Picture() + "frmdywj_" + word + ".png").c_str(), report);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->TabRect(0).center());
+    Settle(40);
+}
+
 // Windows of qfroad that no user's action opens in a test, each looked at as the program shows it.
 struct ShownWithoutRoute {
     const char* form;
@@ -423,8 +445,10 @@ TEST_F(QfroadWindows, EveryWindowOfTheSampleBudgetWhole) {
     });
     OpenByRoute("frmszkl", Menu("文件(&F)/设置密码"), findings);
     // 工程报表, and from it 预览.
-    OpenByRoute("frmdywj", Menu("工程(&P)/工程报表"), findings,
-                [&](qtui::FormWindow* report) { OpenByRoute("frmdyyl", Button(report, "预览"), findings); });
+    OpenByRoute("frmdywj", Menu("工程(&P)/工程报表"), findings, [&](qtui::FormWindow* report) {
+        OpenByRoute("frmdyyl", Button(report, "预览"), findings);
+        ASSERT_NO_FATAL_FAILURE(LookAtTableData(report, "08表  分项工程概（预）算表", findings));
+    });
     OpenByRoute("frmbjjd", Menu("编辑(&E)/编辑文本", kHeading), findings);
     OpenByRoute("frmcrtsfh", Menu("编辑(&E)/插入特殊符号", kNorm), findings);
     OpenByRoute("frmsrkl", Menu("编辑(&E)/插入多行", kNorm), findings);
@@ -512,6 +536,8 @@ TEST_F(QfroadWindows, EveryWindowOfTheSampleBillWhole) {
         ASSERT_NO_FATAL_FAILURE(ChooseEntry(report, form.Combo11, "附01  工程量清单"));
         Settle(200);
         OpenByRoute("frmdjchxsh", Button(report, "单价×系数"), findings);
+        ASSERT_NO_FATAL_FAILURE(LookAtTableData(report, "附16  项目单价分析表", findings));
+        ASSERT_NO_FATAL_FAILURE(LookAtTableData(report, "附17  单价分析表（北京）", findings));
     });
     findings.Report("qfroad_bill");
 }

@@ -78,12 +78,14 @@ private:
 // While it lives the desktop's spreadsheet program for .xlsx files is a program of the test's own,
 // known only to the desktop's data and configuration folders in `folder` (a .desktop file and the
 // mimeapps.list default that names it): a script that writes the files it is started with into
-// OpenedList(), one a line, as a spreadsheet program is started with the workbook to show.
+// OpenedList(), one a line, as a spreadsheet program is started with the workbook to show. The
+// system's data folders stay behind the test's own: their shared MIME database is where a desktop
+// whose opener asks `mimetype` (File::MimeInfo) learns that the file is a workbook.
 class RecordingSpreadsheetProgram {
 public:
     RecordingSpreadsheetProgram(const std::filesystem::path& folder, const std::filesystem::path& temp)
         : folder_(folder), data_("XDG_DATA_HOME", (folder / "data").string()),
-          dataDirs_("XDG_DATA_DIRS", (folder / "data").string()), config_("XDG_CONFIG_HOME", (folder / "config").string()),
+          dataDirs_("XDG_DATA_DIRS", (folder / "data").string() + ":/usr/local/share:/usr/share"), config_("XDG_CONFIG_HOME", (folder / "config").string()),
           configDirs_("XDG_CONFIG_DIRS", (folder / "config").string()), desktop_("XDG_CURRENT_DESKTOP", ""),
           temp_("TMPDIR", temp.string()) {
         namespace fs = std::filesystem;
@@ -204,7 +206,10 @@ inline void WrittenFile(const std::string& message, std::filesystem::path& file,
     ASSERT_GT(message.size(), head.size() + kNoProgram.size()) << message;
     ASSERT_EQ(message.substr(message.size() - kNoProgram.size()), kNoProgram) << message;
     EXPECT_EQ(message.find("出错"), std::string::npos) << message;
-    file = message.substr(head.size(), message.size() - head.size() - kNoProgram.size());
+    // The path stands on lines of its own, broken after a "/".
+    std::string lines = message.substr(head.size(), message.size() - head.size() - kNoProgram.size());
+    std::erase(lines, '\n');
+    file = lines;
 }
 
 // The report window's desktop with the exporters and the workbook writer.

@@ -27,8 +27,8 @@ TEST_F(PageExportOnScreen, Annex08AllSheetsAnsweredNo) {
         items = w.Combo9.ListCount();
         ASSERT_GE(items, 2);
         lastItem = w.Combo9.List(items - 1);
-        // The question is pictured and answered 否; the closing message is read and closed.
-        BoxAnswers answers(QMessageBox::No, "export_question.png");
+        // The question is pictured and answered 否; the closing message is pictured, read and closed.
+        BoxAnswers answers(QMessageBox::No, "export_question.png", "export_written.png");
         ASSERT_NO_FATAL_FAILURE(exportqt::PressToExcel(shown, answers));
         question = answers.question;
         questionTitle = answers.questionTitle;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/ui_services.h"
@@ -435,6 +436,65 @@ TEST(ToolbarCaptions, GoBesideThePicturesWhenTheBarIsTooLowForThemUnder) {
         EXPECT_NE(button->toolButtonStyle(), c.want);
         form.UnloadForm();
     }
+}
+
+// A long entry put in a narrow drop-down shows from its start, whole in the tool tip; a label over
+// a button and a frame drawn round a button that is not its own leave the button its clicks.
+class frmReach final : public ui::Form {
+public:
+    frmReach() : ui::Form("frmReach") {
+        Move(0, 0, 6000, 3000);
+        Combo1.Move(120, 120, 1500, 300);
+        Combo1.SetToolTipText("选择分项");
+        Combo1.AddItem("103-1    临时道路修建、养护与拆除    /55");
+        Combo1.AddItem("1");
+        Command1.Move(120, 600, 1095, 375);
+        Command1.SetCaption("转换");
+        Command1.Click = [this] { ++clicks; };
+        Label1.Move(120, 720, 3000, 255);
+        Label1.SetCaption("提示");
+        Frame1.Move(2400, 480, 2400, 1200);
+        Frame1.SetCaption("框");
+        Command2.Move(2640, 840, 1095, 375);
+        Command2.SetCaption("保存");
+        Command2.Click = [this] { ++clicks; };
+    }
+    ui::ComboBox Combo1{*this, "Combo1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::Label Label1{*this, "Label1"};          // made after the button, over its left part
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::CommandButton Command2{*this, "Command2"};  // in the form, inside the frame's rectangle
+    int clicks = 0;
+};
+
+TEST(ControlReach, DropDownTextsShowFromTheirStartAndCoveredButtonsTakeTheirClicks) {
+    frmReach form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* combo = FindWidget<QComboBox>(window);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    for (int entry : {0, 1, 0}) {
+        SCOPED_TRACE(entry);
+        form.Combo1.SetListIndex(entry);
+        qftest::ProcessEvents(20);
+        EXPECT_EQ(combo->lineEdit()->cursorPositionAt(QPoint(1, combo->lineEdit()->height() / 2)), 0);
+        const std::string tip = entry == 0 ? form.Combo1.Text() + "\n选择分项" : "选择分项";
+        EXPECT_EQ(combo->toolTip().toStdString(), tip);
+    }
+    for (ui::CommandButton* button : {&form.Command1, &form.Command2}) {
+        SCOPED_TRACE(button->Name());
+        QWidget* widget = window->BindingOf(*button)->Widget();
+        const int before = form.clicks;
+        // The button's left part, where the label or the frame lies too.
+        const QPoint at = widget->mapTo(window, QPoint(10, widget->height() / 2));
+        QWidget* target = window->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+        EXPECT_EQ(form.clicks, before + 1);
+    }
+    form.UnloadForm();
 }
 
 }  // namespace

@@ -34,7 +34,11 @@
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
+#include "support/qt/message_catcher.h"
 #include "qt_test_app.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -113,6 +117,39 @@ protected:
     qftest::TempFolder out;
 };
 
+// Qt's print dialog when it comes up: print to the file, one copy, 打印.
+void PrintToFileInTheDialog(const std::filesystem::path& pdf, QPrintDialog* dialog) {
+    if (auto* printers = qftest::FindWidget<QComboBox>(dialog, [](QComboBox* c) { return c->objectName() == "printers"; })) {
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QStringLiteral("PDF"))) printers->setCurrentIndex(i);
+    }
+    if (auto* file = qftest::FindWidget<QLineEdit>(dialog, [](QLineEdit* e) { return e->objectName() == "filename"; }))
+        file->setText(QString::fromStdString(pdf.string()));
+    dialog->accept();
+}
+
+// The largest file the process may write, for a scope: a disk that fills up under the write.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = SIG_DFL;
+};
+
 TEST_F(PreviewDialogsOnScreen, SheetStepsByTheButtons) {
     Show();
     EXPECT_EQ(preview->Text1.Text(), "1");
@@ -173,6 +210,45 @@ TEST_F(PreviewDialogsOnScreen, PrintSettingsPrintsTheCopiesChosenInQtsPrintDialo
     WhenShown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     preview->cdbgdysz.Click.Fire();
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// 打印设置 to a file the user printed before: the new pages replace it only when they are written
+// whole, the text layer with them; a write that fails on the way (the disk full) shows the print's
+// message and leaves the earlier file as it was, with nothing beside it.
+TEST_F(PreviewDialogsOnScreen, APrintToFileReplacesTheEarlierFileOnlyWhenWrittenWhole) {
+    if (!Shell("which pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    Show();
+    const std::filesystem::path pdf = out.Path() / "报表.pdf";
+    const auto printToFile = [&] {
+        WhenShown<QPrintDialog>([&](QPrintDialog* dialog) { PrintToFileInTheDialog(pdf, dialog); });
+        preview->cdbgdysz.Click.Fire();
+    };
+    printToFile();  // sheet 1
+    const std::string earlier = FileText(pdf);
+    const std::string sheet1 = Shell("pdftotext -layout '" + pdf.string() + "' -").value_or("");
+    ASSERT_NE(sheet1.find(qftest::SlicedCell(30, 4)), std::string::npos) << sheet1;
+    ASSERT_GT(earlier.size(), 4096u);
+
+    preview->Command10.Click.Fire();  // sheet 2
+    qftest::MessageCatcher messages;
+    {
+        const FileSizeLimit diskFull(4096);
+        printToFile();
+    }
+    qftest::ProcessEvents(100);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"分页打印时出现错误，可能是您操作系统有问题。"});
+    EXPECT_TRUE(FileText(pdf) == earlier) << "the earlier file is " << FileText(pdf).size() << " bytes now, was " << earlier.size();
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out.Path())) files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1) << "nothing beside the file";
+
+    messages.Clear();
+    printToFile();
+    EXPECT_TRUE(messages.Texts().empty());
+    const std::string sheet2 = Shell("pdftotext -layout '" + pdf.string() + "' -").value_or("");
+    EXPECT_NE(sheet2.find(qftest::SlicedCell(31, 4)), std::string::npos) << sheet2;
+    EXPECT_EQ(sheet2.find(qftest::SlicedCell(30, 4)), std::string::npos);
+    EXPECT_NE(sheet2.find("编制：张三"), std::string::npos) << "the text layer reads the ideographs drawn: " << sheet2;
 }
 
 TEST_F(PreviewDialogsOnScreen, ExportToRtfThroughTheSaveDialog) {

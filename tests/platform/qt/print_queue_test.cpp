@@ -3,12 +3,16 @@
 // as the caller names it, and cups-pdf's PDF of it reads as the PDF the binding writes to a file:
 // the same words, pages, paper and orientation. The spooler's refusals are failures: a queue that
 // refuses jobs, a printer removed after it was chosen; a paused queue takes the job. A run of prints
-// to one file makes one PDF of every page.
+// to one file makes one PDF of every page. The spooler's list of its queues stays in its own folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "base/failure.h"
 #include "preview/frmdyyl.h"
@@ -136,6 +140,27 @@ TEST_F(PrintQueueTest, ARunOfPrintsToOneFileMakesOnePdfOfEveryPage) {
     EXPECT_EQ(all.pages.size(), 3u) << "the run's three pages, the earlier file replaced";
     EXPECT_EQ(all.title, "03表 建筑安装工程费计算表");
     EXPECT_EQ(spooler->LastJobId(), before) << "a print to file is no job of the spooler";
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The scheduler writes its printcap (the list of its queues, rewritten a while after they change)
+// into its own folder; the machine's own printcap, which its spooler and clients read, never learns
+// of the tests' queue.
+TEST_F(PrintQueueTest, TheSpoolersQueueListStaysInItsOwnFolder) {
+    if (spooler == nullptr) return;
+    const std::filesystem::path own = spooler->Folder() / "state" / "printcap";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(own) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(own)) << own;
+    for (const char* machines : {"/run/cups/printcap", "/etc/printcap"}) {
+        SCOPED_TRACE(machines);
+        EXPECT_EQ(FileText(machines).find(spooler->Queue()), std::string::npos) << FileText(machines);
+    }
 }
 
 }  // namespace

@@ -153,10 +153,12 @@ TEST_F(XdgFileAssociationTest, WritesTheMimePackageAndTheDesktopEntry) {
     for (const char* part : {
              "<mime-type type=\"application/x-qfcost-ggy\">\n"
              "    <comment>qfcost document</comment>\n"
+             "    <comment xml:lang=\"zh_CN\">青枫估概预文件</comment>\n"
              "    <glob pattern=\"*.ggy\"/>\n"
              "  </mime-type>",
              "<mime-type type=\"application/x-qfcost-gqf\">\n"
              "    <comment>qfcost document</comment>\n"
+             "    <comment xml:lang=\"zh_CN\">青枫清单文件</comment>\n"
              "    <glob pattern=\"*.gqf\"/>\n"
              "  </mime-type>",
          }) {

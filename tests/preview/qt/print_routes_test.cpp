@@ -50,6 +50,7 @@ namespace print_routes_test {
 namespace fs = std::filesystem;
 using qftest::SaveScreenshot;
 using qftest::Settle;
+using qftest::ShownStatusText;
 using qftest::WaitUntil;
 
 constexpr const char* kPageFailed = "分页打印时出现错误，可能是您操作系统有问题。";
@@ -126,6 +127,11 @@ protected:
             EXPECT_EQ(jobs[0].title, table + " 第1页");
             ExpectSamePages(qftest::ReadJobDocuments(jobs), qftest::ReadPrintedPdf(sheet1), paper);
             qftest::ExpectPrintedOnPaper(jobs, std::string(paper).substr(0, 2));
+            // The status bar says where the page went, for a few seconds.
+            QWidget* bar = qt.FindWindow(*p)->BindingOf(p->StatusBar1)->Widget();
+            EXPECT_TRUE(WaitUntil([&] { return ShownStatusText(bar) == "已送打印机：" + spooler->Queue(); }, 2000))
+                << ShownStatusText(bar);
+            SaveScreenshot("qfroad_preview_print_taken.png", qt.FindWindow(*p));
 
             // 全部打印: a job per page, every sheet.
             before = spooler->LastJobId();
@@ -203,6 +209,13 @@ protected:
         EXPECT_EQ(jobs[0].title, table + " 第1页");
         EXPECT_EQ(qftest::PaperOf(qftest::ReadJobDocuments(jobs).pages.at(0)), paper);
         qftest::ExpectPrintedOnPaper(jobs, std::string(paper).substr(0, 2));
+        // The preview that printed is never seen: the main window's status bar, under the report
+        // window, says where the page went.
+        QWidget* mainBar = qt.FindWindow(main)->BindingOf(main.StatusBar1)->Widget();
+        EXPECT_TRUE(WaitUntil([&] { return ShownStatusText(mainBar) == "已送打印机：" + spooler->Queue(); }, 2000))
+            << ShownStatusText(mainBar);
+        Settle(300);
+        qftest::SaveScreenPicture("qfroad_report_print_taken.png");
 
         QWidget* shown = qt.FindWindow(w);
         ClickTab(w, reports::TabBatch);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,9 +12,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QAction>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
 #include <QTableView>
 #include <QTest>
@@ -168,10 +172,30 @@ void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* win
     poll->start();
 }
 
+std::string ShownStatusText(const QWidget* statusBar) {
+    if (statusBar == nullptr) return {};
+    QList<QLabel*> labels = statusBar->findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+    std::string shown;
+    for (const QLabel* label : labels) {
+        if (!label->isVisibleTo(statusBar) || label->text().isEmpty()) continue;
+        if (!shown.empty()) shown += " | ";
+        shown += label->text().toStdString();
+    }
+    return shown;
+}
+
 void SaveScreenshot(const char* file, QWidget* window) {
     const char* folder = std::getenv("QF_SCREENSHOT_DIR");
     if (folder == nullptr || window == nullptr) return;
     window->grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
+}
+
+void SaveScreenPicture(const char* file) {
+    const char* folder = std::getenv("QF_SCREENSHOT_DIR");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder == nullptr || screen == nullptr) return;
+    screen->grabWindow(0).save(QString::fromStdString((std::filesystem::path(folder) / file).string()), "PNG");
 }
 
 }  // namespace qftest

@@ -59,7 +59,13 @@ QTableView* VisibleGridBody(QWidget* window);
 // keys: the first character opens the cell's editor, the others go into it.
 void TypeIntoCell(QWidget* window, ui::Grid& grid, int row, int col, const QString& text);
 
+// The texts the status bar widget shows, as the user reads them: its visible, non-empty labels from
+// left to right, joined by " | ".
+std::string ShownStatusText(const QWidget* statusBar);
+
 // A picture of window as file in the folder QF_SCREENSHOT_DIR names; nothing without it.
 void SaveScreenshot(const char* file, QWidget* window);
+// The same of the whole screen (a message box over its window, the window manager's frames).
+void SaveScreenPicture(const char* file);
 
 }  // namespace qftest

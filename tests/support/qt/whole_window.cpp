@@ -22,6 +22,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "support/qt/caption_fit.h"
+#include "support/qt/control_reach.h"
 #include "support/qt/whole_window_reading.h"
 #include "ui/control.h"
 #include "ui/form.h"
@@ -215,6 +216,7 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
                             Name(*shown[j].control) + " at " + Rect(shown[j].widget->geometry()) + " overlap");
         }
     }
+    LookAtReach(window, where, offences);
     LookAtWhatTheUserReads(window, title, offences);
 }
 

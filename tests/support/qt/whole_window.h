@@ -2,7 +2,7 @@
 // visible control wholly inside its window's client area and inside its container (frame, tab page,
 // picture box), no two visible controls of one container on each other, every caption and every
 // drop-down entry whole, the window's caption and its status bar on the screen. Each offence is
-// one line naming the window, the control and both rectangles.
+// one line naming the window, the control and both rectangles. The looks of control_reach.h come with it.
 #pragma once
 
 #include <set>

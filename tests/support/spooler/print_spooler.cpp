@@ -78,6 +78,9 @@ std::string SchedulerFiles(const fs::path& root) {
            "ErrorLog " + r + "/log/error_log\n"
            "AccessLog " + r + "/log/access_log\n"
            "PageLog " + r + "/log/page_log\n"
+           // Without a line of its own the scheduler writes the list of its queues to the machine's
+           // printcap (/run/cups/printcap), which the machine's own spooler and its clients read.
+           "Printcap " + r + "/state/printcap\n"
            "SystemGroup root\n";
 }
 

@@ -13,6 +13,10 @@
 #include "support/qt/qfedit_desktop_fixture.h"
 #include "base/text_file.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace edit_main_screen_test {
 
 class EditMainOnScreen : public qftest::QfeditDesktopFixture {};
@@ -81,6 +85,49 @@ TEST_F(EditMainOnScreen, RightClickDeletesTheRowAfterItsQuestion) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("要删除本行：1000000  路基工程", 0), 0u);
     EXPECT_EQ(grid.Text(1, 0), second);
+}
+
+}  // namespace edit_main_screen_test
+
+namespace edit_main_screen_test {
+
+// 各省定额 > 补充工料机: 90 typed with real keys into the "修改后数据" cell of 381 广东河砂 and Ctrl+S
+// answered 是: the save is refused naming the row, and the file stays as it was. In 工料机 > 定额机械
+// the machine's name takes no keys and says why. With QF_SCREENSHOT_DIR set, a picture of the
+// window after the refusal (qfedit_record_refused.png).
+TEST_F(EditMainOnScreen, ATypedRecordIsRefusedAtTheSaveAndMachineNamesTakeNoKeys) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    MenuAction(QStringLiteral("补充工料机"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 11; }));
+    const int row = grid.FindRow("381", 1, 0);
+    ASSERT_GT(row, 0);
+    const std::filesystem::path file = copy.Path() / "sjwjb" / "gsbcdesj" / "gsbcglj.dpp";
+    const std::vector<std::string> before = base::ReadTextLines(file);
+    ASSERT_NO_FATAL_FAILURE(TypeIntoCell(row, 4, QStringLiteral("90")));
+    EXPECT_EQ(grid.Text(row, 4), "90");
+    QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(qftest::WaitUntil([&] { return messages.size() == 2; }));
+    EXPECT_EQ(messages[1], "第" + std::to_string(row) + "行：修改后数据不符合“代号,名称,单位,基价,-1”的格式，不能保存。");
+    EXPECT_EQ(base::ReadTextLines(file), before);
+    qftest::Settle(300);
+    qftest::SaveScreenshot("qfedit_record_refused.png", Window());
+
+    messages.clear();
+    app.State().DataSetModified = false;
+    MenuAction(QStringLiteral("定额机械"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 2; }));
+    const std::string name = grid.Text(1, 1);
+    // A click on the name cell and a key, as the user starts typing over it.
+    QTableView* body = GridBody();
+    ASSERT_NE(body, nullptr);
+    const QRect cell = body->visualRect(body->model()->index(1, 1));
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.Col(), 1);
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : body, Qt::Key_X);
+    ASSERT_TRUE(qftest::WaitUntil([&] { return !messages.empty(); }));
+    EXPECT_EQ(messages.front(), "机械台班的名称和单位取自工料机数据，不能在这里修改。");
+    EXPECT_EQ(grid.Text(1, 1), name);
 }
 
 }  // namespace edit_main_screen_test

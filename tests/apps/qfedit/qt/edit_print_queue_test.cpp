@@ -1,14 +1,20 @@
 // The editing tool's 文件 > 打印(&P) of one data set (定额机械) onto a real spooler (the tests'
 // private cupsd, its cups-pdf queue the default printer): one job of every page, named after the
-// data set, whose PDF reads as the preview's PDF of the same pages. With the queue refusing jobs the
-// print says nothing, as the tool's printing does, and the tool goes on.
+// data set, whose PDF reads as the preview's PDF of the same pages, and the status bar says which
+// queue took it ("已送打印机：qf-pdf"). With the queue refusing jobs the print says so once, by
+// 文件 > 打印 and by Ctrl+P, and the tool goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include <QMessageBox>
+#include <QTest>
 #include <QToolButton>
 
+#include "platform/qt/binding.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/page_painter.h"
 #include "support/qt/desktop_session.h"
 #include "support/qt/message_catcher.h"
@@ -46,7 +52,7 @@ protected:
     qftest::PrintSpooler* spooler = nullptr;
 };
 
-TEST_F(EditPrintQueue, ADataSetPrintedAndRefusedSilently) {
+TEST_F(EditPrintQueue, ADataSetPrintedNotedAndRefusedWithItsMessage) {
     if (spooler == nullptr) return;
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("定额机械"))->trigger();
@@ -59,6 +65,10 @@ TEST_F(EditPrintQueue, ADataSetPrintedAndRefusedSilently) {
     const std::vector<qftest::SpooledJob> jobs = spooler->FinishedJobsAfter(before, 1);
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, title);
+    QWidget* bar = Window()->BindingOf(main.StatusBar1)->Widget();
+    EXPECT_TRUE(qftest::WaitUntil([&] { return qftest::ShownStatusText(bar) == "已送打印机：" + spooler->Queue(); }, 2000))
+        << qftest::ShownStatusText(bar);
+    qftest::SaveScreenshot("qfedit_print_taken.png", Window());
     qftest::TempFolder out;
     const std::filesystem::path shown = out / "preview.pdf";
     qtui::WritePagesToPdf(main.VSPrinter1.Document(), shown);
@@ -77,9 +87,19 @@ TEST_F(EditPrintQueue, ADataSetPrintedAndRefusedSilently) {
     before = spooler->LastJobId();
     {
         qftest::MessageCatcher messages;
+        messages.OnShown([](QMessageBox*) {
+            qftest::Settle(300);  // the box painted over the tool
+            qftest::SaveScreenPicture("qfedit_print_refused.png");
+        });
         MenuAction(QStringLiteral("打印(&P)"))->trigger();
-        qftest::Settle(300);
-        EXPECT_TRUE(messages.Shown().empty());
+        ASSERT_TRUE(WaitUntil([&] { return messages.Shown().size() >= 1; }, 3000));
+        messages.OnShown({});
+        ASSERT_NO_FATAL_FAILURE(ClosePreview());
+        QTest::keyClick(Window(), Qt::Key_P, Qt::ControlModifier);
+        WaitUntil([&] { return messages.Shown().size() >= 2; }, 3000);
+        qftest::Settle(200);
+        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"在打印数据时出错，请再试试。", "在打印数据时出错，请再试试。"}));
+        for (const qftest::ShownMessage& shown : messages.Shown()) EXPECT_EQ(shown.title, "问题提示");
     }
     EXPECT_EQ(spooler->LastJobId(), before);
     spooler->Accept();

@@ -1,9 +1,9 @@
 // The fee program's printing of table 2 of the shipped sample onto a real spooler (the tests'
 // private cupsd, its cups-pdf queue the default printer), by the buttons the user presses: the
 // report window's "打印", the preview's "打印本页" and "全部打印". Every sheet is a job named after the
-// table and sheet, and cups-pdf's PDF of it reads as the preview's PDF of that sheet. With the queue
-// refusing jobs, 打印 and 全部打印 each say so once and the windows go on; 打印本页 stays silent, as
-// every other handler of the preview does.
+// table and sheet, and cups-pdf's PDF of it reads as the preview's PDF of that sheet, and the
+// window's status bar says which queue took it ("已送打印机：qf-pdf"). With the queue refusing jobs,
+// 打印, 全部打印 and 打印本页 each say so once and the windows go on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,6 +26,7 @@
 #include "support/temp_folder.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -73,11 +74,15 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
         const int sheets = state.FeeReportSheetCount;
         ASSERT_GE(sheets, 1);
 
-        // 打印: every sheet a job, named after the table and sheet.
+        // 打印: every sheet a job, named after the table and sheet; the main window's status bar,
+        // under the report window, says where they went.
         int before = spooler->LastJobId();
         Press(window, "打印");
         std::vector<qftest::SpooledJob> jobs = spooler->FinishedJobsAfter(before, static_cast<std::size_t>(sheets));
         ASSERT_EQ(jobs.size(), static_cast<std::size_t>(sheets));
+        EXPECT_EQ(qftest::ShownStatusText(WidgetOf(Window(), main.sbStatusBar)), "已送打印机：" + spooler->Queue());
+        qftest::Settle(300);
+        qftest::SaveScreenPicture("fee_report_print_taken.png");
         for (int i = 0; i < sheets; ++i)
             EXPECT_EQ(jobs[static_cast<std::size_t>(i)].title, "表2 工程项目某期数据 第" + std::to_string(i + 1) + "页");
 
@@ -92,6 +97,12 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
             std::vector<qftest::SpooledJob> page = spooler->FinishedJobsAfter(first, 1);
             ASSERT_EQ(page.size(), 1u);
             EXPECT_EQ(page[0].title, "表2 工程项目某期数据 第" + onShow + "页");
+            // The status bar says where the sheet went, for a few seconds.
+            QWidget* bar = WidgetOf(preview, p.StatusBar1);
+            const std::string taken = "已送打印机：" + spooler->Queue();
+            EXPECT_TRUE(WaitUntil([&] { return qftest::ShownStatusText(bar) == taken; }, 2000)) << qftest::ShownStatusText(bar);
+            qftest::Settle(300);
+            qftest::SaveScreenshot("fee_preview_print_taken.png", preview);
             const qftest::PrintedPdf printed = qftest::ReadJobDocuments(page);
             qftest::ExpectPrintedOnPaper(page, "A4");
             const qftest::PrintedPdf written = qftest::ReadPrintedPdf(shown);
@@ -100,25 +111,28 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
             ASSERT_FALSE(printed.pages.empty());
             EXPECT_EQ(qftest::PaperOf(printed.pages[0]), "A4 portrait");
 
-            // Refused: 全部打印 says so once, 打印本页 says nothing; the preview goes on.
+            // Refused: 全部打印 and 打印本页 each say so once; the preview goes on.
             spooler->Reject();
             first = spooler->LastJobId();
             {
                 qftest::MessageCatcher messages;
+                messages.OnShown([](QMessageBox*) {
+                    qftest::Settle(300);  // the box painted over the preview
+                    qftest::SaveScreenPicture("fee_preview_print_refused.png");
+                });
                 Press(preview, "全部打印");
                 Press(preview, "打印本页");
-                WaitUntil([&] { return !messages.Shown().empty(); }, 2000);
+                WaitUntil([&] { return messages.Shown().size() >= 2; }, 4000);
                 qftest::Settle(200);
-                EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllFailed});
-                if (!messages.Shown().empty()) {
-                    EXPECT_EQ(messages.Shown()[0].title, "出错提示");
-                }
+                EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kAllFailed, kAllFailed}));
+                for (const qftest::ShownMessage& shown : messages.Shown()) EXPECT_EQ(shown.title, "出错提示");
             }
             EXPECT_EQ(spooler->LastJobId(), first);
             spooler->Accept();
             first = spooler->LastJobId();
             Press(preview, "全部打印");
             EXPECT_EQ(spooler->FinishedJobsAfter(first, static_cast<std::size_t>(sheets)).size(), static_cast<std::size_t>(sheets));
+            EXPECT_EQ(qftest::ShownStatusText(bar), taken);
             Press(preview, "关闭");
         });
         Press(window, "预览");
