@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "base/text_file.h"
 #include "core/mod_pub_var.h"
 #include "core/frmzhuct.h"
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "password/project_password.h"
@@ -209,6 +212,49 @@ struct LargeBudget : BenchApp {
     }
 };
 
+// The app's project saved as the project file at `file`, as "保存" writes it.
+inline void SaveProject(core::QfroadApp& app, const std::filesystem::path& file) {
+    core::ProjectFileHooks hooks;
+    hooks.newProject = [](core::QfroadApp&) {};
+    hooks.recentFiles = [](core::QfroadApp&) {};
+    app.State().identity.ProjectFilePath = base::NativePath(file);
+    core::Subbcwjsj(app, file, hooks);
+}
+
+// A budget as a project file at `file`, for the programs to open as the file tree opens it: `rows`
+// generated rows of part one (from row 2, under the part's head in row 1) and the reserved rows that
+// close a budget (ids 2 to 32), the norm tables of the program folder loaded and every price there;
+// `adjust` may change the state before the save.
+inline void SaveGeneratedBudget(const std::filesystem::path& program, const std::filesystem::path& file, int rows,
+                                const std::function<void(core::ModPubVar&)>& adjust = {}) {
+    BenchApp budget(program);
+    core::ModPubVar& s = budget.app.State();
+    core::Drglj(s, budget.app.ProgramFolder(), budget.ui);
+    s.identity.ProjectKind = core::Budget;
+    PriceEverything(s);
+    s.prices.FixedCostFactor = 1;
+    if (adjust) adjust(s);
+    const std::vector<std::string> codes = SampleNormCodes(program);
+    ui::Grid& sheet = budget.sheet;
+    sheet.SetCols(core::SheetColumnCount);
+    sheet.SetRows(rows + 33);
+    {
+        ui::GridBatch batch(sheet);
+        sheet.SetText(1, core::RowId, "1");
+        sheet.SetText(1, core::RowName, "第一部分  建筑安装工程费");
+        for (int r = 2; r <= rows + 1; ++r) {
+            sheet.SetText(r, core::RowId, std::to_string(r + 50));
+            if (WriteGeneratedHeading(sheet, r)) continue;
+            WriteGeneratedNormRow(sheet, r, codes);
+        }
+        for (int id = 2; id <= 32; ++id) {
+            sheet.SetText(rows + id, core::RowId, std::to_string(id));
+            sheet.SetText(rows + id, core::RowName, "保留行");
+        }
+    }
+    SaveProject(budget.app, file);
+}
+
 inline constexpr int kLargeBillRows = 20000;
 
 // A bill of quantities of kLargeBillRows rows before its nine closing rows (ids 8 to 16): a chapter
@@ -267,5 +313,14 @@ struct LargeBill : BenchApp {
         }
     }
 };
+
+// The large bill as a project file at `file`, its norms priced per 100 units so that a report
+// window's calculation asks nothing.
+inline void SaveLargeBill(const std::filesystem::path& file) {
+    LargeBill bill;
+    for (int r = 1; r < bill.sheet.Rows(); ++r)
+        if (bill.sheet.Text(r, core::NormNo) == "1002001") bill.sheet.SetText(r, core::NormUnitSize, "100");
+    SaveProject(bill.app, file);
+}
 
 }  // namespace bench

@@ -117,9 +117,12 @@ void BuildFamilyWorkbook(const FamilyTable& table, const core::QfroadApp& app, p
     const int added = range.pages.allSheets ? range.added : 1;
     for (int k = 1; k <= added; ++k) book.AddSheet(DefaultSheetName(k, added));
     book.AddSheet("Sheet1");
+    std::optional<WorkbookWalk> shown;
+    if (range.pages.allSheets) shown.emplace(app, window);
     ItemWalk walk(3);
     if (range.pages.allSheets && range.pages.first <= range.pages.last) StartSteps(table, window, walk);
     for (int k = range.pages.first; k <= range.pages.last; ++k) {
+        if (shown) shown->Sheet(k);
         // The rebuild of a sheet reports its own failure; the grid is written as it then stands.
         if (range.pages.allSheets) ChooseSheet(table, window, walk, k);
         const int index = range.pages.allSheets ? k - 1 : 0;

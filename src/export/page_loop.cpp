@@ -16,6 +16,7 @@
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
+#include "ui/toolbar.h"
 #include "ui/ui_services.h"
 #include "ui/workbook.h"
 
@@ -75,15 +76,30 @@ int PageSheetCount(const PageTable& table, const core::ModPubVar& state) {
     return table.count == PageCount::ItemSheetNo ? state.report.ItemSheetNo : state.report.SheetCount;
 }
 
+namespace {
+
+ui::StatusPanel* ActivityPanel(const core::QfroadApp& app) {
+    ui::StatusBar& bar = app.Main().StatusBar1;
+    return bar.PanelCount() >= 2 ? &bar.Panel(2) : nullptr;
+}
+
+}  // namespace
+
+WorkbookWalk::WorkbookWalk(const core::QfroadApp& app, preview::ReportWindowLink& window)
+    : work_(app.Ui(), ActivityPanel(app), {&window.Window()}), batch_(window.ReportGrid()) {}
+
 void BuildPageWorkbook(const PageTable& table, const core::QfroadApp& app, preview::ReportWindowLink& window,
                        const PageRange& range, ui::Workbook& book) {
     const core::ModPubVar& state = app.State();
     const int sheetCount = PageSheetCount(table, state);
     const ui::DateTime now = app.Ui().Now();
     try {
+        std::optional<WorkbookWalk> shown;
+        if (range.allSheets) shown.emplace(app, window);
         ItemWalk walk(4);
         if (range.allSheets && table.step == PageStep::ItemWalk) walk.Start(window);
         for (int k = range.first; k <= range.last; ++k) {
+            if (shown) shown->Sheet(k);
             // The rebuild of an item reports its own failure; the grid is written as it then stands.
             if (range.allSheets) ChooseSheet(table, window, walk, k);
             const ui::Grid& grid = window.ReportGrid();

@@ -16,6 +16,8 @@
 #include <string_view>
 
 #include "export/export_frame.h"
+#include "ui/grid.h"
+#include "ui/long_work.h"
 
 namespace core {
 class QfroadApp;
@@ -89,6 +91,21 @@ std::optional<PageRange> AskPageRange(ui::UiServices& ui, int sheetCount, int cu
 
 // The sheet count N of the table as the report window left it.
 int PageSheetCount(const PageTable& table, const core::ModPubVar& state);
+
+// The walk of an all-sheets export as the user meets it: the report grid rebuilt for each sheet under
+// one batch, so that its view is told and measured once, when the walk ends (a view that measured
+// each wrapped row as every sheet grew took 7.9 s for 250 sheets of 08表 on the 20,000-row budget);
+// the wait cursor, the report window's commands greyed and "正在写入工作簿 第 N 张" in the main
+// window's status bar, the screen repainted as it goes.
+class WorkbookWalk {
+public:
+    WorkbookWalk(const core::QfroadApp& app, preview::ReportWindowLink& window);
+    void Sheet(int k) { work_.Step(ui::WorkbookStep(k)); }
+
+private:
+    ui::LongWork work_;
+    ui::GridBatch batch_;
+};
 
 // The worksheets of the range into book, then "Sheet1". A failing step throws base::Failure, after
 // "Sheet1" has been added behind what was built.

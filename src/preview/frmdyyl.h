@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "preview/report_window_link.h"
 #include "ui/controls.h"
@@ -178,6 +181,12 @@ private:
     // The print queue's name of the job of the sheet (and page) on show: the table as the chooser
     // names it and the sheet, "03表 建筑安装工程费计算表 第1页".
     std::string JobTitle() const;
+    // The walk's sheets from the one on show, each page told to beforePage before it is printed:
+    // the page of the walk and the pages it is known to have.
+    void PrintSheets(int sheets, const std::function<void(int page, int pages)>& beforePage);
+    // The first project-sheet row whose name and id read as the 项 picker's text ("name  /id"),
+    // else 0 (the header lines of 附18 and 附32).
+    int SheetRowOfItem(const std::string& picker) const;
 
     core::QfroadApp& app_;
     ReportWindowLink& report_;
@@ -185,6 +194,10 @@ private:
     bool closing_ = false;
     // The PDF file 打印设置's print to file chose: every later print of this opening goes there too.
     std::string printFile_;
+    // Told before each page of a walk is printed (PrintSheets); empty outside a walk.
+    std::function<void()> pagePrinting_;
+    // SheetRowOfItem's rows by their picker texts while a print walk runs (read at its first ask).
+    mutable std::optional<std::unordered_map<std::string, int>> sheetRowsOfItems_;
 };
 
 // The report window's "预览": a fresh preview, shown modally with the report window as its owner;

@@ -2,7 +2,9 @@
 // holds, "全部打印" walks the sheets of the range through qbdy or subfbdy (every page of a multi-page
 // sheet), "打印设置" prints the page on show once per copy on the printer chosen, and the checks of
 // the range boxes.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/number.h"
@@ -11,7 +13,12 @@
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
 #include "preview/sheet_renderers.h"
+#include "core/frmzhuct.h"
+#include "preview/report_window_link.h"
+#include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/page_document.h"
+#include "ui/toolbar.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 
@@ -34,6 +41,41 @@ const char* FirstPickerOf(std::int16_t code) {
     }
 }
 
+// The walk of 全部打印 as the user meets it: the report grid rebuilt for each sheet under one batch,
+// so that the report window's view is told and measured once, when the walk ends (a view that
+// measured each wrapped row as every sheet grew printed 08表 of the 20,000-row budget at 49 ms a
+// page); the wait cursor, the preview and the report window greyed and "正在打印 第 N 页，共 M 页" in
+// the preview's status bar (in the main window's when the preview prints unseen), the screen
+// repainted as it goes.
+class PrintWalk {
+public:
+    PrintWalk(frmdyyl& preview, core::QfroadApp& app, ReportWindowLink& report)
+        : work_(app.Ui(), PanelFor(preview, app), {&preview, &report.Window()}), batch_(report.ReportGrid()) {}
+    void Page(int n, int pages) { work_.Step(ui::PrintingStep(n, pages)); }
+
+private:
+    static ui::StatusPanel* PanelFor(frmdyyl& preview, core::QfroadApp& app) {
+        if (preview.Visible() && preview.StatusBar1.PanelCount() >= 5) return &preview.StatusBar1.Panel(5);
+        ui::StatusBar& main = app.Main().StatusBar1;
+        return main.PanelCount() >= 2 ? &main.Panel(2) : nullptr;
+    }
+
+    ui::LongWork work_;
+    ui::GridBatch batch_;
+};
+
+// The project sheet's rows kept by their item texts for as long as a walk runs.
+class SheetRowsKept {
+public:
+    explicit SheetRowsKept(std::optional<std::unordered_map<std::string, int>>& rows) : rows_(rows) { rows_.emplace(); }
+    ~SheetRowsKept() { rows_.reset(); }
+    SheetRowsKept(const SheetRowsKept&) = delete;
+    SheetRowsKept& operator=(const SheetRowsKept&) = delete;
+
+private:
+    std::optional<std::unordered_map<std::string, int>>& rows_;
+};
+
 }  // namespace
 
 std::string frmdyyl::JobTitle() const {
@@ -49,6 +91,7 @@ std::string frmdyyl::JobTitle() const {
 }
 
 void frmdyyl::PrintDocumentOnce() {
+    if (pagePrinting_) pagePrinting_();
     // The printer name stays empty: the print goes to the program's current printer, the one the
     // last printer dialog chose.
     ui::PrintSettings settings;
@@ -101,6 +144,8 @@ void frmdyyl::PrintSheetAndStep() {
 
 bool frmdyyl::qbdy() {
     return ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        PrintWalk walk(*this, app_, report_);
+        const SheetRowsKept rows(sheetRowsOfItems_);
         core::ReportState& report = app_.State().report;
         const std::int16_t code = report.CurrentReportTable;
         report.CurrentSheet = 1;
@@ -117,14 +162,14 @@ bool frmdyyl::qbdy() {
         }
         const int first = static_cast<int>(BoxNumber(Text1));
         const int last = static_cast<int>(BoxNumber(Text2));
-        ui::PrintRun run(app_.Ui());
-        for (int sheet = first; sheet <= last; ++sheet) PrintSheetAndStep();
-        run.End();
+        PrintSheets(last - first + 1, [&](int page, int pages) { walk.Page(page, pages); });
     });
 }
 
 void frmdyyl::subfbdy() {
     ui::trap(app_.Ui(), kWalkFailure, ui::MsgIcon::Information, ui::kTitleError, [&] {
+        PrintWalk walk(*this, app_, report_);
+        const SheetRowsKept rows(sheetRowsOfItems_);
         app_.State().report.CurrentSheet = 1;
         const int start = static_cast<int>(BoxNumber(Text3));
         const int back = static_cast<int>(BoxNumber(Text1)) - start;
@@ -138,10 +183,27 @@ void frmdyyl::subfbdy() {
         const int forward = start - static_cast<int>(BoxNumber(Text1));
         for (int i = 0; i < forward; ++i) Command10.Click.Fire();
         const int end = static_cast<int>(BoxNumber(Text4));
-        ui::PrintRun run(app_.Ui());
-        for (int sheet = start; sheet <= end; ++sheet) PrintSheetAndStep();
-        run.End();
+        PrintSheets(end - start + 1, [&](int page, int pages) { walk.Page(page, pages); });
     });
+}
+
+void frmdyyl::PrintSheets(int sheets, const std::function<void(int page, int pages)>& beforePage) {
+    // The pages are counted over the walk: those printed, the rest of the sheet on show and, of a
+    // sheet to come, the one page it has at least (exact when every sheet is one page, as 08表's
+    // are, or on a walk of one sheet, as 03表's is).
+    const bool paged = IsMultiPageTable(app_.State().report.CurrentReportTable);
+    struct Told {
+        std::function<void()>& hook;
+        ~Told() { hook = nullptr; }
+    } told{pagePrinting_};
+    int printed = 0;
+    ui::PrintRun run(app_.Ui());
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const int known = paged ? printed + std::max<int>(Range.PageCount, 1) + sheets - sheet : sheets;
+        pagePrinting_ = [&, known] { beforePage(++printed, known); };
+        PrintSheetAndStep();
+    }
+    run.End();
 }
 
 void frmdyyl::Text3_Change() {

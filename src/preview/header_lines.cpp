@@ -98,6 +98,23 @@ std::string PickerItemName(std::string_view pickerText) {
     return base::text::Trim(base::text::Left(pickerText, cut - 1));
 }
 
+int frmdyyl::SheetRowOfItem(const std::string& picker) const {
+    const ui::Grid& sheet = app_.Main().VSFlexGrid1;
+    if (!sheetRowsOfItems_) {
+        for (int r = 1; r < sheet.Rows(); ++r)
+            if (sheet.TextMatrix(r, core::RowName) + "  /" + sheet.TextMatrix(r, core::RowId) == picker) return r;
+        return 0;
+    }
+    // A print walk reads the rows by their picker texts once: the project sheet stands still while
+    // it runs, and 附18's 全部打印 of 6,663 sheets on the 20,010-row bill looked for every sheet's
+    // row through the whole sheet (133 million texts made and compared).
+    if (sheetRowsOfItems_->empty())
+        for (int r = 1; r < sheet.Rows(); ++r)
+            sheetRowsOfItems_->emplace(sheet.TextMatrix(r, core::RowName) + "  /" + sheet.TextMatrix(r, core::RowId), r);
+    const auto found = sheetRowsOfItems_->find(picker);
+    return found == sheetRowsOfItems_->end() ? 0 : found->second;
+}
+
 void frmdyyl::btwbzt() {
     ui::trap(app_.Ui(), "在设置表头文本和字体时出错，请再试试。", ui::MsgIcon::Information, ui::kTitleInformation, [&] {
         ui::PageDocument& doc = Document();
@@ -160,14 +177,7 @@ void frmdyyl::btwbzt() {
             }
             case HeaderLayout::G: {
                 const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-                const std::string picker = report_.PickerText("Combo2");
-                int row = 0;
-                for (int r = 1; r < sheet.Rows(); ++r) {
-                    if (sheet.TextMatrix(r, core::RowName) + "  /" + sheet.TextMatrix(r, core::RowId) == picker) {
-                        row = r;
-                        break;
-                    }
-                }
+                const int row = SheetRowOfItem(report_.PickerText("Combo2"));
                 auto value = [&](int col) { return row == 0 ? std::string() : sheet.TextMatrix(row, col); };
                 append(t[0] + t[1]);
                 align(ParagraphAlign::Right);

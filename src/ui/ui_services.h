@@ -177,6 +177,10 @@ public:
     // Lets the screen repaint and handles pending user input during a long loop.
     virtual void DoEvents() = 0;
     virtual void SetWaitCursor(bool on) = 0;
+    // Lets the screen repaint during a handler's long work (ui::LongWork) and the desktop see that
+    // the program answers, while the user's clicks, keys and close boxes meanwhile are dropped, so
+    // that no command starts inside the work. The default lets DoEvents do it.
+    virtual void RepaintWhileWorking() { DoEvents(); }
 
     // ---- Pages ----
     // Writes the pages of the document into a PDF file, laid out with the desktop's text metrics.

@@ -14,6 +14,7 @@
 #include "platform/xlsx/xlsx_workbook.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
+#include "ui/toolbar.h"
 #include "ui/ui_services.h"
 
 namespace xtest {
@@ -117,6 +118,40 @@ TEST_F(PageLoop, AllSheetsStepTheItemPickerAndLeaveTheWindowOnTheLastItem) {
     EXPECT_EQ(ui.Messages().size(), 1u);
     ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
     EXPECT_EQ(ui.OpenedDocuments()[0].filename(), "附08_20240506-100000.xlsx");
+}
+
+// While the walk runs, each sheet's rebuild sees the step on the main window's status bar, the
+// report window greyed, the wait cursor and the report grid in one batch; afterwards all is as before.
+TEST_F(PageLoop, AllSheetsShowTheirStepsAndGiveTheWindowBack) {
+    Annex08(3, 2);
+    ui::StatusPanel& panel = app.Main().StatusBar1.Panel(2);
+    panel.SetText("状态栏");
+    struct Seen {
+        std::string step;
+        bool enabled, waiting, redraw;
+    };
+    std::vector<Seen> seen;
+    window.Combo9.Change = [&] {
+        const int i = window.PickerPosition("Combo9");
+        BuildItem(i);
+        state.report.CurrentSheet = static_cast<std::int16_t>(i + 1);
+        seen.push_back({panel.Text(), window.Enabled(), ui.WaitCursorOn(), window.ReportGrid1.Redraw()});
+    };
+    ui.ExpectExactMessage(exports::PageQuestion(3), ui::MsgAnswer::No);
+    EXPECT_EQ(Export("dexcel28"), "1|2|3|Sheet1");
+    ASSERT_EQ(seen.size(), 3u);
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(seen[k].step, "正在写入工作簿 第 " + std::to_string(k + 1) + " 张");
+        EXPECT_FALSE(seen[k].enabled);
+        EXPECT_TRUE(seen[k].waiting);
+        EXPECT_FALSE(seen[k].redraw);
+    }
+    EXPECT_EQ(panel.Text(), "状态栏");
+    EXPECT_TRUE(window.Enabled());
+    EXPECT_FALSE(ui.WaitCursorOn());
+    EXPECT_TRUE(window.ReportGrid1.Redraw());
+    EXPECT_GT(ui.DoEventsCalls(), 0);
 }
 
 TEST_F(PageLoop, AtMost250Worksheets) {

@@ -286,7 +286,17 @@ void FormWindow::ApplyOwner() {
 void FormWindow::ApplyFormLooks() {
     if (form_ == nullptr) return;
     setWindowTitle(Q(form_->Caption()));
-    setEnabled(form_->Enabled());
+    if (isEnabled() != form_->Enabled()) {
+        // A window greyed for a while (a long walk) gives the focus back where it was: Qt takes it
+        // from a widget that is disabled and gives it to none when the widget is enabled again.
+        if (!form_->Enabled()) {
+            QWidget* focused = QApplication::focusWidget();
+            focusBeforeGreyed_ = focused != nullptr && isAncestorOf(focused) ? focused : nullptr;
+        }
+        setEnabled(form_->Enabled());
+        if (form_->Enabled() && focusBeforeGreyed_ != nullptr && isActiveWindow()) focusBeforeGreyed_->setFocus(Qt::OtherFocusReason);
+        if (form_->Enabled()) focusBeforeGreyed_ = nullptr;
+    }
     const QPixmap icon = LoadPicture(form_->Icon());
     if (!icon.isNull()) setWindowIcon(QIcon(icon));
     QPalette palette = client_->palette();

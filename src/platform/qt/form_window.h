@@ -122,6 +122,7 @@ private:
     bool pendingScheduled_ = false;
     bool applying_ = false;   // the window is following the model: resize events are not the user's
     bool closing_ = false;    // the model closed the window
+    QPointer<QWidget> focusBeforeGreyed_;  // the focus widget while the form is greyed
     bool placed_ = false;     // placed by StartUpPosition since the last load
     // The frame the model's outer rectangle was last turned into a client area with: when the
     // window system's real frame differs, the client is placed again so that the outer rectangle

@@ -13,6 +13,8 @@ namespace qtui {
 GridTableModel::GridTableModel(ui::Grid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), rows_(grid.Rows()), cols_(grid.Cols()) {}
 
+bool GridTableModel::Redrawing() const { return !attached_ || grid_.Redraw(); }
+
 int GridTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int GridTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }

@@ -28,6 +28,8 @@ public:
     explicit GridTableModel(ui::Grid& grid, QObject* parent = nullptr);
 
     ui::Grid& Grid() const { return grid_; }
+    // Whether the grid's redraw is on (a forgotten grid draws as it is: empty).
+    bool Redrawing() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -18,6 +18,7 @@
 #include <QInputMethod>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -134,6 +135,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        // While the grid's redraw is off (a walk rebuilding it under a batch, the screen repainted
+        // between its steps) the view has not been told of the changes: it keeps the picture it
+        // last painted, as the grid control does, until the batch's one notice.
+        const auto* grid = qobject_cast<const GridTableModel*>(model());  // the binding's own
+        if (painted_ && grid != nullptr && !grid->Redrawing()) return;
+        painted_ = true;
         {
             // The cells paint their own ground, so only what lies beside and below them takes the
             // view's: filling the whole view first, as a view does, would write every pixel of a
@@ -156,6 +163,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
 private:
+    bool painted_ = false;
+
     // Where the cells lie in the view, scrolled as it is.
     QRect CellsArea() const {
         return QRect(0, 0, horizontalHeader()->length() - horizontalOffset(), verticalHeader()->length() - verticalOffset());
@@ -194,8 +203,13 @@ public:
     }
     std::function<void(int)> wheeled;
     std::function<void(const QString&)> typed;
+    std::function<void()> shown;
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        ResizeNotifying::showEvent(event);
+        if (shown) shown();
+    }
     void wheelEvent(QWheelEvent* event) override {
         if (wheeled) wheeled(event->angleDelta().y());
         event->accept();
@@ -555,6 +569,7 @@ public:
             RefreshScroll();
         });
         widget_->resized = [this] { Arrange(); };
+        widget_->shown = [this] { Shown(); };
         widget_->wheeled = [this](int delta) { Wheel(delta); };
         widget_->typed = [this](const QString& text) {
             if (!grid_.Editing()) Guarded([&] { grid_.UserStartEdit(S(text)); });
@@ -586,12 +601,17 @@ public:
     }
 
     // ---- ui::GridObserver ----
+    // A grid that is not on screen (its window or tab hidden) is only counted as it changes; it is
+    // sized, merged and arranged once, when it shows (a walk's or a reader's grid filled unseen would
+    // otherwise be measured at every notice).
     void CellsChanged(const ui::CellRange& range) override {
         model_->CellsChanged(range);
+        if (LaidOutWhenShown()) return;
         if (Merging()) spanTimer_.start(0);
     }
     void RowsInserted(int row, int count) override {
         model_->RowsInserted(row, count);
+        if (LaidOutWhenShown()) return;
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
         const RowHeightsOnce once(*this);
         ApplySizes(row, row + count);
@@ -600,6 +620,7 @@ public:
         Repaint();
     }
     void RowHeightChanged(int row) override {
+        if (LaidOutWhenShown()) return;
         const RowHeightsOnce once(*this);
         ApplySizes(row, row + 1);
         Arrange();
@@ -607,6 +628,7 @@ public:
     }
     void RowsRemoved(int row, int count) override {
         model_->RowsRemoved(row, count);
+        if (LaidOutWhenShown()) return;
         // The rows below keep their sizes as the headers move them up: no row is sized again but
         // the rows that came up into the fixed rows, which their panes had not sized.
         const RowHeightsOnce once(*this);
@@ -616,27 +638,22 @@ public:
         Repaint();
     }
     void LayoutChanged() override {
-        const RowHeightsOnce once(*this);
-        ApplyLooks();
-        ApplySizes();
-        ApplySpans();
-        Arrange();
-        Repaint();
+        if (LaidOutWhenShown()) return;
+        LayOutAll();
     }
     void CurrentChanged() override {
+        if (LaidOutWhenShown()) return;
         RefreshScroll();
         Repaint();
     }
     void EditStateChanged() override { SyncEditor(); }
     void Reset() override {
         model_->Reset();
-        const RowHeightsOnce once(*this);
-        ApplyLooks();
-        ApplySizes();
-        ApplySpans();
-        Arrange();
-        SyncEditor();
-        Repaint();
+        if (LaidOutWhenShown()) {
+            SyncEditor();
+            return;
+        }
+        LayOutAll([this] { SyncEditor(); });
     }
 
     // ---- Input ----
@@ -754,6 +771,28 @@ private:
         GridPane* pane = nullptr;
     };
 
+    // True when the grid is not on screen: its layout then waits for it to show.
+    bool LaidOutWhenShown() {
+        if (widget_->isVisible()) return false;
+        layoutWhenShown_ = true;
+        return true;
+    }
+    // Every size, merge and place of the grid, then (before the repaint) what the caller adds.
+    void LayOutAll(const std::function<void()>& beforeRepaint = {}) {
+        const RowHeightsOnce once(*this);
+        ApplyLooks();
+        ApplySizes();
+        ApplySpans();
+        Arrange();
+        if (beforeRepaint) beforeRepaint();
+        Repaint();
+    }
+    void Shown() {
+        if (!layoutWhenShown_) return;
+        layoutWhenShown_ = false;
+        LayOutAll();
+    }
+
     int FirstRow() const { return std::min(grid_.Rows(), grid_.FirstScrollableRow()); }
     int FirstCol() const { return std::min(grid_.Cols(), grid_.FirstScrollableCol()); }
     bool Merging() const {
@@ -807,12 +846,25 @@ private:
             const QModelIndex index = model_->index(row, col);
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.isEmpty()) continue;
-            const QFontMetrics metrics(index.data(Qt::FontRole).value<QFont>());
-            const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000),
-                                                    Qt::TextWordWrap, text);
-            tallest = std::max(tallest, laid.height() + 2);
+            tallest = std::max(tallest, WrappedHeightPx(index.data(Qt::FontRole).value<QFont>(), width, text));
         }
         return tallest;
+    }
+    // The height of a text wrapped in a width, laid out once per font, width and text: the sheets
+    // of a walk and the rows of a table repeat their texts (units, heads, norm names), and laying
+    // one out is most of what measuring a row costs.
+    int WrappedHeightPx(const QFont& font, int width, const QString& text) const {
+        QString key = font.key();
+        key += QChar(0x1f);
+        key += QString::number(width);
+        key += QChar(0x1f);
+        key += text;
+        if (const auto found = wrappedPx_.constFind(key); found != wrappedPx_.constEnd()) return *found;
+        const QFontMetrics metrics(font);
+        const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000), Qt::TextWordWrap, text);
+        // Kept within bounds: a table of ever new texts does not grow it without end.
+        if (wrappedPx_.size() >= kWrappedKept) wrappedPx_.clear();
+        return *wrappedPx_.insert(key, laid.height() + 2);
     }
     int ColPx(int col) const { return grid_.ColIsVisible(col) ? PxX(grid_.ColWidth(col)) : 0; }
 
@@ -1326,8 +1378,12 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool arranging_ = false;
+    // Notices came while the grid was off screen: it is laid out when it shows.
+    bool layoutWhenShown_ = false;
     // Each row's height while a notice is handled (-1: not measured yet); none outside one.
     mutable std::optional<std::vector<int>> rowPxKept_;
+    static constexpr qsizetype kWrappedKept = 50000;
+    mutable QHash<QString, int> wrappedPx_;
     bool afterDoubleClick_ = false;
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;

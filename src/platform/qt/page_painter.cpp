@@ -12,8 +12,12 @@
 
 #include <cmath>
 #include <memory>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/atomic_file.h"
 #include "base/failure.h"
@@ -87,20 +91,59 @@ QFont PageFont(const ui::Font& font) {
     return qfont;
 }
 
+namespace {
+
+// The widths of the texts of pages, measured once per font and text for as long as the program runs:
+// each page of a print walk lays out the heads, units and names of the pages before it again, and
+// the page view lays out its page at every step (08表's 全部打印 of 5,010 pages spent a tenth of its
+// time measuring texts again). Bounded, so that texts without end do not grow it without end.
+class PageTextWidths {
+public:
+    ui::Twips Of(const ui::Font& font, std::string_view text) {
+        Face& face = FaceOf(font);
+        auto found = face.widths.find(text);
+        if (found != face.widths.end()) return found->second;
+        if (face.widths.size() >= kTextsKept) face.widths.clear();
+        const auto width = static_cast<ui::Twips>(std::lround(face.metrics.horizontalAdvance(Q(text))));
+        face.widths.emplace(std::string(text), width);
+        return width;
+    }
+
+private:
+    static constexpr std::size_t kTextsKept = 100000;
+    static constexpr std::size_t kFacesKept = 32;
+
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    struct Face {
+        explicit Face(const ui::Font& f) : font(f), metrics(PageFont(f)) {}
+        ui::Font font;
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, ui::Twips, Hash, std::equal_to<>> widths;
+    };
+
+    Face& FaceOf(const ui::Font& font) {
+        // Cells come in few fonts and mostly in runs of one: the last one asked first.
+        if (last_ < faces_.size() && faces_[last_]->font == font) return *faces_[last_];
+        for (last_ = 0; last_ < faces_.size(); ++last_)
+            if (faces_[last_]->font == font) return *faces_[last_];
+        if (faces_.size() >= kFacesKept) faces_.clear();
+        faces_.push_back(std::make_unique<Face>(font));
+        last_ = faces_.size() - 1;
+        return *faces_.back();
+    }
+
+    std::vector<std::unique_ptr<Face>> faces_;
+    std::size_t last_ = 0;
+};
+
+}  // namespace
+
 ui::TextWidthMeasure QtTextWidth() {
-    // The layout measures every cell, mostly in few fonts: the metrics of the last font are kept.
-    struct LastFont {
-        std::optional<ui::Font> font;
-        std::optional<QFontMetricsF> metrics;
-    };
-    auto last = std::make_shared<LastFont>();
-    return [last](const ui::Font& font, std::string_view text) {
-        if (!last->font || !(*last->font == font)) {
-            last->metrics.emplace(PageFont(font));
-            last->font = font;
-        }
-        return static_cast<ui::Twips>(std::lround(last->metrics->horizontalAdvance(Q(text))));
-    };
+    static PageTextWidths widths;
+    return [](const ui::Font& font, std::string_view text) { return widths.Of(font, text); };
 }
 
 void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {

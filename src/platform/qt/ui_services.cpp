@@ -51,13 +51,49 @@ QString MessageText(std::string_view text) {
     return result;
 }
 
+// Drops what the user does while a handler works on: a click, key or close box taken then would
+// start a command inside the work, and one kept for later would start it again after the work. The
+// program's timers wait too (a timer's handler would run inside the work); they fire afterwards.
+class DropUserInput final : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu:
+            case QEvent::Timer: return true;
+            case QEvent::Close: return event->spontaneous();
+            default: return false;
+        }
+    }
+};
+
+// Inside a handler that works on: the window system's events (a closed box's going, the desktop's
+// pings) and the posted paints handled, so that the screen is drawn as it now stands and the
+// desktop sees the program answer; the user's input meanwhile is dropped.
+void AnswerWhileWorking() {
+    DropUserInput drop;
+    qApp->installEventFilter(&drop);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&drop);
+}
+
 // Inside a handler that works on: the windows are painted again at once, so that no part of a
-// closed box or menu stays on screen, and the wait cursor shows the work goes on.
+// closed box or menu stays on screen (a repaint alone left the answered box on an X display until
+// the work ended: the box's going is the window system's event), and the wait cursor shows the
+// work goes on.
 void RepaintAndShowWorking() {
     if (!InHandler()) return;
+    ShowWorking();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->isWindow()) window->repaint();
-    ShowWorking();
+    AnswerWhileWorking();
 }
 
 // A question answered inside a handler that works on.
@@ -482,6 +518,8 @@ ui::DateTime QtUiServices::Now() {
 }
 
 void QtUiServices::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtUiServices::RepaintWhileWorking() { AnswerWhileWorking(); }
 
 void QtUiServices::SetWaitCursor(bool on) {
     // A switch, as the legacy screen pointer is: turning it on twice needs one off.

@@ -66,6 +66,7 @@ public:
     ui::DateTime Now() override;
     void DoEvents() override;
     void SetWaitCursor(bool on) override;
+    void RepaintWhileWorking() override;
 
     std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
     void BeginPrintRun() override;

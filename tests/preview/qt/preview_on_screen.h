@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,15 @@
 #include "calc/project_calculation.h"
 #include "reports/report_table_registry.h"
 #include "support/qt/desktop_app_fixture.h"
+#include "support/qt/desktop_session.h"
 #include "ui/page_document.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QTest>
+#include <QTimer>
 
 namespace previewqt {
 
@@ -42,6 +51,41 @@ private:
         ASSERT_NO_FATAL_FAILURE(ShowMain(12000, 8400));
     }
 };
+
+// The entry of the popup menu that comes up next, clicked as the user clicks it.
+inline void ClickPopupEntry(const QString& caption) {
+    QTimer::singleShot(50, [caption] {
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(qftest::WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+        for (QAction* action : menu->actions()) {
+            if (action->text() != caption) continue;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+        ADD_FAILURE() << "no entry " << caption.toStdString();
+        menu->close();
+    });
+}
+
+// Qt's print dialog when it comes up: the printer queue chosen (or print to file into `file`), one
+// copy, 打印; listed (when given) tells whether the dialog offered the queue.
+inline void AnswerPrintDialog(const QString& queue, const std::filesystem::path& file, bool* listed = nullptr) {
+    QTimer::singleShot(50, [=] {
+        QPrintDialog* dialog = nullptr;
+        ASSERT_TRUE(qftest::WaitUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) != nullptr; }));
+        qftest::Settle(50);
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        if (listed != nullptr) *listed = printers->findText(queue) >= 0;
+        for (int i = 0; i < printers->count(); ++i) {
+            const QString name = printers->itemText(i);
+            if (file.empty() ? name == queue : name.contains(QStringLiteral("PDF"))) printers->setCurrentIndex(i);
+        }
+        if (!file.empty())
+            if (auto* name = dialog->findChild<QLineEdit*>("filename")) name->setText(QString::fromStdString(file.string()));
+        dialog->accept();
+    });
+}
 
 // The table a page document draws.
 inline const ui::PageTable& TableOf(const ui::PageDocument& doc) {

@@ -52,6 +52,8 @@ using qftest::SaveScreenshot;
 using qftest::Settle;
 using qftest::ShownStatusText;
 using qftest::WaitUntil;
+using previewqt::AnswerPrintDialog;
+using previewqt::ClickPopupEntry;
 
 constexpr const char* kPageFailed = "分页打印时出现错误，可能是您操作系统有问题。";
 constexpr const char* kWalkFailed = "在打印全部文件时出错，请您检查后再试";
@@ -75,40 +77,6 @@ protected:
         EXPECT_EQ(printed.pages, preview.pages);
         for (const auto& page : printed.pages) EXPECT_EQ(qftest::PaperOf(page), paper);
         EXPECT_EQ(printed.words, preview.words);
-    }
-
-    // The entry of the popup menu that comes up next, clicked as the user clicks it.
-    static void ClickPopupEntry(const QString& caption) {
-        QTimer::singleShot(50, [caption] {
-            QMenu* menu = nullptr;
-            ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
-            for (QAction* action : menu->actions()) {
-                if (action->text() != caption) continue;
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-            ADD_FAILURE() << "no entry " << caption.toStdString();
-            menu->close();
-        });
-    }
-    // Qt's print dialog when it comes up: the printer queue chosen (or print to file into `file`), one
-    // copy, 打印.
-    static void AnswerPrintDialog(const QString& queue, const fs::path& file, bool* listed) {
-        QTimer::singleShot(50, [=] {
-            QPrintDialog* dialog = nullptr;
-            ASSERT_TRUE(WaitUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) != nullptr; }));
-            Settle(50);
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            ASSERT_NE(printers, nullptr);
-            *listed = printers->findText(queue) >= 0;
-            for (int i = 0; i < printers->count(); ++i) {
-                const QString name = printers->itemText(i);
-                if (file.empty() ? name == queue : name.contains(QStringLiteral("PDF"))) printers->setCurrentIndex(i);
-            }
-            if (!file.empty())
-                if (auto* name = dialog->findChild<QLineEdit*>("filename")) name->setText(QString::fromStdString(file.string()));
-            dialog->accept();
-        });
     }
 
     // The routes of the preview over the table chosen in the report window, each page on paper.

@@ -32,24 +32,10 @@ namespace rtf_on_paper_test {
 namespace fs = std::filesystem;
 using qftest::Settle;
 using qftest::WaitUntil;
+using previewqt::ClickPopupEntry;
 
 class RtfOnPaper : public previewqt::PreviewScreen {
 protected:
-    // The entry of the popup menu that comes up next, clicked as the user clicks it.
-    static void ClickPopupEntry(const QString& caption) {
-        QTimer::singleShot(50, [caption] {
-            QMenu* menu = nullptr;
-            ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
-            for (QAction* action : menu->actions()) {
-                if (action->text() != caption) continue;
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-            ADD_FAILURE() << "no entry " << caption.toStdString();
-            menu->close();
-        });
-    }
-
     // The table of the report window's chooser that begins with the prefix, previewed; the sheet on
     // show written to the preview's PDF and to the RTF file by the user's route.
     void ExportFirstSheet(const char* prefix) {

@@ -38,17 +38,7 @@ protected:
     void SetUp() override {
         ReportWindowScreen::SetUp();
         const std::filesystem::path file = Sample("大清单.gqf");
-        {
-            bench::LargeBill bill;
-            // Its norms priced per 100 units, so that the window's calculation asks nothing.
-            for (int r = 1; r < bill.sheet.Rows(); ++r)
-                if (bill.sheet.Text(r, core::NormNo) == "1002001") bill.sheet.SetText(r, core::NormUnitSize, "100");
-            core::ProjectFileHooks hooks;
-            hooks.newProject = [](core::QfroadApp&) {};
-            hooks.recentFiles = [](core::QfroadApp&) {};
-            bill.app.State().identity.ProjectFilePath = base::NativePath(file);
-            core::Subbcwjsj(bill.app, file, hooks);
-        }
+        bench::SaveLargeBill(file);
         // Opened as it was saved, with the amounts its rows carry (the window computes on its own).
         state.identity.ProjectKind = core::BillOfQuantities;
         state.identity.ProjectFilePath = base::NativePath(file);
@@ -141,41 +131,7 @@ protected:
     void SetUp() override {
         ReportWindowScreen::SetUp();
         const std::filesystem::path file = Sample("大预算.gqf");
-        {
-            bench::BenchApp budget(bench::ProgramDir());
-            core::ModPubVar& s = budget.app.State();
-            core::Drglj(s, budget.app.ProgramFolder(), budget.ui);
-            s.identity.ProjectKind = core::Budget;
-            bench::PriceEverything(s);
-            s.prices.FixedCostFactor = 1;
-            const std::vector<std::string> codes = bench::SampleNormCodes(bench::ProgramDir());
-            ui::Grid& rows = budget.sheet;
-            rows.SetCols(core::SheetColumnCount);
-            rows.SetRows(bench::kLargeBudgetRows + 33);
-            ui::GridBatch batch(rows);
-            rows.SetText(1, core::RowId, "1");
-            rows.SetText(1, core::RowName, "第一部分  建筑安装工程费");
-            for (int r = 2; r <= bench::kLargeBudgetRows + 1; ++r) {
-                rows.SetText(r, core::RowId, std::to_string(r + 50));
-                if (bench::WriteGeneratedHeading(rows, r)) continue;
-                rows.SetText(r, core::NormNo, codes[r % codes.size()]);
-                rows.SetText(r, core::RowName, "  定额");
-                rows.SetText(r, core::Quantity, std::to_string(r % 13 + 1) + ".25");
-                rows.SetText(r, core::FeeClassText, std::to_string(r % 8 + 1));
-                rows.SetText(r, core::AdjustState, "0");
-                rows.SetText(r, core::NormLibrary, "预算");
-                rows.SetText(r, core::NormUnitSize, "1000");
-            }
-            for (int id = 2; id <= 32; ++id) {
-                rows.SetText(bench::kLargeBudgetRows + id, core::RowId, std::to_string(id));
-                rows.SetText(bench::kLargeBudgetRows + id, core::RowName, "保留行");
-            }
-            core::ProjectFileHooks hooks;
-            hooks.newProject = [](core::QfroadApp&) {};
-            hooks.recentFiles = [](core::QfroadApp&) {};
-            s.identity.ProjectFilePath = base::NativePath(file);
-            core::Subbcwjsj(budget.app, file, hooks);
-        }
+        bench::SaveGeneratedBudget(bench::ProgramDir(), file, bench::kLargeBudgetRows);
         state.identity.ProjectKind = core::Budget;
         state.identity.ProjectFilePath = base::NativePath(file);
         ASSERT_EQ(core::Qddkwj(app), core::ReadOutcome::Completed);

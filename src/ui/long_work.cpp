@@ -1,0 +1,42 @@
+#include "ui/long_work.h"
+
+#include "ui/form.h"
+#include "ui/toolbar.h"
+#include "ui/ui_services.h"
+
+namespace ui {
+
+LongWork::LongWork(UiServices& ui, StatusPanel* panel, std::initializer_list<Form*> forms)
+    : ui_(ui), panel_(panel), lastRepaint_(std::chrono::steady_clock::now()) {
+    if (panel_ != nullptr) panelText_ = panel_->Text();
+    for (Form* form : forms)
+        if (form != nullptr && form->Enabled()) greyed_.push_back(form);
+    for (Form* form : greyed_) form->SetEnabled(false);
+    ui_.SetWaitCursor(true);
+    // The greyed commands and the wait cursor seen at once, not after the first steps.
+    ui_.RepaintWhileWorking();
+}
+
+LongWork::~LongWork() {
+    if (panel_ != nullptr) panel_->SetText(panelText_);
+    for (Form* form : greyed_) form->SetEnabled(true);
+    ui_.SetWaitCursor(false);
+}
+
+void LongWork::Step(std::string text) {
+    if (panel_ != nullptr) panel_->SetText(std::move(text));
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastRepaint_ < kRepaintEvery) return;
+    ui_.RepaintWhileWorking();
+    lastRepaint_ = std::chrono::steady_clock::now();
+}
+
+std::string PrintingStep(int page, int pages) {
+    return "正在打印 第 " + std::to_string(page) + " 页，共 " + std::to_string(pages) + " 页";
+}
+
+std::string WorkbookStep(int sheet) { return "正在写入工作簿 第 " + std::to_string(sheet) + " 张"; }
+
+std::string ReadingStep(int row) { return "正在读入 第 " + std::to_string(row) + " 行"; }
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+// ui/long_work.h — a handler's long work (a print or export walk over thousands of sheets) shown as
+// it goes: the wait cursor at once, its windows greyed (their commands with them), the step's text on a status
+// panel, and the screen repainted between steps at least every kRepaintEvery, while the user's clicks
+// and keys meanwhile are dropped. The work stays in the handler: nothing of it runs twice or in
+// another order. No Qt.
+//     ui::LongWork work(ui, panel, {&preview, &report});
+//     for (int k = 1; k <= n; ++k) { work.Step("正在打印 第 " + ... ); PrintSheet(k); }
+#pragma once
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class Form;
+class StatusPanel;
+class UiServices;
+
+class LongWork {
+public:
+    // The screen is repainted at the first step after this much time since it was last.
+    static constexpr std::chrono::milliseconds kRepaintEvery{100};
+
+    // The wait cursor shows and the forms are greyed until the work ends (the form, not its
+    // controls: the work itself enables and disables its commands as it steps, and they are left as
+    // it leaves them); panel (may be null) shows the steps and gets its text back at the end.
+    LongWork(UiServices& ui, StatusPanel* panel, std::initializer_list<Form*> forms);
+    ~LongWork();
+    LongWork(const LongWork&) = delete;
+    LongWork& operator=(const LongWork&) = delete;
+
+    // The step's text on the panel; the screen repainted when kRepaintEvery has passed.
+    void Step(std::string text);
+
+private:
+    UiServices& ui_;
+    StatusPanel* panel_;
+    std::string panelText_;
+    std::vector<Form*> greyed_;
+    std::chrono::steady_clock::time_point lastRepaint_;
+};
+
+// The steps' texts of the walks and readers: "正在打印 第 N 页，共 M 页", "正在写入工作簿 第 N 张" and
+// "正在读入 第 N 行".
+std::string PrintingStep(int page, int pages);
+std::string WorkbookStep(int sheet);
+std::string ReadingStep(int row);
+
+}  // namespace ui
