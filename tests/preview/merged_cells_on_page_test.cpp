@@ -11,21 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/project_calculation.h"
 #include "core/mod_pub_var.h"
-#include "core/norm_tables_load.h"
-#include "core/project_file.h"
-#include "preview/analysis_annex_renderers.h"
-#include "preview/annex_renderers.h"
-#include "preview/budget_table_renderers.h"
 #include "preview/frmdyyl.h"
-#include "preview/item_annex_renderers.h"
-#include "preview/report_window_adapter.h"
-#include "preview/sheet_renderers.h"
-#include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
-#include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
+#include "sample_report_window.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
 
@@ -45,31 +34,8 @@ struct Case {
     const char* variant = nullptr;  // the variant picked after the table, where it has variants
 };
 
-class MergedCellsOnPage : public qftest::AppFixture {
+class MergedCellsOnPage : public qftest::SampleReportWindow {
 protected:
-    MergedCellsOnPage() {
-        reports::RegisterReportWindowRoutines(registry);
-        registry.SetPreviewOpener(&opener);
-        preview::RegisterBudgetTableRenderers(renderers, registry);
-        preview::RegisterAnnexRenderers(renderers, registry);
-        preview::RegisterAnalysisAnnexRenderers(renderers, registry);
-        preview::RegisterItemAnnexRenderers(renderers, registry);
-        ui.SetNow({2025, 3, 7, 9, 5, 0});
-    }
-
-    // The sample opened and computed as the report window computes it, and a window just opened.
-    void OpenSample(const char* name, std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, name)), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
-        ui.ClearMessages();
-    }
-
     // The page's table of sheet 1 as "预览" draws it.
     std::shared_ptr<const ui::PageTable> Preview() {
         std::shared_ptr<const ui::PageTable> page;
@@ -82,11 +48,6 @@ protected:
         window->Command3.Click.Fire();
         return page;
     }
-
-    reports::ReportTableRegistry registry;
-    preview::SheetRendererTable renderers;
-    preview::ReportPreviewOpener opener{renderers};
-    std::unique_ptr<reports::frmdywj> window;
 };
 
 std::string Block(int row1, int col1, int row2, int col2) {
