@@ -139,14 +139,12 @@ public:
         chosen.outputFile = file.string();
         return chosen;
     }
-    // A print to a file: no queue took it.
-    std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) override {
+    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) override {
         if (run_) {
             run_->Add(document);
         } else {
             qtui::WritePagesToPdf(document, settings.outputFile);
         }
-        return {};
     }
     void BeginPrintRun() override { run_ = std::make_unique<qtui::PdfPages>(file); }
     void EndPrintRun() override {
