@@ -18,6 +18,7 @@
 #include "apps/qffee/frmMain.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "bench_folders.h"
 #include "bench_support.h"
 #include "core/project_file.h"
 #include "ui/grid.h"
@@ -26,27 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qf-fee-file-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-    const fs::path& Root() const { return root_; }
-
-private:
-    fs::path root_;
-};
-
 // The large bill saved as a project, imported into the fee program and saved as its fee file.
 struct ImportedFeeFile {
-    TempFolder folder;
+    bench::TempFolder folder{"qf-fee-file-bench"};
     bench::SilentUi ui;
     bench::NoSettings settings;
     bench::NoPasswordCrypto crypto;

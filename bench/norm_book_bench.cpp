@@ -21,6 +21,7 @@
 #include "apps/qfedit/frmqfedit.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "bench_folders.h"
 #include "bench_support.h"
 #include "ui/grid.h"
 
@@ -35,23 +36,7 @@ constexpr int kNorms = 20000;
 class BookFolder {
 public:
     BookFolder() {
-        std::string pattern = (fs::temp_directory_path() / "qf-norm-book-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
-        fs::create_directories(root_ / "sjwjb" / "dhsjz");
-        fs::create_directories(root_ / "sjwjb" / "bchde");
-        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "dhmc.dpp", {"1,人工,工日,49.2", "3,机械工,工日,10"});
-        base::WriteTextLines(root_ / "sjwjb" / "dhsjz" / "hntpb.dpp", {"1,M5水泥砂浆,242,218,-1"});
-        base::WriteTextLines(root_ / "sjwjb" / "bchde" / "bcdecl.dpp", {"375,SBS卷材,m2,32.5,-1"});
-        std::vector<std::string> names, data;
-        for (int k = 0; k < kNorms; ++k) {
-            const std::string code = std::to_string(1001001 + (k / 50) * 1000 + k % 50);
-            names.push_back(code + ",挖掘机挖装普通土运距" + std::to_string(k % 50 + 1) + "km,1000,m3");
-            data.push_back(code + ",1," + std::to_string(k % 30 + 1) + ".5,3,0." + std::to_string(k % 9 + 1) +
-                           ",375,1.25,999," + std::to_string(1200 + k % 700) + ",-1");
-        }
-        base::WriteTextLines(Catalogue(), names);
-        base::WriteTextLines(DataFile(), data);
+        bench::WriteNormBook(Root(), kNorms);
         catalogueBytes = Bytes(Catalogue());
         dataBytes = Bytes(DataFile());
     }
@@ -61,16 +46,12 @@ public:
     }
     // The files as generated, which a save of the book as opened writes again byte for byte.
     std::string catalogueBytes, dataBytes;
-    ~BookFolder() {
-        std::error_code error;
-        fs::remove_all(root_, error);
-    }
-    const fs::path& Root() const { return root_; }
-    fs::path Catalogue() const { return root_ / "sjwjb" / "dhsjz" / "debhmc.dpp"; }
-    fs::path DataFile() const { return root_ / "sjwjb" / "dhsjz" / "desjwj.dpp"; }
+    const fs::path& Root() const { return folder_.Root(); }
+    fs::path Catalogue() const { return Root() / "sjwjb" / "dhsjz" / "debhmc.dpp"; }
+    fs::path DataFile() const { return Root() / "sjwjb" / "dhsjz" / "desjwj.dpp"; }
 
 private:
-    fs::path root_;
+    bench::TempFolder folder_{"qf-norm-book-bench"};
 };
 
 struct OpenTool {

@@ -139,12 +139,13 @@ public:
         chosen.outputFile = file.string();
         return chosen;
     }
-    void PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) override {
+    std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) override {
         if (run_) {
             run_->Add(document);
         } else {
             qtui::WritePagesToPdf(document, settings.outputFile);
         }
+        return {};  // into a file: no queue took it
     }
     void BeginPrintRun() override { run_ = std::make_unique<qtui::PdfPages>(file); }
     void EndPrintRun() override {

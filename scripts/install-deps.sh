@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the programs need, and any package named
 # on the command line (make fuzz adds clang). With --tests first (make test) also the parts of a
-# user's desktop that only the tests drive: the print spooler CUPS with its cups-pdf queue, and
-# LibreOffice (Calc, Writer, the Calibri metric twin Carlito) that reads the workbooks and RTF files back. Idempotent:
+# user's desktop that only the tests drive: the print spooler CUPS with its cups-pdf queue,
+# LibreOffice (Calc, Writer, the Calibri metric twin Carlito) that reads the workbooks and RTF files back,
+# and the desktop's readers of the programs' desktop entries and file types. Idempotent:
 # asks dpkg first and installs only what is absent.
 set -euo pipefail
 
@@ -10,7 +11,8 @@ test_packages=()
 if [ "${1:-}" = "--tests" ]; then
   shift
   test_packages=(cups printer-driver-cups-pdf
-    libreoffice-calc-nogui libreoffice-writer-nogui fonts-crosextra-carlito)
+    libreoffice-calc-nogui libreoffice-writer-nogui fonts-crosextra-carlito
+    desktop-file-utils libfile-mimeinfo-perl)
 fi
 
 packages=(

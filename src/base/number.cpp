@@ -12,12 +12,11 @@
 #include <locale.h>
 
 #include "base/failure.h"
+#include "base/number_forms.h"
 
 namespace base {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // strtod in the "C" locale: the programs' locale (set by the toolkit from the environment) must not
 // turn the decimal point into a comma. Unlike from_chars, it gives inf or a denormal on overflow
@@ -240,62 +239,13 @@ double CheckedRound(double v, double lowest, double highest, const char* type) {
 
 namespace {
 
-// Up to 15 significant digits, an integer below 10^15 < 2^53, and up to 22 decimals, a power of ten
-// up to 10^22: both exactly doubles, so one division rounds as the C library's parser does.
-constexpr std::uint64_t kQuickDigitsEnd = 1000000000000000;  // 10^15: sixteen digits
+// 10^0 .. 10^22 are doubles exactly.
 constexpr int kQuickMostDecimals = 22;
-constexpr double kPowersOfTen[kQuickMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The plain decimal texts that fill the sheet ("1002001", "1.37", "-0.25", " .386"): blanks, an optional sign, digits
-// and at most one point, blanks, nothing else. The calculation reads every amount, rate and record field of
-// every row several times, and the full parser costs more than all the rest of a sweep.
-// Inline in LenientNumber: as a call of its own it costs every reading a tenth more.
-[[gnu::always_inline]] inline bool QuickPlainDecimal(std::string_view text, double& value) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    // Blanks before the number and after it read as nothing, as by the full rule.
-    while (p != end && *p == ' ') ++p;
-    if (p == end) return false;
-    const bool negative = *p == '-';
-    if (negative || *p == '+') ++p;
-    // The digits as one integer: leading zeros add nothing to it, and it reaches 10^15 exactly when
-    // the sixteenth significant digit comes, where the quick path ends.
-    std::uint64_t digits = 0;
-    const char* const first = p;
-    const auto takeDigits = [&] {
-        for (; p != end; ++p) {
-            const unsigned digit = static_cast<unsigned>(*p) - '0';
-            if (digit > 9) return true;
-            digits = digits * 10 + digit;
-            if (digits >= kQuickDigitsEnd) return false;
-        }
-        return true;
-    };
-    if (!takeDigits()) return false;
-    std::ptrdiff_t decimals = 0;
-    bool anyDigit = p != first;
-    if (p != end && *p == '.') {
-        const char* const point = ++p;
-        if (!takeDigits()) return false;
-        decimals = p - point;
-        anyDigit = anyDigit || decimals > 0;
-    }
-    while (p != end && *p == ' ') ++p;
-    if (p != end || !anyDigit || decimals > kQuickMostDecimals) return false;
-    value = static_cast<double>(digits);
-    if (decimals > 0) value /= kPowersOfTen[decimals];
-    if (negative) value = -value;
-    return true;
-}
+constexpr const double (&kPowersOfTen)[kQuickMostDecimals + 1] = detail::kPowersOfTen;
 
 }  // namespace
 
-double LenientNumber(std::string_view text) {
-    double value = 0;
-    return QuickPlainDecimal(text, value) ? value : detail::LenientNumberByFullRule(text);
-}
+double LenientNumber(std::string_view text) { return QuickLenientNumber(text); }
 
 double detail::LenientNumberByFullRule(std::string_view text) {
     // The number's characters with the blanks among them dropped: "1 5" reads as "15". A blank

@@ -81,6 +81,9 @@ void Frame::PageConvention(ui::Orientation orientation, std::string_view titleRo
     page.footerMargin = 0;
     page.bottomMargin = 40;
     page.topMargin = 60;
+    // The scale is the spreadsheet's to choose: the form's width on the paper's, as the preview
+    // draws it.
+    page.fitToWidth = true;
 }
 
 void Frame::Widths(std::initializer_list<std::pair<int, double>> widths) {

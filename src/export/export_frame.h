@@ -59,7 +59,8 @@ struct Frame {
     // The range merged, the text through the cell writer into its first cell, aligned so and
     // vertically centred.
     void AlignedLine(std::string_view address, std::string_view text, ui::HAlign align);
-    // Orientation, A4, the print title rows, header and footer margins 0, bottom 40 and top 60.
+    // Orientation, A4, the print title rows, header and footer margins 0, bottom 40 and top 60,
+    // scaled to the paper's width.
     void PageConvention(ui::Orientation orientation, std::string_view titleRows);
     void Widths(std::initializer_list<std::pair<int, double>> widths);
     void FontSize(int r1, int c1, int r2, int c2, double size);

@@ -165,6 +165,7 @@ void FamilyPageSetup(Frame& f, const FamilyTable& table) {
     page.footerMargin = 0;
     page.bottomMargin = table.bottomMargin;
     page.topMargin = table.topMargin;
+    page.fitToWidth = true;  // the form's width on the paper's, as the preview draws it
 }
 
 void FamilyFooter(Frame& f, const FamilySheet& page) {

@@ -7,6 +7,8 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "base/failure.h"
 #include "base/number.h"
@@ -20,6 +22,7 @@
 #include "export/page_loop.h"
 #include "preview/page_furniture.h"
 #include "preview/report_window_adapter.h"
+#include "preview/sheet_slicing.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
@@ -76,6 +79,29 @@ void Copy(Frame& f, const CopyRule& rule) {
                 WriteGridText(f.ws, r + rule.offset, c + 1, text);
             }
         }
+}
+
+// The worksheet rows that begin the preview's sheets 2 to N: those of a table cut into equal slices
+// of the grid, or, for 附12, the rows where the sheet number of the grid's last column grows (marker
+// rows of 1000 and more carry none).
+std::vector<int> PreviewSheetBreaks(const Frame& f, const CopyRule& rule) {
+    std::vector<int> breaks;
+    if (const std::optional<preview::SheetSlicing> slicing = preview::SheetSlicingOf(f.code)) {
+        for (int s = 2; s <= f.state.report.SheetCount; ++s) {
+            const int gridRow = slicing->FirstRowOf(s);
+            if (gridRow >= f.rows) break;
+            breaks.push_back(gridRow + rule.offset);
+        }
+    } else if (f.code == 32) {
+        double sheet = 0;
+        for (int r = 2; r < f.rows; ++r) {
+            const double s = base::LenientNumber(f.grid.TextMatrix(r, f.cols - 1));
+            if (s >= 1000 || s <= sheet) continue;
+            if (sheet > 0) breaks.push_back(r + rule.offset);
+            sheet = s;
+        }
+    }
+    return breaks;
 }
 
 void LineAt(Frame& f, std::string_view address, const std::string& text) { f.HeaderLine(address, text); }
@@ -160,9 +186,16 @@ void BuildTableWorkbook(TableExporter exporter, const core::QfroadApp& app, prev
         BuildDexcel20(f, app);
     } else if (f.code == 21) {
         ExportBillOfQuantities(f, book);
+        return;
     } else {
         BuildDexcel80(f, app);
     }
+    // The whole table on one worksheet: each of the preview's sheets begins a page where the
+    // preview's sheets are known by their rows; else no more pages down than the preview has sheets
+    // (the office suite keeps no manual break in a print scaled to a number of pages down).
+    ui::WorksheetPageSetup& page = f.ws.PageSetup();
+    page.rowBreaks = PreviewSheetBreaks(f, CopyRuleOf(exporter, f.code));
+    if (page.rowBreaks.empty()) page.fitToHeight = std::max<int>(state.report.SheetCount, 1);
 }
 
 std::string ExportFileStem(std::int16_t code, int year, int month, int day, int hour, int minute, int second) {

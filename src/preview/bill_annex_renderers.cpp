@@ -25,6 +25,7 @@
 #include "preview/report_window_link.h"
 #include "preview/sheet_layout.h"
 #include "preview/sheet_renderers.h"
+#include "preview/sheet_slicing.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -312,9 +313,9 @@ void ylbg25(frmdyyl& preview) {
         const bool cut = preview.Report().CutLongNames();
         const bool a4 = preview.Report().PageSetup().a4;
         const int cols = std::min(9, grid.Cols());
-        const GridSlice slice = SliceOfSheet(s, 31, 1, grid.Rows());
+        const GridSlice slice = SliceOfSheet(s, kAnnex05Sheets.perSheet, kAnnex05Sheets.start, grid.Rows());
         for (int i = slice.first; i <= slice.last; ++i) {
-            const int row = i - 31 * (s - 1) + 1;
+            const int row = i - kAnnex05Sheets.FirstRowOf(s) + 2;
             for (int c = 0; c < cols; ++c) table.SetText(row, c + 1, grid.TextMatrix(i, c));
             const std::string name = table.Text(row, 5);
             if (text::Len(name) > 16) {

@@ -14,6 +14,7 @@
 #include "preview/frmdyyl.h"
 #include "preview/sheet_layout.h"
 #include "preview/sheet_renderers.h"
+#include "preview/sheet_slicing.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
@@ -128,7 +129,7 @@ void ylb3(frmdyyl& preview) {
     layout.bodyAlign = {kCentred, kLeft, kCentred};
     layout.bodyAlign.resize(19, kRight);
     layout.noLineFrom = 7;
-    const RowSpan rows = SheetRows(Sheet(preview), 32, 1);
+    const RowSpan rows = SheetRows(Sheet(preview), kTable03Sheets.perSheet, kTable03Sheets.start);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
     layout.columnMap = OneToOne(19);
@@ -187,7 +188,7 @@ void ylbg31(frmdyyl& preview) {
     layout.bodyAlign.resize(20, kRight);
     layout.alignment = AlignmentOrder::CentringThenHead;
     layout.bodyAlignFrom = 5;
-    const RowSpan rows = SheetRows(Sheet(preview), 32, 1);
+    const RowSpan rows = SheetRows(Sheet(preview), kAnnex11Sheets.perSheet, kAnnex11Sheets.start);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
     layout.columnMap = OneToOne(20);  // the hidden grid column 20 is not printed

@@ -12,6 +12,7 @@
 #include "preview/budget_table_renderers.h"
 #include "preview/frmdyyl.h"
 #include "preview/sheet_layout.h"
+#include "preview/sheet_slicing.h"
 #include "ui/grid.h"
 
 namespace preview {
@@ -56,7 +57,7 @@ void ylb7(frmdyyl& preview) {
     layout.bodyAlign = {kCentred, kLeft, kCentred, kCentred, kRight, kLeft, kCentred,
                         kCentred, kLeft, kCentred, kCentred, kRight, kLeft};
     layout.noLineFrom = 3;
-    const RowSpan rows = SheetRows(Sheet(preview), 30, 1);
+    const RowSpan rows = SheetRows(Sheet(preview), kTable07Sheets.perSheet, kTable07Sheets.start);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
     // Grid columns 0 to 5 left of the gap, 6 and above right of it; the gap takes no grid text.
@@ -136,7 +137,7 @@ void ylb9(frmdyyl& preview) {
     layout.bodyAlign.resize(16, kCentred);
     layout.bodyAlignFrom = 2;
     layout.noLineFrom = 4;
-    const RowSpan rows = SheetRows(Sheet(preview), 27, 2);
+    const RowSpan rows = SheetRows(Sheet(preview), kTable09Sheets.perSheet, kTable09Sheets.start);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
     layout.columnMap = GridColumns(16);
@@ -214,7 +215,7 @@ void ylb11(frmdyyl& preview) {
     layout.bodyAlign = {kCentred, kCentred, kLeft};
     layout.bodyAlign.resize(24, kRight);
     layout.noLineFrom = 5;
-    const RowSpan rows = SheetRows(Sheet(preview), 31, 2);
+    const RowSpan rows = SheetRows(Sheet(preview), kTable11Sheets.perSheet, kTable11Sheets.start);
     layout.firstGridRow = rows.first;
     layout.lastGridRow = rows.last;
     layout.columnMap = GridColumns(24);

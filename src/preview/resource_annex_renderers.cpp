@@ -21,6 +21,7 @@
 #include "preview/matrix_annex_renderers.h"
 #include "preview/sheet_layout.h"
 #include "preview/sheet_renderers.h"
+#include "preview/sheet_slicing.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
@@ -104,7 +105,7 @@ void ylbg40(frmdyyl& preview) {
         }
         table.SetColAlign(1, 8, kCentred);
         const int s = preview.App().State().report.CurrentSheet;
-        const GridSlice slice = SliceOfSheet(s, 29, 2, grid.Rows());
+        const GridSlice slice = SliceOfSheet(s, kResourcePriceSheets.perSheet, kResourcePriceSheets.start, grid.Rows());
         CopySliceTexts(grid, slice, table, 3, 8);
         AlignRows(table, 2, 31, {kCentred, kLeft, kCentred, kCentred, kCentred, kCentred, kCentred, kCentred});
     };
@@ -146,7 +147,7 @@ void ylbg49(frmdyyl& preview) {
         for (int c = 4; c <= 7; ++c) table.SetText(3, c + 1, grid.TextMatrix(1, c));
         table.SetColAlign(1, 10, kCentred);
         const int s = preview.App().State().report.CurrentSheet;
-        const GridSlice slice = SliceOfSheet(s, 29, 2, grid.Rows());
+        const GridSlice slice = SliceOfSheet(s, kResourcePriceSheets.perSheet, kResourcePriceSheets.start, grid.Rows());
         CopySliceTexts(grid, slice, table, 4, 10);
         AlignRows(table, 3, 32, {kCentred, kLeft, kCentred, kCentred, kCentred, kCentred, kCentred, kCentred});
     };
@@ -250,7 +251,7 @@ void ylbg54(frmdyyl& preview) {
         table.SetColAlign(1, 8, kCentred);
         AlignRows(table, 2, 31, {kCentred, kLeft, kCentred, kCentred, kCentred, kCentred, kCentred, kCentred});
         const int s = preview.App().State().report.CurrentSheet;
-        const GridSlice slice = SliceOfSheet(s, 29, 2, grid.Rows());
+        const GridSlice slice = SliceOfSheet(s, kResourcePriceSheets.perSheet, kResourcePriceSheets.start, grid.Rows());
         CopySliceTexts(grid, slice, table, 3, 8);
     };
     DrawSheetFrame(preview, frame);

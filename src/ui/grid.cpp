@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <functional>
 
 #include "base/failure.h"
 #include "base/number.h"
+#include "ui/generic_order.h"
 #include "ui/grid_impl.h"
 
 namespace ui {
@@ -18,19 +18,6 @@ namespace ui {
 namespace {
 
 const std::string kEmpty;
-
-// A text that is a number as a whole (blanks around allowed), for generic sorting and formats.
-bool IsNumberText(const std::string& text, double& value) {
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return false;
-    const char* begin = text.c_str() + start;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(begin, &end);
-    if (end == begin) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0';
-}
 
 int CompareNoCase(const std::string& a, const std::string& b) {
     std::size_t n = std::min(a.size(), b.size());
@@ -48,9 +35,9 @@ int CompareTexts(const std::string& a, const std::string& b, SortOrder order) {
     switch (order) {
         case SortOrder::GenericAscending:
         case SortOrder::GenericDescending: {
-            double x = 0, y = 0;
-            if (IsNumberText(a, x) && IsNumberText(b, y)) return x < y ? -1 : (x > y ? 1 : 0);
-            return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+            // b is read only when a is a number: texts compare as texts whatever b is.
+            const GenericSortCell x = GenericSortCellOf(a);
+            return CompareGenericSortCells(x, x.isNumber ? GenericSortCellOf(b) : GenericSortCell{&b});
         }
         case SortOrder::NumericAscending:
         case SortOrder::NumericDescending: {
@@ -753,9 +740,10 @@ std::string Grid::DisplayText(int row, int col) const {
     const std::string& text = TextMatrix(row, col);
     const std::string& format = impl_->cols[static_cast<std::size_t>(col)].format;
     if (format.empty() || row < fixedRows_) return text;
-    double value = 0;
-    if (!IsNumberText(text, value)) return text;
-    return base::FormatMask(value, format);
+    // A text that is a number as a whole, as the generic sort takes it.
+    const GenericSortCell number = GenericSortCellOf(text);
+    if (!number.isNumber) return text;
+    return base::FormatMask(number.value, format);
 }
 
 std::string Grid::ClipOf(const CellRange& range) const {
@@ -1380,16 +1368,7 @@ void Grid::SetCellForeColor(const CellRange& range, Colour colour) {
 void Grid::SetRowForeColorAndAlignment(int row, int col1, int col2, Colour colour, int alignCol, Alignment alignment) {
     if (alignment < AlignLeftTop || alignment > AlignGeneral)
         throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
-    // One row with its columns in order, as a reader gives them row after row: the range's checks
-    // without putting corners in order first, failing as CheckedRange does.
-    CellRange n(row, col1, row, col2);
-    if (col1 <= col2) {
-        CheckRow(row);
-        CheckCol(col1);
-        CheckCol(col2);
-    } else {
-        n = CheckedRange(n);
-    }
+    const CellRange n = CheckedRange(CellRange(row, col1, row, col2));
     CheckCol(alignCol);
     auto& runs = impl_->rows[static_cast<std::size_t>(row)].cells;
     if (!runs.empty() || alignCol < n.col1 || alignCol > n.col2) {

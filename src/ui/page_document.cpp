@@ -767,18 +767,34 @@ bool IsNumberText(std::string_view text) {
     return digits && i == text.size();
 }
 
-FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
-                       const TextWidthMeasure& measure, CellBreaks breaks) {
+namespace {
+
+// FitCellText's work. With a least size (points), the question is only whether the text fits at that
+// size or above, and the answer (in *atLeast) may come before the size the text stops at is found:
+// the lines are then not filled in.
+FittedText FitCellTextFrom(std::string_view text, const Font& font, Twips width, Twips height,
+                           const TextWidthMeasure& measure, CellBreaks breaks, const double* least, bool* atLeast) {
     FittedText fitted{SplitLines(text), font.size};
-    if (width <= 0) return fitted;
+    auto answer = [&] {
+        if (atLeast != nullptr) *atLeast = fitted.size >= *least;
+    };
+    if (width <= 0) {
+        answer();
+        return fitted;
+    }
     const auto count = static_cast<Twips>(fitted.lines.size());
     bool fits = count == 1 || count * LineHeight(font) <= height;
     for (std::size_t i = 0; fits && i < fitted.lines.size(); ++i) fits = measure(font, fitted.lines[i]) <= width;
-    if (fits) return fitted;
+    if (fits) {
+        answer();
+        return fitted;
+    }
 
     // Sizes in twips (a twentieth of a point), the unit the outputs size their fonts in.
     const int own = static_cast<int>(std::lround(font.size * 20));
     const int smallest = IsNumberText(text) ? 1 : std::min(own, static_cast<int>(std::lround(kSmallestCellTextSize * 20)));
+    // The size a twentieth of a point at a time, as fitted.size reports it.
+    auto pointsOf = [&](int size) { return size == own ? font.size : size / 20.0; };
     std::vector<std::vector<Piece>> lines;
     for (const std::string& line : fitted.lines) {
         std::vector<Piece> pieces = PiecesOf(line, breaks);
@@ -795,6 +811,13 @@ FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twi
         for (const std::vector<Piece>& pieces : lines) Wrap(pieces, room, out);
         const auto n = static_cast<Twips>(out.lines.size());
         return out.widest <= room && (n == 1 || n * LineHeight(AtSize(font, size)) <= height);
+    };
+    // Whether the measure finds a line of the wrapping too wide at the size.
+    auto tooWide = [&](int size, const Wrapping& at) {
+        const Font sized = AtSize(font, size);
+        bool wide = false;
+        for (const std::string& line : at.lines) wide = wide || measure(sized, line) > width;
+        return wide;
     };
     Wrapping best;
     int size = own;
@@ -818,20 +841,50 @@ FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twi
             size = low;
         }
     }
+    if (least != nullptr) {
+        // The steps below only go down, one size at a time, and stop at the first size whose lines
+        // the measure does not find too wide: below the least size at the start, they end below
+        // it; at it or above, and the lines not too wide at the least size, they end at it or
+        // above. One wrapping measured answers the question of the common case.
+        int leastSize = std::max(1, static_cast<int>(std::floor(*least * 20)));
+        while (pointsOf(leastSize) < *least) ++leastSize;
+        while (leastSize > 1 && pointsOf(leastSize - 1) >= *least) --leastSize;
+        if (pointsOf(size) < *least) {
+            *atLeast = false;
+            return fitted;
+        }
+        Wrapping at;
+        if (leastSize > smallest) wrapAt(leastSize, at);
+        if (leastSize <= smallest || !tooWide(leastSize, at)) {
+            *atLeast = true;
+            return fitted;
+        }
+    }
     // The sum of the pieces' widths may fall short of the line's own measure (kerning, rounding):
     // a size whose lines the measure finds too wide steps down.
-    for (;;) {
-        bool wide = false;
-        const Font at = AtSize(font, size);
-        for (const std::string& line : best.lines) wide = wide || measure(at, line) > width;
-        if (!wide || size <= smallest) break;
+    while (tooWide(size, best) && size > smallest) {
         --size;
         best = Wrapping();
         wrapAt(size, best);
     }
     fitted.lines = std::move(best.lines);
-    fitted.size = size == own ? font.size : size / 20.0;
+    fitted.size = pointsOf(size);
+    answer();
     return fitted;
+}
+
+}  // namespace
+
+FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
+                       const TextWidthMeasure& measure, CellBreaks breaks) {
+    return FitCellTextFrom(text, font, width, height, measure, breaks, nullptr, nullptr);
+}
+
+bool FitsCellTextAtLeast(std::string_view text, const Font& font, Twips width, Twips height,
+                         const TextWidthMeasure& measure, CellBreaks breaks, double leastSize) {
+    bool atLeast = false;
+    FitCellTextFrom(text, font, width, height, measure, breaks, &leastSize, &atLeast);
+    return atLeast;
 }
 
 TextWidthMeasure EstimatedTextWidth() {

@@ -355,6 +355,12 @@ bool IsNumberText(std::string_view text);
 // case measures each line once.
 FittedText FitCellText(std::string_view text, const Font& font, Twips width, Twips height,
                        const TextWidthMeasure& measure, CellBreaks breaks = CellBreaks::Words);
+// Whether FitCellText fits the text at leastSize points or more, as its size would tell: the same
+// answer with fewer measures, since the size it stops at need not be found where the text fits at
+// leastSize (a number shrinking into its column otherwise steps down a twentieth of a point at a
+// time, measured at each).
+bool FitsCellTextAtLeast(std::string_view text, const Font& font, Twips width, Twips height,
+                         const TextWidthMeasure& measure, CellBreaks breaks, double leastSize);
 
 // The height a row needs for a cell's text wrapped within the cell's width (padding off) at the
 // font's own size, its lines as high as LineHeight and the row's margin as a row of unset height

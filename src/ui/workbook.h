@@ -97,6 +97,12 @@ struct WorksheetPageSetup {
     std::string leftHeader, centerHeader, rightHeader;
     std::string leftFooter, centerFooter, rightFooter;
     bool centerHorizontally = false;
+    // Scaled to fit the paper's width, and to at most fitToHeight pages down (0: as many as the
+    // rows need).
+    bool fitToWidth = false;
+    int fitToHeight = 0;
+    // Manual page breaks: the rows (from 1) that begin a new page, as the program's own pages break.
+    std::vector<int> rowBreaks;
 };
 
 // The longest header or footer, all three sections with their codes, that the file format takes.

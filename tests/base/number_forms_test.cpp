@@ -2,6 +2,7 @@
 // digits alone, decimals of at least 1 and fractions in the writers' own form; and the trimmed view.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/number.h"
@@ -49,6 +50,22 @@ TEST(NumberForms, PlainWholeAndDecimalNumbersAreTheirOwnTexts) {
         if (c.decimal) {
             EXPECT_EQ(base::ShortNumber(base::LenientNumber(c.text)), c.text);
             EXPECT_EQ(base::ZeroPointNumber(base::LenientNumber(c.text)), c.text);
+        }
+    }
+}
+
+// The value read with a plain whole number is LenientNumber's, bit for bit; any other text
+// leaves it alone.
+TEST(NumberForms, APlainWholeNumberReadsAsLenientNumberReadsIt) {
+    for (const char* text : {"1", "7", "1001001", "999999999999999", "4503599627370497", "0", "012", "-12", "12.5",
+                             " 12", "12 ", "1E+15", "", "1000000000000000", "12a"}) {
+        SCOPED_TRACE(text);
+        double value = -42;
+        const bool whole = base::ReadPlainWholeNumber(text, value);
+        EXPECT_EQ(whole, base::IsPlainWholeNumber(text));
+        EXPECT_EQ(value, whole ? base::LenientNumber(text) : -42);
+        if (whole) {
+            EXPECT_EQ(base::ShortNumber(value), text);
         }
     }
 }
@@ -101,6 +118,73 @@ TEST(NumberForms, ShortNumberFractionsAreTheirOwnTexts) {
         if (c.fraction) {
             EXPECT_EQ(base::ShortNumber(base::LenientNumber(c.text)), c.text);
         }
+    }
+}
+
+// ZeroPointNumber's own texts: "0", the plain decimals, and fractions with "0" before the point.
+// Each accepted text is what ZeroPointNumber writes for its value.
+TEST(NumberForms, ZeroPointTextsAreTheirOwnTexts) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    for (const auto [text, taken] : {
+             Case{"0", true},           Case{"1.5", true},          Case{"-0.5", true},
+             Case{"1200", true},        Case{"0.0001", true},       Case{"999999999999999", true},
+             Case{"12345678901234.5", true}, Case{"0.123456789012345", true},
+             Case{"", false},           Case{"-", false},           Case{"-0", false},
+             Case{".5", false},         Case{"1.", false},          Case{"1.50", false},
+             Case{"01", false},         Case{"00.5", false},        Case{"+1", false},
+             Case{" 1", false},         Case{"1 ", false},          Case{"1e3", false},
+             Case{"0.00001", false},    Case{"1000000000000000", false},
+             Case{"1234567890123456", false}, Case{"12345678901234.56", false},
+             Case{"0.1234567890123456", false}, Case{"1,5", false}, Case{"1.5kg", false},
+         }) {
+        SCOPED_TRACE(text);
+        base::WrittenDecimal d;
+        EXPECT_EQ(base::ReadZeroPointDecimal(text, d), taken);
+        if (taken) {
+            EXPECT_EQ(base::ZeroPointNumber(base::LenientNumber(text)), text);
+            EXPECT_EQ(base::ValueOf(d), base::LenientNumber(text));
+        }
+    }
+}
+
+// The digits and places read, at the edges of the one pass over the text: signs and points out of
+// place, the limits of the digits counted, and a fraction far too long to be read into a number.
+TEST(NumberForms, ZeroPointTextsReadAsTheirDigits) {
+    struct Case {
+        const char* text;
+        std::optional<base::WrittenDecimal> want;
+    };
+    const std::string longFraction = "0." + std::string(40, '1');
+    for (const auto& [text, want] : {
+             Case{"0", base::WrittenDecimal{}},
+             Case{"-5", base::WrittenDecimal{5, 0, true}},
+             Case{"0.0001", base::WrittenDecimal{1, 4, false}},
+             Case{"-0.000123456789012345", base::WrittenDecimal{123456789012345, 18, true}},
+             Case{"100000000000000", base::WrittenDecimal{100000000000000, 0, false}},
+             Case{"-37.25", base::WrittenDecimal{3725, 2, true}},
+             Case{"0.0001234567890123456", std::nullopt},  // 16 significant digits
+             Case{"1000000000000000", std::nullopt},       // 16 integer digits
+             Case{longFraction.c_str(), std::nullopt},
+             Case{"-.5", std::nullopt},
+             Case{"--5", std::nullopt},
+             Case{"5-", std::nullopt},
+             Case{"1.2.3", std::nullopt},
+             Case{"1.-2", std::nullopt},
+             Case{"0.", std::nullopt},
+             Case{"-0.0", std::nullopt},
+             Case{"-00.5", std::nullopt},
+             Case{"٣", std::nullopt},
+         }) {
+        SCOPED_TRACE(text);
+        base::WrittenDecimal got{7, 7, true};
+        ASSERT_EQ(base::ReadZeroPointDecimal(text, got), want.has_value());
+        const base::WrittenDecimal expected = want.value_or(base::WrittenDecimal{7, 7, true});  // untouched
+        EXPECT_EQ(got.digits, expected.digits);
+        EXPECT_EQ(got.places, expected.places);
+        EXPECT_EQ(got.negative, expected.negative);
     }
 }
 

@@ -259,7 +259,7 @@ TEST_F(TextFileTest, ReadersOneAfterAnotherReadOnlyTheirOwnFile) {
         SCOPED_TRACE(step.file);
         const Lines got = ReadFirst(File(step.file), step.count);
         ASSERT_EQ(got.size(), step.want.size());
-        EXPECT_TRUE(got == step.want);
+        EXPECT_EQ(got, step.want);
     }
 }
 
@@ -288,9 +288,9 @@ TEST_F(TextFileTest, ReadersAliveAtOnceEachReadTheirOwnFile) {
         }
         while (outer.ReadLine(line)) outerLines.push_back(line);
     }
-    EXPECT_TRUE(outerLines == longFile.lines);
+    EXPECT_EQ(outerLines, longFile.lines);
     EXPECT_EQ(ReadFirst(File("short.txt")), (Lines{"名称", "b"}));
-    EXPECT_TRUE(ReadFirst(File("long.txt")) == longFile.lines);
+    EXPECT_EQ(ReadFirst(File("long.txt")), longFile.lines);
 }
 
 TEST_F(TextFileTest, LinesReadAsViewsAreTheLinesReadAsCopies) {
@@ -317,7 +317,7 @@ TEST_F(TextFileTest, LinesReadAsViewsAreTheLinesReadAsCopies) {
         std::string_view line = "stale";
         while (reader.ReadLineView(line)) got.emplace_back(line);
         ASSERT_EQ(got.size(), c.want.size());
-        EXPECT_TRUE(got == c.want);
+        EXPECT_EQ(got, c.want);
         EXPECT_TRUE(reader.AtEnd());
     }
 }

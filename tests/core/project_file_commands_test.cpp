@@ -544,7 +544,7 @@ TEST_F(ProjectFileCommands, CancelledOpenLeavesANewEmptyProject) {
     NewProject(1);
     SaveAs(work / "a.ggy");
     const Lines recent = RecentList();
-    ASSERT_TRUE(fs::exists(program.Path() / "temp.ggy") == false);
+    ASSERT_FALSE(fs::exists(program.Path() / "temp.ggy"));
 
     ui.QueueOpenFile(std::nullopt);
     core::Subdkwj(app);

@@ -42,13 +42,14 @@ TEST(SampleCodes, K4_ResourceCodes) {
     std::set<int> catalogue;
     for (const nd::ResourceEntry& entry : Db().resources) {
         SCOPED_TRACE(entry.code);
-        EXPECT_TRUE(entry.code >= 1 && entry.code <= 999);
+        EXPECT_TRUE(entry.code >= 1 && entry.code <= 999) << "code " << entry.code;
         EXPECT_TRUE(catalogue.insert(entry.code).second) << "listed twice";
     }
     for (const nd::ResourceEntry& entry : Db().supplementary) {
         SCOPED_TRACE(entry.code);
         EXPECT_EQ(catalogue.count(entry.code), 0u) << "in both dhmc.dpp and bcdecl.dpp";
-        EXPECT_TRUE((entry.code >= 1 && entry.code < 400) || (entry.code >= 401 && entry.code <= 998));
+        EXPECT_TRUE((entry.code >= 1 && entry.code < 400) || (entry.code >= 401 && entry.code <= 998))
+            << "code " << entry.code;
         EXPECT_EQ(entry.flag, -1);
     }
     const auto byCode = ResourcesByCode();
@@ -69,7 +70,7 @@ TEST(SampleCodes, K5_Mixes) {
     int previous = 0;
     for (const nd::Mix& mix : mixes) {
         SCOPED_TRACE(mix.code);
-        EXPECT_TRUE(mix.code >= 1 && mix.code <= 170);
+        EXPECT_TRUE(mix.code >= 1 && mix.code <= 170) << "code " << mix.code;
         EXPECT_GT(mix.code, previous) << "not ascending";
         previous = mix.code;
         EXPECT_TRUE(mix.materials.size() >= 1 && mix.materials.size() <= 9) << mix.materials.size() << " materials";

@@ -83,7 +83,8 @@ TEST_F(RawDataSheet, TheModelCellByCell) {
     // Borders on A4:J(N+3), font size 8 down to row N+5.
     EXPECT_EQ(ws.Cell(4, 1).style->borders[0], ui::BorderLine::Thin);
     EXPECT_EQ(ws.Cell(n + 3, 10).style->borders[3], ui::BorderLine::Thin);
-    EXPECT_FALSE(ws.HasCell(n + 4, 10) && ws.Cell(n + 4, 10).style->borders[3] != ui::BorderLine::None);
+    EXPECT_FALSE(ws.HasCell(n + 4, 10) && ws.Cell(n + 4, 10).style->borders[3] != ui::BorderLine::None)
+        << "bottom border " << static_cast<int>(ws.Cell(n + 4, 10).style->borders[3]);
     EXPECT_EQ(ws.Cell(n + 5, 10).style->fontSize, 8);
     EXPECT_EQ(ws.Cell(2, 1).style->fontSize, 8);
     EXPECT_FALSE(ws.HasCell(n + 6, 10));

@@ -69,7 +69,11 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
                 case ui::CellKind::Text:
                     EXPECT_EQ(At(d, k + ".type"), "s");
                     EXPECT_EQ(At(d, k + ".value"), cell.text);
-                    EXPECT_EQ(d.count(k + ".shrink"), 0u);
+                    // A text may shrink to fit where it cannot run on (the writer's own tests say
+                    // where), but a wrapping text wraps.
+                    if (cell.style->wrap) {
+                        EXPECT_EQ(d.count(k + ".shrink"), 0u);
+                    }
                     break;
                 case ui::CellKind::Number:
                     EXPECT_EQ(At(d, k + ".type"), "n");

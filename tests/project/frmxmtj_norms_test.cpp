@@ -63,7 +63,8 @@ TEST_F(NormBrowser, BooksChaptersAndSectionsListTheCatalogueLinesAsRead) {
     // A chapter text that is no entry lists nothing, and a section click then lists nothing either.
     d.Combo4.UserTyped("五级公路");
     d.Combo4_Click();
-    EXPECT_TRUE(d.List1.ListCount() == 0 && d.List2.ListCount() == 0);
+    EXPECT_TRUE(d.List1.ListCount() == 0 && d.List2.ListCount() == 0)
+        << "List1 " << d.List1.ListCount() << ", List2 " << d.List2.ListCount();
 
     // 补充定额: the whole catalogue at once, then a chapter strictly between its bounds.
     Choose(d.Combo3, "补充定额");
@@ -78,7 +79,8 @@ TEST_F(NormBrowser, BooksChaptersAndSectionsListTheCatalogueLinesAsRead) {
     Choose(d.Combo3, "各省补充定额");
     EXPECT_EQ(Items(d.Combo4), (Lines{"广东省", "河北省"}));
     EXPECT_EQ(d.Combo4.ListIndex(), -1);
-    EXPECT_TRUE(d.List1.ListCount() == 0 && d.List2.ListCount() == 0);
+    EXPECT_TRUE(d.List1.ListCount() == 0 && d.List2.ListCount() == 0)
+        << "List1 " << d.List1.ListCount() << ", List2 " << d.List2.ListCount();
     Choose(d.Combo4, "广东省");
     EXPECT_EQ(d.List1.ListCount(), 9);
     EXPECT_EQ(d.List1.List(8), "第九章  材料运输");

@@ -184,7 +184,7 @@ TEST_F(WizardTest, BillChapterSearchWalksTheEmptyChapters) {
         SCOPED_TRACE(chapter);
         f.Command6_Click();
         EXPECT_EQ(sheet.Row(), chapter);
-        EXPECT_TRUE(f.Label2.Caption().find(sheet.Text(chapter, Level1No)) == 0);
+        EXPECT_EQ(f.Label2.Caption().find(sheet.Text(chapter, Level1No)), 0u) << f.Label2.Caption();
     }
     ui.ExpectExactMessage("所有章号都已经添加节、小节号。");
     f.Command6_Click();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/xlsx_readback.h"
+
 namespace qftest {
 
 // One soffice run, on a profile of its own in a temporary folder, converting every file to PDF in
@@ -17,12 +19,22 @@ std::vector<std::filesystem::path> ConvertWithOffice(const std::vector<std::file
 
 // The pages of a PDF: each page's text as pdftotext lays it out (-layout), and pdfinfo's size of
 // each page in whole points, width by height.
+// cutWords: per page, the words (pdftotext -bbox) whose box is not wholly inside the page, such as a
+// footer line the paper's bottom edge cuts through.
 struct OfficePdf {
     std::vector<std::string> pageTexts;
     std::vector<std::pair<long, long>> pageSizes;
+    std::vector<std::vector<std::string>> cutWords;
 };
 
 // A failure of the calling test when poppler cannot read the file.
 OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
+
+// A workbook's print as the program's preview draws it: as many pages, no word past a page's
+// edge (a footer line the paper's bottom edge cuts above all), and every text cell of a shown row
+// and column whole: its text, blanks left out, in the PDF's text as pdftotext reads it in the
+// order it was drawn (a wrapped cell's lines one after the other). Failures of the calling test.
+// book is the workbook as support/xlsx_readback.h reads it.
+void ExpectWorkbookPrintedWhole(const XlsxDump& book, const std::filesystem::path& pdf, int pages);
 
 }  // namespace qftest

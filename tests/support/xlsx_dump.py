@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Dumps an .xlsx file as the spreadsheet's reader sees it, one "key<TAB>value" line each, for the
-# tests' read-back helper (support/xlsx_readback.h). Keys:
+# tests' read-back helper (support/xlsx_readback.h); several files in one run, each after a line
+# "#file<TAB>n". Keys:
 #   sheets                      the worksheet names joined by "|"
 #   <sheet>!<A1>.type           s (text), n (number), b, d, f (formula) ...
 #   <sheet>!<A1>.value          the value (numbers with repr), newlines as \n
@@ -58,48 +59,56 @@ def raw_header_footers(path):
     return found
 
 
-book = openpyxl.load_workbook(sys.argv[1])
-headers = raw_header_footers(sys.argv[1])
-out("sheets", "|".join(book.sheetnames))
-for position, ws in enumerate(book.worksheets):
-    p = ws.title + "!"
-    out(p + "header", headers[position][0])
-    out(p + "footer", headers[position][1])
-    for row in ws.iter_rows():
-        for cell in row:
-            if cell.__class__.__name__ == "MergedCell":
-                continue
-            k = p + cell.coordinate
-            if cell.value is not None:
-                out(k + ".type", cell.data_type)
-                out(k + ".value", repr(cell.value) if isinstance(cell.value, float) else
-                    unescape(cell.value) if isinstance(cell.value, str) else cell.value)
-            if cell.has_style:
-                out(k + ".format", cell.number_format)
-                f = cell.font
-                out(k + ".font", "%s|%s|%d|%d" % (f.name, f.sz, 1 if f.b else 0, 1 if f.i else 0))
-                a = cell.alignment
-                out(k + ".align", "%s|%s|%d" % (a.horizontal or "", a.vertical or "", 1 if a.wrap_text else 0))
-                if a.shrink_to_fit:
-                    out(k + ".shrink", 1)
-                b = cell.border
-                out(k + ".border", "|".join((s.style or "") for s in (b.left, b.top, b.right, b.bottom)))
-    out(p + "merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
-    for letter, dim in ws.column_dimensions.items():
-        if dim.width is not None and dim.customWidth:
-            out(p + "width." + letter, repr(float(dim.width)))
-        if dim.hidden:
-            out(p + "hidden." + letter, 1)
-    out(p + "height.default", repr(float(ws.sheet_format.defaultRowHeight)))
-    for index, dim in ws.row_dimensions.items():
-        if dim.height is not None:
-            out(p + "height." + str(index), repr(float(dim.height)))
-    ps = ws.page_setup
-    out(p + "orientation", ps.orientation or "")
-    out(p + "paper", ps.paperSize or "")
-    out(p + "titles", ws.print_title_rows or "")
-    out(p + "titlecols", ws.print_title_cols or "")
-    m = ws.page_margins
-    for name in ("left", "right", "top", "bottom", "header", "footer"):
-        out(p + "margin." + name, repr(round(getattr(m, name) * 72, 6)))
-    out(p + "centre", 1 if ws.print_options.horizontalCentered else 0)
+def dump(path):
+    book = openpyxl.load_workbook(path)
+    headers = raw_header_footers(path)
+    out("sheets", "|".join(book.sheetnames))
+    for position, ws in enumerate(book.worksheets):
+        p = ws.title + "!"
+        out(p + "header", headers[position][0])
+        out(p + "footer", headers[position][1])
+        for row in ws.iter_rows():
+            for cell in row:
+                if cell.__class__.__name__ == "MergedCell":
+                    continue
+                k = p + cell.coordinate
+                if cell.value is not None:
+                    out(k + ".type", cell.data_type)
+                    out(k + ".value", repr(cell.value) if isinstance(cell.value, float) else
+                        unescape(cell.value) if isinstance(cell.value, str) else cell.value)
+                if cell.has_style:
+                    out(k + ".format", cell.number_format)
+                    f = cell.font
+                    out(k + ".font", "%s|%s|%d|%d" % (f.name, f.sz, 1 if f.b else 0, 1 if f.i else 0))
+                    a = cell.alignment
+                    out(k + ".align", "%s|%s|%d" % (a.horizontal or "", a.vertical or "", 1 if a.wrap_text else 0))
+                    if a.shrink_to_fit:
+                        out(k + ".shrink", 1)
+                    b = cell.border
+                    out(k + ".border", "|".join((s.style or "") for s in (b.left, b.top, b.right, b.bottom)))
+        out(p + "merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
+        for letter, dim in ws.column_dimensions.items():
+            if dim.width is not None and dim.customWidth:
+                out(p + "width." + letter, repr(float(dim.width)))
+            if dim.hidden:
+                out(p + "hidden." + letter, 1)
+        out(p + "height.default", repr(float(ws.sheet_format.defaultRowHeight)))
+        for index, dim in ws.row_dimensions.items():
+            if dim.height is not None:
+                out(p + "height." + str(index), repr(float(dim.height)))
+        ps = ws.page_setup
+        out(p + "orientation", ps.orientation or "")
+        out(p + "paper", ps.paperSize or "")
+        out(p + "titles", ws.print_title_rows or "")
+        out(p + "titlecols", ws.print_title_cols or "")
+        m = ws.page_margins
+        for name in ("left", "right", "top", "bottom", "header", "footer"):
+            out(p + "margin." + name, repr(round(getattr(m, name) * 72, 6)))
+        out(p + "centre", 1 if ws.print_options.horizontalCentered else 0)
+
+
+# Several files: each file's keys after a line "#file<TAB>n", n counting from 0.
+for index, path in enumerate(sys.argv[1:]):
+    if len(sys.argv) > 2:
+        out("#file", index)
+    dump(path)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qftest {
 
@@ -13,6 +14,9 @@ using XlsxDump = std::map<std::string, std::string>;
 
 // Fails the current test (and returns an empty map) when the file cannot be read.
 XlsxDump ReadBackXlsx(const std::filesystem::path& file);
+// Several files in one run of the reader, in their order (empty maps and a failure when one
+// cannot be read).
+std::vector<XlsxDump> ReadBackXlsxFiles(const std::vector<std::filesystem::path>& files);
 
 // The value of key, "" when absent.
 std::string At(const XlsxDump& dump, const std::string& key);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/page_document.h"
@@ -157,6 +158,53 @@ TEST(CellTextFit, RecordsWrapAfterTheirCommasWhenTheTableSaysSo) {
     ASSERT_EQ(pages[0].texts.size(), 1u);
     EXPECT_EQ(pages[0].texts[0].lines, byCommas.lines);
     EXPECT_DOUBLE_EQ(pages[0].texts[0].font.size, 10);
+}
+
+// Whether a text fits at a least size or above, as a preview asks before it makes a row higher: the
+// answer FitCellText's size gives, at the estimate and at a measure that adds 30 twips to every line
+// (a face's side bearings), under which the pieces' sum falls short of the line and the size steps
+// down a twentieth of a point at a time.
+TEST(CellTextFit, FitsAtLeastAnswersAsTheFittedSize) {
+    const ui::TextWidthMeasure estimate = ui::EstimatedTextWidth();
+    const ui::TextWidthMeasure bearings = [estimate](const ui::Font& font, std::string_view text) {
+        return estimate(font, text) + 30;
+    };
+    struct AtLeast {
+        const char* name;
+        std::string text;
+        ui::Twips width, height;
+        bool withBearings;
+        double least;
+        bool want;
+    };
+    const AtLeast cases[] = {
+        // Ten half-em digits in 660: 66 twips a digit, 6.6 points.
+        {"digits at their size", "1234567890", 660, 300, false, 6.6, true},
+        {"digits above it", "1234567890", 660, 300, false, 6.65, false},
+        {"digits well below", "1234567890", 660, 300, false, 4, true},
+        // With 30 more: the pieces' 1030 at 10 points scale to 6.4 points (640 + 30 too wide), and
+        // the steps go down to 6.3 (630 + 30 = 660).
+        {"stepped down to", "1234567890", 660, 300, true, 6.3, true},
+        {"a step above", "1234567890", 660, 300, true, 6.35, false},
+        {"where the steps start", "1234567890", 660, 300, true, 6.4, false},
+        {"above the start", "1234567890", 660, 300, true, 6.45, false},
+        {"far below the steps", "1234567890", 660, 300, true, 4, true},
+        // Five digits fit at the own 10 points (500 + 30).
+        {"fits at its size", "12345", 660, 300, true, 10, true},
+        {"never larger", "12345", 660, 300, true, 10.05, false},
+        // Sixteen Chinese characters in 1410 by 300: two lines at 7.5 points.
+        {"Chinese at its size", "挖掘机挖装土方运输第一个一公里内", 1410, 300, false, 7.5, true},
+        {"Chinese above it", "挖掘机挖装土方运输第一个一公里内", 1410, 300, false, 7.55, false},
+    };
+    ui::Font font;
+    font.size = 10;
+    for (const AtLeast& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ui::TextWidthMeasure& measure = c.withBearings ? bearings : estimate;
+        const double fitted = ui::FitCellText(c.text, font, c.width, c.height, measure).size;
+        EXPECT_EQ(fitted >= c.least, c.want) << "fitted at " << fitted;
+        EXPECT_EQ(ui::FitsCellTextAtLeast(c.text, font, c.width, c.height, measure, ui::CellBreaks::Words, c.least), c.want);
+    }
 }
 
 }  // namespace cell_text_fit_test

@@ -160,7 +160,9 @@ TEST_F(OwnSettingsTest, ARowsWalkGivesEachCellsOwnSettingsInColumnOrder) {
         EXPECT_EQ(cells[i].col, cols[i]);
         EXPECT_EQ(cells[i].lastCol, cols[i]);
     }
-    EXPECT_TRUE(cells[0].bold && cells[0].hasBack && cells[0].back == yellow && cells[0].hasLooks);
+    EXPECT_TRUE(cells[0].bold && cells[0].hasBack && cells[0].back == yellow && cells[0].hasLooks)
+        << "bold " << cells[0].bold << ", hasBack " << cells[0].hasBack << ", back " << cells[0].back << " not " << yellow
+        << ", hasLooks " << cells[0].hasLooks;
     ASSERT_NE(cells[0].data, nullptr);
     EXPECT_EQ(*cells[0].data, "甲");
     EXPECT_FALSE(cells[1].bold);

@@ -25,12 +25,12 @@ std::string FeeClassText(double feeClass, FeeClassSpelling spelling) {
     return kFeeClassNames[static_cast<std::size_t>(feeClass) - 1];
 }
 
+std::string ConvertedRowId(int r) { return std::to_string(ConvertedRowNumber(r)); }
+
 void NumberConvertedRows(ui::Grid& sheet) {
     if (sheet.Rows() < 2) throw base::Failure("a converted sheet without rows");
     if (sheet.Rows() - 1 > kLastSheetRow) throw base::Failure("more rows than identifiers");
-    sheet.SetTextMatrix(1, kColRowId, "1");
-    // Whole numbers: their decimal digits are their general number text.
-    for (int r = 2; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, std::to_string(r + 50));
+    for (int r = 1; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, ConvertedRowId(r));
 }
 
 }  // namespace qfconvert

@@ -24,8 +24,14 @@ std::string FeeClassText(double feeClass, FeeClassSpelling spelling);
 // The last sheet row whose identifier, r + 50, still fits 16 bits.
 inline constexpr int kLastSheetRow = 32717;
 
-// Row 1 gets "1" (the main program's part row 第一部分 keeps its reserved identifier), every
-// further row r gets r + 50.
+// The identifier of converted sheet row r: row 1 gets 1 (the main program's part row 第一部分
+// keeps its reserved identifier), every further row r gets r + 50.
+constexpr int ConvertedRowNumber(int r) { return r == 1 ? 1 : r + 50; }
+// Its text. Whole numbers: their decimal digits are their general number text.
+std::string ConvertedRowId(int r);
+
+// Every row of the sheet its identifier; a sheet without rows, or with more than identifiers, is
+// refused.
 void NumberConvertedRows(ui::Grid& sheet);
 
 }  // namespace qfconvert

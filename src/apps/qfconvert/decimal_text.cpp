@@ -1,19 +1,12 @@
 #include "apps/qfconvert/decimal_text.h"
 
+#include <cstdint>
 
 namespace qfconvert {
 namespace {
 
-constexpr int kDigits = 15;
 constexpr std::uint64_t kDigitsLimit = 1'000'000'000'000'000;  // 10^15
 constexpr double kLargestFactor = 1e9;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-const char* SkipDigits(const char* p, const char* end) {
-    while (p != end && IsDigit(*p)) ++p;
-    return p;
-}
 
 std::uint64_t PowerOfTen(int n) {
     std::uint64_t p = 1;
@@ -23,50 +16,7 @@ std::uint64_t PowerOfTen(int n) {
 
 }  // namespace
 
-// One look at each character for the shape, a second for the digits' value once the shape has
-// bounded their count (a long fraction would overflow before it is refused).
-std::optional<PlainDecimal> ReadZeroPointText(std::string_view text) {
-    PlainDecimal d;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    if (p != end && *p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    const char* const whole = p;
-    p = SkipDigits(p, end);
-    const auto wholeSize = static_cast<int>(p - whole);
-    if (wholeSize == 0 || wholeSize > kDigits || (whole[0] == '0' && wholeSize > 1)) return std::nullopt;
-    const bool zeroWhole = whole[0] == '0';
-    const char* fraction = p;
-    int fractionSize = 0;
-    if (p != end) {
-        if (*p != '.') return std::nullopt;
-        fraction = ++p;
-        p = SkipDigits(p, end);
-        fractionSize = static_cast<int>(p - fraction);
-        if (p != end || fractionSize == 0 || p[-1] == '0') return std::nullopt;
-    }
-    int significant = wholeSize + fractionSize;
-    if (zeroWhole) {
-        // "0" alone is 0, "-0" is no written number, and a fraction needs its digits.
-        if (fractionSize == 0) {
-            if (d.negative) return std::nullopt;
-            return PlainDecimal{};
-        }
-        int zeros = 0;
-        while (fraction[zeros] == '0') ++zeros;  // the fraction ends in another digit
-        if (zeros > 3) return std::nullopt;
-        significant = fractionSize - zeros;
-    }
-    if (significant > kDigits) return std::nullopt;
-    for (const char* c = whole; c != whole + wholeSize; ++c) d.digits = d.digits * 10 + (*c - '0');
-    for (const char* c = fraction; c != fraction + fractionSize; ++c) d.digits = d.digits * 10 + (*c - '0');
-    d.places = fractionSize;
-    return d;
-}
-
-bool AppendScaledZeroPointText(const PlainDecimal& d, double factor, std::string& out) {
+bool AppendScaledZeroPointText(const base::WrittenDecimal& d, double factor, std::string& out) {
     if (!(factor >= 0 && factor <= kLargestFactor)) return false;
     // Whole within 0 to 10^9: the same number back through an integer.
     const auto whole = static_cast<std::uint64_t>(factor);
@@ -103,9 +53,9 @@ bool AppendScaledZeroPointText(const PlainDecimal& d, double factor, std::string
 }
 
 std::optional<std::string> ScaledZeroPointText(std::string_view text, double factor) {
-    const std::optional<PlainDecimal> d = ReadZeroPointText(text);
+    base::WrittenDecimal d;
     std::string out;
-    if (!d || !AppendScaledZeroPointText(*d, factor, out)) return std::nullopt;
+    if (!base::ReadZeroPointDecimal(text, d) || !AppendScaledZeroPointText(d, factor, out)) return std::nullopt;
     return out;
 }
 

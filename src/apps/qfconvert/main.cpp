@@ -1,4 +1,4 @@
-// qfconvert — the data converter of 青枫公路造价: the desktop binding, the launcher entry, the
+// qfconvert — the data converter of 青枫公路造价: the desktop binding, the desktop files, the
 // password cryptography and the running program, whose one window is the converter window. It
 // keeps no settings and takes no command line.
 #include <QApplication>
@@ -18,15 +18,15 @@
 #include "platform/qt/screenshots.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
-#include "platform/settings/launcher_entry.h"
+#include "platform/settings/desktop_integration.h"
 
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfconvert");
         qtui::LoadQtTranslations();
         const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
-        // The desktop's launcher of the program, rewritten only when its text changed.
-        settings::WriteUserLauncherEntry({"qingfeng-qfconvert.desktop", "数据转换器"}, folder.Root() / "qfconvert");
+        // The desktop's entry and icon of the program, rewritten only when their text changed.
+        settings::WriteUserDesktopIntegration("qfconvert", folder.Root() / "qfconvert");
         crypto::OpenSslPasswordCrypto crypto;
         jet::MdbJetEngine jet;
         qfconvert::ConvertApp app(folder, desktop.Ui(), crypto, jet);

@@ -9,6 +9,7 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_layout.h"
+#include "apps/qfconvert/reading_progress.h"
 #include "password/password_prompt.h"
 #include "base/failure.h"
 #include "base/number.h"
@@ -16,6 +17,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "password/project_password.h"
+#include "ui/grid.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
@@ -170,21 +172,34 @@ void OldProjectReading::TakeLine() {
 bool OldProjectReading::Read(const std::filesystem::path& file) {
     base::TextReader reader(file);
     std::string line;
-    bool taking = false;
+    int lines = 0;
+    // The grids are filled under one batch each and drawn once at the end: a row added with its
+    // view told made the view redo its geometry for every row, so that 60,000 rows took 9.4 s
+    // under Xvfb and three times the rows six times as long (now 0.21 s, in step with the rows).
+    // Started after the password, so that the grids are not held while it is asked for.
+    std::optional<ReadingProgress> progress;
+    std::optional<ui::GridBatch> sheetBatch, pricesBatch, ratesBatch;
+    auto startTaking = [&] {
+        progress.emplace(app_);
+        sheetBatch.emplace(w_.ConversionSheet());
+        pricesBatch.emplace(w_.ConversionPrices());
+        ratesBatch.emplace(w_.ConversionRates());
+        StartTaking();
+    };
     while (rateRow_ <= kFeeClasses && reader.ReadLine(line)) {
+        ++lines;
         Split(line);
         if (s_.SplitFields[1] == kOldPasswordMarker) {
             if (!PasswordAccepted()) return false;
             if (!reader.ReadLine(line)) throw base::Failure("the file ends after its password line");
+            ++lines;
             Split(line);
         }
-        if (!taking) {
-            StartTaking();
-            taking = true;
-        }
+        if (!progress) startTaking();
+        progress->Line(lines);
         TakeLine();
     }
-    if (!taking) StartTaking();
+    if (!progress) startTaking();
     return true;
 }
 

@@ -161,9 +161,14 @@ template <typename Read>
 void ReadInto(ConvertApp& app, ui::Grid& grid, std::string_view failed, const std::filesystem::path& file, Read read) {
     GridSnapshot before(grid);
     try {
+        // The readers grow the grid row by row: its view is told once at the end, not for each row.
+        ui::GridBatch batch(grid);
         read(app, file);
     } catch (const std::exception& failure) {
-        before.Restore();
+        {
+            ui::GridBatch batch(grid);
+            before.Restore();
+        }
         app.Ui().LogFailure(failed, failure.what());
         app.Ui().Warn(failed, ui::kTitleProblem);
     }

@@ -24,6 +24,7 @@
 #include "base/failure.h"
 #include "base/field_splitter.h"
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/paths.h"
 #include "base/text.h"
 #include "base/text_file.h"
@@ -91,7 +92,7 @@ const CatalogueNorm* FindNorm(const Catalogue& catalogue, double code, std::size
 // The quantity column's text of a number read from a field: the field itself when it is written
 // as the sheet writes numbers.
 void WriteQuantityText(std::string& emptied, std::string_view field) {
-    if (ReadZeroPointText(field))
+    if (base::WrittenDecimal quantity; base::ReadZeroPointDecimal(field, quantity))
         emptied.append(field);
     else
         emptied.append(base::ZeroPointNumber(base::LenientNumber(field)));
@@ -100,35 +101,19 @@ void WriteQuantityText(std::string& emptied, std::string_view field) {
 // A norm row's quantity in the catalogue's units, of its quantity field: the quantity column's
 // text times the unit size, as the completion of a written row makes it.
 void WriteScaledQuantity(std::string& emptied, std::string_view field, double unitSize) {
-    if (const std::optional<PlainDecimal> quantity = ReadZeroPointText(field)) {
-        if (!AppendScaledZeroPointText(*quantity, unitSize, emptied))
+    base::WrittenDecimal quantity;
+    if (base::ReadZeroPointDecimal(field, quantity)) {
+        if (!AppendScaledZeroPointText(quantity, unitSize, emptied))
             emptied.append(base::ZeroPointNumber(base::LenientNumber(field) * unitSize));
         return;
     }
     const std::string text = base::ZeroPointNumber(base::LenientNumber(field));
-    const std::optional<PlainDecimal> quantity = ReadZeroPointText(text);
-    if (!quantity || !AppendScaledZeroPointText(*quantity, unitSize, emptied))
+    if (!base::ReadZeroPointDecimal(text, quantity) || !AppendScaledZeroPointText(quantity, unitSize, emptied))
         emptied.append(base::ZeroPointNumber(base::LenientNumber(text) * unitSize));
-}
-
-// The value of a text IsPlainWholeNumber takes: its digits, exact in a double.
-double PlainWholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    for (const char c : text) value = value * 10 + (c - '0');
-    return static_cast<double>(value);
 }
 
 // SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
 constexpr base::FieldSplitRule kCommaRule = base::FieldSplitRuleOf("qfconvert", "SplitCommaFields200");
-
-// A text of digits alone, without a leading zero, short enough to be read exactly: its number
-// written as the sheet writes numbers is the text itself.
-bool IsPlainWholeNumber(std::string_view text) {
-    if (text.empty() || text.size() > 15 || text[0] == '0') return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // When a conversion completes its norm rows (names, units and quantities from the catalogue) and
 // numbers its rows. As each is made, while its texts are at hand (AsMade), or in a pass over all
@@ -175,9 +160,9 @@ private:
     RecycledRows& recycled_;
     const Completion completion_;
     int next_ = 2;
-    // The identifier of sheet row next_ (its number and 50, as NumberConvertedRows writes it), and
-    // the sheet's rows, grown ahead of the rows made.
-    base::CountedNumber nextId_{52};
+    // The identifier of sheet row next_ (ConvertedRowId's, counted up rather than written each
+    // time), and the sheet's rows, grown ahead of the rows made.
+    base::CountedNumber nextId_{ConvertedRowNumber(2)};
     int sheetRows_ = 0;
     // Each row is made whole before the sheet gets it: a cell written one at a time through the
     // sheet costs more than the text it holds. Rows completed as made go to the sheet one by one,
@@ -287,8 +272,9 @@ void XjtuConversion::Norms(int from, double feeClass) {
     for (int k = from; k <= FieldCount() && k < kSplitSlots; ++k) {
         if (k > from && F(k - 1) != "0") continue;
         const std::string_view codeField = F(k);
-        const bool plainCode = IsPlainWholeNumber(codeField);
-        const double code = plainCode ? PlainWholeNumber(codeField) : base::LenientNumber(codeField);
+        double code = 0;
+        const bool plainCode = base::ReadPlainWholeNumber(codeField, code);
+        if (!plainCode) code = base::LenientNumber(codeField);
         if (!IsNormCode(code)) continue;
         Row& row = NewRow();
         // The number the norm column reads as.
@@ -513,7 +499,7 @@ void XjtuConversion::FinishRows() {
     written_ = true;
     sheet_.SetRows(next_);
     if (next_ - 1 <= kLastSheetRow) {
-        sheet_.SetTextMatrix(1, kColRowId, "1");
+        sheet_.SetTextMatrix(1, kColRowId, ConvertedRowId(1));
         return;
     }
     for (int r = 2; r < next_; ++r) sheet_.SetTextMatrix(r, kColRowId, "");
@@ -527,7 +513,7 @@ void XjtuConversion::FinishRows() {
 void XjtuConversion::FinishRowsMadeBefore() {
     if (anyNorm_) Catalog();
     const bool numbered = next_ - 1 <= kLastSheetRow;
-    if (numbered) sheet_.SetTextMatrix(1, kColRowId, "1");
+    if (numbered) sheet_.SetTextMatrix(1, kColRowId, ConvertedRowId(1));
     written_ = true;
     {
         // One notice for the sheet at the end, each row taken whole.
@@ -537,7 +523,7 @@ void XjtuConversion::FinishRowsMadeBefore() {
             Row& row = rows_[i];
             const int r = static_cast<int>(i) + 2;
             if (IsNormCode(normCodes_[i])) CompleteNorm(row, normCodes_[i]);
-            if (numbered) row[kColRowId] = std::to_string(r + 50);
+            if (numbered) row[kColRowId] = ConvertedRowId(r);
             sheet_.TakeRowTexts(r, std::move(row));
         }
     }
@@ -630,7 +616,10 @@ void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
 // The rows are completed as they are made and go to the sheet so. A failure before all are in
 // would leave rows completed and numbered where the rows as made are due: the sheet's rows are
 // taken back and the text converted again, from the shared slots as they were, completing its
-// rows after all are made, which fails as this did.
+// rows after all are made, which fails as this did. Completing every text after all its rows
+// would do without the second mode, but costs the conversion bench's 25,000 rows 69.2 million
+// instructions where this takes 59.9 million (a sixth more), and about a third more of its time:
+// the rows are walked twice, the second time out of the cache.
 void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
     if (const std::optional<std::string>& fault = app.State().XjtuTextFault) {
         Refuse(app, *fault);

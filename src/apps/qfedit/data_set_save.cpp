@@ -1,7 +1,6 @@
 #include "apps/qfedit/data_set_save.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -26,11 +25,16 @@ namespace {
 using base::text::TrimmedView;
 
 std::string AsText(const ui::Grid& grid, int row, int col) { return std::string(TrimmedView(grid.TextMatrix(row, col))); }
+// The number a cell shows as the files write it, appended to line; a plain whole number, as most
+// codes and quantities are, is the cell's own text.
+void AppendNumber(std::string& line, const std::string& cell) {
+    if (base::IsPlainWholeNumber(cell)) line += cell;
+    else line += base::ShortNumber(base::LenientNumber(cell));
+}
 std::string AsNumber(const ui::Grid& grid, int row, int col) {
-    const std::string& cell = grid.TextMatrix(row, col);
-    // A whole number written as its digits is written as it stands: most codes are.
-    if (base::IsPlainWholeNumber(cell)) return cell;
-    return base::ShortNumber(base::LenientNumber(cell));
+    std::string number;
+    AppendNumber(number, grid.TextMatrix(row, col));
+    return number;
 }
 // A name shown without its blanks is written as it was read while the user left it alone.
 std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
@@ -39,29 +43,30 @@ std::string NameAsWritten(const ui::Grid& grid, int row, int col) {
     if (!read.empty() && base::text::Replace(read, " ", "") == shown) return read;
     return shown;
 }
-// Digits alone (at most 15) are the whole number they spell, exactly.
-double ValueOfDigits(std::string_view digits) {
-    std::uint64_t value = 0;
-    for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    return static_cast<double>(value);
-}
+// A row's code, read at once where it is its digits, as most are.
 double CodeIn(const std::string& cell) {
-    return base::IsPlainWholeNumber(cell) ? ValueOfDigits(cell) : base::LenientNumber(cell);
+    double code = 0;
+    return base::ReadPlainWholeNumber(cell, code) ? code : base::LenientNumber(cell);
 }
 double CodeOf(const ui::Grid& grid, int row) { return CodeIn(grid.TextMatrix(row, 0)); }
 
+// The cells of a row, cols of them (those past its texts empty), as the save takes them.
+void CheckCells(int dataSet, int row, std::span<const std::string> texts, std::size_t cols) {
+    for (std::size_t c = 0; c < cols; ++c) {
+        const std::string_view text = c < texts.size() ? std::string_view(texts[c]) : std::string_view();
+        if (auto refusal = CellRefusal(dataSet, row, static_cast<int>(c), text)) throw SaveRefused(*refusal);
+    }
+}
+void CheckEditedRecord(int dataSet, int row, const std::string& edited) {
+    if (auto refusal = EditedRecordRefusal(dataSet, row, edited)) throw SaveRefused(*refusal);
+}
+
 void CheckRows(const ui::Grid& grid, int dataSet) {
     for (int row = 1; row < grid.Rows(); ++row) {
-        const std::span<const std::string> texts = grid.RowTexts(row);
-        for (int col = 0; col < grid.Cols(); ++col) {
-            const auto c = static_cast<std::size_t>(col);
-            const std::string_view text = c < texts.size() ? std::string_view(texts[c]) : std::string_view();
-            if (auto refusal = CellRefusal(dataSet, row, col, text)) throw SaveRefused(*refusal);
-        }
+        CheckCells(dataSet, row, grid.RowTexts(row), static_cast<std::size_t>(grid.Cols()));
         // The edited record of a row the save writes goes into the file in place of the row.
         const bool written = IsMachineTable(dataSet) || CodeOf(grid, row) > 0;
-        if (written)
-            if (auto refusal = EditedRecordRefusal(dataSet, row, grid.TextMatrix(row, kListEditedCol))) throw SaveRefused(*refusal);
+        if (written) CheckEditedRecord(dataSet, row, grid.TextMatrix(row, kListEditedCol));
     }
 }
 
@@ -137,13 +142,6 @@ ComposedLines MixLines(const ui::Grid& grid) {
     return lines;
 }
 
-// The number a cell shows as the files write it, appended to line; a plain whole number, as most
-// codes and quantities are, is the cell's own text.
-void AppendNumber(std::string& line, const std::string& cell) {
-    if (base::IsPlainWholeNumber(cell)) line += cell;
-    else line += base::ShortNumber(base::LenientNumber(cell));
-}
-
 const std::string kNoText;
 
 // One row of a book: its cells checked as CheckRows checks them, then its catalogue line and its
@@ -160,15 +158,14 @@ public:
 
     void Row(int row) {
         texts_ = grid_.RowTexts(row);
-        for (std::size_t c = 0; c < texts_.size(); ++c)
-            if (auto refusal = CellRefusal(dataSet_, row, static_cast<int>(c), texts_[c])) throw SaveRefused(*refusal);
+        CheckCells(dataSet_, row, texts_, texts_.size());
         const std::string& codeCell = Cell(kBookCodeCol);
         // Most codes are their digits: the number and its written form are the cell.
-        const bool plainCode = base::IsPlainWholeNumber(codeCell);
-        const double code = plainCode ? ValueOfDigits(codeCell) : base::LenientNumber(codeCell);
+        double code = 0;
+        const bool plainCode = base::ReadPlainWholeNumber(codeCell, code);
+        if (!plainCode) code = base::LenientNumber(codeCell);
         codeWritten_ = plainCode ? std::string_view(codeCell) : std::string_view(codeSpelled_ = base::ShortNumber(code));
-        if (code > 0 && !TrimmedView(Cell(kBookDataCol)).empty())
-            if (auto refusal = EditedRecordRefusal(dataSet_, row, Cell(kBookEditedCol))) throw SaveRefused(*refusal);
+        if (code > 0 && !TrimmedView(Cell(kBookDataCol)).empty()) CheckEditedRecord(dataSet_, row, Cell(kBookEditedCol));
         Catalogue(row, codeCell, code);
         if (code > 0) Data();
     }

@@ -4,11 +4,12 @@
 #include "apps/qfedit/frmgljsj.h"
 #include "apps/qfedit/frmhntsj.h"
 #include "apps/qfedit/frmqfedit.h"
+#include "apps/qfedit/preview_measures.h"
 
 namespace qfedit {
 
 EditApp::EditApp(base::ProgramFolder folder, ui::UiServices& ui)
-    : folder_(std::move(folder)), ui_(ui), main_(std::make_unique<frmqfedit>(*this)) {
+    : folder_(std::move(folder)), ui_(ui), measures_(std::make_unique<PreviewMeasures>(ui)), main_(std::make_unique<frmqfedit>(*this)) {
     ShowRecordEditor = [this](RecordEditor editor) {
         switch (editor) {
             case RecordEditor::Norm: ShowNormEditor(*this); break;

@@ -17,6 +17,7 @@ class UiServices;
 namespace qfedit {
 
 class frmqfedit;
+class PreviewMeasures;
 
 // The record editor the edit commands choose for the open data set.
 enum class RecordEditor { None, Norm, ResourceOrMachine, Mix };
@@ -35,6 +36,8 @@ public:
     frmqfedit& Main() const { return *main_; }
     // The data grid VSFlexGrid1 of the main window.
     ui::Grid& DataGrid() const;
+    // What the previews measured of the grid's texts, kept for the next preview.
+    PreviewMeasures& Measures() const { return *measures_; }
 
     // Shows the chosen record editor modally on the row CurrentDataRow (its window, owned by the
     // main window); a test may put a watcher in its place.
@@ -46,6 +49,7 @@ private:
     base::ProgramFolder folder_;
     ui::UiServices& ui_;
     EditModuleState state_;
+    std::unique_ptr<PreviewMeasures> measures_;
     std::unique_ptr<frmqfedit> main_;
 };
 

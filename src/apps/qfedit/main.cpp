@@ -1,4 +1,4 @@
-// qfedit — the norm data editing tool of 青枫公路造价: the desktop binding, the launcher entry and
+// qfedit — the norm data editing tool of 青枫公路造价: the desktop binding, the desktop files and
 // the running tool, started with its main window on the norm database of its program folder. It
 // keeps no settings and takes no command line.
 #include <QApplication>
@@ -15,16 +15,15 @@
 #include "platform/qt/screenshots.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
-#include "platform/settings/launcher_entry.h"
+#include "platform/settings/desktop_integration.h"
 
 int main(int argc, char** argv) {
     try {
         qtui::QtApplication desktop(argc, argv, "qfedit");
         qtui::LoadQtTranslations();
         const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
-        // The desktop's launcher of the tool, rewritten only when its text changed.
-        settings::WriteUserLauncherEntry(settings::LauncherEntry{"qingfeng-qfedit.desktop", "定额数据修改"},
-                                         folder.Root() / "qfedit");
+        // The desktop's entry and icon of the tool, rewritten only when their text changed.
+        settings::WriteUserDesktopIntegration("qfedit", folder.Root() / "qfedit");
         qfedit::EditApp app(folder, desktop.Ui());
         app.EndProgram = [] { QCoreApplication::exit(0); };
         qfedit::frmqfedit& main = app.Main();

@@ -71,12 +71,17 @@ bool HoldsItsRowNumber(std::span<const std::string> texts, int row) {
 void RenumberFeeSheet(ui::Grid& sheet) { RenumberFeeSheetFrom(sheet, kHeadingRows); }
 
 void RenumberFeeSheetFrom(ui::Grid& sheet, int firstRow) {
-    ui::GridBatch batch(sheet);
-    for (int r = firstRow; r < sheet.Rows(); ++r) {
+    // One notice for the rows whose numbers changed, not a batch's reset of the whole view, which
+    // laid the whole sheet out again for each row F8 or F9 inserted or deleted (with the merges
+    // looked for in the fixed cells only, F8 on the 13,338-row sheet from 22.6 ms to 11.5 ms and F9
+    // from 17.4 ms to 10.9 ms through the binding).
+    std::string number;
+    sheet.SetColumnTexts(SerialColumn, firstRow, [&](int r) -> std::string_view {
         // A sheet read or edited holds most of its numbers already: those are left as they are.
-        if (HoldsItsRowNumber(sheet.RowTexts(r), r)) continue;
-        sheet.SetText(r, SerialColumn, std::to_string(r - 1));
-    }
+        if (HoldsItsRowNumber(sheet.RowTexts(r), r)) return sheet.Text(r, SerialColumn);
+        number = std::to_string(r - 1);
+        return number;
+    });
 }
 
 std::string DefaultPeriodTitle(int period) { return "第" + std::to_string(period) + "期"; }

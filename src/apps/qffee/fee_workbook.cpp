@@ -127,6 +127,13 @@ void BuildFeeWorkbook(const FeeApp& app, const frmdywj& report, ui::Workbook& bo
     else Tables1To3(app, report, ws);
     // 6. The recorder's and the checker's names shown as written, not read as codes.
     ui::WorksheetPageSetup& page = ws.PageSetup();
+    // The table's width on the paper's, and a page for each of the preview's sheets (grid row r
+    // is worksheet row r + 4).
+    page.fitToWidth = true;
+    const int table = app.State().FeeReportTable;
+    const int rows = report.FeeReportGrid().Rows();
+    for (int r = table == 4 ? 3 : 2; r < rows; ++r)
+        if (ReportSheetOfRow(table, r) != ReportSheetOfRow(table, r - 1)) page.rowBreaks.push_back(r + 4);
     page.footerMargin = 20;
     page.leftHeader.clear();
     page.centerHeader.clear();

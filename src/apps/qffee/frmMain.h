@@ -11,6 +11,7 @@
 //   +---------------------------------------------------------------+
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -104,6 +105,9 @@ public:
     // ---- File commands ----
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
+    // Opens the fee file (or imports the bill-of-quantities project) as 打开 does once it is chosen:
+    // the desktop starts the program with a document from its file manager this way.
+    void OpenFeeFile(const std::filesystem::path& file);
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileMRU_Click(int i);

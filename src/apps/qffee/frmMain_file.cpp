@@ -120,10 +120,14 @@ void frmMain::mnuFileOpen_Click() {
         options.filter = "青枫费用文件(*.qfe)|*.qfe|青枫造价文件(*.gqf)|*.gqf|所有文件 (*.*)|*.*";
         const std::optional<std::filesystem::path> chosen = app_.Ui().OpenFileDialog(options);
         if (!chosen) return;
-        app_.State().FeeFilePath = base::NativePath(*chosen);
-        subdkwj(app_);
-        RememberOpenedFeeFile(app_);
+        OpenFeeFile(*chosen);
     });
+}
+
+void frmMain::OpenFeeFile(const std::filesystem::path& file) {
+    app_.State().FeeFilePath = base::NativePath(file);
+    subdkwj(app_);
+    RememberOpenedFeeFile(app_);
 }
 
 void frmMain::mnuFileSave_Click() {

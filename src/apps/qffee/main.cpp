@@ -1,5 +1,6 @@
 // qffee — the fee program of 青枫公路造价: the desktop binding, the user's settings store and
-// launcher entry, and the running program, started with its main window. It takes no command line.
+// desktop files, and the running program, started with its main window on the one document its
+// command line may name.
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -18,7 +19,7 @@
 #include "platform/qt/translations.h"
 #include "platform/qt/ui_services.h"
 #include "platform/settings/ini_settings_store.h"
-#include "platform/settings/launcher_entry.h"
+#include "platform/settings/desktop_integration.h"
 #include "platform/xlsx/xlsx_workbook.h"
 
 int main(int argc, char** argv) {
@@ -27,9 +28,8 @@ int main(int argc, char** argv) {
         qtui::LoadQtTranslations();
         std::unique_ptr<ui::SettingsStore> settings = settings::MakeUserSettingsStore();
         const base::ProgramFolder folder = base::ProgramFolder::OfRunningProgram();
-        // The desktop's launcher of the program, rewritten only when its text changed.
-        settings::WriteUserLauncherEntry(settings::LauncherEntry{"qingfeng-qffee.desktop", "青枫公路费用"},
-                                         folder.Root() / "qffee");
+        // The desktop's entry, types and icons, rewritten only when their text changed.
+        settings::WriteUserDesktopIntegration("qffee", folder.Root() / "qffee");
         crypto::OpenSslPasswordCrypto passwordCrypto;  // checks the password of a protected bill
         xlsx::XlsxWorkbookSaver workbookSaver;         // where "到Excel" saves the workbooks it opens
         qffee::FeeApp app(folder, *settings, desktop.Ui(), passwordCrypto, workbookSaver);
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         app.EndProgram = [] { QCoreApplication::exit(0); };
         desktop.Ui().SetMainForm(&main);
         desktop.Ui().Show(main);
+        if (argc > 1) main.OpenFeeFile(argv[1]);  // a document opened from the file manager
         // The main window's picture quits as the user would, by closing the window.
         qtui::ScheduleScreenshots(desktop, main, {.quit = [&main] { main.UnloadForm(); }});
         return desktop.Run();

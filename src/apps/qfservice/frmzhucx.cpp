@@ -147,13 +147,17 @@ void frmzhucx::menudak_Click() {
     std::optional<std::filesystem::path> chosen;
     ui::trapSilently(app_.Ui(), [&] { chosen = app_.Ui().OpenFileDialog(DsfDialog("打开文件")); });
     if (!chosen) return;
+    OpenDocument(*chosen);
+}
+
+void frmzhucx::OpenDocument(const std::filesystem::path& file) {
     // The whole file first: a file that fails half-way leaves the document, its name and its mark
     // as they were, so a later save cannot overwrite the file with the part that was read.
     TrapInformation(app_.Ui(), kOpenFailed, [&] {
-        std::string text = ReadServiceChargeFile(*chosen);
+        std::string text = ReadServiceChargeFile(file);
         Text1.SetText(std::move(text));
-        ServiceChargeFileName = *chosen;
-        SeenServiceChargeFile.Remember(*chosen);
+        ServiceChargeFileName = file;
+        SeenServiceChargeFile.Remember(file);
         ServiceChargeModified = false;
     });
 }

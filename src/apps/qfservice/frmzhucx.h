@@ -79,6 +79,9 @@ public:
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
     void Text1_Change();
     void menudak_Click();
+    // Reads a document into the text window as 打开 does once it is chosen: the desktop starts the
+    // program with a document from its file manager this way.
+    void OpenDocument(const std::filesystem::path& file);
     // True when the document was written.
     bool menubaoc_Click();
     void menutuich_Click();

@@ -19,9 +19,11 @@
 #include "base/heap_settings.h"
 #include "base/paths.h"
 #include "platform/qt/binding.h"
+#include "platform/qt/desktop_icon.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/ui_services.h"
+#include "ui/desktop_icons.h"
 #include "ui/form.h"
 #include "ui/menu.h"
 
@@ -178,6 +180,12 @@ QtApplication::QtApplication(int& argc, char** argv, const std::string& name) {
     chinese.PutBack();
     base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
+    // The window class (the application name) and the desktop file name are those of the program's
+    // desktop entry, so the desktop shows its windows under the entry's name and icon.
+    const std::string iconName = ui::ProgramIconName(name);
+    QGuiApplication::setDesktopFileName(Q(iconName));
+    if (const std::optional<ui::IconPicture> picture = ui::DesktopIcon(iconName))
+        QApplication::setWindowIcon(PaintDesktopIcon(*picture));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

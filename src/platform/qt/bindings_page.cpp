@@ -2,6 +2,7 @@
 // document's zoom or fit mode, scrolled; two pages side by side or thumbnails in those modes. A
 // double-click zooms in by the document's step; presses reach the model's mouse events.
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,14 +50,18 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(128, 128, 128));
+        const QRect exposed = event->rect();
+        painter.fillRect(exposed, QColor(128, 128, 128));
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
             const QPoint at = Origin(i);
             const QRect paper(at, QSize(PageW(), PageH()));
+            // Only the pages the scroll area shows: painting every page of a 619-page book (clipped
+            // away but for one) made each step to the next page take 0.6 s (now 5 ms).
+            if (!paper.adjusted(0, 0, 3, 3).intersects(exposed)) continue;
             painter.fillRect(paper.translated(3, 3), QColor(64, 64, 64));
             painter.fillRect(paper, Qt::white);
             painter.save();

@@ -615,7 +615,9 @@ public:
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
         const RowHeightsOnce once(*this);
         ApplySizes(row, row + count);
-        if (Merging()) ApplySpans();
+        // The merges looked for once the handler is done, as after a change of texts: a row
+        // inserted and the rows below renumbered (the fee sheet's F8) look for them once, not twice.
+        if (Merging()) spanTimer_.start(0);
         Arrange();
         Repaint();
     }
@@ -633,7 +635,7 @@ public:
         // the rows that came up into the fixed rows, which their panes had not sized.
         const RowHeightsOnce once(*this);
         ApplySizes(row, std::max(row, FirstRow()));
-        if (Merging()) ApplySpans();
+        if (Merging()) spanTimer_.start(0);
         Arrange();
         Repaint();
     }
@@ -981,7 +983,11 @@ private:
         for (int r = 0; r < rows; ++r) {
             const bool mergeRow = grid_.MergeRow(r);
             if (!mergeRow && !anyCol) continue;
-            for (int c = 0; c < cols; ++c) {
+            // Where only fixed cells merge, a row below the fixed rows has none past the fixed
+            // columns: the fee sheet's 13,338 rows were looked at in each of their 100 columns on
+            // every inserted or deleted row (a sixth of F8's and F9's time on the fee sheet).
+            const int lastCol = fixedOnly && r >= grid_.FixedRows() ? std::min(cols, grid_.FixedCols()) : cols;
+            for (int c = 0; c < lastCol; ++c) {
                 if (!mergeRow && !mergeCol[static_cast<std::size_t>(c)]) continue;
                 if (fixedOnly && !grid_.IsFixedCell(r, c)) continue;
                 const ui::CellRange block = grid_.MergedRange(r, c).Normalized();

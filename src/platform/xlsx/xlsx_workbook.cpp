@@ -73,19 +73,87 @@ std::string FileText(std::string_view text) {
     return out;
 }
 
-// The height a row takes for the largest font of its cells when that font is larger than the
-// default of 11 points and none of its cells wraps: 1.3125 times the size, in whole pixels of 0.75
-// point; 0 when the default height serves.
+// A column's width on the paper in points: the file's 7 pixels a character and 5 of padding.
+double ColumnPoints(const ui::Worksheet& sheet, int col) {
+    const double chars = sheet.ColumnWidth(col).value_or(LXW_DEF_COL_WIDTH);
+    return chars > 0 ? (std::floor(chars * 7 + 0.5) + 5) * 0.75 : 0;
+}
+
+// A text's width in points at its font size: an ideograph or full-width sign one em, anything else
+// about half an em.
+double TextPoints(std::string_view text, double size) {
+    double width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? size : size * 0.55;
+        i += length;
+    }
+    return width;
+}
+
+// A row's line height at a font size: 1.3125 times the size, in whole pixels of 0.75 point.
+double LineHeight(double size) { return std::ceil(size * 1.3125 / 0.75) * 0.75; }
+
+// The lines a wrapping text takes in a width of points at its size: filled greedily, breaking at
+// blanks and line ends and between ideographs; a word wider than the line goes on one of its own
+// (and is cut, as it would be anyway).
+int WrappedLines(std::string_view text, double size, double width) {
+    int lines = 1;
+    double used = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            ++lines, used = 0, ++i;
+            continue;
+        }
+        if (text[i] == ' ' || text[i] == '\r') {
+            if (used > 0) used += size * 0.55;
+            ++i;
+            continue;
+        }
+        // A word: one ideograph, or a run of anything else up to a blank or an ideograph.
+        std::size_t end = i;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xE0) {
+            end = i + (lead < 0xF0 ? 3 : 4);
+        } else {
+            while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r' &&
+                   static_cast<unsigned char>(text[end]) < 0xE0)
+                ++end;
+        }
+        const double word = TextPoints(text.substr(i, end - i), size);
+        if (used > 0 && used + word > width) ++lines, used = 0;
+        used += word;
+        i = end;
+    }
+    return lines;
+}
+
+// The height a row without one of its own needs, 0 where the default height serves: its largest
+// font when larger than the default of 11 points, and the lines of its wrapping texts (the
+// spreadsheet's own guess of those lines may leave the last one out of the printed row).
 double FittedRowHeight(const ui::Worksheet& sheet, int row, int lastCol) {
-    double largest = 0;
+    double height = 0;
     for (int c = 1; c <= lastCol; ++c) {
         if (!sheet.HasCell(row, c)) continue;
-        const ui::CellStyle& style = *sheet.Cell(row, c).style;
-        if (style.wrap) return 0;
-        largest = std::max(largest, style.fontSize);
+        const ui::CellView cell = sheet.Cell(row, c);
+        const double size = cell.style->fontSize > 0 ? cell.style->fontSize : 11;
+        int lines = 1;
+        if (cell.style->wrap && cell.kind == ui::CellKind::Text) {
+            double width = ColumnPoints(sheet, c);
+            bool tall = false;
+            for (const ui::SheetRange& m : sheet.Merges()) {
+                if (m.firstRow != row || m.firstCol != c) continue;
+                tall = m.lastRow > m.firstRow;  // a text over several rows: theirs to hold
+                for (int k = c + 1; k <= m.lastCol; ++k) width += ColumnPoints(sheet, k);
+            }
+            if (tall) continue;
+            lines = WrappedLines(cell.text, size, std::max(width - 4, 1.0));
+        }
+        if (lines > 1 || size > 11) height = std::max(height, lines * LineHeight(size));
     }
-    if (largest <= 11) return 0;
-    return std::ceil(largest * 1.3125 / 0.75) * 0.75;
+    return height;
 }
 
 // One lxw_format per distinct style, number format and shrinking of the whole workbook. A figure
@@ -142,6 +210,10 @@ public:
     SheetFormats(Formats& formats, const ui::Worksheet& sheet) : formats_(formats), sheet_(sheet) {}
     lxw_format* Of(std::uint32_t styleId) { return Of(styleId, {}, false); }
     lxw_format* OfNumber(std::uint32_t styleId, std::string_view numberFormat) { return Of(styleId, numberFormat, true); }
+    // A text that cannot run on into the cells beside it shrinks as a figure does, unless it wraps.
+    lxw_format* OfText(std::uint32_t styleId, bool confined) {
+        return Of(styleId, {}, confined && !sheet_.StyleNumbered(styleId).wrap);
+    }
 
 private:
     lxw_format* Of(std::uint32_t styleId, std::string_view numberFormat, bool shrink) {
@@ -157,6 +229,117 @@ private:
     const ui::Worksheet& sheet_;
     std::map<std::tuple<std::uint32_t, std::string, bool>, lxw_format*> cache_;
 };
+
+// Whether a text cell's text stays inside its own cell: a merged range never lets it run on, and a
+// single cell's text runs on over the empty cells on its aligned side(s) only as far as the next
+// filled cell (the printed forms draw every text of a table inside its cell, shrinking it to fit).
+class ConfinedTexts {
+public:
+    explicit ConfinedTexts(const ui::Worksheet& sheet) : sheet_(sheet) {
+        for (const ui::SheetRange& m : sheet.Merges())
+            for (int r = m.firstRow; r <= m.lastRow; ++r)
+                for (int c = m.firstCol; c <= m.lastCol; ++c) merged_.insert({r, c});
+    }
+    bool operator()(int row, int col) const {
+        if (merged_.count({row, col}) != 0) return true;
+        const ui::CellView cell = sheet_.Cell(row, col);
+        const double size = cell.style->fontSize > 0 ? cell.style->fontSize : 11;
+        const double needed = TextPoints(cell.text, size) + 4;  // the cell's own padding
+        const double own = ColumnPoints(sheet_, col);
+        if (needed <= own) return false;
+        switch (cell.style->horizontal) {
+            case ui::HAlign::Right: return !Room(row, col, -1, needed - own);
+            case ui::HAlign::Centre: return !Room(row, col, -1, (needed - own) / 2) || !Room(row, col, +1, (needed - own) / 2);
+            case ui::HAlign::General:
+            case ui::HAlign::Left: return !Room(row, col, +1, needed - own);
+        }
+        return false;
+    }
+
+private:
+    // Whether the empty, unmerged cells beside (row, col) in the direction give the width. A text
+    // that runs off the sheet's first column is cut there.
+    bool Room(int row, int col, int step, double width) const {
+        for (int c = col + step; width > 0; c += step) {
+            if (c < 1) return false;
+            if (c > sheet_.LastCol()) return true;  // empty columns to the right
+            if (merged_.count({row, c}) != 0 || sheet_.Cell(row, c).kind != ui::CellKind::Empty) return false;
+            width -= ColumnPoints(sheet_, c);
+        }
+        return true;
+    }
+
+    const ui::Worksheet& sheet_;
+    std::set<std::pair<int, int>> merged_;
+};
+
+// The last row and column that hold a value or a border line (a merge's whole range counts).
+std::pair<int, int> ShownExtent(const ui::Worksheet& sheet) {
+    int rows = 0, cols = 0;
+    for (int r = 1; r <= sheet.LastRow(); ++r) {
+        for (int c = 1; c <= sheet.LastCol(); ++c) {
+            if (!sheet.HasCell(r, c)) continue;
+            const ui::CellView cell = sheet.Cell(r, c);
+            const bool lined = std::any_of(cell.style->borders.begin(), cell.style->borders.end(),
+                                           [](ui::BorderLine line) { return line != ui::BorderLine::None; });
+            if (cell.kind == ui::CellKind::Empty && !lined) continue;
+            rows = std::max(rows, r);
+            cols = std::max(cols, c);
+        }
+    }
+    for (const ui::SheetRange& m : sheet.Merges()) {
+        // A merge shows its first cell's value or lines over its whole range.
+        if (!sheet.HasCell(m.firstRow, m.firstCol)) continue;
+        const ui::CellView first = sheet.Cell(m.firstRow, m.firstCol);
+        if (first.kind == ui::CellKind::Empty &&
+            std::all_of(first.style->borders.begin(), first.style->borders.end(),
+                        [](ui::BorderLine line) { return line == ui::BorderLine::None; }))
+            continue;
+        rows = std::max(rows, m.lastRow);
+        cols = std::max(cols, m.lastCol);
+    }
+    return {rows, cols};
+}
+
+// The paper's printable size in points, the way round of the page set-up, inside its margins (the
+// spreadsheet's defaults where none is set).
+std::pair<double, double> PrintableSize(const ui::WorksheetPageSetup& page) {
+    double width = page.paperSize == 8 ? 842 : 595, height = page.paperSize == 8 ? 1191 : 842;  // A3, else A4
+    if (page.orientation == ui::Orientation::Landscape) std::swap(width, height);
+    width -= page.leftMargin.value_or(50.4) + page.rightMargin.value_or(50.4);
+    height -= page.topMargin.value_or(54) + page.bottomMargin.value_or(54);
+    return {width, height};
+}
+
+// Whether, scaled to fit the paper's width, the rows between each two manual breaks fit one page
+// under the print title rows; a row without a height of its own takes the fitted or the default
+// height.
+bool BreaksFitTheirPages(const ui::Worksheet& sheet, const std::map<int, double>& fitted, int shownRows, int shownCols) {
+    const ui::WorksheetPageSetup& page = sheet.PageSetup();
+    auto rowHeight = [&](int r) {
+        if (const std::optional<double> h = sheet.RowHeight(r)) return *h;
+        const auto f = fitted.find(r);
+        return f != fitted.end() ? f->second : LXW_DEF_ROW_HEIGHT;
+    };
+    double tableWidth = 0;
+    for (int c = 1; c <= shownCols; ++c) tableWidth += ColumnPoints(sheet, c);
+    const auto [width, height] = PrintableSize(page);
+    const double scale = tableWidth > width ? width / tableWidth : 1;
+    double titles = 0;
+    if (page.printTitleRows)
+        for (int r = page.printTitleRows->first; r <= page.printTitleRows->second; ++r) titles += rowHeight(r);
+    const int firstBody = page.printTitleRows ? page.printTitleRows->second + 1 : 1;
+    std::vector<int> starts{firstBody};
+    for (int row : page.rowBreaks)
+        if (row > firstBody) starts.push_back(row);
+    starts.push_back(shownRows + 1);
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        double rows = titles;
+        for (int r = starts[i]; r < starts[i + 1]; ++r) rows += rowHeight(r);
+        if (rows * scale > height) return false;
+    }
+    return true;
+}
 
 void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sheet) {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.Name().c_str());
@@ -209,6 +392,7 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
                                     static_cast<lxw_row_t>(m.lastRow - 1), static_cast<lxw_col_t>(m.lastCol - 1), "",
                                     nullptr),
               "merge");
+    const ConfinedTexts confined(sheet);
     for (int r = 1; r <= lastRow; ++r) {
         for (int c = 1; c <= lastCol; ++c) {
             if (!sheet.HasCell(r, c)) continue;
@@ -218,7 +402,8 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
             const auto col = static_cast<lxw_col_t>(c - 1);
             switch (cell.kind) {
                 case ui::CellKind::Text:
-                    Check(worksheet_write_string(ws, row, col, FileText(cell.text).c_str(), formats.Of(style)),
+                    Check(worksheet_write_string(ws, row, col, FileText(cell.text).c_str(),
+                                                 formats.OfText(style, confined(r, c))),
                           "text cell");
                     break;
                 case ui::CellKind::Number:
@@ -256,6 +441,29 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
     if (page.headerMargin) ws->margin_header = inches(page.headerMargin);
     if (page.footerMargin) ws->margin_footer = inches(page.footerMargin);
     if (page.centerHorizontally) worksheet_center_horizontally(ws);
+    // The office suites keep no manual break in a print scaled to a number of pages down: the
+    // breaks stand where every page between them holds its rows at the width's scale, else the
+    // print is scaled to as many pages down as the breaks would make.
+    const auto [shownRows, shownCols] = ShownExtent(sheet);
+    const bool breaksHold = page.rowBreaks.empty() || !page.fitToWidth ||
+                            BreaksFitTheirPages(sheet, fitted, shownRows, shownCols);
+    if (page.fitToWidth) {
+        const int down = breaksHold ? std::max(page.fitToHeight, 0) : static_cast<int>(page.rowBreaks.size()) + 1;
+        worksheet_fit_to_pages(ws, 1, static_cast<std::uint16_t>(down));
+    }
+    if (breaksHold && !page.rowBreaks.empty()) {
+        // The library's list: the row after which each page ends (from 0), closed by a 0.
+        std::vector<lxw_row_t> breaks;
+        for (int row : page.rowBreaks)
+            if (row > 1) breaks.push_back(static_cast<lxw_row_t>(row - 1));
+        breaks.push_back(0);
+        if (breaks.size() > 1) Check(worksheet_set_h_pagebreaks(ws, breaks.data()), "page breaks");
+    }
+    // Only what shows is printed: cells styled past the last value or border (a font size set over
+    // a wider block than the form's columns) would otherwise print as empty pages.
+    if (shownRows > 0 && shownCols > 0)
+        Check(worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(shownRows - 1), static_cast<lxw_col_t>(shownCols - 1)),
+              "print area");
 }
 
 }  // namespace

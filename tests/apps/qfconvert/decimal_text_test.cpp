@@ -1,5 +1,5 @@
-// The quantity cells' quick paths: which texts stand for themselves, the products written by hand,
-// and both checked against the general number writer over many values at the limits.
+// The quantity cells' quick path: the products written by hand, and checked against the general
+// number writer over many values at the limits.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,34 +11,7 @@
 
 namespace decimal_text_test {
 
-using qfconvert::PlainDecimal;
-using qfconvert::ReadZeroPointText;
 using qfconvert::ScaledZeroPointText;
-
-TEST(ReadZeroPointText, TakesOnlyTextsWrittenAsTheyStand) {
-    struct Case {
-        const char* text;
-        bool taken;
-    };
-    for (const auto [text, taken] : {
-             Case{"0", true},           Case{"1.5", true},          Case{"-0.5", true},
-             Case{"1200", true},        Case{"0.0001", true},       Case{"999999999999999", true},
-             Case{"12345678901234.5", true}, Case{"0.123456789012345", true},
-             Case{"", false},           Case{"-", false},           Case{"-0", false},
-             Case{".5", false},         Case{"1.", false},          Case{"1.50", false},
-             Case{"01", false},         Case{"00.5", false},        Case{"+1", false},
-             Case{" 1", false},         Case{"1 ", false},          Case{"1e3", false},
-             Case{"0.00001", false},    Case{"1000000000000000", false},
-             Case{"1234567890123456", false}, Case{"12345678901234.56", false},
-             Case{"0.1234567890123456", false}, Case{"1,5", false}, Case{"1.5kg", false},
-         }) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(ReadZeroPointText(text).has_value(), taken);
-        if (taken) {
-            EXPECT_EQ(base::ZeroPointNumber(base::LenientNumber(text)), text);
-        }
-    }
-}
 
 TEST(ScaledZeroPointText, ProductsWorkedByHand) {
     struct Case {
@@ -89,48 +62,11 @@ TEST(ScaledZeroPointText, AgreesWithTheGeneralWriter) {
     EXPECT_GT(taken, 500);
 }
 
-// Shapes at the edges of the one pass over the text: signs and points out of place, the limits of
-// the digits counted, and a fraction far too long to be read into a number.
-TEST(ReadZeroPointText, ShapesAtTheEdgesOfTheReading) {
-    struct Case {
-        const char* text;
-        std::optional<PlainDecimal> want;
-    };
-    const std::string longFraction = "0." + std::string(40, '1');
-    for (const auto& [text, want] : {
-             Case{"0", PlainDecimal{}},
-             Case{"-5", PlainDecimal{5, 0, true}},
-             Case{"0.0001", PlainDecimal{1, 4, false}},
-             Case{"-0.000123456789012345", PlainDecimal{123456789012345, 18, true}},
-             Case{"100000000000000", PlainDecimal{100000000000000, 0, false}},
-             Case{"0.0001234567890123456", std::nullopt},  // 16 significant digits
-             Case{"1000000000000000", std::nullopt},       // 16 integer digits
-             Case{longFraction.c_str(), std::nullopt},
-             Case{"-.5", std::nullopt},
-             Case{"--5", std::nullopt},
-             Case{"5-", std::nullopt},
-             Case{"1.2.3", std::nullopt},
-             Case{"1.-2", std::nullopt},
-             Case{"0.", std::nullopt},
-             Case{"-0.0", std::nullopt},
-             Case{"-00.5", std::nullopt},
-             Case{"٣", std::nullopt},
-         }) {
-        SCOPED_TRACE(text);
-        const std::optional<PlainDecimal> got = ReadZeroPointText(text);
-        ASSERT_EQ(got.has_value(), want.has_value());
-        if (!want) continue;
-        EXPECT_EQ(got->digits, want->digits);
-        EXPECT_EQ(got->places, want->places);
-        EXPECT_EQ(got->negative, want->negative);
-    }
-}
-
 // The product is appended to what the string holds; a product the quick path refuses leaves the
 // string as it was.
 TEST(AppendScaledZeroPointText, AppendsOrLeavesTheStringAlone) {
     struct Case {
-        PlainDecimal decimal;
+        base::WrittenDecimal decimal;
         double factor;
         bool taken;
         std::string want;

@@ -59,4 +59,17 @@ TEST_F(FeeSample, OpensWithItsPeriodsAndSavesUnchanged) {
     EXPECT_EQ(sheet.Text(last, 8), qffee::AmountFormat(sum, 100));
 }
 
+// Opened from the file manager (the program started with the file's path): the same sheet, under the
+// file's name, and listed among the recent files as 打开 lists it.
+TEST_F(FeeSample, OpensFromTheDesktopAsFromTheMenu) {
+    const fs::path shipped =
+        qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例费用.qfe");
+    main.OpenFeeFile(shipped);
+    ASSERT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(state.FeeFilePath, PathText(shipped));
+    EXPECT_EQ(main.Caption(), "青枫公路费用  " + PathText(shipped));
+    EXPECT_EQ(state.FeeFileProperties[11], "王工");
+    EXPECT_GT(sheet.FindRow("203-1", 2, 2), 0);
+}
+
 }  // namespace fee_sample_test

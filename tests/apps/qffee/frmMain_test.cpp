@@ -202,7 +202,7 @@ TEST_F(FeeMainWindow, QuestionAnsweredYesThenSaveCancelledKeepsTheSheet) {
     ui.ExpectExactMessage("本文件内容已改变，是否保存文件?", ui::MsgAnswer::Cancel);
     main.mnuFileNew.UserClicked();
     EXPECT_EQ(sheet.Text(3, 4), "改");
-    EXPECT_TRUE(ui.FileDialogs().size() == 3u);
+    EXPECT_EQ(ui.FileDialogs().size(), 3u);
 }
 
 TEST_F(FeeMainWindow, YesSavesAndGoesOnNoDiscards) {

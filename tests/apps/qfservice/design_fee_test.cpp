@@ -143,7 +143,8 @@ TEST_F(DesignFee, GradeListsBeginWithTheirGrades) {
             for (int entry = 0; entry < d.Combo2.ListCount(); ++entry) {
                 const std::string& grade = d.Combo2.List(entry);
                 SCOPED_TRACE(grade);
-                EXPECT_TRUE(grade.rfind("Ⅰ级 ", 0) == 0 || grade.rfind("Ⅱ级 ", 0) == 0 || grade.rfind("Ⅲ级 ", 0) == 0);
+                EXPECT_TRUE(grade.rfind("Ⅰ级 ", 0) == 0 || grade.rfind("Ⅱ级 ", 0) == 0 || grade.rfind("Ⅲ级 ", 0) == 0)
+                    << grade;
                 ++entries;
             }
         }

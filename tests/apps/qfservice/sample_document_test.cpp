@@ -38,4 +38,19 @@ TEST_F(SampleDocument, OpensWithTheFiveCalculatorsResults) {
     EXPECT_EQ(text.rfind("－－－－－－工程勘察费", 0), 0u) << "leading empty lines dropped";
 }
 
+// Opened from the file manager (the program started with the file's path): the same text under the
+// file's name, unchanged.
+TEST_F(SampleDocument, OpensFromTheDesktopAsFromTheMenu) {
+    const auto file = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例服务费.dsf");
+    ui.QueueOpenFile(file);
+    main.menudak.UserClicked();
+    const std::string fromMenu = main.ServiceChargeText();
+    main.Text1.SetText("");
+    main.OpenDocument(file);
+    ASSERT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(main.ServiceChargeText(), fromMenu);
+    EXPECT_EQ(main.ServiceChargeFileName, file);
+    EXPECT_FALSE(main.ServiceChargeModified);
+}
+
 }  // namespace sample_document_test

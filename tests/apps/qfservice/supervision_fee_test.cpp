@@ -57,7 +57,8 @@ TEST_F(SupervisionFee, ComplexityListIsGroupedByHeadings) {
                 ++headings;
                 EXPECT_EQ(text.substr(text.size() - 6), "------");
             } else {
-                EXPECT_TRUE(text.rfind("Ⅰ级 ", 0) == 0 || text.rfind("Ⅱ级 ", 0) == 0 || text.rfind("Ⅲ级 ", 0) == 0);
+                EXPECT_TRUE(text.rfind("Ⅰ级 ", 0) == 0 || text.rfind("Ⅱ级 ", 0) == 0 || text.rfind("Ⅲ级 ", 0) == 0)
+                    << text;
             }
         }
         EXPECT_EQ(headings, 10);

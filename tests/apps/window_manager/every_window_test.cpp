@@ -197,7 +197,8 @@ void LookAtMainWindow(qtui::QtUiServices& qt, ui::Form& main, Findings& findings
         WaitUntil([&] { return window->frameGeometry().top() >= window->screen()->availableGeometry().top(); }, 3000);
         Settle(250);
     };
-    ASSERT_TRUE(WaitUntil([&] { return window->isMaximized() && window->windowHandle()->frameMargins().top() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return window->isMaximized() && window->windowHandle()->frameMargins().top() > 0; }))
+        << "maximised " << window->isMaximized() << ", top margin " << window->windowHandle()->frameMargins().top();
     settleMaximised();
     LookAtEveryTab(*window, findings);
     SaveScreen(picture);
@@ -425,7 +426,9 @@ TEST_F(QfroadWindows, EveryWindowOfTheSampleBudgetWhole) {
         ASSERT_NO_FATAL_FAILURE(ClickOption(wizard, form.Option5));  // 打开造价文件
         qftest::AnswerFileDialog(qftest::SampleProject(folder, "示例预算.ggy"));
         ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "确定"));
-        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled() && QApplication::activeModalWidget() == wizard; }));
+        ASSERT_TRUE(WaitUntil([&] { return form.Command2.Enabled() && QApplication::activeModalWidget() == wizard; }))
+            << "Command2 enabled " << form.Command2.Enabled() << ", modal " << QApplication::activeModalWidget()
+            << ", wizard " << wizard;
         ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
         OpenByRoute("frmgczy", Button(wizard, "设置"), findings);
         ASSERT_NO_FATAL_FAILURE(ClickButton(wizard, "下一步"));
@@ -549,7 +552,8 @@ TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
     Findings findings("qfroad_new");
     AnswerEveryBox answers;
     ASSERT_NO_FATAL_FAILURE(Menu("文件(&F)/新建/新建预算项目")());
-    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }))
+        << "project file " << state.identity.ProjectFilePath << ", rows " << sheet.Rows();
     Settle(200);
     OpenByRoute("frmzjbzx", [&] {
         QTest::mouseClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(1));
@@ -559,7 +563,8 @@ TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
         EXPECT_EQ(problem, "");
     }, findings);
     ASSERT_NO_FATAL_FAILURE(Menu("文件(&F)/新建/新建项目建议书")());
-    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectKind == core::ProjectProposal; }));
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectKind == core::ProjectProposal; }))
+        << "ProjectKind " << state.identity.ProjectKind;
     Settle(200);
     OpenByRoute("frmfljs", Menu("取费(&M)/费率计算"), findings, [&](qtui::FormWindow* rates) {
         OpenByRoute("frmqtgcfl", Button(rates, "…"), findings);  // 其他工程指标
@@ -667,7 +672,7 @@ TEST_F(QfeditWindows, EveryWindowWhole) {
     qfedit::frmqfedit& main = app->Main();
     ASSERT_NO_FATAL_FAILURE(LookAtMainWindow(qt, main, findings, "main_screen.png"));
     Choose(qt, main, main.cddkysmc)();
-    ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 5; }));
+    ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 5; })) << "OpenDataSet " << app->State().OpenDataSet;
     Settle(200);
     qftest::LookAtWholeWindow(*qt.FindWindow(main), " (预算名称数据)", findings.offences);
     const int norm = app->DataGrid().FindRow("1001001", 1, 0);
@@ -687,13 +692,14 @@ TEST_F(QfeditWindows, EveryWindowWhole) {
         findings);
     OpenByRoute("frmyemsz", Choose(qt, main, main.cdymsz), findings);
     Choose(qt, main, main.cddkjxtb)();
-    ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 2; })) << "OpenDataSet " << app->State().OpenDataSet;
     const int machine = app->DataGrid().FindRow("401", 1, 0);
     ASSERT_GT(machine, 0);
     app->DataGrid().Select(machine, 1);
     OpenByRoute("frmgljsj", Choose(qt, main, main.cdbjglj), findings);
     Choose(qt, main, main.cdhntsj)();
-    ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 20; }));
+    ASSERT_TRUE(WaitUntil([&] { return app->State().OpenDataSet == 20; }))
+        << "OpenDataSet " << app->State().OpenDataSet;
     OpenByRoute("frmhntsj", [&] { DoubleClick(1, 1); }, findings);
     SaveScreen("main_data_screen.png");
     findings.Report("qfedit");
@@ -712,7 +718,8 @@ protected:
         app->EndProgram = [] {};
         qt.SetMainForm(&app->Main());
         qt.Show(app->Main());
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(app->Main()); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(app->Main()); }))
+            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(app->Main());
     }
     void TearDown() override {
         if (!app) return;
@@ -755,7 +762,8 @@ TEST_F(QfconvertWindows, EveryWindowWhole) {
     qfconvert::frmsjzhq& main = app->Main();
     qt.SetMainForm(&main);
     qt.Show(main);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
+        << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
     LookAtEveryTab(*qt.FindWindow(main), findings);
     SaveScreen("main_screen.png");
     main.Hide();

@@ -216,7 +216,7 @@ TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) 
     app.State().identity.CurrentRow = static_cast<std::int16_t>(norm);
     app.Commands().Run(core::Command::frmfxqf);
     qtui::FormWindow* window = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (window = WindowNamed("frmfxqf")) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (window = WindowNamed("frmfxqf")) != nullptr; })) << "no window frmfxqf";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("分项取费"));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     auto* list = window->findChild<QListWidget*>();
@@ -226,7 +226,8 @@ TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) 
     ASSERT_EQ(item->text(), QStringLiteral("5  机械石方"));
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(norm, core::FeeClassText) == "5  机械石方"; }));
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(norm, core::FeeClassText) == "5  机械石方"; }))
+        << sheet.Text(norm, core::FeeClassText);
     EXPECT_EQ(sheet.Text(norm, core::OtherDirectRate), "0.45");
     EXPECT_EQ(sheet.Text(norm, core::SiteRate), "0");
     EXPECT_EQ(sheet.Text(norm, core::IndirectRate), "3.5");
@@ -235,7 +236,7 @@ TEST_F(FeeRatesOnScreen, TheFeeClassPopupBesideTheSheetGivesTheNormRowItsClass) 
     QCoreApplication::processEvents();
     SaveScreenshot("fee_class_popup.png", window);
     QTest::keyClick(list, Qt::Key_Escape);
-    EXPECT_TRUE(WaitUntil([&] { return WindowNamed("frmfxqf") == nullptr; }));
+    EXPECT_TRUE(WaitUntil([&] { return WindowNamed("frmfxqf") == nullptr; })) << "frmfxqf " << WindowNamed("frmfxqf");
 }
 
 TEST_F(FeeRatesOnScreen, ASchemeSavedUnderANameIsPickedAgain) {
@@ -250,7 +251,7 @@ TEST_F(FeeRatesOnScreen, ASchemeSavedUnderANameIsPickedAgain) {
             if (button->toolTip() == QStringLiteral("保存为标准费率")) save = button;
         ASSERT_NE(save, nullptr);
         QTest::mouseClick(save, Qt::LeftButton);
-        ASSERT_TRUE(WaitUntil([&] { return form.Combo2.ListCount() == 3; }));
+        ASSERT_TRUE(WaitUntil([&] { return form.Combo2.ListCount() == 3; })) << "ListCount " << form.Combo2.ListCount();
         const std::string winter = form.VSFlexGrid1.Text(1, 1);
         form.VSFlexGrid1.SetText(1, 1, "");
         auto* combo = window->findChild<QComboBox*>();

@@ -60,7 +60,7 @@ TEST_F(OtherCostsOnScreen, TheReserveFeeSetInTheToolWindowIsTickedInTheTree) {
     sheet.Select(reserve, core::RowName);
     main.Toolbar1.UserClickButton("费用");
     qtui::FormWindow* tool = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (tool = WindowNamed("frmqtfy")) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return (tool = WindowNamed("frmqtfy")) != nullptr; })) << "no window frmqtfy";
     auto& window = static_cast<fees::frmqtfy&>(*tool->Form());
     EXPECT_EQ(tool->windowTitle().toStdString(), sheet.Text(reserve, core::RowName));
     window.Combo1.UserSelected(window.Combo1.FindItem("修正概算4%"));
@@ -70,7 +70,7 @@ TEST_F(OtherCostsOnScreen, TheReserveFeeSetInTheToolWindowIsTickedInTheTree) {
     QPushButton* confirm = ButtonNamed(tool, QStringLiteral("确定"));
     ASSERT_NE(confirm, nullptr);
     confirm->click();
-    ASSERT_TRUE(WaitUntil([&] { return WindowNamed("frmqtfy") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return WindowNamed("frmqtfy") == nullptr; })) << "frmqtfy " << WindowNamed("frmqtfy");
     EXPECT_EQ(sheet.Text(reserve, core::NormDataRecord), "1,4,1");
 
     app.Commands().Run(core::Command::gcjs_Click);  // F5

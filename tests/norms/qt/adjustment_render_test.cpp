@@ -102,7 +102,8 @@ TEST_F(AdjustmentOnSampleBudget, AThicknessTypedComputedAndConfirmed) {
     QCoreApplication::processEvents();
     const QPoint cell = body->visualRect(body->model()->index(row, core::RowName)).center();
     QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, cell);
-    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdetz") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdetz") == nullptr; }))
+        << "used " << used << ", frmdetz " << qftest::WindowNamed("frmdetz");
     EXPECT_EQ(sheet.Text(row, core::RowName), "  碎石垫层 压实厚度18cm");
     EXPECT_EQ(sheet.Text(row, core::AdjustState), "4");
     EXPECT_EQ(sheet.Text(row, core::AdjustNote), "组[+2001002×-2],量");
@@ -131,7 +132,8 @@ TEST_F(AdjustmentOnSampleBudget, TheMenuOpensAMixNormOnItsMixes) {
         if (w.Visible()) w.Command2.UserClicked();
     });
     ASSERT_NO_FATAL_FAILURE(TriggerMenu(QStringLiteral("定额调整")));
-    ASSERT_TRUE(WaitUntil([&] { return shot && qftest::WindowNamed("frmdetz") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return shot && qftest::WindowNamed("frmdetz") == nullptr; }))
+        << "shot " << shot << ", frmdetz " << qftest::WindowNamed("frmdetz");
     EXPECT_EQ(state.display.AdjustDialogTab, norms::kTabQuantities);
     EXPECT_EQ(sheet.Text(row, core::AdjustState), "");
     main.Hide();
@@ -187,7 +189,8 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
             if (c.Visible()) c.UnloadForm();
         });
         QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(r, 3)).center());
-        ASSERT_TRUE(WaitUntil([&] { return composed && qftest::WindowNamed("frmphbzc") == nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return composed && qftest::WindowNamed("frmphbzc") == nullptr; }))
+            << "composed " << composed << ", frmphbzc " << qftest::WindowNamed("frmphbzc");
         EXPECT_EQ(state.prices.MachineComposition(1), "401,263.15,3,2,265,60.48");
         // A mix exchanged.
         ShowTab(window, norms::kTabMixes);
@@ -208,7 +211,8 @@ TEST_F(AdjustmentOnSampleBudget, AnAddedMachineTypedComposedAndSavedAsASupplemen
         if (w.Visible()) w.Command2.UserClicked();
     });
     ASSERT_NO_FATAL_FAILURE(TriggerMenu(QStringLiteral("定额调整")));
-    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdetz") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdetz") == nullptr; }))
+        << "used " << used << ", frmdetz " << qftest::WindowNamed("frmdetz");
     const std::vector<std::string> lines =
         base::ReadTextLines(app.ProgramFolder().NormDatabase() / "bchde" / "bcdemc.dpp");
     EXPECT_EQ(lines.back(), "4001006,涵管基础 C20,10,m3");

@@ -87,7 +87,8 @@ TEST_F(CombinationOnSampleBudget, ACoefficientChangedCombinedAndConfirmed) {
         if (w.Visible()) w.Command2.UserClicked();  // after a failed step: never leave it open
     });
     menu->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return shot && qftest::WindowNamed("frmdezh") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return shot && qftest::WindowNamed("frmdezh") == nullptr; }))
+        << "shot " << shot << ", frmdezh " << qftest::WindowNamed("frmdezh");
     EXPECT_EQ(sheet.Text(row, core::AdjustState), "1");
     EXPECT_EQ(sheet.Text(row, core::AdjustNote), "组[+2028004×2 2028006×-1]");
     EXPECT_EQ(sheet.Text(row, core::CombinationRecord), "2028004,2,2028006,-1,,");

@@ -89,7 +89,8 @@ TEST_F(PickerOnSampleBudget, HeadingDoubleClickedPickerFilledAndTwoNormsAdded) {
     QCoreApplication::processEvents();
     const QPoint cell = body->visualRect(body->model()->index(heading, core::NormNo)).center();
     QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, cell);
-    ASSERT_TRUE(WaitUntil([&] { return shot && sheet.Rows() == rowsBefore + 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return shot && sheet.Rows() == rowsBefore + 2; }))
+        << "shot " << shot << ", rows " << sheet.Rows() << " of " << rowsBefore + 2;
     EXPECT_EQ(sheet.Text(heading + 1, core::NormNo), "4037001");
     EXPECT_EQ(sheet.Text(heading + 2, core::NormNo), "4037005");
     EXPECT_EQ(sheet.Text(heading + 2, core::RowName), "  灌注桩混凝土 C25");

@@ -113,7 +113,8 @@ TEST_F(SubstitutionOnSampleBudget, AFactorAMixAndAPriceConfirmedOnACombinedNorm)
         if (w.Visible()) w.Command7.UserClicked();  // after a failed step: never leave it open
     });
     ASSERT_NO_FATAL_FAILURE(TriggerMenu(QStringLiteral("定额抽换")));
-    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdechh") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdechh") == nullptr; }))
+        << "used " << used << ", frmdechh " << qftest::WindowNamed("frmdechh");
     EXPECT_EQ(sheet.Text(row, core::AdjustState), "4");
     EXPECT_TRUE(sheet.Text(row, core::AdjustNote).starts_with("组[+2028004×2 2028006×-2],量,配[C130→C"))
         << sheet.Text(row, core::AdjustNote);

@@ -31,7 +31,8 @@ TEST(Activation, FocusByCodeActivatesItsWindowAndDeactivateStaysInsideTheProgram
     frmPlain popup("frmPopup", 4500);
     qftest::QtUi().Show(sheet);
     qftest::QtUi().Show(popup);
-    ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == qftest::WindowOf(popup); }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == qftest::WindowOf(popup); }))
+        << "active " << QApplication::activeWindow() << ", popup " << qftest::WindowOf(popup);
     const int before = popup.deactivations;
 
     sheet.Text1.SetFocus();

@@ -145,7 +145,7 @@ TEST_F(AnalysisAnnexPdf, Annex20And25ShowEachSheetsItemAndLines) {
             // A chapter without lines has a sheet of its heading row alone.
             const int heading = FirstRowOfSheet(grid, 1, k.markerCol, 1000 * s);
             const int first = FirstRowOfSheet(grid, 1, k.markerCol, s);
-            EXPECT_TRUE(heading >= 1 || first >= 1);
+            EXPECT_TRUE(heading >= 1 || first >= 1) << "heading row " << heading << ", first row " << first;
             if (first < 1) return {heading >= 1 ? grid.TextMatrix(heading, 0) + grid.TextMatrix(heading, 1) : "?"};
             return {ItemLineOf(grid, k.markerCol, first), grid.TextMatrix(first, k.valueCol)};
         });

@@ -283,7 +283,7 @@ TEST_F(ControlsTest, AnEnabledTimerTicks) {
     qftest::ProcessEvents(50);
     EXPECT_EQ(form.ticks, 0);
     form.Timer1.SetEnabled(true);
-    EXPECT_TRUE(qftest::WaitUntil([&] { return form.ticks >= 2; }));
+    EXPECT_TRUE(qftest::WaitUntil([&] { return form.ticks >= 2; })) << "ticks " << form.ticks;
     form.Timer1.SetEnabled(false);
     const int stopped = form.ticks;
     qftest::ProcessEvents(60);

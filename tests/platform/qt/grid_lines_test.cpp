@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "image_difference.h"
 #include "qt_test_app.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(GridLines, AOnePixelRectangleFillsWhatAOnePixelPenDraws) {
                             painter.fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), colour);
                             painter.fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), colour);
                         }
-                        EXPECT_TRUE(byPen == byFill);
+                        EXPECT_TRUE(byPen == byFill) << qftest::ImageDifference(byPen, byFill);
                     }
                 }
             }

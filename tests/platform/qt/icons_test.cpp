@@ -11,14 +11,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 
 #include "platform/qt/built_in_icons.h"
+#include "platform/qt/desktop_icon.h"
 #include "platform/qt/qt_convert.h"
 #include "qt_test_app.h"
 #include "support/temp_folder.h"
+#include "ui/desktop_icons.h"
 
 namespace {
 
@@ -119,6 +122,49 @@ TEST(BuiltInIcons, UnknownNamesGetAPlainPageAndFilesLoad) {
     EXPECT_EQ(qtui::LoadPicture(file.string()).size(), QSize(20, 10));
     EXPECT_TRUE(qtui::LoadPicture((folder / "没有.png").string()).isNull()) << "a missing file is no picture";
     EXPECT_TRUE(qtui::LoadIcon("").isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The programs' window icons, painted from the same shapes as their SVG icons: the program's own
+// colour inside the rounded square, its corners left clear, a white mark in the middle; the
+// document icons a page with their program's badge; no two alike.
+TEST(DesktopIcons, EachProgramsWindowIconIsItsColourAndMark) {
+    qftest::QtTestApp();
+    struct Case {
+        const char* program;
+        QRgb colour;
+    };
+    std::set<std::string> seen;
+    for (const Case& c : {Case{"qfroad", 0x0000C0}, Case{"qffee", 0x008000}, Case{"qfedit", 0x804000},
+                          Case{"qfservice", 0x008080}, Case{"qfconvert", 0x304878}}) {
+        SCOPED_TRACE(c.program);
+        const std::optional<ui::IconPicture> picture = ui::DesktopIcon(ui::ProgramIconName(c.program));
+        ASSERT_TRUE(picture.has_value());
+        const QImage image = Image(qtui::PaintDesktopIcon(*picture).pixmap(48, 48));
+        ASSERT_EQ(image.size(), QSize(48, 48));
+        EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0) << "the corner outside the square";
+        EXPECT_EQ(image.pixel(5, 24) & 0xFFFFFF, c.colour) << "the square's left edge";
+        int white = 0;
+        for (int y = 8; y < 40; ++y)
+            for (int x = 8; x < 40; ++x) white += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        EXPECT_GT(white, 150) << "the mark";
+        EXPECT_TRUE(seen.insert(std::string(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())).second);
+    }
+    // The document icons: a white page with the badge of its program's colour.
+    for (const Case& c : {Case{"application/x-qfcost-ggy", 0x0000C0}, Case{"application/x-qfcost-gqf", 0x0000C0},
+                          Case{"application/x-qfcost-qfe", 0x008000}, Case{"application/x-qfcost-dsf", 0x008080}}) {
+        SCOPED_TRACE(c.program);
+        const std::optional<ui::IconPicture> picture = ui::DesktopIcon(ui::MimeTypeIconName(c.program));
+        ASSERT_TRUE(picture.has_value());
+        const QImage image = Image(qtui::PaintDesktopIcon(*picture).pixmap(48, 48));
+        EXPECT_EQ(qAlpha(image.pixel(1, 24)), 0) << "left of the page";
+        EXPECT_EQ(image.pixel(12, 8) & 0xFFFFFF, 0xFFFFFFu) << "the page";
+        EXPECT_EQ(image.pixel(15, 30) & 0xFFFFFF, c.colour) << "the badge's left edge";
+        EXPECT_TRUE(seen.insert(std::string(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())).second);
+    }
 }
 
 }  // namespace

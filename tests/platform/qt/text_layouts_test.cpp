@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "image_difference.h"
 #include "platform/qt/text_layouts.h"
 #include "qt_test_app.h"
 
@@ -104,7 +105,9 @@ TEST(TextLayouts, DrawTheSamePixelsAsDrawText) {
                                          std::to_string(flags) + " / width " + std::to_string(cell.width()) + " / dpm " +
                                          std::to_string(dotsPerMetre) + " / round " + std::to_string(round));
                             const Drawing drawing{font, text, flags, cell};
-                            ASSERT_TRUE(ByLayouts(layouts, drawing, dotsPerMetre) == ByDrawText(drawing, dotsPerMetre));
+                            const QImage byLayouts = ByLayouts(layouts, drawing, dotsPerMetre);
+                            const QImage byDrawText = ByDrawText(drawing, dotsPerMetre);
+                            ASSERT_TRUE(byLayouts == byDrawText) << qftest::ImageDifference(byLayouts, byDrawText);
                         }
                     }
                 }
@@ -131,7 +134,9 @@ TEST(TextLayouts, MoreTextsThanAreKeptStillDrawRight) {
         const QString text = QString::number(n) + QStringLiteral(".00");
         SCOPED_TRACE(text.toStdString());
         const Drawing drawing{font, text, flags, cell};
-        EXPECT_TRUE(ByLayouts(layouts, drawing, 3780) == ByDrawText(drawing, 3780));
+        const QImage byLayouts = ByLayouts(layouts, drawing, 3780);
+        const QImage byDrawText = ByDrawText(drawing, 3780);
+        EXPECT_TRUE(byLayouts == byDrawText) << qftest::ImageDifference(byLayouts, byDrawText);
     }
 }
 

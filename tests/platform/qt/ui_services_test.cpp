@@ -238,7 +238,9 @@ TEST(QtSendKeys, ReachTheFocusedControl) {
     qftest::ProcessEvents();
     form.Text1.SetFocus();
     qftest::ProcessEvents();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::focusWidget() == qftest::FindWidget<QLineEdit>(qftest::WindowOf(form)); }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::focusWidget() == qftest::FindWidget<QLineEdit>(qftest::WindowOf(form)); }))
+        << "focus " << QApplication::focusWidget() << ", line edit "
+        << qftest::FindWidget<QLineEdit>(qftest::WindowOf(form));
     qftest::QtUi().SendKeys("^ ");
     qftest::QtUi().SendKeys("ab");
     const std::vector<std::pair<int, int>> want = {{ui::key::Space, ui::CtrlMask}, {'A', 0}, {'B', 0}};

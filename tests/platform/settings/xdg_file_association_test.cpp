@@ -1,6 +1,5 @@
 #include "platform/settings/xdg_file_association.h"
 
-#include "platform/settings/launcher_entry.h"
 #include "platform/settings/xdg_folders.h"
 #include "support/temp_folder.h"
 
@@ -100,6 +99,7 @@ void WriteFakeTool(const fs::path& folder, const std::string& name, const std::s
 }
 
 TEST(DesktopEntry, ExecKeepsAnyProgramPathOneArgument) {
+    const settings::DesktopProgram& qfroad = settings::DesktopProgramNamed("qfroad");
     for (const std::string path : {
              "/opt/qingfeng/qfroad",
              "/opt/青枫 公路造价/qfroad",
@@ -111,7 +111,7 @@ TEST(DesktopEntry, ExecKeepsAnyProgramPathOneArgument) {
              "/tmp/tab\there\nnew line;&|<>~*?#()/qfroad",
          }) {
         SCOPED_TRACE(path);
-        const std::string text = settings::DesktopEntryText(path);
+        const std::string text = settings::DesktopEntryText(qfroad, path);
         const std::optional<std::string> exec = LineValue(text, "Exec");
         ASSERT_TRUE(exec.has_value()) << text;
         EXPECT_EQ(ParseExec(*exec), (std::vector<std::string>{path, "%f"})) << *exec;
@@ -120,12 +120,40 @@ TEST(DesktopEntry, ExecKeepsAnyProgramPathOneArgument) {
     }
 }
 
-TEST(DesktopEntry, NamesTheProgramAndBothTypes) {
-    const std::string text = settings::DesktopEntryText("/opt/qingfeng/qfroad");
-    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
-    EXPECT_EQ(LineValue(text, "Type"), "Application");
-    EXPECT_EQ(LineValue(text, "Name"), "青枫公路造价");
-    EXPECT_EQ(LineValue(text, "MimeType"), "application/x-qfcost-ggy;application/x-qfcost-gqf;");
+// Each program's entry: the window's title and class, its icon, a menu place, and the documents it
+// opens with the chosen file as its one argument (none for the two programs that open no file).
+TEST(DesktopEntry, NamesEachProgramItsWindowIconAndTypes) {
+    struct Case {
+        const char* program;
+        const char* name;
+        const char* mimeTypes;  // nullptr: no MimeType key
+    };
+    for (const Case& c : {
+             Case{"qfroad", "青枫公路造价", "application/x-qfcost-ggy;application/x-qfcost-gqf;"},
+             Case{"qffee", "青枫公路费用", "application/x-qfcost-qfe;"},
+             Case{"qfedit", "修改数据", nullptr},
+             Case{"qfservice", "代理、设计及监理费", "application/x-qfcost-dsf;"},
+             Case{"qfconvert", "数据转换器", nullptr},
+         }) {
+        SCOPED_TRACE(c.program);
+        const fs::path program = fs::path("/opt/青枫") / c.program;
+        const std::string text = settings::DesktopEntryText(settings::DesktopProgramNamed(c.program), program);
+        EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
+        EXPECT_EQ(LineValue(text, "Type"), "Application");
+        EXPECT_EQ(LineValue(text, "Name"), c.name);
+        EXPECT_EQ(LineValue(text, "Icon"), std::string("qingfeng-") + c.program);
+        EXPECT_EQ(LineValue(text, "StartupWMClass"), c.program);
+        EXPECT_EQ(LineValue(text, "Categories"), "Office;Finance;");
+        for (const char* key : {"GenericName", "GenericName[zh_CN]", "Comment", "Comment[zh_CN]"}) {
+            SCOPED_TRACE(key);
+            EXPECT_FALSE(LineValue(text, key).value_or("").empty()) << text;
+        }
+        const std::optional<std::string> types = LineValue(text, "MimeType");
+        EXPECT_EQ(types, c.mimeTypes ? std::optional<std::string>(c.mimeTypes) : std::nullopt);
+        std::vector<std::string> exec{program.string()};
+        if (c.mimeTypes) exec.push_back("%f");
+        EXPECT_EQ(ParseExec(LineValue(text, "Exec").value_or("")), exec);
+    }
 }
 
 class XdgFileAssociationTest : public ::testing::Test {
@@ -143,7 +171,7 @@ protected:
     std::string Log() const { return fs::exists(log_) ? ReadText(log_) : ""; }
 };
 
-TEST_F(XdgFileAssociationTest, WritesTheMimePackageAndTheDesktopEntry) {
+TEST_F(XdgFileAssociationTest, WritesTheMimePackageTheDesktopEntryAndTheIcons) {
     settings::XdgFileAssociation association(data_, {});
     association.WriteFileAssociation(temp_ / "program folder");
 
@@ -152,15 +180,18 @@ TEST_F(XdgFileAssociationTest, WritesTheMimePackageAndTheDesktopEntry) {
     const std::string package = ReadText(association.MimePackageFile());
     for (const char* part : {
              "<mime-type type=\"application/x-qfcost-ggy\">\n"
-             "    <comment>qfcost document</comment>\n"
-             "    <comment xml:lang=\"zh_CN\">青枫估概预文件</comment>\n"
-             "    <glob pattern=\"*.ggy\"/>\n"
+             "    <comment>Highway cost estimate project</comment>\n"
+             "    <comment xml:lang=\"zh_CN\">工程概预算文件</comment>\n"
+             "    <icon name=\"application-x-qfcost-ggy\"/>\n"
+             "    <generic-icon name=\"x-office-document\"/>\n"
+             "    <glob pattern=\"*.ggy\" weight=\"80\"/>\n"
              "  </mime-type>",
-             "<mime-type type=\"application/x-qfcost-gqf\">\n"
-             "    <comment>qfcost document</comment>\n"
-             "    <comment xml:lang=\"zh_CN\">青枫清单文件</comment>\n"
-             "    <glob pattern=\"*.gqf\"/>\n"
-             "  </mime-type>",
+             "<comment xml:lang=\"zh_CN\">工程量清单文件</comment>",
+             "<comment xml:lang=\"zh_CN\">计量支付文件</comment>",
+             "<comment xml:lang=\"zh_CN\">服务费计算文件</comment>",
+             "<glob pattern=\"*.gqf\" weight=\"80\"/>",
+             "<glob pattern=\"*.qfe\" weight=\"80\"/>",
+             "<glob pattern=\"*.dsf\" weight=\"80\"/>",
          }) {
         SCOPED_TRACE(part);
         EXPECT_NE(package.find(part), std::string::npos) << package;
@@ -168,6 +199,17 @@ TEST_F(XdgFileAssociationTest, WritesTheMimePackageAndTheDesktopEntry) {
     const std::string entry = ReadText(association.DesktopEntryFile());
     EXPECT_EQ(ParseExec(LineValue(entry, "Exec").value_or("")),
               (std::vector<std::string>{(temp_ / "program folder" / "qfroad").string(), "%f"}));
+    // The program's icon and one icon for every document type, all drawn as SVG.
+    for (const char* icon : {"apps/qingfeng-qfroad.svg", "mimetypes/application-x-qfcost-ggy.svg",
+                             "mimetypes/application-x-qfcost-gqf.svg", "mimetypes/application-x-qfcost-qfe.svg",
+                             "mimetypes/application-x-qfcost-dsf.svg"}) {
+        SCOPED_TRACE(icon);
+        const std::string svg = ReadText(data_ / "icons" / "hicolor" / "scalable" / icon);
+        EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\""), std::string::npos)
+            << svg;
+        EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(data_ / "icons" / "hicolor" / "scalable" / "apps" / "qingfeng-qffee.svg"));
 }
 
 TEST_F(XdgFileAssociationTest, RunsTheCacheToolsOnlyWhenSomethingChanged) {
@@ -238,21 +280,24 @@ TEST_F(XdgFileAssociationTest, TheRealMimeDatabaseAcceptsThePackage) {
 
 }  // namespace
 
-// The launcher of a program without a file argument: its Exec is the program alone, it declares no
-// type, and a second start with the same program rewrites nothing.
-TEST(LauncherEntry, NamesTheProgramAloneAndIsWrittenOnlyWhenChanged) {
+// Each of the other programs writes its own entry and icon beside qfroad's, and the same shared
+// package; a second start with the same program rewrites nothing.
+TEST(DesktopIntegration, EachProgramAddsItsOwnEntryAndIconOnlyWhenChanged) {
     qftest::TempFolder temp;
-    const settings::LauncherEntry entry{"qingfeng-qffee.desktop", "青枫公路费用"};
-    const fs::path program = temp.Path() / "my folder" / "qffee";
-    const std::string text = settings::LauncherEntryText(entry, program);
-    EXPECT_EQ(LineValue(text, "Name"), "青枫公路费用");
-    EXPECT_EQ(ParseExec(*LineValue(text, "Exec")), (std::vector<std::string>{program.string()}));
-    EXPECT_EQ(LineValue(text, "MimeType"), std::nullopt);
-
-    const fs::path file = temp.Path() / "data" / "applications" / "qingfeng-qffee.desktop";
-    settings::WriteLauncherEntry(temp.Path() / "data", {}, entry, program);
-    ASSERT_EQ(ReadText(file), text);
-    const auto firstWrite = fs::last_write_time(file);
-    settings::WriteLauncherEntry(temp.Path() / "data", {}, entry, program);
-    EXPECT_EQ(fs::last_write_time(file), firstWrite);
+    const fs::path data = temp.Path() / "data";
+    settings::WriteDesktopIntegration(data, {}, "qfroad", "/opt/q/qfroad");
+    for (const char* program : {"qffee", "qfedit", "qfservice", "qfconvert"}) {
+        SCOPED_TRACE(program);
+        const fs::path file = settings::DesktopEntryFile(data, program);
+        settings::WriteDesktopIntegration(data, {}, program, fs::path("/opt/q") / program);
+        ASSERT_EQ(ReadText(file),
+                  settings::DesktopEntryText(settings::DesktopProgramNamed(program), fs::path("/opt/q") / program));
+        EXPECT_TRUE(fs::exists(settings::IconFile(data, std::string("qingfeng-") + program)));
+        const auto firstWrite = fs::last_write_time(file);
+        const auto packageWrite = fs::last_write_time(settings::MimePackageFile(data));
+        settings::WriteDesktopIntegration(data, {}, program, fs::path("/opt/q") / program);
+        EXPECT_EQ(fs::last_write_time(file), firstWrite);
+        EXPECT_EQ(fs::last_write_time(settings::MimePackageFile(data)), packageWrite);
+    }
+    EXPECT_TRUE(fs::exists(settings::DesktopEntryFile(data, "qfroad")));
 }

@@ -16,6 +16,55 @@ namespace {
 using qftest::At;
 using ui::StyleArea;
 
+// A text wider than its cell shrinks to it where the spreadsheet would cut it: at the next filled
+// or merged cell on the side its alignment runs on to, or at the sheet's left edge; a wrapping text
+// wraps instead, a text with room beside it runs on at its size, and a text that fits stays.
+TEST(XlsxWorkbook, TextsShrinkWhereTheyCannotRunOn) {
+    // 11 ideographs at 11 points: 121 points and padding, in a column of 52 points (8.43
+    // characters) with two such columns on either side.
+    constexpr const char* kLong = "滑模式水泥混凝土摊铺机";
+    struct Case {
+        const char* name;
+        const char* text;
+        ui::HAlign align;
+        int filled;  // the column of a filled cell in row 2, 0 for none
+        bool wrap;
+        int col;
+        const char* shrink;
+    };
+    for (const Case& c : {
+             Case{"general, next filled", kLong, ui::HAlign::General, 4, false, 3, "1"},
+             Case{"general, filled after room", kLong, ui::HAlign::General, 6, false, 3, ""},
+             Case{"general, filled one short", kLong, ui::HAlign::General, 5, false, 3, "1"},
+             Case{"general, previous filled", kLong, ui::HAlign::General, 2, false, 3, ""},
+             Case{"left, next filled", kLong, ui::HAlign::Left, 4, false, 3, "1"},
+             Case{"right, previous filled", kLong, ui::HAlign::Right, 2, false, 3, "1"},
+             Case{"right, next filled", kLong, ui::HAlign::Right, 4, false, 3, ""},
+             Case{"right, off the left edge", kLong, ui::HAlign::Right, 0, false, 2, "1"},
+             Case{"centre, previous filled", kLong, ui::HAlign::Centre, 2, false, 3, "1"},
+             Case{"centre, next filled", kLong, ui::HAlign::Centre, 4, false, 3, "1"},
+             Case{"centre, both empty", kLong, ui::HAlign::Centre, 0, false, 3, ""},
+             Case{"wrapping, next filled", kLong, ui::HAlign::Left, 4, true, 3, ""},
+             Case{"short, next filled", "台班", ui::HAlign::Left, 4, false, 3, ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        ui::Workbook book;
+        ui::Worksheet& sheet = book.AddSheet("Sheet1");
+        sheet.SetText(2, c.col, c.text);
+        const ui::StyleArea cell = StyleArea::Cells(ui::SheetRange{2, c.col, 2, c.col});
+        sheet.SetHorizontal(cell, c.align);
+        sheet.SetWrap(cell, c.wrap);
+        if (c.filled > 0) sheet.SetNumber(2, c.filled, 1);
+        sheet.SetText(3, 7, "the sheet's last column");
+        qftest::TempFolder folder;
+        xlsx::WriteXlsx(book, folder / "t.xlsx");
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(folder / "t.xlsx");
+        const std::string address = "Sheet1!" + ui::ColumnLetters(c.col) + "2";
+        EXPECT_EQ(At(d, address + ".shrink"), c.shrink);
+        EXPECT_EQ(At(d, address + ".align").ends_with("|1"), c.wrap);
+    }
+}
+
 TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     ui::Workbook book;
     ui::Worksheet& sheet = book.AddSheet("Sheet1");
@@ -69,14 +118,15 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     EXPECT_EQ(At(d, "Sheet1!E5.value"), "第一行\r\n第二行");
     EXPECT_EQ(At(d, "Sheet1!G5.value"), "_x0041_");
     EXPECT_EQ(At(d, "Sheet1!A4.align"), "||1");
-    // Figures shrink to fit their columns, a wrapping row's too, rather than print as "###"; texts
-    // keep their size.
-    for (const char* cell : {"F5", "B4", "B7"}) {
+    // Figures shrink to fit their columns, a wrapping row's too, rather than print as "###"; so do
+    // texts that cannot run on (E5 is wider than its column and F5 is filled, A1 is merged); D5
+    // fits its wide column and G5 runs on into the empty H5, both at their own size.
+    for (const char* cell : {"F5", "B4", "B7", "E5", "A1"}) {
         EXPECT_EQ(At(d, std::string("Sheet1!") + cell + ".shrink"), "1") << cell;
     }
     EXPECT_EQ(At(d, "Sheet1!B4.align"), "||0");
     EXPECT_EQ(At(d, "Sheet1!D5.shrink"), "");
-    EXPECT_EQ(At(d, "Sheet1!E5.shrink"), "");
+    EXPECT_EQ(At(d, "Sheet1!G5.shrink"), "");
     EXPECT_EQ(At(d, "Sheet1!merges"), "A1:J1");
     // 29.75 characters are 213 pixels with the padding; the file holds what they show.
     EXPECT_EQ(At(d, "Sheet1!width.D"), "30.42578125");

@@ -56,7 +56,8 @@ private:
 inline void ClickPopupEntry(const QString& caption) {
     QTimer::singleShot(50, [caption] {
         QMenu* menu = nullptr;
-        ASSERT_TRUE(qftest::WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+        ASSERT_TRUE(qftest::WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }))
+            << "no menu shown";
         for (QAction* action : menu->actions()) {
             if (action->text() != caption) continue;
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -72,7 +73,8 @@ inline void ClickPopupEntry(const QString& caption) {
 inline void AnswerPrintDialog(const QString& queue, const std::filesystem::path& file, bool* listed = nullptr) {
     QTimer::singleShot(50, [=] {
         QPrintDialog* dialog = nullptr;
-        ASSERT_TRUE(qftest::WaitUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) != nullptr; }));
+        ASSERT_TRUE(qftest::WaitUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) != nullptr; }))
+            << "no print dialog shown";
         qftest::Settle(50);
         auto* printers = dialog->findChild<QComboBox*>("printers");
         ASSERT_NE(printers, nullptr);

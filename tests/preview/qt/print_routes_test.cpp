@@ -122,7 +122,8 @@ protected:
                         (fs::path(folder) / "print_refused_screen.png").string()));
             });
             Click(p->Command13);
-            ASSERT_TRUE(WaitUntil([&] { return messages.Shown().size() >= 1; }));
+            ASSERT_TRUE(WaitUntil([&] { return messages.Shown().size() >= 1; }))
+                << "messages " << messages.Shown().size();
             EXPECT_EQ(messages.Shown()[0].title, "问题提示");
             messages.OnShown({});
             Click(p->Command15);

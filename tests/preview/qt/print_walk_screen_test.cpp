@@ -111,7 +111,7 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
     bool walked = false;
     const fs::path file = out / "全部打印.pdf";
     QTimer::singleShot(300, [&] {
-        ASSERT_TRUE(WaitUntil([&] { return ShownReportWindow() != nullptr; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return ShownReportWindow() != nullptr; }, 60000)) << "no report window";
         reports::frmdywj* w = ShownReportWindow();
         Settle();
         const QString table = QStringLiteral("08表  分项工程概（预）算表");
@@ -120,7 +120,8 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
         ASSERT_NO_FATAL_FAILURE(reportsqt::ClickEntry(chooser, chooser->findText(table)));
         ASSERT_EQ(chooser->currentText(), table);
         QTimer::singleShot(500, [&, w] {
-            ASSERT_TRUE(WaitUntil([&] { return ShownForm<preview::frmdyyl>("frmdyyl") != nullptr; }, 30000));
+            ASSERT_TRUE(WaitUntil([&] { return ShownForm<preview::frmdyyl>("frmdyyl") != nullptr; }, 30000))
+                << "no window frmdyyl";
             auto* p = ShownForm<preview::frmdyyl>("frmdyyl");
             Settle();
             const int sheets = static_cast<int>(preview::frmdyyl::BoxNumber(p->Text2));

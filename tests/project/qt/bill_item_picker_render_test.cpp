@@ -69,7 +69,8 @@ TEST_F(BillItemPickerOnScreen, SearchCollectAndInsert) {
         form.Text1.SetText("挖 土方");
         QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Return);
-        ASSERT_TRUE(WaitUntil([&] { return form.List1.ListCount() == 2; }, 2000));
+        ASSERT_TRUE(WaitUntil([&] { return form.List1.ListCount() == 2; }, 2000))
+            << "ListCount " << form.List1.ListCount();
         form.List1.UserDblClickItem(0);
         QCoreApplication::processEvents();
         SaveScreenshot("bill_item_picker.png", window);

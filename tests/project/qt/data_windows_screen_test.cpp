@@ -67,7 +67,8 @@ TEST_F(DataWindowsOnScreen, CalculatorBuildsAFormulaFromTwoCells) {
     sheet.Select(target, core::Quantity);
     sheet.UserDblClickCell(target, core::Quantity);
     qtui::FormWindow* window = nullptr;
-    ASSERT_TRUE(qftest::WaitUntil([&] { return (window = qftest::WindowNamed("frmjsq")) != nullptr; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return (window = qftest::WindowNamed("frmjsq")) != nullptr; }))
+        << "no window frmjsq";
     auto& calculator = static_cast<project::frmjsq&>(*window->Form());
     EXPECT_EQ(calculator.CalculatorRow(), target);
     calculator.Text1.UserTyped("");
@@ -95,7 +96,8 @@ TEST_F(DataWindowsOnScreen, DataWindowListsTheNorms) {
     ASSERT_NE(ctrlD, nullptr);
     ctrlD->UserClicked();
     qtui::FormWindow* window = nullptr;
-    ASSERT_TRUE(qftest::WaitUntil([&] { return (window = qftest::WindowNamed("frmcdjsxx")) != nullptr; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return (window = qftest::WindowNamed("frmcdjsxx")) != nullptr; }))
+        << "no window frmcdjsxx";
     auto& data = static_cast<project::frmcdjsxx&>(*window->Form());
     EXPECT_EQ(data.Text1.Text(), " 二、各项（章）金额合计（元）：");
     data.SSTab1.SetTab(project::NormsTab);

@@ -65,14 +65,15 @@ TEST_F(PropertiesOnScreen, ChainageTabsAndOkOnANewBudget) {
         ASSERT_NE(editor, nullptr);
         QTest::keyClicks(editor, QStringLiteral("K12+300-K15+000"));
         QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_TRUE(WaitUntil([&] { return form.VSFlexGrid1.Text(3, 1) == "2.7"; }, 2000));
+        ASSERT_TRUE(WaitUntil([&] { return form.VSFlexGrid1.Text(3, 1) == "2.7"; }, 2000))
+            << form.VSFlexGrid1.Text(3, 1);
         QCoreApplication::processEvents();
         SaveScreenshot("properties_chainage.png", window);
 
         auto* header = window->findChild<qtui::TabHeader*>();
         ASSERT_NE(header, nullptr);
         QTest::mouseClick(header, Qt::LeftButton, {}, header->TabRect(1).center());
-        ASSERT_TRUE(WaitUntil([&] { return form.SSTab1.Tab() == 1; }, 2000));
+        ASSERT_TRUE(WaitUntil([&] { return form.SSTab1.Tab() == 1; }, 2000)) << "Tab " << form.SSTab1.Tab();
         form.VSFlexGrid2.UserClickCell(3, 1);
         QCoreApplication::processEvents();
         SaveScreenshot("properties_other.png", window);

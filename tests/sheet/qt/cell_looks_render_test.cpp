@@ -101,7 +101,8 @@ TEST_F(LooksOnScreen, NotePopupOpensBesideItsCellAndSavesWhenTheSheetTakesTheFoc
     popup.ShowNote(sheet, norm, core::RowName);
     qtui::FormWindow* window = Window(popup);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }))
+        << "active " << QApplication::activeWindow() << ", window " << window;
 
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(ui::PixelsFromTwips(popup.Left()), ui::PixelsFromTwips(popup.Top())));
@@ -134,7 +135,8 @@ TEST_F(LooksOnScreen, SymbolPaletteStaysOnTopAndAppendsToTheSheetsCurrentCell) {
     }
     ASSERT_NE(palette, nullptr);
     qtui::FormWindow* window = Window(*palette);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }))
+        << "active " << QApplication::activeWindow() << ", window " << window;
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("特殊符号"));
@@ -174,7 +176,8 @@ TEST_F(LooksOnScreen, ThePalettesSpaceOpensTheCellEditorOnTheTextWithTheSymbol) 
         if (candidate != nullptr && candidate->Form() != nullptr && candidate->Form()->Name() == "frmcrtsfh") window = candidate;
     }
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == window; }))
+        << "active " << QApplication::activeWindow() << ", window " << window;
     const auto button = [&](const QString& caption) -> QPushButton* {
         for (QPushButton* b : window->findChildren<QPushButton*>())
             if (b->text() == caption) return b;
@@ -375,7 +378,8 @@ TEST(MainWindowOnScreen, ThreeStartsAndExitsKeepTheStoredGeometry) {
         main.UnloadOtherWindows = [] {};
         main.EndProgram = [] {};
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return main.StartupComplete == 1 && qt.FindWindow(main) != nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return main.StartupComplete == 1 && qt.FindWindow(main) != nullptr; }))
+            << "StartupComplete " << main.StartupComplete << ", main window " << qt.FindWindow(main);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_EQ(main.Geometry(), (ui::Rect{900, 1200, 10800, 7200}));
         main.UserClose();

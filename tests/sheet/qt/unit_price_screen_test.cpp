@@ -57,7 +57,8 @@ TEST_F(UnitPriceOnScreen, DialogBesideTheSheetCommitsAPrice) {
     sheet.Select(row, core::RowName);
     app.Commands().Run(core::Command::frmdjcsl);
     qtui::FormWindow* window = nullptr;
-    ASSERT_TRUE(qftest::WaitUntil([&] { return (window = qftest::WindowNamed("frmdjcsl")) != nullptr; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return (window = qftest::WindowNamed("frmdjcsl")) != nullptr; }))
+        << "no window frmdjcsl";
     auto& dialog = static_cast<sheet::frmdjcsl&>(*window->Form());
     EXPECT_EQ(dialog.Left(), 0);
     dialog.Text1.SetText("85.5");

@@ -62,7 +62,8 @@ protected:
     // The main window shown and active.
     void ShowMain() {
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
+            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
     }
     void ShowMain(int width, int height) {
         PlaceMain(width, height);

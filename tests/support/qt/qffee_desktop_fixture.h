@@ -59,7 +59,8 @@ protected:
         main.SetStartPosition(ui::StartUpPosition::Manual);
         main.Move(0, 0, width, height);
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
+            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
     }
 
     qtui::FormWindow* Window() const { return qt.FindWindow(main); }

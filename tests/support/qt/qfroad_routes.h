@@ -82,7 +82,8 @@ protected:
         qt.Show(main);
         ASSERT_TRUE(WaitUntil([&] {
             return main.StartupComplete == 1 && QApplication::activeWindow() == qt.FindWindow(main);
-        }));
+        })) << "StartupComplete " << main.StartupComplete << ", active " << QApplication::activeWindow() << ", main "
+            << qt.FindWindow(main);
         ASSERT_GT(sheet.Rows(), 30);
     }
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,7 +93,8 @@ protected:
         app.EndProgram = [this] { ended = true; };
         qt.SetMainForm(&main);
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
+            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
         // The message boxes of the commands: noted and confirmed, as the user reads and closes them.
         answering.setInterval(100);
         QObject::connect(&answering, &QTimer::timeout, [this] {
@@ -151,7 +155,8 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
     });
     qftest::AnswerFileDialog(old);
     Click(main.Command1);
-    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 2; }))
+        << "Command7 enabled " << main.Command7.Enabled() << ", messages " << messages.size();
     EXPECT_TRUE(prompted);
     EXPECT_EQ(messages[0], qfconvert::kOldProjectRead);
     EXPECT_EQ(messages[1], qfconvert::kPasswordNotCarried);
@@ -174,7 +179,7 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
     ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
     EXPECT_EQ(main.Text4.Text(), base::NativePath(target));
     Click(main.Command7);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; })) << "messages " << messages.size();
     EXPECT_EQ(messages[2], qfconvert::kSaved);
     const std::vector<std::string> written = base::ReadTextLines(target);
     ASSERT_FALSE(written.empty());
@@ -182,6 +187,92 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 
     Click(main.Command6);
     EXPECT_TRUE(ended);
+}
+
+// What the window shows while it reads: every paint of the converter's window with the time it came,
+// whether the wait cursor was up and the hint label's text; and when the open dialog went and the
+// read's message box came, the span of the read.
+class ReadWatcher : public QObject {
+public:
+    ReadWatcher(QWidget* window, const ui::Label& hint) : window_(window), hint_(hint) { clock_.start(); }
+    struct Paint {
+        qint64 at;
+        bool waitCursor;
+        std::string hint;
+    };
+    std::vector<Paint> paints;
+    qint64 dialogGone = -1, boxShown = -1;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget == nullptr) return false;
+        if (event->type() == QEvent::Hide && qobject_cast<QFileDialog*>(widget) != nullptr && dialogGone < 0)
+            dialogGone = clock_.elapsed();
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(widget) != nullptr && boxShown < 0)
+            boxShown = clock_.elapsed();
+        if (event->type() == QEvent::Paint && widget->window() == window_ && dialogGone >= 0 && boxShown < 0) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            paints.push_back({clock_.elapsed(), cursor != nullptr && cursor->shape() == Qt::WaitCursor, hint_.Caption()});
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    const ui::Label& hint_;
+    QElapsedTimer clock_;
+};
+
+// An old budget of 60,000 rows read under 旧版转新版: the window answers all the while, painted at
+// least every 250 ms under the wait cursor with "正在读入 第 N 行" in its hint (or the read over within
+// 250 ms), the commands greyed; at the end every row in the sheet, the hint and the commands back.
+TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
+    constexpr int kRows = 60000;
+    std::vector<std::string> lines;
+    for (int r = 1; r <= kRows; ++r)
+        lines.push_back(r % 40 == 1 ? "一|||路基工程||km|10|||" + std::to_string(60 + r) + "|||||||||"
+                                    : "|||人工挖运土方|1001001|1000m3|5000|1  人工土方||" + std::to_string(60 + r) +
+                                          "| 0|预算|||||||1000");
+    for (const char* line : {"属性文件|1", "测试项目|K0~K10|A1|10|1|4|3.41|编制甲|复核乙|2003-01-01|说明", "工料机单价",
+                             "1|49.2", "费率文件"})
+        lines.emplace_back(line);
+    for (int i = 0; i < 12; ++i) lines.push_back("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
+    const std::filesystem::path old = folder / base::PathFromUtf8("大旧版.gqd");
+    base::WriteTextLines(old, lines);
+
+    qftest::Settle(200);
+    Click(main.Option3);
+    ASSERT_TRUE(main.Option3.Value());
+    const std::string hint = main.Label5.Caption();
+    ReadWatcher watcher(Window(), main.Label5);
+    qApp->installEventFilter(&watcher);
+    qftest::AnswerFileDialog(old);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && !messages.empty(); }, 60000));
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_EQ(messages[0], qfconvert::kOldProjectRead);
+    EXPECT_EQ(main.VSFlexGrid1.Rows(), kRows + 1);
+    EXPECT_EQ(main.VSFlexGrid1.TextMatrix(kRows, 4), "人工挖运土方");
+    EXPECT_EQ(main.Label5.Caption(), hint);
+    EXPECT_TRUE(WidgetOf(Window(), main.Command1)->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    ASSERT_GE(watcher.dialogGone, 0);
+    ASSERT_GT(watcher.boxShown, watcher.dialogGone);
+    const qint64 span = watcher.boxShown - watcher.dialogGone;
+    if (span <= 250) return;  // over before a window looks stuck
+    qint64 last = watcher.dialogGone;
+    bool textShown = false;
+    for (const ReadWatcher::Paint& paint : watcher.paints) {
+        EXPECT_LE(paint.at - last, 250) << "no paint for " << paint.at - last << " ms of a read of " << span << " ms";
+        last = paint.at;
+        EXPECT_TRUE(paint.waitCursor) << "a paint at " << paint.at << " ms without the wait cursor";
+        textShown = textShown || paint.hint.rfind("正在读入 第 ", 0) == 0;
+    }
+    EXPECT_LE(watcher.boxShown - last, 250) << "no paint for the last " << watcher.boxShown - last << " ms of " << span;
+    EXPECT_TRUE(textShown) << watcher.paints.size() << " paints in " << span << " ms, none with the reading's text";
 }
 
 // The sample old file cut in half on its way to the user, picked under 旧版转新版: the conversion's
@@ -225,7 +316,8 @@ TEST_F(ConverterOnScreen, AnOldFileCutInHalfIsRefusedAndNothingIsWritten) {
     ASSERT_TRUE(main.Option3.Value());
     qftest::AnswerFileDialog(half);
     Click(main.Command1);
-    ASSERT_TRUE(WaitUntil([&] { return !text.empty() && QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return !text.empty() && QApplication::activeModalWidget() == nullptr; }))
+        << "text " << text << ", modal " << QApplication::activeModalWidget();
     look.stop();
     answering.start();
     EXPECT_EQ(text, qfconvert::kProjectConvertFailed);
@@ -264,12 +356,14 @@ TEST_F(ConverterOnScreen, TheXjtuSamplesConvertedShownAndSaved) {
     SaveScreenshot("convert_xjtu_lines.png", Window());
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU单价.txt"));
     Click(main.Command2);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(1, 1) == "1"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(1, 1) == "1"; }))
+        << main.VSFlexGrid2.TextMatrix(1, 1);
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU费率.txt"));
     Click(main.Command3);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(1, 7) == "1.9"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(1, 7) == "1.9"; }))
+        << main.VSFlexGrid3.TextMatrix(1, 7);
     Click(main.Command5);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
     EXPECT_TRUE(WidgetOf(Window(), main.Command7)->isEnabled());
 
@@ -289,7 +383,7 @@ TEST_F(ConverterOnScreen, TheXjtuSamplesConvertedShownAndSaved) {
     Click(main.Command4);
     ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
     Click(main.Command7);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], qfconvert::kSaved);
     EXPECT_TRUE(std::filesystem::exists(target));
     if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "xjtu.ggy", std::filesystem::copy_options::overwrite_existing);
@@ -306,13 +400,13 @@ TEST_F(ConverterOnScreen, AJetDatabaseThatIsNoWcostExportFails) {
     Click(main.Command1);
     ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
     Click(main.Command5);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], qfconvert::kProjectConvertFailed);
     EXPECT_FALSE(WidgetOf(Window(), main.Command7)->isEnabled());
     // Its prices: no table List_DJ either; the grid stays as it was.
     qftest::AnswerFileDialog(file);
     Click(main.Command2);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], qfconvert::kPriceReadFailed);
     EXPECT_EQ(main.VSFlexGrid2.TextMatrix(1, 1), "");
 }
@@ -332,12 +426,14 @@ TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
     EXPECT_EQ(app.State().ConvertedKind, 1);
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例单价.dj"));
     Click(main.Command2);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(3, 1) == "264"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(3, 1) == "264"; }))
+        << main.VSFlexGrid2.TextMatrix(3, 1);
     qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例费率.fl"));
     Click(main.Command3);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; }))
+        << main.VSFlexGrid3.TextMatrix(2, 7);
     Click(main.Command5);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], qfconvert::kProjectConverted);
 
     auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
@@ -356,7 +452,7 @@ TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
     Click(main.Command4);
     ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
     Click(main.Command7);
-    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], qfconvert::kSaved);
     EXPECT_TRUE(std::filesystem::exists(target));
     if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "wcost.ggy", std::filesystem::copy_options::overwrite_existing);

@@ -81,7 +81,8 @@ TEST_F(EditLargeBookOnScreen, PreviewAnswersWithinASecondOrShowsItIsWorking) {
     WriteLargeBook();
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("预算名称数据"))->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 5 && grid.Rows() == kNorms + 2; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 5 && grid.Rows() == kNorms + 2; }, 20000))
+        << "OpenDataSet " << app.State().OpenDataSet << ", rows " << grid.Rows();
     qftest::Settle(200);
     const std::string statusBefore = main.StatusBar1.Panel(1).Text();
 
@@ -97,7 +98,8 @@ TEST_F(EditLargeBookOnScreen, PreviewAnswersWithinASecondOrShowsItIsWorking) {
     watcher.watching = false;
     qApp->removeEventFilter(&watcher);
 
-    ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() > 100; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() > 100; }))
+        << "visible " << main.VSPrinter1.Visible() << ", pages " << main.VSPrinter1.Document().PageCount();
     bool workingShown = false;
     for (const PaintWatcher::Seen& paint : watcher.seen)
         workingShown = workingShown || (paint.waitCursor && !paint.status.empty() && paint.status != statusBefore);

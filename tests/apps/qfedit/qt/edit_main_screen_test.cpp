@@ -27,24 +27,26 @@ TEST_F(EditMainOnScreen, NewPriceSavedByCtrlSAndRecomputed) {
     QAction* resources = MenuAction(QStringLiteral("定额工料机"));
     ASSERT_NE(resources, nullptr);
     resources->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 1; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 1; }))
+        << "OpenDataSet " << app.State().OpenDataSet;
     EXPECT_EQ(Window()->windowTitle(), QStringLiteral("修改工料机数据"));
     ASSERT_EQ(grid.Text(1, 1), "人工");
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(1, 3, QStringLiteral("50")));
     EXPECT_EQ(grid.Text(1, 3), "50");
 
     QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(qftest::WaitUntil([&] { return messages.size() == 2; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return messages.size() == 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[0], "修改数据后可能引起工程项目计算出错，\n保存吗？");
     EXPECT_EQ(messages[1], "修改后的数据文件已经保存完成。");
     EXPECT_EQ(base::ReadTextLines(copy.Path() / "sjwjb" / "dhsjz" / "dhmc.dpp").front(), "1,人工,工日,50");
 
     MenuAction(QStringLiteral("预算名称数据"))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 5; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 5; }))
+        << "OpenDataSet " << app.State().OpenDataSet;
     MenuAction(QStringLiteral("重新计算基价"))->trigger();
     const int row = grid.FindRow("1001001", 1, 0);
     ASSERT_GT(row, 0);
-    ASSERT_TRUE(qftest::WaitUntil([&] { return grid.Text(row, 5) == "1,181.1,999,9055,-1"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return grid.Text(row, 5) == "1,181.1,999,9055,-1"; })) << grid.Text(row, 5);
     qftest::Settle(300);
     qftest::SaveScreenshot("qfedit_recomputed.png", Window());
 }
@@ -56,7 +58,8 @@ namespace edit_main_screen_test {
 TEST_F(EditMainOnScreen, RightClickDeletesTheRowAfterItsQuestion) {
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("预算名称数据"))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 5; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 5; }))
+        << "OpenDataSet " << app.State().OpenDataSet;
     const int rows = grid.Rows();
     const std::string second = grid.Text(2, 0);
     QTableView* body = GridBody();
@@ -80,7 +83,8 @@ TEST_F(EditMainOnScreen, RightClickDeletesTheRowAfterItsQuestion) {
     });
     picker.start();
     QTest::mouseClick(body->viewport(), Qt::RightButton, {}, cell.center());
-    ASSERT_TRUE(qftest::WaitUntil([&] { return grid.Rows() == rows - 1; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return grid.Rows() == rows - 1; }))
+        << "rows " << grid.Rows() << " of " << rows - 1;
     EXPECT_TRUE(chosen);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("要删除本行：1000000  路基工程", 0), 0u);
@@ -98,7 +102,8 @@ namespace edit_main_screen_test {
 TEST_F(EditMainOnScreen, ATypedRecordIsRefusedAtTheSaveAndMachineNamesTakeNoKeys) {
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("补充工料机"))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 11; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 11; }))
+        << "OpenDataSet " << app.State().OpenDataSet;
     const int row = grid.FindRow("381", 1, 0);
     ASSERT_GT(row, 0);
     const std::filesystem::path file = copy.Path() / "sjwjb" / "gsbcdesj" / "gsbcglj.dpp";
@@ -106,7 +111,7 @@ TEST_F(EditMainOnScreen, ATypedRecordIsRefusedAtTheSaveAndMachineNamesTakeNoKeys
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(row, 4, QStringLiteral("90")));
     EXPECT_EQ(grid.Text(row, 4), "90");
     QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(qftest::WaitUntil([&] { return messages.size() == 2; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return messages.size() == 2; })) << "messages " << messages.size();
     EXPECT_EQ(messages[1], "第" + std::to_string(row) + "行：修改后数据不符合“代号,名称,单位,基价,-1”的格式，不能保存。");
     EXPECT_EQ(base::ReadTextLines(file), before);
     qftest::Settle(300);
@@ -115,7 +120,8 @@ TEST_F(EditMainOnScreen, ATypedRecordIsRefusedAtTheSaveAndMachineNamesTakeNoKeys
     messages.clear();
     app.State().DataSetModified = false;
     MenuAction(QStringLiteral("定额机械"))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 2; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == 2; }))
+        << "OpenDataSet " << app.State().OpenDataSet;
     const std::string name = grid.Text(1, 1);
     // A click on the name cell and a key, as the user starts typing over it.
     QTableView* body = GridBody();

@@ -56,7 +56,7 @@ TEST_F(EditPrintQueue, ADataSetPrintedNotedAndRefusedWithItsMessage) {
     if (spooler == nullptr) return;
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("定额机械"))->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 2; })) << "OpenDataSet " << app.State().OpenDataSet;
     const std::string title = app.State().PrintTitle;
     ASSERT_FALSE(title.empty());
 
@@ -92,7 +92,8 @@ TEST_F(EditPrintQueue, ADataSetPrintedNotedAndRefusedWithItsMessage) {
             qftest::SaveScreenPicture("qfedit_print_refused.png");
         });
         MenuAction(QStringLiteral("打印(&P)"))->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return messages.Shown().size() >= 1; }, 3000));
+        ASSERT_TRUE(WaitUntil([&] { return messages.Shown().size() >= 1; }, 3000))
+            << "messages " << messages.Shown().size();
         messages.OnShown({});
         ASSERT_NO_FATAL_FAILURE(ClosePreview());
         QTest::keyClick(Window(), Qt::Key_P, Qt::ControlModifier);

@@ -45,7 +45,8 @@ protected:
     void OpenBudgetBook() {
         ASSERT_NO_FATAL_FAILURE(ShowMain());
         MenuAction(QStringLiteral("预算名称数据"))->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 5; }));
+        ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 5; }))
+            << "OpenDataSet " << app.State().OpenDataSet;
     }
     static std::string PdfText(const std::filesystem::path& pdf) {
         std::string out;
@@ -81,7 +82,8 @@ TEST_F(EditRecordsOnScreen, DoubleClickEditsTheQuantityOfANorm) {
     ASSERT_NE(body, nullptr);
     const QPoint cell = body->visualRect(body->model()->index(row, 1)).center();
     QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, cell);
-    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdexg") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmdexg") == nullptr; }))
+        << "used " << used << ", frmdexg " << qftest::WindowNamed("frmdexg");
     EXPECT_EQ(grid.Text(row, 5), "1,180,999,8856,-1");
 }
 
@@ -101,7 +103,8 @@ TEST_F(EditRecordsOnScreen, FindThenPageSetUpWithPageNumbersAndPreview) {
     QToolButton* findKey = ToolKey(QStringLiteral("查找"));
     ASSERT_NE(findKey, nullptr);
     QTest::mouseClick(findKey, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return found && qftest::WindowNamed("frmsjchz") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return found && qftest::WindowNamed("frmsjchz") == nullptr; }))
+        << "found " << found << ", frmsjchz " << qftest::WindowNamed("frmsjchz");
     EXPECT_EQ(grid.Row(), row);
     EXPECT_EQ(grid.Col(), 0);
 
@@ -118,14 +121,16 @@ TEST_F(EditRecordsOnScreen, FindThenPageSetUpWithPageNumbersAndPreview) {
         QTest::mouseClick(ButtonNamed(window, QStringLiteral("关闭")), Qt::LeftButton);
     });
     MenuAction(QStringLiteral("页面设置(&U)"))->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return set && qftest::WindowNamed("frmyemsz") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return set && qftest::WindowNamed("frmyemsz") == nullptr; }))
+        << "set " << set << ", frmyemsz " << qftest::WindowNamed("frmyemsz");
     EXPECT_EQ(app.State().ShowPageNumbers, 1);
 
     QToolButton* previewKey = ToolKey(QStringLiteral("预览、关闭"));
     ASSERT_NE(previewKey, nullptr);
     QTest::mouseClick(previewKey, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() >= 2; }));
-    EXPECT_TRUE(WaitUntil([&] { return ToolKey(QStringLiteral("关闭预览")) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() >= 2; }))
+        << "visible " << main.VSPrinter1.Visible() << ", pages " << main.VSPrinter1.Document().PageCount();
+    EXPECT_TRUE(WaitUntil([&] { return ToolKey(QStringLiteral("关闭预览")) != nullptr; })) << "no key 关闭预览";
     qftest::Settle(500);
     SaveScreenshot("qfedit_preview.png", Window());
 
@@ -194,11 +199,13 @@ TEST_F(EditRecordsOnScreen, EveryDataSetsPreviewHoldsEveryColumnOnThePaper) {
         QAction* open = MenuAction(set);
         ASSERT_NE(open, nullptr);
         open->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return grid.Rows() > 1 && grid.Text(0, 0) != ""; }));
+        ASSERT_TRUE(WaitUntil([&] { return grid.Rows() > 1 && grid.Text(0, 0) != ""; }))
+            << "rows " << grid.Rows() << ", first cell " << (grid.Rows() > 0 ? grid.Text(0, 0) : "");
         QToolButton* previewKey = ToolKey(QStringLiteral("预览、关闭"));
         ASSERT_NE(previewKey, nullptr);
         QTest::mouseClick(previewKey, Qt::LeftButton);
-        ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() >= 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return main.VSPrinter1.Visible() && main.VSPrinter1.Document().PageCount() >= 1; }))
+            << "visible " << main.VSPrinter1.Visible() << ", pages " << main.VSPrinter1.Document().PageCount();
         qftest::Settle(300);
         if (set == QStringLiteral("预算名称数据")) SaveScreenshot("qfedit_budget_preview.png", Window());
 
@@ -237,7 +244,7 @@ TEST_F(EditRecordsOnScreen, EveryDataSetsPreviewHoldsEveryColumnOnThePaper) {
 TEST_F(EditRecordsOnScreen, ToolsMenuEditsAMachineShift) {
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("定额机械"))->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 2; })) << "OpenDataSet " << app.State().OpenDataSet;
     const int row = grid.FindRow("401", 1, 0);
     ASSERT_GT(row, 0);
     grid.Select(row, 1);
@@ -252,14 +259,15 @@ TEST_F(EditRecordsOnScreen, ToolsMenuEditsAMachineShift) {
         QTest::mouseClick(ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
     });
     MenuAction(QStringLiteral("编辑其他"))->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmgljsj") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmgljsj") == nullptr; }))
+        << "used " << used << ", frmgljsj " << qftest::WindowNamed("frmgljsj");
     EXPECT_EQ(grid.Text(row, 4), "401,263.15,3,2,265,60.48,267,.5");
 }
 
 TEST_F(EditRecordsOnScreen, ContextMenuEditsAMix) {
     ASSERT_NO_FATAL_FAILURE(ShowMain());
     MenuAction(QStringLiteral("混凝土砂浆"))->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 20; }));
+    ASSERT_TRUE(WaitUntil([&] { return app.State().OpenDataSet == 20; })) << "OpenDataSet " << app.State().OpenDataSet;
     QTableView* body = GridBody();
     ASSERT_NE(body, nullptr);
     bool used = false;
@@ -289,7 +297,8 @@ TEST_F(EditRecordsOnScreen, ContextMenuEditsAMix) {
     picker.start();
     const QRect cell = body->visualRect(body->model()->index(1, 1));
     QTest::mouseClick(body->viewport(), Qt::RightButton, {}, cell.center());
-    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmhntsj") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return used && qftest::WindowNamed("frmhntsj") == nullptr; }))
+        << "used " << used << ", frmhntsj " << qftest::WindowNamed("frmhntsj");
     EXPECT_EQ(grid.Text(1, 4), "1,M5水泥砂浆,242,218,268,0.27,285,1.2,-1");
 }
 

@@ -95,7 +95,8 @@ TEST_F(FeeDialogsOnScreen, PropertiesPeriodsAndFormatByTheKeyboard) {
         Click(window, QStringLiteral("确定"));
     });
     Shortcut(Qt::Key_I);
-    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmwjsx") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmwjsx") == nullptr; }))
+        << "seen " << seen << ", frmwjsx " << qftest::WindowNamed("frmwjsx");
     EXPECT_EQ(sheet.Cols(), 43);
     EXPECT_EQ(state.AmountDecimals, 1000);
     EXPECT_EQ(state.FeeFileProperties[1], "G1");
@@ -125,7 +126,8 @@ TEST_F(FeeDialogsOnScreen, PickerSearchCollectAndInsert) {
         form.Text1.SetText("路基");
         QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_Return);
-        ASSERT_TRUE(WaitUntil([&] { return form.List1.ListCount() == 3; }, 2000));
+        ASSERT_TRUE(WaitUntil([&] { return form.List1.ListCount() == 3; }, 2000))
+            << "ListCount " << form.List1.ListCount();
         QListWidget* offered = ListWithTip(window, QStringLiteral("请双击选定（在选择小节时，相应的节也应选取）"));
         ASSERT_NE(offered, nullptr);
         for (int i : {0, 2}) {
@@ -140,7 +142,8 @@ TEST_F(FeeDialogsOnScreen, PickerSearchCollectAndInsert) {
         Click(window, QStringLiteral("确定"));
     });
     Shortcut(Qt::Key_M);
-    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmgclqd") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmgclqd") == nullptr; }))
+        << "seen " << seen << ", frmgclqd " << qftest::WindowNamed("frmgclqd");
     EXPECT_EQ(sheet.Text(4, 2), "203-1");
     EXPECT_EQ(sheet.Text(4, 4), "路基挖方");
     EXPECT_EQ(sheet.Text(5, 2), "206-1");
@@ -165,7 +168,8 @@ TEST_F(FeeDialogsOnScreen, CalculatorAndNodeEditorOnARow) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     Shortcut(Qt::Key_D);
-    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmjsq") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmjsq") == nullptr; }))
+        << "seen " << seen << ", frmjsq " << qftest::WindowNamed("frmjsq");
     EXPECT_EQ(sheet.Text(2, 9), "4.5");
     EXPECT_EQ(sheet.Text(2, 10), "45.00");
 
@@ -181,7 +185,8 @@ TEST_F(FeeDialogsOnScreen, CalculatorAndNodeEditorOnARow) {
         Click(window, QStringLiteral("确定"));
     });
     Shortcut(Qt::Key_L);
-    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmbjjd") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return seen && qftest::WindowNamed("frmbjjd") == nullptr; }))
+        << "seen " << seen << ", frmbjjd " << qftest::WindowNamed("frmbjjd");
     EXPECT_EQ(sheet.Text(2, 5), "立方米");
     SaveScreenshot("fee_dialogs_sheet.png", Window());
 }

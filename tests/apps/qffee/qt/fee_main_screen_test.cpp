@@ -43,7 +43,8 @@ TEST_F(FeeMainOnScreen, TypedQuantityShowsItsAmountAndTheFileReopensFromTheRecen
     const fs::path file = folder / "项目文件夹" / "第一期.qfe";
     qftest::AnswerFileDialog(file);
     save->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return fs::exists(file) && state.FeeSheetModified == 0; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return fs::exists(file) && state.FeeSheetModified == 0; }))
+        << "exists " << fs::exists(file) << ", FeeSheetModified " << state.FeeSheetModified;
     EXPECT_EQ(Window()->windowTitle(), QString::fromStdString("青枫公路费用  " + base::NativePath(file)));
     EXPECT_EQ(main.sbStatusBar.Panel(1).Text(), "状态");
 
@@ -55,14 +56,15 @@ TEST_F(FeeMainOnScreen, TypedQuantityShowsItsAmountAndTheFileReopensFromTheRecen
     second.Main().LoadForm();
     second.Main().SetState(ui::WindowState::Normal);
     qt.Show(second.Main());
-    ASSERT_TRUE(qftest::WaitUntil([&] { return qt.FindWindow(second.Main()) != nullptr && qt.FindWindow(second.Main())->isVisible(); }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return qt.FindWindow(second.Main()) != nullptr && qt.FindWindow(second.Main())->isVisible(); }))
+        << "second window " << qt.FindWindow(second.Main());
     QAction* recent = nullptr;
     for (QAction* action : qt.FindWindow(second.Main())->findChildren<QAction*>())
         if (action->text().contains(QStringLiteral("第一期.qfe")) && action->isVisible()) recent = action;
     ASSERT_NE(recent, nullptr);
     recent->trigger();
     // Numbers come back in their plain form.
-    ASSERT_TRUE(qftest::WaitUntil([&] { return second.Sheet().Text(3, 10) == "37.5"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return second.Sheet().Text(3, 10) == "37.5"; })) << second.Sheet().Text(3, 10);
     EXPECT_EQ(second.Sheet().Text(3, 6), "12.5");
     EXPECT_EQ(second.Sheet().Text(3, 9), "3");
     EXPECT_EQ(qt.FindWindow(second.Main())->windowTitle(), QString::fromStdString("青枫公路费用  " + base::NativePath(file)));
@@ -89,11 +91,12 @@ TEST_F(FeeMainOnScreen, PastedTwoLineNameComesBackInItsRowAfterSaveAndOpen) {
     QTableView* body = SheetBody();
     ASSERT_NE(body, nullptr);
     QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(3, 4)).center());
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Row() == 3 && sheet.Col() == 4; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Row() == 3 && sheet.Col() == 4; }))
+        << "at " << sheet.Row() << "," << sheet.Col();
     QAction* paste = MenuAction(QStringLiteral("粘贴(&P)"));
     ASSERT_NE(paste, nullptr);
     paste->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "钢筋\r\n光圆"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "钢筋\r\n光圆"; })) << sheet.Text(3, 4);
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 5, QStringLiteral("t")));
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 6, QStringLiteral("4200")));
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(3, 7, QStringLiteral("2")));
@@ -105,14 +108,15 @@ TEST_F(FeeMainOnScreen, PastedTwoLineNameComesBackInItsRowAfterSaveAndOpen) {
     const fs::path file = folder / "项目文件夹" / "两行名称.qfe";
     qftest::AnswerFileDialog(file);
     MenuAction(QStringLiteral("保存(&S)"))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return fs::exists(file) && state.FeeSheetModified == 0; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return fs::exists(file) && state.FeeSheetModified == 0; }))
+        << "exists " << fs::exists(file) << ", FeeSheetModified " << state.FeeSheetModified;
 
     // 新建, then 打开 the saved file: the same rows, the name on its own row with its unit, price and quantities.
     MenuAction(QStringLiteral("新建(&N)"))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "路基"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "路基"; })) << sheet.Text(3, 4);
     qftest::AnswerFileDialog(file);
     MenuAction(QStringLiteral("打开(&O)..."))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "钢筋\r\n光圆"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 4) == "钢筋\r\n光圆"; })) << sheet.Text(3, 4);
     qftest::Settle(300);
     qftest::SaveScreenshot("fee_pasted_name_reopened.png", Window());
     const auto after = Cells(sheet);

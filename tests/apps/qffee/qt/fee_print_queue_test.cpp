@@ -65,7 +65,8 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
     ASSERT_NE(open, nullptr);
     qftest::AnswerFileDialog(sample);
     open->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }));
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
+        << sheet.Text(sheet.Rows() - 1, 4);
 
     bool done = false;
     WhenShown("frmdywj", [&](qtui::FormWindow* window) {
@@ -153,7 +154,8 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
         Press(window, "关闭");
     });
     QTest::keyClick(Window(), Qt::Key_W, Qt::ControlModifier);
-    ASSERT_TRUE(WaitUntil([&] { return done && qftest::WindowNamed("frmdywj") == nullptr; }, 120000));
+    ASSERT_TRUE(WaitUntil([&] { return done && qftest::WindowNamed("frmdywj") == nullptr; }, 120000))
+        << "done " << done << ", frmdywj " << qftest::WindowNamed("frmdywj");
 }
 
 }  // namespace fee_print_queue_test

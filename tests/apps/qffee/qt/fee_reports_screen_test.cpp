@@ -99,7 +99,8 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
     ASSERT_NE(open, nullptr);
     qftest::AnswerFileDialog(sample);
     open->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }));
+    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
+        << sheet.Text(sheet.Rows() - 1, 4);
 
     bool previewed = false;
     bool done = false;
@@ -147,7 +148,8 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
             QPushButton* settings = qftest::ButtonNamed(preview, QStringLiteral("设置"));
             ASSERT_NE(settings, nullptr);
             QTest::mouseClick(settings, Qt::LeftButton);
-            ASSERT_TRUE(WaitUntil([&] { return p.Document().Mode() == ui::ZoomMode::PageWidth; }));
+            ASSERT_TRUE(WaitUntil([&] { return p.Document().Mode() == ui::ZoomMode::PageWidth; }))
+                << "mode " << static_cast<int>(p.Document().Mode());
             qftest::Settle(300);
             SaveScreenshot("fee_preview.png", preview);
             previewed = true;
@@ -179,7 +181,8 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
         QTest::mouseClick(qftest::ButtonNamed(window, QStringLiteral("关闭")), Qt::LeftButton);
     });
     QTest::keyClick(Window(), Qt::Key_W, Qt::ControlModifier);
-    ASSERT_TRUE(WaitUntil([&] { return done && qftest::WindowNamed("frmdywj") == nullptr; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return done && qftest::WindowNamed("frmdywj") == nullptr; }, 30000))
+        << "done " << done << ", frmdywj " << qftest::WindowNamed("frmdywj");
     EXPECT_TRUE(previewed);
     EXPECT_EQ(state.FeeReportTable, 2);
 }

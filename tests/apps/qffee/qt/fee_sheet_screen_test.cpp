@@ -57,7 +57,8 @@ TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
     ASSERT_NE(open, nullptr);
     qftest::AnswerFileDialog(sample);
     open->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
+        << sheet.Text(sheet.Rows() - 1, 4);
     EXPECT_EQ(Window()->windowTitle(), QStringLiteral("青枫公路费用  [新文件]"));
     const int clearing = sheet.FindRow("202-1", 2, 2);
     ASSERT_GT(clearing, 0);
@@ -90,7 +91,7 @@ TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
     });
     QTest::mousePress(body->viewport(), Qt::RightButton, {}, cell.center());
     QTest::mouseRelease(body->viewport(), Qt::RightButton, {}, cell.center());
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Cols() == 43; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Cols() == 43; })) << "cols " << sheet.Cols();
     EXPECT_TRUE(items.contains(QStringLiteral("增加期数")));
     EXPECT_TRUE(items.contains(QStringLiteral("删除本期")));
     EXPECT_EQ(sheet.Row(), clearing);
@@ -99,7 +100,8 @@ TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
 
     // Back in the main window once the input box has gone.
     Window()->activateWindow();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == Window(); }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == Window(); }))
+        << "active " << QApplication::activeWindow() << ", window " << Window();
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(clearing, 39, QStringLiteral("1000")));
     EXPECT_EQ(sheet.Text(clearing, 40), "1800.00");
     EXPECT_EQ(sheet.Text(clearing, 41), "1000.000");
@@ -143,7 +145,8 @@ TEST_F(FeeSheetOnScreen, ProtectedBillOpensAfterTheMaskedPrompt) {
     });
     qftest::AnswerFileDialog(bill);
     MenuAction(QStringLiteral("打开(&O)..."))->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Rows() == 5 && sheet.Text(3, 6) == "1500"; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Rows() == 5 && sheet.Text(3, 6) == "1500"; }))
+        << "rows " << sheet.Rows() << ", 3,6 " << (sheet.Rows() > 3 ? sheet.Text(3, 6) : "");
     EXPECT_TRUE(masked);
     EXPECT_EQ(sheet.Text(3, 8), "3000");
     EXPECT_EQ(state.FeeFilePath, "");

@@ -85,7 +85,8 @@ TEST_F(PickerReopens, OnTheSectionLeftAfterCancelAndAfterOk) {
         else picker.Hide();
     });
     ClickKey("细目");
-    ASSERT_TRUE(WaitUntil([&] { return done && WindowNamed("frmgcxm") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return done && WindowNamed("frmgcxm") == nullptr; }))
+        << "done " << done << ", frmgcxm " << WindowNamed("frmgcxm");
 
     done = false;
     qftest::WhenShown("frmgcxm", [&](qtui::FormWindow* window) {
@@ -99,7 +100,8 @@ TEST_F(PickerReopens, OnTheSectionLeftAfterCancelAndAfterOk) {
         else picker.Hide();
     });
     ClickKey("细目");
-    ASSERT_TRUE(WaitUntil([&] { return done && WindowNamed("frmgcxm") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return done && WindowNamed("frmgcxm") == nullptr; }))
+        << "done " << done << ", frmgcxm " << WindowNamed("frmgcxm");
     EXPECT_EQ(sheet.Rows(), rows + 1);
     EXPECT_EQ(sheet.Text(item + 1, core::NormNo), "1002001");
 
@@ -117,7 +119,8 @@ TEST_F(PickerReopens, OnTheSectionLeftAfterCancelAndAfterOk) {
     std::string problem;
     ClickMenuPath(QStringLiteral("定额(&L)/定额浏览"), problem);
     EXPECT_EQ(problem, "");
-    ASSERT_TRUE(WaitUntil([&] { return done && WindowNamed("frmgcxm") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return done && WindowNamed("frmgcxm") == nullptr; }))
+        << "done " << done << ", frmgcxm " << WindowNamed("frmgcxm");
 }
 
 }  // namespace norm_picker_reopen_screen_test

@@ -47,17 +47,20 @@ TEST_F(ProjectThroughLink, SavedInTheLinkedFile) {
     std::string problem;
     qftest::AnswerFileDialog(link);
     ASSERT_TRUE(ClickMenuPath(QStringLiteral("文件(&F)/打开"), problem)) << problem;
-    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath == base::NativePath(link); }));
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath == base::NativePath(link); }))
+        << state.identity.ProjectFilePath << " not " << base::NativePath(link);
     // The dialog gone, the main window is the active one again, as the user sees it.
     MainWindow()->activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == MainWindow(); }));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == MainWindow(); }))
+        << "active " << QApplication::activeWindow() << ", main " << MainWindow();
     const int row = RowNamed("挖土方");
     ASSERT_GT(row, 0);
     ASSERT_NO_FATAL_FAILURE(qftest::TypeIntoCell(MainWindow(), sheet, row, core::Quantity, QStringLiteral("4321.5")));
     ASSERT_EQ(state.identity.ProjectModified, 1);
 
     ASSERT_TRUE(ClickMenuPath(QStringLiteral("文件(&F)/保存"), problem)) << problem;
-    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectModified == 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectModified == 0; }))
+        << "ProjectModified " << state.identity.ProjectModified;
     qftest::Settle();
     qftest::SaveScreenshot("qfroad_saved_through_link.png", MainWindow());
 

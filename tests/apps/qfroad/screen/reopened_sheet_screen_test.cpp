@@ -81,7 +81,7 @@ TEST_F(ReopenedBudget, ClicksFindTheRowsDrawnAfterTheSavedRowWasRestored) {
         QTest::keyClick(picker, Qt::Key_Escape);
     });
     QTest::mouseDClick(body->viewport(), Qt::LeftButton, {}, row5);
-    ASSERT_TRUE(qftest::WaitUntil([&] { return pickerRow != 0; }));
+    ASSERT_TRUE(qftest::WaitUntil([&] { return pickerRow != 0; })) << "pickerRow " << pickerRow;
     EXPECT_EQ(pickerRow, 5);
     EXPECT_EQ(sheet.Row(), 5);
     EXPECT_EQ(caption, "定额编号名称  二 路基工程");

@@ -120,7 +120,8 @@ protected:
         app.EndProgram = [this] { ended = true; };
         qt.SetMainForm(&main);
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
+            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
     }
     void TearDown() override {
         main.ServiceChargeModified = false;
@@ -152,7 +153,8 @@ TEST_F(ServiceOnScreen, DesignAndSupervisionFeesCollectedSavedAndOpenedAgain) {
     QAction* design = MenuAction(MainWindow(), QStringLiteral("工程(&P)"), QStringLiteral("设计收费标准"));
     ASSERT_NE(design, nullptr);
     design->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return designed && qftest::WindowNamed("frmsjfjs") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return designed && qftest::WindowNamed("frmsjfjs") == nullptr; }))
+        << "designed " << designed << ", frmsjfjs " << qftest::WindowNamed("frmsjfjs");
 
     bool supervised = false;
     qftest::WhenShown("frmjlf", [&](qtui::FormWindow* window) {
@@ -171,7 +173,8 @@ TEST_F(ServiceOnScreen, DesignAndSupervisionFeesCollectedSavedAndOpenedAgain) {
     QAction* supervision = MenuAction(MainWindow(), QStringLiteral("工程(&P)"), QStringLiteral("监理服务费"));
     ASSERT_NE(supervision, nullptr);
     supervision->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return supervised && qftest::WindowNamed("frmjlf") == nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return supervised && qftest::WindowNamed("frmjlf") == nullptr; }))
+        << "supervised " << supervised << ", frmjlf " << qftest::WindowNamed("frmjlf");
 
     const std::string document = main.ServiceChargeText();
     EXPECT_EQ(document.rfind("\r\n\r\n－－－－－－工程设计费－－－－－－\r\n计费额(万元)＝       4000\r\n", 0), 0u);
@@ -234,7 +237,8 @@ TEST_F(ServiceOnScreen, OtherCalculatorsShowTheirWholeCaptions) {
         QAction* item = MenuAction(MainWindow(), QStringLiteral("工程(&P)"), QString::fromUtf8(calculator.item));
         ASSERT_NE(item, nullptr);
         item->trigger();
-        ASSERT_TRUE(WaitUntil([&] { return shown && qftest::WindowNamed(calculator.form) == nullptr; }));
+        ASSERT_TRUE(WaitUntil([&] { return shown && qftest::WindowNamed(calculator.form) == nullptr; }))
+            << "shown " << shown << ", " << calculator.form << " " << qftest::WindowNamed(calculator.form);
     }
     EXPECT_EQ(main.ServiceChargeText(), "") << "nothing computed, nothing appended";
 }

@@ -1,0 +1,144 @@
+// The print preview's steps as the user clicks them on the desktop binding (Qt on the offscreen
+// platform): qfroad with the generated bill of bench_support.h (20,010 rows) saved, opened and
+// computed, the report window on 附08 over it and the preview shown over that; then 下一张 (the next
+// sheet: the report window's picker moves on, the sheet is drawn, laid out and painted) until the
+// preview is painted again. The aim: each step within one frame, 16 ms.
+// Run with QF_PROGRAM_DIR naming the built program folder (default ./program); QT_QPA_PLATFORM is
+// set to offscreen unless given.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "bench_support.h"
+#include "apps/qfroad/program_bindings.h"
+#include "calc/project_calculation.h"
+#include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
+#include "core/norm_tables_load.h"
+#include "core/project_file.h"
+#include "core/sheet_layout.h"
+#include "screen_bench.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/ui_services.h"
+#include "preview/frmdyyl.h"
+#include "preview/report_window_adapter.h"
+#include "reports/frmdywj.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using bench::Desktop;
+
+// A copy of the program folder the project file and the report settings are written into.
+fs::path ProgramCopy() {
+    static const fs::path copy = [] {
+        const fs::path folder = fs::temp_directory_path() / ("preview_steps_bench_" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::copy(bench::ProgramDir(), folder, fs::copy_options::recursive);
+        return folder;
+    }();
+    return copy;
+}
+
+// The generated bill, saved.
+fs::path BillFile() {
+    const fs::path path = ProgramCopy() / "大清单.gqf";
+    bench::LargeBill bill;
+    core::ProjectFileHooks hooks;
+    hooks.newProject = [](core::QfroadApp&) {};
+    hooks.recentFiles = [](core::QfroadApp&) {};
+    bill.app.State().identity.ProjectFilePath = base::NativePath(path);
+    core::Subbcwjsj(bill.app, path, hooks);
+    return path;
+}
+
+struct ShownPreview {
+    bench::NoSettings settings;
+    bench::NoFileAssociation association;
+    core::QfroadApp app{base::ProgramFolder(ProgramCopy()), settings, association, Desktop().Ui()};
+    qfroad::ProgramTables tables;
+    std::unique_ptr<reports::frmdywj> window;
+    std::unique_ptr<preview::ReportWindowAdapter> link;
+    std::unique_ptr<preview::frmdyyl> shown;
+    QTimer answering;
+
+    ShownPreview() {
+        // Every question answered with its first button.
+        QObject::connect(&answering, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (!box->buttons().isEmpty()) box->buttons().first()->click();
+        });
+        answering.start(20);
+        const fs::path bill = BillFile();
+        qfroad::BindProgram(app, tables);
+        core::Drglj(app.State(), app.ProgramFolder(), app.Ui());
+        core::ModPubVar& state = app.State();
+        state.identity.ProjectKind = core::BillOfQuantities;
+        state.identity.ProjectFilePath = base::NativePath(bill);
+        app.Main().VSFlexGrid1.SetCols(core::SheetColumnCount);
+        if (core::Qddkwj(app) != core::ReadOutcome::Completed) return;
+        core::Qdsbgsz(app);
+        calc::Gcxmjs(app);
+        app.Main().SetStartPosition(ui::StartUpPosition::Manual);
+        app.Main().Move(0, 0, 12000, 8400);
+        app.Ui().Show(app.Main());
+        bench::Settle();
+        window = std::make_unique<reports::frmdywj>(app, tables.reportTables);
+        app.Ui().Show(*window, false, &app.Main());
+        window->Combo11.UserSelected(window->Combo11.FindItem("附08  单价分析表（08表合计）"));
+        window->SSTab1.SetTab(reports::TabData);
+        bench::Settle();
+        link = std::make_unique<preview::ReportWindowAdapter>(*window);
+        shown = std::make_unique<preview::frmdyyl>(app, *link, tables.sheetRenderers);
+        app.Ui().Show(*shown, false, window.get());
+        bench::Settle();
+    }
+    int Sheets() const { return shown ? static_cast<int>(base::LenientNumber(shown->Text2.Text())) : 0; }
+    int Sheet() const { return shown ? static_cast<int>(base::LenientNumber(shown->Text1.Text())) : 0; }
+    // The button clicked and the preview painted.
+    void Click(ui::CommandButton& button) {
+        button.UserClicked();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (qtui::FormWindow* preview = Desktop().Ui().FindWindow(*shown)) preview->repaint();
+    }
+};
+
+ShownPreview& Preview() {
+    static ShownPreview preview;
+    return preview;
+}
+
+// 下一张 from the first sheet on; back to the first (第一张 is 08's only) outside the timing every
+// hundred steps.
+void BM_NextSheetAnnex08(benchmark::State& bench) {
+    ShownPreview& preview = Preview();
+    if (preview.Sheets() < 100) {
+        bench.SkipWithError("no sheets of 附08: is QF_PROGRAM_DIR the program folder?");
+        return;
+    }
+    int steps = 0;
+    for (auto _ : bench) {
+        if (++steps % 100 == 0 || preview.Sheet() >= preview.Sheets()) {
+            bench.PauseTiming();
+            preview.shown->Text1.SetText("2");
+            preview.Click(preview.shown->Command9);  // 上一张, to the first
+            bench.ResumeTiming();
+        }
+        preview.Click(preview.shown->Command10);
+    }
+    bench.counters["sheets"] = preview.Sheets();
+}
+BENCHMARK(BM_NextSheetAnnex08)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
