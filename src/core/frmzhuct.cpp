@@ -202,6 +202,10 @@ void frmzhuct::DesignSidePanel() {
     VSFlexGrid2.SetFixedRows(0);
     VSFlexGrid2.SetFixedCols(1);
     Frame1.ZOrder(0);
+    // Behind the row data the find and replace frames are hidden, not only covered: a frame of the
+    // desktop draws no ground, so their captions would show through it.
+    Frame2.SetVisible(false);
+    Frame3.SetVisible(false);
 
     Text1.Move(120, 3360, 2895, 3015);
     Text1.SetMultiLine(true);

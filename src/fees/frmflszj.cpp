@@ -49,7 +49,9 @@ void frmflszj::LayOut() {
     MakeDialog();
     SetShowInTaskbar(false);
     SetKeyPreview(true);
-    SetStartPosition(ui::StartUpPosition::Manual);
+    // Over the middle of the fee-rate window it comes from, where its user looks: placed at that
+    // window's corner, it stood at the screen's corner over a maximised one.
+    SetStartPosition(ui::StartUpPosition::CenterOwner);
     // 4530 × 5715 is the inner area the controls are placed in (the buttons reach down to 5655):
     // the frame and caption come on top of it.
     Move(0, 0, kClientWidth, kClientHeight);
@@ -122,8 +124,6 @@ void frmflszj::LoadSteps() {
     // Written afresh, so that its change reaches every row even when the box held "1" before.
     Text2.SetText({});
     Text2.SetText("1");
-
-    if (target_ != nullptr) Move(target_->Left(), target_->Top() + 360);
 
     const core::FeeRates& rates = app_.State().rates;
     core::SplitBuffers& split = app_.State().split;

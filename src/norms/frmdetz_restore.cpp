@@ -1,5 +1,6 @@
 // The opening's grids: their set-up, the restore path and the fresh path, the mix pickers, the
 // price grid, the supplementary book's own quantities and the quantity grid.
+#include <algorithm>
 #include <string>
 
 #include "base/number.h"
@@ -53,7 +54,13 @@ void Design(ui::Grid& g, int rows, int cols, int fixedCols, const char* const* h
 void frmdetz::SetUpGrids() {
     {
         const char* heads[6] = {"代号", "规   格   名   称", "单位", "定额数量", "数量调整", "调整结果"};
-        const ui::Twips widths[6] = {600, 3200, 800, 1000, 1100, 0};
+        // The name takes what the code, the unit and the two quantities leave of the grid's width
+        // (a vertical scroll bar's room kept): at its designed 3200 the quantities the user adjusts
+        // opened beyond the grid's right edge. A name cut short shows whole as the cell's tip.
+        constexpr ui::Twips kOthers = 600 + 800 + 1000 + 1100;
+        constexpr ui::Twips kScrollBarRoom = 300;
+        const ui::Twips name = std::clamp<ui::Twips>(VSFlexGrid1.Width() - kOthers - kScrollBarRoom, 600, 3200);
+        const ui::Twips widths[6] = {600, name, 800, 1000, 1100, 0};
         Design(VSFlexGrid1, 1, 6, 0, heads, widths, 6, ui::GridEditable::KeyboardMouse);
         VSFlexGrid1.SetColAlignment(0, ui::AlignCenterCenter);
         VSFlexGrid1.SetColAlignment(2, ui::AlignCenterCenter);

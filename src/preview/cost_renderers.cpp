@@ -17,6 +17,8 @@
 #include "preview/sheet_slicing.h"
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
+#include "ui/page_document.h"
+#include "ui/ui_services.h"
 
 namespace preview {
 
@@ -63,15 +65,22 @@ void WholeYuanColumns(ui::PageTable& table, int row, int first, int last) {
     }
 }
 
-// The item name of table column 2: longer than `limit` characters, cut by `cut` when "截除03表过长的
-// 项目名称" is ticked, else printed whole at the small size of the paper.
+// The item name of table column 2: longer than `limit` characters, printed whole at the small size
+// of the paper, and smaller where its cell needs it, as the numbers are. "截除03表过长的项目名称"
+// cuts by `cut` only a name its cell cannot hold even at the smallest size a cell's text shrinks
+// to: a name cut where it would fit loses the end the reader needs ("…运土 第一个1km" read as
+// "…第一个1").
 template <class Cut>
 void LongName(frmdyyl& preview, ui::PageTable& table, int row, int limit, double a4Size, double a3Size, Cut cut) {
     const std::string& name = table.Text(row, 2);
     if (base::text::Len(name) <= limit) return;
     if (preview.Report().CutLongNames()) {
-        table.SetText(row, 2, cut(name));
-        return;
+        ui::Font smallest = table.CellFont(row, 2);
+        smallest.size = ui::kSmallestCellTextSize;
+        if (ui::EstimateTextExtent(smallest, name).width > table.ColWidth(2) - 2 * ui::kCellPadding) {
+            table.SetText(row, 2, cut(name));
+            return;
+        }
     }
     const ReportPageSetup setup = preview.Report().PageSetup();
     if (setup.a4) table.SetFontSize(row, 2, row, 2, a4Size);

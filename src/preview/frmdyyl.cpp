@@ -126,7 +126,9 @@ frmdyyl::frmdyyl(core::QfroadApp& app, ReportWindowLink& report, const SheetRend
     vp.Move(0, kRowTop + kRowHeight + 60, Width() - 100, 9000);
 
     StatusBar1.AddPanel("zhengy", "整页");
+    // Named by the zoom it returns to, and showing the zoom the pages are at once they are zoomed.
     StatusBar1.AddPanel("yekuan", "100%");
+    vp.Document().ZoomShown.Connect([this] { ShowZoom(); });
     StatusBar1.AddPanel("fangda", "放大");
     StatusBar1.AddPanel("suoxiao", "缩小");
     StatusBar1.AddPanel().SetAutoSize(ui::PanelAutoSize::Spring);
@@ -326,6 +328,11 @@ void frmdyyl::vp_MouseDown(int button, int, double, double) {
 
 void frmdyyl::SetZoom(double percent) {
     ui::trapSilently(app_.Ui(), [&] { Document().SetZoom(percent); });
+}
+
+void frmdyyl::ShowZoom() {
+    ui::StatusPanel* panel = StatusBar1.FindPanel("yekuan");
+    if (panel != nullptr) panel->SetText(std::to_string(static_cast<long long>(std::lround(Document().Zoom()))) + "%");
 }
 
 void frmdyyl::SetMode(ui::ZoomMode mode) {

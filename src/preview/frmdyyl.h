@@ -169,6 +169,7 @@ private:
     void vp_MouseDown(int button, int shift, double x, double y);
     void SetZoom(double percent);
     void SetMode(ui::ZoomMode mode);
+    void ShowZoom();  // the zoom panel shows the zoom the pages are at
     void DrawSheetRenderer();
     void DrawPageRenderer();
     void SheetAction(bool next);

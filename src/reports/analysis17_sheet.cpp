@@ -92,6 +92,8 @@ void Build(frmdywj& window) {
     grid.SetTextMatrix(last + 3, 1, "综合费率");
     grid.SetTextMatrix(last + 3, 2, "元");
     grid.SetTextMatrix(last + 3, 5, perUnit(s.ItemInstallationCost - s.ItemDirectCost));
+    // The rate text stands in both 数量 and 单价 and shows once over the two, as on the page.
+    grid.SetMergeCells(ui::MergeMode::Free);
     grid.SetMergeRow(last + 3, true);
     const std::string share = FeeShareText(s);
     grid.SetTextMatrix(last + 3, 3, share);

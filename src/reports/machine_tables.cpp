@@ -161,6 +161,8 @@ void Heads11(frmdywj& window) {
         grid.SetTextMatrix(row, kTaxCol11, tax);
         grid.SetTextMatrix(row, kTotalCol11, total);
     }
+    // A head written in both rows, or over both columns of a pair, shows once, as on the page.
+    grid.SetMergeCells(ui::MergeMode::Free);
     for (int col : {0, 1, 2, 3, kTaxCol11, kTotalCol11}) grid.SetMergeCol(col, true);
     grid.SetMergeRow(0, true);
     const std::array<int, 6> widths = {550, 700, 2700, 850, 650, 700};
@@ -312,6 +314,7 @@ void HeadsAnalysis(ui::Grid& grid, const AnalysisForm& form) {
     for (int col = 0; col < form.cols; ++col)
         for (int row = 0; row < 2; ++row)
             grid.SetTextMatrix(row, col, form.heads[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]);
+    grid.SetMergeCells(ui::MergeMode::Free);
     for (int col : form.mergedCols) grid.SetMergeCol(col, true);
     grid.SetMergeRow(0, true);
     grid.SetColWidth(0, 550);

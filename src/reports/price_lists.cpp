@@ -279,6 +279,8 @@ void Build09(frmdywj& window) {
             grid.SetTextMatrix(row, col, kHeads09[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]);
     }
     grid.SetCellAlignment(ui::CellRange(0, 0, 1, kCols09 - 1), ui::AlignCenterCenter);
+    // A head written in both rows, or over the columns of its group, shows once, as on the page.
+    grid.SetMergeCells(ui::MergeMode::Free);
     for (int col : kMerged09) grid.SetMergeCol(col, true);
     grid.SetMergeRow(0, true);
 
@@ -422,6 +424,7 @@ void Build10(frmdywj& window) {
         grid.SetTextMatrix(row, 6, grid.TextMatrix(row, 7));
         grid.SetTextMatrix(row, 7, site);
     }
+    grid.SetMergeCells(ui::MergeMode::Free);
     for (int col = 0; col <= 5; ++col) grid.SetMergeCol(col, true);
     grid.SetMergeCol(7, true);
     grid.SetMergeCol(highland, true);

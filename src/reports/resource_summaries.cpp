@@ -376,6 +376,7 @@ void Build54(frmdywj& window) {
     for (int col = 0; col < kCols24; ++col)
         for (int row = 0; row < 2; ++row)
             grid.SetTextMatrix(row, col, kHeads24[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)]);
+    grid.SetMergeCells(ui::MergeMode::Free);
     for (int col : {0, 1, 2, 3, 7}) grid.SetMergeCol(col, true);
     grid.SetMergeRow(0, true);
     grid.SetColWidth(0, 550);

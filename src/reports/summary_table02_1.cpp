@@ -145,6 +145,7 @@ void xd36bg(frmdywj& window) {
         const int sheetRows = sheet.Rows();
         BeginSummaryTable(window, frame, SummaryTableTitle(frame.builder, kind, finalAccounts),
                           sheetRows <= 2 ? 4 : sheetRows + 1);
+        grid.SetMergeCells(ui::MergeMode::Free);
         grid.SetMergeRow(0, true);
         for (int col = 0; col <= 3; ++col) grid.SetMergeCol(col, true);
         const char* heads[4] = {"序号", "规格名称", "单位", "总数量"};

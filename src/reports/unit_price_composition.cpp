@@ -125,6 +125,7 @@ private:
         for (int col = 0; col < layout_.cols; ++col)
             grid_.SetColWidth(col, col == 0 ? 900 : col == 1 ? 4500 : col == pageCol_ ? 0 : 1200);
         grid_.SetWordWrap(true);
+        grid_.SetMergeCells(ui::MergeMode::Free);
         grid_.SetMergeCol(0, true);
         if (variant_ >= 3) {
             grid_.SetMergeRow(0, true);

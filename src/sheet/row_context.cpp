@@ -361,6 +361,14 @@ void Bg1yd(QfroadApp& app) {
     }
 }
 
+void MarkCurrentRowAgain(ui::Grid& sheet) {
+    if (sheet.Rows() <= 1 || sheet.Cols() == 0) return;
+    sheet.ClearCellMark({1, 0, sheet.Rows() - 1, 0});
+    const int row = sheet.Row();
+    if (sheet.FixedCols() >= 1 && row >= 1 && row < sheet.Rows())
+        sheet.SetCellMark({row, 0}, ui::Rgb(kRowMarkRed, kRowMarkGreen, kRowMarkBlue));
+}
+
 void VSFlexGrid1_AfterRowColChange(QfroadApp& app, int /*oldRow*/, int /*oldCol*/, int newRow, int newCol) {
     try {
         ui::Grid& sheet = app.Main().VSFlexGrid1;

@@ -31,6 +31,11 @@ std::string ProvinceOfNorm(double normNo);
 // the step where it happened.
 void Bg1yd(core::QfroadApp& app);
 
+// The handle cells marked again after the rows moved or the handle column came or went (a row
+// drag, a mode of dragging chosen or 取消拖动): the mark of the current row only, on its handle
+// cell while the sheet has one; a mark the moves or the mode left on another row goes.
+void MarkCurrentRowAgain(ui::Grid& sheet);
+
 // The after-change event of the sheet: the new row's handle cell and the new column's head cell
 // marked, then Bg1yd.
 void VSFlexGrid1_AfterRowColChange(core::QfroadApp& app, int oldRow, int oldCol, int newRow, int newCol);

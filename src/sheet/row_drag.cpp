@@ -13,6 +13,7 @@
 #include "core/project_sheet.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "sheet/row_context.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
 
@@ -79,6 +80,7 @@ void SetDragMode(QfroadApp& app, int fixedCols, ui::SelectionMode mode) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     sheet.SetFixedCols(fixedCols);
     sheet.SetSelectionMode(mode);
+    MarkCurrentRowAgain(sheet);
 }
 
 }  // namespace
@@ -148,6 +150,7 @@ void VSFlexGrid1_BeforeMoveRow(QfroadApp& app, int row, int& position) {
         }
         position = row;
         state.identity.ProjectModified = 1;
+        MarkCurrentRowAgain(sheet);
     } catch (const std::exception& failure) {
         position = row;
         app.Ui().LogFailure({}, failure.what());
@@ -158,6 +161,8 @@ void BindRowDrag(QfroadApp& app) {
     // The main window's sheet moves rows by their fixed cell whenever it has a fixed column.
     app.Main().VSFlexGrid1.SetRowMoveByDrag(true);
     app.Main().VSFlexGrid1.BeforeMoveRow.Connect([&app](int row, int& position) { VSFlexGrid1_BeforeMoveRow(app, row, position); });
+    // The moved row takes its mark along, the current row stays where it was: the marks follow.
+    app.Main().VSFlexGrid1.AfterMoveRow.Connect([&app](int, int) { MarkCurrentRowAgain(app.Main().VSFlexGrid1); });
     CommandTable& commands = app.Commands();
     commands.Bind(Command::cdqxtd_Click, [&app] { cdqxtd_Click(app); });
     commands.Bind(Command::cdtddh_Click, [&app] { cdtddh_Click(app); });

@@ -278,6 +278,13 @@ void PageDocument::SetZoom(double percent) {
     zoom_ = percent;
     mode_ = ZoomMode::Percentage;
     ViewChanged.Fire();
+    ZoomShown.Fire();
+}
+
+void PageDocument::ViewZoomed(double percent) {
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    ZoomShown.Fire();
 }
 
 void PageDocument::SetMode(ZoomMode mode) {

@@ -255,12 +255,15 @@ public:
     void SetMode(ZoomMode mode);
     int ZoomStep() const { return zoomStep_; }
     void SetZoomStep(int step);
-    // The view reports the zoom a fit mode gives (no notice goes back).
-    void ViewZoomed(double percent) { zoom_ = percent; }
+    // The view reports the zoom a fit mode gives (no notice goes back to the views; ZoomShown
+    // tells whoever shows the zoom).
+    void ViewZoomed(double percent);
 
     // A document was completed (EndDoc) or discarded: the views lay it out again.
     Event<> ContentChanged;
     Event<> ViewChanged;
+    // The zoom the pages show at changed: set, or given by a fit mode as the view laid them out.
+    Event<> ZoomShown;
     Event<> DocumentEnded;
 
 private:

@@ -100,7 +100,8 @@ TEST_F(MainWindowPanels, SidePanelToolTipOnlyOnTheDataPage) {
 
 TEST_F(MainWindowPanels, DataPageDoubleClickSwapsRowDataAndFind) {
     w.SSTab1.UserSelectedTab(3);
-    ASSERT_TRUE(w.Frame1.Visible() && w.Frame2.Visible() && w.Frame3.Visible());
+    // The row data shows first; find and replace wait hidden behind it.
+    ASSERT_TRUE(w.Frame1.Visible() && !w.Frame2.Visible() && !w.Frame3.Visible());
     w.SSTab1.UserDblClicked();
     EXPECT_FALSE(w.Frame1.Visible());
     EXPECT_TRUE(w.Frame2.Visible());

@@ -127,8 +127,8 @@ TEST_F(LocationRates, DialogControlsAndAFreshLoadWithoutStoredSettings) {
     EXPECT_EQ(d.Border(), ui::BorderStyle::FixedDialog);
     EXPECT_FALSE(d.ShowInTaskbar());
     EXPECT_TRUE(d.KeyPreview());
-    EXPECT_EQ(d.Left(), 1200);
-    EXPECT_EQ(d.Top(), 1260);
+    // Centred over the fee-rate window wherever that stands, not at its corner.
+    EXPECT_EQ(d.StartPosition(), ui::StartUpPosition::CenterOwner);
     EXPECT_EQ(d.gong.Caption(), "工程所在地");
     EXPECT_EQ(d.Command1.Caption(), "确定");
     EXPECT_EQ(d.Command2.Caption(), "取消");

@@ -516,7 +516,10 @@ TEST_F(BudgetTableLayouts, Table03CutsOrShrinksLongNames) {
     const std::string fourteen = thirteen + "丁";
     const std::string latin = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";  // 30 characters
     const std::string mixed = "A" + thirteen + "丁";  // the 26th byte falls inside 丙
-    const Texts names = {thirteen, fourteen, latin, mixed};
+    const std::string haul = "8t以内自卸汽车运土 第一个1km";
+    // 30 characters: at 4 pt (80 twips a character) wider than the 1950 twips inside the column.
+    const std::string endless = thirteen + thirteen + "丁戊己庚";
+    const Texts names = {thirteen, fourteen, latin, mixed, haul, endless};
     for (std::size_t i = 0; i < names.size(); ++i) grid().SetTextMatrix(static_cast<int>(i) + 1, 1, names[i]);
     struct Case {
         bool cut;
@@ -524,11 +527,15 @@ TEST_F(BudgetTableLayouts, Table03CutsOrShrinksLongNames) {
         Texts printed;
         std::vector<double> sizes;
     };
+    // A name the cell holds at some size prints whole, ticked or not, as a number does; the tick
+    // cuts only the name it cannot hold at the smallest size.
+    Texts cutEndless = names;
+    cutEndless.back() = thirteen;
     const Case cases[] = {
-        {true, false, {thirteen, thirteen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "A一二三四五六七八九十甲乙"}, {9, 9, 9, 9}},
-        {true, true, {thirteen, thirteen, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "A一二三四五六七八九十甲乙"}, {9, 9, 9, 9}},
-        {false, false, names, {9, 6, 6, 6}},
-        {false, true, names, {9, 8, 8, 8}},
+        {true, false, cutEndless, {9, 6, 6, 6, 6, 9}},
+        {true, true, names, {9, 8, 8, 8, 8, 8}},  // the A3 column holds 34 characters at 4 pt
+        {false, false, names, {9, 6, 6, 6, 6, 6}},
+        {false, true, names, {9, 8, 8, 8, 8, 8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cut ? "cut" : "whole") + (c.a3 ? " A3" : " A4"));
@@ -571,7 +578,9 @@ TEST_F(BudgetTableLayouts, Annex11WholeRatesLongNamesAndTheHiddenColumn) {
         EXPECT_EQ(t.Text(5 + r, 2), Body(r, 1));
         ++r;
     }
-    EXPECT_EQ(t.Text(13, 2), fourteen);
+    // Ticked, a name its cell holds at some size prints whole all the same, shrunk as a number.
+    EXPECT_EQ(t.Text(13, 2), fifteen);
+    EXPECT_EQ(t.CellFont(13, 2).size, 6.0);
     EXPECT_EQ(t.Text(14, 2), fourteen);
     for (int row = 1; row <= t.Rows(); ++row)
         for (int col = 1; col <= t.Cols(); ++col) EXPECT_EQ(t.Text(row, col).find("c20"), std::string::npos);

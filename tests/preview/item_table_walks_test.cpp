@@ -24,46 +24,23 @@
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
-#include "support/app_fixture.h"
+#include "sample_report_window.h"
 #include "ui/page_document.h"
 
 namespace {
 
-class ItemTableWalks : public qftest::AppFixture {
+class ItemTableWalks : public qftest::SampleReportWindow {
 protected:
     ItemTableWalks() {
-        reports::RegisterReportWindowRoutines(registry);
-        registry.SetPreviewOpener(&opener);
-        preview::RegisterBudgetTableRenderers(renderers, registry);
-        preview::RegisterAnnexRenderers(renderers, registry);
-        preview::RegisterAnalysisAnnexRenderers(renderers, registry);
-        preview::RegisterItemAnnexRenderers(renderers, registry);
-        ui.SetNow({2025, 3, 7, 9, 5, 0});
         ui.OnPrint = [this](const ui::PageDocument&) { printed.emplace_back(state.report.CurrentSheet, pageOnShow()); };
     }
 
-    // The sample as the file tree opens it, computed as F5 computes it, and the report window on it.
-    void OpenSample(const char* name, std::int16_t kind) {
-        sheet.SetCols(core::SheetColumnCount);
-        core::Drglj(state, app.ProgramFolder(), ui);
-        state.identity.ProjectKind = kind;
-        ASSERT_EQ(qftest::OpenProjectFile(app, qftest::SampleProject(folder, name)), core::ReadOutcome::Completed);
-        calc::Gcxmjs(app);
-        window = std::make_unique<reports::frmdywj>(app, registry);
-        window->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
-        window->LoadForm();
-        ui.ClearMessages();
-    }
     void Choose(const std::string& title, std::int16_t code) {
         window->Combo11.SetText(title);
         window->Combo11_Click();
         ASSERT_EQ(state.report.CurrentReportTable, code);
     }
     std::function<int()> pageOnShow = [] { return 0; };
-    reports::ReportTableRegistry registry;
-    preview::SheetRendererTable renderers;
-    preview::ReportPreviewOpener opener{renderers};
-    std::unique_ptr<reports::frmdywj> window;
     std::vector<std::pair<int, int>> printed;  // (CurrentSheet, CurrentPage) of every print
 };
 

@@ -245,12 +245,25 @@ TEST_F(PreviewWindowTest, ZoomPresetsModesAndPanels) {
     EXPECT_EQ(d.Mode(), ui::ZoomMode::WholePage);
     EXPECT_EQ(d.ZoomStep(), 10);
     auto panel = [&](int i) { preview->StatusBar1.UserClickPanel(preview->StatusBar1.Panel(i)); };
+    // The 100% panel shows the zoom the pages are at: 放大 and 缩小 step it, a fit mode's zoom as
+    // the view reports it.
+    const auto shown = [&] { return preview->StatusBar1.Panel(2).Text(); };
     panel(2);
     EXPECT_EQ(d.Zoom(), 100);
+    EXPECT_EQ(shown(), "100%");
     panel(3);
     panel(3);
     EXPECT_EQ(d.Zoom(), 120);
+    EXPECT_EQ(shown(), "120%");
     panel(4);
+    EXPECT_EQ(d.Zoom(), 110);
+    EXPECT_EQ(shown(), "110%");
+    d.ViewZoomed(63);
+    EXPECT_EQ(shown(), "63%");
+    panel(3);
+    EXPECT_EQ(shown(), "73%");
+    panel(2);
+    panel(3);
     EXPECT_EQ(d.Zoom(), 110);
     panel(5);
     EXPECT_EQ(d.Zoom(), 110);

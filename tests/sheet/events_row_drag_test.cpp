@@ -95,6 +95,33 @@ TEST_F(RowDrag, DragModesSetTheFixedColumnAndSelectionMode) {
     }
 }
 
+// The handle cell of the current row carries the mark, and only it: after a row drag, after a
+// move of the current row, and none after 取消拖动 takes the handle column away.
+TEST_F(RowDrag, OnlyTheCurrentRowsHandleIsMarked) {
+    NewProject(FreeTableStyle);
+    while (sheet.Rows() < 11) AddRowBelow(sheet.Rows() - 1);
+    const auto marked = [&] {
+        std::string rows;
+        for (int row = 1; row < sheet.Rows(); ++row)
+            if (sheet.CellMarked(row, 0)) rows += (rows.empty() ? "" : ",") + std::to_string(row);
+        return rows;
+    };
+    for (const Command mode : {Command::cdtddh_Click, Command::cdtddoh_Click}) {
+        SCOPED_TRACE(std::string(InfoOf(mode).name));
+        app.Commands().Run(mode);
+        sheet.Select(3, 1);
+        EXPECT_EQ(marked(), "3");
+        Drag(3, 7);
+        EXPECT_EQ(marked(), std::to_string(sheet.Row()));
+        sheet.Select(5, 1);
+        EXPECT_EQ(marked(), "5");
+        app.Commands().Run(Command::cdqxtd_Click);
+        EXPECT_EQ(marked(), "");
+        sheet.Select(6, 1);
+        EXPECT_EQ(marked(), "");
+    }
+}
+
 // A budget with three user rows between the 第一部分 row and the reserved block: user rows move
 // among themselves; nothing moves a reserved row or lands before, inside or after the block.
 TEST_F(RowDrag, BudgetDragsKeepTheReservedRowsInPlace) {

@@ -110,6 +110,7 @@ TEST_F(FindReplace, ASearchOfBlanksDoesNothing) {
 TEST_F(FindReplace, NextSearchesTheRowsBelowFromTheCurrentColumnOn) {
     LayGrid({{10, 3}, {10, 5}, {12, 1}, {12, 4}, {13, 0}});
     w.SSTab1.SetTab(3);
+    w.SSTab1.UserDblClicked();  // find and replace come out from behind the row data
     w.Text4.SetFocus();
     // Small enough for the match to be scrolled to the top left.
     sheet.SetWidth(3000);

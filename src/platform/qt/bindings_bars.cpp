@@ -1,6 +1,7 @@
 // Toolbars with keyed buttons and button menus, the rebar that lays its bands out in rows, and the
 // status bar with keyed panels.
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -463,6 +464,7 @@ private:
             const QPixmap picture = LoadPicture(panel.GetPicture());
             if (!picture.isNull() && panel.Text().empty()) label->setPixmap(picture);
         }
+        FitTexts();
     }
 
     void Arrange() {
@@ -478,7 +480,7 @@ private:
             if (!panel.Visible()) continue;
             int w = PxX(panel.Width());
             if (panel.AutoSize() == ui::PanelAutoSize::Contents) {
-                w = labels_[i]->fontMetrics().horizontalAdvance(labels_[i]->text()) + 12;
+                w = surface_->fontMetrics().horizontalAdvance(labels_[i]->text()) + 12;  // at the bar's own size
             }
             if (panel.AutoSize() == ui::PanelAutoSize::Spring) {
                 w = 0;
@@ -499,6 +501,24 @@ private:
             if (panel.AutoSize() == ui::PanelAutoSize::Spring && springs > 0) w += spare / springs;
             label->setGeometry(x, area.top(), w, area.height());
             x += w + 2;
+        }
+        FitTexts();
+    }
+
+    // A panel's text wider than its panel is drawn smaller, down to 4 pt, as a grid's heads are:
+    // cut short, a hint reads "选定第一栏，再添…" and tells nothing.
+    void FitTexts() {
+        constexpr double kSmallest = 4;
+        const QFont own = surface_->font();
+        for (QLabel* label : labels_) {
+            QFont fitted = own;
+            const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+            double size = own.pointSizeF() > 0 ? own.pointSizeF() : 9;
+            while (room > 0 && QFontMetrics(fitted).horizontalAdvance(label->text()) > room && size > kSmallest) {
+                size = std::max(kSmallest, size - 0.5);
+                fitted.setPointSizeF(size);
+            }
+            if (label->font() != fitted) label->setFont(fitted);
         }
     }
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
@@ -1046,12 +1048,50 @@ private:
 
 // ---- UpDown ----
 
+// A spinner's half: a button with its arrow drawn to the button's size. The style's own arrow needs
+// more room than the legacy spinner's halves of 17 × 11 pixels have and leaves them empty boxes.
+class SpinArrow final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionButton bevel;
+        bevel.initFrom(this);
+        bevel.rect = rect();
+        if (isDown()) bevel.state |= QStyle::State_Sunken;
+        else bevel.state |= QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bevel, &painter, this);
+        // A triangle as large as the button's inside lets it (its base twice its height), centred;
+        // pressed, it moves a pixel.
+        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
+        const bool vertical = arrowType() == Qt::UpArrow || arrowType() == Qt::DownArrow;
+        const double across = vertical ? std::min(box.width(), 2 * box.height()) : std::min(box.height(), 2 * box.width());
+        const QPointF c = box.center();
+        const double h = std::max(1.0, across * 0.7 / 2);  // half the base, the whole height
+        QPolygonF arrow;
+        switch (arrowType()) {
+            case Qt::UpArrow: arrow << QPointF(c.x() - h, c.y() + h / 2) << QPointF(c.x() + h, c.y() + h / 2) << QPointF(c.x(), c.y() - h / 2); break;
+            case Qt::DownArrow: arrow << QPointF(c.x() - h, c.y() - h / 2) << QPointF(c.x() + h, c.y() - h / 2) << QPointF(c.x(), c.y() + h / 2); break;
+            case Qt::LeftArrow: arrow << QPointF(c.x() + h / 2, c.y() - h) << QPointF(c.x() + h / 2, c.y() + h) << QPointF(c.x() - h / 2, c.y()); break;
+            default: arrow << QPointF(c.x() - h / 2, c.y() - h) << QPointF(c.x() - h / 2, c.y() + h) << QPointF(c.x() + h / 2, c.y()); break;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawPolygon(arrow);
+    }
+};
+
 class UpDownBinding final : public ControlBinding {
 public:
     UpDownBinding(FormWindow& window, ui::UpDown& model) : ControlBinding(window, model), model_(model) {
-        surface_ = new QWidget(window.HostFor(model));
-        up_ = new QToolButton(surface_);
-        down_ = new QToolButton(surface_);
+        auto* surface = new ResizeNotifying<QWidget>(window.HostFor(model));
+        surface->resized = [this] { Arrange(); };
+        surface_ = surface;
+        up_ = new SpinArrow(surface_);
+        down_ = new SpinArrow(surface_);
         for (QToolButton* button : {up_, down_}) {
             button->setAutoRepeat(true);
             button->setFocusPolicy(Qt::NoFocus);

@@ -2,12 +2,15 @@
 // styles (lines or none, plus and minus signs or none, pictures or none) and hands every click to
 // the model, which selects and expands.
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/qt/binding.h"
@@ -30,6 +33,25 @@ public:
     bool plusMinus = true;
 
 protected:
+    // A node's name cut at the tree's edge (the task pane's "示例独立大桥.gg…") shows whole as its
+    // tool tip, where the node has no tip of its own.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            QTreeWidgetItem* item = itemAt(help->pos());
+            if (item != nullptr && item->toolTip(0).isEmpty() && !item->text(0).isEmpty()) {
+                const QRect cell = visualItemRect(item);
+                const int icon = item->icon(0).isNull() ? 0 : iconSize().width() + 4;
+                const int right = cell.left() + icon + fontMetrics().horizontalAdvance(item->text(0)) + 4;
+                if (right > std::min(cell.right() + 1, viewport()->width())) {
+                    QToolTip::showText(help->globalPos(), item->text(0), viewport(), cell);
+                    return true;
+                }
+            }
+        }
+        return QTreeWidget::viewportEvent(event);
+    }
+
     // The legacy tree's dotted lines and boxed plus and minus signs, whatever the style draws.
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
         QTreeWidgetItem* item = itemFromIndex(index);

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -241,6 +243,9 @@ public:
         : QStyledItemDelegate(parent), grid_(grid), focusOwner_(focusOwner) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A text cut in its cell shows whole as the cell's tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
     // Whether the panes paint the grid's picture behind the cells (it was set and could be loaded).
     bool wallPaperShown = false;
@@ -310,6 +315,30 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
     painter->setPen(pen);
     if (horizontal) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
+}
+
+// A head (a fixed cell's text) that does not fit its cell is drawn in a smaller size that does,
+// down to the smallest size a number shrinks to: cut at the cell's edges it would lose its first
+// and last characters ("其他直接费" read as "t他直接费"). A wrapped head fits in its lines; a
+// head that does not fit even at the smallest size keeps it and is cut.
+// Most heads fit at their own size, which is measured once for all paints.
+QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room, bool wrap, TextWidths& widths) {
+    if (!text.contains(QLatin1Char('\n')) && widths.Advance(font, text) <= room.width()) return font;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    const auto fits = [&](const QFont& candidate) {
+        const QRect needed = QFontMetrics(candidate).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+        return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
+    };
+    if (room.width() <= 0 || fits(font)) return font;
+    constexpr double kSmallest = 4;
+    QFont fitted = font;
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    while (size > kSmallest) {
+        size = std::max(kSmallest, size - 0.5);
+        fitted.setPointSizeF(size);
+        if (fits(fitted)) return fitted;
+    }
+    return fitted;
 }
 
 // A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
@@ -428,7 +457,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        painter->setFont(FontFittingNumber(index.data(Qt::FontRole).value<QFont>(), text, textRect.width(), widths_));
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        painter->setFont(fixed ? FontFittingHead(font, text, textRect, grid_.WordWrap(), widths_)
+                               : FontFittingNumber(font, text, textRect.width(), widths_));
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
         int flags = index.data(Qt::TextAlignmentRole).toInt();
         if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
@@ -458,6 +489,30 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->drawRect(frame);
     }
     if (clipped) painter->restore();
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid() || index.row() >= grid_.Rows() || index.column() >= grid_.Cols())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    // The room paint gives the text, in the font it draws it in.
+    QRect room = option.rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
+    if (index.data(Qt::CheckStateRole).isValid()) room.setLeft(CheckRect(option.rect).right() + 4);
+    const QFont font = index.data(Qt::FontRole).value<QFont>();
+    const bool fixed = grid_.IsFixedCell(index.row(), index.column());
+    const bool wrap = grid_.WordWrap();
+    const QFontMetrics metrics(fixed ? FontFittingHead(font, text, room, wrap, widths_)
+                                     : FontFittingNumber(font, text, room.width(), widths_));
+    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(1, room.width()), 1 << 20),
+                                              Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text);
+    // A wrapped text is cut when its lines are more than the row shows; one line is shown whole
+    // when its row is at least as high as the font's line.
+    const bool cut = !text.trimmed().isEmpty() &&
+                     (needed.width() > room.width() || (wrap && needed.height() > std::max(room.height(), metrics.height())));
+    if (!cut) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
 }
 
 // The headers of a pane while their sections are sized: no update of their own meanwhile, one when

@@ -167,7 +167,9 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
             continue;
         }
         // The lines as the layout fitted them to the cell; the clip cuts only a text that does not
-        // fit even at the smallest size.
+        // fit even at the smallest size. A cell narrower than its padding (09's one-twip code
+        // column) has no room at all: a clip to its inverted box would show the text beside it.
+        if (box.width() <= 0 || box.height() <= 0) continue;
         painter.save();
         painter.setClipRect(box);
         const int total = lineHeight * static_cast<int>(text.lines.size());

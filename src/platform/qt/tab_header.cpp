@@ -66,13 +66,30 @@ QRect TabHeader::TabRect(int tab) const {
     return places_[static_cast<std::size_t>(tab)].rect;
 }
 
+int TabHeader::TextRoom(int tab) const {
+    int room = TabRect(tab).width() - 2 * kPadding;
+    if (!TabAt(tab).icon.isNull()) room -= kIconSize + kPadding;
+    return std::max(0, room);
+}
+
+QFont TabHeader::ShownFont(int tab) const {
+    // A caption wider than its tab is drawn smaller, down to the smallest size a report grid's
+    // numbers shrink to: "其他直接费" read as "其…" names no tab.
+    constexpr double kSmallest = 4;
+    const int room = TextRoom(tab);
+    const QString& text = TabAt(tab).text;
+    QFont fitted = font();
+    double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 9;
+    while (QFontMetrics(fitted).size(Qt::TextShowMnemonic, text).width() > room && size > kSmallest) {
+        size = std::max(kSmallest, size - 0.5);
+        fitted.setPointSizeF(size);
+    }
+    return fitted;
+}
+
 QString TabHeader::ShownText(int tab) const {
-    const QRect rect = TabRect(tab);
-    if (rect.isEmpty()) return {};
-    const Tab& info = TabAt(tab);
-    int room = rect.width() - 2 * kPadding;
-    if (!info.icon.isNull()) room -= kIconSize + kPadding;
-    return fontMetrics().elidedText(info.text, Qt::ElideRight, std::max(0, room), Qt::TextShowMnemonic);
+    if (TabRect(tab).isEmpty()) return {};
+    return QFontMetrics(ShownFont(tab)).elidedText(TabAt(tab).text, Qt::ElideRight, TextRoom(tab), Qt::TextShowMnemonic);
 }
 
 int TabHeader::RowCount() const { return rows_; }
@@ -183,7 +200,8 @@ void TabHeader::paintEvent(QPaintEvent*) {
         // The caption (and picture) centred in the whole tab.
         QRect inside = option.rect.adjusted(kPadding, 0, -kPadding, 0);
         if (tab != current_) inside.translate(0, atBottom_ ? -1 : 1);
-        const QFontMetrics metrics = fontMetrics();
+        painter.setFont(ShownFont(tab));
+        const QFontMetrics metrics = painter.fontMetrics();
         const int textWidth = metrics.size(Qt::TextShowMnemonic, option.text).width();
         int x = inside.left() + std::max(0, (inside.width() - textWidth - (option.icon.isNull() ? 0 : kIconSize + kPadding)) / 2);
         if (!option.icon.isNull()) {

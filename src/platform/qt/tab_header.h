@@ -10,6 +10,7 @@
 //                                             |   the panel's pages
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -45,9 +46,11 @@ public:
     // Tabs below the panel: the rows grow downwards, the current row at the top.
     void SetAtBottom(bool on);
 
-    // Where a tab is drawn (empty for a hidden tab), and its text as shown (cut short with "…"
-    // when the tab is too narrow).
+    // Where a tab is drawn (empty for a hidden tab), the size its text is drawn in (smaller when
+    // the tab is too narrow for it) and its text as shown (cut short with "…" when even the
+    // smallest size is too wide).
     QRect TabRect(int tab) const;
+    QFont ShownFont(int tab) const;
     QString ShownText(int tab) const;
     int RowCount() const;
     // The tab under a point, -1 when none.
@@ -76,6 +79,7 @@ private:
     };
     void Layout();
     int RowHeight() const;
+    int TextRoom(int tab) const;  // the width a tab's caption may take
     void InitOption(QStyleOptionTab& option, int tab) const;
     void Choose(int tab);
 

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImageReader>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QUrl>
 
 #include <cstdio>
@@ -188,6 +190,23 @@ void QtUiServices::SetOwner(FormWindow& window, ui::Form* owner) {
 
 // ---- Message boxes and prompts ----
 
+namespace {
+
+// A message box as wide as its caption needs: the window manager shortens a caption wider than the
+// box around it ("关… 用" for 关于青枫公路费用 over a two-line text), beside the window's picture and
+// its frame buttons, in a title font that may be bold.
+void KeepCaptionWhole(QMessageBox& box) {
+    constexpr int kFrameRoom = 140;  // the window's picture and three frame buttons, with their margins
+    QFont caption = box.font();
+    caption.setBold(true);
+    const int width = QFontMetrics(caption).horizontalAdvance(box.windowTitle()) * 6 / 5 + kFrameRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+}  // namespace
+
 ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::MsgButtons buttons,
                                    std::string_view title) {
     QMessageBox box(DialogParent());
@@ -229,6 +248,7 @@ ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::
     // The first button is the default, as in the legacy boxes.
     box.setDefaultButton(choices.front().button);
     if (buttons == ui::MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
+    KeepCaptionWhole(box);
     {
         const ModalLoopScope modal;
         box.exec();

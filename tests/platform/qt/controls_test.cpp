@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <filesystem>
 #include <string>
@@ -62,6 +64,7 @@ public:
         Toolbar1.ButtonMenuClick = [this](ui::ToolbarButton& b, ui::ButtonMenu& m) {
             events.push_back("ButtonMenuClick:" + b.Key() + "/" + m.Key());
         };
+        UpDown1.Move(6000, 120, 255, 330);  // the legacy spinner's size: halves of 17 × 11 pixels
         StatusBar1.Move(0, 6000, 9000, 330);
         StatusBar1.AddPanel("state", "就绪");
         StatusBar1.AddPanel("file", "未命名.ggy").SetWidth(3000);
@@ -75,6 +78,7 @@ public:
     ui::TreeView Tree1{*this, "Tree1"};
     ui::Toolbar Toolbar1{*this, "Toolbar1"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    ui::UpDown UpDown1{*this, "UpDown1"};
     ui::Timer Timer1{*this, "Timer1"};
     std::vector<std::string> events;
     int ticks = 0;
@@ -160,6 +164,63 @@ TEST_F(ControlsTest, TheTreeShowsNodesAndReportsClicks) {
     const QRect drawn = tree->visualItemRect(root->child(0));
     const QPoint inTree = tree->viewport()->mapTo(tree, drawn.center());
     EXPECT_EQ(form.Tree1.HitTest(inTree.x() * 15, inTree.y() * 15), &form.Tree1.Node("gs015"));
+}
+
+// What does not fit where it stands is still read whole: a node's name cut at the tree's edge shows
+// as its tool tip (a name that fits shows none), a status panel's text too wide for the panel is
+// drawn smaller, down to 4 pt.
+TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
+    auto* tree = FindWidget<QTreeWidget>(window);
+    ASSERT_NE(tree, nullptr);
+    form.Tree1.AddChild(form.Tree1.Node("gs"), "long", "示例独立大桥示例独立大桥示例独立大桥.ggy");  // wider than 200 px
+    form.Tree1.Node("gs").SetExpanded(true);
+    qftest::ProcessEvents();
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    for (const auto& [child, tip] : {std::pair{0, ""}, {2, "示例独立大桥示例独立大桥示例独立大桥.ggy"}}) {
+        SCOPED_TRACE(tip);
+        QToolTip::hideText();
+        qftest::ProcessEvents();
+        const QPoint at = tree->visualItemRect(root->child(child)).center();
+        QHelpEvent help(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &help);
+        qftest::ProcessEvents();
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string(), tip);
+    }
+
+    QLabel* panel = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("就绪")) panel = label;
+    ASSERT_NE(panel, nullptr);
+    const double own = panel->font().pointSizeF();
+    form.StatusBar1.Panel("state").SetText("选定第一栏，再添加项目节");
+    qftest::ProcessEvents();
+    EXPECT_LT(panel->font().pointSizeF(), own);
+    EXPECT_GE(panel->font().pointSizeF(), 4.0);
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    form.StatusBar1.Panel("state").SetText("就绪");
+    qftest::ProcessEvents();
+    EXPECT_EQ(panel->font().pointSizeF(), own);
+}
+
+// A spinner of the legacy size draws both arrows, each in its own half.
+TEST_F(ControlsTest, ASmallSpinnerDrawsItsArrows) {
+    form.UpDown1.SetMin(0);
+    form.UpDown1.SetMax(100);
+    form.UpDown1.SetValue(50);
+    qftest::ProcessEvents();
+    QWidget* spinner = nullptr;
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->arrowType() == Qt::UpArrow) spinner = button->parentWidget();
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_EQ(spinner->size(), QSize(17, 22));
+    const QImage image = spinner->grab().toImage();
+    for (const auto& [name, top] : {std::pair{"up", 0}, {"down", 11}}) {
+        SCOPED_TRACE(name);
+        int ink = 0;
+        for (int y = top + 3; y < top + 8; ++y)
+            for (int x = 4; x < 13; ++x) ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GE(ink, 6) << "no arrow in the " << name << " half";
+    }
 }
 
 TEST_F(ControlsTest, ToolbarButtonsAndMenusReachTheModel) {

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -439,6 +441,23 @@ TEST_F(GridViewTest, TextFromAnInputMethodStartsAnEdit) {
     EXPECT_EQ(form.Grid1.EditText(), "隧");
     ASSERT_NE(EditorLine(), nullptr);
     EXPECT_EQ(EditorLine()->text(), QStringLiteral("隧"));
+}
+
+// A name wider than its cell shows whole as the cell's tool tip; a name that fits shows the grid's
+// own tip. The pointer rests on the cell as the user's does.
+TEST_F(GridViewTest, ANameCutInItsCellShowsWholeAsItsToolTip) {
+    form.Grid1.SetToolTipText("表格");
+    form.Grid1.SetTextMatrix(3, 2, "135kW以内履带式推土机");  // 100 px wide: about seven characters
+    qftest::ProcessEvents();
+    for (const auto& [row, tip] : {std::pair{3, "135kW以内履带式推土机"}, {4, "表格"}}) {
+        SCOPED_TRACE(form.Grid1.TextMatrix(row, 2));
+        QToolTip::hideText();
+        const QPoint at = Centre(row, 2);
+        QHelpEvent help(QEvent::ToolTip, at, body->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(body->viewport(), &help);
+        qftest::ProcessEvents();
+        EXPECT_EQ(QToolTip::text().toStdString(), tip);
+    }
 }
 
 TEST(GridViewLarge, ABigSheetShowsAndUpdatesQuickly) {

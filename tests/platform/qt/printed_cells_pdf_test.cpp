@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "preview/sheet_renderers.h"
 #include "reports/frmdywj.h"
 #include "ui/page_document.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include "platform/qt/page_painter.h"
 #include "platform/qt/ui_services.h"
@@ -87,15 +91,23 @@ protected:
         EXPECT_TRUE(ui.Messages().empty()) << (ui.Messages().empty() ? "" : ui.Messages().front().text);
         return printed;
     }
+
+    // The pages of the table on show printed on A4, then on A3 (named name-a4 and name-a3), each
+    // looked at by look; A4 is chosen again after.
+    void OnBothPapers(const std::string& name, const std::function<void(const std::vector<PrintedPage>&)>& look) {
+        for (const bool a3 : {false, true}) {
+            SCOPED_TRACE(a3 ? "A3" : "A4");
+            (a3 ? window->Option15 : window->Option14).SetValue(true);
+            look(Printed(name + (a3 ? "-a3" : "-a4")));
+        }
+        window->Option14.SetValue(true);
+    }
 };
 
 TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
     OpenSampleBudget();
     Choose("03表  建筑安装工程费计算表", 3);
-    for (const bool a3 : {false, true}) {
-        SCOPED_TRACE(a3 ? "A3" : "A4");
-        (a3 ? window->Option15 : window->Option14).SetValue(true);
-        const std::vector<PrintedPage> pages = Printed(a3 ? "table03-a3" : "table03-a4");
+    OnBothPapers("table03", [&](const std::vector<PrintedPage>& pages) {
         int found = 0;
         for (const PrintedPage& page : pages) {
             for (const PrintedWord& w : page.words) {
@@ -113,8 +125,19 @@ TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
             }
         }
         EXPECT_GE(found, 1);
-        window->Option14.SetValue(true);
-    }
+    });
+}
+
+// A long item name of 03 prints whole, shrunk to its cell as a number is, with "截除03表过长的项目
+// 名称" ticked as a new project has it: cut at its 26th byte it read "…运土 第一个1".
+TEST_F(PrintedCells, TheLongNamesOf03PrintWhole) {
+    OpenSampleBudget();
+    Choose("03表  建筑安装工程费计算表", 3);
+    ASSERT_EQ(window->Check4.Value(), ui::CheckBox::Checked);
+    std::string words;
+    for (const PrintedPage& page : Printed("table03-names"))
+        for (const PrintedWord& w : page.words) words += w.text + " ";
+    EXPECT_NE(words.find("第一个1km"), std::string::npos) << words;
 }
 
 TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {
@@ -161,6 +184,52 @@ TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {
 // sheets of each (every page of a sheet that runs over several), as the report window leaves them
 // on A4 and again on A3 with the heads bold and long names printed whole, at their widest: no word
 // stands out of its cell, and no line of a table runs through a word.
+// The ink a page drawn on the screen (at 100 %: 15 twips a pixel) has in a box of the page, lines
+// aside: the pixels of the box less its edge pixels.
+int InkIn(const ui::LaidOutPage& page, const ui::Rect& box) {
+    constexpr double kTwipsPerPixel = 15;
+    QImage image(static_cast<int>(page.width / kTwipsPerPixel) + 1, static_cast<int>(page.height / kTwipsPerPixel) + 1,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+        qtui::PaintPage(painter, page);
+    }
+    int ink = 0;
+    for (int x = static_cast<int>(box.left / kTwipsPerPixel) + 2; x < (box.left + box.width) / kTwipsPerPixel - 1; ++x)
+        for (int y = static_cast<int>(box.top / kTwipsPerPixel) + 2; y < (box.top + box.height) / kTwipsPerPixel - 1; ++y)
+            if (qGray(image.pixel(x, y)) < 160) ++ink;
+    return ink;
+}
+
+// 09's code column is one twip wide (on either paper): its head and its codes are written but show
+// nowhere, neither in the column nor beside it, at the end of 规格名称's cell, on the screen or on
+// the printed page.
+TEST_F(PrintedCells, TheOneTwipCodeColumnOf09ShowsNothing) {
+    OpenSampleBudget();
+    Choose("09表  材料预算单价计算表", 9);
+    OnBothPapers("table09", [&](const std::vector<PrintedPage>& pages) {
+        ASSERT_FALSE(pages.empty());
+        for (const PrintedPage& page : pages) {
+            std::string words;
+            for (const PrintedWord& w : page.words) words += w.text + " ";
+            EXPECT_EQ(words.find("代号"), std::string::npos) << page.name << ": " << words;
+            EXPECT_NE(words.find("规格名称"), std::string::npos) << page.name << ": " << words;
+            // The room of the glyphs a text in the column would take, centred on it: the last 200
+            // twips of 规格名称's head cell and the first of 单位's.
+            int found = 0;
+            for (const ui::PlacedText& t : page.layout.texts) {
+                if (t.text != "代号") continue;
+                ++found;
+                const ui::Twips middle = t.box.left + t.box.width / 2;
+                EXPECT_EQ(InkIn(page.layout, ui::Rect{middle - 200, t.box.top, 190, t.box.height}), 0) << page.name;
+            }
+            EXPECT_EQ(found, 1) << page.name;
+        }
+    });
+}
+
 TEST_F(PrintedCells, NoWordOfTheSampleBillsAnnexesCrossesItsCell) {
     OpenSampleBill();
     struct Case {

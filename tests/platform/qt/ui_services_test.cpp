@@ -83,6 +83,23 @@ TEST(QtMsgBox, ShowsTheTextsAndAnswersWithTheButtonChosen) {
     }
 }
 
+// A box of a short text and a long caption is wide enough for the caption beside the frame's
+// picture and buttons, so that the window manager shows it whole.
+TEST(QtMsgBox, IsAsWideAsItsCaptionNeeds) {
+    qftest::QtTestApp();
+    int width = 0;
+    int caption = 0;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        caption = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+        width = box.width();
+        box.button(QMessageBox::Ok)->click();
+    });
+    qftest::QtUi().MsgBox("青枫公路费用\nV 1.0.0", ui::MsgIcon::Information, ui::MsgButtons::OK, "关于青枫公路费用");
+    EXPECT_GE(width, caption + 120) << "caption " << caption << " px";
+}
+
 TEST(QtInputBox, GivesTheTextOrNothingWhenCancelled) {
     qftest::QtTestApp();
     QString label;

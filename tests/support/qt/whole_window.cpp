@@ -23,6 +23,7 @@
 #include "platform/qt/form_window.h"
 #include "support/qt/caption_fit.h"
 #include "support/qt/control_reach.h"
+#include "support/qt/whole_window_reading.h"
 #include "ui/control.h"
 #include "ui/form.h"
 
@@ -216,6 +217,7 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
         }
     }
     LookAtReach(window, where, offences);
+    LookAtWhatTheUserReads(window, title, offences);
 }
 
 }  // namespace qftest
