@@ -53,12 +53,7 @@ struct ShownFeeSheet {
             bench::LargeBill bill;
             core::Subbcwjsj(bill.app, project);
         }
-        qt.SetMainForm(&main);
-        main.LoadForm();
-        main.SetState(ui::WindowState::Normal);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9000);
-        qt.Show(main);
+        bench::ShowMainWindow(qt, main);
         app.State().FeeFilePath = base::NativePath(project);
         qffee::subdkwj(app);
         bench::Settle();

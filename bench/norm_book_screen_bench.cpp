@@ -45,12 +45,7 @@ struct ShownBook {
     qfedit::frmqfedit& main = app.Main();
 
     ShownBook() {
-        qt.SetMainForm(&main);
-        main.LoadForm();
-        main.SetState(ui::WindowState::Normal);
-        main.SetStartPosition(ui::StartUpPosition::Manual);
-        main.Move(0, 0, 15000, 9000);
-        qt.Show(main);
+        bench::ShowMainWindow(qt, main);
         main.cddkysmc.UserClicked();
         bench::Settle();
     }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/qt/application.h"
+#include "platform/qt/ui_services.h"
+#include "ui/form.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +27,17 @@ inline qtui::QtApplication& Desktop() {
 // What was shown and posted is handled and painted.
 inline void Settle() {
     for (int k = 0; k < 3; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The program's main window loaded and shown in a window of one size for every run (1000 × 600
+// pixels, not maximised), as the desktop shows it.
+inline void ShowMainWindow(qtui::QtUiServices& qt, ui::Form& main) {
+    qt.SetMainForm(&main);
+    main.LoadForm();
+    main.SetState(ui::WindowState::Normal);
+    main.SetStartPosition(ui::StartUpPosition::Manual);
+    main.Move(0, 0, 15000, 9000);
+    qt.Show(main);
 }
 
 }  // namespace bench
