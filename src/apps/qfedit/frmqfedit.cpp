@@ -282,7 +282,7 @@ void frmqfedit::cdbjglj_Click() {
         app_.State().CurrentDataRow = base::ToInt16(VSFlexGrid1.Row());
         const int dataSet = app_.State().OpenDataSet;
         if (IsRecordList(dataSet) || dataSet == MixSet) ShowEditor(EditorFor(dataSet, {}));
-        else if (dataSet >= 5 && dataSet <= 10) app_.Ui().Inform(kNotAResource);
+        else if (IsNormBook(dataSet)) app_.Ui().Inform(kNotAResource);
     });
 }
 
