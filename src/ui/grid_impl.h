@@ -39,6 +39,15 @@ private:
     std::vector<double> values_;
 };
 
+// The text of a cell, row or column that has none.
+inline const std::string kEmpty;
+
+// How far ahead of a walk over the rows their cells are fetched.
+constexpr std::size_t kRowsFetchedAhead = 8;
+
+// Compares two texts with ASCII letters folded to lower case: -1, 0 or 1.
+int CompareNoCase(const std::string& a, const std::string& b);
+
 enum FormatBit : int {
     kAlignment, kPictureAlignment, kCheck, kBack, kFore, kFontSize, kBold, kItalic, kUnderline,
     kStrikethrough, kPicture, kFontName, kData, kComboList, kBorder, kMark,
