@@ -46,6 +46,10 @@ namespace {
 
 }  // namespace
 
+void ThrowUnknownAlignment(const std::string& grid, Alignment alignment) {
+    throw base::Failure(grid + ": alignment " + std::to_string(static_cast<int>(alignment)));
+}
+
 void Grid::CheckRow(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= impl_->rows.size()) [[unlikely]]
         ThrowOutside(Name(), "row", row, Rows());

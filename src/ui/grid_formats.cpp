@@ -40,8 +40,7 @@ Alignment Grid::CellAlignment(int row, int col) const {
 }
 
 void Grid::SetCellAlignment(const CellRange& range, Alignment alignment) {
-    if (alignment < AlignLeftTop || alignment > AlignGeneral)
-        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    CheckAlignment(*this, alignment);
     CellRange n = CheckedRange(range);
     ForEachCell(*impl_, n, [&](GridCellFormat& f) {
         f.alignment = static_cast<std::uint8_t>(alignment);
@@ -53,8 +52,7 @@ void Grid::SetCellAlignment(const CellRange& range, Alignment alignment) {
 void Grid::SetRowsCellAlignments(int row1, int row2, int col1, std::span<const Alignment> alignments) {
     if (alignments.empty()) return;
     for (const Alignment alignment : alignments)
-        if (alignment < AlignLeftTop || alignment > AlignGeneral)
-            throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+        CheckAlignment(*this, alignment);
     const int col2 = col1 + static_cast<int>(alignments.size()) - 1;
     const CellRange n = CheckedRange(CellRange(row1, col1, row2, col2));
     // The runs a row without settings ends with: one per stretch of equal alignments, as the
@@ -221,8 +219,7 @@ void Grid::SetCellForeColor(const CellRange& range, Colour colour) {
 }
 
 void Grid::SetRowForeColorAndAlignment(int row, int col1, int col2, Colour colour, int alignCol, Alignment alignment) {
-    if (alignment < AlignLeftTop || alignment > AlignGeneral)
-        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    CheckAlignment(*this, alignment);
     const CellRange n = CheckedRange(CellRange(row, col1, row, col2));
     CheckCol(alignCol);
     auto& runs = impl_->rows[static_cast<std::size_t>(row)].cells;

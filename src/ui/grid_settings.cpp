@@ -238,8 +238,7 @@ Alignment Grid::ColAlignment(int col) const {
 }
 
 void Grid::SetColAlignment(int col, Alignment alignment) {
-    if (alignment < AlignLeftTop || alignment > AlignGeneral)
-        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    CheckAlignment(*this, alignment);
     if (col == -1) {
         for (auto& c : impl_->cols) c.alignment = alignment;
     } else {
@@ -258,8 +257,7 @@ Alignment Grid::FixedAlignment(int col) const {
 }
 
 void Grid::SetFixedAlignment(int col, Alignment alignment) {
-    if (alignment < AlignLeftTop || alignment > AlignGeneral)
-        throw base::Failure(Name() + ": alignment " + std::to_string(static_cast<int>(alignment)));
+    CheckAlignment(*this, alignment);
     if (col == -1) {
         for (auto& c : impl_->cols) c.fixedAlignment = alignment;
     } else {
