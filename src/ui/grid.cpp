@@ -134,8 +134,6 @@ void Grid::SetRedraw(bool on) {
 GridBatch::GridBatch(Grid& grid) : grid_(grid), previous_(grid.Redraw()) { grid_.SetRedraw(false); }
 GridBatch::~GridBatch() { grid_.SetRedraw(previous_); }
 
-int Grid::Rows() const { return static_cast<int>(impl_->rows.size()); }
-
 // ---- Looks ----
 
 #define QF_GRID_LOOK(Setter, Type, member)  \

@@ -7,6 +7,10 @@
 
 namespace ui {
 
+// Beside the insertion and removal, which ask for it several times a row: a call to another file
+// each time added 8 % to a sheet grown row by row (grid_bench).
+int Grid::Rows() const { return static_cast<int>(impl_->rows.size()); }
+
 void Grid::SetRows(int rows) {
     if (rows < 0) throw base::Failure(Name() + ": negative row count");
     int old = Rows();
