@@ -163,8 +163,13 @@ void Grid::SetRowTexts(int row, std::vector<std::string>&& texts) {
         texts.clear();
         return;
     }
+    // Inside a batch where nothing listens to CellChanged only whether any text comes is looked
+    // for, not which cells change: the batch hears of the row at its end, as of every change
+    // inside it, and the texts past the first are not read (a converter hands over 25,000
+    // finished rows so, the cells of each far from the last in memory).
+    const bool heard = redraw_ || CellChanged.Connected();
     int first = -1, last = -1;
-    for (int col = 0; col < count; ++col) {
+    for (int col = 0; col < count && (heard || first < 0); ++col) {
         if (texts[static_cast<std::size_t>(col)].empty()) continue;
         if (first < 0) first = col;
         last = col;
@@ -183,25 +188,7 @@ void Grid::SetRowTexts(int row, std::vector<std::string>&& texts) {
     NoteCells(CellRange(row, first, row, last));
 }
 
-void Grid::TakeRowTexts(int row, std::vector<std::string>&& texts) {
-    CheckRow(row);
-    auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
-    if (redraw_ || CellChanged.Connected() || !cells.empty()) {
-        SetRowTexts(row, std::move(texts));
-        return;
-    }
-    if (static_cast<int>(texts.size()) > cols_) CheckCol(static_cast<int>(texts.size()) - 1);
-    // A row of empty texts stores none; any other is taken whole, and the batch hears of it at
-    // its end, as of every change inside it.
-    if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); })) {
-        texts.clear();
-        return;
-    }
-    cells = std::move(texts);
-    texts.clear();
-    cells.resize(static_cast<std::size_t>(cols_));
-    dirty_ = true;
-}
+void Grid::TakeRowTexts(int row, std::vector<std::string>&& texts) { SetRowTexts(row, std::move(texts)); }
 
 const std::string& Grid::Text() const {
     if (row_ < 0 || col_ < 0) return kEmpty;
