@@ -52,7 +52,7 @@ void ThrowUnknownAlignment(const std::string& grid, Alignment alignment) {
 
 void Grid::CheckRow(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= impl_->rows.size()) [[unlikely]]
-        ThrowOutside(Name(), "row", row, Rows());
+        ThrowOutside(Name(), "row", row, static_cast<int>(impl_->rows.size()));
 }
 
 void Grid::CheckCol(int col) const {
