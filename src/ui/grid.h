@@ -202,9 +202,10 @@ public:
     // The same with the texts taken: a row without texts keeps the vector itself, with no text
     // copied (a report's builder hands over each row it finished); texts is left empty.
     void SetRowTexts(int row, std::vector<std::string>&& texts);
-    // The same, quicker inside a GridBatch where nothing listens to CellChanged: only whether any
-    // text comes is looked for, not which cells change (a converter hands over 25,000 finished
-    // rows so, the cells of each far from the last in memory). Elsewhere it is SetRowTexts.
+    // SetRowTexts(row, std::vector&&) under the name the converters use: like it, inside a
+    // GridBatch where nothing listens to CellChanged it looks only for whether any text comes
+    // (a converter hands over 25,000 finished rows so, the cells of each far from the last in
+    // memory).
     void TakeRowTexts(int row, std::vector<std::string>&& texts);
     // Column col from row first to the last row, each row's text given by text(row) in the rows'
     // order and written as SetTextMatrix writes it (a CellChanged for each cell that changes), with

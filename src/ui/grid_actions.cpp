@@ -160,6 +160,41 @@ std::vector<int> Grid::SelectedRows() const {
     return rows;
 }
 
+void Grid::ClampCurrent() {
+    int rows = Rows();
+    auto clampRow = [&](int& r) {
+        if (rows <= fixedRows_)
+            r = -1;
+        else if (r < 0)
+            r = fixedRows_;
+        else if (r >= rows)
+            r = rows - 1;
+    };
+    auto clampCol = [&](int& c) {
+        if (cols_ <= fixedCols_)
+            c = -1;
+        else if (c < 0)
+            c = fixedCols_;
+        else if (c >= cols_)
+            c = cols_ - 1;
+    };
+    clampRow(row_);
+    clampRow(rowSel_);
+    clampCol(col_);
+    clampCol(colSel_);
+    if (row_ < 0 || rowSel_ < 0) row_ = rowSel_ = (rows <= fixedRows_ ? -1 : std::max(row_, rowSel_));
+    if (col_ < 0 || colSel_ < 0) col_ = colSel_ = (cols_ <= fixedCols_ ? -1 : std::max(col_, colSel_));
+    topRow_ = std::clamp(topRow_, FirstScrollableRow(), std::max(FirstScrollableRow(), MaxTopRow()));
+    leftCol_ = std::clamp(leftCol_, FirstScrollableCol(), std::max(FirstScrollableCol(), MaxLeftCol()));
+    if (editing_ && (editRow_ >= rows || editCol_ >= cols_)) {
+        editing_ = false;
+        editRow_ = editCol_ = -1;
+        NoteEdit();
+    }
+    if (mouseRow_ >= rows) mouseRow_ = -1;
+    if (mouseCol_ >= cols_) mouseCol_ = -1;
+}
+
 // ---- Mouse ----
 
 void Grid::UserMouseDown(int button, int shift, double x, double y, int row, int col) {

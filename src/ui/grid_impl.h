@@ -39,6 +39,23 @@ private:
     std::vector<double> values_;
 };
 
+// The text of a cell, row or column that has none.
+inline const std::string kEmpty;
+
+// How far ahead of a walk over the rows their cells are fetched.
+constexpr std::size_t kRowsFetchedAhead = 8;
+
+// Compares two texts with ASCII letters folded to lower case: -1, 0 or 1.
+int CompareNoCase(const std::string& a, const std::string& b);
+
+// The check of an alignment given to any of the grid's setters; the failure, which names the grid
+// and the value, is kept out of line as the range checks' failures are.
+[[noreturn, gnu::noinline]] void ThrowUnknownAlignment(const std::string& grid, Alignment alignment);
+inline void CheckAlignment(const Grid& grid, Alignment alignment) {
+    if (alignment < AlignLeftTop || alignment > AlignGeneral) [[unlikely]]
+        ThrowUnknownAlignment(grid.Name(), alignment);
+}
+
 enum FormatBit : int {
     kAlignment, kPictureAlignment, kCheck, kBack, kFore, kFontSize, kBold, kItalic, kUnderline,
     kStrikethrough, kPicture, kFontName, kData, kComboList, kBorder, kMark,

@@ -277,6 +277,54 @@ void Grid::ShowCell(int row, int col) {
     ScrollTo(top, left, false);
 }
 
+// ---- Merging settings ----
+
+void Grid::SetMergeCells(MergeMode mode) {
+    if (mode == mergeCells_) return;
+    mergeCells_ = mode;
+    NoteLayout();
+}
+
+void Grid::SetMergeCompare(MergeCompare compare) {
+    if (compare == mergeCompare_) return;
+    mergeCompare_ = compare;
+    NoteLayout();
+}
+
+bool Grid::MergeRow(int row) const {
+    CheckRow(row);
+    return impl_->rows[static_cast<std::size_t>(row)].merge;
+}
+
+void Grid::SetMergeRow(int row, bool on) {
+    if (row == -1) {
+        for (auto& r : impl_->rows) r.merge = on;
+    } else {
+        CheckRow(row);
+        auto& r = impl_->rows[static_cast<std::size_t>(row)];
+        if (r.merge == on) return;
+        r.merge = on;
+    }
+    NoteLayout();
+}
+
+bool Grid::MergeCol(int col) const {
+    CheckCol(col);
+    return impl_->cols[static_cast<std::size_t>(col)].merge;
+}
+
+void Grid::SetMergeCol(int col, bool on) {
+    if (col == -1) {
+        for (auto& c : impl_->cols) c.merge = on;
+    } else {
+        CheckCol(col);
+        auto& c = impl_->cols[static_cast<std::size_t>(col)];
+        if (c.merge == on) return;
+        c.merge = on;
+    }
+    NoteLayout();
+}
+
 // ---- Merging ----
 
 bool Grid::MergeAllowed(int row, int col) const {
