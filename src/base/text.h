@@ -30,4 +30,19 @@ std::string LCase(std::string_view s);
 // Replaces every find by with (left to right, not overlapping); an empty find changes nothing.
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 
+// The order of two texts with ASCII letters compared without their case and every other byte as
+// it stands (UTF-8 keeps code-point order): below 0, 0 or above 0 as a comes before, with or after
+// b. The lists' sort, the grid's sort, search and merging by "no case" all go by it.
+inline int CompareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 }  // namespace base::text

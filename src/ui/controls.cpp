@@ -18,18 +18,7 @@ std::string IndexFailure(const Component& c, const char* what, int index) {
     return c.Name() + ": " + what + " " + std::to_string(index) + " outside the list";
 }
 
-// Case-insensitive for ASCII letters, byte order otherwise (UTF-8 keeps code-point order).
-bool TextLess(std::string_view a, std::string_view b) {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x < 0x80) x = static_cast<unsigned char>(std::tolower(x));
-        if (y < 0x80) y = static_cast<unsigned char>(std::tolower(y));
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
+bool TextLess(std::string_view a, std::string_view b) { return base::text::CompareNoCase(a, b) < 0; }
 
 }  // namespace
 

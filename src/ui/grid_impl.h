@@ -45,8 +45,6 @@ inline const std::string kEmpty;
 // How far ahead of a walk over the rows their cells are fetched.
 constexpr std::size_t kRowsFetchedAhead = 8;
 
-// Compares two texts with ASCII letters folded to lower case: -1, 0 or 1.
-int CompareNoCase(const std::string& a, const std::string& b);
 
 // The check of an alignment given to any of the grid's setters; the failure, which names the grid
 // and the value, is kept out of line as the range checks' failures are.

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "base/failure.h"
+#include "base/text.h"
 #include "ui/grid.h"
 #include "ui/grid_impl.h"
 
@@ -12,17 +13,7 @@ namespace {
 
 constexpr Twips kBorderTwips = 2 * 2 * kTwipsPerPixel;  // a 2-pixel border on each side
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x < 0x80) x = static_cast<unsigned char>(std::tolower(x));
-        if (y < 0x80) y = static_cast<unsigned char>(std::tolower(y));
-        if (x != y) return false;
-    }
-    return true;
-}
+bool EqualNoCase(std::string_view a, std::string_view b) { return base::text::CompareNoCase(a, b) == 0; }
 
 std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

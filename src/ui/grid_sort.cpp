@@ -3,22 +3,11 @@
 #include <cctype>
 
 #include "base/number.h"
+#include "base/text.h"
 #include "ui/generic_order.h"
 #include "ui/grid_impl.h"
 
 namespace ui {
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x < 0x80) x = static_cast<unsigned char>(std::tolower(x));
-        if (y < 0x80) y = static_cast<unsigned char>(std::tolower(y));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 namespace {
 
@@ -37,7 +26,7 @@ int CompareTexts(const std::string& a, const std::string& b, SortOrder order) {
             return x < y ? -1 : (x > y ? 1 : 0);
         }
         case SortOrder::StringNoCaseAscending:
-        case SortOrder::StringNoCaseDescending: return CompareNoCase(a, b);
+        case SortOrder::StringNoCaseDescending: return base::text::CompareNoCase(a, b);
         default: return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     }
 }

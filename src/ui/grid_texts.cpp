@@ -5,6 +5,7 @@
 
 #include "base/failure.h"
 #include "base/number.h"
+#include "base/text.h"
 #include "ui/generic_order.h"
 #include "ui/grid_impl.h"
 
@@ -271,11 +272,11 @@ int Grid::FindRow(std::string_view text, int startRow, int col, bool caseSensiti
     for (int r = startRow; r < Rows(); ++r) {
         const std::string& cell = TextMatrix(r, col);
         if (fullMatch) {
-            if (caseSensitive ? cell == wanted : CompareNoCase(cell, wanted) == 0) return r;
+            if (caseSensitive ? cell == wanted : base::text::CompareNoCase(cell, wanted) == 0) return r;
         } else {
             if (cell.size() < wanted.size()) continue;
             std::string head = cell.substr(0, wanted.size());
-            if (caseSensitive ? head == wanted : CompareNoCase(head, wanted) == 0) return r;
+            if (caseSensitive ? head == wanted : base::text::CompareNoCase(head, wanted) == 0) return r;
         }
     }
     return -1;

@@ -142,3 +142,26 @@ TEST(Text, ReplaceLeftToRightWithoutOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+// ASCII letters compare without their case; every other byte as it stands, so UTF-8 texts keep
+// their code-point order; a text that begins another comes first.
+TEST(CompareNoCase, AsciiLettersFoldAndOtherBytesKeepTheirOrder) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"abc", "ABC", 0}, {"a", "B", -1}, {"Z", "a", 1},   {"A", "AB", -1}, {"", "", 0},
+        {"[", "a", -1},    {"中", "中", 0}, {"中", "丁", 1}, {"Ä", "ä", -1}, {"a1", "A1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        const int got = base::text::CompareNoCase(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign);
+    }
+}
+
+}  // namespace
