@@ -29,8 +29,9 @@ FileOpenWatcher fileOpenWatcher = nullptr;
 // The buffers of a reader done on a thread, for the next one. A large file's read takes some
 // 1.5 MiB of them, each past the heap's threshold for a mapping of its own: made anew for each
 // reader, every page of them was faulted in again on each open of a large file (357 page faults a
-// read of the fee file bench's floor, none kept; on the 10 MB read of text_file_bench the time is
-// the same either way, 33 ms, as its one reader faults them in once). One set is kept,
+// read of the fee file bench's floor, none kept; what they cost shows on many reads of middling
+// files, not on one large one: text_file_bench's 10 MB read, a reader a run, takes 33 ms either
+// way). One set is kept,
 // the largest (a reader made while another reads takes its own); a buffer a huge line made larger
 // than kKeptBufferBytes goes with its reader.
 constexpr std::size_t kKeptBufferBytes = 4 * 1024 * 1024;
