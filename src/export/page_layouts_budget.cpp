@@ -13,6 +13,7 @@
 #include "core/mod_pub_var.h"
 #include "export/page_loop.h"
 #include "preview/page_furniture.h"
+#include "reports/norm_sections.h"
 #include "ui/grid.h"
 #include "ui/workbook.h"
 
@@ -88,7 +89,7 @@ void dexcel08(Frame& f, const PageSheet& page) {
     f.Merge("A2:E2");
     f.Merge("A3:E3");
     f.Text("A2", "编制范围：" + f.state.properties.CompileScope);
-    f.Text("A3", "工程名称：" + preview::PickerItemName(f.window.PickerText("Combo2")));
+    f.Text("A3", "工程名称：" + reports::PickerEntryName(f.window.PickerText("Combo2")));
     for (const char* line : {"A2:D2", "A3:D3"}) {
         f.ws.SetHorizontal(ui::StyleArea::Cells(line), ui::HAlign::Left);
         f.ws.SetVertical(ui::StyleArea::Cells(line), ui::VAlign::Centre);

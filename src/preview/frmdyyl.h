@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "preview/report_window_link.h"
+#include "reports/sheet_row_index.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -196,8 +196,8 @@ private:
     std::string printFile_;
     // Told before each page of a walk is printed (PrintSheets); empty outside a walk.
     std::function<void()> pagePrinting_;
-    // SheetRowOfItem's rows by their picker texts while a print walk runs (read at its first ask).
-    mutable std::optional<std::unordered_map<std::string, int>> sheetRowsOfItems_;
+    // SheetRowOfItem's rows by their picker texts while a print walk runs (indexed at its first ask).
+    mutable std::optional<reports::SheetRowIndex> sheetRowsOfItems_;
 };
 
 // The report window's "预览": a fresh preview, shown modally with the report window as its owner;

@@ -67,13 +67,13 @@ private:
 // The project sheet's rows kept by their item texts for as long as a walk runs.
 class SheetRowsKept {
 public:
-    explicit SheetRowsKept(std::optional<std::unordered_map<std::string, int>>& rows) : rows_(rows) { rows_.emplace(); }
+    explicit SheetRowsKept(std::optional<reports::SheetRowIndex>& rows) : rows_(rows) { rows_.emplace(); }
     ~SheetRowsKept() { rows_.reset(); }
     SheetRowsKept(const SheetRowsKept&) = delete;
     SheetRowsKept& operator=(const SheetRowsKept&) = delete;
 
 private:
-    std::optional<std::unordered_map<std::string, int>>& rows_;
+    std::optional<reports::SheetRowIndex>& rows_;
 };
 
 }  // namespace

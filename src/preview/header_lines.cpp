@@ -13,6 +13,8 @@
 #include "core/sheet_columns.h"
 #include "preview/frmdyyl.h"
 #include "preview/page_furniture.h"
+#include "reports/norm_sections.h"
+#include "reports/sheet_row_index.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
 #include "ui/trap.h"
@@ -92,27 +94,18 @@ double HeaderSize(bool a4, bool a3, double b, std::int16_t code) {
     return set ? size : -1;
 }
 
-std::string PickerItemName(std::string_view pickerText) {
-    const int cut = base::text::InStr(pickerText, "  /");
-    if (cut == 0) return base::text::Trim(pickerText);
-    return base::text::Trim(base::text::Left(pickerText, cut - 1));
-}
-
 int frmdyyl::SheetRowOfItem(const std::string& picker) const {
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
     if (!sheetRowsOfItems_) {
         for (int r = 1; r < sheet.Rows(); ++r)
-            if (sheet.TextMatrix(r, core::RowName) + "  /" + sheet.TextMatrix(r, core::RowId) == picker) return r;
+            if (reports::SheetRowIndex::ItemText(sheet, r) == picker) return r;
         return 0;
     }
-    // A print walk reads the rows by their picker texts once: the project sheet stands still while
-    // it runs, and 附18's 全部打印 of 6,663 sheets on the 20,010-row bill looked for every sheet's
-    // row through the whole sheet (133 million texts made and compared).
-    if (sheetRowsOfItems_->empty())
-        for (int r = 1; r < sheet.Rows(); ++r)
-            sheetRowsOfItems_->emplace(sheet.TextMatrix(r, core::RowName) + "  /" + sheet.TextMatrix(r, core::RowId), r);
-    const auto found = sheetRowsOfItems_->find(picker);
-    return found == sheetRowsOfItems_->end() ? 0 : found->second;
+    // A print walk reads the rows by their picker texts through the report window's index of them:
+    // the project sheet stands still while it runs, and 附18's 全部打印 of 6,663 sheets on the
+    // 20,010-row bill looked for every sheet's row through the whole sheet (133 million texts made
+    // and compared).
+    return sheetRowsOfItems_->RowOfItemText(sheet, picker);
 }
 
 void frmdyyl::btwbzt() {
@@ -164,7 +157,7 @@ void frmdyyl::btwbzt() {
             case HeaderLayout::B:
             case HeaderLayout::F: {
                 const bool b08 = code == 8;
-                const std::string lowerValue = b08 ? PickerItemName(report_.PickerText("Combo2")) : t[3];
+                const std::string lowerValue = b08 ? reports::PickerEntryName(report_.PickerText("Combo2")) : t[3];
                 const std::string m = std::to_string(code == 62 ? state.report.Annex32SheetNo : state.report.ItemSheetNo);
                 append(t[0] + t[1] + "\r\n" + t[2] + lowerValue);
                 align(ParagraphAlign::Right);

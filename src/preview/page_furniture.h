@@ -27,8 +27,5 @@ double HeaderSize(bool a4, bool a3, double bodySize, std::int16_t code);
 // a date without a blank whole.
 std::string CompileDateUpToBlank(std::string_view compileDate);
 
-// The item name of a picker entry "name  /id": the text before its first "  /", trimmed; the whole
-// text trimmed when it holds none.
-std::string PickerItemName(std::string_view pickerText);
 
 }  // namespace preview

@@ -24,6 +24,7 @@
 #include "preview/report_window_adapter.h"
 #include "reports/bind_reports.h"
 #include "reports/frmdywj.h"
+#include "reports/norm_sections.h"
 #include "reports/report_table_registry.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
@@ -369,7 +370,7 @@ TEST_F(SampleBudgetPages, Table08AndAnnex03) {
     }
     // The window is left on the last sheet's group.
     EXPECT_EQ(state.report.CurrentSheet, 11);
-    EXPECT_EQ(base::text::Trim(preview::PickerItemName(report->Combo2.Text())), "1-20m预应力混凝土空心板桥");
+    EXPECT_EQ(base::text::Trim(reports::PickerEntryName(report->Combo2.Text())), "1-20m预应力混凝土空心板桥");
 
     ui.ClearMessages();
     const qftest::XlsxDump d23 = PressAll(23, "dexcel23");

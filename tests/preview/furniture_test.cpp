@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "preview/page_furniture.h"
+#include "reports/norm_sections.h"
 #include "preview_fixture.h"
 
 namespace {
@@ -346,9 +347,9 @@ TEST_F(FurnitureTest, HeaderLinesOfAnnexes12To16) {
 }
 
 TEST(FurnitureRules, PickerItemNameAndCompileDate) {
-    EXPECT_EQ(preview::PickerItemName("路基工程  /57"), "路基工程");
-    EXPECT_EQ(preview::PickerItemName(" 路基 工程 "), "路基 工程");
-    EXPECT_EQ(preview::PickerItemName("a / b  /c  /d"), "a / b");
+    EXPECT_EQ(reports::PickerEntryName("路基工程  /57"), "路基工程");
+    EXPECT_EQ(reports::PickerEntryName(" 路基 工程 "), "路基 工程");
+    EXPECT_EQ(reports::PickerEntryName("a / b  /c  /d"), "a / b");
     EXPECT_EQ(preview::CompileDateUpToBlank(" 2025-3-7  8:00 "), "2025-3-7");
     EXPECT_EQ(preview::CompileDateUpToBlank(""), "");
 }
