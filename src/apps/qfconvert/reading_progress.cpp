@@ -2,11 +2,10 @@
 
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "ui/long_work.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
-
-std::string ReadingLineText(int line) { return "正在读入 第 " + std::to_string(line) + " 行"; }
 
 ReadingProgress::ReadingProgress(ConvertApp& app)
     : app_(app), hint_(app.Main().Label5.Caption()), lastRepaint_(std::chrono::steady_clock::now()) {
@@ -31,7 +30,7 @@ ReadingProgress::~ReadingProgress() {
 void ReadingProgress::Line(int n) {
     const auto now = std::chrono::steady_clock::now();
     if (now - lastRepaint_ < kRepaintEvery) return;
-    app_.Main().Label5.SetCaption(ReadingLineText(n));
+    app_.Main().Label5.SetCaption(ui::ReadingStep(n));
     app_.Ui().DoEvents();
     lastRepaint_ = std::chrono::steady_clock::now();
 }

@@ -18,9 +18,6 @@ namespace qfconvert {
 
 class ConvertApp;
 
-// "正在读入 第 N 行".
-std::string ReadingLineText(int line);
-
 class ReadingProgress {
 public:
     // Well under the quarter second after which a window that does not repaint looks stuck.
