@@ -1,5 +1,6 @@
 #include "apps/qfconvert/old_project_file.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -230,7 +231,19 @@ bool ReadOldProject(ConvertApp& app) {
     try {
         // A file cut short, emptied or of foreign bytes would read as a project without its prices,
         // rates or kind: it is refused before anything of it is taken.
-        if (const std::optional<std::string> fault = OldProjectLayoutFault(*chosen)) {
+        // The check reads the whole file before the reading shows its lines: the wait cursor at once,
+        // and the window repainted as often through the check as through the reading.
+        ui.SetWaitCursor(true);
+        ui.DoEvents();
+        auto painted = std::chrono::steady_clock::now();
+        const std::optional<std::string> fault = OldProjectLayoutFault(*chosen, [&](int) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - painted < ReadingProgress::kRepaintEvery) return;
+            ui.DoEvents();
+            painted = std::chrono::steady_clock::now();
+        });
+        ui.SetWaitCursor(false);
+        if (fault) {
             ui.LogFailure(kProjectConvertFailed, base::NativePath(*chosen) + ": " + *fault);
             ui.Warn(kProjectConvertFailed, ui::kTitleProblem);
             refuseSaving();

@@ -36,7 +36,8 @@ enum class Stage { Rows, PropertiesLine, Prices, PriceLines, RateLines };
 
 }  // namespace
 
-std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file) {
+std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file,
+                                                 const std::function<void(int line)>& looked) {
     const std::vector<std::string> lines = base::ReadTextLines(file);
     if (lines.empty()) return "an empty file";
     // Splitting slots of their own: the reader's shared ones keep what the reading leaves in them.
@@ -44,37 +45,40 @@ std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& fi
     Stage stage = Stage::Rows;
     int rateLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (looked) looked(static_cast<int>(i) + 1);
         split.SplitText[1] = lines[i];
         split.SplitOldProjectLine();
         const std::string& first = split.SplitFields[1];
-        const std::string where = "line " + std::to_string(i + 1) + ": ";
+        // The line's place, written only for the fault it names: a check of every line of a long file
+        // made one string a line that no answer used.
+        const auto where = [i] { return "line " + std::to_string(i + 1) + ": "; };
         if (first == kOldPasswordMarker) {
-            if (i != 0) return where + "a password line inside the file";
+            if (i != 0) return where() + "a password line inside the file";
             if (lines.size() == 1) return "the file ends after its password line";
             continue;
         }
         switch (stage) {
             case Stage::Rows:
                 if (first == kOldPropertiesMarker) stage = Stage::PropertiesLine;
-                else if (IsMarker(first)) return where + first + " before " + std::string(kOldPropertiesMarker);
+                else if (IsMarker(first)) return where() + first + " before " + std::string(kOldPropertiesMarker);
                 break;
             case Stage::PropertiesLine:
-                if (IsMarker(first)) return where + "no properties line after " + std::string(kOldPropertiesMarker);
+                if (IsMarker(first)) return where() + "no properties line after " + std::string(kOldPropertiesMarker);
                 stage = Stage::Prices;
                 break;
             case Stage::Prices:
-                if (first != kOldPricesMarker) return where + std::string(kOldPricesMarker) + " does not follow the properties line";
+                if (first != kOldPricesMarker) return where() + std::string(kOldPricesMarker) + " does not follow the properties line";
                 stage = Stage::PriceLines;
                 break;
             case Stage::PriceLines:
                 if (first == kOldRatesMarker) stage = Stage::RateLines;
-                else if (IsMarker(first)) return where + first + " among the price lines";
+                else if (IsMarker(first)) return where() + first + " among the price lines";
                 break;
             case Stage::RateLines:
-                if (IsMarker(first)) return where + first + " among the rate lines";
+                if (IsMarker(first)) return where() + first + " among the rate lines";
                 if (++rateLines < kOldRateLines) break;
                 // Nothing after the last rate line is read; that line itself must be whole.
-                if (i + 1 == lines.size() && !EndsWithLineEnd(file)) return where + "the last rate line is cut";
+                if (i + 1 == lines.size() && !EndsWithLineEnd(file)) return where() + "the last rate line is cut";
                 return std::nullopt;
         }
     }

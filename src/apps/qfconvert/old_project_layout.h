@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ inline constexpr bool IsOldRowLeftOut(double oldId) {
 inline constexpr int kOldRateLines = 12;
 
 // What keeps the file from having that layout (for the log), or nullopt when it has it. A file
-// that cannot be read is a base::Failure.
-std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file);
+// that cannot be read is a base::Failure. looked (when set) is told each line's number (from 1) as
+// the check passes it, so that a window can show it works through a long file.
+std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file,
+                                                 const std::function<void(int line)>& looked = {});
 
 }  // namespace qfconvert
