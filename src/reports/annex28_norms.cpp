@@ -14,7 +14,6 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
-#include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
@@ -46,33 +45,6 @@ const double* FactorOf(const core::RowCostResults& rc, int code) {
     if (code >= 10 && code <= 399) return &rc.MaterialFactor;
     if (code >= 400 && code <= 998) return &rc.MachineFactor;
     return nullptr;
-}
-
-// The catalogue of a 细目's book that names its sections: only the budget, the estimate and the two
-// indicator books, the budget's English one under 英文报表. The path comes from the fixed table of
-// books; the tag only chooses among them.
-std::filesystem::path SectionCatalogue(const core::QfroadApp& app, std::string_view tag, bool english) {
-    const core::normdb::NormBook* book = core::normdb::BookByTag(Trim(tag));
-    if (book == nullptr) return {};
-    using core::normdb::NormBookId;
-    const std::filesystem::path folder = app.ProgramFolder() / "sjwjb";
-    switch (book->id) {
-        case NormBookId::Budget:
-            return english ? folder / "Enydesj" / "endemc.dpp"
-                           : folder / std::string(book->folder) / std::string(book->catalogue);
-        case NormBookId::Estimate:
-        case NormBookId::ItemIndicators:
-        case NormBookId::CompositeIndicators: return folder / std::string(book->folder) / std::string(book->catalogue);
-        default: return {};
-    }
-}
-
-// The section name S: the name of the catalogue line of the norm's section heading; "" when the book
-// has no such catalogue or the catalogue no such line. A missing catalogue is a failure.
-std::string SectionName(core::QfroadApp& app, std::string_view tag, double normNo, bool english) {
-    const std::filesystem::path file = SectionCatalogue(app, tag, english);
-    if (file.empty()) return {};
-    return SectionNameInCatalogue(app, file, normNo);
 }
 
 }  // namespace

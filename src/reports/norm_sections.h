@@ -17,6 +17,15 @@ namespace reports {
 // cannot be read is a failure.
 std::string SectionNameInCatalogue(core::QfroadApp& app, const std::filesystem::path& catalogue, double normNo);
 
+// The catalogue of a norm's book that names its sections: only the budget, the estimate and the two
+// indicator books have one, the budget an English one too (english: 附28 under 英文报表). The path
+// comes from the fixed table of books; the tag only chooses among them. Empty for any other book.
+std::filesystem::path SectionCatalogue(const core::QfroadApp& app, std::string_view tag, bool english);
+
+// The name of the norm's section in the catalogue of the book tag names; "" when the book has no such
+// catalogue or the catalogue no such line. A missing catalogue is a failure.
+std::string SectionName(core::QfroadApp& app, std::string_view tag, double normNo, bool english);
+
 // The name of a picker's entry: its text up to the first "  /", trimmed.
 std::string PickerEntryName(std::string_view entry);
 

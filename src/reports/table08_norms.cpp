@@ -12,7 +12,6 @@
 #include "core/frmzhuct.h"
 #include "core/line_splitters.h"
 #include "core/mod_pub_var.h"
-#include "core/norm_db/norm_books.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
@@ -42,21 +41,6 @@ ResourceClass ClassOf(int code) {
     if (code >= 10 && code <= 399) return ResourceClass::Material;
     if (code >= 400 && code <= 998) return ResourceClass::Machine;
     return ResourceClass::Other;
-}
-
-// The name of the norm's section in its book's catalogue: the first line whose first seven
-// characters read as the section code; "" when no line does. Only the budget, estimate and the two
-// indicator books have section names of their own.
-std::string SectionName(core::QfroadApp& app, std::string_view tag, double normNo) {
-    const core::normdb::NormBook* book = core::normdb::BookByTag(Trim(tag));
-    if (book == nullptr) return {};
-    using core::normdb::NormBookId;
-    if (book->id != NormBookId::Budget && book->id != NormBookId::Estimate && book->id != NormBookId::ItemIndicators &&
-        book->id != NormBookId::CompositeIndicators)
-        return {};
-    const std::filesystem::path catalogue =
-        app.ProgramFolder() / "sjwjb" / std::string(book->folder) / std::string(book->catalogue);
-    return SectionNameInCatalogue(app, catalogue, normNo);
 }
 
 // The first of the norm groups whose 定额表号 cell trims to empty; a Failure when none is free.
@@ -153,7 +137,7 @@ void Bg08y(frmdywj& window) {
         }
 
         // 6 and 7: the head cells, the same text in the group's three columns.
-        std::string section = SectionName(app, cell(core::NormLibrary), normNo);
+        std::string section = SectionName(app, cell(core::NormLibrary), normNo, false);
         if (section.empty()) section = PickerEntryName(itemText);
         const std::string texts[kLabelRows] = {
             section,
