@@ -132,9 +132,13 @@ class SheetRowGrowth {
 public:
     explicit SheetRowGrowth(ui::Grid& sheet) : sheet_(sheet) {}
 
-    // A table head's count. Set only where no row follows it, at the next Settle: the rows it would
-    // make would be dropped at the first row and made again by the second, as many writes as the
-    // table has rows.
+    // A table head's count, set only where no row follows the head, at the next Settle. A row that
+    // follows sets the count itself, so a later head leaves the rows read before it: a file whose
+    // second head asks for fewer rows than were read opens whole (set at the head, the count
+    // dropped the row the next one is written to, and the open failed). Set at the head, the
+    // count's rows were also made only to be dropped by the first row and made again by the second:
+    // 0.32M instructions of the reader's 66.6M on fee_file_bench's file of some 13,300 rows, too
+    // few to show in the open's time.
     void Declare(int rows) { pending_ = declared_ = rows; }
 
     // Row j has been written: the sheet keeps the row below it.
