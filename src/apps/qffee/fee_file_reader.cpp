@@ -137,7 +137,7 @@ public:
     // second head asks for fewer rows than were read opens whole (set at the head, the count
     // dropped the row the next one is written to, and the open failed). Set at the head, the
     // count's rows were also made only to be dropped by the first row and made again by the second:
-    // 0.32M instructions of the reader's 66.6M on fee_file_bench's file of some 13,300 rows, too
+    // 0.32M instructions of the reader's 66.3M on fee_file_bench's file of some 13,300 rows, too
     // few to show in the open's time.
     void Declare(int rows) { pending_ = declared_ = rows; }
 
