@@ -2,7 +2,9 @@
 // before the closing rows; the fee sheet keeps its some 13,300 item rows): opening the .qfe (read,
 // split and completed) and saving it, each beside its floor in the same run on the same file:
 // reading and decoding its lines, and encoding and writing the same lines through the same atomic
-// writer. The aim: each within twice its floor.
+// writer. The aim: each within twice its floor. The file's table head declares its rows, as every
+// saved file's does: the open makes them at once, where a head without a count grows the sheet by
+// halves.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,7 @@ struct ImportedFeeFile {
     fs::path floorFile = folder.Root() / "floor.qfe";
     std::vector<std::string> lines;
     int rows = 0;
+    int cols = 0;
 
     ImportedFeeFile() {
         const fs::path project = folder.Root() / "大清单.gqf";
@@ -52,6 +55,12 @@ struct ImportedFeeFile {
         Save();
         lines = base::ReadTextLines(file);
         rows = app.Sheet().Rows();
+        cols = app.Sheet().Cols();
+    }
+    // Whether the table head declares the rows and columns the file holds ("R|C", the last row and
+    // column).
+    bool HeadDeclaresItsRows() const {
+        return lines.size() > 1 && lines[1] == "[AA99010]|表格数据|" + std::to_string(rows - 1) + "|" + std::to_string(cols - 1);
     }
     void Open() {
         app.State().FeeFilePath = base::NativePath(file);
@@ -79,6 +88,10 @@ void BM_OpenFeeFile(benchmark::State& bench) {
     ImportedFeeFile& fees = Fees();
     if (fees.rows < 10000) {
         bench.SkipWithError("the bill was not imported: is QF_PROGRAM_DIR the program folder?");
+        return;
+    }
+    if (!fees.HeadDeclaresItsRows()) {
+        bench.SkipWithError("the file's table head declares no rows");
         return;
     }
     for (auto _ : bench) fees.Open();

@@ -1,7 +1,7 @@
 // apps/qffee/fee_file.h — the fee file *.qfe: the sheet, its period names and its properties as
 // "|"-separated lines in code page 936 with CR LF; the writer and the reader by extension. The
-// lines are cut by fee_file_lines.h; a text holding a line break or a "|" is stored escaped, in a
-// file whose header says so with a fourth field "转义". No Qt.
+// lines are cut by fee_file_lines.h and read by fee_file_reader.h; a text holding a line break or
+// a "|" is stored escaped, in a file whose header says so with a fourth field "转义". No Qt.
 //
 //   [AA99000]|文件头|␠␠              (|转义 when the texts are escaped)
 //   [AA99010]|表格数据|R|C          R = rows - 1, C = columns - 1

@@ -9,6 +9,7 @@
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
 #include "apps/qffee/fee_file_lines.h"
+#include "apps/qffee/fee_period_titles.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/fee_sheet.h"
 #include "base/failure.h"
@@ -42,14 +43,10 @@ void ColourRowByLevel(ui::Grid& sheet, const FeeModuleState& state, int row) {
 // titles read them (the default titles when there are no names, an empty name where the list is
 // shorter), the names after it kept as they stand.
 std::string PeriodNamesWith(std::string_view periodNames, int period, const std::string& name) {
-    const std::string names = base::text::Trim(periodNames);
+    const PeriodTitles titles(periodNames);
     std::vector<std::string> list;
-    if (names.empty()) {
-        for (int n = 1; n < period; ++n) list.push_back(DefaultPeriodTitle(n));
-    } else {
-        const SplitFields fields = SplitPeriodNames(names);
-        for (int n = 1; n <= fields.Filled(); ++n) list.push_back(PeriodNameForList(base::text::Trim(fields[n])));
-    }
+    const int listed = titles.Named() > 0 ? titles.Named() : period - 1;
+    for (int n = 1; n <= listed; ++n) list.push_back(PeriodNameForList(titles.Of(n)));
     if (static_cast<int>(list.size()) < period) list.resize(static_cast<std::size_t>(period));
     list[static_cast<std::size_t>(period - 1)] = name;
     std::string joined;

@@ -1,20 +1,18 @@
 #include "apps/qffee/fee_read_completion.h"
 
 #include <cmath>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
-#include "apps/qffee/fee_file_lines.h"
+#include "apps/qffee/fee_period_titles.h"
 #include "apps/qffee/fee_sheet.h"
 #include "base/counted_number.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/number_forms.h"
-#include "base/text.h"
 #include "ui/grid.h"
 
 namespace qffee {
@@ -80,9 +78,8 @@ void CompleteReadSheet(FeeApp& app) {
     if (sumOverflows) throw base::Failure("overflow in the fee sheet");
     if (sum > 0 && last >= kHeadingRows) sheet.SetText(last, ContractAmountColumn, base::ShortNumber(base::RoundHalfUp(sum, 2, 0.5)));
     // 4-5. The period titles and the totals' heads.
-    const std::string names = base::text::Trim(state.PeriodNames);
-    const std::optional<SplitFields> titles = names.empty() ? std::nullopt : std::optional(SplitPeriodNames(names));
-    WritePeriodHeads(sheet, [&](int n) { return titles ? base::text::Trim((*titles)[n]) : DefaultPeriodTitle(n); });
+    const PeriodTitles titles(state.PeriodNames);
+    WritePeriodHeads(sheet, [&](int n) { return titles.Of(n); });
     // 6.
     for (int c = FirstPeriodColumn; c < cols; ++c) sheet.SetColAlignment(c, ui::AlignCenterCenter);
     // 7.

@@ -5,6 +5,7 @@
 #include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_calc.h"
 #include "apps/qffee/fee_file_lines.h"
+#include "apps/qffee/fee_period_titles.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/fee_sheet.h"
 #include "apps/qffee/frmMain.h"
@@ -111,14 +112,8 @@ void frmwjsx::Form_Load() {
         VSFlexGrid2.SetColAlignment(1, ui::AlignCenterCenter);
         for (int n = 1; n <= periods; ++n) VSFlexGrid2.SetText(n, 0, std::to_string(n));
         // 6. The names: the defaults, or the stored ones in their places.
-        const std::string names = text::Trim(state.PeriodNames);
-        if (names.empty()) {
-            for (int n = 1; n <= periods; ++n) VSFlexGrid2.SetText(n, kNameCol, DefaultPeriodTitle(n));
-        } else {
-            const SplitFields fields = SplitPeriodNames(names);
-            for (int n = 1; n <= periods; ++n)
-                VSFlexGrid2.SetText(n, kNameCol, n <= kPeriodNameSlots ? text::Trim(fields[n]) : std::string());
-        }
+        const PeriodTitles titles(state.PeriodNames);
+        for (int n = 1; n <= periods; ++n) VSFlexGrid2.SetText(n, kNameCol, titles.Of(n));
     });
 }
 

@@ -612,6 +612,26 @@ TEST_F(FeeFile, ATableHeadWithoutRowsKeepsTheRowsItAsksFor) {
     EXPECT_EQ(sheet.Text(0, 9), "一期");
 }
 
+TEST_F(FeeFile, ASecondTableHeadKeepsTheRowsReadBeforeIt) {
+    // The second head asks for rows 0 to 3 after rows 1 to 5 were read: the row after it goes to
+    // row 6, below them all, and as the last row takes the total of the amounts above it, 3 + 6 + 12.
+    Open(WriteFile("两个表头.qfe", {"[AA99000]|文件头|  ", "[AA99010]|表格数据|10|12", "序号|章号|节号|细目号|名称|单位|单价|数量|金额|1|2|3|4",
+                                    "1|第100章|||总则", "2||101-1||保险费||1.5|2", "3||101-2||费二||2|3", "4||101-3||费三||3|4",
+                                    "[AA99010]|表格数据|3|12", "5||102-1||费四||4|5", "[AA99020]|文件属性|一期", Line({}, 20),
+                                    "[AA99030]|单元格设置", "[AA99040]|单元格其他"}));
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_EQ(sheet.Rows(), 7);
+    const struct {
+        int row;
+        const char* name;
+        const char* amount;
+    } rows[] = {{3, "保险费", "3"}, {4, "费二", "6"}, {5, "费三", "12"}, {6, "费四", "21"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(sheet.Text(r.row, 4), r.name) << "row " << r.row;
+        EXPECT_EQ(sheet.Text(r.row, 8), r.amount) << "row " << r.row;
+    }
+}
+
 TEST_F(FeeFile, MissingFileLeavesANewSheetUnderItsName) {
     const fs::path gone = folder / "项目文件夹" / "不在.qfe";
     Open(gone);

@@ -4,17 +4,22 @@
 // of them read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/qffee/fee_file.h"
+#include "apps/qffee/fee_periods.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/frmwjsx.h"
 #include "fee_app_fixture.h"
 #include "ui/menu.h"
 
 namespace frmwjsx_test {
+
+namespace fs = std::filesystem;
 
 using qffee::frmwjsx;
 
@@ -270,6 +275,61 @@ TEST_F(FileProperties, SlotsNamesAndFormatComeBackFromTheFile) {
         EXPECT_EQ(d.VSFlexGrid1.Text(16, 1), "4位");
         EXPECT_EQ(d.VSFlexGrid2.Text(2, 1), "二期");
     }));
+}
+
+TEST_F(FileProperties, TheSheetsHeadsTheNameTableAndAnAddedPeriodReadTheNamesAlike) {
+    // The names a file keeps, its periods, and the titles by hand: period n's is the list's nth
+    // name trimmed, an empty one past the list's last name, 第n期 for every period of a file
+    // without names. A file may hold more periods than the dialog's 44 and more than the list's
+    // fifty names.
+    std::string fiftyNames;
+    for (int n = 1; n <= 50; ++n) fiftyNames += (n > 1 ? "," : "") + ("名" + std::to_string(n));
+    const struct {
+        const char* name;
+        std::string names;
+        int periods;
+        std::vector<std::pair<int, std::string>> titles;
+    } cases[] = {
+        {"no names", "", 3, {{1, "第1期"}, {2, "第2期"}, {3, "第3期"}}},
+        {"names trimmed, one left empty, fewer than the periods", " 一期 ,,三期，四期 ", 6,
+         {{1, "一期"}, {2, ""}, {3, "三期"}, {4, "四期"}, {5, ""}, {6, ""}}},
+        {"sixty periods without names", "", 60, {{1, "第1期"}, {50, "第50期"}, {51, "第51期"}, {60, "第60期"}}},
+        {"sixty periods, fifty names", fiftyNames, 60, {{1, "名1"}, {49, "名49"}, {50, "名50"}, {51, ""}, {60, ""}}},
+        {"sixty periods, one name", "甲", 60, {{1, "甲"}, {2, ""}, {51, ""}, {60, ""}}},
+    };
+    int opened = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int cols = 2 * c.periods + 11;
+        const fs::path file = WriteFile("期名" + std::to_string(++opened) + ".qfe",
+                                        {"[AA99000]|文件头|  ", "[AA99010]|表格数据|2|" + std::to_string(cols - 1),
+                                         "[AA99020]|文件属性|" + c.names, std::string(19, '|'), "[AA99030]|单元格设置",
+                                         "[AA99040]|单元格其他"});
+        ui.QueueOpenFile(file);
+        main.mnuFileOpen.UserClicked();
+        EXPECT_TRUE(ui.Messages().empty());
+        ASSERT_EQ(sheet.Cols(), cols);
+        for (const auto& [period, title] : c.titles) {
+            const int q = qffee::FirstPeriodColumn + 2 * (period - 1);
+            EXPECT_EQ(sheet.Text(0, q), title) << "period " << period;
+            EXPECT_EQ(sheet.Text(0, q + 1), title) << "period " << period;
+        }
+        ASSERT_TRUE(WithDialog([&](frmwjsx& d) {
+            ASSERT_EQ(d.VSFlexGrid2.Rows(), c.periods + 1);
+            for (const auto& [period, title] : c.titles) EXPECT_EQ(d.VSFlexGrid2.Text(period, 1), title) << "period " << period;
+        }));
+        // 增加期数 takes a sheet of fewer columns only; the names it keeps before the period it
+        // adds are the titles shown, every period listed.
+        if (cols >= qffee::kMaxPeriodColumns) continue;
+        ASSERT_EQ(static_cast<int>(c.titles.size()), c.periods);
+        std::string kept;
+        for (const auto& [period, title] : c.titles) kept += title + ",";
+        ui.QueueInput("新");
+        main.munzjqs.UserClicked();
+        EXPECT_EQ(state.PeriodNames, kept + "新");
+        state.FeeSheetModified = 0;  // the next file opens without the question to save this one
+    }
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 }  // namespace frmwjsx_test
