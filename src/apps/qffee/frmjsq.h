@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/calculator/calculator_design.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -27,7 +28,6 @@ namespace qffee {
 
 class FeeApp;
 
-inline constexpr std::string_view kCalculatorCaption = "表达式计算器";
 inline constexpr std::string_view kCalculatorWriteFailed = "在给相应的项目赋予数量时出错，请再试试。";  // 信息提示
 
 // The factor of a decimals choice ("0位" 1 … "4位" 10000); 0 for "任意" and any other text, which
