@@ -1,7 +1,8 @@
 // apps/qffee/frmgclqd.h — the fee program's bill-item picker "国内招标文件分项项目范本": the lines of
 // one chapter of the bill template gnbfb3.dpp or of a keyword search, collected into a second list
 // and written below the sheet's current row as numbered rows (节号 or 小节号, name, unit). The two
-// lists, the search box, 取消 and Esc follow the list protocol both programs' pickers share. No Qt.
+// lists, the search box, 取消 and Esc follow the list protocol both programs' pickers share, and the
+// window is drawn from their shared design. No Qt.
 //
 //   +- 选择章号 ---------------------------+ +- 选定的项目 ------+
 //   | 选择章号 [Combo1 第100章  总则     v] | | List2 collected   |
