@@ -125,15 +125,10 @@ void ylbg50(frmdyyl& preview) {
     });
     if (!found) return;
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 34,
+                                .cols = 10, .headRows = 2, .failureMessage = kFailure, .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.titleBlock = {ItemLine(grid, h), 16};
-    frame.rows = 34;
-    frame.cols = 10;
-    frame.headRows = 2;
-    frame.failureMessage = kFailure;
-    frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         for (int c = 1; c <= 10; ++c) table.SetColWidth(c, c, kWidths[c - 1]);
         for (int c = 0; c <= grid.Cols() - 3; ++c) {
@@ -181,15 +176,10 @@ void ylbg55(frmdyyl& preview) {
     });
     if (!found) return;
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Landscape;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Landscape, .clampSheet = true, .rows = 27,
+                                .cols = 12, .headRows = 2, .failureMessage = kFailure, .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.titleBlock = {ItemLine(grid, h), 16};
-    frame.rows = 27;
-    frame.cols = 12;
-    frame.headRows = 2;
-    frame.failureMessage = kFailure;
-    frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         const double scale = preview.PaperScale;
         for (int c = 1; c <= 12; ++c) table.SetColWidth(c, c, Scaled(kWidths[c - 1], scale));
@@ -224,13 +214,9 @@ void ylbg26(frmdyyl& preview) {
         {900, 3200, 800, 1100, 1100, 1100, 1100, 1100, 1100, 1100, 0, 1300, 1100},
         {1100, 4100, 1100, 1200, 1200, 1200, 1200, 1300, 1300, 0, 0, 0, 1300},
     };
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Landscape;
-    frame.rows = 33;
-    frame.cols = 13;
-    frame.headRows = 1;
-    frame.failureMessage = "预览单价分析表1时发生错误,请稍后试试";
-    frame.failureTitle = kProblemTitle;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Landscape, .rows = 33, .cols = 13, .headRows = 1,
+                                .failureMessage = "预览单价分析表1时发生错误,请稍后试试", .failureTitle = kProblemTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const double scale = preview.PaperScale;
@@ -276,12 +262,10 @@ void DrawAnalysis07Sheet(frmdyyl& preview, int cols, const std::vector<ui::Twips
     const int position = preview.Report().PickerPosition("Combo8");
     report.CurrentSheet = static_cast<std::int16_t>(position < 0 ? 1 : position + 1);
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Landscape;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Landscape, .headRows = 3, .silentFailure = true};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.rows = std::max(33, grid.Rows() + 1);
     frame.cols = cols;
-    frame.headRows = 3;
-    frame.silentFailure = true;
     frame.cells = [&](ui::PageTable& table) {
         const double scale = preview.PaperScale;
         const int rows = table.Rows();
@@ -391,17 +375,15 @@ void ylbg32(frmdyyl& preview) {
     const ui::Grid& grid = preview.Report().ReportGrid();
     const int cols = grid.Cols() - 1;  // C: the sheet numbers stand in the last grid column
     const int headRows = layout != nullptr ? layout->headRows : 2;
-    SheetFrame frame;
+    constexpr SheetSetUp kSetUp{.writesText1 = false, .rows = 34, .failureMessage = "预览附表12表时发生错误,请稍后试试",
+                                .failureTitle = kProblemTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     // A negative variant keeps the orientation the document has.
     frame.orientation = variant == 0 ? ui::PageOrientation::Landscape
                         : variant > 0 ? ui::PageOrientation::Portrait
                                       : preview.Document().Orientation();
-    frame.writesText1 = false;
-    frame.rows = 34;
     frame.cols = cols;
     frame.headRows = headRows;
-    frame.failureMessage = "预览附表12表时发生错误,请稍后试试";
-    frame.failureTitle = kProblemTitle;
     frame.cells = [&](ui::PageTable& table) {
         const double scale = preview.PaperScale;
         const ReportPageSetup setup = preview.Report().PageSetup();

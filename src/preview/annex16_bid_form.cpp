@@ -213,17 +213,13 @@ void ClosingTexts(frmdyyl& preview, bool totalPrice) {
 void ylbg432(frmdyyl& preview) {
     const bool totalPrice = preview.Report().DirectIndirectRates();
     const BidForm& form = totalPrice ? kTotalPriceForm : kUnitPriceForm;
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = kCols;
-    frame.rows = kRows;
-    frame.headRows = 3;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .rows = kRows, .cols = kCols,
+                                .headRows = 3, .failureMessage = kPageFailure, .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.headerLines = false;
     frame.ownHeader = [&] { ItemLines(preview, totalPrice); };
     frame.footer = false;
     frame.ownFooter = [&] { ClosingTexts(preview, totalPrice); };
-    frame.failureMessage = kPageFailure;
-    frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) { Cells(preview, table, form, totalPrice); };
     DrawSheetFrame(preview, frame);
 }

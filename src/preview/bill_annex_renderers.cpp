@@ -166,15 +166,10 @@ void ylbg21(frmdyyl& preview) {
     const int c = ChapterRowOf(grid, s);
     const bool provincial = preview.TableVariant() == 2;
     const BillWords& w = kBillWords[preview.Report().EnglishReport() ? 1 : 0];
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 34, .cols = 6,
+                                .headRows = 2, .failureMessage = kBillFailure, .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     if (provincial) frame.titleBlock = {grid.TextMatrix(c, 0) + "  " + grid.TextMatrix(c, 1) + "\r\n", 14};
-    frame.rows = 34;
-    frame.cols = 6;
-    frame.headRows = 2;
-    frame.failureMessage = kBillFailure;
-    frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         const bool english = preview.Report().EnglishReport();
         SetBillHeads(table, grid, english ? &kEnglishHeads : nullptr);
@@ -215,22 +210,17 @@ void ylbg211(frmdyyl& preview) {
     const int lang = preview.Report().EnglishReport() ? 1 : 0;
     const BillWords& w = kBillWords1999[lang];
     ui::PageDocument& doc = preview.Document();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .titleBreaks = 2,
+                                .rows = 34, .cols = 6, .headRows = 2, .failureMessage = kBillFailure,
+                                .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.atStart = [&] {
         doc.SetPaper(ui::PaperSize::A4);
         doc.SetTextAlign(ui::ParagraphAlign::Center);
         doc.SetFontSize(18);
     };
     frame.ownTitle = grid.TextMatrix(c, 0) + "  " + grid.TextMatrix(c, 1);
-    frame.titleBreaks = 2;
     frame.ownHeader = [&] { doc.SetTextAlign(ui::ParagraphAlign::Left); };
-    frame.rows = 34;
-    frame.cols = 6;
-    frame.headRows = 2;
-    frame.failureMessage = kBillFailure;
-    frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         SetBillHeads(table, grid, lang == 1 ? &kEnglishHeads1999 : &kHeads1999);
         const int last = CopyBillBody(preview, table, s);
@@ -256,15 +246,11 @@ void ylbg22(frmdyyl& preview) {
     static constexpr std::array<const char*, 4> kEnglish1999 = {"NO.", "Chapter", "Item", "Amount(Yuan)"};
     static constexpr std::array<const char*, 4> kEnglish = {"NO.", "Chapter No.", "Description", "Sum(RMB Yuan)"};
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.writesText1 = false;
-    frame.titleBreaks = 2;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .writesText1 = false, .titleBreaks = 2,
+                                .cols = 4, .headRows = 1, .failureMessage = "在预览清单汇总表时出错，请您检查后再试",
+                                .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.rows = grid.Rows();
-    frame.cols = 4;
-    frame.headRows = 1;
-    frame.failureMessage = "在预览清单汇总表时出错，请您检查后再试";
-    frame.failureTitle = kErrorTitle;
     frame.cells = [&](ui::PageTable& table) {
         const bool english = preview.Report().EnglishReport();
         const auto& heads = preview.TableVariant() == 1 ? kEnglish1999 : kEnglish;
@@ -292,13 +278,9 @@ void ylbg25(frmdyyl& preview) {
     static constexpr std::array<ui::Alignment, 9> kAlign = {kCentred, kCentred, kCentred, kCentred, kLeft,
                                                             kCentred, kRight,   kRight,   kRight};
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
-    frame.rows = 32;
-    frame.cols = 9;
-    frame.headRows = 1;
-    frame.failureMessage = "预览工程量清单报表(01表格式)时发生错误,请稍后试试";
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 32, .cols = 9,
+                                .headRows = 1, .failureMessage = "预览工程量清单报表(01表格式)时发生错误,请稍后试试"};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const bool omitItems = preview.Report().OmitItemColumn();
         const std::array<ui::Twips, 9> widths = {780, 700, 600, omitItems ? 0 : 600, omitItems ? 3600 : 3000,
@@ -338,13 +320,9 @@ void ylbg25(frmdyyl& preview) {
 // their leading blanks show as indents.
 void ylbg30(frmdyyl& preview) {
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
-    frame.rows = 6;
-    frame.cols = 2;
-    frame.headRows = 1;
-    frame.failureMessage = "预览附10 计日工汇总表时发生错误,请稍后试试";
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 6, .cols = 2,
+                                .headRows = 1, .failureMessage = "预览附10 计日工汇总表时发生错误,请稍后试试"};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         table.SetColWidth(1, 1, 7980);
         table.SetColWidth(2, 2, 2000);
@@ -377,12 +355,10 @@ struct DayWorkTable {
 
 void DrawDayWorkTable(frmdyyl& preview, const DayWorkTable& d) {
     const ui::Grid& grid = preview.Report().ReportGrid();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
-    frame.rows = 31;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 31,
+                                .headRows = 1};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cols = d.cols;
-    frame.headRows = 1;
     frame.failureMessage = d.failure;
     frame.cells = [&](ui::PageTable& table) {
         for (int c = 1; c <= d.cols; ++c) table.SetColWidth(c, c, d.widths[static_cast<std::size_t>(c - 1)]);
@@ -515,12 +491,9 @@ void ylbg59(frmdyyl& preview) {
 
 // 附04: the sheet is not raised: sheet 0 draws the head over an empty body and keeps 0 in the box.
 void ylbg24(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Landscape;
-    frame.cols = 10;
-    frame.rows = 31;
-    frame.headRows = 1;
-    frame.failureMessage = "预览数据核对表时发生错误,请稍后试试";
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Landscape, .rows = 31, .cols = 10, .headRows = 1,
+                                .failureMessage = "预览数据核对表时发生错误,请稍后试试"};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const double scale = preview.PaperScale;

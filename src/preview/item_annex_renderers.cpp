@@ -43,6 +43,12 @@ constexpr int kCols = 7;
 constexpr int kRows = 35;
 constexpr int kLinesPerPage = 32;
 
+// The page set-up of 附08's pages and of 附14's and 附15's: portrait, the head rows repeated.
+constexpr SheetSetUp kSetUp08{.orientation = ui::PageOrientation::Portrait, .rows = kRows, .cols = kCols, .headRows = 3,
+                              .failureMessage = kPageFailure08, .failureTitle = kErrorTitle};
+constexpr SheetSetUp kSetUp14And15{.orientation = ui::PageOrientation::Portrait, .rows = kRows, .cols = kCols,
+                                   .headRows = 3, .failureMessage = kPageFailure14And15, .failureTitle = kErrorTitle};
+
 // The page's grid rows, columns 0 to 6 as far as the grid has them, into page rows from 4 on; texts
 // only: the grid's alignment, fonts and colours stay behind.
 void CopyPageLines(frmdyyl& preview, ui::PageTable& table) {
@@ -72,13 +78,7 @@ void ylbg28(frmdyyl& preview) {
 // Portrait, fixed twips on either paper: the item lines with their fixed runs of blanks, the seven
 // head texts (the same in the English form), the body aligned by column.
 void ylbg281(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = kCols;
-    frame.rows = kRows;
-    frame.headRows = 3;
-    frame.failureMessage = kPageFailure08;
-    frame.failureTitle = kErrorTitle;
+    SheetFrame frame = FrameOf(kSetUp08);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const ui::Twips widths[] = {900, 3500, 700, 1300, 1100, 1500, 1000};
@@ -111,13 +111,7 @@ void ylbg41(frmdyyl& preview) {
 // Portrait, fixed twips on either paper: the item's number, name, unit, quantity, unit price and
 // total in centred cells, the grid's own heads untrimmed, the body aligned by column.
 void ylbg411(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = kCols;
-    frame.rows = kRows;
-    frame.headRows = 3;
-    frame.failureMessage = kPageFailure14And15;
-    frame.failureTitle = kErrorTitle;
+    SheetFrame frame = FrameOf(kSetUp14And15);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const ui::Twips widths[] = {900, 3500, 1300, 700, 1100, 1200, 1300};
@@ -159,13 +153,7 @@ void ylbg42(frmdyyl& preview) {
 // page they fall.
 void ylbg421(frmdyyl& preview) {
     const int variant = preview.TableVariant();
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = kCols;
-    frame.rows = kRows;
-    frame.headRows = 3;
-    frame.failureMessage = kPageFailure14And15;
-    frame.failureTitle = kErrorTitle;
+    SheetFrame frame = FrameOf(kSetUp14And15);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const SheetPageRange& range = preview.Range;
@@ -353,13 +341,9 @@ void ylbg431(frmdyyl& preview) {
     const Annex16Form form = Annex16FormOf(preview.Report().VariantText());
     const Annex16Layout& layout = Annex16LayoutOf(form);
     const bool ownFooter = form == Annex16Form::Jiangxi3;
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = kCols16;
-    frame.rows = kRows;
-    frame.headRows = 3;
-    frame.failureMessage = kPageFailure16;
-    frame.failureTitle = kErrorTitle;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .rows = kRows, .cols = kCols16,
+                                .headRows = 3, .failureMessage = kPageFailure16, .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.footer = !ownFooter;
     if (ownFooter && preview.Report().PageSetup().footer) frame.ownFooter = [&] { Annex16Jiangxi3Footer(preview); };
     frame.cells = [&](ui::PageTable& table) {

@@ -99,13 +99,9 @@ void ylbg47(frmdyyl& preview) {
 // number, name, unit and quantity, then 30 body lines from row 6, the unit price before the
 // quantity.
 void ylbg471(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = 6;
-    frame.rows = 35;
-    frame.headRows = 5;
-    frame.failureMessage = kPageFailure17;
-    frame.failureTitle = kErrorTitle;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .rows = 35, .cols = 6, .headRows = 5,
+                                .failureMessage = kPageFailure17, .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const SheetPageRange& range = preview.Range;
@@ -153,11 +149,8 @@ void ylbg48(frmdyyl& preview) {
 void ylbg481(frmdyyl& preview) {
     const int variant = preview.TableVariant();
     const bool categories = base::text::Trim(preview.Report().VariantText()) == "3   变体单价分析表（安徽2）";
-    SheetFrame frame;
-    frame.cols = 18;
-    frame.rows = 37;
-    frame.headRows = 6;
-    frame.failureMessage = kFailure18;
+    constexpr SheetSetUp kSetUp{.rows = 37, .cols = 18, .headRows = 6, .failureMessage = kFailure18};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const SheetPageRange& range = preview.Range;
@@ -288,12 +281,9 @@ void PutAnnex28ItemLine(ui::PageTable& table, const ui::Grid& sheet, int row, bo
 // Landscape, 16 columns and 38 rows, every size times PaperScale: the item line, the head rows 2 to
 // 7 with the window's four groups, 30 body rows from row 8 and the summary row 38 on every page.
 void ylbg581(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.cols = 16;
-    frame.rows = 38;
-    frame.headRows = 7;
-    frame.failureMessage = kPageFailure28;
-    frame.failureTitle = kInfoTitle;
+    constexpr SheetSetUp kSetUp{.rows = 38, .cols = 16, .headRows = 7, .failureMessage = kPageFailure28,
+                                .failureTitle = kInfoTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const ui::Grid& sheet = preview.App().Main().VSFlexGrid1;
@@ -369,11 +359,8 @@ void ylbg62(frmdyyl& preview) {
 void ylbg621(frmdyyl& preview) {
     const int variant = preview.TableVariant();
     const bool categories = base::text::Trim(preview.Report().VariantText()) == "3   变体单价分析表";
-    SheetFrame frame;
-    frame.cols = 15;
-    frame.rows = 37;
-    frame.headRows = 6;
-    frame.failureMessage = kFailure32;
+    constexpr SheetSetUp kSetUp{.rows = 37, .cols = 15, .headRows = 6, .failureMessage = kFailure32};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const SheetPageRange& range = preview.Range;

@@ -53,12 +53,10 @@ std::vector<ui::Alignment> AlignmentsOf(const std::vector<Column>& columns) {
 // 附21, 附23, 附26, 附27. gridHead: the head texts are the grid's row 0 (附23).
 void DrawOneHeadRowSheet(frmdyyl& preview, const std::vector<Column>& columns, ui::Twips headHeight, bool gridHead,
                          const char* failure) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 32,
+                                .headRows = 1};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cols = static_cast<int>(columns.size());
-    frame.rows = 32;
-    frame.headRows = 1;
     frame.failureMessage = failure;
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
@@ -81,13 +79,9 @@ void DrawOneHeadRowSheet(frmdyyl& preview, const std::vector<Column>& columns, u
 
 // 附13: the two head rows of the grid over 29 machines a sheet; every size times PaperScale.
 void ylbg40(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
-    frame.cols = 8;
-    frame.rows = 31;
-    frame.headRows = 2;
-    frame.failureMessage = "预览附表13时发生错误,请稍后试试";
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 31, .cols = 8,
+                                .headRows = 2, .failureMessage = "预览附表13时发生错误,请稍后试试"};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const double scale = preview.PaperScale;
@@ -115,14 +109,10 @@ void ylbg40(frmdyyl& preview) {
 // 附19: the pre-title line, three head rows of the table's own texts with the grid's four sub-heads
 // of the variable costs, 29 machines a sheet; every size times PaperScale.
 void ylbg49(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 32,
+                                .cols = 10, .headRows = 3, .failureMessage = "预览附表19时发生错误,请稍后试试"};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.preTitle = preview.Report().ReportPreTitle() + "\r\n";
-    frame.cols = 10;
-    frame.rows = 32;
-    frame.headRows = 3;
-    frame.failureMessage = "预览附表19时发生错误,请稍后试试";
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const double scale = preview.PaperScale;
@@ -176,13 +166,9 @@ void ylbg521(frmdyyl& preview) {
     static const std::vector<Column> columns = {{1000, "细目编号", kCentred}, {4000, "项  目  名  称", kLeft},
                                                 {1100, "单位", kCentred},     {1200, "数量", kRight},
                                                 {1200, "定额", kRight},       {1500, "用量", kRight}};
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.cols = 6;
-    frame.rows = 35;
-    frame.headRows = 1;
-    frame.failureMessage = "在预览主要工料机用量分析表时出错，请您检查后再试";
-    frame.failureTitle = kErrorTitle;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .rows = 35, .cols = 6, .headRows = 1,
+                                .failureMessage = "在预览主要工料机用量分析表时出错，请您检查后再试", .failureTitle = kErrorTitle};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const SheetPageRange& range = preview.Range;
@@ -219,14 +205,10 @@ void ylbg53(frmdyyl& preview) {
 // 附24: the pre-title line, two head rows of the table's own at 9 points, 29 materials a sheet;
 // every size times PaperScale.
 void ylbg54(frmdyyl& preview) {
-    SheetFrame frame;
-    frame.orientation = ui::PageOrientation::Portrait;
-    frame.clampSheet = true;
+    constexpr SheetSetUp kSetUp{.orientation = ui::PageOrientation::Portrait, .clampSheet = true, .rows = 31, .cols = 8,
+                                .headRows = 2, .failureMessage = "预览附表24时发生错误,请稍后试试"};
+    SheetFrame frame = FrameOf(kSetUp);
     frame.preTitle = preview.Report().ReportPreTitle() + "\r\n";
-    frame.cols = 8;
-    frame.rows = 31;
-    frame.headRows = 2;
-    frame.failureMessage = "预览附表24时发生错误,请稍后试试";
     frame.cells = [&](ui::PageTable& table) {
         const ui::Grid& grid = preview.Report().ReportGrid();
         const double scale = preview.PaperScale;

@@ -126,6 +126,21 @@ void KeepTheSheetOnItsPage(const ui::PageDocument& doc, ui::PageTable& table) {
 
 }  // namespace
 
+SheetFrame FrameOf(const SheetSetUp& setUp) {
+    SheetFrame frame;
+    frame.orientation = setUp.orientation;
+    frame.writesText1 = setUp.writesText1;
+    frame.clampSheet = setUp.clampSheet;
+    frame.titleBreaks = setUp.titleBreaks;
+    frame.rows = setUp.rows;
+    frame.cols = setUp.cols;
+    frame.headRows = setUp.headRows;
+    frame.failureMessage = setUp.failureMessage;
+    frame.failureTitle = setUp.failureTitle;
+    frame.silentFailure = setUp.silentFailure;
+    return frame;
+}
+
 void DrawSheetFrame(frmdyyl& preview, const SheetFrame& frame) {
     core::QfroadApp& app = preview.App();
     const auto draw = [&] {

@@ -114,6 +114,23 @@ struct SheetFrame {
     bool silentFailure = false;     // 附07's two layouts end without a message
 };
 
+// The page set-up a table's sheets share: what its frame takes before the cells, kept as one
+// constant a table and turned into the frame by FrameOf. A renderer sets what changes from sheet to
+// sheet (a size from the grid, the variant's orientation, its own title or header) on the frame.
+struct SheetSetUp {
+    ui::PageOrientation orientation = ui::PageOrientation::Landscape;
+    bool writesText1 = true;
+    bool clampSheet = false;
+    int titleBreaks = 1;
+    int rows = 0;
+    int cols = 0;
+    int headRows = 0;
+    const char* failureMessage = "";
+    const char* failureTitle = kProblemTitle;
+    bool silentFailure = false;
+};
+SheetFrame FrameOf(const SheetSetUp& setUp);
+
 // Draws one sheet in the order of the contract: discard and orientation, the sheet box, start the
 // document, btztsz, the title line, btwbzt, the table with bttisz, its head rows and cells, end the
 // table, bjztsz, end the document. Before the end, a sheet that the empty lines under its title and

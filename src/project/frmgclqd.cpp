@@ -41,13 +41,6 @@ std::filesystem::path TemplateFile(const QfroadApp& app) {
 
 }  // namespace
 
-const std::vector<std::string>& BillChapterTexts() {
-    static const std::vector<std::string> kChapters = {
-        "第100章  总则", "第200章  路基", "第300章  路面", "第400章  桥梁、涵洞",
-        "第500章  隧道", "第600章  安全设施及预埋管线", "第700章  绿化及环境保护"};
-    return kChapters;
-}
-
 int ChapterDigitOfRow(std::string_view level1, std::string_view level2, std::string_view level3) {
     double digit = 0;
     if (!level1.empty()) digit = base::LenientNumber(text::Mid(level1, 2, 1));
@@ -58,35 +51,12 @@ int ChapterDigitOfRow(std::string_view level1, std::string_view level2, std::str
 
 frmgclqd::frmgclqd(QfroadApp& app)
     : ui::Form("frmgclqd"), app_(app), lists_(*this, List1, List2, Text1, Command1, Command2, true) {
-    SetCaption(std::string(kBillPickerCaption));
-    SetBorder(ui::BorderStyle::Sizable);
-    SetMinButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterOwner);
-    SetKeyPreview(true);
-    Move(0, 0, 9570, 5670);
-
-    Frame3.Move(120, 60, 6380, 700);
-    Frame3.SetCaption("选择章号");
-    Label1.Move(120, 300, 975, 255);
-    Label1.SetCaption("选择章号");
-    Combo1.Move(1080, 260, 5180, 300);
-    Combo1.SetStyle(ui::ComboStyle::DropdownCombo);
-    Frame2.Move(120, 800, 6380, 4005);
-    Frame2.SetCaption("选择项目");
-    List1.Move(100, 240, 6180, 3690);
-    List1.SetCheckBoxes(true);
-    List1.SetToolTipText("请双击选定（在选择小节时，相应的节也应选取）");
-    List3.Move(100, 240, 6180, 3690);
-    Frame1.Move(6520, 60, 2930, 4745);
-    Frame1.SetCaption("选定的项目");
-    List2.Move(100, 240, 2730, 4430);
-    List2.SetToolTipText("双击为删除");
-    Command3.Move(120, 4880, 855, 375);
-    Command3.SetCaption("查找");
-    Text1.Move(1080, 4925, 4320, 300);
-    Text1.SetBackColor(ui::colour::White);
-    Text1.SetToolTipText(std::string(kBillKeywordTip));
+    DesignBoqPicker(*this, {.start = ui::StartUpPosition::CenterOwner,
+                            .checkBoxes = true,
+                            .offeredHeight = 4005,
+                            .collectedHeight = 4745,
+                            .buttonsTop = 4880,
+                            .searchWidth = 4320});
     Command4.Move(5400, 4880, 855, 375);
     Command4.SetGraphical(true);
     Command4.SetPicture(":right");
@@ -95,10 +65,6 @@ frmgclqd::frmgclqd(QfroadApp& app)
     Command5.SetGraphical(true);
     Command5.SetPicture(":left");
     Command5.SetToolTipText("清除选定的项目");
-    Command1.Move(7320, 4880, 975, 375);
-    Command1.SetCaption("确定");
-    Command2.Move(8395, 4880, 975, 375);
-    Command2.SetCaption("取消");
 
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
@@ -132,7 +98,7 @@ void frmgclqd::Form_Load() {
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         const int row = sheet.Row();
         app_.State().identity.CurrentRow = base::ToInt16(row);
-        SetCaption(std::string(kBillPickerCaption) + "  " + text::Trim(sheet.Text(row, Level1No)) +
+        SetCaption(std::string(kBoqPickerCaption) + "  " + text::Trim(sheet.Text(row, Level1No)) +
                    text::Trim(sheet.Text(row, Level2No)) + text::Trim(sheet.Text(row, Level3No)) + " " +
                    sheet.Text(row, RowName));
         ChapterDigit = ChapterDigitOfRow(sheet.Text(row, Level1No), sheet.Text(row, Level2No), sheet.Text(row, Level3No));
@@ -154,19 +120,7 @@ void frmgclqd::Form_Resize() {
     ui::trapSilently([&] {
         const double W = ScaleWidth();
         const double H = ScaleHeight();
-        Frame3.SetWidth(static_cast<int>(W / 1.5));
-        IfPositive(Frame3.Width() - 1200, [&](int v) { Combo1.SetWidth(v); });
-        Frame2.SetWidth(Frame3.Width());
-        IfPositive(Frame2.Width() - 200, [&](int v) { List1.SetWidth(v); });
-        IfPositive(H - 1710, [&](int v) { Frame2.SetHeight(v); });
-        IfPositive(Frame2.Height() - 315, [&](int v) { List1.SetHeight(v); });
-        Frame1.SetLeft(Frame3.Width() + 140);
-        IfPositive(W - Frame3.Width() - 300, [&](int v) { Frame1.SetWidth(v); });
-        IfPositive(Frame1.Width() - 200, [&](int v) { List2.SetWidth(v); });
-        IfPositive(H - 990, [&](int v) { Frame1.SetHeight(v); });
-        IfPositive(Frame1.Height() - 315, [&](int v) { List2.SetHeight(v); });
-        IfPositive(W - 2250, [&](int v) { Command1.SetLeft(v); });
-        IfPositive(W - 1175, [&](int v) { Command2.SetLeft(v); });
+        FitBoqPickerLists(*this);
         IfPositive(H - 865, [&](int v) { Command1.SetTop(v); });
         for (ui::CommandButton* button : {&Command2, &Command3, &Command4, &Command5}) button->SetTop(Command1.Top());
         IfPositive(H - 820, [&](int v) { Text1.SetTop(v); });

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "project/pick_lists/boq_pick_lists.h"
+#include "project/pick_lists/boq_picker_design.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -27,7 +28,6 @@ class QfroadApp;
 
 namespace project {
 
-inline constexpr std::string_view kBillPickerCaption = "国内招标文件分项项目范本";
 inline constexpr std::string_view kBillPickerLoadFailed = "在加载工程量清单项目时出错\r\n请先试试其他按钮";
 inline constexpr std::string_view kBillSearchFailed = "在查找工程量清单数据时出错，请再试试。";        // 信息提示
 inline constexpr std::string_view kBillNothingFound = "没有查到关于本信息的任何数据，请换数据试试。";  // 信息提示
@@ -36,10 +36,6 @@ inline constexpr std::string_view kBillInsertFailed = "在将选定的分项添�
 inline constexpr std::string_view kBillInsertFailedFreeTable = "请在表格中插入足够的行";
 inline constexpr std::string_view kBelowUnitPriceBill =
     "本项目设置为单价乘数量，\r\n \r\n添加比它小的下一级将不参加计算。";  // 问题提示
-inline constexpr std::string_view kBillKeywordTip = "最多为3个关键词，空格分隔";
-
-// The chapter texts of Combo1, chapter digit 1 to 7.
-const std::vector<std::string>& BillChapterTexts();
 
 class frmgclqd : public ui::Form {
 public:

@@ -62,43 +62,17 @@ std::string CalculatorResultText(double v, const std::string& rounding) {
 }
 
 frmjsq::frmjsq(QfroadApp& app) : ui::Form("frmjsq"), app_(app) {
-    SetCaption(std::string(kCalculatorCaption));
-    SetBorder(ui::BorderStyle::FixedDialog);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetShowInTaskbar(false);
-    SetKeyPreview(true);
-    Move(0, 0, ui::TwipsFromPixels(390), ui::TwipsFromPixels(260));
-
-    // Both notes take two lines in the Chinese font: 540 high instead of 375, the expression box
-    // starting below the first one.
-    Label3.Move(165, 120, 5415, 540);
-    Label3.SetCaption("数值由表达式计算得到，请在下面编辑框内严格按照算术(或函数)表达式的规则输入计算式：");
-    Label3.SetWordWrap(true);
-    Text1.Move(160, 660, 5415, 1275);
-    Text1.SetMultiLine(true);
-    Text1.SetScrollBars(ui::ScrollBarsKind::Vertical);
-    Label1.Move(165, 2160, 5535, 540);
-    Label1.SetCaption("表达式中允许使用+ - * / ^ () 及 sin cos tan abs log sqr int sec cosec arcsin arccos atn  最多9个变量。");
-    Label1.SetWordWrap(true);
+    DesignCalculator(*this,
+                     {.start = ui::StartUpPosition::WindowsDefault,
+                      .usageBox = {165, 2160, 5535, 540},
+                      .usage = "表达式中允许使用+ - * / ^ () 及 sin cos tan abs log sqr int sec cosec arcsin arccos atn  最多9个变量。",
+                      .resultLabelTop = 2760,
+                      .resultTop = 2760,
+                      .buttonsTop = 3120});
     Label1.SetTransparent(true);
-    Label2.Move(1560, 2760, 975, 255);
-    Label2.SetCaption("计算结果：");
-    Text2.Move(2520, 2760, 3015, 270);
-    Text2.SetLocked(true);
-    Text2.SetAlignment(ui::TextAlign::Center);
-    Text2.SetBackColor(0x00E0E0E0);
     Command2.Move(120, 3120, 975, 375);
     Command2.SetCaption("清除");
     Command2.SetToolTipText("清除计算式");
-    Label4.Move(1560, 3220, 975, 255);
-    Label4.SetCaption("保留位数：");
-    Combo1.Move(2520, 3160, 855, 300);
-    Combo1.SetStyle(ui::ComboStyle::DropdownCombo);
-    Command1.Move(3480, 3120, 975, 375);
-    Command1.SetCaption("确定");
-    Command3.Move(4560, 3120, 975, 375);
-    Command3.SetCaption("取消");
 
     Load = [this] { Form_Load(); };
     KeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/calculator/calculator_design.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -31,7 +32,6 @@ class Evaluator;
 
 namespace project {
 
-inline constexpr std::string_view kCalculatorCaption = "表达式计算器";
 // 确定 and 清除 (information icon, title "信息提示").
 inline constexpr std::string_view kCalculatorWriteFailed = "在给相应的项目赋予数量时出错，请再试试。";
 // Text2 for a formula naming a RowId that no row carries.

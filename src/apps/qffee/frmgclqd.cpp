@@ -28,13 +28,6 @@ using ui::IfPositive;
 
 }  // namespace
 
-const std::vector<std::string>& FeeChapterEntries() {
-    static const std::vector<std::string> kEntries = {
-        "第100章  总则", "第200章  路基", "第300章  路面", "第400章  桥梁、涵洞",
-        "第500章  隧道", "第600章  安全设施及预埋管线", "第700章  绿化及环境保护"};
-    return kEntries;
-}
-
 ItemLineParts fjwjqd(std::string_view line) {
     ItemLineParts parts;
     int first = 0;
@@ -55,38 +48,12 @@ ItemLineParts fjwjqd(std::string_view line) {
 
 frmgclqd::frmgclqd(FeeApp& app)
     : ui::Form("frmgclqd"), app_(app), lists_(*this, List1, List2, Text1, Command1, Command2, false) {
-    SetCaption(std::string(kPickerCaption));
-    SetBorder(ui::BorderStyle::Sizable);
-    SetMinButton(false);
-    SetShowInTaskbar(false);
-    SetStartPosition(ui::StartUpPosition::CenterScreen);
-    SetKeyPreview(true);
-    Move(0, 0, 9570, 5670);
-
-    Frame3.Move(120, 60, 6380, 700);
-    Frame3.SetCaption("选择章号");
-    Label1.Move(120, 300, 975, 255);
-    Label1.SetCaption("选择章号");
-    Combo1.Move(1080, 260, 5180, 300);
-    Combo1.SetStyle(ui::ComboStyle::DropdownCombo);
-    Frame2.Move(120, 800, 6380, 3960);
-    Frame2.SetCaption("选择项目");
-    List1.Move(100, 240, 6180, 3645);
-    List1.SetToolTipText("请双击选定（在选择小节时，相应的节也应选取）");
-    List3.Move(100, 240, 6180, 3645);
-    Frame1.Move(6520, 60, 2930, 4680);
-    Frame1.SetCaption("选定的项目");
-    List2.Move(100, 240, 2730, 4365);
-    List2.SetToolTipText("双击为删除");
-    Command3.Move(120, 4805, 855, 375);
-    Command3.SetCaption("查找");
-    Text1.Move(1080, 4850, 5380, 300);
-    Text1.SetBackColor(ui::colour::White);
-    Text1.SetToolTipText("最多为3个关键词，空格分隔");
-    Command1.Move(7320, 4805, 975, 375);
-    Command1.SetCaption("确定");
-    Command2.Move(8395, 4805, 975, 375);
-    Command2.SetCaption("取消");
+    project::DesignBoqPicker(*this, {.start = ui::StartUpPosition::CenterScreen,
+                                     .checkBoxes = false,
+                                     .offeredHeight = 3960,
+                                     .collectedHeight = 4680,
+                                     .buttonsTop = 4805,
+                                     .searchWidth = 5380});
 
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };
@@ -117,9 +84,9 @@ void frmgclqd::Form_Load() {
     ui::trap(app_.Ui(), kPickerLoadFailed, [&] {
         // The chapter list, the first chapter shown.
         List3.SetVisible(false);
-        Combo1.SetText(FeeChapterEntries().front());
+        Combo1.SetText(project::BillChapterTexts().front());
         Combo1.Clear();
-        for (const std::string& entry : FeeChapterEntries()) Combo1.AddItem(entry);
+        for (const std::string& entry : project::BillChapterTexts()) Combo1.AddItem(entry);
         // 2. The template, at most kMaxTemplateLines lines: a longer one fails the opening.
         TemplateLines.clear();
         const std::filesystem::path path = base::PathFromUtf8(TemplatePath());
@@ -131,7 +98,7 @@ void frmgclqd::Form_Load() {
         std::string number;
         for (int c = ChapterNoColumn; c <= SubSectionNoColumn; ++c)
             if (!sheet.Text(row, c).empty()) number = sheet.Text(row, c);
-        if (!number.empty()) SetCaption(std::string(kPickerCaption) + "  " + number + " " + sheet.Text(row, ItemNameColumn));
+        if (!number.empty()) SetCaption(std::string(project::kBoqPickerCaption) + "  " + number + " " + sheet.Text(row, ItemNameColumn));
         // 4. The row's chapter, the second character of 章号 or the first of 节号 or 小节号.
         std::string digit;
         if (!sheet.Text(row, ChapterNoColumn).empty()) digit = text::Mid(sheet.Text(row, ChapterNoColumn), 2, 1);
@@ -139,7 +106,7 @@ void frmgclqd::Form_Load() {
         if (!sheet.Text(row, SubSectionNoColumn).empty()) digit = text::Left(sheet.Text(row, SubSectionNoColumn), 1);
         const double chapter = base::LenientNumber(digit);
         const int index = chapter >= 1 && chapter <= 7 && digit.size() == 1 ? static_cast<int>(chapter) : 1;
-        Combo1.SetText(FeeChapterEntries()[static_cast<std::size_t>(index - 1)]);
+        Combo1.SetText(project::BillChapterTexts()[static_cast<std::size_t>(index - 1)]);
         // The items of that chapter listed; nothing is picked yet.
         if (!ListChapter(static_cast<char>('0' + index)))
             throw base::Failure("no line of the bill template begins with " + std::to_string(index));
@@ -150,21 +117,8 @@ void frmgclqd::Form_Load() {
 
 void frmgclqd::Form_Resize() {
     ui::trapSilently([&] {
-        const double W = ScaleWidth();
         const double H = ScaleHeight();
-        Frame3.SetWidth(static_cast<int>(W / 1.5));
-        Frame2.SetWidth(Frame3.Width());
-        IfPositive(Frame3.Width() - 1200, [&](int v) { Combo1.SetWidth(v); });
-        IfPositive(Frame2.Width() - 200, [&](int v) { List1.SetWidth(v); });
-        IfPositive(H - 1710, [&](int v) { Frame2.SetHeight(v); });
-        IfPositive(Frame2.Height() - 315, [&](int v) { List1.SetHeight(v); });
-        Frame1.SetLeft(Frame3.Width() + 140);
-        IfPositive(W - Frame3.Width() - 300, [&](int v) { Frame1.SetWidth(v); });
-        IfPositive(Frame1.Width() - 200, [&](int v) { List2.SetWidth(v); });
-        IfPositive(H - 990, [&](int v) { Frame1.SetHeight(v); });
-        IfPositive(Frame1.Height() - 315, [&](int v) { List2.SetHeight(v); });
-        IfPositive(W - 2250, [&](int v) { Command1.SetLeft(v); });
-        IfPositive(W - 1175, [&](int v) { Command2.SetLeft(v); });
+        project::FitBoqPickerLists(*this);
         IfPositive(H - 865, [&](int v) {
             Command1.SetTop(v);
             Command2.SetTop(v);
@@ -178,7 +132,7 @@ void frmgclqd::Form_Resize() {
 void frmgclqd::Combo1_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         const std::string& chosen = Combo1.Text();
-        for (const std::string& entry : FeeChapterEntries()) {
+        for (const std::string& entry : project::BillChapterTexts()) {
             if (entry != chosen) continue;
             ListChapter(text::Mid(entry, 2, 1)[0]);
             return;

@@ -1,7 +1,8 @@
 // apps/qffee/frmgclqd.h — the fee program's bill-item picker "国内招标文件分项项目范本": the lines of
 // one chapter of the bill template gnbfb3.dpp or of a keyword search, collected into a second list
 // and written below the sheet's current row as numbered rows (节号 or 小节号, name, unit). The two
-// lists, the search box, 取消 and Esc follow the list protocol both programs' pickers share. No Qt.
+// lists, the search box, 取消 and Esc follow the list protocol both programs' pickers share, and the
+// window is drawn from their shared design. No Qt.
 //
 //   +- 选择章号 ---------------------------+ +- 选定的项目 ------+
 //   | 选择章号 [Combo1 第100章  总则     v] | | List2 collected   |
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "project/pick_lists/boq_pick_lists.h"
+#include "project/pick_lists/boq_picker_design.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -24,16 +26,12 @@ namespace qffee {
 
 class FeeApp;
 
-inline constexpr std::string_view kPickerCaption = "国内招标文件分项项目范本";
 inline constexpr std::string_view kPickerLoadFailed = "在加载工程量清单项目时出错\r\n请先试试其他按钮";  // 问题提示
 inline constexpr std::string_view kPickerSearchFailed = "在查找工程量清单数据时出错，请再试试。";  // 信息提示
 inline constexpr std::string_view kPickerNothingFound = "没有查到关于本信息的任何数据，请换数据试试。";  // 信息提示
 inline constexpr std::string_view kPickerInsertFailed = "在将选定的分项添加到表格时出错，请再试试。";  // 问题提示
 // The main window's message when the picker cannot be shown.
 inline constexpr std::string_view kPickerOpenFailed = "在启动添加清单窗体时出错，请再试试。";
-
-// The chooser's entries, chapter digit 1 to 7 (the entry's second character).
-const std::vector<std::string>& FeeChapterEntries();
 
 // An item line cut into number, name and unit: with the blanks at b1 < … < bk, the number is the
 // text before b1, the name the text between b1 and bk and the unit the text after bk, cut to

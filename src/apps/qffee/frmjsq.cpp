@@ -35,35 +35,13 @@ std::string RoundedResultText(double v, double factor) {
 }
 
 frmjsq::frmjsq(FeeApp& app) : ui::Form("frmjsq"), app_(app) {
-    SetCaption(std::string(kCalculatorCaption));
-    MakeDialog();
-    SetStartPosition(ui::StartUpPosition::CenterScreen);
-    Move(0, 0, 5850, 3900);
-
-    // The notes take two lines in the Chinese font.
-    Label3.Move(165, 120, 5415, 540);
-    Label3.SetCaption("数值由表达式计算得到，请在下面编辑框内严格按照算术(或函数)表达式的规则输入计算式：");
-    Label3.SetWordWrap(true);
-    Text1.Move(160, 660, 5415, 1275);
-    Text1.SetMultiLine(true);
-    Text1.SetScrollBars(ui::ScrollBarsKind::Vertical);
-    Label1.Move(165, 2040, 5415, 540);
-    Label1.SetCaption("表达式中允许使用+ - * / ^ () 及 sin cos tan abs log sqr sec cosec arcsin arccos atn ");
-    Label1.SetWordWrap(true);
-    Label2.Move(1560, 2640, 975, 255);
-    Label2.SetCaption("计算结果：");
-    Text2.Move(2520, 2620, 3015, 270);
-    Text2.SetLocked(true);
-    Text2.SetAlignment(ui::TextAlign::Center);
-    Text2.SetBackColor(0x00E0E0E0);
-    Label4.Move(1560, 3080, 975, 255);
-    Label4.SetCaption("保留位数：");
-    Combo1.Move(2520, 3020, 855, 300);
-    Combo1.SetStyle(ui::ComboStyle::DropdownCombo);
-    Command1.Move(3480, 2980, 975, 375);
-    Command1.SetCaption("确定");
-    Command3.Move(4560, 2980, 975, 375);
-    Command3.SetCaption("取消");
+    project::DesignCalculator(
+        *this, {.start = ui::StartUpPosition::CenterScreen,
+                .usageBox = {165, 2040, 5415, 540},
+                .usage = "表达式中允许使用+ - * / ^ () 及 sin cos tan abs log sqr sec cosec arcsin arccos atn ",
+                .resultLabelTop = 2640,
+                .resultTop = 2620,
+                .buttonsTop = 2980});
 
     Load = [this] { Form_Load(); };
     KeyPress = [this](int& keyAscii) { Form_KeyPress(keyAscii); };
@@ -82,7 +60,7 @@ void frmjsq::Form_Load() {
         const ui::Grid& sheet = app_.Sheet();
         const int row = sheet.Row();
         const int col = sheet.Col();
-        SetCaption(std::string(kCalculatorCaption) + "  " + sheet.Text(row, ItemNameColumn));
+        SetCaption(std::string(project::kCalculatorCaption) + "  " + sheet.Text(row, ItemNameColumn));
         Combo1.Clear();
         for (const char* choice : kChoices) Combo1.AddItem(choice);
         Combo1.SetText("2位");

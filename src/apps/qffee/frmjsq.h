@@ -1,7 +1,8 @@
 // apps/qffee/frmjsq.h — "表达式计算器" of the fee program: an expression typed for the sheet's
 // current cell, its value shown as it is typed and rounded to the chosen decimals, and on 确定 the
 // value written into the cell and the sheet recomputed from it. The expressions are computed by
-// the shared Evaluator, whose result text goes straight into the result box. No Qt.
+// the shared Evaluator, whose result text goes straight into the result box; the window is drawn
+// from the calculators' shared design. No Qt.
 //
 //   +- 表达式计算器  <item name> -----------------------+
 //   | 数值由表达式计算得到，请在下面编辑框内严格按照...  |
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/calculator/calculator_design.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -27,7 +29,6 @@ namespace qffee {
 
 class FeeApp;
 
-inline constexpr std::string_view kCalculatorCaption = "表达式计算器";
 inline constexpr std::string_view kCalculatorWriteFailed = "在给相应的项目赋予数量时出错，请再试试。";  // 信息提示
 
 // The factor of a decimals choice ("0位" 1 … "4位" 10000); 0 for "任意" and any other text, which
