@@ -9,7 +9,7 @@
 // difference. Counters: pages (or sheets) a second, and peak_MB, the resident set's peak above its
 // level before the walk, and after_MB, what the walk left behind.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program); QT_QPA_PLATFORM is
-// set to offscreen unless given.
+// set to offscreen unless given. QF_BENCH_KEEP_PDFS=<folder> keeps the printed files there.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -301,6 +301,11 @@ void PrintAll(benchmark::State& bench, bool onScreen, std::int16_t kind, const f
         pages += PagesIn(file);
     }
     memory.Report(bench);
+    // QF_BENCH_KEEP_PDFS=<folder> keeps each walk's file there, to compare the pages a change draws.
+    if (const char* keep = std::getenv("QF_BENCH_KEEP_PDFS")) {
+        const std::string name = std::string(onScreen ? "screen_" : "floor_") + std::string(table).substr(0, std::string(table).find(' '));
+        fs::copy_file(file, fs::path(keep) / (name + ".pdf"), fs::copy_options::overwrite_existing);
+    }
     bench.counters["pages"] = pages / static_cast<double>(bench.iterations());
     bench.SetItemsProcessed(pages);
 }

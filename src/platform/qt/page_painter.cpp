@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <functional>
@@ -56,22 +57,27 @@ int VerticalOf(ui::Alignment align) {
 // The ideographs' em box stands from 0.88 em above the baseline to 0.12 em below it in the CJK faces.
 constexpr double kIdeographicAscent = 0.88;
 
-// A line of text in the line of lineHeight twips at top: left, centred or right in the width. In
-// the Chinese faces the line is one em and the ideographs' em box fills it, whatever ascent and
-// descent the face drawn with has (the CJK faces of the dependencies stand out of an em by almost
-// half of one); in the Latin faces the drawn face's ascent and descent stand centred in the line.
-void DrawLine(QPainter& painter, const ui::Font& font, const QString& text, Qt::Alignment horizontal, int left,
-              int width, int top, int lineHeight) {
-    const QFontMetricsF metrics(painter.font());
+// Where a line of text in the line of lineHeight twips at top starts, on its baseline: left,
+// centred or right in the width. In the Chinese faces the line is one em and the ideographs' em box
+// fills it, whatever ascent and descent the face drawn with has (the CJK faces of the dependencies
+// stand out of an em by almost half of one); in the Latin faces the drawn face's ascent and descent
+// stand centred in the line. advance: the text's width in the drawn face.
+QPointF LineOrigin(const QFontMetricsF& metrics, const ui::Font& font, double advance, Qt::Alignment horizontal, int left,
+                   int width, int top, int lineHeight) {
     const double em = font.size * 20;
     const double baseline = ui::LineSpacing(font.name) == 1.0
                                 ? top + (lineHeight - em) / 2 + kIdeographicAscent * em
                                 : top + (lineHeight - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
-    const double advance = metrics.horizontalAdvance(text);
     const double x = horizontal == Qt::AlignHCenter ? left + (width - advance) / 2
                      : horizontal == Qt::AlignRight ? left + width - advance
                                                     : left;
-    painter.drawText(QPointF(x, baseline), text);
+    return {x, baseline};
+}
+
+void DrawLine(QPainter& painter, const ui::Font& font, const QString& text, Qt::Alignment horizontal, int left,
+              int width, int top, int lineHeight) {
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(LineOrigin(metrics, font, metrics.horizontalAdvance(text), horizontal, left, width, top, lineHeight), text);
 }
 
 }  // namespace
@@ -145,7 +151,82 @@ ui::TextWidthMeasure QtTextWidth() {
     return [](const ui::Font& font, std::string_view text) { return widths.Of(font, text); };
 }
 
-void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
+namespace {
+
+// Where each drawn line of a cell's text puts its ink, measured once per font and text while a file
+// is written: a text whose ink lies inside its cell is drawn without a clip. Each clip costs the
+// PDF a saved state, a clip path and the pen and transform written again after it (half of each of
+// 08表's pages), and the writer compresses and copies all of it; a clip that cuts no ink leaves
+// every pixel as it was (pdftoppm draws the pages alike). 08表's 全部打印 of 5,000 pages without a
+// window: 26.7 s to 18.6 s. Bounded, as the page texts' widths are.
+class DrawnInks {
+public:
+    struct Ink {
+        double advance = 0;
+        QRectF box;  // relative to the line's origin on its baseline
+    };
+
+    const Ink& Of(const QFontMetricsF& metrics, const ui::Font& font, const std::string& line) {
+        if (last_ == nullptr || !(last_->font == font)) last_ = &FaceOf(font);
+        auto found = last_->inks.find(line);
+        if (found != last_->inks.end()) return found->second;
+        if (last_->inks.size() >= kTextsKept) last_->inks.clear();
+        const QString text = Q(line);
+        return last_->inks.emplace(line, Ink{metrics.horizontalAdvance(text), metrics.boundingRect(text)}).first->second;
+    }
+
+private:
+    static constexpr std::size_t kTextsKept = 100000;
+    static constexpr std::size_t kFacesKept = 32;
+    struct Face {
+        ui::Font font;
+        std::unordered_map<std::string, Ink> inks;
+    };
+    Face& FaceOf(const ui::Font& font) {
+        for (const std::unique_ptr<Face>& face : faces_)
+            if (face->font == font) return *face;
+        if (faces_.size() >= kFacesKept) faces_.clear();
+        faces_.push_back(std::make_unique<Face>(Face{font, {}}));
+        return *faces_.back();
+    }
+    std::vector<std::unique_ptr<Face>> faces_;
+    Face* last_ = nullptr;
+};
+
+// The page's rules with each run of level or upright lines that meet or overlap on one line joined
+// into one: a table draws each cell's edges apart, and with square caps a run of them covers what
+// the one joined line covers, and pdftoppm draws the pages alike (each of 08表's pages drew 1,144
+// lines, joined 57: its 全部打印 of 5,000 pages without a window 18.6 s to 13.1 s).
+std::vector<ui::PlacedLine> JoinedRules(const std::vector<ui::PlacedLine>& lines) {
+    // A level or upright line as its fixed coordinate and the span of the other.
+    struct Rule {
+        bool level;
+        ui::Twips at, from, to;
+        auto operator<=>(const Rule&) const = default;
+    };
+    std::vector<Rule> rules;
+    std::vector<ui::PlacedLine> joined;
+    for (const ui::PlacedLine& line : lines) {
+        if (line.y1 == line.y2) {
+            rules.push_back({true, line.y1, std::min(line.x1, line.x2), std::max(line.x1, line.x2)});
+        } else if (line.x1 == line.x2) {
+            rules.push_back({false, line.x1, std::min(line.y1, line.y2), std::max(line.y1, line.y2)});
+        } else {
+            joined.push_back(line);
+        }
+    }
+    std::sort(rules.begin(), rules.end());
+    for (std::size_t i = 0; i < rules.size();) {
+        Rule run = rules[i];
+        for (++i; i < rules.size() && rules[i].level == run.level && rules[i].at == run.at && rules[i].from <= run.to; ++i)
+            run.to = std::max(run.to, rules[i].to);
+        joined.push_back(run.level ? ui::PlacedLine{run.from, run.at, run.to, run.at} : ui::PlacedLine{run.at, run.from, run.at, run.to});
+    }
+    return joined;
+}
+
+// Paints the page; with inks, a cell's text whose ink lies inside its box is drawn without a clip.
+void PaintPageWith(QPainter& painter, const ui::LaidOutPage& page, DrawnInks* inks) {
     painter.save();
     for (const ui::PlacedFill& fill : page.fills)
         painter.fillRect(QRect(fill.box.left, fill.box.top, fill.box.width, fill.box.height), ToQColor(fill.colour));
@@ -153,8 +234,13 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
     pen.setWidth(10);  // half a point
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
-    for (const ui::PlacedLine& line : page.lines) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    if (inks == nullptr) {
+        for (const ui::PlacedLine& line : page.lines) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    } else {
+        for (const ui::PlacedLine& line : JoinedRules(page.lines)) painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
     painter.setPen(Qt::black);
+    std::vector<QPointF> origins;
     for (const ui::PlacedText& text : page.texts) {
         const QRect box(text.box.left, text.box.top, text.box.width, text.box.height);
         painter.setFont(PageFont(text.font));
@@ -170,11 +256,29 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
         // fit even at the smallest size. A cell narrower than its padding (09's one-twip code
         // column) has no room at all: a clip to its inverted box would show the text beside it.
         if (box.width() <= 0 || box.height() <= 0) continue;
-        painter.save();
-        painter.setClipRect(box);
         const int total = lineHeight * static_cast<int>(text.lines.size());
         const int vertical = VerticalOf(text.align);
-        int y = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
+        const int top = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
+        if (inks != nullptr) {
+            const QFontMetricsF metrics(painter.font());
+            const QRectF inside(box.left(), box.top(), box.width(), box.height());
+            bool fits = true;
+            origins.clear();
+            for (std::size_t i = 0; i < text.lines.size() && fits; ++i) {
+                const DrawnInks::Ink& ink = inks->Of(metrics, text.font, text.lines[i]);
+                const QPointF origin = LineOrigin(metrics, text.font, ink.advance, HorizontalOf(text.align), box.left(),
+                                                  box.width(), top + lineHeight * static_cast<int>(i), lineHeight);
+                fits = ink.box.isEmpty() || inside.contains(ink.box.translated(origin));
+                origins.push_back(origin);
+            }
+            if (fits) {
+                for (std::size_t i = 0; i < text.lines.size(); ++i) painter.drawText(origins[i], Q(text.lines[i]));
+                continue;
+            }
+        }
+        painter.save();
+        painter.setClipRect(box);
+        int y = top;
         for (const std::string& line : text.lines) {
             DrawLine(painter, text.font, Q(line), HorizontalOf(text.align), box.left(), box.width(), y, lineHeight);
             y += lineHeight;
@@ -183,6 +287,10 @@ void PaintPage(QPainter& painter, const ui::LaidOutPage& page) {
     }
     painter.restore();
 }
+
+}  // namespace
+
+void PaintPage(QPainter& painter, const ui::LaidOutPage& page) { PaintPageWith(painter, page, nullptr); }
 
 namespace {
 
@@ -237,6 +345,7 @@ struct PdfPages::Writer {
     QPainter painter;
     int pages = 0;
     DrawnCharacters drawn;
+    DrawnInks inks;
 };
 
 PdfPages::PdfPages(const std::filesystem::path& path, const std::string& title)
@@ -267,7 +376,7 @@ void PdfPages::Add(const ui::PageDocument& document) {
         painter.resetTransform();
         painter.scale(kPdfDpi / 1440.0, kPdfDpi / 1440.0);
         painter.fillRect(QRect(0, 0, page.width, page.height), Qt::white);
-        PaintPage(painter, page);
+        PaintPageWith(painter, page, &writer_->inks);
         for (const ui::PlacedText& text : page.texts) {
             const QFont font = PageFont(text.font);
             if (!text.clip) writer_->drawn.Add(font, Q(text.text));
