@@ -118,11 +118,13 @@ public:
 // from it and fills the sheet.
 struct BenchApp {
     explicit BenchApp(const std::filesystem::path& folder)
-        : app{base::ProgramFolder(folder), settings, association, ui} {}
+        : app{base::ProgramFolder(folder), settings, association, ui, crypto, workbooks} {}
 
     SilentUi ui;
     NoSettings settings;
     NoFileAssociation association;
+    NoPasswordCrypto crypto;
+    NoWorkbookSaver workbooks;
     core::QfroadApp app;
     ui::Grid& sheet = app.Main().VSFlexGrid1;
 };
