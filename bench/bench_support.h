@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/heap_settings.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/failure.h"
@@ -29,9 +28,6 @@
 #include "ui/workbook.h"
 
 namespace bench {
-
-// The heap as the programs set it up at their start (base/heap_settings.h).
-inline const bool kProgramHeap = (base::KeepFreedHeapForReuse(), true);
 
 // The built program folder: QF_PROGRAM_DIR, or "program" beside the build folder the benchmark
 // runs in.
