@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/heap_settings.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/failure.h"
@@ -29,9 +28,6 @@
 #include "ui/workbook.h"
 
 namespace bench {
-
-// The heap as the programs set it up at their start (base/heap_settings.h).
-inline const bool kProgramHeap = (base::KeepFreedHeapForReuse(), true);
 
 // The built program folder: QF_PROGRAM_DIR, or "program" beside the build folder the benchmark
 // runs in.
@@ -118,11 +114,13 @@ public:
 // from it and fills the sheet.
 struct BenchApp {
     explicit BenchApp(const std::filesystem::path& folder)
-        : app{base::ProgramFolder(folder), settings, association, ui} {}
+        : app{base::ProgramFolder(folder), settings, association, ui, crypto, workbooks} {}
 
     SilentUi ui;
     NoSettings settings;
     NoFileAssociation association;
+    NoPasswordCrypto crypto;
+    NoWorkbookSaver workbooks;
     core::QfroadApp app;
     ui::Grid& sheet = app.Main().VSFlexGrid1;
 };

@@ -64,7 +64,9 @@ fs::path BillFile() {
 struct ShownPreview {
     bench::NoSettings settings;
     bench::NoFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(ProgramCopy()), settings, association, Desktop().Ui()};
+    bench::NoPasswordCrypto crypto;
+    bench::NoWorkbookSaver workbooks;
+    core::QfroadApp app{base::ProgramFolder(ProgramCopy()), settings, association, Desktop().Ui(), crypto, workbooks};
     qfroad::ProgramTables tables;
     std::unique_ptr<reports::frmdywj> window;
     std::unique_ptr<preview::ReportWindowAdapter> link;

@@ -101,13 +101,15 @@ void RenderSheet(preview::frmdyyl& preview) {
 }
 
 struct LargeTable {
-    LargeTable() : app{base::ProgramFolder(bench::ProgramDir()), settings, association, ui} {
+    LargeTable() : app{base::ProgramFolder(bench::ProgramDir()), settings, association, ui, crypto, workbooks} {
         app.State().report.CurrentReportTable = 3;
         renderers.Register(3, {RenderSheet, {}});
     }
     RecordingUi ui;
     bench::NoSettings settings;
     bench::NoFileAssociation association;
+    bench::NoPasswordCrypto crypto;
+    bench::NoWorkbookSaver workbooks;
     core::QfroadApp app;
     ReportWindow window;
     preview::SheetRendererTable renderers;

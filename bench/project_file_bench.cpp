@@ -58,7 +58,7 @@ private:
 // there, and every section of the state in use.
 class BigProject {
 public:
-    BigProject() : app_(base::ProgramFolder(folder_.Root()), settings_, association_, ui_) {
+    BigProject() : app_(base::ProgramFolder(folder_.Root()), settings_, association_, ui_, crypto_, workbooks_) {
         hooks_.newProject = [](core::QfroadApp&) {};
         hooks_.recentFiles = [](core::QfroadApp&) {};
         core::ModPubVar& s = app_.State();
@@ -189,6 +189,8 @@ private:
     bench::SilentUi ui_;
     bench::NoSettings settings_;
     bench::NoFileAssociation association_;
+    bench::NoPasswordCrypto crypto_;
+    bench::NoWorkbookSaver workbooks_;
     core::QfroadApp app_;
     core::ProjectFileHooks hooks_;
     fs::path file_;

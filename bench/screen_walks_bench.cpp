@@ -227,9 +227,11 @@ struct Program {
     bool onScreen;
     bench::NoSettings settings;
     bench::NoFileAssociation association;
+    bench::NoPasswordCrypto crypto;
+    bench::NoWorkbookSaver workbooks;
     PdfUi silent;
     core::QfroadApp app{base::ProgramFolder(ProgramCopy()), settings, association,
-                        onScreen ? static_cast<ui::UiServices&>(Desktop().Ui()) : silent};
+                        onScreen ? static_cast<ui::UiServices&>(Desktop().Ui()) : silent, crypto, workbooks};
     qfroad::ProgramTables tables;
     std::unique_ptr<reports::frmdywj> window;
     std::unique_ptr<preview::ReportWindowAdapter> link;

@@ -143,8 +143,9 @@ void ComputeBill(const fs::path& built, const fs::path& scratchBill, UnattendedU
     NoSettings settings;
     NoAssociation association;
     crypto::OpenSslPasswordCrypto crypto;
-    core::QfroadApp road(base::ProgramFolder(scratchBill.parent_path().parent_path()), settings, association, ui);
-    road.SetCrypto(&crypto);
+    NoWorkbooks workbooks;
+    core::QfroadApp road(base::ProgramFolder(scratchBill.parent_path().parent_path()), settings, association, ui,
+                         crypto, workbooks);
     road.Main().VSFlexGrid1.SetCols(core::SheetColumnCount);
     core::Drglj(road.State(), road.ProgramFolder(), ui);
     fs::copy_file(built / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf"), scratchBill);

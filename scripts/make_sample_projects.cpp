@@ -61,6 +61,7 @@
 #include "ui/grid.h"
 #include "ui/settings_store.h"
 #include "ui/ui_services.h"
+#include "ui/workbook.h"
 
 namespace {
 
@@ -136,6 +137,12 @@ public:
 class NoAssociation final : public ui::FileAssociation {
 public:
     void WriteFileAssociation(const fs::path&) override {}
+};
+
+// The samples are written without a workbook export.
+class NoWorkbooks final : public ui::WorkbookSaver {
+public:
+    fs::path SaveNew(const ui::Workbook&, std::string_view) override { throw std::runtime_error("no workbook is saved"); }
 };
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
@@ -858,8 +865,8 @@ int main(int argc, char** argv) {
         NoSettings settings;
         NoAssociation association;
         crypto::OpenSslPasswordCrypto crypto;
-        QfroadApp app(base::ProgramFolder(scratch.Root()), settings, association, ui);
-        app.SetCrypto(&crypto);
+        NoWorkbooks workbooks;
+        QfroadApp app(base::ProgramFolder(scratch.Root()), settings, association, ui, crypto, workbooks);
         app.Main().VSFlexGrid1.SetCols(SheetColumnCount);
         Drglj(app.State(), app.ProgramFolder(), ui);
 

@@ -39,7 +39,7 @@ void AddField(std::string& digest, std::string_view field) {
 
 }  // namespace
 
-Session::Session() : app(base::ProgramFolder(ProgramFolder()), settings, association, ui) {
+Session::Session() : app(base::ProgramFolder(ProgramFolder()), settings, association, ui, crypto, workbooks) {
     ui.AnswerEverythingInTurn(std::string(kAnsweredPassword));
     // The mixes and the resource catalogue, as the main window's load reads them.
     core::Drglj(app.State(), app.ProgramFolder(), ui);

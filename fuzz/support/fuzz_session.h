@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/qfroad_app.h"
+#include "support/absent_services.h"
 #include "support/fuzz_files.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
@@ -32,6 +33,8 @@ public:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
+    qftest::NoPasswordCrypto crypto;
+    qftest::NoWorkbookSaver workbooks;
     core::QfroadApp app;
 
     // A new project of the kind (1, 2, 3, 5, 6 or 88) as the program makes it, the open one given

@@ -24,20 +24,6 @@ std::optional<std::string> AskProjectPassword(QfroadApp& app) {
     return buffers.PromptAnswer;
 }
 
-namespace {
-
-// Stands in when the program has set no cryptography: the older digit form needs none.
-class NoCrypto final : public PasswordCrypto {
-public:
-    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
-    Bytes RandomBytes(std::size_t) override { Fail(); }
-
-private:
-    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
-};
-
-}  // namespace
-
 bool OtherProjectPasswordPasses(QfroadApp& app, std::string_view field, std::string_view refusal) {
     if (base::text::Trim(field).empty()) return true;
     WorkBuffers& buffers = app.State().buffers;
@@ -47,9 +33,7 @@ bool OtherProjectPasswordPasses(QfroadApp& app, std::string_view field, std::str
     } forget{buffers};
     const std::optional<std::string> answer = AskProjectPassword(app);
     if (!answer) return false;
-    NoCrypto none;
-    PasswordCrypto* crypto = app.Crypto();
-    if (PasswordMatches(*answer, field, crypto != nullptr ? *crypto : none)) return true;
+    if (PasswordMatches(*answer, field, app.Crypto())) return true;
     app.Ui().MsgBox(refusal, ui::Warning, ui::MsgButtons::OK, "密码错误");
     return false;
 }

@@ -51,17 +51,6 @@ constexpr std::string_view kBillFilter =
 // The open dialog was cancelled, or named a file that is not there: ends like a cancel.
 struct NoFileChosen {};
 
-// Stands in when the program has set no cryptography: the older digit form needs none, and a
-// verifier cannot be checked without it.
-class NoPasswordCrypto final : public PasswordCrypto {
-public:
-    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
-    Bytes RandomBytes(std::size_t) override { Fail(); }
-
-private:
-    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
-};
-
 // Step A, before any file is touched.
 void Prepare(QfroadApp& app) {
     ModPubVar& state = app.State();
@@ -173,9 +162,8 @@ Reader::Header Reader::CheckPassword(std::string_view field) {
     const std::optional<std::string> answer = hooks_.askPassword ? hooks_.askPassword(app_) : AskProjectPassword(app_);
     const std::string typed = answer ? base::text::Trim(*answer) : std::string();
     if (typed.empty()) return Header::PasswordNotGiven;
-    NoPasswordCrypto none;
-    PasswordCrypto* crypto = hooks_.crypto != nullptr ? hooks_.crypto : app_.Crypto();
-    if (!PasswordMatches(typed, field, crypto != nullptr ? *crypto : none)) {
+    PasswordCrypto& crypto = hooks_.crypto != nullptr ? *hooks_.crypto : app_.Crypto();
+    if (!PasswordMatches(typed, field, crypto)) {
         state_.identity.ProjectPassword.clear();
         return Header::PasswordWrong;
     }

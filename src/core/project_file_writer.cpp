@@ -96,9 +96,7 @@ void Subbcwjsj(QfroadApp& app, const std::filesystem::path& file, const ProjectF
     RunStage(0, noRow, [&] {
         const std::string password = base::text::Trim(state.identity.ProjectPassword);
         if (password.empty()) return;
-        PasswordCrypto* crypto = hooks.crypto != nullptr ? hooks.crypto : app.Crypto();
-        if (crypto == nullptr) throw base::Failure("no password cryptography set");
-        passwordField = MakePasswordVerifier(password, *crypto);
+        passwordField = MakePasswordVerifier(password, hooks.crypto != nullptr ? *hooks.crypto : app.Crypto());
     });
 
     // The lines go to a temporary file beside the target, which replaces the target only once it

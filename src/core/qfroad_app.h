@@ -1,7 +1,8 @@
 // core/qfroad_app.h — QfroadApp, the running main program: the one shared module state, the main
-// window, the command table, the program folder and the desktop's services. Every form and
-// routine of qfroad takes a QfroadApp& in its constructor; there are no globals, so a test may
-// build two apps side by side.
+// window, the command table, the program folder, the desktop's services, the password cryptography
+// and the workbook saver, every outside service taken in the constructor. Every form and routine of
+// qfroad takes a QfroadApp& in its constructor; there are no globals, so a test may build two apps
+// side by side.
 #pragma once
 
 #include <memory>
@@ -25,8 +26,11 @@ class frmzhuct;
 
 class QfroadApp {
 public:
+    // crypto makes and checks the project password's verifier (core links no cryptographic library
+    // itself); workbooks is where the exporters save the workbooks the desktop opens (core links no
+    // file format). All must outlive the app.
     QfroadApp(base::ProgramFolder programFolder, ui::SettingsStore& settings, ui::FileAssociation& association,
-              ui::UiServices& ui);
+              ui::UiServices& ui, PasswordCrypto& crypto, ui::WorkbookSaver& workbooks);
     ~QfroadApp();
     QfroadApp(const QfroadApp&) = delete;
     QfroadApp& operator=(const QfroadApp&) = delete;
@@ -39,14 +43,8 @@ public:
     ui::SettingsStore& Settings() const { return settings_; }
     ui::FileAssociation& Association() const { return association_; }
     ui::UiServices& Ui() const { return ui_; }
-    // The project password's cryptography, which the program sets (core links none itself);
-    // null until set, and then a protected project can be neither saved nor opened.
-    PasswordCrypto* Crypto() const { return crypto_; }
-    void SetCrypto(PasswordCrypto* crypto) { crypto_ = crypto; }
-    // Where the exporters save their workbooks, which the program sets (core links no file format);
-    // null until set, and then an export shows its failure message.
-    ui::WorkbookSaver* Workbooks() const { return workbooks_; }
-    void SetWorkbookSaver(ui::WorkbookSaver* saver) { workbooks_ = saver; }
+    PasswordCrypto& Crypto() const { return crypto_; }
+    ui::WorkbookSaver& Workbooks() const { return workbooks_; }
     // The project file as this window last read or wrote it: a save asks before replacing a file
     // that another window or program has changed since.
     base::SeenFile& SeenProject() { return seenProject_; }
@@ -56,8 +54,8 @@ private:
     ui::SettingsStore& settings_;
     ui::FileAssociation& association_;
     ui::UiServices& ui_;
-    PasswordCrypto* crypto_ = nullptr;
-    ui::WorkbookSaver* workbooks_ = nullptr;
+    PasswordCrypto& crypto_;
+    ui::WorkbookSaver& workbooks_;
     base::SeenFile seenProject_;
     std::unique_ptr<ModPubVar> state_;
     std::unique_ptr<CommandTable> commands_;

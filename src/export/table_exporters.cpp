@@ -225,8 +225,7 @@ std::string NotOpenedMessage(const std::filesystem::path& file) {
 }
 
 std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem) {
-    if (app.Workbooks() == nullptr) throw base::Failure("no workbook saver is set");
-    const std::filesystem::path file = app.Workbooks()->SaveNew(book, stem);
+    const std::filesystem::path file = app.Workbooks().SaveNew(book, stem);
     if (!app.Ui().OpenDocument(file)) throw WorkbookNotOpened(file);
     return file;
 }

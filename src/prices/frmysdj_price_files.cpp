@@ -98,9 +98,7 @@ bool frmysdj::MayReadProjectSource(const std::filesystem::path& path) {
     const std::string typed = answer ? Trim(*answer) : std::string();
     State().buffers.PromptAnswer.clear();
     if (typed.empty()) return false;
-    // Without a cryptographic library no password can be checked: it counts as wrong.
-    core::PasswordCrypto* crypto = app_.Crypto();
-    const bool matches = crypto != nullptr && core::PasswordMatches(typed, field, *crypto);
+    const bool matches = core::PasswordMatches(typed, field, app_.Crypto());
     if (!matches) Ui().Problem(kWrongPassword);
     return matches;
 }

@@ -58,16 +58,6 @@ constexpr PlainField kPlainFields[] = {
     {MSubstitution, 22}, {MCombination, 23}, {MNormData, 24},    {MFormula, 21},
 };
 
-// Stands in when the program has set no cryptography: the older digit form needs none.
-class NoPasswordCrypto final : public PasswordCrypto {
-public:
-    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
-    Bytes RandomBytes(std::size_t) override { Fail(); }
-
-private:
-    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
-};
-
 // The number a text begins with, as written there ("1000" of "1000m3"), and the rest.
 std::pair<std::string, std::string> SplitLeadingNumber(std::string_view field) {
     std::size_t end = 0;
@@ -230,9 +220,7 @@ void frmdkxmmk::OpenModuleFile() {
         const std::string password = fields.Trimmed(2);
         if (!password.empty()) {
             const std::optional<std::string> answer = AskProjectPassword(app_);
-            NoPasswordCrypto none;
-            PasswordCrypto* crypto = app_.Crypto();
-            const bool matches = answer && PasswordMatches(*answer, password, crypto != nullptr ? *crypto : none);
+            const bool matches = answer && PasswordMatches(*answer, password, app_.Crypto());
             // The other file's password stays nowhere; the open project's own is not touched.
             state.buffers.PromptAnswer.clear();
             if (!matches) {

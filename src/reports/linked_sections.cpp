@@ -102,16 +102,6 @@ std::string NumberField(const core::SplitBuffers& split, int k, bool wholeYuan) 
     return base::ShortNumber(wholeYuan ? std::floor(v + kRound) : v);
 }
 
-// Stands in when the program has set no cryptography: a verifier cannot be checked without it.
-class NoPasswordCrypto final : public core::PasswordCrypto {
-public:
-    Bytes Pbkdf2HmacSha256(std::string_view, const Bytes&, int, std::size_t) override { Fail(); }
-    Bytes RandomBytes(std::size_t) override { Fail(); }
-
-private:
-    [[noreturn]] static void Fail() { throw base::Failure("no password cryptography set"); }
-};
-
 // Asks for the password of a protected linked file and checks it against the header's field. The
 // typed text goes nowhere: PromptAnswer is emptied again and the open project's password is not
 // touched.
@@ -123,11 +113,9 @@ bool LinkedPasswordPasses(core::QfroadApp& app, const std::string& field) {
     } forget{buffers};
     const std::optional<std::string> answer = core::AskProjectPassword(app);
     if (!answer || Trim(*answer).empty()) return false;
-    NoPasswordCrypto none;
-    core::PasswordCrypto* crypto = app.Crypto();
     bool matches = false;
     // A verifier that cannot be checked opens nothing.
-    ui::trapSilently(app.Ui(), [&] { matches = core::PasswordMatches(*answer, field, crypto != nullptr ? *crypto : none); });
+    ui::trapSilently(app.Ui(), [&] { matches = core::PasswordMatches(*answer, field, app.Crypto()); });
     return matches;
 }
 

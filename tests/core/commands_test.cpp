@@ -15,6 +15,7 @@
 #include "core/main_toolbars.h"
 #include "core/qfroad_app.h"
 #include "core/task_pane.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -76,7 +77,9 @@ TEST(CommandTable, RunFromOwnsAndPreparesOnlyTheFirstWindow) {
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     ui::Form wizard("frmxdglq"), first("first"), second("second");
     std::vector<std::string> steps;
     first.Load = [&] { steps.emplace_back("load"); };
@@ -112,7 +115,9 @@ TEST(CommandTable, WindowBindsEveryAvailableCommandOfItsOwn) {
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     for (const core::CommandInfo& info : core::kCommands) {
         if (info.owner != core::CommandOwner::MainWindow && info.owner != core::CommandOwner::Shutdown) continue;
         SCOPED_TRACE(std::string(info.name));

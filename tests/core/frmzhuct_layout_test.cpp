@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "core/frmzhuct.h"
 #include "core/qfroad_app.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -28,7 +29,9 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     frmzhuct& w = app.Main();
 
     // The window system gives the window its size; the client area is what the border, caption
@@ -82,7 +85,10 @@ TEST_F(MainWindowLayout, LayoutPassPlacesEveryPartForTheWindowSize) {
     for (const ResizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         qftest::ScriptedUi caseUi;
-        core::QfroadApp caseApp{base::ProgramFolder(folder.Path()), settings, association, caseUi};
+        qftest::NoPasswordCrypto noCrypto;
+        qftest::NoWorkbookSaver noWorkbooks;
+        core::QfroadApp caseApp{base::ProgramFolder(folder.Path()), settings, association, caseUi,
+                                noCrypto, noWorkbooks};
         frmzhuct& win = caseApp.Main();
         win.Menu("cdgjl").SetChecked(c.bandShown);
         win.Menu("cdztl").SetChecked(c.statusShown);
@@ -154,7 +160,10 @@ TEST_F(MainWindowLayout, SplitterReleaseKeepsSixtyTwipsOnEitherSide) {
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE("released at " + std::to_string(c.releasedAt));
         qftest::ScriptedUi caseUi;
-        core::QfroadApp caseApp{base::ProgramFolder(folder.Path()), settings, association, caseUi};
+        qftest::NoPasswordCrypto noCrypto;
+        qftest::NoWorkbookSaver noWorkbooks;
+        core::QfroadApp caseApp{base::ProgramFolder(folder.Path()), settings, association, caseUi,
+                                noCrypto, noWorkbooks};
         frmzhuct& win = caseApp.Main();
         win.LoadForm();
         win.UserResized({0, 0, 12000, 9000}, 11760, 8040);

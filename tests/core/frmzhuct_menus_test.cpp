@@ -17,6 +17,7 @@
 #include "core/qfroad_app.h"
 #include "export/raw_data_sheet.h"
 #include "sheet/bind_sheet_editing.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -302,7 +303,9 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     core::frmzhuct& w = app.Main();
 
     // The program binds the engine's commands beside the window's own, as main() does.

@@ -16,6 +16,7 @@
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -134,7 +135,9 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     core::frmzhuct& w = app.Main();
     core::ModPubVar& state = app.State();
     Calls calls;

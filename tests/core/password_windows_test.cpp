@@ -13,6 +13,7 @@
 #include "core/mod_pub_var.h"
 #include "core/password_prompt.h"
 #include "core/qfroad_app.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -26,7 +27,9 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     core::ModPubVar& state = app.State();
 
     void ExpectProblem(const std::string& text) {

@@ -24,8 +24,10 @@
 #include "core/qfroad_app.h"
 #include "core/recent_files.h"
 #include "core/sheet_columns.h"
-#include "platform/crypto/password_crypto.h"
+#include "password/project_password.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
+#include "support/program_services.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "ui/menu.h"
@@ -53,12 +55,22 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 
 class ProjectFileCommands : public ::testing::Test {
 protected:
+    // An app with no password cryptography: a protected project can be neither saved nor opened.
+    ProjectFileCommands() : ProjectFileCommands(nullptr) {}
+    // An app that checks passwords with crypto (none when null), which must outlive the fixture: a
+    // derived fixture keeps it in a base it names before this one.
+    explicit ProjectFileCommands(core::PasswordCrypto* crypto)
+        : app{base::ProgramFolder(program.Path()), settings, association, ui, crypto != nullptr ? *crypto : noCrypto,
+              noWorkbooks} {}
+
     qftest::ProgramFolderCopy program;
     qftest::TempFolder work;  // where the scripted dialogs choose their files
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(program.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app;
     core::ModPubVar& state = app.State();
     core::frmzhuct& w = app.Main();
 
@@ -558,9 +570,13 @@ TEST_F(ProjectFileCommands, CancelledOpenLeavesANewEmptyProject) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(ProjectFileCommands, ProtectedFileAsksForItsPasswordWhenOpened) {
-    crypto::OpenSslPasswordCrypto crypto;
-    app.SetCrypto(&crypto);
+// On an app that makes and checks the password's verifier with the program's own cryptography.
+class ProtectedProjectFileCommands : protected qftest::WithProgramCrypto, public ProjectFileCommands {
+protected:
+    ProtectedProjectFileCommands() : ProjectFileCommands(&programCrypto) {}
+};
+
+TEST_F(ProtectedProjectFileCommands, ProtectedFileAsksForItsPasswordWhenOpened) {
     NewProject(1);
     state.identity.ProjectPassword = "青枫 pw";
     const fs::path file = work / "locked.ggy";

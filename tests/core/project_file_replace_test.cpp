@@ -20,6 +20,7 @@
 #include "core/new_project.h"
 #include "core/project_file_commands.h"
 #include "core/qfroad_app.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/ordinary_user.h"
 #include "support/scripted_ui.h"
@@ -56,12 +57,15 @@ struct stat StatOf(const fs::path& file) {
 
 // One main window of qfroad on the shared program folder.
 struct Window {
-    explicit Window(const fs::path& programFolder) : app(base::ProgramFolder(programFolder), settings, association, ui) {
+    explicit Window(const fs::path& programFolder)
+        : app(base::ProgramFolder(programFolder), settings, association, ui, noCrypto, noWorkbooks) {
         app.Main().VSFlexGrid1.SetCols(26);
     }
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
     core::QfroadApp app;
 
     core::ModPubVar& State() { return app.State(); }

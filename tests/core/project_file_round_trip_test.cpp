@@ -363,7 +363,9 @@ TEST_F(ProjectFileRoundTrip, EverySectionReadsBackAndSavesTheSameFile) {
 
     // A second program opens the file.
     qftest::ScriptedUi otherUi;
-    core::QfroadApp other(base::ProgramFolder(folder_.Path()), settings_, association_, otherUi);
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp other(base::ProgramFolder(folder_.Path()), settings_, association_, otherUi, noCrypto, noWorkbooks);
     DefineCatalogue(other.State());
     other.State().display.Level1Align = 4;
     other.State().display.Level3Align = 7;

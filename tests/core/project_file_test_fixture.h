@@ -24,6 +24,7 @@
 #include "password/project_password.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -99,7 +100,7 @@ inline std::string Header(std::string_view mark = "新版本1.5", std::string_vi
 class ProjectFileTest : public ::testing::Test {
 protected:
     ProjectFileTest()
-        : app_(base::ProgramFolder(folder_.Path()), settings_, association_, ui_) {
+        : app_(base::ProgramFolder(folder_.Path()), settings_, association_, ui_, noCrypto_, noWorkbooks_) {
         fs::create_directories(folder_ / "sjwjb" / "bchde");
         fs::create_directories(folder_ / "sjwjb" / "dhsjz");
         fs::create_directories(folder_ / "项目文件夹");
@@ -147,6 +148,8 @@ protected:
     qftest::ScriptedUi ui_;
     qftest::MemorySettingsStore settings_;
     qftest::RecordingFileAssociation association_;
+    qftest::NoPasswordCrypto noCrypto_;
+    qftest::NoWorkbookSaver noWorkbooks_;
     core::QfroadApp app_;
     FakeCrypto crypto_;
     core::ProjectFileHooks hooks_;

@@ -30,6 +30,7 @@
 #include "core/reserved_rows.h"
 #include "core/sheet_columns.h"
 #include "core/sheet_layout.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -102,7 +103,9 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
     ui::Grid& sheet = app.Main().VSFlexGrid1;
 };
 

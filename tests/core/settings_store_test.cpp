@@ -11,6 +11,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/user_settings.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -63,7 +64,9 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui, noCrypto, noWorkbooks};
 };
 
 TEST_F(SettingsStoreApp, TheNextEmptyProjectComesFromTheStoredKind) {

@@ -17,6 +17,7 @@
 #include "core/new_project.h"
 #include "core/project_file.h"
 #include "core/qfroad_app.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -53,10 +54,14 @@ protected:
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
     std::unique_ptr<core::QfroadApp> app;
 
     core::QfroadApp& App() {
-        if (!app) app = std::make_unique<core::QfroadApp>(base::ProgramFolder(program.Path()), settings, association, ui);
+        if (!app)
+            app = std::make_unique<core::QfroadApp>(base::ProgramFolder(program.Path()), settings, association, ui,
+                                                    noCrypto, noWorkbooks);
         return *app;
     }
     core::frmzhuct& Main() { return App().Main(); }
@@ -90,7 +95,7 @@ protected:
         if (folder.empty()) folder = work.Path();
         qftest::MemorySettingsStore scratch;
         qftest::RecordingFileAssociation noAssociation;
-        core::QfroadApp maker(base::ProgramFolder(program.Path()), scratch, noAssociation, ui);
+        core::QfroadApp maker(base::ProgramFolder(program.Path()), scratch, noAssociation, ui, noCrypto, noWorkbooks);
         maker.Main().VSFlexGrid1.SetCols(26);
         maker.State().identity.NewProjectKind = 1;
         core::Xjzjxm(maker);

@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "core/qfroad_app.h"
 #include "norms/frmgcxm.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
@@ -19,7 +20,10 @@ TEST(SamplePickerLists, K23_EveryChapterAndSectionListsNormsAndNotes) {
     qftest::ScriptedUi ui;
     qftest::MemorySettingsStore settings;
     qftest::RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(qftest::BuiltProgramFolder()), settings, association, ui};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app{base::ProgramFolder(qftest::BuiltProgramFolder()), settings, association, ui,
+                        noCrypto, noWorkbooks};
     norms::frmgcxm picker(app);
     picker.LoadForm();
     struct Book {

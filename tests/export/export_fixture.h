@@ -17,8 +17,9 @@
 #include "core/qfroad_app.h"
 #include "export/page_loop.h"
 #include "export/table_exporters.h"
-#include "platform/xlsx/xlsx_workbook.h"
+#include "password/project_password.h"
 #include "support/app_fixture.h"
+#include "support/program_services.h"
 #include "support/temp_folder.h"
 #include "support/reports/report_fixture.h"
 #include "ui/grid.h"
@@ -34,25 +35,25 @@ inline std::string Sorted(std::vector<std::string> merges) {
     return text;
 }
 
-// While it lives, the app's workbooks are written by the workbook writer into a temp folder of its
-// own.
+// While it lives, the workbooks the workbook writer (qftest::WithWorkbookWriter) saves go into a
+// temp folder of its own. A member after the app, it takes over the temporary folder once the app
+// is built.
 class WorkbookFolder {
 public:
-    explicit WorkbookFolder(core::QfroadApp& app) {
-        setenv("TMPDIR", tmp.Path().c_str(), 1);
-        app.SetWorkbookSaver(&saver);
-    }
+    WorkbookFolder() { setenv("TMPDIR", tmp.Path().c_str(), 1); }
     ~WorkbookFolder() { unsetenv("TMPDIR"); }
     WorkbookFolder(const WorkbookFolder&) = delete;
     WorkbookFolder& operator=(const WorkbookFolder&) = delete;
 
     qftest::TempFolder tmp;
-    xlsx::XlsxWorkbookSaver saver;
 };
 
 class ExportFixture : public qftest::AppFixture {
 protected:
-    ExportFixture() {
+    ExportFixture() : ExportFixture(nullptr, nullptr) {}
+    // The app checks passwords with crypto and saves workbooks with workbooks (see
+    // qftest::AppFixture).
+    ExportFixture(core::PasswordCrypto* crypto, ui::WorkbookSaver* workbooks) : AppFixture(crypto, workbooks) {
         ui.SetNow({2024, 5, 6, 10, 0, 0});
         state.properties.ProjectName = "青枫至白石公路";
         state.properties.CompileScope = "K0+000～K12+500";

@@ -23,9 +23,9 @@ namespace {
 using qftest::At;
 using xtest::ExportFixture;
 
-class Annex22Worksheets : public ExportFixture {
+class Annex22Worksheets : protected qftest::WithWorkbookWriter, public ExportFixture {
 protected:
-    Annex22Worksheets() {
+    Annex22Worksheets() : ExportFixture(nullptr, &workbookWriter) {
         state.properties.ContractSection = "K标段";
         window.title = "主要工料机用量分析表";
     }
@@ -82,7 +82,7 @@ protected:
 
     std::vector<int> chosen;
     qftest::XlsxDump dump;
-    xtest::WorkbookFolder files{app};
+    xtest::WorkbookFolder files;
 };
 
 // Three main materials and two machines, the window on the third: No writes "1" to "5", each with

@@ -25,9 +25,9 @@ namespace {
 using qftest::At;
 using xtest::ExportFixture;
 
-class ItemWorksheets : public ExportFixture {
+class ItemWorksheets : protected qftest::WithWorkbookWriter, public ExportFixture {
 protected:
-    ItemWorksheets() {
+    ItemWorksheets() : ExportFixture(nullptr, &workbookWriter) {
         state.properties.ContractSection = "K标段";
         window.title = "工程细目单价组成表";
         window.setup.titleFont = " 宋体 ";
@@ -95,7 +95,7 @@ protected:
 
     qftest::XlsxDump dump;
     std::unique_ptr<ui::Workbook> model;
-    xtest::WorkbookFolder files{app};
+    xtest::WorkbookFolder files;
 };
 
 // Three items, one row above them: worksheets "1", "2", "3" in grid order, no question; each has

@@ -38,9 +38,9 @@ std::string A(const char* column, int row) { return column + std::to_string(row)
 
 const std::string kGap(8, ' ');
 
-class MatrixFamily : public ExportFixture {
+class MatrixFamily : protected qftest::WithWorkbookWriter, public ExportFixture {
 protected:
-    MatrixFamily() {
+    MatrixFamily() : ExportFixture(nullptr, &workbookWriter) {
         state.properties.CompilingUnit = "青枫路桥公司";
         window.title = "分 项 工 程 单 价 分 析 表";
         sheet.SetCols(core::SheetColumnCount);
@@ -75,7 +75,7 @@ protected:
         return ui.OpenedDocuments().empty() ? qftest::XlsxDump{} : qftest::ReadBackXlsx(ui.OpenedDocuments().back());
     }
 
-    xtest::WorkbookFolder files{app};
+    xtest::WorkbookFolder files;
 };
 
 // ---- 附32 ----

@@ -21,6 +21,8 @@ using ui::VAlign;
 
 class Frame01 : public ExportFixture {
 protected:
+    using ExportFixture::ExportFixture;
+
     // Table 01 as its builder leaves it: a head row and five lines of ten columns.
     void Table01() {
         Grid(1, 6, 10, [](int r, int c) -> std::string {
@@ -154,8 +156,11 @@ TEST_F(Frame01, UserTextsInFootersShowAsTypedAndFitTheLimit) {
 
 // ---- A press of "到Excel" ----
 
-class Press : public Frame01 {
+// On an app that has no workbook saver.
+class PressWithoutWorkbookSaver : public Frame01 {
 protected:
+    using Frame01::Frame01;
+
     void ExpectFailureMessageOnce() {
         ASSERT_EQ(ui.Messages().size(), 1u);
         EXPECT_EQ(ui.Messages()[0].text, exports::kExportFailed);
@@ -163,7 +168,13 @@ protected:
         EXPECT_EQ(ui.Messages()[0].buttons, ui::MsgButtons::OK);
         EXPECT_EQ(ui.Messages()[0].title, "信息提示");
     }
-    WorkbookFolder files{app};
+    WorkbookFolder files;
+};
+
+// On an app that saves its workbooks with the program's workbook writer.
+class Press : protected qftest::WithWorkbookWriter, public PressWithoutWorkbookSaver {
+protected:
+    Press() : PressWithoutWorkbookSaver(nullptr, &workbookWriter) {}
 };
 
 TEST_F(Press, EachPressWritesANewFileAndTheDesktopOpensIt) {
@@ -201,9 +212,8 @@ TEST_F(Press, ARefusingDesktopSaysTheWorkbookWasWrittenWhereAndThatNothingOpensI
     EXPECT_EQ(file.parent_path().parent_path(), files.tmp.Path());
 }
 
-TEST_F(Press, WithoutAFileTheMessageShowsAndNothingOpens) {
+TEST_F(PressWithoutWorkbookSaver, WithoutAFileTheMessageShowsAndNothingOpens) {
     Table01();
-    app.SetWorkbookSaver(nullptr);
     ui.ExpectExactMessage(std::string(exports::kExportFailed));
     exports::dexcel20(app, window);
     ExpectFailureMessageOnce();

@@ -37,9 +37,9 @@ std::vector<std::string> HeadMerges() {
 
 const std::string kGap(8, ' ');
 
-class Annex18Layouts : public ExportFixture {
+class Annex18Layouts : protected qftest::WithWorkbookWriter, public ExportFixture {
 protected:
-    Annex18Layouts() {
+    Annex18Layouts() : ExportFixture(nullptr, &workbookWriter) {
         state.properties.CompilingUnit = "青枫路桥公司";
         window.title = "分项工程单价分析表";
         window.variant = "0   默认单价分析表";
@@ -65,7 +65,7 @@ protected:
         return LayPage("dexcel48", sheetNo);
     }
 
-    WorkbookFolder files{app};
+    WorkbookFolder files;
 };
 
 // No on a 项 of six 细目 and one of three: the walk of four 细目 a sheet, each worksheet with its

@@ -40,9 +40,9 @@ void FrameSteps(exports::Frame& f, const exports::FamilySheet& page) {
     exports::FamilyFooter(f, page);
 }
 
-class FamilyFrame : public ExportFixture {
+class FamilyFrame : protected qftest::WithWorkbookWriter, public ExportFixture {
 protected:
-    FamilyFrame() {
+    FamilyFrame() : ExportFixture(nullptr, &workbookWriter) {
         seen.clear();
         failAt = 0;
         window.title = "单价分析表";
@@ -74,7 +74,7 @@ protected:
     }
 
     qftest::XlsxDump dump;
-    xtest::WorkbookFolder files{app};
+    xtest::WorkbookFolder files;
 };
 
 // Each table's title, page set-up, footer block and copied columns, as its row gives them.

@@ -22,8 +22,10 @@ namespace {
 
 using qftest::At;
 
-class PageLoop : public ExportFixture {
+class PageLoop : protected qftest::WithWorkbookWriter, public ExportFixture {
 protected:
+    PageLoop() : ExportFixture(nullptr, &workbookWriter) {}
+
 
     static const exports::PageTable& Table(const char* exporter) { return *exports::PageTableOf(exporter); }
 
@@ -64,7 +66,7 @@ protected:
 
     std::vector<int> chosen;
     qftest::XlsxDump dump;
-    WorkbookFolder files{app};
+    WorkbookFolder files;
 };
 
 TEST_F(PageLoop, TheQuestionAndItsAnswers) {

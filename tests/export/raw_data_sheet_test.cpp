@@ -6,10 +6,10 @@
 #include "core/commands.h"
 #include "core/sheet_columns.h"
 #include "export/raw_data_sheet.h"
-#include "platform/xlsx/xlsx_workbook.h"
 #include "sheet/bind_sheet_editing.h"
 #include "sheet/row_insert_delete.h"
 #include "support/app_fixture.h"
+#include "support/program_services.h"
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
 #include "ui/workbook.h"
@@ -22,6 +22,8 @@ using namespace core;
 // norm and a unit-price row.
 class RawDataSheet : public qftest::AppFixture {
 protected:
+    using AppFixture::AppFixture;
+
     void SetUp() override {
         sheet::BindSheetEditing(app);
         exports::BindRawDataExport(app);
@@ -99,11 +101,15 @@ TEST_F(RawDataSheet, TheModelCellByCell) {
     EXPECT_EQ(page.footerMargin, 0);
 }
 
-TEST_F(RawDataSheet, WrittenFileReadsBackAndAFailureShowsTheMessage) {
+// The same budget on an app that saves its workbooks with the program's workbook writer.
+class SavedRawDataSheet : protected qftest::WithWorkbookWriter, public RawDataSheet {
+protected:
+    SavedRawDataSheet() : RawDataSheet(nullptr, &workbookWriter) {}
+};
+
+TEST_F(SavedRawDataSheet, WrittenFileReadsBack) {
     qftest::TempFolder tmp;
     setenv("TMPDIR", tmp.Path().c_str(), 1);
-    xlsx::XlsxWorkbookSaver saver;
-    app.SetWorkbookSaver(&saver);
     app.Commands().Run(Command::dyyssj_Click);
     unsetenv("TMPDIR");
     ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
@@ -115,8 +121,10 @@ TEST_F(RawDataSheet, WrittenFileReadsBackAndAFailureShowsTheMessage) {
     EXPECT_EQ(qftest::At(d, formulaName + ".value"), "=1+1");
     EXPECT_EQ(qftest::At(d, "Sheet1!titles"), "$1:$4");
     EXPECT_EQ(state.identity.ProjectModified, 0);
+}
 
-    app.SetWorkbookSaver(nullptr);
+// Without a workbook saver.
+TEST_F(RawDataSheet, AFailureShowsTheMessage) {
     ui.ExpectExactMessage("打印到EXCE出错，因EXCEL版本问题或打印机未安装。");
     app.Commands().Run(Command::dyyssj_Click);
     EXPECT_EQ(ui.LastMessage()->title, "问题提示");

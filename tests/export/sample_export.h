@@ -23,6 +23,7 @@
 #include "reports/frmdywj.h"
 #include "reports/report_table_registry.h"
 #include "support/app_fixture.h"
+#include "support/program_services.h"
 #include "support/xlsx_readback.h"
 #include "ui/workbook.h"
 #include "export_fixture.h"
@@ -44,9 +45,9 @@ inline void ExpectBookIsTheModel(const ui::Workbook& model, const qftest::XlsxDu
 // The report window on a computed sample project of a test fixture Base (qftest::AppFixture or one
 // derived from it), its workbooks written into a temp folder of the test's own.
 template <class Base>
-class SampleExport : public Base {
+class SampleExport : protected qftest::WithWorkbookWriter, public Base {
 protected:
-    SampleExport() {
+    SampleExport() : Base(nullptr, &workbookWriter) {
         reports::RegisterReportWindowRoutines(registry);
         exports::RegisterTableExporters(registry);
     }
@@ -99,7 +100,7 @@ protected:
         return d;
     }
 
-    WorkbookFolder files{this->app};
+    WorkbookFolder files;
     reports::ReportTableRegistry registry;
     std::unique_ptr<reports::frmdywj> report;
 };

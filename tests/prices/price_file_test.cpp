@@ -5,9 +5,9 @@
 
 #include "base/text_file.h"
 #include "core/frmsrkl.h"
-#include "platform/crypto/password_crypto.h"
 #include "prices/unit_price_file.h"
 #include "prices_fixture.h"
+#include "support/program_services.h"
 #include "support/temp_folder.h"
 
 namespace pricestest {
@@ -26,6 +26,8 @@ std::string Bytes(const fs::path& file) {
 
 class PriceFiles : public UnitPrices {
 protected:
+    using UnitPrices::UnitPrices;
+
     qftest::TempFolder work;
     core::ProjectPrices& prices = state.prices;
 
@@ -193,9 +195,10 @@ TEST_F(PriceFiles, AFailedOpeningChangesNothing) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-class ProjectSource : public PriceFiles {
+class ProjectSource : protected qftest::WithProgramCrypto, public PriceFiles {
 protected:
-    crypto::OpenSslPasswordCrypto crypto;
+    ProjectSource() : PriceFiles(&programCrypto) {}
+
     fs::path file = work.Path() / "other.ggy";
 
     void Write(const std::string& passwordField) {
@@ -218,7 +221,6 @@ protected:
 };
 
 TEST_F(ProjectSource, PricesEndAtTheMachinesAndTheSourcePricesAtTheNotes) {
-    app.SetCrypto(&crypto);
     Load();
     Write("  ");
     state.catalogue.ResourceName(399).clear();
@@ -240,7 +242,6 @@ TEST_F(ProjectSource, PricesEndAtTheMachinesAndTheSourcePricesAtTheNotes) {
 }
 
 TEST_F(ProjectSource, AProtectedFileNeedsItsPassword) {
-    app.SetCrypto(&crypto);
     Load();
     Write(*core::PasswordDigitForm("abc"));
     struct Case {

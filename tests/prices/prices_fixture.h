@@ -21,7 +21,9 @@ namespace pricestest {
 
 class UnitPrices : public qftest::AppFixture {
 protected:
-    UnitPrices() {
+    UnitPrices() : UnitPrices(nullptr) {}
+    // The app checks passwords with crypto (see qftest::AppFixture).
+    explicit UnitPrices(core::PasswordCrypto* crypto) : AppFixture(crypto, nullptr) {
         core::Drglj(state, app.ProgramFolder(), ui);
         NewProject(core::Budget);
     }

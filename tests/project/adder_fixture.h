@@ -25,6 +25,8 @@ using Lines = std::vector<std::string>;
 
 class AdderApp : public ProjectApp {
 protected:
+    using ProjectApp::ProjectApp;
+
     std::unique_ptr<project::frmxmtj> adder;
 
     project::frmxmtj& Open() {

@@ -13,9 +13,9 @@
 #include "core/frmsrkl.h"
 #include "core/mod_pub_var.h"
 #include "core/project_file.h"
-#include "platform/crypto/password_crypto.h"
 #include "project/frmdkxmmk.h"
 #include "sheet/bind_sheet_editing.h"
+#include "support/program_services.h"
 
 namespace {
 
@@ -57,8 +57,10 @@ Lines ModuleLines() {
             RowLine({{Level1No, "三"}, {RowName, "不读"}})};
 }
 
-class ProjectModule : public projecttest::AdderApp {
+class ProjectModule : protected qftest::WithProgramCrypto, public projecttest::AdderApp {
 protected:
+    ProjectModule() : AdderApp(&programCrypto, nullptr) {}
+
     std::unique_ptr<project::frmdkxmmk> window;
     std::filesystem::path moduleFile = folder.Path() / "module.ggy";
 
@@ -171,8 +173,6 @@ TEST_F(ProjectModule, OldFilesAndCancelledDialogsLeaveNineEmptyRows) {
 }
 
 TEST_F(ProjectModule, APasswordGatesTheFileAndTheOpenProjectKeepsItsOwn) {
-    crypto::OpenSslPasswordCrypto crypto;
-    app.SetCrypto(&crypto);
     // File A with the password abc.
     AddRowBelow(1, {{Level1No, "一"}, {RowName, "临时工程"}});
     state.identity.ProjectPassword = "abc";

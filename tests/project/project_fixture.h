@@ -23,6 +23,8 @@ namespace projecttest {
 
 class ProjectApp : public qftest::AppFixture {
 protected:
+    using AppFixture::AppFixture;
+
     std::unique_ptr<project::frmgczy> dialog;
 
     void SetUp() override { sheet.SetCols(core::SheetColumnCount); }

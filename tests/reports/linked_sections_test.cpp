@@ -19,11 +19,11 @@
 #include "core/norm_db/norm_books.h"
 #include "core/frmsrkl.h"
 #include "password/project_password.h"
-#include "platform/crypto/password_crypto.h"
 #include "reports/bind_reports.h"
 #include "reports/linked_sections.h"
 #include "reports/summary_table_frame.h"
 #include "report_fixture.h"
+#include "support/program_services.h"
 
 namespace rtest {
 namespace {
@@ -49,12 +49,9 @@ std::string RowLine(const Fields& fields) {
     return line;
 }
 
-class LinkedSections : public ReportFixture {
+class LinkedSections : protected qftest::WithProgramCrypto, public ReportFixture {
 protected:
-    LinkedSections() {
-        reports::RegisterReportWindowRoutines(registry);
-        app.SetCrypto(&crypto);
-    }
+    LinkedSections() : ReportFixture(&programCrypto) { reports::RegisterReportWindowRoutines(registry); }
 
     // The open project: its kind and its sheet rows as given.
     void Project(std::int16_t kind, const std::vector<Cells>& rows) {
@@ -114,7 +111,6 @@ protected:
     }
     std::string LastMessage() const { return ui.Messages().empty() ? std::string() : ui.Messages().back().text; }
 
-    crypto::OpenSslPasswordCrypto crypto;
     qftest::TempFolder work;
 };
 
@@ -283,7 +279,7 @@ TEST_F(LinkedSections, RefusalsAndFailuresLeaveNothingToAdd) {
 TEST_F(LinkedSections, AProtectedFileIsReadOnlyWithItsPasswordWhichGoesNowhere) {
     Open(core::Budget);
     state.identity.ProjectPassword = "own";
-    const std::string verifier = core::MakePasswordVerifier("qiao", crypto);
+    const std::string verifier = core::MakePasswordVerifier("qiao", programCrypto);
     const std::filesystem::path file = LinkedFile("桥.ggy", {{{1, "一"}, {4, "临时工程"}, {10, "51"}, {18, "10"}}},
                                                   "K3+200～K4+000", verifier);
     for (const char* typed : {"wrong", "", "qiao"}) {

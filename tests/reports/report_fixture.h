@@ -37,7 +37,9 @@ struct BuilderRun {
 
 class ReportFixture : public qftest::AppFixture {
 protected:
-    ReportFixture() {
+    ReportFixture() : ReportFixture(nullptr) {}
+    // The app checks passwords with crypto (see qftest::AppFixture).
+    explicit ReportFixture(core::PasswordCrypto* crypto) : AppFixture(crypto, nullptr) {
         for (const reports::ReportTableRow& row : reports::ReportTableRows()) {
             const std::string name(row.builder);
             registry.SetRoutine(name, [this, name](reports::frmdywj& w) { RecordBuild(w, name); });

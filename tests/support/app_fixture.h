@@ -16,10 +16,13 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/sheet_layout.h"
+#include "password/project_password.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "ui/grid.h"
+#include "ui/workbook.h"
 
 namespace qftest {
 
@@ -42,11 +45,22 @@ inline std::filesystem::path SampleProject(const ProgramFolderCopy& folder, cons
 
 class AppFixture : public ::testing::Test {
 protected:
+    // An app with no password cryptography and no workbook saver (support/absent_services.h).
+    AppFixture() : AppFixture(nullptr, nullptr) {}
+    // An app that checks passwords with crypto and saves workbooks with workbooks, a null one
+    // standing for none. Both must outlive the fixture: a derived fixture keeps them in a base it
+    // names before this one.
+    AppFixture(core::PasswordCrypto* crypto, ui::WorkbookSaver* workbooks)
+        : app{base::ProgramFolder(folder.Path()), settings, association, ui,
+              crypto != nullptr ? *crypto : noCrypto, workbooks != nullptr ? *workbooks : noWorkbooks} {}
+
     ProgramFolderCopy folder;
     ScriptedUi ui;
     MemorySettingsStore settings;
     RecordingFileAssociation association;
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, ui};
+    NoPasswordCrypto noCrypto;
+    NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app;
     core::frmzhuct& w = app.Main();
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = w.VSFlexGrid1;

@@ -45,7 +45,6 @@ constexpr int kAdjustStateField = FieldOfColumn(project_format::AdjustState);
 constexpr int kAmountField = FieldOfColumn(project_format::ConstructionCost);
 constexpr int kUnitPriceField = FieldOfColumn(project_format::UnitPrice);
 
-// Stands in when the program has set no cryptography: the older digit form needs none.
 // The typed password, checked against the header's field and then overwritten, so that it stays
 // nowhere in the program. Cancelling counts as wrong.
 bool PasswordPasses(FeeApp& app, std::string_view field) {

@@ -46,11 +46,10 @@ int main(int argc, char** argv) {
         qtui::LoadQtTranslations();
         std::unique_ptr<ui::SettingsStore> settings = settings::MakeUserSettingsStore();
         std::unique_ptr<ui::FileAssociation> association = settings::MakeUserFileAssociation();
-        core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui());
         crypto::OpenSslPasswordCrypto passwordCrypto;  // the project password's verifier
-        app.SetCrypto(&passwordCrypto);
         xlsx::XlsxWorkbookSaver workbookSaver;  // where "到Excel" saves the workbooks it opens
-        app.SetWorkbookSaver(&workbookSaver);
+        core::QfroadApp app(base::ProgramFolder::OfRunningProgram(), *settings, *association, desktop.Ui(),
+                            passwordCrypto, workbookSaver);
         qfroad::ProgramTables tables;
         qfroad::BindProgram(app, tables);
 

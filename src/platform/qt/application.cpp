@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/heap_settings.h"
 #include "base/paths.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/desktop_icon.h"
@@ -178,7 +177,6 @@ QtApplication::QtApplication(int& argc, char** argv, const std::string& name) {
     ChineseSystemLocale chinese;
     app_ = std::make_unique<Router>(argc, argv);
     chinese.PutBack();
-    base::KeepFreedHeapForReuse();
     QApplication::setApplicationName(Q(name));
     // The window class (the application name) and the desktop file name are those of the program's
     // desktop entry, so the desktop shows its windows under the entry's name and icon.

@@ -19,9 +19,9 @@
 
 #include "export/table_exporters.h"
 #include "platform/qt/form_window.h"
-#include "platform/xlsx/xlsx_workbook.h"
 #include "reports/frmdywj.h"
 #include "reports/qt/report_window_on_screen.h"
+#include "support/program_services.h"
 #include "support/qt/desktop_session.h"
 #include "support/temp_folder.h"
 
@@ -213,15 +213,15 @@ inline void WrittenFile(const std::string& message, std::filesystem::path& file,
 }
 
 // The report window's desktop with the exporters and the workbook writer.
-class ExportOnScreen : public reportsqt::ReportWindowScreen {
+class ExportOnScreen : protected qftest::WithWorkbookWriter, public reportsqt::ReportWindowScreen {
 protected:
-    xlsx::XlsxWorkbookSaver saver;
+    ExportOnScreen() : ReportWindowScreen(nullptr, &workbookWriter) {}
+
     qftest::TempFolder empty, tmp;  // the desktop's empty folders; the folder of the written files
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ReportWindowScreen::SetUp());
         exports::RegisterTableExporters(registry);
-        app.SetWorkbookSaver(&saver);
     }
 
 

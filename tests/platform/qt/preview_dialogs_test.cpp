@@ -16,6 +16,7 @@
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
+#include "support/absent_services.h"
 #include "support/app_fixture.h"
 #include "support/reports/report_fixture.h"
 #include "support/rtf_reading.h"
@@ -110,7 +111,10 @@ protected:
     }
 
     // A second app on the desktop's services, for the dialogs the preview asks for.
-    core::QfroadApp desk{base::ProgramFolder(folder.Path()), settings, association, qftest::QtUi()};
+    qftest::NoPasswordCrypto noCrypto;
+    qftest::NoWorkbookSaver noWorkbooks;
+    core::QfroadApp desk{base::ProgramFolder(folder.Path()), settings, association, qftest::QtUi(),
+                         noCrypto, noWorkbooks};
     qftest::FakeReportWindow window;
     preview::SheetRendererTable renderers;
     std::unique_ptr<preview::frmdyyl> preview;

@@ -45,6 +45,8 @@ using qftest::Settle;
 
 class ReportWindowScreen : public qftest::DesktopAppFixture {
 protected:
+    using DesktopAppFixture::DesktopAppFixture;
+
     reports::ReportTableRegistry registry;
 
     void SetUp() override {

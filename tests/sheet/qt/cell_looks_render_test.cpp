@@ -25,6 +25,7 @@
 #include "sheet/frmFlexNote.h"
 #include "sheet/frmdygsz.h"
 #include "sheet/row_insert_delete.h"
+#include "support/absent_services.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_app_fixture.h"
 #include "support/qt/desktop_session.h"
@@ -371,7 +372,9 @@ TEST(MainWindowOnScreen, ThreeStartsAndExitsKeepTheStoredGeometry) {
     for (int i = 0; i < 4; ++i) settings.SaveSetting("qfroad", "Settings", keys[i], stored[i]);
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
-        core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+        qftest::NoPasswordCrypto noCrypto;
+        qftest::NoWorkbookSaver noWorkbooks;
+        core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt, noCrypto, noWorkbooks};
         sheet::BindSheetEditing(app);
         core::frmzhuct& main = app.Main();
         main.ConnectStartup();

@@ -19,6 +19,8 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/ui_services.h"
+#include "password/project_password.h"
+#include "support/absent_services.h"
 #include "support/app_fixture.h"
 #include "support/memory_settings.h"
 #include "support/qt/desktop_session.h"
@@ -33,11 +35,22 @@ namespace qftest {
 
 class DesktopAppFixture : public ::testing::Test {
 protected:
+    // An app with no password cryptography and no workbook saver (support/absent_services.h).
+    DesktopAppFixture() : DesktopAppFixture(nullptr, nullptr) {}
+    // An app that checks passwords with crypto and saves workbooks with workbooks, a null one
+    // standing for none. Both must outlive the fixture: a derived fixture keeps them in a base it
+    // names before this one.
+    DesktopAppFixture(core::PasswordCrypto* crypto, ui::WorkbookSaver* workbooks)
+        : app{base::ProgramFolder(folder.Path()), settings, association, qt,
+              crypto != nullptr ? *crypto : noCrypto, workbooks != nullptr ? *workbooks : noWorkbooks} {}
+
     ProgramFolderCopy folder;
     MemorySettingsStore settings;
     RecordingFileAssociation association;
     qtui::QtUiServices& qt = Desktop().Ui();
-    core::QfroadApp app{base::ProgramFolder(folder.Path()), settings, association, qt};
+    NoPasswordCrypto noCrypto;
+    NoWorkbookSaver noWorkbooks;
+    core::QfroadApp app;
     core::frmzhuct& main = app.Main();
     ui::Grid& sheet = main.VSFlexGrid1;
     core::ModPubVar& state = app.State();
