@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/project_calculation.h"
@@ -29,6 +30,8 @@ constexpr ui::Twips kMinWidth = 6900;
 constexpr ui::Twips kMinHeight = 4665;
 constexpr ui::Twips kButtonWidth = 975;
 constexpr ui::Twips kButtonHeight = 375;
+constexpr ui::Twips kTickWidth = 2295;  // the option ticks of the tab "报表"
+constexpr ui::Twips kTickHeight = 255;
 
 constexpr const char* kTabCaptions[ReportTabCount] = {
     "报表", "数据", "纸张", "字体", "页边距", "标题", "汇总表", "表头脚", "分析表", "连打"};
@@ -44,8 +47,23 @@ bool HasBar(std::int16_t code) {
     }
 }
 
-void Place(ui::Control& control, ui::Twips left, ui::Twips top, ui::Twips width, ui::Twips height) {
-    control.Move(left, top, width, height);
+// Where a control of the window stands, with its caption and its tool tip (nullptr: none).
+struct Placement {
+    ui::Control& control;
+    ui::Twips left, top, width, height;
+    const char* caption = nullptr;
+    const char* toolTip = nullptr;
+};
+
+void SetCaptionOf(ui::Control& control, const char* caption) {
+    switch (control.Kind()) {
+        case ui::ComponentKind::Label: static_cast<ui::Label&>(control).SetCaption(caption); break;
+        case ui::ComponentKind::Frame: static_cast<ui::Frame&>(control).SetCaption(caption); break;
+        case ui::ComponentKind::CheckBox: static_cast<ui::CheckBox&>(control).SetCaption(caption); break;
+        case ui::ComponentKind::OptionButton: static_cast<ui::OptionButton&>(control).SetCaption(caption); break;
+        case ui::ComponentKind::CommandButton: static_cast<ui::CommandButton&>(control).SetCaption(caption); break;
+        default: throw base::Failure(control.Name() + ": a control without a caption");
+    }
 }
 
 void Tick(ui::CheckBox& box, bool on) { box.SetValue(on ? ui::CheckBox::Checked : ui::CheckBox::Unchecked); }
@@ -104,135 +122,171 @@ void frmdywj::BuildControls() {
     SSTab1.SetTabsPerRow(5);
     for (const char* caption : kTabCaptions) SSTab1.AddTab(caption);
     SSTab1.SetTab(TabReport);
-    Place(SSTab1, 0, 0, ScaleWidth() - 150, ScaleHeight() - 900);
 
-    // Tab "报表".
-    Place(Frame1, 120, 720, 9780, 4560);
-    Frame1.SetCaption("选择报表");
-    Place(Label4, 240, 360, 495, 255);
-    Label4.SetCaption("报表");
-    Place(Combo11, 780, 300, 5295, 300);
-    Place(Combo15, 6240, 300, 3375, 300);
-    Combo15.SetVisible(false);
-    struct TickPlace {
-        ui::CheckBox& box;
-        const char* caption;
-        ui::Twips left, top;
+    // The buttons' line; Form_Resize sets them side by side on it.
+    const ui::Twips buttonTop = ScaleHeight() - 795;
+    const Placement placements[] = {
+        {SSTab1, 0, 0, ScaleWidth() - 150, ScaleHeight() - 900},
+
+        // Tab "报表".
+        {Frame1, 120, 720, 9780, 4560, "选择报表"},
+        {Label4, 240, 360, 495, 255, "报表"},
+        {Combo11, 780, 300, 5295, 300},
+        {Combo15, 6240, 300, 3375, 300},
+        {Check5, 240, 840, kTickWidth, kTickHeight, "不列出工程细目"},
+        {Check6, 2640, 840, kTickWidth, kTickHeight, "换名称"},
+        {Check7, 5040, 840, kTickWidth, kTickHeight, "不显示定额号"},
+        {Check9, 7440, 840, kTickWidth, kTickHeight, "预算表格名称改决算"},
+        {Check8, 240, 1200, kTickWidth, kTickHeight, "打印空白清单"},
+        {Check10, 2640, 1200, kTickWidth, kTickHeight, "1999年版报表"},
+        {Check11, 240, 1560, kTickWidth, kTickHeight, "计算直接间接费费率"},
+        {Check12, 2640, 1560, kTickWidth, kTickHeight, "保留2位小数"},
+        {Check13, 5040, 1560, kTickWidth, kTickHeight, "税率为定值"},
+        {Check17, 7440, 1200, kTickWidth, kTickHeight, "改为纵向报表"},
+        {Check18, 5040, 1200, kTickWidth, kTickHeight, "英文报表"},
+        {Check20, 240, 1920, kTickWidth, kTickHeight, "总额无单价数量"},
+        {Check23, 2640, 1920, kTickWidth, kTickHeight, "导出一页"},
+        {Check26, 5040, 1920, kTickWidth, kTickHeight, "封面格式2"},
+        {Check27, 7440, 1560, kTickWidth, kTickHeight, "当前项目"},
+        {Label13, 240, 2400, 735, 255, "结转至"},
+        {Text8, 1020, 2340, 975, 300},
+        {Label3, 7440, 2400, 2175, 255},
+
+        // Tab "数据": the captions above the grid, the bars of the tables that have one (shown
+        // by the table on show) with their pickers, and the grid.
+        {Label1, 240, 720, 2775, 255},
+        {Label2, 3600, 720, 2775, 255},
+        {Label11, 6960, 720, 2895, 255},
+        {Frame2, 120, 960, 7335, 495},
+        {Frame3, 120, 960, 4335, 495},
+        {Frame12, 120, 960, 4335, 495},
+        {Frame9, 120, 960, 4335, 495},
+        {Frame10, 120, 960, 4335, 495},
+        {Frame17, 120, 960, 7335, 495},
+        {Label5, 120, 180, 375, 255, "项"},
+        {Combo2, 480, 120, 3015, 300},
+        {Label6, 3600, 180, 495, 255, "细目"},
+        {Combo1, 4140, 120, 3015, 300},
+        {Label15, 120, 180, 1935, 255, "第100至700章合计"},
+        {Label16, 2100, 180, 2055, 255},
+        {Label7, 120, 180, 495, 255, "分项"},
+        {Combo3, 660, 120, 3555, 300},
+        {Label8, 120, 180, 735, 255, "分项号"},
+        {Combo8, 900, 120, 3315, 300},
+        {Label9, 120, 180, 495, 255, "分项"},
+        {Combo9, 660, 120, 3555, 300},
+        {Label10, 120, 180, 375, 255, "节"},
+        {Combo13, 480, 120, 3015, 300},
+        {Label12, 3600, 180, 495, 255, "细目"},
+        {Combo14, 4140, 120, 3015, 300},
+        {VSFlexGrid1, 120, 960, 9730, 5000},
+
+        // Tab "纸张".
+        {Frame4, 120, 720, 4335, 1095, "表格形式"},
+        {Label17, 240, 480, 495, 255, "形式"},
+        {Combo5, 780, 420, 3375, 300},
+        {Frame5, 4680, 720, 4335, 1095, "纸张"},
+        {Option14, 240, 300, 3855, 300, "A4（210mm×297mm）"},
+        {Option15, 240, 660, 3855, 300, "A3（297mm×420mm）"},
+
+        // Tab "字体".
+        {Frame6, 120, 720, 4335, 1455, "表体字体"},
+        {Label18, 240, 420, 495, 255, "字号"},
+        {Combo6, 780, 360, 1335, 300},
+        {Label19, 240, 900, 495, 255, "字体"},
+        {Combo7, 780, 840, 3375, 300},
+        {Frame7, 4680, 720, 4335, 1455, "标题字体"},
+        {Label20, 240, 420, 495, 255, "字体"},
+        {Combo4, 780, 360, 3375, 300},
+        {Check1, 780, 900, 1095, 255, "加粗"},
+        {Check2, 2160, 900, 1095, 255, "斜体"},
+
+        // Tab "页边距": each margin's label, its box and, for the two that are typed, a spinner.
+        {Frame8, 120, 720, 5535, 2055, "页边距（缇）", "1厘米＝567缇"},
+        {Label21, 240, 480, 495, 255, "上边"},
+        {Text3, 780, 420, 1335, 300},
+        {Label22, 2880, 480, 495, 255, "下边"},
+        {Text4, 3420, 420, 1335, 300},
+        {Label23, 240, 1020, 495, 255, "左边"},
+        {Text5, 780, 960, 1335, 300},
+        {Label30, 2880, 1020, 495, 255, "右边"},
+        {Text6, 3420, 960, 1335, 300},
+        {UpDown1, 2115, 420, 255, 300},
+        {UpDown2, 2115, 960, 255, 300},
+        {Label31, 240, 1560, 4935, 255, "页边距单位：1厘米＝567缇"},
+
+        // Tab "标题".
+        {Frame11, 120, 720, 4335, 2295, "杂项"},
+        {Label32, 240, 420, 495, 255, "时间"},
+        {Combo10, 780, 360, 3375, 300},
+        {Check4, 240, 840, 3855, 255, "截除03表过长的项目名称"},
+        {Check19, 240, 1200, 3855, 255, "格式化数据"},
+        {Check3, 240, 1560, 3855, 255, "表头阴影"},
+        {Check21, 240, 1920, 3855, 255, "表头加粗"},
+        {Frame13, 4680, 720, 5175, 1455, "标题"},
+        {Label27, 240, 420, 735, 255, "前标题"},
+        {Text11, 1020, 360, 3975, 300},
+        {Label28, 240, 900, 735, 255, "标题"},
+        {Text7, 1020, 840, 3975, 300, nullptr, "可修改"},
+
+        // Tab "表头脚": the corner texts in three rows of two.
+        {Frame15, 120, 720, 9735, 1815, "表头"},
+        {Text12(0), 240, 360, 2415, 300},
+        {Text12(1), 2760, 360, 4335, 300},
+        {Text12(2), 240, 780, 2415, 300},
+        {Text12(3), 2760, 780, 4335, 300},
+        {Text12(4), 240, 1200, 2415, 300},
+        {Text12(5), 2760, 1200, 4335, 300},
+        {Check16, 7440, 360, 1455, 255, "有页号"},
+        {Frame16, 120, 2640, 9735, 1095, "表脚"},
+        {Text9, 240, 360, 3375, 300},
+        {Text10, 3720, 360, 3375, 300},
+        {Check15, 7440, 390, 1455, 255, "有页脚"},
+
+        // Tab "分析表".
+        {Frame18, 120, 720, 9735, 4455, "选择分析表"},
+        {List1, 240, 360, 6975, 3855},
+        {Command10, 7440, 360, 2055, kButtonHeight, "仅打印选择的单价分析表"},
+        {Command15, 7440, 840, 2055, kButtonHeight, "全部清除"},
+        {Label35, 7440, 1320, 2055, 255},
+
+        // Tab "连打".
+        {Frame19, 120, 720, 9735, 4455, "选择报表"},
+        {List2, 240, 360, 6975, 3930, nullptr, "勾选报表"},
+        {Command13, 7440, 360, kButtonWidth, kButtonHeight, "清除"},
+        {Command14, 7440, 840, kButtonWidth, kButtonHeight, "全选"},
+        {Label29, 7440, 1380, 495, 255, "份数"},
+        {Text13, 7980, 1320, 735, 300, nullptr, "输入打印份数"},
+        {Command12, 7440, 1800, kButtonWidth, kButtonHeight, "连打"},
+
+        // The buttons.
+        {Command2, 0, buttonTop, kButtonWidth, kButtonHeight, "打印"},
+        {Command5, 0, buttonTop, kButtonWidth, kButtonHeight, "打印本页"},
+        {Command3, 0, buttonTop, kButtonWidth, kButtonHeight, "预览"},
+        {Command4, 0, buttonTop, kButtonWidth, kButtonHeight, "到剪切板"},
+        {Command6, 0, buttonTop, kButtonWidth, kButtonHeight, "到Excel", "打印格式需另行设置"},
+        {Command9, 0, buttonTop, 1095, kButtonHeight, "单价×系数"},
+        {Command11, 0, buttonTop, kButtonHeight, kButtonHeight, nullptr, "报表设置为默认值"},
+        {Command1, 0, buttonTop, kButtonWidth, kButtonHeight, "关闭"},
     };
-    const TickPlace ticks[] = {
-        {Check5, "不列出工程细目", 240, 840},    {Check6, "换名称", 2640, 840},
-        {Check7, "不显示定额号", 5040, 840},     {Check9, "预算表格名称改决算", 7440, 840},
-        {Check8, "打印空白清单", 240, 1200},     {Check10, "1999年版报表", 2640, 1200},
-        {Check11, "计算直接间接费费率", 240, 1560}, {Check12, "保留2位小数", 2640, 1560},
-        {Check13, "税率为定值", 5040, 1560},      {Check17, "改为纵向报表", 7440, 1200},
-        {Check18, "英文报表", 5040, 1200},        {Check20, "总额无单价数量", 240, 1920},
-        {Check23, "导出一页", 2640, 1920},        {Check26, "封面格式2", 5040, 1920},
-        {Check27, "当前项目", 7440, 1560},
-    };
-    for (const TickPlace& tick : ticks) {
-        Place(tick.box, tick.left, tick.top, 2295, 255);
-        tick.box.SetCaption(tick.caption);
+    for (const Placement& placement : placements) {
+        placement.control.Move(placement.left, placement.top, placement.width, placement.height);
+        if (placement.caption != nullptr) SetCaptionOf(placement.control, placement.caption);
+        if (placement.toolTip != nullptr) placement.control.SetToolTipText(placement.toolTip);
     }
+
+    // Tab "汇总表".
+    BuildLinkedFileFrame();
+
+    // What the placements leave: the looks of a few controls and the window's opening state.
+    Combo15.SetVisible(false);
     Tick(Check13, true);  // every opening starts with a fixed tax rate
     Tick(Check7, true);   // and without norm numbers in tables 03 and 附11
-    Place(Label13, 240, 2400, 735, 255);
-    Label13.SetCaption("结转至");
-    Place(Text8, 1020, 2340, 975, 300);
-    Place(Label3, 7440, 2400, 2175, 255);
-
-    // Tab "数据".
-    Place(Label1, 240, 720, 2775, 255);
-    Place(Label2, 3600, 720, 2775, 255);
     Label2.SetAutoSize(true);
     Label2.SetFontBold(true);
     Label2.SetFontUnderline(true);
-    Place(Label11, 6960, 720, 2895, 255);
     Label11.SetAlignment(ui::TextAlign::Right);
-    struct Bar {
-        ui::Frame& frame;
-        ui::Twips width;
-    };
-    for (const Bar& bar : {Bar{Frame2, 7335}, Bar{Frame3, 4335}, Bar{Frame12, 4335}, Bar{Frame9, 4335},
-                           Bar{Frame10, 4335}, Bar{Frame17, 7335}}) {
-        Place(bar.frame, 120, 960, bar.width, 495);
-        bar.frame.SetVisible(false);
-    }
-    Place(Label5, 120, 180, 375, 255);
-    Label5.SetCaption("项");
-    Place(Combo2, 480, 120, 3015, 300);
-    Place(Label6, 3600, 180, 495, 255);
-    Label6.SetCaption("细目");
-    Place(Combo1, 4140, 120, 3015, 300);
-    Place(Label15, 120, 180, 1935, 255);
-    Label15.SetCaption("第100至700章合计");
-    Place(Label16, 2100, 180, 2055, 255);
-    Place(Label7, 120, 180, 495, 255);
-    Label7.SetCaption("分项");
-    Place(Combo3, 660, 120, 3555, 300);
-    Place(Label8, 120, 180, 735, 255);
-    Label8.SetCaption("分项号");
-    Place(Combo8, 900, 120, 3315, 300);
-    Place(Label9, 120, 180, 495, 255);
-    Label9.SetCaption("分项");
-    Place(Combo9, 660, 120, 3555, 300);
-    Place(Label10, 120, 180, 375, 255);
-    Label10.SetCaption("节");
-    Place(Combo13, 480, 120, 3015, 300);
-    Place(Label12, 3600, 180, 495, 255);
-    Label12.SetCaption("细目");
-    Place(Combo14, 4140, 120, 3015, 300);
-    Place(VSFlexGrid1, 120, 960, 9730, 5000);
-
-    // Tab "纸张".
-    Place(Frame4, 120, 720, 4335, 1095);
-    Frame4.SetCaption("表格形式");
-    Place(Label17, 240, 480, 495, 255);
-    Label17.SetCaption("形式");
-    Place(Combo5, 780, 420, 3375, 300);
-    Place(Frame5, 4680, 720, 4335, 1095);
-    Frame5.SetCaption("纸张");
-    Place(Option14, 240, 300, 3855, 300);
-    Option14.SetCaption("A4（210mm×297mm）");
-    Place(Option15, 240, 660, 3855, 300);
-    Option15.SetCaption("A3（297mm×420mm）");
-
-    // Tab "字体".
-    Place(Frame6, 120, 720, 4335, 1455);
-    Frame6.SetCaption("表体字体");
-    Place(Label18, 240, 420, 495, 255);
-    Label18.SetCaption("字号");
-    Place(Combo6, 780, 360, 1335, 300);
-    Place(Label19, 240, 900, 495, 255);
-    Label19.SetCaption("字体");
-    Place(Combo7, 780, 840, 3375, 300);
-    Place(Frame7, 4680, 720, 4335, 1455);
-    Frame7.SetCaption("标题字体");
-    Place(Label20, 240, 420, 495, 255);
-    Label20.SetCaption("字体");
-    Place(Combo4, 780, 360, 3375, 300);
-    Place(Check1, 780, 900, 1095, 255);
-    Check1.SetCaption("加粗");
-    Place(Check2, 2160, 900, 1095, 255);
-    Check2.SetCaption("斜体");
-
-    // Tab "页边距".
-    Place(Frame8, 120, 720, 5535, 2055);
-    Frame8.SetCaption("页边距（缇）");
-    Frame8.SetToolTipText("1厘米＝567缇");
-    const struct {
-        ui::Label& label;
-        const char* caption;
-        ui::TextBox& box;
-        ui::Twips left, top;
-    } margins[] = {{Label21, "上边", Text3, 240, 420}, {Label22, "下边", Text4, 2880, 420},
-                   {Label23, "左边", Text5, 240, 960}, {Label30, "右边", Text6, 2880, 960}};
-    for (const auto& margin : margins) {
-        Place(margin.label, margin.left, margin.top + 60, 495, 255);
-        margin.label.SetCaption(margin.caption);
-        Place(margin.box, margin.left + 540, margin.top, 1335, 300);
-    }
-    Place(UpDown1, 2115, 420, 255, 300);
-    Place(UpDown2, 2115, 960, 255, 300);
+    for (ui::Frame* bar : {&Frame2, &Frame3, &Frame12, &Frame9, &Frame10, &Frame17}) bar->SetVisible(false);
     for (ui::UpDown* spinner : {&UpDown1, &UpDown2}) {
         spinner->SetMin(0);
         spinner->SetIncrement(10);
@@ -245,101 +299,12 @@ void frmdywj::BuildControls() {
     UpDown2.SetSyncBuddy(true);
     Text4.SetEnabled(false);
     Text6.SetEnabled(false);
-    Place(Label31, 240, 1560, 4935, 255);
-    Label31.SetCaption("页边距单位：1厘米＝567缇");
-
-    // Tab "标题".
-    Place(Frame11, 120, 720, 4335, 2295);
-    Frame11.SetCaption("杂项");
-    Place(Label32, 240, 420, 495, 255);
-    Label32.SetCaption("时间");
-    Place(Combo10, 780, 360, 3375, 300);
-    const struct {
-        ui::CheckBox& box;
-        const char* caption;
-        ui::Twips top;
-    } misc[] = {{Check4, "截除03表过长的项目名称", 840}, {Check19, "格式化数据", 1200},
-                {Check3, "表头阴影", 1560}, {Check21, "表头加粗", 1920}};
-    for (const auto& tick : misc) {
-        Place(tick.box, 240, tick.top, 3855, 255);
-        tick.box.SetCaption(tick.caption);
-    }
-    Place(Frame13, 4680, 720, 5175, 1455);
-    Frame13.SetCaption("标题");
-    Place(Label27, 240, 420, 735, 255);
-    Label27.SetCaption("前标题");
-    Place(Text11, 1020, 360, 3975, 300);
-    Place(Label28, 240, 900, 735, 255);
-    Label28.SetCaption("标题");
-    Place(Text7, 1020, 840, 3975, 300);
-    Text7.SetToolTipText("可修改");
-
-    // Tab "汇总表".
-    BuildLinkedFileFrame();
-
-    // Tab "表头脚".
-    Place(Frame15, 120, 720, 9735, 1815);
-    Frame15.SetCaption("表头");
-    for (int i = 0; i < 6; ++i) {
-        const ui::Twips top = 360 + 420 * (i / 2);
-        Place(Text12(i), i % 2 == 0 ? 240 : 2760, top, i % 2 == 0 ? 2415 : 4335, 300);
-    }
-    Place(Check16, 7440, 360, 1455, 255);
-    Check16.SetCaption("有页号");
-    Place(Frame16, 120, 2640, 9735, 1095);
-    Frame16.SetCaption("表脚");
-    Place(Text9, 240, 360, 3375, 300);
     Text9.SetText("编制：");
-    Place(Text10, 3720, 360, 3375, 300);
     Text10.SetText("复核：");
-    Place(Check15, 7440, 390, 1455, 255);
-    Check15.SetCaption("有页脚");
     Tick(Check15, true);
     Tick(Check16, true);
-
-    // Tab "分析表".
-    Place(Frame18, 120, 720, 9735, 4455);
-    Frame18.SetCaption("选择分析表");
-    Place(List1, 240, 360, 6975, 3855);
     List1.SetCheckBoxes(true);
-    Place(Command10, 7440, 360, 2055, kButtonHeight);
-    Command10.SetCaption("仅打印选择的单价分析表");
-    Place(Command15, 7440, 840, 2055, kButtonHeight);
-    Command15.SetCaption("全部清除");
-    Place(Label35, 7440, 1320, 2055, 255);
-
-    // Tab "连打".
-    Place(Frame19, 120, 720, 9735, 4455);
-    Frame19.SetCaption("选择报表");
-    Place(List2, 240, 360, 6975, 3930);
     List2.SetCheckBoxes(true);
-    List2.SetToolTipText("勾选报表");
-    Place(Command13, 7440, 360, kButtonWidth, kButtonHeight);
-    Command13.SetCaption("清除");
-    Place(Command14, 7440, 840, kButtonWidth, kButtonHeight);
-    Command14.SetCaption("全选");
-    Place(Label29, 7440, 1380, 495, 255);
-    Label29.SetCaption("份数");
-    Place(Text13, 7980, 1320, 735, 300);
-    Text13.SetToolTipText("输入打印份数");
-    Place(Command12, 7440, 1800, kButtonWidth, kButtonHeight);
-    Command12.SetCaption("连打");
-
-    // The buttons; Form_Resize puts them on their line.
-    const struct {
-        ui::CommandButton& button;
-        const char* caption;
-        ui::Twips width;
-    } buttons[] = {{Command2, "打印", kButtonWidth},   {Command5, "打印本页", kButtonWidth},
-                   {Command3, "预览", kButtonWidth},   {Command4, "到剪切板", kButtonWidth},
-                   {Command6, "到Excel", kButtonWidth}, {Command9, "单价×系数", 1095},
-                   {Command11, "", kButtonHeight},     {Command1, "关闭", kButtonWidth}};
-    for (const auto& b : buttons) {
-        b.button.Move(0, ScaleHeight() - 795, b.width, kButtonHeight);
-        b.button.SetCaption(b.caption);
-    }
-    Command6.SetToolTipText("打印格式需另行设置");
-    Command11.SetToolTipText("报表设置为默认值");
     Command11.SetGraphical(true);
     Command11.SetPicture(":undo");  // back to the defaults
     Command5.SetVisible(false);

@@ -170,6 +170,22 @@ struct Grid::Impl {
     GridCellTexts& Texts(int row, int col);
     // Drops the texts of the cells of col1..col2 that keep none of kTextBits.
     void DropUnusedTexts(int row, int col1, int col2);
+
+    // Tells of the texts just stored in cells first..last of a row that had none, as the writers
+    // of texts tell of their changes: a CellChanged for each of texts[first..last] that is not
+    // empty, then one notice of the cells.
+    template <typename Texts>
+    static void NoteFreshRowTexts(Grid& grid, int row, int first, int last, const Texts& texts) {
+        if (grid.CellChanged.Connected()) {
+            for (int col = first; col <= last; ++col)
+                if (!texts[static_cast<std::size_t>(col)].empty()) grid.CellChanged.Fire(row, col);
+        }
+        grid.NoteCells(CellRange(row, first, row, last));
+    }
 };
+
+// Writes the text into cell col of a row's cells (cols of them once the row has texts); whether
+// the cell changed (grid_texts.cpp).
+bool WriteCellText(std::vector<std::string>& cells, int cols, int col, std::string_view text);
 
 }  // namespace ui

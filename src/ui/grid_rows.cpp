@@ -133,10 +133,7 @@ void Grid::AddItem(std::string_view tabbedText, int row) {
     while (col < cols_) {
         std::size_t tab = tabbedText.find('\t', from);
         std::string_view part = tabbedText.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from);
-        if (!part.empty()) {
-            if (text.size() < static_cast<std::size_t>(cols_)) text.resize(static_cast<std::size_t>(cols_));
-            text[static_cast<std::size_t>(col)].assign(part);
-        }
+        WriteCellText(text, cols_, col, part);
         ++col;
         if (tab == std::string_view::npos) break;
         from = tab + 1;

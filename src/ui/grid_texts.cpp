@@ -54,8 +54,21 @@ bool StoreCellText(std::string& cell, std::string_view text) {
     return true;
 }
 
-// Writes the text into cell col of a row's cells (cols of them once the row has texts); whether
-// the cell changed.
+// The first and last of a row's count texts that are not empty (-1 for none); without whole the
+// search ends at the first.
+template <typename Texts>
+std::pair<int, int> FilledSpan(const Texts& texts, int count, bool whole) {
+    int first = -1, last = -1;
+    for (int col = 0; col < count && (whole || first < 0); ++col) {
+        if (texts[static_cast<std::size_t>(col)].empty()) continue;
+        if (first < 0) first = col;
+        last = col;
+    }
+    return {first, last};
+}
+
+}  // namespace
+
 bool WriteCellText(std::vector<std::string>& cells, int cols, int col, std::string_view text) {
     if (static_cast<std::size_t>(col) >= cells.size()) {
         if (text.empty()) return false;
@@ -73,8 +86,6 @@ bool WriteCellText(std::vector<std::string>& cells, int cols, int col, std::stri
     }
     return StoreCellText(cells[static_cast<std::size_t>(col)], text);
 }
-
-}  // namespace
 
 void Grid::SetTextMatrix(int row, int col, std::string_view text) {
     CheckRow(row);
@@ -109,29 +120,21 @@ void Grid::SetRowTexts(int row, const std::string_view* texts, int count) {
     CheckRow(row);
     if (count > cols_) CheckCol(count - 1);
     auto& cells = impl_->rows[static_cast<std::size_t>(row)].text;
-    int first = -1, last = -1;
     if (cells.empty()) {
         // A row without texts (a reader's fresh row): each text is made in its place once, with
         // no empty string made first and compared and overwritten, and the empty cells after the
         // last text are not stored at all: a file's row often fills only its first columns, and
         // a sheet of half a million cells is then a fraction of the memory to write and to free.
-        for (int col = 0; col < count; ++col) {
-            if (texts[col].empty()) continue;
-            if (first < 0) first = col;
-            last = col;
-        }
+        const auto [first, last] = FilledSpan(texts, count, true);
         if (first < 0) return;
         cells.assign(texts, texts + last + 1);
-        if (CellChanged.Connected()) {
-            for (int col = first; col <= last; ++col)
-                if (!texts[col].empty()) CellChanged.Fire(row, col);
-        }
-        NoteCells(CellRange(row, first, row, last));
+        Impl::NoteFreshRowTexts(*this, row, first, last, texts);
         return;
     }
     // A row shorter than the texts grows before any is read, keeping copies of the texts when
     // one is a view of its own cells, which growing it moves.
     std::vector<std::string> copies;
+    int first = -1, last = -1;
     if (static_cast<std::size_t>(count) > cells.size()) {
         bool grows = false;
         for (int col = static_cast<int>(cells.size()); col < count && !grows; ++col) grows = !texts[col].empty();
@@ -169,12 +172,7 @@ void Grid::SetRowTexts(int row, std::vector<std::string>&& texts) {
     // inside it, and the texts past the first are not read (a converter hands over 25,000
     // finished rows so, the cells of each far from the last in memory).
     const bool heard = redraw_ || CellChanged.Connected();
-    int first = -1, last = -1;
-    for (int col = 0; col < count && (heard || first < 0); ++col) {
-        if (texts[static_cast<std::size_t>(col)].empty()) continue;
-        if (first < 0) first = col;
-        last = col;
-    }
+    const auto [first, last] = FilledSpan(texts, count, heard);
     if (first < 0) {
         texts.clear();
         return;
@@ -182,11 +180,7 @@ void Grid::SetRowTexts(int row, std::vector<std::string>&& texts) {
     cells = std::move(texts);
     texts.clear();
     cells.resize(static_cast<std::size_t>(cols_));
-    if (CellChanged.Connected()) {
-        for (int col = first; col <= last; ++col)
-            if (!cells[static_cast<std::size_t>(col)].empty()) CellChanged.Fire(row, col);
-    }
-    NoteCells(CellRange(row, first, row, last));
+    Impl::NoteFreshRowTexts(*this, row, first, last, cells);
 }
 
 void Grid::TakeRowTexts(int row, std::vector<std::string>&& texts) { SetRowTexts(row, std::move(texts)); }
