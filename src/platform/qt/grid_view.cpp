@@ -13,44 +13,35 @@
 //   +--------+-------------------------+--+
 //   |  hbar                            |  |
 //   +----------------------------------+--+
+//
+// The parts: grid_table_model.h (the cells as roles), grid_pane.h (the four views),
+// grid_delegate.h (each cell painted), grid_row_heights.h (the rows' heights as shown) and
+// grid_widgets.h (the grid's widget and its editor's list). This file binds them to the grid model.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QInputMethod>
-#include <QComboBox>
-#include <QFontMetrics>
-#include <QHash>
 #include <QHeaderView>
-#include <QHelpEvent>
-#include <QInputMethodEvent>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/grid_delegate.h"
+#include "platform/qt/grid_pane.h"
+#include "platform/qt/grid_row_heights.h"
 #include "platform/qt/grid_table_model.h"
+#include "platform/qt/grid_widgets.h"
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/text_layouts.h"
-#include "platform/qt/text_widths.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/menu.h"
@@ -58,462 +49,6 @@
 namespace qtui {
 
 namespace {
-
-constexpr int kCheckSize = 13;
-constexpr int kTextMargin = 2;
-constexpr int kOutlineBoxSize = 9;
-constexpr int kOutlineIndent = 10;
-
-// The panes' style: the application's, without the view's own ground of each item. The delegate
-// paints every cell's ground; the style would look up and mix the palette's colours for each cell
-// only to draw nothing (the panes select nothing and alternate no colours of their own).
-class PaneStyle final : public QProxyStyle {
-public:
-    explicit PaneStyle(const QString& key) : QProxyStyle(key) {}
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        if (element == PE_PanelItemViewRow) return;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    // One for every pane of the application, made of the application's style when first asked.
-    static QStyle* ForPanes() {
-        static QPointer<PaneStyle> style;
-        if (style == nullptr) {
-            style = new PaneStyle(QApplication::style()->name());
-            style->setParent(qApp);
-        }
-        return style;
-    }
-};
-
-// One of the four views. It never scrolls by itself: the binding sets its offsets from the grid's
-// TopRow and LeftCol, which may lie past the end a plain view allows.
-class GridPane final : public QTableView {
-public:
-    explicit GridPane(QWidget* parent) : QTableView(parent) {
-        setFrameStyle(QFrame::NoFrame);
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(0);
-        verticalHeader()->setMinimumSectionSize(0);
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setShowGrid(false);
-        setWordWrap(false);
-        setAutoScroll(false);
-        setCornerButtonEnabled(false);
-        setFocusPolicy(Qt::NoFocus);
-        viewport()->setFocusPolicy(Qt::NoFocus);
-        viewport()->setMouseTracking(true);
-        // Every pixel is painted by paintEvent: the cells' or the view's ground.
-        viewport()->setAutoFillBackground(false);
-        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-        setStyle(PaneStyle::ForPanes());
-    }
-
-    void SetOffsets(int x, int y) {
-        reach_ = QSize(std::max(reach_.width(), x + viewport()->width()), std::max(reach_.height(), y + viewport()->height()));
-        updateGeometries();
-        horizontalScrollBar()->setValue(x);
-        verticalScrollBar()->setValue(y);
-    }
-
-    void scrollTo(const QModelIndex&, ScrollHint) override {}
-
-    // The grid's picture behind its cells (cells of their own colour and fixed cells cover it).
-    void SetWallPaper(const QPixmap& picture, ui::PictureAlign alignment) {
-        wallPaper_ = picture;
-        wallPaperAlign_ = alignment;
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        // While the grid's redraw is off (a walk rebuilding it under a batch, the screen repainted
-        // between its steps) the view has not been told of the changes: it keeps the picture it
-        // last painted, as the grid control does, until the batch's one notice.
-        const auto* grid = qobject_cast<const GridTableModel*>(model());  // the binding's own
-        if (painted_ && grid != nullptr && !grid->Redrawing()) return;
-        painted_ = true;
-        {
-            // The cells paint their own ground, so only what lies beside and below them takes the
-            // view's: filling the whole view first, as a view does, would write every pixel of a
-            // screenful of cells twice. Over a picture cells let it show through, and the ground
-            // goes under all of it.
-            QPainter painter(viewport());
-            const QRegion ground = wallPaper_.isNull() ? event->region() - QRegion(CellsArea()) : event->region();
-            const QBrush brush = viewport()->palette().brush(viewport()->backgroundRole());
-            for (const QRect& part : ground) painter.fillRect(part, brush);
-            if (!wallPaper_.isNull()) PaintWallPaper(painter, viewport()->rect());
-        }
-        QTableView::paintEvent(event);
-    }
-    void updateGeometries() override {
-        QTableView::updateGeometries();
-        // Room to scroll the last rows up to the top, as the grid control allows.
-        horizontalScrollBar()->setMaximum(std::max(horizontalScrollBar()->maximum(), reach_.width()));
-        verticalScrollBar()->setMaximum(std::max(verticalScrollBar()->maximum(), reach_.height()));
-    }
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
-
-private:
-    bool painted_ = false;
-
-    // Where the cells lie in the view, scrolled as it is.
-    QRect CellsArea() const {
-        return QRect(0, 0, horizontalHeader()->length() - horizontalOffset(), verticalHeader()->length() - verticalOffset());
-    }
-
-    void PaintWallPaper(QPainter& painter, const QRect& area) const {
-        const QSize size = wallPaper_.size();
-        switch (wallPaperAlign_) {
-            case ui::PictureAlign::Tile: painter.drawTiledPixmap(area, wallPaper_); return;
-            case ui::PictureAlign::Stretch: painter.drawPixmap(area, wallPaper_); return;
-            default: break;
-        }
-        // The nine placements: by thirds across (left, centre, right) and down (top, centre, bottom).
-        const int value = static_cast<int>(wallPaperAlign_);
-        const int across = value / 3;
-        const int down = value % 3;
-        const int x = across == 0 ? area.left() : across == 1 ? area.left() + (area.width() - size.width()) / 2
-                                                              : area.right() + 1 - size.width();
-        const int y = down == 0 ? area.top() : down == 1 ? area.top() + (area.height() - size.height()) / 2
-                                                         : area.bottom() + 1 - size.height();
-        painter.drawPixmap(x, y, wallPaper_);
-    }
-
-    QSize reach_;
-    QPixmap wallPaper_;
-    ui::PictureAlign wallPaperAlign_ = ui::PictureAlign::Tile;
-};
-
-// The grid's own widget: it has the focus for the whole grid and holds the panes, bars and editor.
-class GridWidget final : public ResizeNotifying<QFrame> {
-public:
-    explicit GridWidget(QWidget* parent) : ResizeNotifying(parent) {
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_InputMethodEnabled);
-        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    }
-    std::function<void(int)> wheeled;
-    std::function<void(const QString&)> typed;
-    std::function<void()> shown;
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        ResizeNotifying::showEvent(event);
-        if (shown) shown();
-    }
-    void wheelEvent(QWheelEvent* event) override {
-        if (wheeled) wheeled(event->angleDelta().y());
-        event->accept();
-    }
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        // Text an input method commits (Chinese) starts an edit with it, as a typed key does.
-        if (!event->commitString().isEmpty() && typed) typed(event->commitString());
-        event->accept();
-    }
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        if (query == Qt::ImEnabled) return true;
-        return QFrame::inputMethodQuery(query);
-    }
-};
-
-class ListEditor final : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> beforePopup;
-    void showPopup() override {
-        if (beforePopup) beforePopup();
-        QComboBox::showPopup();
-    }
-};
-
-class GridBinding;
-
-class GridDelegate final : public QStyledItemDelegate {
-public:
-    GridDelegate(ui::Grid& grid, const QWidget& focusOwner, QObject* parent)
-        : QStyledItemDelegate(parent), grid_(grid), focusOwner_(focusOwner) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // A text cut in its cell shows whole as the cell's tool tip.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
-
-    // Whether the panes paint the grid's picture behind the cells (it was set and could be loaded).
-    bool wallPaperShown = false;
-
-    // The expand and collapse button of an outline node row in column 0, indented by its level.
-    static QRect OutlineRect(const QRect& cell, int level) {
-        const int indent = kOutlineIndent * std::max(0, level);
-        return QRect(cell.left() + kTextMargin + 1 + indent, cell.top() + (cell.height() - kOutlineBoxSize) / 2,
-                     kOutlineBoxSize, kOutlineBoxSize);
-    }
-    static bool DrawsOutlineButton(const ui::Grid& grid, int row, int col) {
-        return grid.OutlineBar() != ui::OutlineBarStyle::None && col == 0 && row >= grid.FixedRows() &&
-               row < grid.Rows() && grid.IsSubtotal(row);
-    }
-
-    static QRect CheckRect(const QRect& cell) {
-        return QRect(cell.left() + kTextMargin + 1, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
-    }
-
-private:
-    bool HasFocus() const {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr && (focus == &focusOwner_ || focusOwner_.isAncestorOf(focus));
-    }
-    void DrawLines(QPainter* painter, const QRect& rect, bool fixed) const;
-
-    ui::Grid& grid_;
-    const QWidget& focusOwner_;
-    mutable TextWidths widths_;
-    mutable TextLayouts layouts_;
-};
-
-void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) const {
-    const ui::GridLineStyle style = fixed ? grid_.GridLinesFixed() : grid_.GridLines();
-    if (style == ui::GridLineStyle::None) return;
-    const int value = static_cast<int>(style);
-    const bool horizontal = !(value >= 8 && value <= 11);
-    const bool vertical = !(value >= 4 && value <= 7);
-    const bool raised3d = style == ui::GridLineStyle::Inset || style == ui::GridLineStyle::Raised ||
-                          style == ui::GridLineStyle::InsetHorizontal || style == ui::GridLineStyle::RaisedHorizontal ||
-                          style == ui::GridLineStyle::InsetVertical || style == ui::GridLineStyle::RaisedVertical;
-    const QColor colour = ToQColor(fixed ? grid_.GridColorFixed() : grid_.GridColor());
-    if (raised3d) {
-        // Heading cells of the legacy grid: a light edge top and left, a dark one bottom and right.
-        const bool inset = style == ui::GridLineStyle::Inset || style == ui::GridLineStyle::InsetHorizontal ||
-                           style == ui::GridLineStyle::InsetVertical;
-        const QColor light = QApplication::palette().color(QPalette::Light);
-        const QColor dark = QApplication::palette().color(QPalette::Dark);
-        painter->setPen(inset ? dark : light);
-        if (horizontal) painter->drawLine(rect.topLeft(), rect.topRight());
-        if (vertical) painter->drawLine(rect.topLeft(), rect.bottomLeft());
-        painter->setPen(inset ? light : dark);
-        if (horizontal) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-        if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
-        return;
-    }
-    const int width = std::max(1, grid_.GridLineWidth());
-    if (width == 1) {
-        // The pixels a one-pixel pen's line takes, filled: a pen's line is stroked pixel by pixel,
-        // and a sheet's every paint draws two for each of a thousand cells.
-        if (horizontal) painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
-        if (vertical) painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
-        return;
-    }
-    QPen pen(colour);
-    pen.setWidth(width);
-    painter->setPen(pen);
-    if (horizontal) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    if (vertical) painter->drawLine(rect.topRight(), rect.bottomRight());
-}
-
-// A head (a fixed cell's text) that does not fit its cell is drawn in a smaller size that does,
-// down to the smallest size a number shrinks to: cut at the cell's edges it would lose its first
-// and last characters ("其他直接费" read as "t他直接费"). A wrapped head fits in its lines; a
-// head that does not fit even at the smallest size keeps it and is cut.
-// Most heads fit at their own size, which is measured once for all paints.
-QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room, bool wrap, TextWidths& widths) {
-    if (!text.contains(QLatin1Char('\n')) && widths.Advance(font, text) <= room.width()) return font;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
-    const auto fits = [&](const QFont& candidate) {
-        const QRect needed = QFontMetrics(candidate).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
-        return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
-    };
-    if (room.width() <= 0 || fits(font)) return font;
-    constexpr double kSmallest = 4;
-    QFont fitted = font;
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    while (size > kSmallest) {
-        size = std::max(kSmallest, size - 0.5);
-        fitted.setPointSizeF(size);
-        if (fits(fitted)) return fitted;
-    }
-    return fitted;
-}
-
-// A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
-// cut at the cell's edge it would read as another number ("50000.00" as "50000.0"). Other texts
-// keep their size; they are cut or wrapped as the grid says.
-// Most numbers fit at the cell's own size, which is measured once for all paints.
-QFont FontFittingNumber(const QFont& font, const QString& text, int width, TextWidths& widths) {
-    if (width <= 0 || !LooksNumeric(text.toStdString())) return font;
-    if (widths.Advance(font, text) <= width) return font;
-    QFont fitted = font;
-    constexpr double kSmallest = 4;
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > kSmallest) {
-        size = std::max(kSmallest, size - 0.5);
-        fitted.setPointSizeF(size);
-    }
-    return fitted;
-}
-
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int row = index.row();
-    const int col = index.column();
-    if (row >= grid_.Rows() || col >= grid_.Cols()) {
-        // A cell the view still counts and the grid no longer has: the view's ground.
-        painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
-        return;
-    }
-    const QRect rect = option.rect;
-    const bool fixed = grid_.IsFixedCell(row, col);
-    const bool outline = DrawsOutlineButton(grid_, row, col);
-    const QVariant check = index.data(Qt::CheckStateRole);
-    const QVariant picture = index.data(Qt::DecorationRole);
-    const ui::CellBorderLines border = grid_.CellBorder(row, col);
-    const bool bordered = border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0;
-    const bool focused = !fixed && grid_.FocusRect() != ui::FocusRectStyle::None && !grid_.Editing() && grid_.Row() >= 0 &&
-                         grid_.Col() >= 0 && grid_.MergedRange(row, col).Contains(grid_.Row(), grid_.Col()) &&
-                         (HasFocus() || grid_.FocusRect() != ui::FocusRectStyle::Light);
-    // A button, a box, a picture, a border or the focus frame is kept inside its cell by a clip.
-    // A plain cell keeps itself there: its fill and lines lie inside the rectangle, and its text
-    // clips itself when it would cross it. Every drawing below sets the pen, brush and font it uses.
-    const bool clipped = outline || check.isValid() || picture.isValid() || bordered || focused;
-    if (clipped) {
-        painter->save();
-        painter->setClipRect(rect);
-    }
-
-    // Selection: the block (or the chosen rows of a list-like grid), not the current cell itself
-    // in a free selection, which shows its focus frame instead.
-    bool selected = false;
-    const ui::HighLightMode highlight = grid_.HighLight();
-    if (!fixed && (highlight == ui::HighLightMode::Always || (highlight == ui::HighLightMode::WithFocus && HasFocus()))) {
-        if (grid_.Selecting() == ui::SelectionMode::ListBox) {
-            selected = grid_.IsSelected(row);
-        } else {
-            const ui::CellRange span = grid_.MergedRange(row, col);
-            const ui::CellRange selection = grid_.Selection();
-            selected = selection.Contains(row, col) || selection.Contains(span.row2, span.col2);
-            if (grid_.Selecting() == ui::SelectionMode::Free && span.Contains(grid_.Row(), grid_.Col())) selected = false;
-        }
-    }
-    QColor back = index.data(Qt::BackgroundRole).value<QColor>();
-    if (!fixed && grid_.BackColorAlternate() != 0 && !grid_.CellHasOwn(ui::CellProperty::BackColor, row, col) &&
-        (row - grid_.FixedRows()) % 2 == 1) {
-        back = ToQColor(grid_.BackColorAlternate());
-    }
-    if (selected) back = ToQColor(grid_.BackColorSel());
-    // Over a picture a cell of the grid's own colour lets it show through.
-    const bool overWallPaper = wallPaperShown && !fixed && !selected &&
-                               !grid_.CellHasOwn(ui::CellProperty::BackColor, row, col);
-    if (!overWallPaper) painter->fillRect(rect, back);
-
-    QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
-    if (outline) {
-        const QRect box = OutlineRect(rect, grid_.RowOutlineLevel(row));
-        painter->setPen(ToQColor(grid_.GridColorFixed()));
-        painter->setBrush(Qt::white);
-        painter->drawRect(box.adjusted(0, 0, -1, -1));
-        painter->setPen(ToQColor(grid_.ForeColor()));
-        const int midY = box.top() + box.height() / 2;
-        const int midX = box.left() + box.width() / 2;
-        painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
-        if (grid_.IsCollapsed(row)) painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
-        textRect.setLeft(box.right() + 4);
-    }
-    if (check.isValid()) {
-        QStyleOptionButton box;
-        box.rect = CheckRect(rect);
-        box.state = QStyle::State_Enabled;
-        const auto state = static_cast<Qt::CheckState>(check.toInt());
-        box.state |= state == Qt::Checked ? QStyle::State_On : state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
-        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
-        textRect.setLeft(box.rect.right() + 4);
-    }
-
-    if (picture.isValid()) {
-        const QPixmap pixmap = picture.value<QPixmap>();
-        const auto align = static_cast<ui::PictureAlign>(index.data(GridTableModel::PictureAlignmentRole).toInt());
-        if (align == ui::PictureAlign::Stretch) {
-            painter->drawPixmap(rect.adjusted(0, 0, -1, -1), pixmap);
-        } else if (align == ui::PictureAlign::Tile) {
-            painter->drawTiledPixmap(rect.adjusted(0, 0, -1, -1), pixmap);
-        } else {
-            const int value = static_cast<int>(align);
-            const QRect inner = rect.adjusted(0, 0, -1, -1);
-            int x = inner.left();
-            if (value / 3 == 1) x = inner.left() + (inner.width() - pixmap.width()) / 2;
-            if (value / 3 == 2) x = inner.right() - pixmap.width() + 1;
-            int y = inner.top();
-            if (value % 3 == 1) y = inner.top() + (inner.height() - pixmap.height()) / 2;
-            if (value % 3 == 2) y = inner.bottom() - pixmap.height() + 1;
-            painter->drawPixmap(x, y, pixmap);
-            // A picture at the left pushes the text to its right.
-            if (value / 3 == 0 && value != static_cast<int>(ui::PictureAlign::LeftTop)) textRect.setLeft(x + pixmap.width() + 2);
-        }
-    }
-
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (!text.isEmpty()) {
-        const QFont font = index.data(Qt::FontRole).value<QFont>();
-        painter->setFont(fixed ? FontFittingHead(font, text, textRect, grid_.WordWrap(), widths_)
-                               : FontFittingNumber(font, text, textRect.width(), widths_));
-        painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
-        int flags = index.data(Qt::TextAlignmentRole).toInt();
-        if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
-        layouts_.Draw(*painter, textRect, flags, text);
-    }
-
-    DrawLines(painter, rect, fixed);
-    if (bordered) {
-        const QColor colour = ToQColor(border.colour);
-        if (border.left > 0) painter->fillRect(rect.left(), rect.top(), border.left, rect.height(), colour);
-        if (border.top > 0) painter->fillRect(rect.left(), rect.top(), rect.width(), border.top, colour);
-        if (border.right > 0) painter->fillRect(rect.right() - border.right + 1, rect.top(), border.right, rect.height(), colour);
-        if (border.bottom > 0) painter->fillRect(rect.left(), rect.bottom() - border.bottom + 1, rect.width(), border.bottom, colour);
-    }
-
-    // The current cell's focus frame.
-    if (focused) {
-        const QRect frame = rect.adjusted(0, 0, -2, -2);
-        QPen pen(QApplication::palette().color(QPalette::Text));
-        if (grid_.FocusRect() == ui::FocusRectStyle::Light) {
-            pen.setStyle(Qt::DotLine);
-        } else if (grid_.FocusRect() == ui::FocusRectStyle::Heavy || grid_.FocusRect() == ui::FocusRectStyle::Solid) {
-            pen.setWidth(2);
-        }
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(frame);
-    }
-    if (clipped) painter->restore();
-}
-
-bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid() || index.row() >= grid_.Rows() || index.column() >= grid_.Cols())
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    // The room paint gives the text, in the font it draws it in.
-    QRect room = option.rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
-    if (index.data(Qt::CheckStateRole).isValid()) room.setLeft(CheckRect(option.rect).right() + 4);
-    const QFont font = index.data(Qt::FontRole).value<QFont>();
-    const bool fixed = grid_.IsFixedCell(index.row(), index.column());
-    const bool wrap = grid_.WordWrap();
-    const QFontMetrics metrics(fixed ? FontFittingHead(font, text, room, wrap, widths_)
-                                     : FontFittingNumber(font, text, room.width(), widths_));
-    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(1, room.width()), 1 << 20),
-                                              Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text);
-    // A wrapped text is cut when its lines are more than the row shows; one line is shown whole
-    // when its row is at least as high as the font's line.
-    const bool cut = !text.trimmed().isEmpty() &&
-                     (needed.width() > room.width() || (wrap && needed.height() > std::max(room.height(), metrics.height())));
-    if (!cut) return QStyledItemDelegate::helpEvent(event, view, option, index);
-    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
-    return true;
-}
 
 // The headers of a pane while their sections are sized: no update of their own meanwhile, one when
 // the sizing ends.
@@ -539,9 +74,11 @@ private:
 
 class GridBinding final : public ControlBinding, public ui::GridObserver {
 public:
-    GridBinding(FormWindow& window, ui::Grid& grid) : ControlBinding(window, grid), grid_(grid) {
-        widget_ = new GridWidget(window.HostFor(grid));
-        model_ = new GridTableModel(grid, widget_);
+    GridBinding(FormWindow& window, ui::Grid& grid)
+        : ControlBinding(window, grid),
+          grid_(grid),
+          widget_(new GridWidget(window.HostFor(grid))),
+          model_(new GridTableModel(grid, widget_)) {
         delegate_ = new GridDelegate(grid, *widget_, widget_);
         for (GridPane** pane : {&body_, &top_, &left_, &corner_}) {
             *pane = new GridPane(widget_);
@@ -613,7 +150,7 @@ public:
         model_->RowsInserted(row, count);
         if (LaidOutWhenShown()) return;
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
-        const RowHeightsOnce once(*this);
+        const GridRowHeights::Once once(heights_);
         ApplySizes(row, row + count);
         // The merges looked for once the handler is done, as after a change of texts: a row
         // inserted and the rows below renumbered (the fee sheet's F8) look for them once, not twice.
@@ -623,7 +160,7 @@ public:
     }
     void RowHeightChanged(int row) override {
         if (LaidOutWhenShown()) return;
-        const RowHeightsOnce once(*this);
+        const GridRowHeights::Once once(heights_);
         ApplySizes(row, row + 1);
         Arrange();
         Repaint();
@@ -633,7 +170,7 @@ public:
         if (LaidOutWhenShown()) return;
         // The rows below keep their sizes as the headers move them up: no row is sized again but
         // the rows that came up into the fixed rows, which their panes had not sized.
-        const RowHeightsOnce once(*this);
+        const GridRowHeights::Once once(heights_);
         ApplySizes(row, std::max(row, FirstRow()));
         if (Merging()) spanTimer_.start(0);
         Arrange();
@@ -781,7 +318,7 @@ private:
     }
     // Every size, merge and place of the grid, then (before the repaint) what the caller adds.
     void LayOutAll(const std::function<void()>& beforeRepaint = {}) {
-        const RowHeightsOnce once(*this);
+        const GridRowHeights::Once once(heights_);
         ApplyLooks();
         ApplySizes();
         ApplySpans();
@@ -802,73 +339,8 @@ private:
         return mode != ui::MergeMode::Never && mode != ui::MergeMode::Spill && mode != ui::MergeMode::Outline;
     }
 
-    // Within one notice the grid stands still, and each pane's sizes and the arrangement ask for
-    // every row's height: a wrapped row's height lays out every text of the row, and so a notice
-    // measured each wrapped row three times (the report window's 03表 of a 20,000-row budget took
-    // 14 s). The heights are kept for the notice and measured once.
-    class RowHeightsOnce {
-    public:
-        explicit RowHeightsOnce(const GridBinding& binding) : binding_(binding), outer_(binding.rowPxKept_.has_value()) {
-            if (!outer_) binding_.rowPxKept_.emplace(static_cast<std::size_t>(binding.grid_.Rows()), -1);
-        }
-        ~RowHeightsOnce() {
-            if (!outer_) binding_.rowPxKept_.reset();
-        }
-        RowHeightsOnce(const RowHeightsOnce&) = delete;
-        RowHeightsOnce& operator=(const RowHeightsOnce&) = delete;
-
-    private:
-        const GridBinding& binding_;
-        bool outer_;
-    };
-
-    int RowPx(int row) const {
-        if (rowPxKept_ && row >= 0 && static_cast<std::size_t>(row) < rowPxKept_->size()) {
-            int& kept = (*rowPxKept_)[static_cast<std::size_t>(row)];
-            if (kept < 0) kept = MeasuredRowPx(row);
-            return kept;
-        }
-        return MeasuredRowPx(row);
-    }
-    int MeasuredRowPx(int row) const {
-        if (!grid_.RowIsVisible(row)) return 0;
-        const int set = PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
-        return grid_.WordWrap() ? std::max(set, WrappedTextPx(row)) : set;
-    }
-    // The height the row's wrapped texts take, each in its cell's width (across a merged range of
-    // one row), so that no wrapped line is cut at the row's top and bottom.
-    int WrappedTextPx(int row) const {
-        int tallest = 0;
-        for (int col = 0; col < grid_.Cols(); ++col) {
-            const ui::CellRange range = grid_.MergedRange(row, col);
-            if (range.row1 != range.row2 || range.col1 != col) continue;
-            int width = 0;
-            for (int c = range.col1; c <= range.col2; ++c) width += ColPx(c);
-            if (width <= 2 * kTextMargin) continue;
-            const QModelIndex index = model_->index(row, col);
-            const QString text = index.data(Qt::DisplayRole).toString();
-            if (text.isEmpty()) continue;
-            tallest = std::max(tallest, WrappedHeightPx(index.data(Qt::FontRole).value<QFont>(), width, text));
-        }
-        return tallest;
-    }
-    // The height of a text wrapped in a width, laid out once per font, width and text: the sheets
-    // of a walk and the rows of a table repeat their texts (units, heads, norm names), and laying
-    // one out is most of what measuring a row costs.
-    int WrappedHeightPx(const QFont& font, int width, const QString& text) const {
-        QString key = font.key();
-        key += QChar(0x1f);
-        key += QString::number(width);
-        key += QChar(0x1f);
-        key += text;
-        if (const auto found = wrappedPx_.constFind(key); found != wrappedPx_.constEnd()) return *found;
-        const QFontMetrics metrics(font);
-        const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000), Qt::TextWordWrap, text);
-        // Kept within bounds: a table of ever new texts does not grow it without end.
-        if (wrappedPx_.size() >= kWrappedKept) wrappedPx_.clear();
-        return *wrappedPx_.insert(key, laid.height() + 2);
-    }
-    int ColPx(int col) const { return grid_.ColIsVisible(col) ? PxX(grid_.ColWidth(col)) : 0; }
+    int RowPx(int row) const { return heights_.RowPx(row); }
+    int ColPx(int col) const { return heights_.ColPx(col); }
 
     GridPane* PaneOfViewport(QWidget* widget) const {
         for (GridPane* pane : {corner_, left_, top_, body_}) {
@@ -1366,8 +838,9 @@ private:
     }
 
     ui::Grid& grid_;
-    GridWidget* widget_ = nullptr;
-    GridTableModel* model_ = nullptr;
+    GridWidget* widget_;
+    GridTableModel* model_;
+    GridRowHeights heights_{grid_, *model_};
     GridDelegate* delegate_ = nullptr;
     GridPane* body_ = nullptr;
     GridPane* top_ = nullptr;
@@ -1386,10 +859,6 @@ private:
     bool arranging_ = false;
     // Notices came while the grid was off screen: it is laid out when it shows.
     bool layoutWhenShown_ = false;
-    // Each row's height while a notice is handled (-1: not measured yet); none outside one.
-    mutable std::optional<std::vector<int>> rowPxKept_;
-    static constexpr qsizetype kWrappedKept = 50000;
-    mutable QHash<QString, int> wrappedPx_;
     bool afterDoubleClick_ = false;
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;
