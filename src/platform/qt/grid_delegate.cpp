@@ -72,9 +72,8 @@ namespace {
 // Most heads fit at their own size, which is measured once for all paints.
 QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room, bool wrap, TextWidths& widths) {
     if (!text.contains(QLatin1Char('\n')) && widths.Advance(font, text) <= room.width()) return font;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
     const auto fits = [&](const QFont& candidate) {
-        const QRect needed = QFontMetrics(candidate).boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+        const QRect needed = cell_text::Bounds(QFontMetrics(candidate), room.width(), wrap, text);
         return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
     };
     if (room.width() <= 0 || fits(font)) return font;
@@ -159,7 +158,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
                                !grid_.CellHasOwn(ui::CellProperty::BackColor, row, col);
     if (!overWallPaper) painter->fillRect(rect, back);
 
-    QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
+    QRect textRect = cell_text::Room(rect);
     if (outline) {
         const QRect box = OutlineRect(rect, grid_.RowOutlineLevel(row));
         painter->setPen(ToQColor(grid_.GridColorFixed()));
@@ -210,9 +209,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setFont(fixed ? FontFittingHead(font, text, textRect, grid_.WordWrap(), widths_)
                                : FontFittingNumber(font, text, textRect.width(), widths_));
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
-        int flags = index.data(Qt::TextAlignmentRole).toInt();
-        if (grid_.WordWrap()) flags |= Qt::TextWordWrap;
-        layouts_.Draw(*painter, textRect, flags, text);
+        layouts_.Draw(*painter, textRect, cell_text::DrawFlags(index.data(Qt::TextAlignmentRole).toInt(), grid_.WordWrap()), text);
     }
 
     DrawLines(painter, rect, fixed);
@@ -246,15 +243,14 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = index.data(Qt::DisplayRole).toString();
     // The room paint gives the text, in the font it draws it in.
-    QRect room = option.rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
+    QRect room = cell_text::Room(option.rect);
     if (index.data(Qt::CheckStateRole).isValid()) room.setLeft(CheckRect(option.rect).right() + 4);
     const QFont font = index.data(Qt::FontRole).value<QFont>();
     const bool fixed = grid_.IsFixedCell(index.row(), index.column());
     const bool wrap = grid_.WordWrap();
     const QFontMetrics metrics(fixed ? FontFittingHead(font, text, room, wrap, widths_)
                                      : FontFittingNumber(font, text, room.width(), widths_));
-    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(1, room.width()), 1 << 20),
-                                              Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text);
+    const QRect needed = cell_text::Bounds(metrics, std::max(1, room.width()), wrap, text);
     // A wrapped text is cut when its lines are more than the row shows; one line is shown whole
     // when its row is at least as high as the font's line.
     const bool cut = !text.trimmed().isEmpty() &&

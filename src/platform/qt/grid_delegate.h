@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/qt/grid_cell_text.h"
 #include "platform/qt/text_layouts.h"
 #include "platform/qt/text_widths.h"
 
@@ -16,9 +17,6 @@ class Grid;
 }
 
 namespace qtui {
-
-// The room a cell's text leaves at its left and right.
-constexpr int kTextMargin = 2;
 
 class GridDelegate final : public QStyledItemDelegate {
 public:
@@ -36,13 +34,13 @@ public:
     // The expand and collapse button of an outline node row in column 0, indented by its level.
     static QRect OutlineRect(const QRect& cell, int level) {
         const int indent = kOutlineIndent * std::max(0, level);
-        return QRect(cell.left() + kTextMargin + 1 + indent, cell.top() + (cell.height() - kOutlineBoxSize) / 2,
+        return QRect(cell.left() + cell_text::kMargin + 1 + indent, cell.top() + (cell.height() - kOutlineBoxSize) / 2,
                      kOutlineBoxSize, kOutlineBoxSize);
     }
     static bool DrawsOutlineButton(const ui::Grid& grid, int row, int col);
 
     static QRect CheckRect(const QRect& cell) {
-        return QRect(cell.left() + kTextMargin + 1, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
+        return QRect(cell.left() + cell_text::kMargin + 1, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
     }
 
 private:

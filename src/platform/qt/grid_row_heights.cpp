@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/qt/grid_delegate.h"
+#include "platform/qt/grid_cell_text.h"
 #include "platform/qt/grid_table_model.h"
 #include "platform/qt/qt_convert.h"
 #include "ui/grid.h"
@@ -46,7 +46,7 @@ int GridRowHeights::WrappedTextPx(int row) const {
         if (range.row1 != range.row2 || range.col1 != col) continue;
         int width = 0;
         for (int c = range.col1; c <= range.col2; ++c) width += ColPx(c);
-        if (width <= 2 * kTextMargin) continue;
+        if (width <= 2 * cell_text::kMargin) continue;
         const QModelIndex index = model_.index(row, col);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty()) continue;
@@ -55,9 +55,9 @@ int GridRowHeights::WrappedTextPx(int row) const {
     return tallest;
 }
 
-// The height of a text wrapped in a width, laid out once per font, width and text: the sheets
-// of a walk and the rows of a table repeat their texts (units, heads, norm names), and laying
-// one out is most of what measuring a row costs.
+// The height a text wrapped in a cell of the width takes, laid out as the delegate draws it, once
+// per font, width and text: the sheets of a walk and the rows of a table repeat their texts
+// (units, heads, norm names), and laying one out is most of what measuring a row costs.
 int GridRowHeights::WrappedHeightPx(const QFont& font, int width, const QString& text) const {
     QString key = font.key();
     key += QChar(0x1f);
@@ -65,8 +65,7 @@ int GridRowHeights::WrappedHeightPx(const QFont& font, int width, const QString&
     key += QChar(0x1f);
     key += text;
     if (const auto found = wrappedPx_.constFind(key); found != wrappedPx_.constEnd()) return *found;
-    const QFontMetrics metrics(font);
-    const QRect laid = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin - 1, 100000), Qt::TextWordWrap, text);
+    const QRect laid = cell_text::Bounds(QFontMetrics(font), cell_text::RoomWidth(width), true, text);
     // Kept within bounds: a table of ever new texts does not grow it without end.
     if (wrappedPx_.size() >= kWrappedKept) wrappedPx_.clear();
     return *wrappedPx_.insert(key, laid.height() + 2);

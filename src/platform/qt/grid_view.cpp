@@ -150,31 +150,20 @@ public:
         model_->RowsInserted(row, count);
         if (LaidOutWhenShown()) return;
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
-        const GridRowHeights::Once once(heights_);
-        ApplySizes(row, row + count);
-        // The merges looked for once the handler is done, as after a change of texts: a row
+        // The merges are looked for once the handler is done, as after a change of texts: a row
         // inserted and the rows below renumbered (the fee sheet's F8) look for them once, not twice.
-        if (Merging()) spanTimer_.start(0);
-        Arrange();
-        Repaint();
+        LayOut(row, row + count, Merges::Later);
     }
     void RowHeightChanged(int row) override {
         if (LaidOutWhenShown()) return;
-        const GridRowHeights::Once once(heights_);
-        ApplySizes(row, row + 1);
-        Arrange();
-        Repaint();
+        LayOut(row, row + 1, Merges::Kept);
     }
     void RowsRemoved(int row, int count) override {
         model_->RowsRemoved(row, count);
         if (LaidOutWhenShown()) return;
         // The rows below keep their sizes as the headers move them up: no row is sized again but
         // the rows that came up into the fixed rows, which their panes had not sized.
-        const GridRowHeights::Once once(heights_);
-        ApplySizes(row, std::max(row, FirstRow()));
-        if (Merging()) spanTimer_.start(0);
-        Arrange();
-        Repaint();
+        LayOut(row, std::max(row, FirstRow()), Merges::Later);
     }
     void LayoutChanged() override {
         if (LaidOutWhenShown()) return;
@@ -316,15 +305,27 @@ private:
         layoutWhenShown_ = true;
         return true;
     }
-    // Every size, merge and place of the grid, then (before the repaint) what the caller adds.
-    void LayOutAll(const std::function<void()>& beforeRepaint = {}) {
+    // What a change lays out again, in this order: the sizes of rows rowFrom to rowTo (and of
+    // every column), the merges, the panes' places and the scroll, then (before the repaint) what
+    // the caller adds, and the repaint.
+    enum class Merges {
+        Kept,      // the change merges nothing otherwise
+        Later,     // looked for once the handler is done, however many changes it makes
+        LookedFor  // looked for now
+    };
+    void LayOut(int rowFrom, int rowTo, Merges merges, const std::function<void()>& beforeRepaint = {}) {
         const GridRowHeights::Once once(heights_);
-        ApplyLooks();
-        ApplySizes();
-        ApplySpans();
+        ApplySizes(rowFrom, rowTo);
+        if (merges == Merges::LookedFor) ApplySpans();
+        if (merges == Merges::Later && Merging()) spanTimer_.start(0);
         Arrange();
         if (beforeRepaint) beforeRepaint();
         Repaint();
+    }
+    // Every look, size, merge and place of the grid.
+    void LayOutAll(const std::function<void()>& beforeRepaint = {}) {
+        ApplyLooks();
+        LayOut(0, std::numeric_limits<int>::max(), Merges::LookedFor, beforeRepaint);
     }
     void Shown() {
         if (!layoutWhenShown_) return;
