@@ -1,10 +1,8 @@
 #include "platform/qt/grid_pane.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -21,16 +19,7 @@ void PaneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QStyle* PaneStyle::ForPanes() {
-    static QPointer<PaneStyle> style;
-    if (style == nullptr) {
-        style = new PaneStyle(QApplication::style()->name());
-        style->setParent(qApp);
-    }
-    return style;
-}
-
-GridPane::GridPane(QWidget* parent) : QTableView(parent), wallPaperAlign_(ui::PictureAlign::Tile) {
+GridPane::GridPane(QWidget* parent, QStyle& style) : QTableView(parent), wallPaperAlign_(ui::PictureAlign::Tile) {
     setFrameStyle(QFrame::NoFrame);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -54,7 +43,7 @@ GridPane::GridPane(QWidget* parent) : QTableView(parent), wallPaperAlign_(ui::Pi
     // Every pixel is painted by paintEvent: the cells' or the view's ground.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    setStyle(PaneStyle::ForPanes());
+    setStyle(&style);
 }
 
 void GridPane::SetOffsets(int x, int y) {

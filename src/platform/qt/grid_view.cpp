@@ -80,11 +80,15 @@ public:
           widget_(new GridWidget(window.HostFor(grid))),
           model_(new GridTableModel(grid, widget_)) {
         delegate_ = new GridDelegate(grid, *widget_, widget_);
+        auto* paneStyle = new PaneStyle(QApplication::style()->name());
         for (GridPane** pane : {&body_, &top_, &left_, &corner_}) {
-            *pane = new GridPane(widget_);
+            *pane = new GridPane(widget_, *paneStyle);
             (*pane)->setModel(model_);
             (*pane)->setItemDelegate(delegate_);
         }
+        // The grid's widget deletes its children in the order they came to it: the style after
+        // the panes that use it.
+        paneStyle->setParent(widget_);
         body_->setObjectName(QStringLiteral("body"));
         top_->setObjectName(QStringLiteral("fixedRows"));
         left_->setObjectName(QStringLiteral("fixedCols"));
