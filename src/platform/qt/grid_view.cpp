@@ -37,6 +37,7 @@
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/grid_delegate.h"
+#include "platform/qt/grid_merges.h"
 #include "platform/qt/grid_pane.h"
 #include "platform/qt/grid_row_heights.h"
 #include "platform/qt/grid_table_model.h"
@@ -147,11 +148,16 @@ public:
     // otherwise be measured at every notice).
     void CellsChanged(const ui::CellRange& range) override {
         model_->CellsChanged(range);
+        merges_.CellsChanged(range);
         if (LaidOutWhenShown()) return;
         if (Merging()) spanTimer_.start(0);
     }
     void RowsInserted(int row, int count) override {
-        model_->RowsInserted(row, count);
+        if (model_->RowsInserted(row, count)) {
+            merges_.RowsInserted(row, count);
+        } else {
+            merges_.AnyChange();
+        }
         if (LaidOutWhenShown()) return;
         // The rows around keep their sizes as the headers move them: only the new rows are sized.
         // The merges are looked for once the handler is done, as after a change of texts: a row
@@ -163,7 +169,11 @@ public:
         LayOut(row, row + 1, Merges::Kept);
     }
     void RowsRemoved(int row, int count) override {
-        model_->RowsRemoved(row, count);
+        if (model_->RowsRemoved(row, count)) {
+            merges_.RowsRemoved(row, count);
+        } else {
+            merges_.AnyChange();
+        }
         if (LaidOutWhenShown()) return;
         // The rows below keep their sizes as the headers move them up: no row is sized again but
         // the rows that came up into the fixed rows, which their panes had not sized.
@@ -328,6 +338,7 @@ private:
     }
     // Every look, size, merge and place of the grid.
     void LayOutAll(const std::function<void()>& beforeRepaint = {}) {
+        merges_.AnyChange();
         ApplyLooks();
         LayOut(0, std::numeric_limits<int>::max(), Merges::LookedFor, beforeRepaint);
     }
@@ -443,37 +454,14 @@ private:
 
     void ApplySpans() {
         for (GridPane* pane : {body_, top_, left_, corner_}) pane->clearSpans();
-        if (!Merging()) return;
-        const int rows = std::min(model_->rowCount(), grid_.Rows());
-        const int cols = std::min(model_->columnCount(), grid_.Cols());
+        if (!Merging()) {
+            merges_.AnyChange();
+            return;
+        }
         const int firstRow = FirstRow();
         const int firstCol = FirstCol();
-        std::vector<bool> mergeCol(static_cast<std::size_t>(cols));
-        bool anyCol = false;
-        for (int c = 0; c < cols; ++c) {
-            mergeCol[static_cast<std::size_t>(c)] = grid_.MergeCol(c);
-            anyCol = anyCol || mergeCol[static_cast<std::size_t>(c)];
-        }
-        const bool fixedOnly = grid_.MergeCells() == ui::MergeMode::FixedOnly;
-        // Blocks already set, so that a block is set once from its top-left cell.
-        std::vector<ui::CellRange> blocks;
-        for (int r = 0; r < rows; ++r) {
-            const bool mergeRow = grid_.MergeRow(r);
-            if (!mergeRow && !anyCol) continue;
-            // Where only fixed cells merge, a row below the fixed rows has none past the fixed
-            // columns: the fee sheet's 13,338 rows were looked at in each of their 100 columns on
-            // every inserted or deleted row (a sixth of F8's and F9's time on the fee sheet).
-            const int lastCol = fixedOnly && r >= grid_.FixedRows() ? std::min(cols, grid_.FixedCols()) : cols;
-            for (int c = 0; c < lastCol; ++c) {
-                if (!mergeRow && !mergeCol[static_cast<std::size_t>(c)]) continue;
-                if (fixedOnly && !grid_.IsFixedCell(r, c)) continue;
-                const ui::CellRange block = grid_.MergedRange(r, c).Normalized();
-                if (block.row1 != r || block.col1 != c) continue;
-                if (block.row2 == block.row1 && block.col2 == block.col1) continue;
-                blocks.push_back(block);
-                c = block.col2;
-            }
-        }
+        const std::vector<ui::CellRange>& blocks =
+            merges_.Blocks(std::min(model_->rowCount(), grid_.Rows()), std::min(model_->columnCount(), grid_.Cols()));
         for (const ui::CellRange& block : blocks) {
             const int rowSpan = block.row2 - block.row1 + 1;
             const int colSpan = block.col2 - block.col1 + 1;
@@ -846,6 +834,7 @@ private:
     GridWidget* widget_;
     GridTableModel* model_;
     GridRowHeights heights_{grid_, *model_};
+    GridMerges merges_{grid_};
     GridDelegate* delegate_ = nullptr;
     GridPane* body_ = nullptr;
     GridPane* top_ = nullptr;
