@@ -1,10 +1,10 @@
 // platform/qt/grid_merges.h — the merged blocks a grid's panes show as spans, and the rows whose
 // merges the grid's changes since they were last looked for may have altered. A grid whose fixed
-// cells alone merge (the fee sheet) keeps the blocks of the rows no change came near: looking in
-// every row again on each change was two fifths of what the fee sheet's F8 and F9 cost, which now
-// look only from the row inserted or deleted down (on its 13,338 rows, through the binding under
-// Xvfb, medians of three: F8 from 8.2 ms to 7.3 ms, F9 from 8.2 ms to 6.5 ms), and a number typed
-// into the sheet looks at none.
+// cells alone merge (the fee sheet) keeps the blocks of the rows no change came near: F8 and F9
+// on the fee sheet's 13,338 rows look only from the row inserted or deleted down, no longer at
+// every row's fixed column (through the binding on the offscreen platform, on one core, medians of
+// three: F8 from 6.37 ms to 5.88 ms, F9 from 6.37 ms to 6.02 ms), and a number typed into the
+// sheet looks at none.
 #pragma once
 
 #include <limits>
