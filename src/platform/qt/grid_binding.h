@@ -55,6 +55,7 @@ public:
     }
     void RowsRemoved(int row, int count) override;
     void LayoutChanged() override {
+        merges_.AnyChange();
         if (LaidOutWhenShown()) return;
         LayOutAll();
     }

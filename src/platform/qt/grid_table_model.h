@@ -1,5 +1,5 @@
 // platform/qt/grid_table_model.h — the one Qt item model over any ui::Grid: every cell of the grid,
-// fixed rows and columns included, with its text and looks as roles. The grid's view (grid_view.h)
+// fixed rows and columns included, with its text and looks as roles. The grid's view (grid_view.cpp)
 // shows the fixed part frozen; forms never write Qt code for their grids.
 #pragma once
 

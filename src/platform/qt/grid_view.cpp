@@ -159,6 +159,7 @@ void GridBinding::RowsRemoved(int row, int count) {
 
 void GridBinding::Reset() {
     model_->Reset();
+    merges_.AnyChange();
     if (LaidOutWhenShown()) {
         SyncEditor();
         return;
