@@ -83,26 +83,28 @@ void GridTableModel::CellsChanged(const ui::CellRange& range) {
     emit dataChanged(index(row1, col1), index(row2, col2));
 }
 
-void GridTableModel::RowsInserted(int row, int count) {
-    if (!attached_ || count <= 0) return;
+bool GridTableModel::RowsInserted(int row, int count) {
+    if (!attached_ || count <= 0) return true;
     if (row < 0 || row > rows_ || rows_ + count != grid_.Rows() || cols_ != grid_.Cols()) {
         Reset();
-        return;
+        return false;
     }
     beginInsertRows(QModelIndex(), row, row + count - 1);
     rows_ += count;
     endInsertRows();
+    return true;
 }
 
-void GridTableModel::RowsRemoved(int row, int count) {
-    if (!attached_ || count <= 0) return;
+bool GridTableModel::RowsRemoved(int row, int count) {
+    if (!attached_ || count <= 0) return true;
     if (row < 0 || row + count > rows_ || rows_ - count != grid_.Rows() || cols_ != grid_.Cols()) {
         Reset();
-        return;
+        return false;
     }
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     rows_ -= count;
     endRemoveRows();
+    return true;
 }
 
 void GridTableModel::Reset() {

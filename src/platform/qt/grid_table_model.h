@@ -1,5 +1,5 @@
 // platform/qt/grid_table_model.h — the one Qt item model over any ui::Grid: every cell of the grid,
-// fixed rows and columns included, with its text and looks as roles. The grid's view (grid_view.h)
+// fixed rows and columns included, with its text and looks as roles. The grid's view (grid_view.cpp)
 // shows the fixed part frozen; forms never write Qt code for their grids.
 #pragma once
 
@@ -39,8 +39,10 @@ public:
     // The grid's notices, passed on by its view: the counts the views know are kept here, so that
     // they always match what the views were told.
     void CellsChanged(const ui::CellRange& range);
-    void RowsInserted(int row, int count);
-    void RowsRemoved(int row, int count);
+    // Whether the rows were told to the views as rows, not as a reset (the counts the views know
+    // did not match the notice).
+    bool RowsInserted(int row, int count);
+    bool RowsRemoved(int row, int count);
     void Reset();
     // Forgets the grid (it is being destroyed): the model then has no rows.
     void Detach();

@@ -211,6 +211,43 @@ TEST_F(GridViewTest, RowsTakenOutMoveTheRowsBelowWithTheirSizesAndBlocks) {
     EXPECT_EQ(body->rowSpan(2, 1), 2);
 }
 
+// Where only fixed cells merge, the blocks of the fixed column follow each change of its texts and
+// each row inserted or taken out, however far a block reaches past the rows that changed.
+TEST_F(GridViewTest, FixedOnlyBlocksFollowTheFixedColumnsChanges) {
+    ui::Grid& grid = form.Grid1;
+    grid.SetMergeCells(ui::MergeMode::FixedOnly);
+    grid.SetMergeCol(0, true);
+    for (int r = 1; r < 6; ++r) grid.SetTextMatrix(r, 0, r < 3 ? "甲" : "乙");
+    // The row span each row of the fixed column shows, rows 1 on.
+    const auto spans = [&] {
+        qftest::ProcessEvents();
+        std::vector<int> found;
+        for (int r = 1; r < grid.Rows(); ++r) found.push_back(body->rowSpan(r, 0));
+        return found;
+    };
+    EXPECT_EQ(spans(), (std::vector<int>{2, 2, 3, 3, 3}));
+    // An empty row splits the block it lands in.
+    grid.InsertRows(4, 1);
+    EXPECT_EQ(spans(), (std::vector<int>{2, 2, 1, 1, 2, 2}));
+    grid.SetTextMatrix(4, 0, "乙");
+    EXPECT_EQ(spans(), (std::vector<int>{2, 2, 4, 4, 4, 4}));
+    // One text changed joins the block below it, which reaches four rows past it.
+    grid.SetTextMatrix(2, 0, "乙");
+    EXPECT_EQ(spans(), (std::vector<int>{1, 5, 5, 5, 5, 5}));
+    grid.RemoveRows(3, 2);
+    EXPECT_EQ(spans(), (std::vector<int>{1, 3, 3, 3}));
+    // A cell past the fixed column merges with nothing.
+    grid.SetTextMatrix(3, 2, "乙");
+    EXPECT_EQ(spans(), (std::vector<int>{1, 3, 3, 3}));
+    grid.SetTextMatrix(3, 0, "丙");
+    EXPECT_EQ(spans(), (std::vector<int>{1, 1, 1, 1}));
+    grid.SetTextMatrix(1, 0, "乙");
+    EXPECT_EQ(spans(), (std::vector<int>{2, 2, 1, 1}));
+    // The rows on either side of a row taken out come together and merge.
+    grid.RemoveRows(3, 1);
+    EXPECT_EQ(spans(), (std::vector<int>{3, 3, 3}));
+}
+
 TEST_F(GridViewTest, AClickMovesTheCurrentCellInTheModelsOrder) {
     QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, Centre(3, 3));
     EXPECT_EQ(form.Grid1.Row(), 3);

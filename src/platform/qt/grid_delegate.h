@@ -1,0 +1,60 @@
+// platform/qt/grid_delegate.h — the painter of a grid's cells: each cell's ground, outline button,
+// check box, picture, text, lines, border and focus frame as the grid control draws them, from the
+// grid model and the roles of GridTableModel. Every pane of a grid shares its one delegate.
+#pragma once
+
+#include <QRect>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "platform/qt/grid_cell_text.h"
+#include "platform/qt/text_layouts.h"
+#include "platform/qt/text_widths.h"
+
+namespace ui {
+class Grid;
+}
+
+namespace qtui {
+
+class GridDelegate final : public QStyledItemDelegate {
+public:
+    GridDelegate(ui::Grid& grid, const QWidget& focusOwner, QObject* parent)
+        : QStyledItemDelegate(parent), grid_(grid), focusOwner_(focusOwner) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A text cut in its cell shows whole as the cell's tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // Whether the panes paint the grid's picture behind the cells (it was set and could be loaded).
+    bool wallPaperShown = false;
+
+    // The expand and collapse button of an outline node row in column 0, indented by its level.
+    static QRect OutlineRect(const QRect& cell, int level) {
+        const int indent = kOutlineIndent * std::max(0, level);
+        return QRect(cell.left() + cell_text::kMargin + 1 + indent, cell.top() + (cell.height() - kOutlineBoxSize) / 2,
+                     kOutlineBoxSize, kOutlineBoxSize);
+    }
+    static bool DrawsOutlineButton(const ui::Grid& grid, int row, int col);
+
+    static QRect CheckRect(const QRect& cell) {
+        return QRect(cell.left() + cell_text::kMargin + 1, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
+    }
+
+private:
+    static constexpr int kCheckSize = 13;
+    static constexpr int kOutlineBoxSize = 9;
+    static constexpr int kOutlineIndent = 10;
+
+    bool HasFocus() const;
+    void DrawLines(QPainter* painter, const QRect& rect, bool fixed) const;
+
+    ui::Grid& grid_;
+    const QWidget& focusOwner_;
+    mutable TextWidths widths_;
+    mutable TextLayouts layouts_;
+};
+
+}  // namespace qtui
