@@ -104,9 +104,10 @@ PingWatch::PingWatch(QWidget* window, std::chrono::milliseconds every)
     x_->window = WindowId(window);
     x_->protocols = Atom(c, "WM_PROTOCOLS");
     x_->ping = Atom(c, "_NET_WM_PING");
-    // The answers go to the root window, to whoever hears its children's notices.
+    // The answers go to the root window, to whoever hears its structure's notices (Qt sends them
+    // so) or redirects its children (the window manager).
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
     thread_ = std::thread([this] { Run(); });
