@@ -1,5 +1,6 @@
 #include "ui/long_work.h"
 
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/toolbar.h"
 #include "ui/ui_services.h"
@@ -7,8 +8,15 @@
 namespace ui {
 
 LongWork::LongWork(UiServices& ui, StatusPanel* panel, std::initializer_list<Form*> forms)
-    : ui_(ui), panel_(panel), lastRepaint_(std::chrono::steady_clock::now()) {
+    : LongWork(ui, panel, nullptr, forms) {}
+
+LongWork::LongWork(UiServices& ui, Label* hint, std::initializer_list<Form*> forms)
+    : LongWork(ui, nullptr, hint, forms) {}
+
+LongWork::LongWork(UiServices& ui, StatusPanel* panel, Label* hint, std::initializer_list<Form*> forms)
+    : ui_(ui), panel_(panel), hint_(hint), lastRepaint_(std::chrono::steady_clock::now()) {
     if (panel_ != nullptr) panelText_ = panel_->Text();
+    if (hint_ != nullptr) hintText_ = hint_->Caption();
     for (Form* form : forms)
         if (form != nullptr && form->Enabled()) greyed_.push_back(form);
     for (Form* form : greyed_) form->SetEnabled(false);
@@ -19,14 +27,16 @@ LongWork::LongWork(UiServices& ui, StatusPanel* panel, std::initializer_list<For
 
 LongWork::~LongWork() {
     if (panel_ != nullptr) panel_->SetText(panelText_);
+    if (hint_ != nullptr) hint_->SetCaption(hintText_);
     for (Form* form : greyed_) form->SetEnabled(true);
     ui_.SetWaitCursor(false);
 }
 
 void LongWork::Step(std::string text) {
+    const bool repaint = std::chrono::steady_clock::now() - lastRepaint_ >= kRepaintEvery;
+    if (hint_ != nullptr && repaint) hint_->SetCaption(text);
     if (panel_ != nullptr) panel_->SetText(std::move(text));
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastRepaint_ < kRepaintEvery) return;
+    if (!repaint) return;
     ui_.RepaintWhileWorking();
     lastRepaint_ = std::chrono::steady_clock::now();
 }

@@ -1,6 +1,6 @@
 // ui/long_work.h — a handler's long work (a print or export walk over thousands of sheets) shown as
 // it goes: the wait cursor at once, its windows greyed (their commands with them), the step's text on a status
-// panel, and the screen repainted between steps at least every kRepaintEvery, while the user's clicks
+// panel or a hint label, and the screen repainted between steps at least every kRepaintEvery, while the user's clicks
 // and keys meanwhile are dropped. The work stays in the handler: nothing of it runs twice or in
 // another order. No Qt.
 //     ui::LongWork work(ui, panel, {&preview, &report});
@@ -15,6 +15,7 @@
 namespace ui {
 
 class Form;
+class Label;
 class StatusPanel;
 class UiServices;
 
@@ -27,6 +28,10 @@ public:
     // controls: the work itself enables and disables its commands as it steps, and they are left as
     // it leaves them); panel (may be null) shows the steps and gets its text back at the end.
     LongWork(UiServices& ui, StatusPanel* panel, std::initializer_list<Form*> forms);
+    // The steps shown on a window's hint label (may be null) in place of a panel: its caption is the
+    // step's text when the screen is repainted, the only time it is seen (a caption set for each of
+    // 60,000 lines read would lay the label out for each), and its own again at the end.
+    LongWork(UiServices& ui, Label* hint, std::initializer_list<Form*> forms);
     ~LongWork();
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
@@ -35,9 +40,13 @@ public:
     void Step(std::string text);
 
 private:
+    LongWork(UiServices& ui, StatusPanel* panel, Label* hint, std::initializer_list<Form*> forms);
+
     UiServices& ui_;
     StatusPanel* panel_;
     std::string panelText_;
+    Label* hint_;
+    std::string hintText_;
     std::vector<Form*> greyed_;
     std::chrono::steady_clock::time_point lastRepaint_;
 };

@@ -1,6 +1,5 @@
 #include "apps/qfconvert/old_project_file.h"
 
-#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -10,7 +9,6 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_layout.h"
-#include "apps/qfconvert/reading_progress.h"
 #include "password/password_prompt.h"
 #include "base/failure.h"
 #include "base/number.h"
@@ -19,6 +17,7 @@
 #include "base/text_file.h"
 #include "password/project_password.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
@@ -178,10 +177,12 @@ bool OldProjectReading::Read(const std::filesystem::path& file) {
     // view told made the view redo its geometry for every row, so that 60,000 rows took 9.4 s
     // under Xvfb and three times the rows six times as long (now 0.21 s, in step with the rows).
     // Started after the password, so that the grids are not held while it is asked for.
-    std::optional<ReadingProgress> progress;
+    // The window greyed and the user's clicks and close box dropped while it reads: one taken
+    // between two lines would start another command inside the read.
+    std::optional<ui::LongWork> progress;
     std::optional<ui::GridBatch> sheetBatch, pricesBatch, ratesBatch;
     auto startTaking = [&] {
-        progress.emplace(app_);
+        progress.emplace(app_.Ui(), &w_.Label5, std::initializer_list<ui::Form*>{&w_});
         sheetBatch.emplace(w_.ConversionSheet());
         pricesBatch.emplace(w_.ConversionPrices());
         ratesBatch.emplace(w_.ConversionRates());
@@ -197,7 +198,7 @@ bool OldProjectReading::Read(const std::filesystem::path& file) {
             Split(line);
         }
         if (!progress) startTaking();
-        progress->Line(lines);
+        progress->Step(ui::ReadingStep(lines));
         TakeLine();
     }
     if (!progress) startTaking();
@@ -233,16 +234,11 @@ bool ReadOldProject(ConvertApp& app) {
         // rates or kind: it is refused before anything of it is taken.
         // The check reads the whole file before the reading shows its lines: the wait cursor at once,
         // and the window repainted as often through the check as through the reading.
-        ui.SetWaitCursor(true);
-        ui.DoEvents();
-        auto painted = std::chrono::steady_clock::now();
-        const std::optional<std::string> fault = OldProjectLayoutFault(*chosen, [&](int) {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - painted < ReadingProgress::kRepaintEvery) return;
-            ui.DoEvents();
-            painted = std::chrono::steady_clock::now();
-        });
-        ui.SetWaitCursor(false);
+        std::optional<std::string> fault;
+        {
+            ui::LongWork checking(ui, static_cast<ui::Label*>(nullptr), {&w});
+            fault = OldProjectLayoutFault(*chosen, [&](int) { checking.Step({}); });
+        }
         if (fault) {
             ui.LogFailure(kProjectConvertFailed, base::NativePath(*chosen) + ": " + *fault);
             ui.Warn(kProjectConvertFailed, ui::kTitleProblem);

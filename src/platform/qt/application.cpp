@@ -18,6 +18,7 @@
 
 #include "base/paths.h"
 #include "platform/qt/binding.h"
+#include "platform/qt/binding_application.h"
 #include "platform/qt/desktop_icon.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
@@ -84,9 +85,9 @@ bool RouteToForm(FormWindow& window, QWidget& receiver, QEvent& event) {
 
 // The application, with every input event offered to the control models first: here, once per
 // event, before Qt hands it up the parents of the widget that ignores it.
-class QtApplication::Router final : public QApplication {
+class QtApplication::Router final : public BindingApplication {
 public:
-    Router(int& argc, char** argv) : QApplication(argc, argv) {}
+    Router(int& argc, char** argv) : BindingApplication(argc, argv) {}
 
     bool notify(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
@@ -102,7 +103,7 @@ public:
                 break;
             default: break;
         }
-        return QApplication::notify(receiver, event);
+        return BindingApplication::notify(receiver, event);
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "platform/qt/binding.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/qt/binding_application.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
 #include "ui/form.h"
@@ -21,9 +21,6 @@ namespace qtui {
 namespace {
 
 const char* const kBindingProperty = "qfBinding";
-
-// A key event the binding sends again with the character a KeyPress handler put in its place.
-bool replaying = false;
 
 Qt::CursorShape CursorOf(ui::MousePointer pointer) {
     switch (pointer) {
@@ -44,68 +41,64 @@ Qt::CursorShape CursorOf(ui::MousePointer pointer) {
     }
 }
 
-// The bindings with deferred work, in the order they asked, and how deep the handlers nest.
-std::vector<ControlBinding*>& DeferredBindings() {
-    static std::vector<ControlBinding*> bindings;
-    return bindings;
-}
-int handlerDepth = 0;
-bool flushPosted = false;
+// The application's; its state is none of a binding's own, and handlers run only while it does.
+HandlerLoopState& Loop() { return *BindingApplication::CurrentHandlerLoop(); }
 
 void PostFlush() {
-    if (flushPosted) return;
-    flushPosted = true;
+    HandlerLoopState& loop = Loop();
+    if (loop.flushPosted) return;
+    loop.flushPosted = true;
     QTimer::singleShot(0, qApp, [] {
-        flushPosted = false;
+        Loop().flushPosted = false;
         ApplyDeferredWork();
     });
 }
 
-bool workingShown = false;
-
 }  // namespace
 
-HandlerScope::HandlerScope() { ++handlerDepth; }
+HandlerScope::HandlerScope() { ++Loop().handlerDepth; }
 
 HandlerScope::~HandlerScope() {
-    if (--handlerDepth == 0) {
+    if (--Loop().handlerDepth == 0) {
         ApplyDeferredWork();
         PauseWorking();
     }
 }
 
-ModalLoopScope::ModalLoopScope() : outerDepth_(handlerDepth) {
+ModalLoopScope::ModalLoopScope() : outerDepth_(Loop().handlerDepth) {
     ApplyDeferredWork();
     PauseWorking();
-    handlerDepth = 0;
+    Loop().handlerDepth = 0;
 }
 
-ModalLoopScope::~ModalLoopScope() { handlerDepth = outerDepth_; }
+ModalLoopScope::~ModalLoopScope() { Loop().handlerDepth = outerDepth_; }
 
-bool InHandler() { return handlerDepth > 0; }
+bool InHandler() { return Loop().handlerDepth > 0; }
 
 void ShowWorking() {
-    if (handlerDepth == 0 || workingShown) return;
+    HandlerLoopState& loop = Loop();
+    if (loop.handlerDepth == 0 || loop.workingShown) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    workingShown = true;
+    loop.workingShown = true;
 }
 
 void PauseWorking() {
-    if (!workingShown) return;
+    HandlerLoopState& loop = Loop();
+    if (!loop.workingShown) return;
     QApplication::restoreOverrideCursor();
-    workingShown = false;
+    loop.workingShown = false;
 }
 
 void PaintWhileWorking(QWidget& widget) {
-    static QElapsedTimer sincePaint;
-    if (handlerDepth == 0 || !widget.isVisible()) return;
-    if (sincePaint.isValid() && sincePaint.elapsed() < 100) return;
+    HandlerLoopState& loop = Loop();
+    if (loop.handlerDepth == 0 || !widget.isVisible()) return;
+    if (loop.sincePaint.isValid() && loop.sincePaint.elapsed() < 100) return;
     widget.repaint();
-    sincePaint.start();
+    loop.sincePaint.start();
 }
 
 void ApplyDeferredWork() {
-    std::vector<ControlBinding*>& bindings = DeferredBindings();
+    std::vector<ControlBinding*>& bindings = Loop().deferred;
     // A binding's work may defer more (its own or another's): take the list as it stands each time.
     while (!bindings.empty()) {
         std::vector<ControlBinding*> now;
@@ -117,7 +110,7 @@ void ApplyDeferredWork() {
 void ControlBinding::ApplyLater() {
     if (deferred_) return;
     deferred_ = true;
-    DeferredBindings().push_back(this);
+    Loop().deferred.push_back(this);
     PostFlush();
 }
 
@@ -142,8 +135,9 @@ ControlBinding::ControlBinding(FormWindow& window, ui::Component& component)
     : window_(&window), component_(&component) {}
 
 ControlBinding::~ControlBinding() {
-    if (deferred_) {
-        std::vector<ControlBinding*>& bindings = DeferredBindings();
+    // Past the application's end its list of deferred work has gone with it.
+    if (HandlerLoopState* loop = BindingApplication::CurrentHandlerLoop(); deferred_ && loop != nullptr) {
+        std::vector<ControlBinding*>& bindings = loop->deferred;
         bindings.erase(std::remove(bindings.begin(), bindings.end(), this), bindings.end());
     }
     if (QWidget* widget = widget_.data()) {
@@ -317,7 +311,7 @@ bool ControlBinding::ChangedCommon(ui::Property property, int item) {
 
 bool ControlBinding::KeyPressed(QKeyEvent& event, QWidget& receiver) {
     ui::Control* control = ControlModel();
-    if (control == nullptr || replaying) return false;
+    if (control == nullptr || Loop().replaying) return false;
     // Tab moves the focus between controls, as the legacy forms do, before any key event.
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
     int code = VbKeyCode(event.key(), event.modifiers());
@@ -347,9 +341,9 @@ bool ControlBinding::KeyPressed(QKeyEvent& event, QWidget& receiver) {
         // A KeyPress handler put another character in the key's place.
         const char32_t code32 = static_cast<char32_t>(typed);
         QKeyEvent replaced(QEvent::KeyPress, 0, event.modifiers(), QString::fromUcs4(&code32, 1));
-        replaying = true;
+        Loop().replaying = true;
         QApplication::sendEvent(&receiver, &replaced);
-        replaying = false;
+        Loop().replaying = false;
         return true;
     }
     return false;
@@ -358,7 +352,7 @@ bool ControlBinding::KeyPressed(QKeyEvent& event, QWidget& receiver) {
 bool ControlBinding::KeyReleased(QKeyEvent& event, QWidget& receiver) {
     (void)receiver;
     ui::Control* control = ControlModel();
-    if (control == nullptr || replaying) return false;
+    if (control == nullptr || Loop().replaying) return false;
     if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return false;
     int code = VbKeyCode(event.key(), event.modifiers());
     if (code == 0) return false;

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionComboBox>
@@ -596,6 +598,7 @@ public:
             return;
         }
         Updating scope(updating_);
+        ParkCompleter();
         switch (property) {
             case ui::Property::ItemAdded:
                 if (item >= 0 && item <= combo_->count() && combo_->count() + 1 == model_.ListCount()) {
@@ -632,10 +635,39 @@ public:
         }
     }
 
+    // The key reaches the box's edit line after the model's handlers, with its completer on the
+    // box's list again.
+    bool KeyPressed(QKeyEvent& event, QWidget& receiver) override {
+        const std::weak_ptr<char> alive = AliveToken();
+        const bool taken = ControlBinding::KeyPressed(event, receiver);
+        if (!taken && !alive.expired()) UnparkCompleter();
+        return taken;
+    }
+
 protected:
     bool TypesCharacters() const override { return model_.Style() != ui::ComboStyle::DropdownList; }
 
 private:
+    // An editable box's completer (Qt's inline completion as the user types) looks at an empty list
+    // from the first change the program makes to the box until the user's next key into it: the
+    // completer filters its whole list again whenever the box's text is set from an item and
+    // whenever an item comes or goes, which no one sees until a key is typed. A print walk of
+    // 附14 or 附18 over the generated bill (6,663 sheets) moves a picker of thousands of items at
+    // every sheet, and refills 附18's item picker at every 项: the filtering took 5-6 % of the walk
+    // (screen_walks_bench, medians of three: 附18 16.7 s before, 14.9 s after; 附14 13.8 s, 13.5 s).
+    // The completer sets its prefix as before (on the empty list, at no cost) and filters the
+    // box's list once the key comes.
+    void ParkCompleter() {
+        QCompleter* completer = combo_->completer();
+        if (completer == nullptr || completer->model() == &parkedList_) return;
+        completer->setModel(&parkedList_);
+    }
+    void UnparkCompleter() {
+        QCompleter* completer = combo_->completer();
+        if (completer == nullptr || completer->model() != &parkedList_) return;
+        completer->setModel(combo_->model());
+    }
+
     void ApplyStyle() {
         Updating scope(updating_);
         const bool editable = model_.Style() != ui::ComboStyle::DropdownList;
@@ -645,7 +677,10 @@ private:
                 QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, Context(), [this](const QString& text) {
                     if (updating_) return;
                     Updating typing(typing_);
+                    const std::weak_ptr<char> alive = AliveToken();
                     Guarded([&] { model_.UserTyped(S(text)); });
+                    // The edit line completes the typed text next, also after a handler changed the box.
+                    if (!alive.expired()) UnparkCompleter();
                 });
             }
         }
@@ -655,6 +690,7 @@ private:
 
     void SyncItems() {
         Updating scope(updating_);
+        ParkCompleter();
         QStringList items;
         items.reserve(model_.ListCount());
         for (int i = 0; i < model_.ListCount(); ++i) items << Q(model_.List(i));
@@ -665,6 +701,7 @@ private:
 
     void ApplySelection() {
         Updating scope(updating_);
+        ParkCompleter();
         const int shown = ShownIndex();
         if (combo_->currentIndex() != shown) combo_->setCurrentIndex(shown);
         if (combo_->isEditable() && combo_->currentText() != Q(model_.Text())) combo_->setEditText(Q(model_.Text()));
@@ -708,6 +745,7 @@ private:
 
     ui::ComboBox& model_;
     ModelComboBox* combo_;
+    QStandardItemModel parkedList_;
     bool typing_ = false;  // the user's typing is being handed to the model
 };
 

@@ -497,4 +497,38 @@ TEST(ControlReach, DropDownTextsShowFromTheirStartAndCoveredButtonsTakeTheirClic
     form.UnloadForm();
 }
 
+// An editable box completes what the user types from the list it holds, also after the program moved
+// its choice and filled it afresh: "ro" typed shows the one entry of the new list that starts so,
+// its rest chosen, ready to be typed over.
+class frmTyping final : public ui::Form {
+public:
+    frmTyping() : ui::Form("frmTyping") {
+        Move(0, 0, 6000, 3000);
+        Combo1.Move(120, 120, 3000, 300);
+        for (const char* item : {"tufang", "shifang"}) Combo1.AddItem(item);
+    }
+    ui::ComboBox Combo1{*this, "Combo1"};
+};
+
+TEST(EditableCombo, TypingCompletesFromTheListTheProgramFilledLast) {
+    frmTyping form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* combo = FindWidget<QComboBox>(window);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    form.Combo1.SetListIndex(1);
+    form.Combo1.Clear();
+    for (const char* item : {"lujitianfang", "roadbase", "lumian"}) form.Combo1.AddItem(item);
+    form.Combo1.SetListIndex(2);
+    qftest::ProcessEvents();
+    combo->lineEdit()->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "ro");
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), "roadbase");
+    EXPECT_EQ(combo->lineEdit()->selectedText().toStdString(), "adbase");
+    form.UnloadForm();
+}
+
 }  // namespace

@@ -3,12 +3,16 @@
 // (the print dialog answered), then the button "全部打印". While the walk runs the preview answers:
 // its status bar paints "正在打印 第 N 页，共 M 页" at least every 250 ms from the first step to the
 // last, in order, under the wait cursor, with the preview greyed; every sheet is printed into the one
-// file; and the resident set after the walk is within 20 MB of before it.
+// file; and the resident set after the walk is within 20 MB of before it. On an X display (run again
+// under openbox) the desktop pings the main window every 50 ms through the walk, as a window manager
+// asks whether a program still answers, and every ping is answered within 250 ms.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "preview/frmdyyl.h"
 #include "reports/frmdywj.h"
 #include "support/qt/desktop_session.h"
+#include "support/qt/window_manager_messages.h"
 #include "support/spooler/printed_pdf.h"
 
 #include "preview_on_screen.h"
@@ -48,6 +53,7 @@ using previewqt::ClickPopupEntry;
 constexpr int kBudgetRows = 1200;
 constexpr qint64 kAnswerEveryMs = 250;
 constexpr long kFlatKb = 20 * 1024;
+constexpr std::chrono::milliseconds kPingEvery{50};
 
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
@@ -143,11 +149,28 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
             Settle(50);
             QWidget* focused = QApplication::focusWidget();
             const long residentBefore = ResidentKb();
+            std::optional<qftest::PingWatch> pings;
+            if (qftest::OnX()) {
+                // The windows offer the window manager's ping (Qt's default on X).
+                EXPECT_TRUE(qftest::WindowHasProtocol(qt.FindWindow(main), "_NET_WM_PING"));
+                EXPECT_TRUE(qftest::WindowHasProtocol(shown, "_NET_WM_PING"));
+                pings.emplace(qt.FindWindow(main), kPingEvery);
+            }
             qApp->installEventFilter(&watch);
             clock.start();
             Click(p->Command15);  // 全部打印
             const qint64 took = clock.elapsed();
             qApp->removeEventFilter(&watch);
+            if (pings) {
+                const std::vector<qftest::PingWatch::Ping> sent = pings->Finish(std::chrono::milliseconds(2000));
+                std::printf("%zu pings through the walk: the longest answered in %.0f ms, %.0f ms at most between "
+                            "answers, %d unanswered\n",
+                            sent.size(), qftest::LongestWait(sent), qftest::LongestGapBetweenAnswers(sent),
+                            qftest::Unanswered(sent));
+                EXPECT_GT(sent.size(), 10u) << "a walk of " << took << " ms";
+                EXPECT_EQ(qftest::Unanswered(sent), 0);
+                EXPECT_LE(qftest::LongestWait(sent), kAnswerEveryMs);
+            }
             Settle();
             const long residentAfter = ResidentKb();
             std::printf("全部打印 of %d sheets in %lld ms; resident %ld KB before, %ld KB after\n", sheets,

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@
 #include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "support/qt/desktop_session.h"
+#include "support/qt/window_manager_messages.h"
 #include "support/temp_folder.h"
 
 namespace converter_screen_test {
@@ -191,13 +193,18 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 
 // What the window shows while it reads: every paint of the converter's window with the time it came,
 // whether the wait cursor was up and the hint label's text; and when the open dialog went and the
-// read's message box came, the span of the read.
+// read's message box came, the span of the read. On an X display, the window's close box is clicked
+// (the window manager's close request sent) as the first line's text is painted.
 class ReadWatcher : public QObject {
 public:
     ReadWatcher(QWidget* window, const ui::Label& hint) : window_(window), hint_(hint) { clock_.start(); }
+    qint64 closeClicked = -1;
+    const qftest::CloseRequestsHeard* closeHeard = nullptr;
+    int closesHeardInRead = 0;
     struct Paint {
         qint64 at;
         bool waitCursor;
+        bool greyed;
         std::string hint;
     };
     std::vector<Paint> paints;
@@ -209,11 +216,18 @@ protected:
         if (widget == nullptr) return false;
         if (event->type() == QEvent::Hide && qobject_cast<QFileDialog*>(widget) != nullptr && dialogGone < 0)
             dialogGone = clock_.elapsed();
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(widget) != nullptr && boxShown < 0)
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(widget) != nullptr && boxShown < 0) {
             boxShown = clock_.elapsed();
+            if (closeHeard != nullptr) closesHeardInRead = closeHeard->Count();
+        }
         if (event->type() == QEvent::Paint && widget->window() == window_ && dialogGone >= 0 && boxShown < 0) {
             const QCursor* cursor = QApplication::overrideCursor();
-            paints.push_back({clock_.elapsed(), cursor != nullptr && cursor->shape() == Qt::WaitCursor, hint_.Caption()});
+            paints.push_back({clock_.elapsed(), cursor != nullptr && cursor->shape() == Qt::WaitCursor, !window_->isEnabled(),
+                              hint_.Caption()});
+            if (qftest::OnX() && closeClicked < 0 && hint_.Caption().rfind("正在读入 第 ", 0) == 0) {
+                qftest::SendCloseRequest(window_);
+                closeClicked = clock_.elapsed();
+            }
         }
         return false;
     }
@@ -226,9 +240,12 @@ private:
 
 // An old budget of 60,000 rows read under 旧版转新版: the window answers all the while, painted at
 // least every 250 ms under the wait cursor with "正在读入 第 N 行" in its hint (or the read over within
-// 250 ms), the commands greyed; at the end every row in the sheet, the hint and the commands back.
+// 250 ms), the window greyed; at the end every row in the sheet, the hint and the commands back. On an
+// X display its close box clicked during the read does nothing: the read goes on to its end and the
+// window stays; there the budget has 200,000 rows, since 60,000 are read within 150 ms, too soon
+// after the first line's text for the close request to come in before the read's end.
 TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
-    constexpr int kRows = 60000;
+    const int kRows = qftest::OnX() ? 200000 : 60000;
     std::vector<std::string> lines;
     for (int r = 1; r <= kRows; ++r)
         lines.push_back(r % 40 == 1 ? "一|||路基工程||km|10|||" + std::to_string(60 + r) + "|||||||||"
@@ -246,11 +263,14 @@ TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
     ASSERT_TRUE(main.Option3.Value());
     const std::string hint = main.Label5.Caption();
     ReadWatcher watcher(Window(), main.Label5);
+    std::optional<qftest::CloseRequestsHeard> closeHeard;
+    if (qftest::OnX()) watcher.closeHeard = &closeHeard.emplace();
     qApp->installEventFilter(&watcher);
     qftest::AnswerFileDialog(old);
     Click(main.Command1);
     ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && !messages.empty(); }, 60000));
     qApp->removeEventFilter(&watcher);
+    qftest::Settle(300);
 
     EXPECT_EQ(messages[0], qfconvert::kOldProjectRead);
     EXPECT_EQ(main.VSFlexGrid1.Rows(), kRows + 1);
@@ -258,6 +278,12 @@ TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
     EXPECT_EQ(main.Label5.Caption(), hint);
     EXPECT_TRUE(WidgetOf(Window(), main.Command1)->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    if (qftest::OnX()) {
+        ASSERT_GE(watcher.closeClicked, 0) << "the reading's text never painted";
+        EXPECT_EQ(watcher.closesHeardInRead, 1) << "the close request did not reach the program during the read";
+        EXPECT_TRUE(Window()->isVisible());
+        EXPECT_FALSE(ended);
+    }
 
     ASSERT_GE(watcher.dialogGone, 0);
     ASSERT_GT(watcher.boxShown, watcher.dialogGone);
@@ -269,7 +295,11 @@ TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
         EXPECT_LE(paint.at - last, 250) << "no paint for " << paint.at - last << " ms of a read of " << span << " ms";
         last = paint.at;
         EXPECT_TRUE(paint.waitCursor) << "a paint at " << paint.at << " ms without the wait cursor";
-        textShown = textShown || paint.hint.rfind("正在读入 第 ", 0) == 0;
+        const bool reading = paint.hint.rfind("正在读入 第 ", 0) == 0;
+        if (reading) {
+            EXPECT_TRUE(paint.greyed) << "the window not greyed at " << paint.at << " ms: " << paint.hint;
+        }
+        textShown = textShown || reading;
     }
     EXPECT_LE(watcher.boxShown - last, 250) << "no paint for the last " << watcher.boxShown - last << " ms of " << span;
     EXPECT_TRUE(textShown) << watcher.paints.size() << " paints in " << span << " ms, none with the reading's text";
