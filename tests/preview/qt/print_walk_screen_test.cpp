@@ -53,6 +53,13 @@ using previewqt::ClickPopupEntry;
 constexpr int kBudgetRows = 1200;
 constexpr qint64 kAnswerEveryMs = 250;
 constexpr long kFlatKb = 20 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed blocks in its quarantine (up to 256 MB) to catch a later use of them:
+// the resident set then measures the quarantine, not what the walk keeps.
+constexpr bool kResidentSetShowsWhatTheWalkKeeps = false;
+#else
+constexpr bool kResidentSetShowsWhatTheWalkKeeps = true;
+#endif
 constexpr std::chrono::milliseconds kPingEvery{50};
 
 long ResidentKb() {
@@ -208,7 +215,7 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
             EXPECT_TRUE(shown->isEnabled());
             EXPECT_EQ(QApplication::focusWidget(), focused);
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-            EXPECT_LT(residentAfter - residentBefore, kFlatKb);
+            if (kResidentSetShowsWhatTheWalkKeeps) EXPECT_LT(residentAfter - residentBefore, kFlatKb);
             walked = true;
             ClickPopupEntry(QStringLiteral("关闭预览"));
             Click(p->Command3);
