@@ -215,7 +215,9 @@ TEST_F(PrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswersInFlatMemory) {
             EXPECT_TRUE(shown->isEnabled());
             EXPECT_EQ(QApplication::focusWidget(), focused);
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-            if (kResidentSetShowsWhatTheWalkKeeps) EXPECT_LT(residentAfter - residentBefore, kFlatKb);
+            if (kResidentSetShowsWhatTheWalkKeeps) {
+                EXPECT_LT(residentAfter - residentBefore, kFlatKb);
+            }
             walked = true;
             ClickPopupEntry(QStringLiteral("关闭预览"));
             Click(p->Command3);
