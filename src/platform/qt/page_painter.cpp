@@ -259,7 +259,9 @@ void PaintPageWith(QPainter& painter, const ui::LaidOutPage& page, DrawnInks* in
         const int total = lineHeight * static_cast<int>(text.lines.size());
         const int vertical = VerticalOf(text.align);
         const int top = vertical == 0 ? box.top() : vertical == 2 ? box.bottom() + 1 - total : box.top() + (box.height() - total) / 2;
-        if (inks != nullptr) {
+        // An underline or a strike-through runs the text's whole advance, outside its glyphs' ink:
+        // such a text keeps its clip.
+        if (inks != nullptr && !text.font.underline && !text.font.strikethrough) {
             const QFontMetricsF metrics(painter.font());
             const QRectF inside(box.left(), box.top(), box.width(), box.height());
             bool fits = true;
