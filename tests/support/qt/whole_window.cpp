@@ -21,6 +21,7 @@
 
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
+#include "support/qt/desktop_session.h"
 #include "support/qt/caption_fit.h"
 #include "support/qt/control_reach.h"
 #include "support/qt/whole_window_reading.h"
@@ -150,11 +151,19 @@ void LookAtWholeWindow(qtui::FormWindow& window, const std::string& where, std::
     QWidget* client = window.Client();
     QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
     // The frame's outer border (a pixel or two) may stand past the screen's side, as where a window
     // is placed against its owner's right edge; its caption and its client may not.
     constexpr int kBorder = 2;
-    if (frame.top() < area.top() || !Inside(frame, area.adjusted(-kBorder, 0, kBorder, 0))) {
+    const auto frameInside = [&] {
+        const QRect frame = window.frameGeometry();
+        return frame.top() >= area.top() && Inside(frame, area.adjusted(-kBorder, 0, kBorder, 0));
+    };
+    // The window manager may still be fitting the window: a maximized window whose caption changed
+    // stood at -1,-1 with its frame a few pixels past the screen until openbox decorated it again,
+    // which on a loaded two-core machine took longer than the test's settling.
+    for (int waited = 0; !frameInside() && waited < 2000; waited += 20) Settle(20);
+    const QRect frame = window.frameGeometry();
+    if (!frameInside()) {
         offences.insert(title + ": window " + Rect(frame) + " (frame) not inside the screen's work area " + Rect(area));
     }
 
