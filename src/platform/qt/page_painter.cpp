@@ -225,7 +225,9 @@ std::vector<ui::PlacedLine> JoinedRules(const std::vector<ui::PlacedLine>& lines
     return joined;
 }
 
-// Paints the page; with inks, a cell's text whose ink lies inside its box is drawn without a clip.
+// Paints the page. inks: the PDF file's, where the pages ask as little of the writer as draws them
+// alike (a cell's text whose ink lies inside its box without a clip, each run of rules as one line);
+// null on the screen, whose page view clips every cell and draws every line as placed.
 void PaintPageWith(QPainter& painter, const ui::LaidOutPage& page, DrawnInks* inks) {
     painter.save();
     for (const ui::PlacedFill& fill : page.fills)
