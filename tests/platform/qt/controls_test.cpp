@@ -467,14 +467,21 @@ public:
     int clicks = 0;
 };
 
-TEST(ControlReach, DropDownTextsShowFromTheirStartAndCoveredButtonsTakeTheirClicks) {
-    frmReach form;
+// Shows the form on its own and finds its window and its editable drop-down (with the edit line).
+void ShowWithEditableCombo(ui::Form& form, qtui::FormWindow*& window, QComboBox*& combo) {
     qftest::QtUi().Show(form, false, nullptr);
-    qtui::FormWindow* window = qftest::WindowOf(form);
+    window = qftest::WindowOf(form);
     ASSERT_NE(window, nullptr);
-    auto* combo = FindWidget<QComboBox>(window);
+    combo = FindWidget<QComboBox>(window);
     ASSERT_NE(combo, nullptr);
     ASSERT_NE(combo->lineEdit(), nullptr);
+}
+
+TEST(ControlReach, DropDownTextsShowFromTheirStartAndCoveredButtonsTakeTheirClicks) {
+    frmReach form;
+    qtui::FormWindow* window = nullptr;
+    QComboBox* combo = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowWithEditableCombo(form, window, combo));
     for (int entry : {0, 1, 0}) {
         SCOPED_TRACE(entry);
         form.Combo1.SetListIndex(entry);
@@ -512,12 +519,9 @@ public:
 
 TEST(EditableCombo, TypingCompletesFromTheListTheProgramFilledLast) {
     frmTyping form;
-    qftest::QtUi().Show(form, false, nullptr);
-    qtui::FormWindow* window = qftest::WindowOf(form);
-    ASSERT_NE(window, nullptr);
-    auto* combo = FindWidget<QComboBox>(window);
-    ASSERT_NE(combo, nullptr);
-    ASSERT_NE(combo->lineEdit(), nullptr);
+    qtui::FormWindow* window = nullptr;
+    QComboBox* combo = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ShowWithEditableCombo(form, window, combo));
     form.Combo1.SetListIndex(1);
     form.Combo1.Clear();
     for (const char* item : {"lujitianfang", "roadbase", "lumian"}) form.Combo1.AddItem(item);
