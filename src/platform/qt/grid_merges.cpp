@@ -1,6 +1,7 @@
 #include "platform/qt/grid_merges.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qtui {
 
