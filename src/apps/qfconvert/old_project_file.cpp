@@ -9,6 +9,7 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_layout.h"
+#include "apps/qfconvert/price_rate_sources.h"
 #include "password/password_prompt.h"
 #include "base/failure.h"
 #include "base/number.h"
@@ -96,12 +97,7 @@ void OldProjectReading::StartTaking() {
     ui::Grid& sheet = w_.ConversionSheet();
     sheet.SetRows(2);
     for (int col = 0; col < sheet.Cols(); ++col) sheet.SetTextMatrix(1, col, "");
-    ui::Grid& prices = w_.ConversionPrices();
-    prices.SetRows(2);
-    for (int col = 0; col < prices.Cols(); ++col) prices.SetTextMatrix(1, col, "");
-    ui::Grid& rates = w_.ConversionRates();
-    for (int row = 1; row < rates.Rows(); ++row)
-        for (int col = 0; col < rates.Cols(); ++col) rates.SetTextMatrix(row, col, "");
+    DropPricesAndRates(app_);
     app_.State().Properties = ConvertedProperties{};
 }
 
@@ -234,22 +230,20 @@ bool ReadOldProject(ConvertApp& app) {
         // rates or kind: it is refused before anything of it is taken.
         // The check reads the whole file before the reading shows its lines: the wait cursor at once,
         // and the window repainted as often through the check as through the reading.
-        std::optional<std::string> fault;
+        std::optional<OldLayoutFault> fault;
         {
             ui::LongWork checking(ui, static_cast<ui::Label*>(nullptr), {&w});
             fault = OldProjectLayoutFault(*chosen, [&](int) { checking.Step({}); });
         }
         if (fault) {
-            ui.LogFailure(kProjectConvertFailed, base::NativePath(*chosen) + ": " + *fault);
-            ui.Warn(kProjectConvertFailed, ui::kTitleProblem);
-            refuseSaving();
+            ShowConversionFailure(app, base::NativePath(*chosen) + ": " + fault->log, fault->cause);
             return true;
         }
         if (!reading.Read(*chosen)) return true;
     } catch (const std::exception& failure) {
+        refuseSaving();
         ui.LogFailure(kOldProjectReadFailed, failure.what());
         ui.Problem(kOldProjectReadFailed);
-        refuseSaving();
         return true;
     }
     app.State().Result = ConversionResult{SourceKind::OldVersion, app.State().ConvertedKind};

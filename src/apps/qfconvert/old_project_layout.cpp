@@ -1,6 +1,8 @@
 #include "apps/qfconvert/old_project_layout.h"
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "apps/qfconvert/field_splitters.h"
@@ -31,15 +33,20 @@ bool EndsWithLineEnd(const std::filesystem::path& file) {
     return last == '\n' || last == '\r';
 }
 
+OldLayoutFault Misplaced(std::string log) { return {std::move(log), kOldFileOutOfOrder}; }
+OldLayoutFault Cut(std::string log) { return {std::move(log), kOldFileCut}; }
+
 // The sections in the order the reader walks them.
 enum class Stage { Rows, PropertiesLine, Prices, PriceLines, RateLines };
 
 }  // namespace
 
-std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file,
-                                                 const std::function<void(int line)>& looked) {
+std::optional<OldLayoutFault> OldProjectLayoutFault(const std::filesystem::path& file,
+                                                    const std::function<void(int line)>& looked) {
     const std::vector<std::string> lines = base::ReadTextLines(file);
-    if (lines.empty()) return "an empty file";
+    const bool blank = std::all_of(lines.begin(), lines.end(),
+                                   [](const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; });
+    if (blank) return OldLayoutFault{lines.empty() ? "an empty file" : "a file of blank lines", kOldFileEmpty};
     // Splitting slots of their own: the reader's shared ones keep what the reading leaves in them.
     FieldSplitters split;
     Stage stage = Stage::Rows;
@@ -53,48 +60,49 @@ std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& fi
         // made one string a line that no answer used.
         const auto where = [i] { return "line " + std::to_string(i + 1) + ": "; };
         if (first == kOldPasswordMarker) {
-            if (i != 0) return where() + "a password line inside the file";
-            if (lines.size() == 1) return "the file ends after its password line";
+            if (i != 0) return Misplaced(where() + "a password line inside the file");
+            if (lines.size() == 1) return Cut("the file ends after its password line");
             continue;
         }
         switch (stage) {
             case Stage::Rows:
                 if (first == kOldPropertiesMarker) stage = Stage::PropertiesLine;
-                else if (IsMarker(first)) return where() + first + " before " + std::string(kOldPropertiesMarker);
+                else if (IsMarker(first)) return Misplaced(where() + first + " before " + std::string(kOldPropertiesMarker));
                 break;
             case Stage::PropertiesLine:
-                if (IsMarker(first)) return where() + "no properties line after " + std::string(kOldPropertiesMarker);
+                if (IsMarker(first)) return Misplaced(where() + "no properties line after " + std::string(kOldPropertiesMarker));
                 stage = Stage::Prices;
                 break;
             case Stage::Prices:
-                if (first != kOldPricesMarker) return where() + std::string(kOldPricesMarker) + " does not follow the properties line";
+                if (first != kOldPricesMarker) return Misplaced(where() + std::string(kOldPricesMarker) + " does not follow the properties line");
                 stage = Stage::PriceLines;
                 break;
             case Stage::PriceLines:
                 if (first == kOldRatesMarker) stage = Stage::RateLines;
-                else if (IsMarker(first)) return where() + first + " among the price lines";
+                else if (IsMarker(first)) return Misplaced(where() + first + " among the price lines");
                 break;
             case Stage::RateLines:
-                if (IsMarker(first)) return where() + first + " among the rate lines";
+                if (IsMarker(first)) return Misplaced(where() + first + " among the rate lines");
                 if (++rateLines < kOldRateLines) break;
                 // Nothing after the last rate line is read; that line itself must be whole.
-                if (i + 1 == lines.size() && !EndsWithLineEnd(file)) return where() + "the last rate line is cut";
+                if (i + 1 == lines.size() && !EndsWithLineEnd(file)) return Cut(where() + "the last rate line is cut");
                 return std::nullopt;
         }
     }
     switch (stage) {
         case Stage::Rows:
-            return "no " + std::string(kOldPropertiesMarker) + " section";
+            // Rows alone: a file cut inside its rows and one that is no project look the same.
+            return OldLayoutFault{"no " + std::string(kOldPropertiesMarker) + " section", kOldFileWithoutSections};
         case Stage::PropertiesLine:
-            return "the file ends after " + std::string(kOldPropertiesMarker);
+            return Cut("the file ends after " + std::string(kOldPropertiesMarker));
         case Stage::Prices:
-            return "no " + std::string(kOldPricesMarker) + " section";
+            return Cut("no " + std::string(kOldPricesMarker) + " section");
         case Stage::PriceLines:
-            return "no " + std::string(kOldRatesMarker) + " section";
+            return Cut("no " + std::string(kOldRatesMarker) + " section");
         case Stage::RateLines:
             break;
     }
-    return "the file ends after " + std::to_string(rateLines) + " of its " + std::to_string(kOldRateLines) + " rate lines";
+    return Cut("the file ends after " + std::to_string(rateLines) + " of its " + std::to_string(kOldRateLines) + " rate lines");
 }
 
 }  // namespace qfconvert

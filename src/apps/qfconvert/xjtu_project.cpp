@@ -115,11 +115,8 @@ void WriteScaledQuantity(std::string& emptied, std::string_view field, double un
 // SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
 constexpr base::FieldSplitRule kCommaRule = base::FieldSplitRuleOf("qfconvert", "SplitCommaFields200");
 
-// When a conversion completes its norm rows (names, units and quantities from the catalogue) and
-// numbers its rows. As each is made, while its texts are at hand (AsMade), or in a pass over all
-// the rows made, as they reach the sheet (AfterAllRows): what a failure before the sheet gets its
-// rows leaves is the rows as made, neither completed nor numbered, which only the second keeps.
-enum class Completion { AsMade, AfterAllRows };
+// When a conversion completes its norm rows and numbers them (xjtu_project.h).
+using Completion = XjtuCompletion;
 
 // A line's fee class as its norm rows take it: as text, and as a completed row shows it.
 struct FeeTexts {
@@ -570,22 +567,12 @@ void XjtuConversion::Run() {
     FinishRows();
 }
 
-// A failure's message, with its cause on a second line where the user can act on it, and "保存"
-// disabled again.
-void ShowFailure(ConvertApp& app, std::string_view what, std::string_view cause = {}) {
-    std::string message(kProjectConvertFailed);
-    if (!cause.empty()) message += "\r\n" + std::string(cause);
-    app.Ui().LogFailure(kProjectConvertFailed, what);
-    app.Ui().Warn(message, ui::kTitleProblem);
-    app.Main().Command7.SetEnabled(false);
-    app.State().Result.reset();
-}
-void ShowFailure(ConvertApp& app, const std::exception& failure) { ShowFailure(app, failure.what()); }
+void ShowFailure(ConvertApp& app, const std::exception& failure) { ShowConversionFailure(app, failure.what(), {}); }
 
 // A refused text: the sheet keeps its head row only, so that nothing of it looks converted.
 void Refuse(ConvertApp& app, std::string_view cause) {
     app.Main().ConversionSheet().SetRows(1);
-    ShowFailure(app, "the XJTU text is refused: " + std::string(cause), cause);
+    ShowConversionFailure(app, "the XJTU text is refused: " + std::string(cause), cause);
 }
 
 // The end of a conversion that ran through: a text that gave no item or norm row is no project.
@@ -597,10 +584,12 @@ void ReportConverted(ConvertApp& app) {
     app.Ui().Inform(kProjectConverted);
 }
 
-// A conversion whose rows are completed after all are made: on a failure, the rows made so far
-// are written as they stand.
-void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
-    XjtuConversion conversion(app, recycled, Completion::AfterAllRows);
+}  // namespace
+
+// A conversion in one mode: on a failure, the rows made so far are written as they stand (rows
+// completed as made are in the sheet already).
+void ConvertXjtuProjectCompleting(ConvertApp& app, RecycledRows& recycled, XjtuCompletion completion) {
+    XjtuConversion conversion(app, recycled, completion);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {
@@ -610,8 +599,6 @@ void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
     }
     ReportConverted(app);
 }
-
-}  // namespace
 
 // The rows are completed as they are made and go to the sheet so. A failure before all are in
 // would leave rows completed and numbered where the rows as made are due: the sheet's rows are
@@ -633,7 +620,7 @@ void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
         if (!conversion.RowsWritten()) {
             app.Splitters() = slotsBefore;
             RecycledRows rows(app.Main().ConversionSheet().SetRowsTakingTexts(2));
-            ConvertCompletingAfterAllRows(app, rows);
+            ConvertXjtuProjectCompleting(app, rows, Completion::AfterAllRows);
             return;
         }
         ShowFailure(app, failure);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
+#include "apps/qfconvert/wcost_project.h"
 #include "convert_fixture.h"
 
 namespace converter_window_test {
@@ -137,7 +138,7 @@ TEST_F(ConverterWindow, ConvertEmptiesTheSheetAndEnablesSaving) {
     // A conversion that fails leaves nothing to save.
     ui.QueueOpenFile(folder / "missing.lx");
     w.Command1.UserClicked();
-    ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed));
+    ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kNotWcostDatabase));
     w.Command5.UserClicked();
     EXPECT_FALSE(w.Command7.Enabled());
     // Under 旧版转新版 there is nothing to convert: the button goes off.
