@@ -46,6 +46,9 @@ void Wipe(std::string& secret) {
     secret.clear();
 }
 
+// The check's step on the hint label: "正在检查 第 N 行".
+std::string CheckingStep(int line) { return "正在检查 第 " + std::to_string(line) + " 行"; }
+
 // The reading of one file: the counters and what the lines did.
 class OldProjectReading {
 public:
@@ -229,11 +232,13 @@ bool ReadOldProject(ConvertApp& app) {
         // A file cut short, emptied or of foreign bytes would read as a project without its prices,
         // rates or kind: it is refused before anything of it is taken.
         // The check reads the whole file before the reading shows its lines: the wait cursor at once,
-        // and the window repainted as often through the check as through the reading.
+        // and the window repainted as often through the check as through the reading, its count on
+        // the hint label as the reading's is: a check that changed nothing on screen gave the window
+        // nothing to paint for 0.26 s of a 200,000-row file under the sanitizers.
         std::optional<OldLayoutFault> fault;
         {
-            ui::LongWork checking(ui, static_cast<ui::Label*>(nullptr), {&w});
-            fault = OldProjectLayoutFault(*chosen, [&](int) { checking.Step({}); });
+            ui::LongWork checking(ui, &w.Label5, {&w});
+            fault = OldProjectLayoutFault(*chosen, [&](int line) { checking.Step(CheckingStep(line)); });
         }
         if (fault) {
             ShowConversionFailure(app, base::NativePath(*chosen) + ": " + fault->log, fault->cause);

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +203,8 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 class ReadWatcher : public QObject {
 public:
     ReadWatcher(QWidget* window, const ui::Label& hint) : window_(window), hint_(hint) { clock_.start(); }
+    // The work starts at a click, not as a file dialog goes.
+    void StartNow() { dialogGone = clock_.elapsed(); }
     qint64 closeClicked = -1;
     const qftest::CloseRequestsHeard* closeHeard = nullptr;
     int closesHeardInRead = 0;
@@ -241,6 +244,47 @@ private:
     const ui::Label& hint_;
     QElapsedTimer clock_;
 };
+
+// The window painted at least every 250 ms from the work's start to its message box (or the work
+// over within 250 ms), under the wait cursor, greyed while a step's text shows, the step text
+// (stepPrefix) seen at least once. With QF_PAINT_GAPS set, each gap over 60 ms is printed with the
+// hint texts around it, which tells where a long one falls.
+void ExpectPaintedThroughout(const ReadWatcher& watcher, const std::string& stepPrefix) {
+    ASSERT_GE(watcher.dialogGone, 0);
+    ASSERT_GT(watcher.boxShown, watcher.dialogGone);
+    const qint64 span = watcher.boxShown - watcher.dialogGone;
+    if (std::getenv("QF_PAINT_GAPS") != nullptr) {
+        qint64 prev = watcher.dialogGone;
+        std::string prevHint = "(start)";
+        for (const ReadWatcher::Paint& paint : watcher.paints) {
+            if (paint.at - prev > 60)
+                std::fprintf(stderr, "gap %lld ms at %lld ms: after [%s] before [%s]\n", static_cast<long long>(paint.at - prev),
+                             static_cast<long long>(paint.at - watcher.dialogGone), prevHint.c_str(), paint.hint.c_str());
+            prev = paint.at;
+            prevHint = paint.hint;
+        }
+        std::fprintf(stderr, "gap %lld ms at the end after [%s]; the work took %lld ms\n",
+                     static_cast<long long>(watcher.boxShown - prev), prevHint.c_str(), static_cast<long long>(span));
+    }
+    if (span <= 250) return;  // over before a window looks stuck
+    qint64 last = watcher.dialogGone;
+    bool textShown = false;
+    // A clicked button's own paints come before its command starts the work.
+    bool started = false;
+    for (const ReadWatcher::Paint& paint : watcher.paints) {
+        EXPECT_LE(paint.at - last, 250) << "no paint for " << paint.at - last << " ms of work of " << span << " ms";
+        last = paint.at;
+        started = started || paint.waitCursor;
+        if (!started && paint.at - watcher.dialogGone < 50) continue;
+        EXPECT_TRUE(paint.waitCursor) << "a paint at " << paint.at << " ms without the wait cursor: " << paint.hint;
+        if (paint.hint.rfind("正在", 0) == 0) {
+            EXPECT_TRUE(paint.greyed) << "the window not greyed at " << paint.at << " ms: " << paint.hint;
+        }
+        textShown = textShown || paint.hint.rfind(stepPrefix, 0) == 0;
+    }
+    EXPECT_LE(watcher.boxShown - last, 250) << "no paint for the last " << watcher.boxShown - last << " ms of " << span;
+    EXPECT_TRUE(textShown) << watcher.paints.size() << " paints in " << span << " ms, none with the text " << stepPrefix;
+}
 
 // An old budget of 60,000 rows read under 旧版转新版: the window answers all the while, painted at
 // least every 250 ms under the wait cursor with "正在读入 第 N 行" in its hint (or the read over within
@@ -289,24 +333,7 @@ TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
         EXPECT_FALSE(ended);
     }
 
-    ASSERT_GE(watcher.dialogGone, 0);
-    ASSERT_GT(watcher.boxShown, watcher.dialogGone);
-    const qint64 span = watcher.boxShown - watcher.dialogGone;
-    if (span <= 250) return;  // over before a window looks stuck
-    qint64 last = watcher.dialogGone;
-    bool textShown = false;
-    for (const ReadWatcher::Paint& paint : watcher.paints) {
-        EXPECT_LE(paint.at - last, 250) << "no paint for " << paint.at - last << " ms of a read of " << span << " ms";
-        last = paint.at;
-        EXPECT_TRUE(paint.waitCursor) << "a paint at " << paint.at << " ms without the wait cursor";
-        const bool reading = paint.hint.rfind("正在读入 第 ", 0) == 0;
-        if (reading) {
-            EXPECT_TRUE(paint.greyed) << "the window not greyed at " << paint.at << " ms: " << paint.hint;
-        }
-        textShown = textShown || reading;
-    }
-    EXPECT_LE(watcher.boxShown - last, 250) << "no paint for the last " << watcher.boxShown - last << " ms of " << span;
-    EXPECT_TRUE(textShown) << watcher.paints.size() << " paints in " << span << " ms, none with the reading's text";
+    ExpectPaintedThroughout(watcher, "正在读入 第 ");
 }
 
 // The sample old file cut in half on its way to the user, picked under 旧版转新版: the conversion's
@@ -730,6 +757,51 @@ TEST_F(ConverterOnScreen, EverySourceKindNamesWhyItsSourceIsRefused) {
     }
     look.stop();
     answering.start();
+}
+
+// An old budget of 60,000 rows (200,000 on an X display) read and saved: from the click on 保存 to
+// its message the window is painted at least every 250 ms under the wait cursor with "正在保存 第 N
+// 行" in its hint, greyed (or the save is over within 250 ms); the file ends with its last section.
+TEST_F(ConverterOnScreen, ALongProjectIsSavedWithTheWindowShowingItWorks) {
+    const int kRows = qftest::OnX() ? 200000 : 60000;
+    std::vector<std::string> lines;
+    for (int r = 1; r <= kRows; ++r)
+        lines.push_back(r % 40 == 1 ? "一|||路基工程||km|10|||" + std::to_string(60 + r) + "|||||||||"
+                                    : "|||人工挖运土方|1001001|1000m3|5000|1  人工土方||" + std::to_string(60 + r) +
+                                          "| 0|预算|||||||1000");
+    for (const char* line : {"属性文件|1", "测试项目|K0~K10|A1|10|1|4|3.41|编制甲|复核乙|2003-01-01|说明", "工料机单价",
+                             "1|49.2", "费率文件"})
+        lines.emplace_back(line);
+    for (int i = 0; i < 12; ++i) lines.push_back("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
+    const std::filesystem::path old = folder / base::PathFromUtf8("大旧版.gqd");
+    base::WriteTextLines(old, lines);
+
+    qftest::Settle(200);
+    Click(main.Option3);
+    qftest::AnswerFileDialog(old);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && !messages.empty(); }, 60000));
+    const std::filesystem::path target = folder / base::PathFromUtf8("大项目.ggy");
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    qftest::Settle(300);
+    const std::string hint = main.Label5.Caption();
+
+    ReadWatcher watcher(Window(), main.Label5);
+    qApp->installEventFilter(&watcher);
+    watcher.StartNow();
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }, 60000));
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    EXPECT_EQ(main.Label5.Caption(), hint);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const std::vector<std::string> written = base::ReadTextLines(target);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "自采材料| 0");
+    EXPECT_GT(written.size(), static_cast<std::size_t>(kRows));
+    ExpectPaintedThroughout(watcher, "正在保存 第 ");
 }
 
 }  // namespace converter_screen_test
