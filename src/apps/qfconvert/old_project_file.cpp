@@ -238,7 +238,12 @@ bool ReadOldProject(ConvertApp& app) {
         std::optional<OldLayoutFault> fault;
         {
             ui::LongWork checking(ui, &w.Label5, {&w});
-            fault = OldProjectLayoutFault(*chosen, [&](int line) { checking.Step(CheckingStep(line)); });
+            // A step every few hundred lines, well within the repaint's time, without a text made
+            // for each.
+            constexpr int kLinesAStep = 256;
+            fault = OldProjectLayoutFault(*chosen, [&](int line) {
+                if (line % kLinesAStep == 0) checking.Step(CheckingStep(line));
+            });
         }
         if (fault) {
             ShowConversionFailure(app, base::NativePath(*chosen) + ": " + fault->log, fault->cause);
