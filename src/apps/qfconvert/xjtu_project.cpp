@@ -148,6 +148,9 @@ public:
     bool RowsWritten() const { return written_; }
     // What a failure leaves: the rows made so far, as they stand.
     void KeepRowsWritten() { WriteRows(); }
+    // The cause a failure's refusal names, when it is the text's own (more rows than a converted
+    // file holds), or nothing.
+    std::string_view Cause() const { return cause_; }
 
 private:
     ConvertApp& app_;
@@ -173,6 +176,7 @@ private:
     bool anyNorm_ = false;
     bool written_ = false;
     bool blankLayout_ = false;
+    std::string_view cause_;
     double keptFeeClass_ = 0;
     std::optional<CatalogueRead> catalogue_;
     // Where in the catalogue the latest norm completed was found.
@@ -216,7 +220,10 @@ private:
 
 // An empty row after the rows made (sheet row next_ - 1), numbered when rows are numbered as made.
 Row& XjtuConversion::NewRow() {
-    if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
+    if (next_ > kLastXjtuRow) {
+        cause_ = kTooManyRows;
+        throw base::Failure("more rows than the sheet holds");
+    }
     if (completion_ == Completion::AfterAllRows) {
         ++next_;
         normCodes_.push_back(0);
@@ -500,6 +507,7 @@ void XjtuConversion::FinishRows() {
         return;
     }
     for (int r = 2; r < next_; ++r) sheet_.SetTextMatrix(r, kColRowId, "");
+    cause_ = kTooManyRows;
     NumberConvertedRows(sheet_);
 }
 
@@ -524,7 +532,10 @@ void XjtuConversion::FinishRowsMadeBefore() {
             sheet_.TakeRowTexts(r, std::move(row));
         }
     }
-    if (!numbered) NumberConvertedRows(sheet_);
+    if (!numbered) {
+        cause_ = kTooManyRows;
+        NumberConvertedRows(sheet_);
+    }
 }
 
 // The rows made into the sheet after its row 1, each row's texts handed over once.
@@ -567,7 +578,9 @@ void XjtuConversion::Run() {
     FinishRows();
 }
 
-void ShowFailure(ConvertApp& app, const std::exception& failure) { ShowConversionFailure(app, failure.what(), {}); }
+void ShowFailure(ConvertApp& app, const std::exception& failure, const XjtuConversion& conversion) {
+    ShowConversionFailure(app, failure.what(), conversion.Cause());
+}
 
 // A refused text: the sheet keeps its head row only, so that nothing of it looks converted.
 void Refuse(ConvertApp& app, std::string_view cause) {
@@ -594,7 +607,7 @@ void ConvertXjtuProjectCompleting(ConvertApp& app, RecycledRows& recycled, XjtuC
         conversion.Run();
     } catch (const std::exception& failure) {
         conversion.KeepRowsWritten();
-        ShowFailure(app, failure);
+        ShowFailure(app, failure, conversion);
         return;
     }
     ReportConverted(app);
@@ -623,7 +636,7 @@ void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
             ConvertXjtuProjectCompleting(app, rows, Completion::AfterAllRows);
             return;
         }
-        ShowFailure(app, failure);
+        ShowFailure(app, failure, conversion);
         return;
     }
     ReportConverted(app);

@@ -322,6 +322,12 @@ TEST_F(WcostConversion, FailuresShowTheirMessageAndDisableSaving) {
          }},
         {"budget of three rows", [](WcostConversion& t) { t.ClosingRows(); }, "p.lx", qfconvert::kWcostWithoutRows},
         {"no rows", [](WcostConversion&) {}, "p.xx", qfconvert::kWcostWithoutRows},
+        {"more items than identifiers",
+         [](WcostConversion& t) {
+             // One more than the sheet rows 1 to 32717 that take identifiers.
+             for (int k = 1; k <= qfconvert::kLastSheetRow + 1; ++k) t.Item("1", std::to_string(k), "", "2", "甲", "W");
+         },
+         "p.xx", qfconvert::kTooManyRows},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -20,6 +20,9 @@ namespace xjtu_project_test {
 
 using Cells = std::vector<std::string>;
 
+// The refusal of a text of more rows than a converted file holds, its cause on the second line.
+const std::string kTooManyRowsRefused = std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kTooManyRows);
+
 class XjtuConversion : public qfconvert_test::ConvertFixture {
 protected:
     void SetUp() override {
@@ -333,7 +336,7 @@ TEST_F(XjtuConversion, RowsNumberedUpToTheLastIdentifier) {
         std::string_view message;
         std::string partId, firstId, lastId;
     };
-    for (const Case& c : {Case{32715, qfconvert::kProjectConverted, "1", "52", "32767"}, Case{32716, qfconvert::kProjectConvertFailed, "", "", ""}}) {
+    for (const Case& c : {Case{32715, qfconvert::kProjectConverted, "1", "52", "32767"}, Case{32716, kTooManyRowsRefused, "", "", ""}}) {
         SCOPED_TRACE(c.norms);
         std::vector<std::string> lines = {"项目,甲", "3,挖方,m3,1200,,2,0"};
         lines.insert(lines.end(), static_cast<std::size_t>(c.norms), "1001001,1.5,,,,2");
@@ -354,7 +357,7 @@ TEST_F(XjtuConversion, MoreRowsThanTheSheetHoldsLeavesThemAsMade) {
     std::vector<std::string> lines = {"项目,甲", "3,挖方,m3,1200,,2,0"};
     lines.insert(lines.end(), 16382, "1001001,1.5,0,1001003,2,2");
     lines.push_back("末行,");
-    Convert(lines, qfconvert::kProjectConvertFailed);
+    Convert(lines, kTooManyRowsRefused);
     ASSERT_FALSE(ui.Failures().empty());
     EXPECT_EQ(ui.Failures().back().what, "more rows than the sheet holds");
     ASSERT_EQ(sheet.Rows(), 32765);
