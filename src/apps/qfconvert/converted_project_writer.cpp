@@ -156,12 +156,12 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
         }
         const std::string blank(kBlank2);
         line(Join({LeadField(clean(Cell(sheet, r, kColLevel1)), out.markerTexts), clean(Cell(sheet, r, kColLevel2)),
-                              clean(Cell(sheet, r, kColLevel3)), clean(Cell(sheet, r, kColName)), clean(normNo),
-                              clean(Cell(sheet, r, kColUnit)), clean(Cell(sheet, r, kColQuantity)),
-                              clean(Cell(sheet, r, kColFeeClass)), blank, clean(Cell(sheet, r, kColRowId)), blank,
-                              clean(tag), blank, blank, blank, blank, blank, blank,
-                              clean(Cell(sheet, r, kColNormUnitSize))},
-                             "|"));
+                   clean(Cell(sheet, r, kColLevel3)), clean(Cell(sheet, r, kColName)), clean(normNo),
+                   clean(Cell(sheet, r, kColUnit)), clean(Cell(sheet, r, kColQuantity)),
+                   clean(Cell(sheet, r, kColFeeClass)), blank, clean(Cell(sheet, r, kColRowId)), blank,
+                   clean(tag), blank, blank, blank, blank, blank, blank,
+                   clean(Cell(sheet, r, kColNormUnitSize))},
+                  "|"));
     }
 
     const std::int16_t kind = state.ConvertedKind;

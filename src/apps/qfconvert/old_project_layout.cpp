@@ -78,7 +78,8 @@ std::optional<OldLayoutFault> OldProjectLayoutFault(const std::filesystem::path&
                 stage = Stage::Prices;
                 break;
             case Stage::Prices:
-                if (first != kOldPricesMarker) return Misplaced(where() + std::string(kOldPricesMarker) + " does not follow the properties line");
+                if (first != kOldPricesMarker)
+                    return Misplaced(where() + std::string(kOldPricesMarker) + " does not follow the properties line");
                 stage = Stage::PriceLines;
                 break;
             case Stage::PriceLines:
