@@ -593,7 +593,7 @@ private:
                 if (cell.backColor) page.fills.push_back({box, *cell.backColor});
                 if (!cell.text.empty()) {
                     PlacedText placed{Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
-                                      cell.text, t.CellFont(r, c), t.CellAlign(r, c), true, {}};
+                                      cell.text, t.CellFont(r, c), ShownAlignment(t.CellAlign(r, c), cell.text), true, {}};
                     if (fit_) {
                         FittedText fitted = FitCellText(cell.text, placed.font, placed.box.width, placed.box.height, measure_, t.Breaks());
                         placed.font.size = fitted.size;
@@ -746,27 +746,6 @@ Font AtSize(Font font, int twipSize) {
 
 }  // namespace
 
-bool IsNumberText(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (c == ',' && digits && !point) {
-        } else {
-            break;
-        }
-    }
-    if (i < text.size() && text[i] == '%') ++i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    return digits && i == text.size();
-}
-
 namespace {
 
 // FitCellText's work. With a least size (points), the question is only whether the text fits at that
@@ -792,7 +771,7 @@ FittedText FitCellTextFrom(std::string_view text, const Font& font, Twips width,
 
     // Sizes in twips (a twentieth of a point), the unit the outputs size their fonts in.
     const int own = static_cast<int>(std::lround(font.size * 20));
-    const int smallest = IsNumberText(text) ? 1 : std::min(own, static_cast<int>(std::lround(kSmallestCellTextSize * 20)));
+    const int smallest = OverflowOf(text) == TextOverflow::Shrink ? 1 : std::min(own, static_cast<int>(std::lround(kSmallestCellTextSize * 20)));
     // The size a twentieth of a point at a time, as fitted.size reports it.
     auto pointsOf = [&](int size) { return size == own ? font.size : size / 20.0; };
     std::vector<std::vector<Piece>> lines;
