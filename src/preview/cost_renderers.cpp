@@ -267,13 +267,6 @@ void ylbg36(frmdyyl& preview) {
 
 namespace {
 
-struct NamedRenderer {
-    std::int16_t code;
-    const char* name;
-    void (*renderer)(frmdyyl&);
-    const char* pageName = nullptr;  // the page renderer of a per-item table
-    void (*page)(frmdyyl&) = nullptr;
-};
 constexpr NamedRenderer kRenderers[] = {
     {1, "ylb1", ylb1}, {2, "ylb2", ylb2}, {3, "ylb3", ylb3},       {4, "ylb4", ylb4},       {5, "ylb5", ylb5},
     {6, "ylb6", ylb6}, {31, "ylbg31", ylbg31}, {35, "ylbg35", ylbg35}, {36, "ylbg36", ylbg36},
@@ -284,15 +277,12 @@ constexpr NamedRenderer kRenderers[] = {
 }  // namespace
 
 void RegisterBudgetTableRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
+    RegisterRenderers(table, kRenderers);
 }
 
 void RegisterBudgetTableRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
     RegisterBudgetTableRenderers(table);
-    for (const NamedRenderer& r : kRenderers) {
-        registry.SetRenderer(r.name, r.renderer);
-        if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
-    }
+    NameRenderers(registry, kRenderers);
 }
 
 }  // namespace preview
