@@ -1,8 +1,9 @@
 // ui/cell_text_fit.h — what a cell does with a text wider than its room, one rule for the screen's
 // grids, the printed page and the RTF export:
 //   a number shrinks until it fits, since cut it would read as another number ("50000.00" as
-//   "50000.0"); any other text wraps where its cell wraps, else it is cut (a printed cell, and a
-//   grid's head, first shrink it down to kSmallestCellTextSize).
+//   "50000.0"): on paper to whatever size its cell needs, on screen down to kSmallestCellTextSize;
+//   any other text wraps where its cell wraps, else it is cut (a printed cell, and a grid's head,
+//   first shrink it down to kSmallestCellTextSize).
 // Under the general alignment a number stands right and a text left.
 #pragma once
 
