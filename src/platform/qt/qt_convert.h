@@ -49,16 +49,16 @@ QFont ToQFont(const ui::Font& font);
 ui::Font FromQFont(const QFont& font);
 
 // The font at the size ui::ShrunkTextSize gives a text that fits(font) measures: the font itself
-// while the text fits it, else smaller in the rule's steps down to its least size.
+// while the text fits it, else smaller in the rule's steps down to `least` points.
 template <class Fits>
-QFont FontAtShrunkSize(const QFont& font, Fits fits) {
+QFont FontAtShrunkSize(const QFont& font, Fits fits, double least = ui::kSmallestCellTextSize) {
     const double own = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
     const auto at = [&](double size) {
         QFont sized = font;
         if (size != own) sized.setPointSizeF(size);
         return sized;
     };
-    return at(ui::ShrunkTextSize(own, [&](double size) { return fits(at(size)); }));
+    return at(ui::ShrunkTextSize(own, [&](double size) { return fits(at(size)); }, least));
 }
 
 // The grid's nine alignments (AlignGeneral: numbers right, texts left) and the caption alignment.
