@@ -150,6 +150,10 @@ TEST_F(CellTextRule, TheScreenThePageAndTheRtfGiveEachTextTheSameAnswer) {
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].texts.size(), 2u * kCaseCount);
     const std::string rtf = ui::RtfText(doc);
+    if (const char* keep = std::getenv("QF_PDF_OUT")) {
+        qftest::QtUi().WritePdf(doc, std::filesystem::path(keep) / "cell-text-rule-page.pdf");
+        ui::WriteRtfFile(doc, std::filesystem::path(keep) / "cell-text-rule.rtf");
+    }
     // Each cell of the RTF: its paragraph's alignment and its text's size in half points.
     struct RtfCell {
         std::string align;
