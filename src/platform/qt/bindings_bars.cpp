@@ -508,16 +508,12 @@ private:
     // A panel's text wider than its panel is drawn smaller, down to 4 pt, as a grid's heads are:
     // cut short, a hint reads "选定第一栏，再添…" and tells nothing.
     void FitTexts() {
-        constexpr double kSmallest = 4;
         const QFont own = surface_->font();
         for (QLabel* label : labels_) {
-            QFont fitted = own;
             const int room = label->contentsRect().width() - 2 * label->margin() - 2;
-            double size = own.pointSizeF() > 0 ? own.pointSizeF() : 9;
-            while (room > 0 && QFontMetrics(fitted).horizontalAdvance(label->text()) > room && size > kSmallest) {
-                size = std::max(kSmallest, size - 0.5);
-                fitted.setPointSizeF(size);
-            }
+            const QFont fitted = room <= 0 ? own : FontAtShrunkSize(own, [&](const QFont& candidate) {
+                return QFontMetrics(candidate).horizontalAdvance(label->text()) <= room;
+            });
             if (label->font() != fitted) label->setFont(fitted);
         }
     }

@@ -10,6 +10,7 @@
 
 #include "platform/qt/grid_table_model.h"
 #include "platform/qt/qt_convert.h"
+#include "ui/cell_text_fit.h"
 #include "ui/grid.h"
 
 namespace qtui {
@@ -77,15 +78,7 @@ QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room,
         return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
     };
     if (room.width() <= 0 || fits(font)) return font;
-    constexpr double kSmallest = 4;
-    QFont fitted = font;
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    while (size > kSmallest) {
-        size = std::max(kSmallest, size - 0.5);
-        fitted.setPointSizeF(size);
-        if (fits(fitted)) return fitted;
-    }
-    return fitted;
+    return FontAtShrunkSize(font, fits);
 }
 
 // A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
@@ -93,16 +86,9 @@ QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room,
 // keep their size; they are cut or wrapped as the grid says.
 // Most numbers fit at the cell's own size, which is measured once for all paints.
 QFont FontFittingNumber(const QFont& font, const QString& text, int width, TextWidths& widths) {
-    if (width <= 0 || !LooksNumeric(text.toStdString())) return font;
+    if (width <= 0 || ui::OverflowOf(text.toStdString()) != ui::TextOverflow::Shrink) return font;
     if (widths.Advance(font, text) <= width) return font;
-    QFont fitted = font;
-    constexpr double kSmallest = 4;
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > kSmallest) {
-        size = std::max(kSmallest, size - 0.5);
-        fitted.setPointSizeF(size);
-    }
-    return fitted;
+    return FontAtShrunkSize(font, [&](const QFont& candidate) { return QFontMetrics(candidate).horizontalAdvance(text) <= width; });
 }
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qt_convert.h"
+
 namespace qtui {
 
 namespace {
@@ -75,16 +77,11 @@ int TabHeader::TextRoom(int tab) const {
 QFont TabHeader::ShownFont(int tab) const {
     // A caption wider than its tab is drawn smaller, down to the smallest size a report grid's
     // numbers shrink to: "其他直接费" read as "其…" names no tab.
-    constexpr double kSmallest = 4;
     const int room = TextRoom(tab);
     const QString& text = TabAt(tab).text;
-    QFont fitted = font();
-    double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 9;
-    while (QFontMetrics(fitted).size(Qt::TextShowMnemonic, text).width() > room && size > kSmallest) {
-        size = std::max(kSmallest, size - 0.5);
-        fitted.setPointSizeF(size);
-    }
-    return fitted;
+    return FontAtShrunkSize(font(), [&](const QFont& candidate) {
+        return QFontMetrics(candidate).size(Qt::TextShowMnemonic, text).width() <= room;
+    });
 }
 
 QString TabHeader::ShownText(int tab) const {
