@@ -1,7 +1,6 @@
 #include "apps/qfedit/cell_checks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "base/text_views.h"
+#include "base/utf8.h"
 
 namespace qfedit {
 
@@ -68,19 +68,10 @@ void ScanAsciiWord(std::uint64_t word, CellScan& scan) {
 }
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-constexpr unsigned kFullWidthComma = 0xEFBC8C;  // "，" U+FF0C
+constexpr char32_t kFullWidthComma = 0xFF0C;  // "，"
 
-// Three bytes, the first highest, as one number.
-unsigned ThreeBytesAt(const unsigned char* p) { return unsigned{p[0]} << 16 | unsigned{p[1]} << 8 | p[2]; }
-
-// Whether three bytes are one of the ideographs U+4E00 to U+9FA5 (E4 B8 80 to E9 BE A5): a lead of
-// the three-byte form, two continuation bytes, and a code point in the range, which the form's
-// lead E4 to E9 follows from.
-bool IsUnifiedIdeograph(unsigned bytes) {
-    if ((bytes & 0xF0C0C0u) != 0xE08080u) return false;
-    const unsigned code = (bytes & 0x0F0000u) >> 4 | (bytes & 0x3F00u) >> 2 | (bytes & 0x3Fu);
-    return code - 0x4E00u <= 0x9FA5u - 0x4E00u;
-}
+// Whether a code point is one of the ideographs U+4E00 to U+9FA5.
+bool IsUnifiedIdeograph(char32_t code) { return code >= 0x4E00 && code <= 0x9FA5; }
 
 CellScan ScanCell(std::string_view text) {
     CellScan scan;
@@ -105,17 +96,21 @@ CellScan ScanCell(std::string_view text) {
             ++i;
             continue;
         }
-        if (i + 3 <= n) {
-            // A name's ideographs come in runs.
-            if (IsUnifiedIdeograph(ThreeBytesAt(bytes + i))) {
-                do i += 3;
-                while (i + 3 <= n && IsUnifiedIdeograph(ThreeBytesAt(bytes + i)));
-                continue;
-            }
-            if (ThreeBytesAt(bytes + i) == kFullWidthComma) scan.comma = true;
+        // A name's ideographs come in runs. A character cut short stands for its lead byte, which
+        // is no ideograph.
+        std::size_t length = 0;
+        char32_t code = base::utf8::CodePointAt(text, i, length);
+        if (IsUnifiedIdeograph(code)) {
+            do {
+                i += length;
+                if (i >= n) break;
+                code = base::utf8::CodePointAt(text, i, length);
+            } while (IsUnifiedIdeograph(code));
+            continue;
         }
+        if (code == kFullWidthComma) scan.comma = true;
         scan.surelyEncodes = false;
-        ++i;
+        i += length;
     }
     return scan;
 }
@@ -150,7 +145,7 @@ std::vector<std::string> RecordFields(std::string_view text) {
     return fields;
 }
 
-bool IsCodeField(const std::string& field) { return IsNumberText(field) && base::LenientNumber(field) > 0; }
+bool IsCodeField(const std::string& field) { return base::IsDecimalNumberText(field) && base::LenientNumber(field) > 0; }
 
 // Pairs of a code and its quantity from fields[first] up to the field before fields[end], each
 // pair's code a number above 0.
@@ -178,16 +173,16 @@ std::string_view RecordLayout(int dataSet) {
 
 bool FitsRecordLayout(int dataSet, const std::vector<std::string>& f) {
     switch (dataSet) {
-        case ResourceSet: return f.size() == 4 && IsCodeField(f[0]) && IsNumberText(f[3]);
+        case ResourceSet: return f.size() == 4 && IsCodeField(f[0]) && base::IsDecimalNumberText(f[3]);
         case SupplementaryResourceSet:
-            return f.size() == 5 && IsCodeField(f[0]) && IsNumberText(f[3]) && EndsWithTerminator(f);
+            return f.size() == 5 && IsCodeField(f[0]) && base::IsDecimalNumberText(f[3]) && EndsWithTerminator(f);
         case ProvincialResourceSet:
             // Its reader keeps the first four fields; the tool's own lines end with -1.
-            return (f.size() == 4 || (f.size() == 5 && EndsWithTerminator(f))) && IsCodeField(f[0]) && IsNumberText(f[3]);
+            return (f.size() == 4 || (f.size() == 5 && EndsWithTerminator(f))) && IsCodeField(f[0]) && base::IsDecimalNumberText(f[3]);
         case MachineSet:
         case SupplementaryMachineSet:
             // A machine the resource table does not define shows, and is edited with, the code 0.
-            return f.size() >= 2 && IsNumberText(f[0]) && IsNumberText(f[1]);
+            return f.size() >= 2 && base::IsDecimalNumberText(f[0]) && base::IsDecimalNumberText(f[1]);
         case MixSet: return f.size() >= 3 && IsCodeField(f[0]) && EndsWithTerminator(f) && ArePairs(f, 2, f.size() - 1);
         default: return f.size() >= 1 && EndsWithTerminator(f) && ArePairs(f, 0, f.size() - 1);
     }
@@ -201,29 +196,56 @@ std::optional<std::string> EditedRecordRefusal(int dataSet, int row, std::string
     return RowPrefix(row) + "修改后数据不符合“" + std::string(RecordLayout(dataSet)) + "”的格式，不能保存。";
 }
 
-bool IsReadOnlyCell(int dataSet, int col) { return IsMachineTable(dataSet) && (col == 1 || col == 2); }
+namespace {
 
-bool IsNumberText(std::string_view text) {
-    const std::string trimmed = base::text::Trim(text);
-    std::size_t i = 0;
-    const std::size_t n = trimmed.size();
-    if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++digits;
-    if (i < n && trimmed[i] == '.') {
-        ++i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++digits;
+// The layout of a column the save copies as it stands into a line, as the user is told it, and
+// whether the text's fields have it.
+struct CopiedLayout {
+    std::string_view layout;
+    bool fits;
+};
+
+std::optional<CopiedLayout> CopiedLayoutOf(int dataSet, int col, std::string_view text) {
+    if (IsMachineTable(dataSet) && col == 3) {
+        // The line as the machine table holds it, code and all.
+        return CopiedLayout{RecordLayout(dataSet), FitsRecordLayout(dataSet, RecordFields(text))};
     }
-    if (digits == 0) return false;
-    if (i < n && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
-        ++i;
-        if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) ++i;
-        std::size_t exponent = 0;
-        while (i < n && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++exponent;
-        if (exponent == 0) return false;
+    if (IsNormBook(dataSet) && col == kBookDataCol) {
+        // The norm's record without its code, as an edited record is.
+        return CopiedLayout{RecordLayout(dataSet), FitsRecordLayout(dataSet, RecordFields(text))};
     }
-    return i == n;
+    if (dataSet == MixSet && col == 3) {
+        // The mix's materials after its code and name.
+        const std::vector<std::string> f = RecordFields(text);
+        return CopiedLayout{"材料代号,数量,……,-1", EndsWithTerminator(f) && ArePairs(f, 0, f.size() - 1)};
+    }
+    if (dataSet == ProvincialResourceSet && col == kProvincialMachineCol) {
+        // The composition after "┊": the fixed cost, then the pairs.
+        return CopiedLayout{"不变费用,工料机代号,数量,……", base::IsDecimalNumberText(RecordFields(text).front())};
+    }
+    return std::nullopt;
 }
+
+// Columns the save writes as numbers: a base price, a norm's unit quantity.
+bool IsCopiedNumberColumn(int dataSet, int col) {
+    if (IsNormBook(dataSet)) return col == kBookQuantityCol;
+    return (IsResourceList(dataSet) || dataSet == ProvincialResourceSet) && col == 3;
+}
+
+}  // namespace
+
+std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std::string_view head, std::string_view text) {
+    if (base::text::TrimmedView(text).empty()) return std::nullopt;
+    if (IsCopiedNumberColumn(dataSet, col)) {
+        if (base::IsDecimalNumberText(text)) return std::nullopt;
+        return RowPrefix(row) + std::string(head) + "必须是数字，不能保存。";
+    }
+    const std::optional<CopiedLayout> copied = CopiedLayoutOf(dataSet, col, text);
+    if (!copied || copied->fits) return std::nullopt;
+    return RowPrefix(row) + std::string(head) + "不符合“" + std::string(copied->layout) + "”的格式，不能保存。";
+}
+
+bool IsReadOnlyCell(int dataSet, int col) { return IsMachineTable(dataSet) && (col == 1 || col == 2); }
 
 std::optional<std::string> RecordFieldRefusal(std::string_view text) {
     const CellScan scan = ScanCell(text);
@@ -255,9 +277,9 @@ std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::strin
     if (col == 0 && !trimmed.empty()) {
         // A province's name stands in the code column of the provincial sets.
         const bool provinceName = (dataSet == ProvincialBookSet || dataSet == ProvincialResourceSet) &&
-                                  base::LenientNumber(trimmed) == 0 && !IsNumberText(trimmed);
+                                  base::LenientNumber(trimmed) == 0 && !base::IsDecimalNumberText(trimmed);
         if (!provinceName) {
-            if (!IsNumberText(trimmed)) return RowPrefix(row) + "代号必须是数字。";
+            if (!base::IsDecimalNumberText(trimmed)) return RowPrefix(row) + "代号必须是数字。";
             if (auto refusal = CodeRefusal(dataSet, row, base::LenientNumber(trimmed))) return refusal;
         }
     }
