@@ -1,13 +1,18 @@
 // apps/qffee/fee_file_lines.h — the lines of the fee program's text files cut into fields: the
 // fee file's "|" splitter (also used for the bill-of-quantities project files it imports), the
-// period-name splitter, and the escape that lets a field carry line breaks, tabs, "|" and "\".
+// period-name splitter, the escape that lets a field carry line breaks, tabs, "|" and "\", and the
+// form a number cell comes back in.
 // Shared by the fee file's writer and reader and by the import. No Qt.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/number.h"
+#include "base/number_forms.h"
 
 namespace qffee {
 
@@ -67,6 +72,19 @@ int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, in
 SplitFields SplitFeeFileLine(std::string_view line);
 // The same at "," and "，" into slots 1 to 50.
 SplitFields SplitPeriodNames(std::string_view line);
+
+// The text a number cell of an item row (a price, a quantity, an amount) takes from its field x
+// (unescaped), as the fee file gives it back: x itself when it is a plain decimal number (and not
+// 0), else the number x reads as in the short form; nullopt when x reads 0, which leaves the cell
+// as it was (empty in a sheet being read). made holds a text made for the cell.
+[[gnu::always_inline]] inline std::optional<std::string_view> NumberCellTextOfField(std::string_view x, std::string& made) {
+    if (x.empty()) return std::nullopt;
+    if (base::IsPlainDecimalNumber(x)) return x;
+    const double value = base::LenientNumber(x);
+    if (value == 0) return std::nullopt;
+    made = base::ShortNumber(value);
+    return std::string_view(made);
+}
 
 // "|" inside a cell would end its field in the file: at the edit it becomes "｜".
 std::string WithoutFieldSeparator(std::string_view text);

@@ -193,4 +193,45 @@ TEST_F(FeeMainOnScreen, TheCloseBoxAsksAsExitDoesAndCancelKeepsTheWindow) {
     }
 }
 
+// Texts of two lines pasted by Ctrl+V into the cells of a new row, as copied from a spreadsheet
+// (whose copied cell ends in a line break): the unit keeps its line break, which the fee file
+// stores in its escaped form; a price and quantities hold a number alone, the line break become a
+// blank and the cell the number the text reads as. Saved, 新建 and opened again, every cell holds
+// what it held after the paste.
+TEST_F(FeeMainOnScreen, PastedLineBreaksStayWhatTheFileGivesBack) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    const struct {
+        int col;
+        const char* clipboard;
+        const char* pasted;
+    } cases[] = {
+        {5, "t\r\nm", "t\r\nm"},
+        {6, "4200\r\n", "4200"},
+        {7, "2\n", "2"},
+        {9, "1\r\n5", "15"},
+    };
+    QTableView* body = SheetBody();
+    ASSERT_NE(body, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.col);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, body->visualRect(body->model()->index(3, c.col)).center());
+        ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Row() == 3 && sheet.Col() == c.col; }))
+            << "at " << sheet.Row() << "," << sheet.Col();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, c.col) == c.pasted; })) << sheet.Text(3, c.col);
+    }
+    const fs::path file = folder / "项目文件夹" / "粘贴.qfe";
+    qftest::AnswerFileDialog(file);
+    MenuAction(QStringLiteral("保存(&S)"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return fs::exists(file) && state.FeeSheetModified == 0; }));
+    MenuAction(QStringLiteral("新建(&N)"))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 5).empty(); })) << sheet.Text(3, 5);
+    qftest::AnswerFileDialog(file);
+    MenuAction(QStringLiteral("打开(&O)..."))->trigger();
+    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(3, 5) == "t\r\nm"; })) << sheet.Text(3, 5);
+    for (const auto& c : cases) EXPECT_EQ(sheet.Text(3, c.col), c.pasted) << "column " << c.col;
+}
+
 }  // namespace fee_main_screen_test
