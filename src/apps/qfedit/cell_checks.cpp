@@ -145,7 +145,53 @@ std::vector<std::string> RecordFields(std::string_view text) {
     return fields;
 }
 
-bool IsCodeField(const std::string& field) { return base::IsDecimalNumberText(field) && base::LenientNumber(field) > 0; }
+bool IsCodeField(std::string_view field) {
+    // Most codes are their digits.
+    double code = 0;
+    if (base::ReadPlainWholeNumber(field, code)) return code > 0;
+    return base::IsDecimalNumberText(field) && base::LenientNumber(field) > 0;
+}
+
+// The fields of a record line as RecordFields cuts them, each handed to each without being made
+// (the save looks at the record of every norm of a book); false as soon as each returns false.
+template <class Each>
+bool EveryRecordField(std::string_view text, Each each) {
+    constexpr std::string_view kFullWidthCommaText = "，";
+    std::size_t start = 0;
+    for (std::size_t i = 0;;) {
+        std::size_t separator = 0;
+        if (i < text.size()) {
+            const char c = text[i];
+            if (c == ',') separator = 1;
+            else if (c == kFullWidthCommaText[0] && text.substr(i, kFullWidthCommaText.size()) == kFullWidthCommaText)
+                separator = kFullWidthCommaText.size();
+            else {
+                ++i;
+                continue;
+            }
+        }
+        if (!each(base::text::TrimmedView(text.substr(start, i - start)))) return false;
+        if (i == text.size()) return true;
+        i += separator;
+        start = i;
+    }
+}
+
+// Whether the fields are pairs of a code (a number above 0) and its quantity, then -1: a norm's
+// record, a mix's materials.
+bool IsPairsEndingWithTerminator(std::string_view text) {
+    std::size_t count = 0;
+    bool codeBefore = true;  // the field at the even place before this one reads as a code
+    std::string_view last;
+    const bool pairs = EveryRecordField(text, [&](std::string_view field) {
+        if (count % 2 == 1 && !codeBefore) return false;
+        if (count % 2 == 0) codeBefore = IsCodeField(field);
+        last = field;
+        ++count;
+        return true;
+    });
+    return pairs && count % 2 == 1 && last == "-1";
+}
 
 // Pairs of a code and its quantity from fields[first] up to the field before fields[end], each
 // pair's code a number above 0.
@@ -212,12 +258,11 @@ std::optional<CopiedLayout> CopiedLayoutOf(int dataSet, int col, std::string_vie
     }
     if (IsNormBook(dataSet) && col == kBookDataCol) {
         // The norm's record without its code, as an edited record is.
-        return CopiedLayout{RecordLayout(dataSet), FitsRecordLayout(dataSet, RecordFields(text))};
+        return CopiedLayout{RecordLayout(dataSet), IsPairsEndingWithTerminator(text)};
     }
     if (dataSet == MixSet && col == 3) {
         // The mix's materials after its code and name.
-        const std::vector<std::string> f = RecordFields(text);
-        return CopiedLayout{"材料代号,数量,……,-1", EndsWithTerminator(f) && ArePairs(f, 0, f.size() - 1)};
+        return CopiedLayout{"材料代号,数量,……,-1", IsPairsEndingWithTerminator(text)};
     }
     if (dataSet == ProvincialResourceSet && col == kProvincialMachineCol) {
         // The composition after "┊": the fixed cost, then the pairs.

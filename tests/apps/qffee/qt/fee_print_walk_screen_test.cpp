@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -186,6 +187,8 @@ TEST_F(FeePrintWalkOnScreen, AllSheetsPrintWhileThePreviewAnswers) {
             std::printf("全部打印 of %d sheets in %lld ms\n", sheets, static_cast<long long>(took));
             Settle();
 
+            if (const char* keep = std::getenv("QF_PDF_OUT"))
+                fs::copy_file(pdf, fs::path(keep) / "fee_print_walk.pdf", fs::copy_options::overwrite_existing);
             const qftest::PrintedPdf printed = qftest::ReadPrintedPdf(pdf);
             EXPECT_EQ(static_cast<int>(printed.pages.size()), sheets);
             std::vector<PaintWatch::Paint> steps;
