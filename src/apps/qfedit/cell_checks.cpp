@@ -96,21 +96,16 @@ CellScan ScanCell(std::string_view text) {
             ++i;
             continue;
         }
-        // A name's ideographs come in runs. A character cut short stands for its lead byte, which
-        // is no ideograph.
-        std::size_t length = 0;
-        char32_t code = base::utf8::CodePointAt(text, i, length);
+        // A name's ideographs come in runs.
+        const char32_t code = base::utf8::ThreeByteCodePointAt(text, i);
         if (IsUnifiedIdeograph(code)) {
-            do {
-                i += length;
-                if (i >= n) break;
-                code = base::utf8::CodePointAt(text, i, length);
-            } while (IsUnifiedIdeograph(code));
+            do i += 3;
+            while (IsUnifiedIdeograph(base::utf8::ThreeByteCodePointAt(text, i)));
             continue;
         }
         if (code == kFullWidthComma) scan.comma = true;
         scan.surelyEncodes = false;
-        i += length;
+        ++i;
     }
     return scan;
 }
@@ -157,6 +152,17 @@ bool IsCodeField(std::string_view field) {
 template <class Each>
 bool EveryRecordField(std::string_view text, Each each) {
     constexpr std::string_view kFullWidthCommaText = "，";
+    // A record of ASCII and no "，", as nearly all are, is cut at its commas alone.
+    if (text.find(kFullWidthCommaText[0]) == std::string_view::npos) {
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = std::min(text.find(',', start), text.size());
+            std::string_view field = text.substr(start, comma - start);
+            if (!field.empty() && (field.front() == ' ' || field.back() == ' ')) field = base::text::TrimmedView(field);
+            if (!each(field)) return false;
+            if (comma == text.size()) return true;
+            start = comma + 1;
+        }
+    }
     std::size_t start = 0;
     for (std::size_t i = 0;;) {
         std::size_t separator = 0;
@@ -178,14 +184,15 @@ bool EveryRecordField(std::string_view text, Each each) {
 }
 
 // Whether the fields are pairs of a code (a number above 0) and its quantity, then -1: a norm's
-// record, a mix's materials.
+// record, a mix's materials. A code is looked at when its quantity follows it, so the closing -1
+// is never read as one.
 bool IsPairsEndingWithTerminator(std::string_view text) {
     std::size_t count = 0;
-    bool codeBefore = true;  // the field at the even place before this one reads as a code
+    std::string_view code;
     std::string_view last;
     const bool pairs = EveryRecordField(text, [&](std::string_view field) {
-        if (count % 2 == 1 && !codeBefore) return false;
-        if (count % 2 == 0) codeBefore = IsCodeField(field);
+        if (count % 2 == 0) code = field;
+        else if (!IsCodeField(code)) return false;
         last = field;
         ++count;
         return true;
