@@ -35,8 +35,8 @@ protected:
 
     static std::string Names(int count) {
         std::string names;
-        for (int k = 1; k <= count; ++k) names += std::to_string(k) + "|";
-        return names + "Sheet1";
+        for (int k = 1; k <= count; ++k) names += (k > 1 ? "|" : "") + std::to_string(k);
+        return names;
     }
 
     // The item line up to its price: the figures after it are the calculation's.

@@ -173,6 +173,22 @@ protected:
             SCOPED_TRACE(w.name);
             qftest::ExpectWorkbookPrintedWhole(dumps[i], pdfs[i], w.pages);
         }
+        // The same workbooks as Gnumeric opens and prints them.
+        qftest::TempFolder gnumericPdfs;
+        const auto gnumericStart = std::chrono::steady_clock::now();
+        const std::vector<fs::path> printed = qftest::ConvertWithGnumeric(books, gnumericPdfs.Path());
+        std::printf("Gnumeric printed %zu workbooks in %.1f s\n", books.size(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - gnumericStart).count());
+        ASSERT_EQ(printed.size(), written_.size());
+        if (const char* keep = std::getenv("QF_OFFICE_OUT"))
+            for (const fs::path& file : printed)
+                fs::copy_file(file, fs::path(keep) / ("gnumeric-" + file.filename().string()),
+                              fs::copy_options::overwrite_existing);
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            const Written& w = written_[i];
+            SCOPED_TRACE("Gnumeric: " + w.name);
+            qftest::ExpectWorkbookPrintedWhole(dumps[i], printed[i], w.pages);
+        }
     }
 
     preview::SheetRendererTable renderers;

@@ -166,6 +166,7 @@ public:
         if (const auto m = starts_.find({row, col}); m != starts_.end()) box = m->second;
         double width = 0;
         for (int c = box.firstCol; c <= box.lastCol; ++c) width += ColumnPoints(sheet_, c);
+        if (width <= 0) return std::nullopt;  // a hidden column shows nothing to fit
         // The height the text has: its rows' own heights; a row of no height of its own grows to the
         // lines of a wrapping text, and to the text's own lines of any other (as the preview's row of
         // no set height grows to its texts).
@@ -315,7 +316,8 @@ public:
 private:
     lxw_format* Of(std::uint32_t styleId, std::string_view numberFormat, const std::optional<CellFit>& fit, bool number) {
         // In half points, as the spreadsheets size their fonts, down from the fitted size.
-        const int size = fit && fit->shrunk ? std::max(1, static_cast<int>(std::floor(fit->size * 2 + 1e-9))) : 0;
+        // (1 point at least: the format takes no smaller size).
+        const int size = fit && fit->shrunk ? std::max(2, static_cast<int>(std::floor(fit->size * 2 + 1e-9))) : 0;
         const bool wrap = fit && !number && fit->wrapped;
         const bool shrink = number;
         const auto key = std::make_tuple(styleId, std::string(numberFormat), size, wrap, shrink);

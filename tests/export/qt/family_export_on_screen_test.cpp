@@ -38,7 +38,7 @@ TEST_F(FamilyExportOnScreen, Annex25AsksNothingAndWritesAWorksheetPerChapter) {
     ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(messages[0], file));
     EXPECT_EQ(file.filename().string().substr(0, 6), "附25_") << file;
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
-    EXPECT_EQ(qftest::At(d, "sheets"), "1|2|3|4|5|6|7|Sheet1");
+    EXPECT_EQ(qftest::At(d, "sheets"), "1|2|3|4|5|6|7");
     EXPECT_EQ(qftest::At(d, "1!A2.value"), "第100章  总则");
     EXPECT_EQ(qftest::At(d, "2!A2.value"), "第200章  路基");
     EXPECT_EQ(qftest::At(d, "1!orientation"), "landscape");

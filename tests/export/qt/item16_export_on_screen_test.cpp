@@ -59,7 +59,7 @@ TEST_F(Item16ExportOnScreen, MunicipalForm4Sheet2AnsweredYes) {
     ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(message, file));
     EXPECT_EQ(file.filename().string().substr(0, 6), "附16_") << file;
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
-    EXPECT_EQ(qftest::At(d, "sheets"), "2|Sheet1");
+    EXPECT_EQ(qftest::At(d, "sheets"), "2");
     EXPECT_EQ(qftest::At(d, "2!A1.value"), "综 合 单 价 分 析 表");
     EXPECT_EQ(qftest::At(d, "2!A2.value"), "工程量清单序号：");
     EXPECT_EQ(qftest::At(d, "2!C2.value"), itemNumber);

@@ -46,8 +46,8 @@ TEST_F(MatrixExportOnScreen, Annex32AllSheetsAnsweredNo) {
     ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(message, file));
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
     std::string names;
-    for (int k = 1; k <= 13; ++k) names += std::to_string(k) + "|";
-    EXPECT_EQ(qftest::At(d, "sheets"), names + "Sheet1");
+    for (int k = 1; k <= 13; ++k) names += (k > 1 ? "|" : "") + std::to_string(k);
+    EXPECT_EQ(qftest::At(d, "sheets"), names);
     EXPECT_EQ(qftest::At(d, "1!A3.value"), "分项编号：103-1");
     EXPECT_EQ(qftest::At(d, "13!A3.value"), "分项编号：602-1");
     EXPECT_EQ(qftest::At(d, "13!M2.value"), "第13页  共13页");

@@ -48,8 +48,8 @@ TEST_F(PageExportOnScreen, Annex08AllSheetsAnsweredNo) {
     EXPECT_EQ(file.filename().string().substr(0, 6), "附08_") << file;
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
     std::string names;
-    for (int k = 1; k <= items; ++k) names += std::to_string(k) + "|";
-    EXPECT_EQ(qftest::At(d, "sheets"), names + "Sheet1");
+    for (int k = 1; k <= items; ++k) names += (k > 1 ? "|" : "") + std::to_string(k);
+    EXPECT_EQ(qftest::At(d, "sheets"), names);
     EXPECT_EQ(qftest::At(d, "1!A4.value"), "代号");
     EXPECT_EQ(qftest::At(d, "1!A2.value").substr(0, 15), "清单编号：");
     EXPECT_EQ(qftest::At(d, "1!titles"), "$1:$4");
