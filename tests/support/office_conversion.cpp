@@ -74,6 +74,25 @@ std::vector<std::filesystem::path> ConvertWithOffice(const std::vector<std::file
     return pdfs;
 }
 
+namespace {
+
+// What ssconvert said, less the one line its PDF printer writes for every merged cell that holds a
+// value, whatever the file (a workbook of one merged cell, saved by any program, gives it; opening
+// and saving the same file says nothing): "** (ssconvert:7735): CRITICAL **: 18:44:53.563:
+// gnm_style_conditions_eval: assertion 'sc != NULL' failed", and the blank lines between them.
+std::string WithoutPrintersAssertion(const std::string& output) {
+    std::istringstream lines(output);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.find("gnm_style_conditions_eval: assertion 'sc != NULL' failed") != std::string::npos) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> ConvertWithGnumeric(const std::vector<std::filesystem::path>& files,
                                                        const std::filesystem::path& outFolder) {
     struct Result {
@@ -105,8 +124,8 @@ std::vector<std::filesystem::path> ConvertWithGnumeric(const std::vector<std::fi
         if (results[i].status != 0 || !std::filesystem::exists(pdf)) {
             ADD_FAILURE() << "ssconvert failed on " << files[i] << " (" << results[i].status << "): " << results[i].output;
             failed = true;
-        } else if (!results[i].output.empty()) {
-            ADD_FAILURE() << "ssconvert says of " << files[i] << ": " << results[i].output;
+        } else if (const std::string said = WithoutPrintersAssertion(results[i].output); !said.empty()) {
+            ADD_FAILURE() << "ssconvert says of " << files[i] << ": " << said;
         }
         pdfs.push_back(pdf);
     }
@@ -233,7 +252,7 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages) {
+void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages, bool footerInk) {
     const OfficePdf read = ReadOfficePdf(pdf);
     if (pages >= 0) {
         EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
@@ -262,7 +281,7 @@ void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::pat
         if (!literal) everySheetFooted = false;
         else footerSize = footerSize == 0 ? (size > 0 ? size : 11) : std::min(footerSize, size > 0 ? size : 11);
     }
-    if (everySheetFooted && footerSize > 0) {
+    if (footerInk && everySheetFooted && footerSize > 0) {
         const std::vector<double> ink = LowestInkHeights(pdf);
         for (std::size_t p = 0; p < ink.size(); ++p)
             EXPECT_GE(ink[p], 0.6 * footerSize) << "the footer's ink on page " << p + 1;

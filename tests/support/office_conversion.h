@@ -54,6 +54,7 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
 // shown row and column whole: its text, blanks left out, in the PDF's text as pdftotext reads it in the
 // order it was drawn (a wrapped cell's lines one after the other). Failures of the calling test.
 // book is the workbook as support/xlsx_readback.h reads it.
-void ExpectWorkbookPrintedWhole(const XlsxDump& book, const std::filesystem::path& pdf, int pages);
+// footerInk false leaves the footer's ink out (a suite that does not print the footers it reads).
+void ExpectWorkbookPrintedWhole(const XlsxDump& book, const std::filesystem::path& pdf, int pages, bool footerInk = true);
 
 }  // namespace qftest

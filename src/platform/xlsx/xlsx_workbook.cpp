@@ -88,6 +88,12 @@ double ColumnPoints(const ui::Worksheet& sheet, int col) {
 // A row's line height at a font size: 1.3125 times the size, in whole pixels of 0.75 point.
 double LineHeight(double size) { return std::ceil(size * 1.3125 / 0.75) * 0.75; }
 
+// The height of a line of a wrapped text in the office suites at a font size: the Chinese face they
+// draw the tables' texts with spaces its lines about 1.45 ems apart, where the preview's faces space
+// them one em: 1.5 ems, in whole pixels of 0.75 point.
+constexpr double kSuiteLineEms = 1.5;
+double SuiteLineHeight(double size) { return std::ceil(size * kSuiteLineEms / 0.75) * 0.75; }
+
 // A text's width in points at its font size, as the preview estimates it without a screen.
 double TextPoints(std::string_view text, double size) {
     ui::Font font;
@@ -122,6 +128,11 @@ std::string ShownNumber(double value, std::string_view format) {
     if (format.front() == '#' && whole == "0") whole.clear();
     return (value < 0 && (whole + rest).find_first_not_of("0.,") != std::string::npos ? "-" : "") + whole + rest;
 }
+
+// The share of a cell's width inside its padding that a fitted text takes: the faces the office
+// suites draw with run up to a tenth wider than the preview's estimate (the Chinese face's digits
+// and brackets), and Gnumeric cuts a text that does not fit rather than shrink it.
+constexpr double kFaceRoom = 0.9;
 
 // How a cell's text prints: at which size, on how many lines.
 struct CellFit {
@@ -176,11 +187,14 @@ public:
         for (int r = box.firstRow; r <= box.lastRow; ++r) {
             if (const std::optional<double> h = sheet_.RowHeight(r)) height += *h;
             else if (box.firstRow == box.lastRow && cell.style->wrap) grows = true;
-            else if (box.firstRow == box.lastRow) height += std::max(ownLines * LineHeight(font.size), LXW_DEF_ROW_HEIGHT);
+            else if (box.firstRow == box.lastRow) height += std::max(ownLines * SuiteLineHeight(font.size), LXW_DEF_ROW_HEIGHT);
             else height += LXW_DEF_ROW_HEIGHT;
         }
+        // The fit counts the preview's lines of one em: the height as many of those as the suites'
+        // lines it holds.
+        height /= kSuiteLineEms;
         const auto twips = [](double points) { return static_cast<ui::Twips>(std::lround(points * 20)); };
-        const ui::Twips room = std::max<ui::Twips>(twips(width) - 2 * ui::kCellPadding, 1);
+        const ui::Twips room = std::max<ui::Twips>(std::lround((twips(width) - 2 * ui::kCellPadding) * kFaceRoom), 1);
         const ui::FittedText fitted =
             ui::FitCellText(text, font, room, grows ? std::numeric_limits<ui::Twips>::max() / 4 : twips(height),
                             ui::EstimatedTextWidth());
@@ -200,7 +214,8 @@ private:
         if (merged_.count({row, col}) != 0) return true;
         const ui::CellView cell = sheet_.Cell(row, col);
         const double size = cell.style->fontSize > 0 ? cell.style->fontSize : 11;
-        const double needed = TextPoints(cell.text, size) + 4;  // the cell's own padding
+        // As wide as the fit reckons it: the padding, and a tenth for the suites' wider faces.
+        const double needed = TextPoints(cell.text, size) / kFaceRoom + 2 * ui::kCellPadding / 20.0;
         const double own = ColumnPoints(sheet_, col);
         if (needed <= own) return false;
         switch (cell.style->horizontal) {
@@ -248,7 +263,8 @@ double FittedRowHeight(const ui::Worksheet& sheet, const std::map<std::pair<int,
             size = fit->second.size;
             if (fit->second.wrapped) lines = fit->second.lines;
         }
-        if (lines > 1 || size > 11) height = std::max(height, lines * LineHeight(size));
+        if (lines > 1) height = std::max(height, lines * SuiteLineHeight(size));
+        else if (size > 11) height = std::max(height, LineHeight(size));
     }
     return height;
 }
@@ -546,14 +562,27 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
     if (page.orientation == ui::Orientation::Landscape) worksheet_set_landscape(ws);
     if (page.orientation == ui::Orientation::Portrait) worksheet_set_portrait(ws);
     if (page.paperSize > 0) worksheet_set_paper(ws, static_cast<std::uint8_t>(page.paperSize));
-    if (page.printTitleRows)
+    if (page.printTitleRows && page.printTitleColumns) {
+        // Both: the library joins them as "'1'!$A:$C,'1'!$1:$6", a list Gnumeric refuses ("Multiple
+        // expressions are not supported in this context"); the union in brackets is one reference,
+        // which every suite reads as the same titles.
+        const std::string sheetName = QuotedSheetName(sheet.Name());
+        const std::string titles = "=(" + sheetName + "!$" + ui::ColumnLetters(page.printTitleColumns->first) + ":$" +
+                                   ui::ColumnLetters(page.printTitleColumns->second) + "," + sheetName + "!$" +
+                                   std::to_string(page.printTitleRows->first) + ":$" +
+                                   std::to_string(page.printTitleRows->second) + ")";
+        // The library finds the worksheet of a local name by its name between apostrophes, as it is.
+        Check(workbook_define_name(book, ("'" + sheet.Name() + "'!_xlnm.Print_Titles").c_str(), titles.c_str()),
+              "print titles");
+    } else if (page.printTitleRows) {
         Check(worksheet_repeat_rows(ws, static_cast<lxw_row_t>(page.printTitleRows->first - 1),
                                     static_cast<lxw_row_t>(page.printTitleRows->second - 1)),
               "print title rows");
-    if (page.printTitleColumns)
+    } else if (page.printTitleColumns) {
         Check(worksheet_repeat_columns(ws, static_cast<lxw_col_t>(page.printTitleColumns->first - 1),
                                        static_cast<lxw_col_t>(page.printTitleColumns->second - 1)),
               "print title columns");
+    }
     auto inches = [](const std::optional<double>& points) { return points ? *points / kPointsPerInch : -1.0; };
     worksheet_set_margins(ws, inches(page.leftMargin), inches(page.rightMargin), inches(page.topMargin),
                           BottomMarginOf(page) / kPointsPerInch);

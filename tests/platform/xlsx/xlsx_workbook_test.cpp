@@ -28,11 +28,15 @@ std::string SizeOf(const std::string& font) {
 // edge): it wraps while its lines fit the row, shrinks only where they do not, and never below 4
 // points; a wrapping text in a row of no height of its own keeps its size and the row grows to its
 // lines, a text with room beside it runs on at its size, and a text that fits stays.
-// By hand: the column of 8.43 characters is 48 points, 43.5 inside the padding (870 twips); the
-// 11 ideographs of 11 points (one em each) take 4 lines of 3 at their size, 60 points of rows.
-// In the row of one 15-point line they wrap to 2 lines of 6 at 7.25 points (6 × 145 twips fit 870,
-// 2 lines of 145 twips fit 300), written at the half point below, 7 (in a row of 16 points too); in a row of 10 points not even 4
-// points holds them (10 a line, 4 lines of 80 twips are more than 200): 4 points, the rest cut.
+// By hand: the column of 8.43 characters is 48 points, 43.5 inside the padding, of which nine
+// tenths are the text's (783 twips); a row holds its height over 1.5 of the preview's one-em lines
+// (the suites' Chinese lines). The 11 ideographs of 11 points (one em each) take 4 lines of 3 at
+// their size, 4 lines of 16.5 points: 66. A row of no height of its own holds one line of 16.5
+// points, 11 of the preview's (220 twips): they wrap to 2 lines of 7 at 5.5 points (7 × 110 twips
+// fit 783, 2 × 110 fit 220; at 5.55 points 2 lines are 222), the row 2 lines of 8.25 points high;
+// a row of 16 points holds 213 twips: 2 lines of 7 at 5.3 points, written at the half point below,
+// 5; in a row of 10 points not even 4 points holds the 38 of kLonger (9 a line, 5 lines of 80 twips
+// are more than 133): 4 points, the rest cut.
 TEST(XlsxWorkbook, TextsFitTheirCellsAsThePreviewFitsThem) {
     constexpr const char* kLong = "滑模式水泥混凝土摊铺机";
     constexpr const char* kLonger = "滑模式水泥混凝土摊铺机滑模式水泥混凝土摊铺机滑模式水泥混凝土摊铺机滑模式水泥";
@@ -49,19 +53,19 @@ TEST(XlsxWorkbook, TextsFitTheirCellsAsThePreviewFitsThem) {
         const char* height;  // row 2's height in the file
     };
     for (const Case& c : {
-             Case{"general, next filled", kLong, ui::HAlign::General, 4, false, 3, 0, "7.0", true, "19.5"},
+             Case{"general, next filled", kLong, ui::HAlign::General, 4, false, 3, 0, "5.5", true, "16.5"},
              Case{"general, filled after room", kLong, ui::HAlign::General, 6, false, 3, 0, "11.0", false, ""},
-             Case{"general, filled one short", kLong, ui::HAlign::General, 5, false, 3, 0, "7.0", true, "19.5"},
+             Case{"general, filled one short", kLong, ui::HAlign::General, 5, false, 3, 0, "5.5", true, "16.5"},
              Case{"general, previous filled", kLong, ui::HAlign::General, 2, false, 3, 0, "11.0", false, ""},
-             Case{"left, next filled", kLong, ui::HAlign::Left, 4, false, 3, 0, "7.0", true, "19.5"},
-             Case{"right, previous filled", kLong, ui::HAlign::Right, 2, false, 3, 0, "7.0", true, "19.5"},
+             Case{"left, next filled", kLong, ui::HAlign::Left, 4, false, 3, 0, "5.5", true, "16.5"},
+             Case{"right, previous filled", kLong, ui::HAlign::Right, 2, false, 3, 0, "5.5", true, "16.5"},
              Case{"right, next filled", kLong, ui::HAlign::Right, 4, false, 3, 0, "11.0", false, ""},
-             Case{"right, off the left edge", kLong, ui::HAlign::Right, 0, false, 2, 0, "7.0", true, "19.5"},
-             Case{"centre, previous filled", kLong, ui::HAlign::Centre, 2, false, 3, 0, "7.0", true, "19.5"},
-             Case{"centre, next filled", kLong, ui::HAlign::Centre, 4, false, 3, 0, "7.0", true, "19.5"},
+             Case{"right, off the left edge", kLong, ui::HAlign::Right, 0, false, 2, 0, "5.5", true, "16.5"},
+             Case{"centre, previous filled", kLong, ui::HAlign::Centre, 2, false, 3, 0, "5.5", true, "16.5"},
+             Case{"centre, next filled", kLong, ui::HAlign::Centre, 4, false, 3, 0, "5.5", true, "16.5"},
              Case{"centre, both empty", kLong, ui::HAlign::Centre, 0, false, 3, 0, "11.0", false, ""},
-             Case{"wrapping, next filled", kLong, ui::HAlign::Left, 4, true, 3, 0, "11.0", true, "60.0"},
-             Case{"wrapping, a row of 16 points", kLong, ui::HAlign::Left, 4, true, 3, 16, "7.0", true, "16.0"},
+             Case{"wrapping, next filled", kLong, ui::HAlign::Left, 4, true, 3, 0, "11.0", true, "66.0"},
+             Case{"wrapping, a row of 16 points", kLong, ui::HAlign::Left, 4, true, 3, 16, "5.0", true, "16.0"},
              Case{"too long for the floor", kLonger, ui::HAlign::Left, 4, false, 3, 10, "4.0", true, "10.0"},
              Case{"short, next filled", "台班", ui::HAlign::Left, 4, false, 3, 0, "11.0", false, ""},
          }) {
@@ -89,8 +93,9 @@ TEST(XlsxWorkbook, TextsFitTheirCellsAsThePreviewFitsThem) {
 // A number shrinks as the preview's page shrinks it, to the size its column's width needs, and
 // keeps the spreadsheet's shrinking besides: Gnumeric shrinks no cell and shows "###" for a figure
 // wider than its column. By hand: "123,456,789,012.00" is 18 characters of half an em, 9 ems; in a
-// column of 10 characters (75 pixels, 56.25 points, 52.5 inside the padding: 1050 twips) it fits at
-// 1050 / 9 / 20 = 5.83 points, written at 5.5; "1234.50" (3.5 ems at 8 points, 560 twips) fits.
+// column of 10 characters (75 pixels, 56.25 points, 51.75 inside the padding, nine tenths of it
+// 931 twips) it fits at 931 / 9 / 20 = 5.17 points, written at 5; "1234.50" (3.5 ems at 8 points,
+// 560 twips) fits.
 TEST(XlsxWorkbook, NumbersShrinkToTheirColumnsWidth) {
     ui::Workbook book;
     ui::Worksheet& sheet = book.AddSheet("Sheet1");
@@ -103,7 +108,7 @@ TEST(XlsxWorkbook, NumbersShrinkToTheirColumnsWidth) {
     qftest::TempFolder folder;
     xlsx::WriteXlsx(book, folder / "t.xlsx");
     const qftest::XlsxDump d = qftest::ReadBackXlsx(folder / "t.xlsx");
-    EXPECT_EQ(SizeOf(At(d, "Sheet1!A1.font")), "5.5");
+    EXPECT_EQ(SizeOf(At(d, "Sheet1!A1.font")), "5.0");
     EXPECT_EQ(SizeOf(At(d, "Sheet1!A2.font")), "8.0");
     EXPECT_EQ(SizeOf(At(d, "Sheet1!A3.font")), "8.0");
     for (const char* cell : {"A1", "A2", "A3"}) EXPECT_EQ(At(d, std::string("Sheet1!") + cell + ".shrink"), "1") << cell;
@@ -137,7 +142,8 @@ TEST(XlsxWorkbook, SheetReferencesQuoteTheNamesThatNeedIt) {
     for (const Case& c : cases) {
         const std::string q = c.quoted;
         EXPECT_NE(names.find("|_xlnm.Print_Area=" + q + "!$A$1:$R$6|"), std::string::npos) << c.name << " in " << names;
-        EXPECT_NE(names.find("|_xlnm.Print_Titles=" + q + "!$A:$C," + q + "!$1:$6|"), std::string::npos)
+        // Rows and columns as one reference in brackets (Gnumeric refuses the bare list).
+        EXPECT_NE(names.find("|_xlnm.Print_Titles=(" + q + "!$A:$C," + q + "!$1:$6)|"), std::string::npos)
             << c.name << " in " << names;
     }
 }
@@ -265,7 +271,7 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     EXPECT_EQ(At(d, "Sheet1!hidden.J"), "1");
     EXPECT_EQ(At(d, "Sheet1!height.6"), "28.0");
     EXPECT_EQ(At(d, "Sheet1!height.1"), "26.25") << "the title's 20 points";
-    EXPECT_EQ(At(d, "Sheet1!height.5"), "30.0") << "E5's two lines";
+    EXPECT_EQ(At(d, "Sheet1!height.5"), "33.0") << "E5's two lines of 16.5 points";
     EXPECT_EQ(At(d, "Sheet1!orientation"), "landscape");
     EXPECT_EQ(At(d, "Sheet1!paper"), "9");
     EXPECT_EQ(At(d, "Sheet1!titles"), "$1:$4");
