@@ -108,7 +108,7 @@ TEST_F(MatrixFamily, Annex32AllSheetsInGroupsOfThree) {
     EXPECT_EQ(At(d, "2!A1.font"), "黑体|16.0|1|0");
     EXPECT_EQ(At(d, "2!A1.value"), "分 项 工 程 单 价 分 析 表");
     EXPECT_EQ(At(d, "2!margin.footer"), "15.0");
-    EXPECT_EQ(At(d, "2!margin.top"), "40.0");
+    EXPECT_EQ(At(d, "2!margin.top"), "31.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
     EXPECT_EQ(At(d, "2!centre"), "1");
     EXPECT_EQ(At(d, "2!A40.align"), "center|center|0");
     EXPECT_EQ(At(d, "2!A41.border"), "thin|thin|thin|thin");
@@ -284,7 +284,7 @@ TEST_F(MatrixFamily, Annex28TwoSectionsOfFiveDetails) {
     EXPECT_EQ(At(d, "1!E40.align"), "|center|0");
     EXPECT_EQ(At(d, "1!titles"), "$1:$9");
     EXPECT_EQ(At(d, "1!titlecols"), "$A:$D");
-    EXPECT_EQ(At(d, "1!margin.top"), "30.0");
+    EXPECT_EQ(At(d, "1!margin.top"), "21.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
     // The bottom margin of 20 points holds the 10-point footer's line of 13.5 over the footer
     // margin of 15 only grown to 28.5.
     EXPECT_EQ(At(d, "1!margin.bottom"), "28.5");

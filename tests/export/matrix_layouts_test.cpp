@@ -121,7 +121,7 @@ TEST_F(Annex18Layouts, AllSheetsWalkTheItemsFourDetailsASheet) {
     EXPECT_EQ(At(d, "2!A1.value"), "分项工程单价分析表");
     EXPECT_EQ(At(d, "2!orientation"), "landscape");
     EXPECT_EQ(At(d, "2!titles"), "$1:$9");
-    EXPECT_EQ(At(d, "2!margin.top"), "40.0");
+    EXPECT_EQ(At(d, "2!margin.top"), "31.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
     // The bottom margin of 20 points holds the 10-point footer's line of 13.5 over the footer
     // margin of 15 only grown to 28.5.
     EXPECT_EQ(At(d, "2!margin.bottom"), "28.5");

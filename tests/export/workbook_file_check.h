@@ -168,13 +168,20 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
     const std::pair<const char*, const std::optional<double>*> margins[] = {
         {"margin.top", &page.topMargin}, {"margin.bottom", &page.bottomMargin},
         {"margin.header", &page.headerMargin}, {"margin.footer", &page.footerMargin}};
-    // The bottom margin may grow to hold the footer's line.
+    // The bottom margin may grow to hold the footer's line, and the top margin give as much back.
     for (const auto& [key, margin] : margins)
         if (margin->has_value() && std::string_view(key) == "margin.bottom") {
             EXPECT_GE(std::stod(At(d, p + key)), **margin) << key;
+        } else if (margin->has_value() && std::string_view(key) == "margin.top") {
+            EXPECT_LE(std::stod(At(d, p + key)), **margin) << key;
         } else if (margin->has_value()) {
             EXPECT_EQ(std::stod(At(d, p + key)), **margin) << key;
         }
+    if (page.topMargin && page.bottomMargin) {
+        EXPECT_NEAR(std::stod(At(d, p + "margin.top")) + std::stod(At(d, p + "margin.bottom")),
+                    *page.topMargin + *page.bottomMargin, 1e-6)
+            << "the body's height";
+    }
     EXPECT_EQ(At(d, p + "header"), "");
     EXPECT_EQ(At(d, p + "footer"), ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter));
     EXPECT_EQ(At(d, p + "centre"), page.centerHorizontally ? "1" : "0");

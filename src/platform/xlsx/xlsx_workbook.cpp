@@ -413,7 +413,8 @@ double LargestHeaderFooterSize(std::string_view text) {
 // grown where it leaves less room under the body than the footer's line takes above the footer
 // margin: at least the footer margin and the line height of the footer's largest size. LibreOffice
 // clips a footer to the room between the two margins (a 10-point footer in 5 points of room prints
-// only its top fifth), where the program's own print draws it whole.
+// only its top fifth), where the program's own print draws it whole. The top margin gives the
+// room back (TopMarginOf).
 double BottomMarginOf(const ui::WorksheetPageSetup& page) {
     const double bottom = page.bottomMargin.value_or(54);
     const std::string footer = ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter);
@@ -422,13 +423,27 @@ double BottomMarginOf(const ui::WorksheetPageSetup& page) {
     return std::max(bottom, page.footerMargin.value_or(21.6) + LineHeight(size));
 }
 
+// The top margin the worksheet prints with: its own (the spreadsheet's default where none is set),
+// less what the bottom margin grew by to hold the footer's line, as far as it stays above the header
+// margin and the header's line: the body keeps its height, so that the pages break where the
+// preview's pages break.
+double TopMarginOf(const ui::WorksheetPageSetup& page) {
+    const double top = page.topMargin.value_or(54);
+    const double grown = BottomMarginOf(page) - page.bottomMargin.value_or(54);
+    if (grown <= 0) return top;
+    const std::string header = ui::HeaderFooterText(page.leftHeader, page.centerHeader, page.rightHeader);
+    const double size = LargestHeaderFooterSize(header);
+    const double least = page.headerMargin.value_or(21.6) + (size > 0 ? LineHeight(size) : 0);
+    return std::max(std::min(top, least), top - grown);
+}
+
 // The paper's printable size in points, the way round of the page set-up, inside its margins (the
 // spreadsheet's defaults where none is set).
 std::pair<double, double> PrintableSize(const ui::WorksheetPageSetup& page) {
     double width = page.paperSize == 8 ? 842 : 595, height = page.paperSize == 8 ? 1191 : 842;  // A3, else A4
     if (page.orientation == ui::Orientation::Landscape) std::swap(width, height);
     width -= page.leftMargin.value_or(50.4) + page.rightMargin.value_or(50.4);
-    height -= page.topMargin.value_or(54) + BottomMarginOf(page);
+    height -= TopMarginOf(page) + BottomMarginOf(page);
     return {width, height};
 }
 
@@ -584,7 +599,7 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
               "print title columns");
     }
     auto inches = [](const std::optional<double>& points) { return points ? *points / kPointsPerInch : -1.0; };
-    worksheet_set_margins(ws, inches(page.leftMargin), inches(page.rightMargin), inches(page.topMargin),
+    worksheet_set_margins(ws, inches(page.leftMargin), inches(page.rightMargin), TopMarginOf(page) / kPointsPerInch,
                           BottomMarginOf(page) / kPointsPerInch);
     const std::string header = ui::HeaderFooterText(page.leftHeader, page.centerHeader, page.rightHeader);
     const std::string footer = ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter);

@@ -169,20 +169,26 @@ TEST(XlsxWorkbook, EmptyWorksheetsAreLeftOut) {
 // The bottom margin holds the footer's line: where the set margins leave less room between the
 // footer margin and the body than a line of the footer's largest size takes (1.3125 times the size
 // in whole pixels: 13.5 points for 10, 15 for the default 11, 15.75 for 12), the bottom margin grows to the footer
-// margin and that line; where they leave room, or there is no footer, they stay.
+// margin and that line; where they leave room, or there is no footer, they stay. The top margin of
+// 30 gives the room back, so that the body keeps its height (and its pages), down to the header
+// margin of 0 where no header stands, to the header margin and the header's line where one does
+// (26.25 points for a 20-point header).
 TEST(XlsxWorkbook, TheBottomMarginGrowsToHoldTheFootersLine) {
     struct Case {
         const char* footer;
         double bottom, footerMargin;
         const char* written;
+        const char* top;
+        const char* header = "";
     };
     for (const Case& c : {
-             Case{"&10编制：张", 20, 15, "28.5"},
-             Case{"&L&10编制：张&R&12日期：2024-5-6", 20, 15, "30.75"},
-             Case{"编制：张", 20, 15, "30.0"},
-             Case{"&10编制：张", 40, 20, "40.0"},
-             Case{"&10编制：张", 30, 20, "33.5"},
-             Case{"", 20, 15, "20.0"},
+             Case{"&10编制：张", 20, 15, "28.5", "21.5"},
+             Case{"&L&10编制：张&R&12日期：2024-5-6", 20, 15, "30.75", "19.25"},
+             Case{"编制：张", 20, 15, "30.0", "20.0"},
+             Case{"&10编制：张", 40, 20, "40.0", "30.0"},
+             Case{"&10编制：张", 30, 20, "33.5", "26.5"},
+             Case{"", 20, 15, "20.0", "30.0"},
+             Case{"&10编制：张", 20, 15, "28.5", "26.25", "&20分项工程"},
          }) {
         SCOPED_TRACE(c.footer);
         ui::Workbook book;
@@ -191,11 +197,15 @@ TEST(XlsxWorkbook, TheBottomMarginGrowsToHoldTheFootersLine) {
         ui::WorksheetPageSetup& page = sheet.PageSetup();
         page.bottomMargin = c.bottom;
         page.footerMargin = c.footerMargin;
+        page.topMargin = 30;
+        page.headerMargin = 0;
         page.leftFooter = c.footer;
+        page.centerHeader = c.header;
         qftest::TempFolder folder;
         xlsx::WriteXlsx(book, folder / "t.xlsx");
         const qftest::XlsxDump d = qftest::ReadBackXlsx(folder / "t.xlsx");
         EXPECT_EQ(At(d, "1!margin.bottom"), c.written);
+        EXPECT_EQ(At(d, "1!margin.top"), c.top);
         EXPECT_EQ(At(d, "1!margin.footer"), std::to_string(static_cast<int>(c.footerMargin)) + ".0");
     }
 }
