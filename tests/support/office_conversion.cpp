@@ -207,7 +207,8 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
             read.pageSizes.emplace_back(std::lround(width), std::lround(height));
     }
     // <page width="841.889764" height="595.303937"> ... <word xMin="56.3" yMin="582.9" xMax="106.3" yMax="595.9">编制</word>
-    const std::string boxes = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status);
+    // (its "no word list" of a page without text, on the error output, kept out of the boxes)
+    const std::string boxes = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf.string()) + " - 2>/dev/null", status);
     if (status != 0) {
         ADD_FAILURE() << "pdftotext -bbox cannot read " << pdf << ": " << boxes;
         return read;
@@ -227,9 +228,10 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
         } else if (line.find("<word ") != std::string::npos && !read.cutWords.empty()) {
             const std::size_t open = line.find('>'), close = line.rfind("</word>");
             const std::string word = close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
-            // A box a twentieth lower than the size: the faces' ascent and descent make a box of
-            // about the size or more.
-            if (attribute(line, "yMax") - attribute(line, "yMin") < ui::kSmallestCellTextSize * 0.95 && !ui::IsNumberText(word))
+            // A box a tenth lower than the size: the faces' ascent and descent make a box of the
+            // size or more, and a page fitted to the paper's width prints a little smaller (Gnumeric
+            // prints 附11 at 93 %).
+            if (attribute(line, "yMax") - attribute(line, "yMin") < ui::kSmallestCellTextSize * 0.9 && !ui::IsNumberText(word))
                 read.smallWords.back().push_back(word);
             const bool inside = attribute(line, "xMin") >= 0 && attribute(line, "yMin") >= 0 &&
                                 attribute(line, "xMax") <= pageWidth && attribute(line, "yMax") <= pageHeight;

@@ -35,7 +35,7 @@ struct OfficePdf {
     std::vector<std::vector<std::string>> cutWords;
     // smallWords: per page, the words that are no number and print smaller than the least size a
     // cell's text shrinks to (ui::kSmallestCellTextSize): their boxes, as high as the font's ascent
-    // and descent, lower than that size.
+    // and descent, lower than nine tenths of that size.
     std::vector<std::vector<std::string>> smallWords;
 };
 
