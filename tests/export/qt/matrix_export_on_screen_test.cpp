@@ -2,7 +2,7 @@
 // menu, 附32 picked from the chooser's drop-down list, the 数据 tab, a click on "到Excel", the
 // question answered with a click on "否". The desktop has no program for workbooks here (its data
 // and configuration folders empty), so the press ends with 附32's own message naming the written
-// file, which is read back: one worksheet a 项, then "Sheet1"; the report window is left on the
+// file, which is read back: one worksheet a 项, and no empty "Sheet1"; the report window is left on the
 // last 项. With QF_SCREENSHOT_DIR set the test leaves annex32_question.png there.
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // 附08 clicked, the tab "数据", a click on "到Excel", the question answered with a click on "否". The
 // desktop has no program for workbooks here (its data and configuration folders empty), so the
 // press ends with the message naming the written file, which is read back: one worksheet per item,
-// then "Sheet1". The report window is left on the last item. With QF_SCREENSHOT_DIR set the test
+// and no empty "Sheet1" after them. The report window is left on the last item. With QF_SCREENSHOT_DIR set the test
 // leaves export_question.png and export_last_item.png there.
 #include <gtest/gtest.h>
 
