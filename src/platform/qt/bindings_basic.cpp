@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/item_tips.h"
 #include "platform/qt/qt_convert.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -753,6 +755,22 @@ private:
 
 // The list boxes: the model decides every selection, so presses on items go to it and the view
 // only shows what it says.
+// A list whose entry cut at its edge shows whole as its tool tip.
+class ModelList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            if (ShowCutItemTip(*this, option, static_cast<QHelpEvent&>(*event))) return true;
+        }
+        return QListWidget::viewportEvent(event);
+    }
+};
+
 class ListBinding final : public ControlBinding {
 public:
     ListBinding(FormWindow& window, ui::ListBox& model)
@@ -849,7 +867,7 @@ public:
 
 private:
     void Build() {
-        view_ = new QListWidget(Window().HostFor(static_cast<ui::Control&>(list_)));
+        view_ = new ModelList(Window().HostFor(static_cast<ui::Control&>(list_)));
         view_->setSelectionMode(QAbstractItemView::MultiSelection);
         view_->setUniformItemSizes(true);
         view_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
