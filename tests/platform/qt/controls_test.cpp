@@ -167,8 +167,9 @@ TEST_F(ControlsTest, TheTreeShowsNodesAndReportsClicks) {
 }
 
 // What does not fit where it stands is still read whole: a node's name cut at the tree's edge shows
-// as its tool tip (a name that fits shows none), a status panel's text too wide for the panel is
-// drawn smaller, down to 4 pt.
+// as its tool tip (a name that fits shows none), a status panel's text too wide for the panel takes
+// the room the bar has left, else is drawn smaller, down to 7 pt, else is cut and shows whole as
+// its tip.
 TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
     auto* tree = FindWidget<QTreeWidget>(window);
     ASSERT_NE(tree, nullptr);
@@ -192,14 +193,26 @@ TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
         if (label->text() == QStringLiteral("就绪")) panel = label;
     ASSERT_NE(panel, nullptr);
     const double own = panel->font().pointSizeF();
+    const int width = panel->width();
     form.StatusBar1.Panel("state").SetText("选定第一栏，再添加项目节");
     qftest::ProcessEvents();
-    EXPECT_LT(panel->font().pointSizeF(), own);
-    EXPECT_GE(panel->font().pointSizeF(), 4.0);
+    EXPECT_GT(panel->width(), width) << "the panel took of the 300 px the bar left";
+    EXPECT_EQ(panel->text(), QStringLiteral("选定第一栏，再添加项目节"));
+    EXPECT_GE(panel->font().pointSizeF(), 7.0);
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    // With no room left on the bar: smaller, down to 7 pt, then cut with its whole text as its tip.
+    form.StatusBar1.Panel("file").SetWidth(9000 - 1300);
+    qftest::ProcessEvents();
+    EXPECT_GE(panel->font().pointSizeF(), 7.0);
+    EXPECT_TRUE(panel->text().endsWith(QChar(0x2026))) << panel->text().toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    EXPECT_EQ(panel->toolTip().toStdString(), "选定第一栏，再添加项目节");
+    form.StatusBar1.Panel("file").SetWidth(3000);
     form.StatusBar1.Panel("state").SetText("就绪");
     qftest::ProcessEvents();
     EXPECT_EQ(panel->font().pointSizeF(), own);
+    EXPECT_EQ(panel->width(), width);
+    EXPECT_EQ(panel->toolTip(), QString());
 }
 
 // A spinner of the legacy size draws both arrows, each in its own half.
