@@ -119,6 +119,8 @@ void LookAtEveryTab(qtui::FormWindow& window, Findings& findings) {
             if (panel->Tab() != tab) continue;
             qftest::LookAtWholeWindow(window, " (" + panel->Name() + " on \"" + panel->TabCaption(tab) + "\")",
                                       findings.offences);
+            qftest::SaveScreenshot((Findings::Picture() + form.Name() + "_" + panel->Name() + "_" + std::to_string(tab) + ".png").c_str(),
+                                   &window);
         }
         if (first >= 0 && panel->Tab() != first) click(first);
     }
