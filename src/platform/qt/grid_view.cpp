@@ -130,6 +130,14 @@ void GridBinding::CellsChanged(const ui::CellRange& range) {
     merges_.CellsChanged(range);
     if (LaidOutWhenShown()) return;
     if (Merging()) spanTimer_.start(0);
+    // A wrapped text set after showing may take more lines or fewer than its row was measured for:
+    // its rows are measured again, so that no wrapped line is cut at a row's top and bottom.
+    if (grid_.WordWrap()) {
+        const ui::CellRange changed = range.Normalized();
+        const GridRowHeights::Once once(heights_);
+        ApplySizes(std::max(0, changed.row1), changed.row2 + 1);
+        Arrange();
+    }
 }
 
 void GridBinding::RowsInserted(int row, int count) {
