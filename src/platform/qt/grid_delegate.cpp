@@ -138,6 +138,14 @@ QRect GridDelegate::TextRoom(const ui::Grid& grid, const QModelIndex& index, con
     return room;
 }
 
+bool GridDelegate::Wraps(const ui::Grid& grid, int row, const QFont& font, const QString& text, int roomWidth) {
+    if (grid.WordWrap()) return true;
+    if (row < 0 || row >= grid.FixedRows() || text.contains(QLatin1Char('\n'))) return false;
+    QFont least = font;
+    if (least.pointSizeF() > kLeastScreenTextPoints) least.setPointSizeF(kLeastScreenTextPoints);
+    return QFontMetrics(least).horizontalAdvance(text) > roomWidth;
+}
+
 // How a cell's text is drawn in its room: the font (a head or a number made smaller to fit), on
 // wrapped lines or on one, and whether it is cut. Wrapped lines fit their row, which grows to hold
 // them (GridRowHeights); where a row cannot hold them (a head's fixed row, a row set lower) they
@@ -146,7 +154,7 @@ QRect GridDelegate::TextRoom(const ui::Grid& grid, const QModelIndex& index, con
 // line.
 GridDelegate::ShownText GridDelegate::Shown(const QModelIndex& index, const QRect& room, const QString& text) const {
     const QFont font = index.data(Qt::FontRole).value<QFont>();
-    const bool wrap = grid_.WordWrap();
+    const bool wrap = Wraps(grid_, index.row(), font, text, room.width());
     ShownText shown;
     shown.font = grid_.IsFixedCell(index.row(), index.column()) ? FontFittingHead(font, text, room, wrap, widths_)
                                                                 : FontFittingNumber(font, text, room.width(), widths_);

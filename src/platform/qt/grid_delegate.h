@@ -54,6 +54,12 @@ public:
     // the check box or the picture drawn at its left.
     static QRect TextRoom(const ui::Grid& grid, const QModelIndex& index, const QRect& cell);
 
+    // Whether a cell's text of the row is laid out on wrapped lines in a room of the width: every
+    // text of a grid that wraps its texts, and a head of a fixed row too long for its cell on one
+    // line even at the least size that reads ("定额直接工程费" in 900 twips), whose row grows to
+    // hold its lines.
+    static bool Wraps(const ui::Grid& grid, int row, const QFont& font, const QString& text, int roomWidth);
+
 private:
     static constexpr int kCheckSize = 13;
     static constexpr int kOutlineBoxSize = 9;

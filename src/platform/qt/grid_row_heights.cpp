@@ -35,10 +35,11 @@ int GridRowHeights::ColPx(int col) const { return grid_.ColIsVisible(col) ? PxX(
 int GridRowHeights::MeasuredRowPx(int row) const {
     if (!grid_.RowIsVisible(row)) return 0;
     const int set = PxY(std::max(grid_.RowHeight(row), grid_.RowHeightMin()));
-    return grid_.WordWrap() ? std::max(set, WrappedTextPx(row)) : set;
+    return grid_.WordWrap() || row < grid_.FixedRows() ? std::max(set, WrappedTextPx(row)) : set;
 }
 
-// The height the row's wrapped texts take, each in its cell's width (across a merged range of
+// The height the row's wrapped texts take (every text of a grid that wraps, a head too long for
+// one line), each in its cell's width (across a merged range of
 // one row), so that no wrapped line is cut at the row's top and bottom.
 int GridRowHeights::WrappedTextPx(int row) const {
     int tallest = 0;
@@ -54,7 +55,9 @@ int GridRowHeights::WrappedTextPx(int row) const {
         // The room's width alone breaks the lines; the cell's height is what is measured here.
         const int room = GridDelegate::TextRoom(grid_, index, QRect(0, 0, width, 1)).width();
         if (room <= 0) continue;
-        tallest = std::max(tallest, WrappedHeightPx(index.data(Qt::FontRole).value<QFont>(), room, text));
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        if (!GridDelegate::Wraps(grid_, row, font, text, room)) continue;
+        tallest = std::max(tallest, WrappedHeightPx(font, room, text));
     }
     return tallest;
 }

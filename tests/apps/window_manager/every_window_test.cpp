@@ -557,6 +557,7 @@ TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
     ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }))
         << "project file " << state.identity.ProjectFilePath << ", rows " << sheet.Rows();
     Settle(200);
+    SaveScreen("new_budget_screen.png");  // the status bar's hint for the new budget
     OpenByRoute("frmzjbzx", [&] {
         QTest::mouseClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(1));
         QCoreApplication::processEvents();
