@@ -218,6 +218,59 @@ def main(program):
     add("jet_database", "nwind-zeroed-header", 4, bytes(2048) + nwind[2048:])
     add("jet_database", "nwind-header-only", 4, nwind[:2048])
 
+    # Long inputs: the readers' loops over many rows, where faults hide that a short seed never
+    # reaches, each a few thousand rows long.
+    add("project_file", "budget-2000-norm-rows", 0, cp936(many_norm_rows(samples / "示例预算.ggy", 9, 2000)))
+    add("old_project_file", "sample-2000-norm-rows", 0, cp936(many_norm_rows(samples / "示例旧版.gqd", 4, 2000)))
+    add("fee_file", "two-thousand-items", 0, cp936(long_fee_file(2000)))
+    long_bill = "".join(f"第{200 + k // 500}章\n" if k % 500 == 0 else f"203-{k},挖土方第{k}段,m3,{k * 3}\n"
+                        for k in range(3000))
+    add("boq_text_import", "format1-3000-lines", 0, cp936(long_bill))
+    add("boq_clipboard_rows", "tabs-3000-lines", 0, cp936(long_bill.replace(",", "\t")))
+    add("service_charge_text", "three-thousand-lines", 0,
+        "\r\n".join(f"第{k}行  －－－ 服务费 {k * 1.5}" for k in range(3000)).encode("gb18030"))
+
+    # Texts pasted from the clipboard: into the fee sheet, the project sheet, a data set of the
+    # editing tool and the service-charge document, the first byte picking the cell.
+    pasted = ["挖土方", "  m3  ", "12.5", "第一行\r\n第二行", "a|b|c", "1,2,3", "\t制表\t", "1e308", "-1", ""]
+    for index, text in enumerate(pasted):
+        add("fee_paste", f"text-{index}", index * 5, cp936(text))
+        add("sheet_paste", f"text-{index}", index * 7, cp936(text))
+        add("edit_paste", f"text-{index}", index * 5, cp936(text))
+        add("service_paste", f"text-{index}", index, cp936(text))
+    add("sheet_paste", "column-2000-lines", 2, cp936("\r\n".join(f"名称{k}" for k in range(2000))))
+    add("fee_paste", "long-line", 3, cp936("很长的名称" * 3000))
+    add("fee_paste", "unit-with-line-break", 3, "m3\r\n（另计）".encode("gb18030"))
+
+    # The per-user settings file as the exit writes it, one with odd values, one without sections.
+    user_settings = "\n".join([
+        "[Settings]", "MainTop=0", "MainHeight=9000", "MainLeft=-1", "MainWidth=12000",
+        "[Environment]", "Filesstyle1=True", "Filesstyle2=0", "Filestitle=1", "Filetzym=False", "Filechym=1",
+        "Filegdls=3", "Filegdxs=2", "Filesxbh=True", "Filesrf=False", "Pddexs=1", "Pdde22=0",
+        "[ColorSet]", "xystp=12582912", "mystp=32768", "jystp=16512", "xmystp=8421376", "bgystp=-2147483643",
+        "bgdystp=14737632", "bgwxystp=14737632", "xdqsdp=1", "mdqsdp=1", "jdqsdp=7", "xmdqsdp=1",
+        "[SheetSet]", "lflpd=1", "[Help]", "HomePage=https://example.com/qf", "FeedbackMail=a@b.c", ""])
+    add("user_settings", "as-written", 0, user_settings.encode("utf-8"))
+    add("user_settings", "odd-values", 0, ("[settings]\nmaintop = 1e12 \nMainTop=2\n[ColorSet\nxystp=abc\n"
+                                           "=\n[Environment]\nFilegdls=99999\nFilesstyle1=maybe\n").encode("utf-8"))
+    add("user_settings", "no-sections", 0, b"MainTop=0\r\nMainWidth=100\r\n\xff\xfe")
+
+    add("recent_files", "five-paths", 0, cp936("/tmp/一.ggy\n/tmp/二.gqf\n\n/tmp/三.ggy\n/tmp/四 五.ggy\n/tmp/六.ggy\n"))
+    add("recent_files", "listed-again", 1, cp936("/tmp/一.ggy\n /tmp/二.gqf \n"))
+    add("recent_files", "empty", 0, b"")
+
+    names = db / "dhsjz" / "dwmcwj.dpp"
+    if names.exists():
+        add_file("remembered_names", "sample", 0, names)
+    add("remembered_names", "lists", 1, cp936("{工程属性}\n[编制人]\n张三\n李四\n[审核人]\n王五\n[编制单位]\n某设计院\n{999 结束}\n"))
+    add("remembered_names", "long-lists", 0,
+        cp936("{工程属性}\n[编制人]\n" + "\n".join(f"编制人{k}" for k in range(40)) + "\n[审核人]\n{\n[编制单位]\n"))
+
+    for index, name in enumerate(sorted(p.name for p in (db / "feilvbz").iterdir() if p.is_file())):
+        add_file("location_rates", pathlib.Path(name).stem, index, db / "feilvbz" / name)
+    add_file("indicator_tables", "rates", 0, db / "fzdesj" / "gsgcfsj.dpp")
+    add_file("indicator_tables", "cost-items", 1, db / "zzdesj" / "zzmjfl.dpp")
+
     corpus = HERE / "corpus"
     if corpus.exists():
         shutil.rmtree(corpus)
@@ -228,6 +281,29 @@ def main(program):
             (folder / name).write_bytes(data)
 
     write_dictionaries(seeds.keys())
+
+
+def many_norm_rows(project, norm_line, count):
+    """The project file's text with its norm row at line norm_line (counting from 0) repeated count
+    times below it, each copy under a RowId of its own (the tenth field in both versions' rows)."""
+    lines = project.read_bytes().decode("gb18030").replace("\r\n", "\n").split("\n")
+    fields = lines[norm_line].split("|")
+    id_field = 9
+    copies = []
+    for k in range(count):
+        copy = list(fields)
+        copy[id_field] = str(5000 + k)
+        copies.append("|".join(copy))
+    return "\n".join(lines[:norm_line + 1] + copies + lines[norm_line + 1:])
+
+
+def long_fee_file(items):
+    heads = "|".join(["序号", "章号", "节号", "小节号", "项目节名称", "单位", "单价"] + ["数量", "金额"] * 17)
+    rows = [f"{k + 2}||202-{k}||清理与掘除第{k}段|m2|12.5|3|37.50|1.5|18.75" + "|" * 28 for k in range(items)]
+    return "\n".join(["[AA99000]|文件头|  ", f"[AA99010]|表格数据|{items + 3}|40", heads,
+                      "1|第100章|||总则|" + "|" * 35] + rows +
+                     [f"{items + 2}||||第100章至700章清单合计||||75000" + "|" * 31,
+                      "[AA99020]|文件属性|一期,二期", "[AA99030]|单元格设置", "[AA99040]|单元格其他", ""])
 
 
 def fee_file_seeds():

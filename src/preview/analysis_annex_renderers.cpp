@@ -455,11 +455,6 @@ void ylbg32(frmdyyl& preview) {
 
 namespace {
 
-struct NamedRenderer {
-    std::int16_t code;  // 0: reached only through its table's renderer
-    const char* name;
-    void (*renderer)(frmdyyl&);
-};
 constexpr NamedRenderer kRenderers[] = {
     {26, "ylbg26", ylbg26}, {27, "ylbg27", ylbg27}, {0, "Ylbg270", Ylbg270}, {0, "Ylbg271", Ylbg271},
     {32, "ylbg32", ylbg32}, {50, "ylbg50", ylbg50}, {55, "ylbg55", ylbg55},
@@ -468,13 +463,12 @@ constexpr NamedRenderer kRenderers[] = {
 }  // namespace
 
 void RegisterAnalysisAnnexRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers)
-        if (r.code != 0) table.Register(r.code, {r.renderer, SheetRenderer()});
+    RegisterRenderers(table, kRenderers);
 }
 
 void RegisterAnalysisAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
     RegisterAnalysisAnnexRenderers(table);
-    for (const NamedRenderer& r : kRenderers) registry.SetRenderer(r.name, r.renderer);
+    NameRenderers(registry, kRenderers);
 }
 
 }  // namespace preview

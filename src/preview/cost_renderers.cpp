@@ -1,7 +1,8 @@
 // preview/cost_renderers.cpp — the sheets of table 03 and 附11, whose fee columns print in whole
-// yuan and whose long item names are cut or printed smaller, of 01-1 and 02-1 over the compile
+// yuan and whose long item names are cut with a mark or printed smaller, of 01-1 and 02-1 over the compile
 // scopes of the linked projects, and the registration of every summary-table renderer.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/number.h"
@@ -28,6 +29,12 @@ std::string WholeYuanText(const std::string& text) {
     const double whole = base::RoundHalfUp(v, 0, 0.5);
     return whole == 0 ? std::string() : base::ShortNumber(whole);
 }
+
+namespace {
+
+int Cp936Bytes(std::string_view text) { return static_cast<int>(base::EncodeCp936(text).size()); }
+
+}  // namespace
 
 std::string LeftCp936Bytes(std::string_view text, int bytes) {
     std::string kept;
@@ -65,22 +72,22 @@ void WholeYuanColumns(ui::PageTable& table, int row, int first, int last) {
     }
 }
 
-// The item name of table column 2: longer than `limit` characters, printed whole at the small size
-// of the paper, and smaller where its cell needs it, as the numbers are. "截除03表过长的项目名称"
-// cuts by `cut` only a name its cell cannot hold even at the smallest size a cell's text shrinks
-// to: a name cut where it would fit loses the end the reader needs ("…运土 第一个1km" read as
-// "…第一个1").
-template <class Cut>
-void LongName(frmdyyl& preview, ui::PageTable& table, int row, int limit, double a4Size, double a3Size, Cut cut) {
+// The mark a cut name ends in: cut bare, "…运土 第一个1km" read "…运土 第一个1", a name of its own.
+constexpr std::string_view kCutMark = "…";
+
+// The item name of table column 2 when longer than `limit` characters. "截除03表过长的项目名称"
+// ticked: the first whole characters of the name that `keep` leaves room for beside the mark, and
+// the mark. Unticked: the whole name at the small size of the paper, smaller where its cell needs
+// it.
+template <class Keep>
+void LongName(frmdyyl& preview, ui::PageTable& table, int row, int limit, double a4Size, double a3Size, Keep keep) {
     const std::string& name = table.Text(row, 2);
     if (base::text::Len(name) <= limit) return;
     if (preview.Report().CutLongNames()) {
-        ui::Font smallest = table.CellFont(row, 2);
-        smallest.size = ui::kSmallestCellTextSize;
-        if (ui::EstimateTextExtent(smallest, name).width > table.ColWidth(2) - 2 * ui::kCellPadding) {
-            table.SetText(row, 2, cut(name));
-            return;
-        }
+        std::string cut = keep(name);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        table.SetText(row, 2, cut + std::string(kCutMark));
+        return;
     }
     const ReportPageSetup setup = preview.Report().PageSetup();
     if (setup.a4) table.SetFontSize(row, 2, row, 2, a4Size);
@@ -135,7 +142,8 @@ void ylb3(frmdyyl& preview) {
     layout.columnMap = OneToOne(19);
     layout.rowRule = [&preview](ui::PageTable& table, int row, int) {
         WholeYuanColumns(table, row, 5, 18);
-        LongName(preview, table, row, 13, 6, 8, [](const std::string& name) { return LeftCp936Bytes(name, 26); });
+        // 26 bytes with the mark.
+        LongName(preview, table, row, 13, 6, 8, [](const std::string& name) { return LeftCp936Bytes(name, 26 - Cp936Bytes(kCutMark)); });
     };
     layout.failureMessage = "预览表格03表时发生错误,请修改后再试试";
     DrawSheetLayout(preview, layout);
@@ -194,7 +202,8 @@ void ylbg31(frmdyyl& preview) {
     layout.columnMap = OneToOne(20);  // the hidden grid column 20 is not printed
     layout.rowRule = [&preview](ui::PageTable& table, int row, int) {
         WholeYuanColumns(table, row, 3, 20);
-        LongName(preview, table, row, 14, 6, 9, [](const std::string& name) { return base::text::Left(name, 14); });
+        // 14 characters with the mark.
+        LongName(preview, table, row, 14, 6, 9, [](const std::string& name) { return base::text::Left(name, 13); });
     };
     layout.failureMessage = "预览附表11表时发生错误,请稍后试试";
     DrawSheetLayout(preview, layout);
@@ -267,13 +276,6 @@ void ylbg36(frmdyyl& preview) {
 
 namespace {
 
-struct NamedRenderer {
-    std::int16_t code;
-    const char* name;
-    void (*renderer)(frmdyyl&);
-    const char* pageName = nullptr;  // the page renderer of a per-item table
-    void (*page)(frmdyyl&) = nullptr;
-};
 constexpr NamedRenderer kRenderers[] = {
     {1, "ylb1", ylb1}, {2, "ylb2", ylb2}, {3, "ylb3", ylb3},       {4, "ylb4", ylb4},       {5, "ylb5", ylb5},
     {6, "ylb6", ylb6}, {31, "ylbg31", ylbg31}, {35, "ylbg35", ylbg35}, {36, "ylbg36", ylbg36},
@@ -284,15 +286,12 @@ constexpr NamedRenderer kRenderers[] = {
 }  // namespace
 
 void RegisterBudgetTableRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
+    RegisterRenderers(table, kRenderers);
 }
 
 void RegisterBudgetTableRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
     RegisterBudgetTableRenderers(table);
-    for (const NamedRenderer& r : kRenderers) {
-        registry.SetRenderer(r.name, r.renderer);
-        if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
-    }
+    NameRenderers(registry, kRenderers);
 }
 
 }  // namespace preview

@@ -387,13 +387,6 @@ void ylbg431(frmdyyl& preview) {
 
 namespace {
 
-struct NamedRenderer {
-    std::int16_t code;
-    const char* name;
-    void (*renderer)(frmdyyl&);
-    const char* pageName;
-    void (*page)(frmdyyl&);
-};
 constexpr NamedRenderer kRenderers[] = {
     {28, "ylbg28", ylbg28, "ylbg281", ylbg281},
     {41, "ylbg41", ylbg41, "ylbg411", ylbg411},
@@ -409,17 +402,14 @@ constexpr int kAnnex16LastBidVariant = 7;
 }  // namespace
 
 void RegisterItemAnnexRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page});
+    RegisterRenderers(table, kRenderers);
     table.Register(43, {ylbg43, ylbg431}, kAnnex16FirstVariant, kAnnex16LastOwnVariant);
     table.Register(43, {ylbg43, ylbg432}, kAnnex16FirstBidVariant, kAnnex16LastBidVariant);
 }
 
 void RegisterItemAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
     RegisterItemAnnexRenderers(table);
-    for (const NamedRenderer& r : kRenderers) {
-        registry.SetRenderer(r.name, r.renderer);
-        registry.SetRenderer(r.pageName, r.page);
-    }
+    NameRenderers(registry, kRenderers);
     registry.SetRenderer("ylbg43", ylbg43);
     registry.SetRenderer("ylbg431", ylbg431);
     registry.SetRenderer("ylbg432", ylbg432);

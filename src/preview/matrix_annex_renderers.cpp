@@ -425,13 +425,6 @@ void ylbg621(frmdyyl& preview) {
 
 namespace {
 
-struct NamedRenderer {
-    std::int16_t code;
-    const char* name;
-    void (*renderer)(frmdyyl&);
-    const char* pageName;
-    void (*page)(frmdyyl&);
-};
 constexpr NamedRenderer kRenderers[] = {
     {47, "ylbg47", ylbg47, "ylbg471", ylbg471},
     {48, "ylbg48", ylbg48, "ylbg481", ylbg481},
@@ -442,14 +435,11 @@ constexpr NamedRenderer kRenderers[] = {
 }  // namespace
 
 void RegisterMatrixAnnexRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page});
+    RegisterRenderers(table, kRenderers);
 }
 
 void NameMatrixAnnexRenderers(reports::ReportTableRegistry& registry) {
-    for (const NamedRenderer& r : kRenderers) {
-        registry.SetRenderer(r.name, r.renderer);
-        registry.SetRenderer(r.pageName, r.page);
-    }
+    NameRenderers(registry, kRenderers);
 }
 
 }  // namespace preview

@@ -271,13 +271,6 @@ void ylbg29(frmdyyl& preview) {
 
 namespace {
 
-struct NamedRenderer {
-    std::int16_t code;
-    const char* name;
-    void (*renderer)(frmdyyl&);
-    const char* pageName = nullptr;  // the page renderer of a per-item table
-    void (*page)(frmdyyl&) = nullptr;
-};
 constexpr NamedRenderer kRenderers[] = {
     {22, "ylbg22", ylbg22}, {24, "ylbg24", ylbg24}, {25, "ylbg25", ylbg25}, {29, "ylbg29", ylbg29}, {30, "ylbg30", ylbg30},
     {44, "ylbg301", ylbg301}, {45, "ylbg302", ylbg302}, {46, "ylbg303", ylbg303}, {59, "ylbg59", ylbg59},
@@ -288,7 +281,7 @@ constexpr NamedRenderer kRenderers[] = {
 }  // namespace
 
 void RegisterAnnexRenderers(SheetRendererTable& table) {
-    for (const NamedRenderer& r : kRenderers) table.Register(r.code, {r.renderer, r.page ? SheetRenderer(r.page) : SheetRenderer()});
+    RegisterRenderers(table, kRenderers);
     table.Register(21, {ylbg21, {}}, 0, 0);
     table.Register(21, {ylbg211, {}}, 1, 1);
     table.Register(21, {ylbg21, {}}, 2, 2);
@@ -297,10 +290,7 @@ void RegisterAnnexRenderers(SheetRendererTable& table) {
 
 void RegisterAnnexRenderers(SheetRendererTable& table, reports::ReportTableRegistry& registry) {
     RegisterAnnexRenderers(table);
-    for (const NamedRenderer& r : kRenderers) {
-        registry.SetRenderer(r.name, r.renderer);
-        if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
-    }
+    NameRenderers(registry, kRenderers);
     registry.SetRenderer("ylbg21", ylbg21);
     registry.SetRenderer("ylbg211", ylbg211);
     NameMatrixAnnexRenderers(registry);

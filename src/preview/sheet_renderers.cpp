@@ -8,6 +8,7 @@
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "preview/frmdyyl.h"
+#include "reports/report_table_registry.h"
 #include "ui/document_height.h"
 #include "ui/grid.h"
 #include "ui/page_document.h"
@@ -31,6 +32,18 @@ const RendererEntry* SheetRendererTable::Find(std::int16_t code, int variant) co
         }
     }
     return any;
+}
+
+void RegisterRenderers(SheetRendererTable& table, std::span<const NamedRenderer> renderers) {
+    for (const NamedRenderer& r : renderers)
+        if (r.code != 0) table.Register(r.code, {r.renderer, r.page != nullptr ? SheetRenderer(r.page) : SheetRenderer()});
+}
+
+void NameRenderers(reports::ReportTableRegistry& registry, std::span<const NamedRenderer> renderers) {
+    for (const NamedRenderer& r : renderers) {
+        registry.SetRenderer(r.name, r.renderer);
+        if (r.page != nullptr) registry.SetRenderer(r.pageName, r.page);
+    }
 }
 
 bool IsMultiPageTable(std::int16_t code) {

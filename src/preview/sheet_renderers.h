@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 
 namespace ui {
 class Grid;
+}
+namespace reports {
+class ReportTableRegistry;
 }
 
 namespace preview {
@@ -45,6 +49,21 @@ private:
     };
     std::vector<Row> rows_;
 };
+
+// A table's renderers under the names the report table registry knows them by: the sheet renderer
+// and, for a per-item table, its item-page renderer. Code 0: a renderer reached only through its
+// table's own renderer, named but not registered by a code.
+struct NamedRenderer {
+    std::int16_t code;
+    const char* name;
+    void (*renderer)(frmdyyl&);
+    const char* pageName = nullptr;
+    void (*page)(frmdyyl&) = nullptr;
+};
+// Registers each renderer with a code by it.
+void RegisterRenderers(SheetRendererTable& table, std::span<const NamedRenderer> renderers);
+// Names each renderer and item-page renderer in the registry.
+void NameRenderers(reports::ReportTableRegistry& registry, std::span<const NamedRenderer> renderers);
 
 // The tables whose sheets run over several pages: 08, 附03, 附08, 附14, 附15, 附16, 附17, 附18,
 // 附22, 附28 and 附32.

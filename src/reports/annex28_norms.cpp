@@ -124,7 +124,7 @@ void bgf28sj(frmdywj& window) {
 
         // 6 to 8.
         const double normNo = LenientNumber(cell(core::NormNo));
-        std::string section = SectionName(app, cell(core::NormLibrary), normNo, english);
+        std::string section = SectionName(app, window.SectionNames, cell(core::NormLibrary), normNo, english);
         if (section.empty()) section = PickerEntryName(window.Combo13.Text());
         window.NormNumberPrefix = NormNumberPrefixOf(cell(core::NormLibrary), normNo);
         const std::string number =

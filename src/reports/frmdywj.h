@@ -28,6 +28,7 @@
 
 #include "core/mod_pub_var_array.h"
 #include "reports/item_totals.h"
+#include "reports/norm_sections.h"
 #include "reports/sheet_row_index.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -336,6 +337,8 @@ public:
     std::int16_t NormColumnIndex = 0;
     std::int16_t ColumnNormRowId = 0;
     std::string NormNumberPrefix;
+    // The section names 08 and 附28 write over a norm's rows, each catalogue read once.
+    SectionCatalogues SectionNames;
     core::CheckedArray<std::int16_t, 100> Annex32NormRowIds{"Annex32NormRowIds"};
     // 附28 (matrix_analyses.h): the RowIds of the 节's norm groups (slots 1 to 100; 0 for an empty
     // group), and the first sheet of each 节 under the RowId of its first 细目 (0 to the largest RowId).

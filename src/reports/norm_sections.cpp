@@ -12,18 +12,51 @@
 
 namespace reports {
 
-std::string SectionNameInCatalogue(core::QfroadApp& app, const std::filesystem::path& catalogue, double normNo) {
-    const double section = std::floor(normNo / 1000) * 1000;
-    base::TextReader lines(catalogue);
+namespace {
+
+double SectionCode(double normNo) { return std::floor(normNo / 1000) * 1000; }
+
+double LeadingNumber(const std::string& line) { return base::LenientNumber(base::text::Left(line, 7)); }
+
+std::string NameOnLine(core::QfroadApp& app, const std::string& line) {
     core::SplitBuffers& split = app.State().split;
+    split.SplitText[1] = line;
+    core::SplitResourceLine(split, app.Ui());
+    return base::text::Trim(split.SplitFields[2]);
+}
+
+}  // namespace
+
+std::string SectionNameInCatalogue(core::QfroadApp& app, const std::filesystem::path& catalogue, double normNo) {
+    const double section = SectionCode(normNo);
+    base::TextReader lines(catalogue);
     std::string line;
-    while (lines.ReadLine(line)) {
-        if (base::LenientNumber(base::text::Left(line, 7)) != section) continue;
-        split.SplitText[1] = line;
-        core::SplitResourceLine(split, app.Ui());
-        return base::text::Trim(split.SplitFields[2]);
-    }
+    while (lines.ReadLine(line))
+        if (LeadingNumber(line) == section) return NameOnLine(app, line);
     return {};
+}
+
+const SectionCatalogues::Read& SectionCatalogues::Current(const std::filesystem::path& catalogue) {
+    const std::optional<base::FileStamp> stamp = base::StampOf(catalogue);
+    for (Read& read : read_)
+        if (read.file == catalogue) {
+            if (stamp.has_value() && read.stamp == stamp) return read;
+            read = Read{catalogue, {}, {}};
+            break;
+        }
+    base::TextReader lines(catalogue);  // a catalogue that cannot be read fails here, as a fresh read
+    Read fresh{catalogue, stamp, {}};
+    std::string line;
+    while (lines.ReadLine(line)) fresh.firstLines.try_emplace(LeadingNumber(line), line);
+    for (Read& read : read_)
+        if (read.file == catalogue) return read = std::move(fresh);
+    return read_.emplace_back(std::move(fresh));
+}
+
+std::string SectionCatalogues::NameIn(core::QfroadApp& app, const std::filesystem::path& catalogue, double normNo) {
+    const Read& read = Current(catalogue);
+    const auto found = read.firstLines.find(SectionCode(normNo));
+    return found == read.firstLines.end() ? std::string() : NameOnLine(app, found->second);
 }
 
 std::filesystem::path SectionCatalogue(const core::QfroadApp& app, std::string_view tag, bool english) {
@@ -42,10 +75,11 @@ std::filesystem::path SectionCatalogue(const core::QfroadApp& app, std::string_v
     }
 }
 
-std::string SectionName(core::QfroadApp& app, std::string_view tag, double normNo, bool english) {
+std::string SectionName(core::QfroadApp& app, SectionCatalogues& catalogues, std::string_view tag, double normNo,
+                        bool english) {
     const std::filesystem::path catalogue = SectionCatalogue(app, tag, english);
     if (catalogue.empty()) return {};
-    return SectionNameInCatalogue(app, catalogue, normNo);
+    return catalogues.NameIn(app, catalogue, normNo);
 }
 
 std::string PickerEntryName(std::string_view entry) {

@@ -137,7 +137,7 @@ void Bg08y(frmdywj& window) {
         }
 
         // 6 and 7: the head cells, the same text in the group's three columns.
-        std::string section = SectionName(app, cell(core::NormLibrary), normNo, false);
+        std::string section = SectionName(app, window.SectionNames, cell(core::NormLibrary), normNo, false);
         if (section.empty()) section = PickerEntryName(itemText);
         const std::string texts[kLabelRows] = {
             section,

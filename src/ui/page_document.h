@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/cell_text_fit.h"
 #include "ui/event.h"
 #include "ui/types.h"
 
@@ -342,11 +343,8 @@ struct FittedText {
     std::vector<std::string> lines;
     double size = 0;
 };
-// A text shrinks to fit its cell down to this size (points); below it the cell cuts what is left.
-inline constexpr double kSmallestCellTextSize = 4;
-// Whether the text is a number as the tables print them ("1430962.50", "-1,234", "3.5%"); a number
-// is never cut, so it shrinks to whatever size its cell's width needs.
-bool IsNumberText(std::string_view text);
+// A text shrinks to fit its cell down to kSmallestCellTextSize, a number (IsNumberText) to whatever
+// size its cell's width needs, as ui/cell_text_fit.h says.
 // Fits a cell's text into a box of width × height twips: the text keeps its own line breaks; a line
 // wider than the box wraps (between Chinese characters, at the blanks between other words, never
 // inside a word or number, nor before a closing or after an opening mark), at the font's size

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "base/paths.h"
 #include "base/text_file.h"
 #include "base/utf8.h"
+#include "ui/cell_text_fit.h"
 #include "ui/page_document.h"
 
 namespace ui {
@@ -99,16 +99,6 @@ std::string FontNameText(const std::string& name) {
         }
     }
     return out;
-}
-
-bool LooksNumeric(const std::string& text) {
-    const char* start = text.c_str();
-    while (*start == ' ') ++start;
-    if (*start == '\0') return false;
-    char* end = nullptr;
-    std::strtod(start, &end);
-    while (end != nullptr && *end == ' ') ++end;
-    return end != nullptr && *end == '\0';
 }
 
 class Writer {
@@ -336,8 +326,8 @@ private:
                 const int lastCol = std::min(cols, c0 + cell.colSpan - 1);
                 const int lastRow = std::min(rows, r0 + cell.rowSpan - 1);
                 if (lastRow > r0) defs += r0 == r ? "\\clvmgf" : "\\clvmrg";
-                const Alignment align = t.CellAlign(r0, c0);
-                const int vertical = align == AlignGeneral ? 1 : static_cast<int>(align) % 3;
+                const Alignment align = ShownAlignment(t.CellAlign(r0, c0), cell.text);
+                const int vertical = static_cast<int>(align) % 3;
                 defs += vertical == 0 ? "\\clvertalt" : vertical == 1 ? "\\clvertalc" : "\\clvertalb";
                 // The lines the layout draws round this cell.
                 const bool lineTop = (r == r0 && ((r0 == 1 && top) || (innerRows && r0 > 1 && !t.NoLineAbove(r0)) ||
@@ -357,7 +347,7 @@ private:
 
                 cells += "\\pard\\plain\\intbl";
                 if (r == r0) {
-                    int horizontal = align == AlignGeneral ? (LooksNumeric(cell.text) ? 2 : 0) : static_cast<int>(align) / 3;
+                    const int horizontal = static_cast<int>(align) / 3;
                     cells += horizontal == 0 ? "\\ql" : horizontal == 1 ? "\\qc" : "\\qr";
                     Font font = t.CellFont(r0, c0);
                     Twips height = 0;

@@ -527,13 +527,17 @@ TEST_F(BudgetTableLayouts, Table03CutsOrShrinksLongNames) {
         Texts printed;
         std::vector<double> sizes;
     };
-    // A name the cell holds at some size prints whole, ticked or not, as a number does; the tick
-    // cuts only the name it cannot hold at the smallest size.
-    Texts cutEndless = names;
-    cutEndless.back() = thirteen;
+    // Ticked, a name of more than 13 characters keeps the whole characters of its first 24 bytes
+    // and ends in "…", 26 bytes with the mark, at the body size on either paper.
+    const Texts cut = {thirteen,
+                       "一二三四五六七八九十甲乙…",
+                       "ABCDEFGHIJKLMNOPQRSTUVWX…",
+                       "A一二三四五六七八九十甲…",  // 23 bytes: 乙 would make 25
+                       "8t以内自卸汽车运土 第一…",  // 23 bytes: 个 would make 25
+                       "一二三四五六七八九十甲乙…"};
     const Case cases[] = {
-        {true, false, cutEndless, {9, 6, 6, 6, 6, 9}},
-        {true, true, names, {9, 8, 8, 8, 8, 8}},  // the A3 column holds 34 characters at 4 pt
+        {true, false, cut, {9, 9, 9, 9, 9, 9}},
+        {true, true, cut, {9, 9, 9, 9, 9, 9}},
         {false, false, names, {9, 6, 6, 6, 6, 6}},
         {false, true, names, {9, 8, 8, 8, 8, 8}},
     };
@@ -578,9 +582,9 @@ TEST_F(BudgetTableLayouts, Annex11WholeRatesLongNamesAndTheHiddenColumn) {
         EXPECT_EQ(t.Text(5 + r, 2), Body(r, 1));
         ++r;
     }
-    // Ticked, a name its cell holds at some size prints whole all the same, shrunk as a number.
-    EXPECT_EQ(t.Text(13, 2), fifteen);
-    EXPECT_EQ(t.CellFont(13, 2).size, 6.0);
+    // Ticked, a name of more than 14 characters keeps 13 and ends in "…", at the body size.
+    EXPECT_EQ(t.Text(13, 2), "一二三四五六七八九十甲乙丙…");
+    EXPECT_EQ(t.CellFont(13, 2).size, 9.0);
     EXPECT_EQ(t.Text(14, 2), fourteen);
     for (int row = 1; row <= t.Rows(); ++row)
         for (int col = 1; col <= t.Cols(); ++col) EXPECT_EQ(t.Text(row, col).find("c20"), std::string::npos);

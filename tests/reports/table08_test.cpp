@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "base/number.h"
 #include "calc/project_calculation.h"
 #include "core/norm_tables_load.h"
@@ -494,6 +495,22 @@ TEST_F(Table08Cases, SectionNamesByBook) {
     EXPECT_EQ((Texts{Head(2)[0], Head(2)[4]}), (Texts{"路基土方", "补9020001"}));
     EXPECT_EQ((Texts{Head(3)[0], Head(3)[4]}), (Texts{"路基土方", "各省4030001"}));
     EXPECT_EQ(Head(4)[0], "路基土方");
+}
+
+// The window reads a catalogue once for all its sheets, and again once the file has been replaced
+// (an edit by another program while the window stays open): the second sheet shows the new name.
+TEST_F(Table08Cases, SectionNamesFollowAReplacedCatalogue) {
+    Project(core::Budget, {Item("路基土方", "57"), Norm("1001001", "挖土方", "58", kRecord)});
+    Show08();
+    EXPECT_EQ(Head(1)[0], "人工挖运土方");
+    {
+        base::AtomicTextWriter catalogue(app.ProgramFolder() / "sjwjb" / "dhsjz" / "debhmc.dpp");
+        catalogue.WriteLine("1001000,改过的土方");
+        catalogue.WriteLine("1001000,同号的第二行");
+        catalogue.Commit();
+    }
+    Show08();
+    EXPECT_EQ(Head(1)[0], "改过的土方");
 }
 
 // The fee rows by kind: the norm's own rates (shown to three decimals, empty for 0), the amounts of

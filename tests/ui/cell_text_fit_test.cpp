@@ -121,7 +121,9 @@ TEST(CellTextFit, SmallestSizeAndWhatIsNoNumber) {
     };
     const Number numbers[] = {{"1430962.50", true}, {"-12", true},     {"1,234.5", true}, {"3.5%", true},
                               {" 88.88 ", true},    {"101-1", false},  {"m3", false},     {"", false},
-                              {".", false},         {"1.2.3", false},  {"K0+000", false}, {"12元", false}};
+                              {".", false},         {"1.2.3", false},  {"K0+000", false}, {"12元", false},
+                              {"1E5", true},        {"-1.2e-3", true}, {"2E", false},     {"E5", false},
+                              {"1e+", false},       {"3.5%%", false}};
     for (const Number& n : numbers) EXPECT_EQ(ui::IsNumberText(n.text), n.number) << n.text;
 }
 

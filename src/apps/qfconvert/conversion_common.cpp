@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "ui/grid.h"
+#include "ui/ui_services.h"
 
 namespace qfconvert {
 namespace {
@@ -31,6 +33,15 @@ void NumberConvertedRows(ui::Grid& sheet) {
     if (sheet.Rows() < 2) throw base::Failure("a converted sheet without rows");
     if (sheet.Rows() - 1 > kLastSheetRow) throw base::Failure("more rows than identifiers");
     for (int r = 1; r < sheet.Rows(); ++r) sheet.SetTextMatrix(r, kColRowId, ConvertedRowId(r));
+}
+
+void ShowConversionFailure(ConvertApp& app, std::string_view what, std::string_view cause) {
+    app.Main().Command7.SetEnabled(false);
+    app.State().Result.reset();
+    std::string message(kProjectConvertFailed);
+    if (!cause.empty()) message += "\r\n" + std::string(cause);
+    app.Ui().LogFailure(kProjectConvertFailed, what);
+    app.Ui().Warn(message, ui::kTitleProblem);
 }
 
 }  // namespace qfconvert

@@ -12,8 +12,18 @@ class Grid;
 
 namespace qfconvert {
 
+class ConvertApp;
+
 inline constexpr std::string_view kProjectConverted = "项目文件转换完成，可以进行数据保存。";
 inline constexpr std::string_view kProjectConvertFailed = "在转换项目文件时出错，请再试试。";
+// The second line of a refusal whose project has more rows than a converted file holds.
+inline constexpr std::string_view kTooManyRows = "项目的行数超过了转换后的文件所能容纳的行数。";
+
+// The ending of a conversion or an old file's read that failed, the one for every source kind:
+// "保存" disabled and the result dropped before the message shows, so that the window behind it
+// offers nothing to save; the message gives the cause (when known) on its second line, where the
+// user can act on it; what goes to the log.
+void ShowConversionFailure(ConvertApp& app, std::string_view what, std::string_view cause);
 
 enum class FeeClassSpelling { Wcost, Xjtu };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <system_error>
+#include <utility>
 
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
@@ -16,6 +19,7 @@
 #include "core/project_format/reserved_row_table.h"
 #include "core/project_format/section_markers.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/ui_services.h"
 
 namespace qfconvert {
@@ -24,6 +28,8 @@ namespace {
 namespace text = base::text;
 
 constexpr std::string_view kBlank2 = "  ";
+// How often the window looks whether the file's flush to disk is over.
+constexpr std::chrono::milliseconds kCommitLook{20};
 // The reserved rows that stand among the converted rows: a budget's first part, a bill's chapters.
 constexpr std::int16_t kBudgetFirstPartId = 1;
 constexpr std::int16_t kBillFirstChapterId = 31;
@@ -129,9 +135,17 @@ bool NormFields(SourceKind source, const ui::Grid& sheet, int r, std::string& no
 
 ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceKind source,
                                            const ConverterState& state) {
+    std::vector<std::string> lines;
+    ConvertedProjectText out =
+        ConvertedProjectLines(grids, source, state, [&](const std::string& line) { lines.push_back(line); });
+    out.lines = std::move(lines);
+    return out;
+}
+
+ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceKind source, const ConverterState& state,
+                                           const std::function<void(const std::string& line)>& line) {
     ConvertedProjectText out;
     FieldCleaner clean;
-    std::vector<std::string>& lines = out.lines;
 
     const ui::Grid& sheet = grids.sheet;
     for (int r = 1; r < sheet.Rows(); ++r) {
@@ -141,13 +155,13 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
             continue;
         }
         const std::string blank(kBlank2);
-        lines.push_back(Join({LeadField(clean(Cell(sheet, r, kColLevel1)), out.markerTexts), clean(Cell(sheet, r, kColLevel2)),
-                              clean(Cell(sheet, r, kColLevel3)), clean(Cell(sheet, r, kColName)), clean(normNo),
-                              clean(Cell(sheet, r, kColUnit)), clean(Cell(sheet, r, kColQuantity)),
-                              clean(Cell(sheet, r, kColFeeClass)), blank, clean(Cell(sheet, r, kColRowId)), blank,
-                              clean(tag), blank, blank, blank, blank, blank, blank,
-                              clean(Cell(sheet, r, kColNormUnitSize))},
-                             "|"));
+        line(Join({LeadField(clean(Cell(sheet, r, kColLevel1)), out.markerTexts), clean(Cell(sheet, r, kColLevel2)),
+                   clean(Cell(sheet, r, kColLevel3)), clean(Cell(sheet, r, kColName)), clean(normNo),
+                   clean(Cell(sheet, r, kColUnit)), clean(Cell(sheet, r, kColQuantity)),
+                   clean(Cell(sheet, r, kColFeeClass)), blank, clean(Cell(sheet, r, kColRowId)), blank,
+                   clean(tag), blank, blank, blank, blank, blank, blank,
+                   clean(Cell(sheet, r, kColNormUnitSize))},
+                  "|"));
     }
 
     const std::int16_t kind = state.ConvertedKind;
@@ -157,36 +171,38 @@ ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceK
         for (const project_format::ReservedRowEntry& row : project_format::ReservedRowTable(kind)) {
             const bool amongConverted =
                 kind == kBudgetKind ? row.rowId == kBudgetFirstPartId : row.rowId >= kBillFirstChapterId;
-            if (!amongConverted) lines.push_back(ReservedRowLine(row));
+            if (!amongConverted) line(ReservedRowLine(row));
         }
-        lines.push_back(std::string(project_format::kPropertiesMarker) + "|" + base::ShortNumber(kind));
-        lines.push_back(PropertiesLine(source, state.Properties, clean, out.markerTexts));
+        line(std::string(project_format::kPropertiesMarker) + "|" + base::ShortNumber(kind));
+        line(PropertiesLine(source, state.Properties, clean, out.markerTexts));
     }
 
-    lines.push_back(std::string(project_format::kResourcePricesMarker) + "| 1");
+    line(std::string(project_format::kResourcePricesMarker) + "| 1");
     const ui::Grid& prices = grids.prices;
     for (int j = 1; j < prices.Rows(); ++j) {
         const double code = base::LenientNumber(Cell(prices, j, 1));
         if (code < 1 || code > 999) continue;
-        lines.push_back(base::ShortNumber(code) + "|" + base::ShortNumber(base::LenientNumber(Cell(prices, j, 2))));
+        line(base::ShortNumber(code) + "|" + base::ShortNumber(base::LenientNumber(Cell(prices, j, 2))));
     }
 
-    lines.push_back(std::string(project_format::kRatesMarker));
+    line(std::string(project_format::kRatesMarker));
     const ui::Grid& rates = grids.rates;
     for (int k = 1; k <= kFeeClasses; ++k) {
         std::vector<std::string> cells;
         for (int col = 0; col < std::max(rates.Cols(), 1); ++col) cells.push_back(clean(Cell(rates, k, col)));
-        lines.push_back(Join(cells, ","));
+        line(Join(cells, ","));
     }
-    lines.push_back(" 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
-    lines.push_back("0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
-    lines.push_back("1,,, 1");
-    lines.push_back(std::string(project_format::kSelfCollectedMarker) + "| 0");
+    line(" 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
+    line("0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0");
+    line("1,,, 1");
+    line(std::string(project_format::kSelfCollectedMarker) + "| 0");
     out.replacedCharacters = clean.replaced;
     return out;
 }
 
 std::string_view ProjectExtensionOf(std::int16_t kind) { return kind == kBillKind ? ".gqf" : ".ggy"; }
+
+std::string SavingStep(int line) { return "正在保存 第 " + std::to_string(line) + " 行"; }
 
 void WriteConvertedProject(ConvertApp& app) {
     frmsjzhq& w = app.Main();
@@ -209,8 +225,6 @@ void WriteConvertedProject(ConvertApp& app) {
         ui.Problem(kKindRefused);
         return;
     }
-    const ConvertedProjectText written = ConvertedProjectLines(
-        {w.ConversionSheet(), w.ConversionPrices(), w.ConversionRates()}, source, converted);
     std::string target = text::Trim(w.Text4.Text());
     // qfroad opens a file of any name, but the desktop and the open dialogs know a project by its
     // extension.
@@ -224,11 +238,27 @@ void WriteConvertedProject(ConvertApp& app) {
     if (!target.empty() && std::filesystem::exists(base::PathFromUtf8(target), error) &&
         ui.MsgBox(kOverwriteQuestion, ui::MsgIcon::Information, ui::MsgButtons::YesNo, ui::kTitleProblem) != ui::MsgAnswer::Yes)
         return;
+    ConvertedProjectText written;
     try {
         if (target.empty()) throw base::Failure("the target path is blank");
+        // A sheet of a million rows takes more than a second to write: each line goes to the file
+        // as it is made, the window painted meanwhile with the count on its hint label.
+        ui::LongWork saving(ui, &w.Label5, {&w});
         base::AtomicTextWriter file(base::PathFromUtf8(target));
-        for (const std::string& line : written.lines) file.WriteLine(line);
-        file.Commit();
+        // A step every few hundred lines, well within the repaint's time, without a text made for each.
+        constexpr int kLinesAStep = 256;
+        int count = 0;
+        written = ConvertedProjectLines({w.ConversionSheet(), w.ConversionPrices(), w.ConversionRates()}, source,
+                                        converted, [&](const std::string& line) {
+                                            file.WriteLine(line);
+                                            if (++count % kLinesAStep == 0) saving.Step(SavingStep(count));
+                                        });
+        // The flush to disk that ends the write took 0.17-0.18 s for a million rows on a quiet disk
+        // and takes longer on a slow one: it runs beside the window, which is painted meanwhile. The
+        // handler waits for it; nothing else touches the file.
+        std::future<void> committed = std::async(std::launch::async, [&file] { file.Commit(); });
+        while (committed.wait_for(kCommitLook) != std::future_status::ready) saving.Step(SavingStep(count));
+        committed.get();
     } catch (const std::exception& failure) {
         ui.LogFailure(kSaveFailed, failure.what());
         ui.Problem(kSaveFailed);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +62,19 @@ struct ConversionGrids {
 // for the kinds 1 and 3 only.
 ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceKind source,
                                            const ConverterState& state);
+// The same lines, each handed to line as it is made (a sheet of a million rows need not be held
+// twice); the result's lines stay empty.
+ConvertedProjectText ConvertedProjectLines(const ConversionGrids& grids, SourceKind source, const ConverterState& state,
+                                           const std::function<void(const std::string& line)>& line);
+
+// The step's text of the save, on the hint label: "正在保存 第 N 行".
+std::string SavingStep(int line);
 
 // writeConvertedProject, the click of "保存": checks the target and the kind, writes the file
 // through a temporary one and tells the user. A target named without an extension gets the kind's
 // (Text4 then shows the name written); an existing file is replaced only when the user says so.
-// Changes nothing else of the window.
+// The lines are made and written as long work (the wait cursor, the window greyed and painted with
+// the step on its hint label). Changes nothing else of the window.
 void WriteConvertedProject(ConvertApp& app);
 
 }  // namespace qfconvert

@@ -41,6 +41,12 @@ struct ConversionResult {
     std::int16_t Kind = 0;
 };
 
+// Whom the prices or the rates in their grid are for: nobody (the grid is empty, or holds what an
+// earlier conversion or an old file left), the coming conversion (a source the user chose that no
+// conversion took yet), or the conversions of one choice of source project (its number, from 1).
+inline constexpr int kForNobody = -1;
+inline constexpr int kForComingConversion = 0;
+
 struct ConverterState {
     // The project kind of the converted project: 1 budget, 3 bill of quantities, or the kind an old
     // project file names; 0 until something sets it.
@@ -51,6 +57,11 @@ struct ConverterState {
     std::optional<ConversionResult> Result;
     // Why the XJTU text chosen last cannot be converted (the cause the refusal names), or nothing.
     std::optional<std::string> XjtuTextFault;
+    // The choices of a WCOST or XJTU source project so far, each one the start of a conversion of
+    // its own; and whom the prices and the rates are for.
+    int SourceProjectChoice = 0;
+    int PricesFor = kForNobody;
+    int RatesFor = kForNobody;
 };
 
 }  // namespace qfconvert

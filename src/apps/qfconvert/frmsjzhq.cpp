@@ -217,6 +217,13 @@ void frmsjzhq::Command1_Click() {
     ui::FileDialogOptions options;
     options.filter = DialogFilter;
     options.fileName = DialogFileName;
+    // The WCOST filter lists the exports only: a name of another kind (the target just saved, a
+    // price file) would stand chosen in a list that does not show it. Its folder is kept.
+    const std::filesystem::path last = base::PathFromUtf8(DialogFileName);
+    if (source == SourceKind::Wcost && !DialogFileName.empty() && !WcostKind(last)) {
+        options.fileName.clear();
+        if (std::filesystem::is_directory(last.parent_path())) options.initialFolder = last.parent_path();
+    }
     const std::optional<std::filesystem::path> chosen = ui.OpenFileDialog(options);
     if (!chosen) return;
     DialogFileName = base::NativePath(*chosen);
@@ -237,6 +244,8 @@ void frmsjzhq::Command1_Click() {
         app_.State().ConvertedKind = *kind;
     }
     sourceChosenFor_ = source;
+    // A conversion of its own starts: what the sources chosen before are for is settled at "转换".
+    ++app_.State().SourceProjectChoice;
     Command5.SetEnabled(true);
     // Nothing of the new source is converted yet.
     Command7.SetEnabled(false);
@@ -273,6 +282,10 @@ void frmsjzhq::convertSource() {
     Command7.SetEnabled(true);
     // What the conversion makes is saved as converted now, whatever option is clicked later.
     app_.State().Result = ConversionResult{Source(), app_.State().ConvertedKind};
+    // Each conversion starts from nothing of the one before: its properties are the source's
+    // alone, its prices and rates those the user chose for it.
+    app_.State().Properties = ConvertedProperties{};
+    KeepPricesAndRatesChosenForConversion(app_);
     // The rows of the conversion before go. XJTU makes its rows in the sheet's order and writes
     // them into the texts those rows held; WCOST makes its norms in another order than the
     // sheet's, and rows taken in the sheet's order would lie further apart in memory each time.

@@ -1,7 +1,6 @@
 // qfconvert — the data converter of 青枫公路造价: the desktop binding, the desktop files, the
 // password cryptography and the running program, whose one window is the converter window. It
 // keeps no settings and takes no command line.
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>

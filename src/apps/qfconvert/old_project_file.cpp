@@ -9,6 +9,7 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_layout.h"
+#include "apps/qfconvert/price_rate_sources.h"
 #include "password/password_prompt.h"
 #include "base/failure.h"
 #include "base/number.h"
@@ -44,6 +45,9 @@ void Wipe(std::string& secret) {
     for (char& c : secret) c = '\0';
     secret.clear();
 }
+
+// The check's step on the hint label: "正在检查 第 N 行".
+std::string CheckingStep(int line) { return "正在检查 第 " + std::to_string(line) + " 行"; }
 
 // The reading of one file: the counters and what the lines did.
 class OldProjectReading {
@@ -96,12 +100,7 @@ void OldProjectReading::StartTaking() {
     ui::Grid& sheet = w_.ConversionSheet();
     sheet.SetRows(2);
     for (int col = 0; col < sheet.Cols(); ++col) sheet.SetTextMatrix(1, col, "");
-    ui::Grid& prices = w_.ConversionPrices();
-    prices.SetRows(2);
-    for (int col = 0; col < prices.Cols(); ++col) prices.SetTextMatrix(1, col, "");
-    ui::Grid& rates = w_.ConversionRates();
-    for (int row = 1; row < rates.Rows(); ++row)
-        for (int col = 0; col < rates.Cols(); ++col) rates.SetTextMatrix(row, col, "");
+    DropPricesAndRates(app_);
     app_.State().Properties = ConvertedProperties{};
 }
 
@@ -233,23 +232,28 @@ bool ReadOldProject(ConvertApp& app) {
         // A file cut short, emptied or of foreign bytes would read as a project without its prices,
         // rates or kind: it is refused before anything of it is taken.
         // The check reads the whole file before the reading shows its lines: the wait cursor at once,
-        // and the window repainted as often through the check as through the reading.
-        std::optional<std::string> fault;
+        // and the window repainted as often through the check as through the reading, its count on
+        // the hint label as the reading's is: a check that changed nothing on screen gave the window
+        // nothing to paint for 0.26 s of a 200,000-row file under the sanitizers.
+        std::optional<OldLayoutFault> fault;
         {
-            ui::LongWork checking(ui, static_cast<ui::Label*>(nullptr), {&w});
-            fault = OldProjectLayoutFault(*chosen, [&](int) { checking.Step({}); });
+            ui::LongWork checking(ui, &w.Label5, {&w});
+            // A step every few hundred lines, well within the repaint's time, without a text made
+            // for each.
+            constexpr int kLinesAStep = 256;
+            fault = OldProjectLayoutFault(*chosen, [&](int line) {
+                if (line % kLinesAStep == 0) checking.Step(CheckingStep(line));
+            });
         }
         if (fault) {
-            ui.LogFailure(kProjectConvertFailed, base::NativePath(*chosen) + ": " + *fault);
-            ui.Warn(kProjectConvertFailed, ui::kTitleProblem);
-            refuseSaving();
+            ShowConversionFailure(app, base::NativePath(*chosen) + ": " + fault->log, fault->cause);
             return true;
         }
         if (!reading.Read(*chosen)) return true;
     } catch (const std::exception& failure) {
+        refuseSaving();
         ui.LogFailure(kOldProjectReadFailed, failure.what());
         ui.Problem(kOldProjectReadFailed);
-        refuseSaving();
         return true;
     }
     app.State().Result = ConversionResult{SourceKind::OldVersion, app.State().ConvertedKind};

@@ -45,10 +45,26 @@ inline constexpr bool IsOldRowLeftOut(double oldId) {
 // The rate lines after "费率文件": one per fee class.
 inline constexpr int kOldRateLines = 12;
 
-// What keeps the file from having that layout (for the log), or nullopt when it has it. A file
-// that cannot be read is a base::Failure. looked (when set) is told each line's number (from 1) as
-// the check passes it, so that a window can show it works through a long file.
-std::optional<std::string> OldProjectLayoutFault(const std::filesystem::path& file,
-                                                 const std::function<void(int line)>& looked = {});
+// The second line of the refusal of a file without that layout, naming its cause.
+inline constexpr std::string_view kOldFileEmpty = "所选的旧版项目文件是空的。";
+inline constexpr std::string_view kOldFileCut = "文件不完整，可能没有复制完整。";
+inline constexpr std::string_view kOldFileWithoutSections =
+    "文件中没有属性文件、工料机单价和费率文件各段：文件可能不完整，或不是旧版项目文件。";
+inline constexpr std::string_view kOldFileOutOfOrder = "文件中各段的次序不对：文件已损坏，或不是旧版项目文件。";
+
+// What keeps a file from having the layout: where and what, for the log, and the cause as the
+// user is told it: the file is empty or blank (kOldFileEmpty); it ends before any section
+// (kOldFileWithoutSections), or inside one or with its last rate line cut (kOldFileCut); a section
+// or the password line stands out of its place (kOldFileOutOfOrder).
+struct OldLayoutFault {
+    std::string log;
+    std::string_view cause;
+};
+
+// What keeps the file from having that layout, or nullopt when it has it. A file that cannot be
+// read is a base::Failure. looked (when set) is told each line's number (from 1) as the check
+// passes it, so that a window can show it works through a long file.
+std::optional<OldLayoutFault> OldProjectLayoutFault(const std::filesystem::path& file,
+                                                    const std::function<void(int line)>& looked = {});
 
 }  // namespace qfconvert

@@ -156,9 +156,11 @@ void ReadXjtuRates(ConvertApp& app, const std::filesystem::path& file) {
     }
 }
 
-// Reads one source into its grid; a failure puts the grid back as it was and says so.
+// Reads one source into its grid, which is then for the conversion to come; a failure puts the
+// grid back as it was, leaves whom it is for, and says so.
 template <typename Read>
-void ReadInto(ConvertApp& app, ui::Grid& grid, std::string_view failed, const std::filesystem::path& file, Read read) {
+void ReadInto(ConvertApp& app, ui::Grid& grid, int& gridFor, std::string_view failed, const std::filesystem::path& file,
+              Read read) {
     GridSnapshot before(grid);
     try {
         // The readers grow the grid row by row: its view is told once at the end, not for each row.
@@ -171,7 +173,33 @@ void ReadInto(ConvertApp& app, ui::Grid& grid, std::string_view failed, const st
         }
         app.Ui().LogFailure(failed, failure.what());
         app.Ui().Warn(failed, ui::kTitleProblem);
+        return;
     }
+    gridFor = kForComingConversion;
+}
+
+// The prices as a fresh window has none: the head row and one empty row.
+void EmptyPrices(ui::Grid& prices) {
+    ui::GridBatch batch(prices);
+    prices.SetRows(2);
+    for (int col = 0; col < prices.Cols(); ++col) prices.SetTextMatrix(1, col, "");
+}
+
+// Every fee class's row kept, its rates emptied.
+void EmptyRates(ui::Grid& rates) {
+    ui::GridBatch batch(rates);
+    for (int row = 1; row < rates.Rows(); ++row)
+        for (int col = 0; col < rates.Cols(); ++col) rates.SetTextMatrix(row, col, "");
+}
+
+// The grid for the conversion of the source project choice: taken when chosen for the coming
+// conversion, kept when it is the choice's already, else emptied with its path box.
+void KeepIfChosenFor(int choice, int& gridFor, ui::Grid& grid, ui::TextBox& path, void (*empty)(ui::Grid&)) {
+    if (gridFor == kForComingConversion) gridFor = choice;
+    if (gridFor == choice) return;
+    empty(grid);
+    path.SetText("");
+    gridFor = kForNobody;
 }
 
 }  // namespace
@@ -182,7 +210,8 @@ void ReadPriceSource(ConvertApp& app) {
     const std::optional<std::filesystem::path> chosen = Pick(w, app.Ui(), wcost ? kPriceFilter : kAllFilesFilter, wcost);
     if (!chosen) return;
     w.Text2.SetText(base::NativePath(*chosen));
-    ReadInto(app, w.ConversionPrices(), kPriceReadFailed, *chosen, wcost ? ReadWcostPrices : ReadXjtuPrices);
+    ReadInto(app, w.ConversionPrices(), app.State().PricesFor, kPriceReadFailed, *chosen,
+             wcost ? ReadWcostPrices : ReadXjtuPrices);
 }
 
 void ReadRateSource(ConvertApp& app) {
@@ -191,7 +220,25 @@ void ReadRateSource(ConvertApp& app) {
     const std::optional<std::filesystem::path> chosen = Pick(w, app.Ui(), wcost ? kRateFilter : kAllFilesFilter, wcost);
     if (!chosen) return;
     w.Text3.SetText(base::NativePath(*chosen));
-    ReadInto(app, w.ConversionRates(), kRateReadFailed, *chosen, wcost ? ReadWcostRates : ReadXjtuRates);
+    ReadInto(app, w.ConversionRates(), app.State().RatesFor, kRateReadFailed, *chosen,
+             wcost ? ReadWcostRates : ReadXjtuRates);
+}
+
+void KeepPricesAndRatesChosenForConversion(ConvertApp& app) {
+    frmsjzhq& w = app.Main();
+    ConverterState& state = app.State();
+    KeepIfChosenFor(state.SourceProjectChoice, state.PricesFor, w.ConversionPrices(), w.Text2, EmptyPrices);
+    KeepIfChosenFor(state.SourceProjectChoice, state.RatesFor, w.ConversionRates(), w.Text3, EmptyRates);
+}
+
+void DropPricesAndRates(ConvertApp& app) {
+    frmsjzhq& w = app.Main();
+    EmptyPrices(w.ConversionPrices());
+    EmptyRates(w.ConversionRates());
+    w.Text2.SetText("");
+    w.Text3.SetText("");
+    app.State().PricesFor = kForNobody;
+    app.State().RatesFor = kForNobody;
 }
 
 }  // namespace qfconvert

@@ -8,10 +8,16 @@
 //   XJTU fee rates            text lines 14 to 25, the fifteen rates of fee classes 1 to 12
 //                             separated by two blanks; the sums are computed
 //
-// A source that fails to read leaves its grid as it was and says so. No Qt.
+// A source that fails to read leaves its grid as it was and says so. A source read is for the
+// conversion to come and the conversions of its source project; the next source project's finds
+// the grid empty. No Qt.
 #pragma once
 
 #include <string_view>
+
+namespace ui {
+class Grid;
+}
 
 namespace qfconvert {
 
@@ -26,5 +32,13 @@ inline constexpr std::string_view kRateReadFailed = "在读取费率文件时出
 // The "…" beside 单价文件 and beside 费率文件.
 void ReadPriceSource(ConvertApp& app);
 void ReadRateSource(ConvertApp& app);
+
+// The prices and the rates a conversion starts from: those the user chose for it, whether before
+// or after its source project, and kept through its conversions again; any other grid is emptied
+// and its path box with it, so that nothing of an earlier conversion or old file is carried into
+// this project.
+void KeepPricesAndRatesChosenForConversion(ConvertApp& app);
+// Both grids emptied, their path boxes too, for a source that brings its own (an old file).
+void DropPricesAndRates(ConvertApp& app);
 
 }  // namespace qfconvert

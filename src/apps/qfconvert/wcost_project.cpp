@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
@@ -270,6 +272,8 @@ public:
     explicit WcostConversion(ConvertApp& app) : app_(app), sheet_(app.Main().ConversionSheet()) {}
 
     void Run();
+    // Why the step running when a failure came stopped the conversion, as the refusal names it.
+    std::string_view Cause() const { return cause_; }
     // What a failure leaves in the sheet: the rows made so far.
     void KeepRowsMade() {
         if (items_.empty() || written_) return;
@@ -290,6 +294,7 @@ private:
     // In the order of SubList; each goes after the norms its item already has.
     std::vector<Norm> norms_;
     bool written_ = false;
+    std::string_view cause_;
 
     void ReadItems(ui::JetDatabase& db);
     void SortItems();
@@ -308,7 +313,10 @@ void WcostConversion::ReadItems(ui::JetDatabase& db) {
         const double parent = NumberField(*list, "Parent");
         const double sort = NumberField(*list, "lngSort");
         if (!((parent >= 1 && parent < 2) || sort == 1)) continue;
-        if (static_cast<int>(items_.size()) >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
+        if (static_cast<int>(items_.size()) >= kLastSheetRow) {
+            cause_ = kTooManyRows;
+            throw base::Failure("more rows than the sheet holds");
+        }
         items_.push_back(ItemRow(*list, sort));
         itemSorts_.push_back(sort);
     }
@@ -396,7 +404,10 @@ void WcostConversion::ReadNorms(ui::JetDatabase& db) {
         lastItem = *found;
         std::optional<std::string> name = sub->Field("SubItemName");
         if (!name || name->empty()) continue;
-        if (rows >= kLastSheetRow) throw base::Failure("more rows than the sheet holds");
+        if (rows >= kLastSheetRow) {
+            cause_ = kTooManyRows;
+            throw base::Failure("more rows than the sheet holds");
+        }
         row[kColName] = std::move(*name);
         TrimBlanks(row[kColName]);
         ReadNormColumns(*sub, row, memo);
@@ -444,7 +455,10 @@ void WcostConversion::Run() {
     const int closingRows = kind == kBudgetKind ? 3 : 0;
     bool numbered = false;
     {
+        std::error_code error;
+        cause_ = std::filesystem::file_size(file, error) == 0 && !error ? kWcostFileEmpty : kNotWcostDatabase;
         const std::unique_ptr<ui::JetDatabase> db = app_.Jet().Open(file);
+        cause_ = kWcostDataDamaged;
         ReadItems(*db);
         // A List without items leaves the sheet without rows, whatever fails after.
         if (items_.empty()) WriteItems();
@@ -460,7 +474,9 @@ void WcostConversion::Run() {
         WriteItems(numbered ? kept : 0);
     }
     for (int i = 0; i < closingRows && sheet_.Rows() > 1; ++i) sheet_.RemoveItem(sheet_.Rows() - 1);
+    cause_ = sheet_.Rows() < 2 ? kWcostWithoutRows : kTooManyRows;
     if (!numbered) NumberConvertedRows(sheet_);
+    cause_ = {};
     if (kind == kBillKind) FinishBill();
 }
 
@@ -472,10 +488,7 @@ void ConvertWcostProject(ConvertApp& app) {
         conversion.Run();
     } catch (const std::exception& failure) {
         conversion.KeepRowsMade();
-        app.Ui().LogFailure(kProjectConvertFailed, failure.what());
-        app.Ui().Warn(kProjectConvertFailed, ui::kTitleProblem);
-        app.Main().Command7.SetEnabled(false);
-        app.State().Result.reset();
+        ShowConversionFailure(app, failure.what(), conversion.Cause());
         return;
     }
     app.Ui().Inform(kProjectConverted);

@@ -115,11 +115,8 @@ void WriteScaledQuantity(std::string& emptied, std::string_view field, double un
 // SplitCommaFields200's rule, for the comma layout's lines cut into views of List1's own texts.
 constexpr base::FieldSplitRule kCommaRule = base::FieldSplitRuleOf("qfconvert", "SplitCommaFields200");
 
-// When a conversion completes its norm rows (names, units and quantities from the catalogue) and
-// numbers its rows. As each is made, while its texts are at hand (AsMade), or in a pass over all
-// the rows made, as they reach the sheet (AfterAllRows): what a failure before the sheet gets its
-// rows leaves is the rows as made, neither completed nor numbered, which only the second keeps.
-enum class Completion { AsMade, AfterAllRows };
+// When a conversion completes its norm rows and numbers them (xjtu_project.h).
+using Completion = XjtuCompletion;
 
 // A line's fee class as its norm rows take it: as text, and as a completed row shows it.
 struct FeeTexts {
@@ -151,6 +148,9 @@ public:
     bool RowsWritten() const { return written_; }
     // What a failure leaves: the rows made so far, as they stand.
     void KeepRowsWritten() { WriteRows(); }
+    // The cause a failure's refusal names, when it is the text's own (more rows than a converted
+    // file holds), or nothing.
+    std::string_view Cause() const { return cause_; }
 
 private:
     ConvertApp& app_;
@@ -176,6 +176,7 @@ private:
     bool anyNorm_ = false;
     bool written_ = false;
     bool blankLayout_ = false;
+    std::string_view cause_;
     double keptFeeClass_ = 0;
     std::optional<CatalogueRead> catalogue_;
     // Where in the catalogue the latest norm completed was found.
@@ -219,7 +220,10 @@ private:
 
 // An empty row after the rows made (sheet row next_ - 1), numbered when rows are numbered as made.
 Row& XjtuConversion::NewRow() {
-    if (next_ > kLastXjtuRow) throw base::Failure("more rows than the sheet holds");
+    if (next_ > kLastXjtuRow) {
+        cause_ = kTooManyRows;
+        throw base::Failure("more rows than the sheet holds");
+    }
     if (completion_ == Completion::AfterAllRows) {
         ++next_;
         normCodes_.push_back(0);
@@ -503,6 +507,7 @@ void XjtuConversion::FinishRows() {
         return;
     }
     for (int r = 2; r < next_; ++r) sheet_.SetTextMatrix(r, kColRowId, "");
+    cause_ = kTooManyRows;
     NumberConvertedRows(sheet_);
 }
 
@@ -527,7 +532,10 @@ void XjtuConversion::FinishRowsMadeBefore() {
             sheet_.TakeRowTexts(r, std::move(row));
         }
     }
-    if (!numbered) NumberConvertedRows(sheet_);
+    if (!numbered) {
+        cause_ = kTooManyRows;
+        NumberConvertedRows(sheet_);
+    }
 }
 
 // The rows made into the sheet after its row 1, each row's texts handed over once.
@@ -570,22 +578,14 @@ void XjtuConversion::Run() {
     FinishRows();
 }
 
-// A failure's message, with its cause on a second line where the user can act on it, and "保存"
-// disabled again.
-void ShowFailure(ConvertApp& app, std::string_view what, std::string_view cause = {}) {
-    std::string message(kProjectConvertFailed);
-    if (!cause.empty()) message += "\r\n" + std::string(cause);
-    app.Ui().LogFailure(kProjectConvertFailed, what);
-    app.Ui().Warn(message, ui::kTitleProblem);
-    app.Main().Command7.SetEnabled(false);
-    app.State().Result.reset();
+void ShowFailure(ConvertApp& app, const std::exception& failure, const XjtuConversion& conversion) {
+    ShowConversionFailure(app, failure.what(), conversion.Cause());
 }
-void ShowFailure(ConvertApp& app, const std::exception& failure) { ShowFailure(app, failure.what()); }
 
 // A refused text: the sheet keeps its head row only, so that nothing of it looks converted.
 void Refuse(ConvertApp& app, std::string_view cause) {
     app.Main().ConversionSheet().SetRows(1);
-    ShowFailure(app, "the XJTU text is refused: " + std::string(cause), cause);
+    ShowConversionFailure(app, "the XJTU text is refused: " + std::string(cause), cause);
 }
 
 // The end of a conversion that ran through: a text that gave no item or norm row is no project.
@@ -597,21 +597,21 @@ void ReportConverted(ConvertApp& app) {
     app.Ui().Inform(kProjectConverted);
 }
 
-// A conversion whose rows are completed after all are made: on a failure, the rows made so far
-// are written as they stand.
-void ConvertCompletingAfterAllRows(ConvertApp& app, RecycledRows& recycled) {
-    XjtuConversion conversion(app, recycled, Completion::AfterAllRows);
+}  // namespace
+
+// A conversion in one mode: on a failure, the rows made so far are written as they stand (rows
+// completed as made are in the sheet already).
+void ConvertXjtuProjectCompleting(ConvertApp& app, RecycledRows& recycled, XjtuCompletion completion) {
+    XjtuConversion conversion(app, recycled, completion);
     try {
         conversion.Run();
     } catch (const std::exception& failure) {
         conversion.KeepRowsWritten();
-        ShowFailure(app, failure);
+        ShowFailure(app, failure, conversion);
         return;
     }
     ReportConverted(app);
 }
-
-}  // namespace
 
 // The rows are completed as they are made and go to the sheet so. A failure before all are in
 // would leave rows completed and numbered where the rows as made are due: the sheet's rows are
@@ -633,10 +633,10 @@ void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled) {
         if (!conversion.RowsWritten()) {
             app.Splitters() = slotsBefore;
             RecycledRows rows(app.Main().ConversionSheet().SetRowsTakingTexts(2));
-            ConvertCompletingAfterAllRows(app, rows);
+            ConvertXjtuProjectCompleting(app, rows, Completion::AfterAllRows);
             return;
         }
-        ShowFailure(app, failure);
+        ShowFailure(app, failure, conversion);
         return;
     }
     ReportConverted(app);

@@ -45,4 +45,14 @@ class RecycledRows;
 // is not the one the user exported.
 void ConvertXjtuProject(ConvertApp& app, RecycledRows& recycled);
 
+// When a conversion completes its norm rows (names, units and quantities from the catalogue) and
+// numbers its rows: as each is made (AsMade, the faster), or in a pass over all the rows made
+// (AfterAllRows), which alone leaves the rows as made when a failure comes before the sheet has
+// them. ConvertXjtuProject runs the first and, after such a failure, the second. On a text that
+// converts, both give the same sheet, properties and shared slots.
+enum class XjtuCompletion { AsMade, AfterAllRows };
+// Steps 2 on of "转换" in the one mode, without the other after a failure and without the check
+// of the source choice's fault.
+void ConvertXjtuProjectCompleting(ConvertApp& app, RecycledRows& recycled, XjtuCompletion completion);
+
 }  // namespace qfconvert

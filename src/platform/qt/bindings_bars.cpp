@@ -14,7 +14,7 @@
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/screen_text.h"
+#include "ui/cell_text_fit.h"
 #include "ui/image_list.h"
 #include "ui/toolbar.h"
 
@@ -494,7 +494,7 @@ private:
         // the room the bar has left (a new budget's hint in its 100 pixels).
         int spare = std::max(0, area.width() - used);
         QFont least = surface_->font();
-        least.setPointSizeF(kLeastScreenTextPoints);
+        least.setPointSizeF(ui::kLeastScreenTextSize);
         for (std::size_t i = 0; i < labels_.size() && static_cast<int>(i) < model_.PanelCount() && spare > 0; ++i) {
             const ui::StatusPanel& panel = model_.Panel(static_cast<int>(i) + 1);
             if (!panel.Visible() || panel.AutoSize() == ui::PanelAutoSize::Spring) continue;
@@ -527,13 +527,10 @@ private:
             const ui::StatusPanel& panel = model_.Panel(static_cast<int>(i) + 1);
             QLabel* label = labels_[i];
             const QString text = PanelText(panel);
-            QFont fitted = own;
             const int room = label->contentsRect().width() - 2 * label->margin() - 2;
-            double size = own.pointSizeF() > 0 ? own.pointSizeF() : 9;
-            while (room > 0 && QFontMetrics(fitted).horizontalAdvance(text) > room && size > kLeastScreenTextPoints) {
-                size = std::max(kLeastScreenTextPoints, size - 0.5);
-                fitted.setPointSizeF(size);
-            }
+            const QFont fitted = room <= 0 ? own : FontAtShrunkSize(own, [&](const QFont& candidate) {
+                return QFontMetrics(candidate).horizontalAdvance(text) <= room;
+            }, ui::kLeastScreenTextSize);
             if (label->font() != fitted) label->setFont(fitted);
             const bool cut = room > 0 && QFontMetrics(fitted).horizontalAdvance(text) > room;
             const QString shown = cut ? QFontMetrics(fitted).elidedText(text, Qt::ElideRight, room) : text;

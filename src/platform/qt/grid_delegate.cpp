@@ -10,7 +10,7 @@
 
 #include "platform/qt/grid_table_model.h"
 #include "platform/qt/qt_convert.h"
-#include "platform/qt/screen_text.h"
+#include "ui/cell_text_fit.h"
 #include "ui/grid.h"
 
 namespace qtui {
@@ -78,14 +78,7 @@ QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room,
         return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
     };
     if (room.width() <= 0 || fits(font)) return font;
-    QFont fitted = font;
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    while (size > kLeastScreenTextPoints) {
-        size = std::max(kLeastScreenTextPoints, size - 0.5);
-        fitted.setPointSizeF(size);
-        if (fits(fitted)) return fitted;
-    }
-    return fitted;
+    return FontAtShrunkSize(font, fits, ui::kLeastScreenTextSize);
 }
 
 // A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it,
@@ -94,15 +87,11 @@ QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room,
 // grid says. What does not fit even so is cut and shows whole as its tip.
 // Most numbers fit at the cell's own size, which is measured once for all paints.
 QFont FontFittingNumber(const QFont& font, const QString& text, int width, TextWidths& widths) {
-    if (width <= 0 || !LooksNumeric(text.toStdString())) return font;
+    if (width <= 0 || ui::OverflowOf(text.toStdString()) != ui::TextOverflow::Shrink) return font;
     if (widths.Advance(font, text) <= width) return font;
-    QFont fitted = font;
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width && size > kLeastScreenTextPoints) {
-        size = std::max(kLeastScreenTextPoints, size - 0.5);
-        fitted.setPointSizeF(size);
-    }
-    return fitted;
+    return FontAtShrunkSize(
+        font, [&](const QFont& candidate) { return QFontMetrics(candidate).horizontalAdvance(text) <= width; },
+        ui::kLeastScreenTextSize);
 }
 }  // namespace
 
@@ -142,7 +131,7 @@ bool GridDelegate::Wraps(const ui::Grid& grid, int row, const QFont& font, const
     if (grid.WordWrap()) return true;
     if (row < 0 || row >= grid.FixedRows() || text.contains(QLatin1Char('\n'))) return false;
     QFont least = font;
-    if (least.pointSizeF() > kLeastScreenTextPoints) least.setPointSizeF(kLeastScreenTextPoints);
+    if (least.pointSizeF() > ui::kLeastScreenTextSize) least.setPointSizeF(ui::kLeastScreenTextSize);
     return QFontMetrics(least).horizontalAdvance(text) > roomWidth;
 }
 

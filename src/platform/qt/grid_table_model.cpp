@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/qt/qt_convert.h"
+#include "ui/cell_text_fit.h"
 #include "ui/grid.h"
 
 namespace qtui {
@@ -38,7 +39,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole: return ToQColor(grid_.CellBackColor(row, col));
         case Qt::TextAlignmentRole: {
             const ui::Alignment alignment = grid_.CellAlignment(row, col);
-            const bool numeric = alignment == ui::AlignGeneral && LooksNumeric(grid_.DisplayText(row, col));
+            const bool numeric = alignment == ui::AlignGeneral && ui::IsNumberText(grid_.DisplayText(row, col));
             return static_cast<int>(ToQtAlignment(alignment, numeric));
         }
         case Qt::DecorationRole: {

@@ -53,8 +53,6 @@ QPalette::ColorRole SystemRole(int index, QPalette::ColorGroup& group) {
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 int Utf16Position(const QString& text, int characters) {
@@ -143,35 +141,6 @@ ui::Font FromQFont(const QFont& font) {
     result.underline = font.underline();
     result.strikethrough = font.strikeOut();
     return result;
-}
-
-bool LooksNumeric(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else if (c == ',' && digits && !point) {
-            continue;  // thousands separators of the report masks
-        } else if ((c == 'E' || c == 'e') && digits) {
-            std::size_t j = i + 1;
-            if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
-            if (j >= text.size() || !IsDigit(text[j])) return false;
-            while (j < text.size() && IsDigit(text[j])) ++j;
-            i = j;
-            break;
-        } else {
-            break;
-        }
-    }
-    while (i < text.size() && text[i] == ' ') ++i;
-    return digits && i == text.size();
 }
 
 Qt::Alignment ToQtAlignment(ui::Alignment alignment, bool numeric) {

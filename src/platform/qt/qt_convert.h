@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/cell_text_fit.h"
 #include "ui/types.h"
 
 class QKeyEvent;
@@ -47,11 +48,22 @@ ui::Colour FromQColor(const QColor& colour);
 QFont ToQFont(const ui::Font& font);
 ui::Font FromQFont(const QFont& font);
 
+// The font at the size ui::ShrunkTextSize gives a text that fits(font) measures: the font itself
+// while the text fits it, else smaller in the rule's steps down to `least` points.
+template <class Fits>
+QFont FontAtShrunkSize(const QFont& font, Fits fits, double least = ui::kSmallestCellTextSize) {
+    const double own = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    const auto at = [&](double size) {
+        QFont sized = font;
+        if (size != own) sized.setPointSizeF(size);
+        return sized;
+    };
+    return at(ui::ShrunkTextSize(own, [&](double size) { return fits(at(size)); }, least));
+}
+
 // The grid's nine alignments (AlignGeneral: numbers right, texts left) and the caption alignment.
 Qt::Alignment ToQtAlignment(ui::Alignment alignment, bool numeric);
 Qt::Alignment ToQtAlignment(ui::TextAlign alignment);
-// Whether a text reads as a number for AlignGeneral (the grid puts those at the right).
-bool LooksNumeric(std::string_view text);
 
 // Key codes: the legacy virtual key number of a Qt key (0 when it has none), and back.
 int VbKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -13,7 +13,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/qt/screen_text.h"
+#include "platform/qt/qt_convert.h"
+#include "ui/cell_text_fit.h"
 
 namespace qtui {
 
@@ -80,13 +81,9 @@ QFont TabHeader::ShownFont(int tab) const {
     // screen: "其他直接费" read as "其…" names no tab.
     const int room = TextRoom(tab);
     const QString& text = TabAt(tab).text;
-    QFont fitted = font();
-    double size = fitted.pointSizeF() > 0 ? fitted.pointSizeF() : 9;
-    while (QFontMetrics(fitted).size(Qt::TextShowMnemonic, text).width() > room && size > kLeastScreenTextPoints) {
-        size = std::max(kLeastScreenTextPoints, size - 0.5);
-        fitted.setPointSizeF(size);
-    }
-    return fitted;
+    return FontAtShrunkSize(font(), [&](const QFont& candidate) {
+        return QFontMetrics(candidate).size(Qt::TextShowMnemonic, text).width() <= room;
+    }, ui::kLeastScreenTextSize);
 }
 
 int TabHeader::WidthNeeded(int tab, const QFont& font) const {
@@ -122,7 +119,7 @@ std::vector<int> TabHeader::RowEdges(const std::vector<int>& tabs, int span) con
     const auto total = [&] { return std::accumulate(needs.begin(), needs.end(), 0); };
     if (total() > span) {
         QFont least = font();
-        least.setPointSizeF(kLeastScreenTextPoints);
+        least.setPointSizeF(ui::kLeastScreenTextSize);
         for (int i = 0; i < count; ++i) needs[static_cast<std::size_t>(i)] = WidthNeeded(tabs[static_cast<std::size_t>(i)], least);
     }
     const int needed = total();

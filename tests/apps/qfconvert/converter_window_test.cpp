@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
+#include "apps/qfconvert/wcost_project.h"
 #include "convert_fixture.h"
 
 namespace converter_window_test {
@@ -137,7 +138,7 @@ TEST_F(ConverterWindow, ConvertEmptiesTheSheetAndEnablesSaving) {
     // A conversion that fails leaves nothing to save.
     ui.QueueOpenFile(folder / "missing.lx");
     w.Command1.UserClicked();
-    ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed));
+    ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kNotWcostDatabase));
     w.Command5.UserClicked();
     EXPECT_FALSE(w.Command7.Enabled());
     // Under 旧版转新版 there is nothing to convert: the button goes off.
@@ -154,6 +155,44 @@ TEST_F(ConverterWindow, CloseEndsTheProgramWithoutAsking) {
     w.LoadForm();
     w.UserClose();
     EXPECT_EQ(endings, 2);
+}
+
+// The prices chosen for a conversion stay through its runs on the same choice of source project
+// and go, with their path box, when another choice of source project is converted; the properties
+// are each run's own.
+TEST_F(ConverterWindow, PricesChosenForAConversionStayForItsRunsOnly) {
+    qftest::FakeJetDatabase& db = jet.Database(folder / "p.lx");
+    qftest::FakeJetTable& list = db.Table("List", {"Parent", "lngSort", "strMe", "Class", "name", "Unit", "SLValue1", "SLValue2", "WBS"});
+    for (const char* sort : {"1", "2", "3", "4"}) list.Record({"1", sort, "", "2", "项目", "", "0", "0", sort});
+    db.Table("SubList", {"WBS", "SubItemName", "DECode", "Unit", "Value", "FLNo"});
+    db.Table("Propertys", {"PValue"});
+    jet.Database(folder / "p.dj").Table("List_DJ", {"Code", "Value"}).Record({"264", "7.8"});
+    ui.QueueOpenFile(folder / "p.lx");
+    w.Command1.UserClicked();
+    ui.QueueOpenFile(folder / "p.dj");
+    w.Command2.UserClicked();
+    ASSERT_EQ(prices.TextMatrix(1, 1), "264");
+    app.State().Properties.ProjectName = "前一个项目";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ui.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+        w.Command5.UserClicked();
+        ui.VerifyAndClear();
+        EXPECT_EQ(prices.TextMatrix(1, 1), "264");
+        EXPECT_EQ(prices.TextMatrix(1, 2), "7.8");
+        EXPECT_EQ(w.Text2.Text(), base::NativePath(folder / "p.dj"));
+        EXPECT_EQ(app.State().Properties.ProjectName, "");
+    }
+    // The export chosen again is another conversion: the prices were chosen for the one before.
+    ui.QueueOpenFile(folder / "p.lx");
+    w.Command1.UserClicked();
+    ui.ExpectExactMessage(std::string(qfconvert::kProjectConverted));
+    w.Command5.UserClicked();
+    ui.VerifyAndClear();
+    EXPECT_EQ(prices.Rows(), 2);
+    EXPECT_EQ(prices.TextMatrix(1, 1), "");
+    EXPECT_EQ(prices.TextMatrix(1, 2), "");
+    EXPECT_EQ(w.Text2.Text(), "");
 }
 
 }  // namespace converter_window_test

@@ -13,6 +13,7 @@
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
+#include "apps/qfconvert/wcost_project.h"
 #include "base/paths.h"
 #include "platform/crypto/password_crypto.h"
 #include "platform/jet/mdb_jet_engine.h"
@@ -92,9 +93,17 @@ TEST(DamagedJet, EachFailsWithTheMessageAndTheConverterGoesOn) {
         ui.QueueOpenFile(file);
         w.Command1.UserClicked();
         ASSERT_TRUE(w.Command5.Enabled());
-        ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed));
+        // Its cause on the second line: a file the reader cannot open as a database, or one whose
+        // tables it cannot read.
+        ui.ExpectMessage(std::string(qfconvert::kProjectConvertFailed) + "\r\n");
         w.Command5.UserClicked();
         ui.VerifyAndClear();
+        ASSERT_FALSE(ui.Messages().empty());
+        const std::string said = ui.Messages().back().text;
+        EXPECT_TRUE(said == std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kNotWcostDatabase) ||
+                    said == std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kWcostDataDamaged))
+            << said;
+        ui.ClearMessages();
         EXPECT_FALSE(w.Command7.Enabled());
         EXPECT_EQ(w.VSFlexGrid1.Rows(), 2);  // no row converted
     }

@@ -10,6 +10,7 @@
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/old_project_file.h"
+#include "apps/qfconvert/old_project_layout.h"
 #include "convert_fixture.h"
 
 namespace old_project_file_test {
@@ -194,21 +195,26 @@ TEST_F(OldProjectFile, DamagedFilesAreRefusedAndNothingIsSaved) {
     std::string fiveRateLines = wholeBytes.substr(0, rates);
     fiveRateLines += base::EncodeCp936("费率文件") + "\r\n";
     for (int i = 0; i < 5; ++i) fiveRateLines += "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\r\n";
+    // The refusal's second line names the cause: the half of the file ends among its rate lines.
     const struct {
         const char* name;
         std::string bytes;
+        std::string_view cause;
     } cases[] = {
-        {"cut in half", wholeBytes.substr(0, wholeBytes.size() / 2)},
-        {"cut before 属性文件", wholeBytes.substr(0, properties)},
-        {"empty", ""},
-        {"random bytes", random},
-        {"no 工料机单价 section", withoutLine("工料机单价")},
-        {"no 费率文件 section", wholeBytes.substr(0, rates)},
-        {"no properties line", withoutLine("测试项目")},
-        {"five of its twelve rate lines", fiveRateLines},
-        {"its last rate line cut", wholeBytes.substr(0, wholeBytes.size() - 5)},
-        {"a password line among the rows", base::EncodeCp936("设置密码|  ") + "\r\n" + wholeBytes.substr(0, properties) +
-                                               base::EncodeCp936("设置密码|  ") + "\r\n" + wholeBytes.substr(properties)},
+        {"cut in half", wholeBytes.substr(0, wholeBytes.size() / 2), qfconvert::kOldFileCut},
+        {"cut before 属性文件", wholeBytes.substr(0, properties), qfconvert::kOldFileWithoutSections},
+        {"empty", "", qfconvert::kOldFileEmpty},
+        {"blank lines", "  \r\n\r\n\t\r\n", qfconvert::kOldFileEmpty},
+        {"random bytes", random, qfconvert::kOldFileWithoutSections},
+        {"no 工料机单价 section", withoutLine("工料机单价"), qfconvert::kOldFileOutOfOrder},
+        {"no 费率文件 section", wholeBytes.substr(0, rates), qfconvert::kOldFileCut},
+        {"no properties line", withoutLine("测试项目"), qfconvert::kOldFileOutOfOrder},
+        {"five of its twelve rate lines", fiveRateLines, qfconvert::kOldFileCut},
+        {"its last rate line cut", wholeBytes.substr(0, wholeBytes.size() - 5), qfconvert::kOldFileCut},
+        {"a password line among the rows",
+         base::EncodeCp936("设置密码|  ") + "\r\n" + wholeBytes.substr(0, properties) + base::EncodeCp936("设置密码|  ") +
+             "\r\n" + wholeBytes.substr(properties),
+         qfconvert::kOldFileOutOfOrder},
     };
     const auto good = WriteFile("good.gqd", whole);
     const std::filesystem::path target = folder / "t.ggy";
@@ -226,7 +232,7 @@ TEST_F(OldProjectFile, DamagedFilesAreRefusedAndNothingIsSaved) {
             std::fwrite(c.bytes.data(), 1, c.bytes.size(), out);
             std::fclose(out);
         }
-        ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed));
+        ui.ExpectExactMessage(std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(c.cause));
         PickOld(damaged);
         ui.VerifyAndClear();
         ASSERT_EQ(ui.Messages().size(), 1u);
@@ -274,7 +280,7 @@ TEST_F(OldProjectFile, ForeignBytesNeverCrashTheReader) {
         ASSERT_EQ(ui.Messages().size(), 1u);
         const std::string& said = ui.Messages()[0].text;
         EXPECT_TRUE(said == qfconvert::kOldProjectRead || said == qfconvert::kOldProjectReadFailed ||
-                    said == qfconvert::kProjectConvertFailed)
+                    said.rfind(std::string(qfconvert::kProjectConvertFailed) + "\r\n", 0) == 0)
             << said;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/qfconvert/conversion_common.h"
+#include "apps/qfconvert/wcost_project.h"
 #include "convert_fixture.h"
 
 namespace wcost_project_test {
@@ -294,6 +295,8 @@ TEST_F(WcostConversion, FailuresShowTheirMessageAndDisableSaving) {
         const char* fault;
         void (*make)(WcostConversion&);
         const char* exportName = "p.xx";
+        // The refusal's second line.
+        std::string_view cause = qfconvert::kWcostDataDamaged;
     } cases[] = {
         {"Null Parent", [](WcostConversion& t) { t.Item(kJetNull, "2", "", "2", "甲", "W"); }},
         {"Null quantity", [](WcostConversion& t) { t.Item("1", "2", "", "2", "甲", "W", kJetNull); }},
@@ -317,14 +320,20 @@ TEST_F(WcostConversion, FailuresShowTheirMessageAndDisableSaving) {
              t.Item("1", "2", "", "2", "甲", "W");
              t.db->tables.erase("Propertys");
          }},
-        {"budget of three rows", [](WcostConversion& t) { t.ClosingRows(); }, "p.lx"},
-        {"no rows", [](WcostConversion&) {}},
+        {"budget of three rows", [](WcostConversion& t) { t.ClosingRows(); }, "p.lx", qfconvert::kWcostWithoutRows},
+        {"no rows", [](WcostConversion&) {}, "p.xx", qfconvert::kWcostWithoutRows},
+        {"more items than identifiers",
+         [](WcostConversion& t) {
+             // One more than the sheet rows 1 to 32717 that take identifiers.
+             for (int k = 1; k <= qfconvert::kLastSheetRow + 1; ++k) t.Item("1", std::to_string(k), "", "2", "甲", "W");
+         },
+         "p.xx", qfconvert::kTooManyRows},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         Export(c.exportName);
         c.make(*this);
-        Convert(qfconvert::kProjectConvertFailed);
+        Convert(std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(c.cause));
         EXPECT_FALSE(w.Command7.Enabled());
         EXPECT_EQ(ui.Messages().size(), 1u);
         ui.ClearMessages();
@@ -337,7 +346,7 @@ TEST_F(WcostConversion, FailedConversionKeepsTheRowsMadeAndANewOneSaves) {
     Item("1", "1", "", "2", "乙", "W2");
     Norm("W1", "丙", "1001001", "m3", "1", "1");
     Norm("W1", "丁", "1001001", "", "1", "1");
-    Convert(qfconvert::kProjectConvertFailed);
+    Convert(std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kWcostDataDamaged));
     EXPECT_EQ(Column(qfconvert::kColName), (Cells{"乙", "甲", "丙"}));
     EXPECT_FALSE(w.Command7.Enabled());
     sub->records.pop_back();

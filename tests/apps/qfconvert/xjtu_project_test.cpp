@@ -11,6 +11,7 @@
 
 #include "apps/qfconvert/conversion_common.h"
 #include "apps/qfconvert/field_splitters.h"
+#include "apps/qfconvert/recycled_rows.h"
 #include "apps/qfconvert/xjtu_project.h"
 #include "base/paths.h"
 #include "convert_fixture.h"
@@ -18,6 +19,9 @@
 namespace xjtu_project_test {
 
 using Cells = std::vector<std::string>;
+
+// The refusal of a text of more rows than a converted file holds, its cause on the second line.
+const std::string kTooManyRowsRefused = std::string(qfconvert::kProjectConvertFailed) + "\r\n" + std::string(qfconvert::kTooManyRows);
 
 class XjtuConversion : public qfconvert_test::ConvertFixture {
 protected:
@@ -332,7 +336,7 @@ TEST_F(XjtuConversion, RowsNumberedUpToTheLastIdentifier) {
         std::string_view message;
         std::string partId, firstId, lastId;
     };
-    for (const Case& c : {Case{32715, qfconvert::kProjectConverted, "1", "52", "32767"}, Case{32716, qfconvert::kProjectConvertFailed, "", "", ""}}) {
+    for (const Case& c : {Case{32715, qfconvert::kProjectConverted, "1", "52", "32767"}, Case{32716, kTooManyRowsRefused, "", "", ""}}) {
         SCOPED_TRACE(c.norms);
         std::vector<std::string> lines = {"项目,甲", "3,挖方,m3,1200,,2,0"};
         lines.insert(lines.end(), static_cast<std::size_t>(c.norms), "1001001,1.5,,,,2");
@@ -353,7 +357,7 @@ TEST_F(XjtuConversion, MoreRowsThanTheSheetHoldsLeavesThemAsMade) {
     std::vector<std::string> lines = {"项目,甲", "3,挖方,m3,1200,,2,0"};
     lines.insert(lines.end(), 16382, "1001001,1.5,0,1001003,2,2");
     lines.push_back("末行,");
-    Convert(lines, qfconvert::kProjectConvertFailed);
+    Convert(lines, kTooManyRowsRefused);
     ASSERT_FALSE(ui.Failures().empty());
     EXPECT_EQ(ui.Failures().back().what, "more rows than the sheet holds");
     ASSERT_EQ(sheet.Rows(), 32765);
@@ -374,6 +378,89 @@ TEST_F(XjtuConversion, NormsNearAndFarInALargerCatalogue) {
     Convert({"项目,甲", "1001001,1,0,1001007,1,0,1001008,1,0,1001039,1,0,1001041,1,0,1001003,1,0,1001000,1", "末行,"});
     EXPECT_EQ(Column(qfconvert::kColNormNo), (Cells{"", "1001001", "1001007", "1001008", "1001039", "1001041", "1001003", "1001000"}));
     EXPECT_EQ(Column(qfconvert::kColName), (Cells{"第一部分  建筑安装工程费", "名1", "名4", "", "名20", "", "名2", ""}));
+}
+
+// What one completion mode made of a text: every cell of the sheet, the properties, the shared
+// slots as the conversion left them and its message.
+struct ModeResult {
+    std::vector<Cells> sheet;
+    std::vector<std::string> properties;
+    qfconvert::FieldSplitters slots;
+    std::vector<std::string> messages;
+};
+
+// The text chosen under 交通部XJTU in a window of its own, its sheet emptied as "转换" empties it,
+// then converted in the one mode.
+ModeResult ConvertedIn(qfconvert::XjtuCompletion completion, const std::filesystem::path& programFolder,
+                       const std::filesystem::path& text) {
+    qftest::ScriptedUi ui;
+    crypto::OpenSslPasswordCrypto crypto;
+    qftest::FakeJetEngine jet;
+    qfconvert::ConvertApp app(base::ProgramFolder(programFolder), ui, crypto, jet);
+    qfconvert::frmsjzhq& w = app.Main();
+    w.LoadForm();
+    w.Option1.UserClicked();
+    ui.QueueOpenFile(text);
+    w.Command1.UserClicked();
+    ui::Grid& sheet = w.VSFlexGrid1;
+    qfconvert::RecycledRows recycled(sheet.SetRowsTakingTexts(2));
+    for (int col = 0; col < sheet.Cols(); ++col) sheet.SetTextMatrix(1, col, "");
+    ui.QueueAnswer(ui::MsgAnswer::OK);
+    qfconvert::ConvertXjtuProjectCompleting(app, recycled, completion);
+    ModeResult result;
+    for (int r = 0; r < sheet.Rows(); ++r) {
+        Cells& row = result.sheet.emplace_back();
+        for (int col = 0; col < sheet.Cols(); ++col) row.push_back(sheet.TextMatrix(r, col));
+    }
+    const qfconvert::ConvertedProperties& p = app.State().Properties;
+    result.properties = {p.ProjectName, p.CompileScope, std::to_string(p.RouteLength), std::to_string(p.EquipmentRate),
+                         std::to_string(p.PlannedProfitRate), std::to_string(p.CompositeTaxRate)};
+    result.slots = app.Splitters();
+    for (const auto& message : ui.Messages()) result.messages.push_back(message.text);
+    return result;
+}
+
+// The two completion modes on the same texts give the same sheet, properties, slots and message:
+// the comma layout's items of both forms with norms of every fee class and of other spellings,
+// codes the catalogue lacks, supplementary norms, quantities of many forms, the switch to the
+// blank layout, a text without norms; over a plain catalogue and over one whose lines reach past
+// the slots its split empties.
+TEST_F(XjtuConversion, BothCompletionModesGiveTheSameOnTheSameTexts) {
+    const std::vector<std::string> plain = {
+        "1000000,路基工程", "1001000,人工挖运土方", "1001001,人工挖运普通土 第一个20m,1000,m3",
+        "1001002,人工挖运普通土 每增运10m，1000，m3", "1001002,重复的行,1,m", "1001003,挖掘机挖土,100,m3",
+    };
+    std::vector<std::string> wide = plain;
+    wide.insert(wide.begin() + 2, "1000500,说明,1,m,甲,乙,丙");
+    wide.push_back("1001004,推土机推土,0.5,m3,,,,,,,");
+    const std::vector<std::vector<std::string>> texts = {
+        {"测试公路,K0~K10 ,,,12.5", "3,挖方,m3,1200,,2,1,1001001,1.5", "末行,,,,,1.5,7,3.41"},
+        {"项目,范围", "1,1,土方工程,m3,5000,,一", "1001001,2,0,1001002,3,1,1001003,4", "9020008,1,0,1001003,2,12",
+         "1001003,1,,,,13", "1001003,1,,,,0", "1001003,1,,,,-0", "1001003,1,,,,2.5", "1001004,0.25,,,,7",
+         "1001009,3,,,,5", "末行,"},
+        {"项目,甲", "1001001.0,2,0, 1001002,3,0,1001003.5,4,0,01001003,1,0,1001001,1e3,0,1001003, 2.50", "末行,,,,,1,2,3"},
+        {"名称,范围,,,5", "", "3,挖方,m3,100,,1,0", "1001001,1,,,,2", "5 200 x 12.5", "1001001 2 0 1001003 3",
+         "6 10 x 13", "1001003 1", "7", "末行,,,,,9,9,9"},
+        {"项目,甲", "3,挖方,m3,1200,,2,0", "5,填方,m2,30,,3,0", "末行,,,,,1,1,1"},
+    };
+    for (const std::vector<std::string>* catalogue : std::vector<const std::vector<std::string>*>{&plain, &wide}) {
+        WriteFile("sjwjb/dhsjz/debhmc.dpp", *catalogue);
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            SCOPED_TRACE("text " + std::to_string(t) + (catalogue == &wide ? ", wide catalogue" : ", plain catalogue"));
+            const std::filesystem::path text = WriteFile("modes.txt", texts[t]);
+            const ModeResult asMade = ConvertedIn(qfconvert::XjtuCompletion::AsMade, folder.Path(), text);
+            const ModeResult afterAll = ConvertedIn(qfconvert::XjtuCompletion::AfterAllRows, folder.Path(), text);
+            EXPECT_EQ(asMade.messages, (std::vector<std::string>{std::string(qfconvert::kProjectConverted)}));
+            EXPECT_EQ(asMade.messages, afterAll.messages);
+            EXPECT_GT(asMade.sheet.size(), 2u);
+            EXPECT_EQ(asMade.sheet, afterAll.sheet);
+            EXPECT_EQ(asMade.properties, afterAll.properties);
+            EXPECT_EQ(asMade.slots.SplitLine, afterAll.slots.SplitLine);
+            EXPECT_EQ(asMade.slots.SplitFields, afterAll.slots.SplitFields);
+            EXPECT_EQ(asMade.slots.SplitFieldCount, afterAll.slots.SplitFieldCount);
+            EXPECT_EQ(asMade.slots.SplitText, afterAll.slots.SplitText);
+        }
+    }
 }
 
 }  // namespace xjtu_project_test

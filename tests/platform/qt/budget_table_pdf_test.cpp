@@ -248,13 +248,14 @@ TEST_F(BudgetTablePdf, Tables02_03AndAnnex11FromTheirGrids) {
     ASSERT_EQ(pages.size(), 2u);
     ExpectOnEveryPage(pages, {"建筑安装工程费计算表", "序号", "工程名称", "直接工程费（元）", "直接费", "建安工程费", "人工费"});
     // The subtotal of 一 in whole yuan, the amounts rounded, the unit price as it stands, the long name
-    // whole at the small size (its cell holds it; "截除03表过长的项目名称" cuts only what it cannot).
+    // cut by "截除03表过长的项目名称" to 24 bytes and the mark.
     const std::string subtotal = LineWith(pages[0], "路基工程");
     EXPECT_NE(subtotal.find("12346"), std::string::npos) << subtotal;
     EXPECT_EQ(subtotal.find("12345.67"), std::string::npos) << subtotal;
     EXPECT_NE(subtotal.find("88.88"), std::string::npos) << subtotal;
     EXPECT_EQ(LineWith(pages[0], "项目2m3"), "1000002项目2m320242526272829303132333435363788.88");
-    EXPECT_NE(Squeezed(pages[0]).find("挖掘机挖装土方运输第一个一公里内"), std::string::npos);
+    EXPECT_NE(Squeezed(pages[0]).find("挖掘机挖装土方运输第一个…"), std::string::npos);
+    EXPECT_EQ(Squeezed(pages[0]).find("一公里内"), std::string::npos);
     EXPECT_NE(LineWith(pages[1], "合计m3").find("98765"), std::string::npos) << pages[1];
     EXPECT_EQ(LineWith(pages[1], "项目32"), "");
 
@@ -268,7 +269,9 @@ TEST_F(BudgetTablePdf, Tables02_03AndAnnex11FromTheirGrids) {
         for (int i = 0; i < 18; ++i) s += "6";
         return s;
     }()) << pages[0];
-    EXPECT_NE(Squeezed(pages[0]).find("构造物Ⅲ（一般桥梁及室内管道工程）"), std::string::npos);
+    // The long name cut to its first 13 characters and the mark.
+    EXPECT_NE(Squeezed(pages[0]).find("构造物Ⅲ（一般桥梁及室内管…"), std::string::npos);
+    EXPECT_EQ(Squeezed(pages[0]).find("道工程"), std::string::npos);
     EXPECT_EQ(Squeezed(pages[0]).find("隐藏"), std::string::npos);
     EXPECT_EQ(Squeezed(pages[0]).find("表头"), std::string::npos);
     EXPECT_NE(LineWith(pages[1], "费类33"), "");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "preview/report_window_adapter.h"
 #include "preview/sheet_renderers.h"
 #include "reports/frmdywj.h"
+#include "base/text_file.h"
 #include "ui/page_document.h"
 
 #include <QImage>
@@ -128,16 +130,50 @@ TEST_F(PrintedCells, TheSumOf03IsOneWordInsideItsColumnOnA4AndA3) {
     });
 }
 
-// A long item name of 03 prints whole, shrunk to its cell as a number is, with "截除03表过长的项目
-// 名称" ticked as a new project has it: cut at its 26th byte it read "…运土 第一个1".
-TEST_F(PrintedCells, TheLongNamesOf03PrintWhole) {
+// "截除03表过长的项目名称" ticked, as a new project has it, a long item name of 03 prints as the
+// whole characters of its first 24 bytes and the mark "…" (26 bytes with it); cut bare at its 26th
+// byte "…运土 第一个1km" read "…运土 第一个1", another haul. Unticked, the name prints whole,
+// smaller. The pages differ in their ink.
+TEST_F(PrintedCells, TheLongNamesOf03AreCutWithAMarkTickedAndPrintWholeUnticked) {
     OpenSampleBudget();
     Choose("03表  建筑安装工程费计算表", 3);
     ASSERT_EQ(window->Check4.Value(), ui::CheckBox::Checked);
-    std::string words;
-    for (const PrintedPage& page : Printed("table03-names"))
-        for (const PrintedWord& w : page.words) words += w.text + " ";
-    EXPECT_NE(words.find("第一个1km"), std::string::npos) << words;
+    const auto wordsOf = [](const std::vector<PrintedPage>& pages) {
+        std::string words;
+        for (const PrintedPage& page : pages)
+            for (const PrintedWord& w : page.words) words += w.text + " ";
+        return words;
+    };
+    const std::vector<PrintedPage> cut = Printed("table03-cut");
+    window->Check4.SetValue(ui::CheckBox::Unchecked);
+    const std::vector<PrintedPage> whole = Printed("table03-whole");
+    window->Check4.SetValue(ui::CheckBox::Checked);
+    const std::string cutWords = wordsOf(cut);
+    const std::string wholeWords = wordsOf(whole);
+    EXPECT_NE(wholeWords.find("8t以内自卸汽车运土 第一个1km"), std::string::npos) << wholeWords;
+    EXPECT_EQ(cutWords.find("第一个1"), std::string::npos) << cutWords;
+    // 8t (2 bytes), 以内自卸汽车运土 (16), the blank and 第一 (5): 个 would make 25.
+    EXPECT_NE(cutWords.find("8t以内自卸汽车运土 第一… "), std::string::npos) << cutWords;
+    // Every name cut: at most 26 bytes with its mark, its characters whole as they are read back.
+    int marked = 0;
+    for (const PrintedPage& page : cut)
+        for (const ui::PlacedText& t : page.layout.texts) {
+            if (!t.text.ends_with("…")) continue;
+            ++marked;
+            EXPECT_LE(base::EncodeCp936(t.text).size(), 26u) << t.text;
+            EXPECT_NE(cutWords.find(t.text.substr(t.text.rfind(' ') + 1) + " "), std::string::npos) << t.text;
+        }
+    EXPECT_GE(marked, 2);
+    EXPECT_EQ(wholeWords.find("…"), std::string::npos);
+    // The first sheet's page as a user's viewer draws it.
+    const auto ink = [&](const std::string& name) {
+        return pdfreading::Shell("pdftoppm -r 60 -gray -f 1 -l 1 " + Quoted(output.Path() / (name + "-1-1.pdf")));
+    };
+    const std::optional<std::string> cutInk = ink("table03-cut");
+    const std::optional<std::string> wholeInk = ink("table03-whole");
+    ASSERT_TRUE(cutInk && wholeInk);
+    EXPECT_FALSE(cutInk->empty());
+    EXPECT_NE(*cutInk, *wholeInk);
 }
 
 TEST_F(PrintedCells, NoWordOfTheSampleBudgetsTablesCrossesItsCell) {

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,9 @@
 #include "apps/qfconvert/frmsjzhq.h"
 #include "apps/qfconvert/old_project_file.h"
 #include "apps/qfconvert/price_rate_sources.h"
+#include "apps/qfconvert/old_project_layout.h"
+#include "apps/qfconvert/wcost_project.h"
+#include "apps/qfconvert/xjtu_project.h"
 #include "password/password_prompt.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -198,6 +203,8 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
 class ReadWatcher : public QObject {
 public:
     ReadWatcher(QWidget* window, const ui::Label& hint) : window_(window), hint_(hint) { clock_.start(); }
+    // The work starts at a click, not as a file dialog goes.
+    void StartNow() { dialogGone = clock_.elapsed(); }
     qint64 closeClicked = -1;
     const qftest::CloseRequestsHeard* closeHeard = nullptr;
     int closesHeardInRead = 0;
@@ -237,6 +244,47 @@ private:
     const ui::Label& hint_;
     QElapsedTimer clock_;
 };
+
+// The window painted at least every 250 ms from the work's start to its message box (or the work
+// over within 250 ms), under the wait cursor, greyed while a step's text shows, the step text
+// (stepPrefix) seen at least once. With QF_PAINT_GAPS set, each gap over 60 ms is printed with the
+// hint texts around it, which tells where a long one falls.
+void ExpectPaintedThroughout(const ReadWatcher& watcher, const std::string& stepPrefix) {
+    ASSERT_GE(watcher.dialogGone, 0);
+    ASSERT_GT(watcher.boxShown, watcher.dialogGone);
+    const qint64 span = watcher.boxShown - watcher.dialogGone;
+    if (std::getenv("QF_PAINT_GAPS") != nullptr) {
+        qint64 prev = watcher.dialogGone;
+        std::string prevHint = "(start)";
+        for (const ReadWatcher::Paint& paint : watcher.paints) {
+            if (paint.at - prev > 60)
+                std::fprintf(stderr, "gap %lld ms at %lld ms: after [%s] before [%s]\n", static_cast<long long>(paint.at - prev),
+                             static_cast<long long>(paint.at - watcher.dialogGone), prevHint.c_str(), paint.hint.c_str());
+            prev = paint.at;
+            prevHint = paint.hint;
+        }
+        std::fprintf(stderr, "gap %lld ms at the end after [%s]; the work took %lld ms\n",
+                     static_cast<long long>(watcher.boxShown - prev), prevHint.c_str(), static_cast<long long>(span));
+    }
+    if (span <= 250) return;  // over before a window looks stuck
+    qint64 last = watcher.dialogGone;
+    bool textShown = false;
+    // A clicked button's own paints come before its command starts the work.
+    bool started = false;
+    for (const ReadWatcher::Paint& paint : watcher.paints) {
+        EXPECT_LE(paint.at - last, 250) << "no paint for " << paint.at - last << " ms of work of " << span << " ms";
+        last = paint.at;
+        started = started || paint.waitCursor;
+        if (!started && paint.at - watcher.dialogGone < 50) continue;
+        EXPECT_TRUE(paint.waitCursor) << "a paint at " << paint.at << " ms without the wait cursor: " << paint.hint;
+        if (paint.hint.rfind("正在", 0) == 0) {
+            EXPECT_TRUE(paint.greyed) << "the window not greyed at " << paint.at << " ms: " << paint.hint;
+        }
+        textShown = textShown || paint.hint.rfind(stepPrefix, 0) == 0;
+    }
+    EXPECT_LE(watcher.boxShown - last, 250) << "no paint for the last " << watcher.boxShown - last << " ms of " << span;
+    EXPECT_TRUE(textShown) << watcher.paints.size() << " paints in " << span << " ms, none with the text " << stepPrefix;
+}
 
 // An old budget of 60,000 rows read under 旧版转新版: the window answers all the while, painted at
 // least every 250 ms under the wait cursor with "正在读入 第 N 行" in its hint (or the read over within
@@ -285,24 +333,7 @@ TEST_F(ConverterOnScreen, ALongOldFileIsReadWithTheWindowShowingItWorks) {
         EXPECT_FALSE(ended);
     }
 
-    ASSERT_GE(watcher.dialogGone, 0);
-    ASSERT_GT(watcher.boxShown, watcher.dialogGone);
-    const qint64 span = watcher.boxShown - watcher.dialogGone;
-    if (span <= 250) return;  // over before a window looks stuck
-    qint64 last = watcher.dialogGone;
-    bool textShown = false;
-    for (const ReadWatcher::Paint& paint : watcher.paints) {
-        EXPECT_LE(paint.at - last, 250) << "no paint for " << paint.at - last << " ms of a read of " << span << " ms";
-        last = paint.at;
-        EXPECT_TRUE(paint.waitCursor) << "a paint at " << paint.at << " ms without the wait cursor";
-        const bool reading = paint.hint.rfind("正在读入 第 ", 0) == 0;
-        if (reading) {
-            EXPECT_TRUE(paint.greyed) << "the window not greyed at " << paint.at << " ms: " << paint.hint;
-        }
-        textShown = textShown || reading;
-    }
-    EXPECT_LE(watcher.boxShown - last, 250) << "no paint for the last " << watcher.boxShown - last << " ms of " << span;
-    EXPECT_TRUE(textShown) << watcher.paints.size() << " paints in " << span << " ms, none with the reading's text";
+    ExpectPaintedThroughout(watcher, "正在读入 第 ");
 }
 
 // The sample old file cut in half on its way to the user, picked under 旧版转新版: the conversion's
@@ -350,7 +381,7 @@ TEST_F(ConverterOnScreen, AnOldFileCutInHalfIsRefusedAndNothingIsWritten) {
         << "text " << text << ", modal " << QApplication::activeModalWidget();
     look.stop();
     answering.start();
-    EXPECT_EQ(text, qfconvert::kProjectConvertFailed);
+    EXPECT_EQ(text, std::string(qfconvert::kProjectConvertFailed) + "\n" + std::string(qfconvert::kOldFileCut));
     EXPECT_EQ(title, "问题提示");
 
     EXPECT_EQ(main.Text1.Text(), base::NativePath(half));
@@ -431,7 +462,7 @@ TEST_F(ConverterOnScreen, AJetDatabaseThatIsNoWcostExportFails) {
     ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
     Click(main.Command5);
     ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
-    EXPECT_EQ(messages[0], qfconvert::kProjectConvertFailed);
+    EXPECT_EQ(messages[0], std::string(qfconvert::kProjectConvertFailed) + "\n" + std::string(qfconvert::kWcostDataDamaged));
     EXPECT_FALSE(WidgetOf(Window(), main.Command7)->isEnabled());
     // Its prices: no table List_DJ either; the grid stays as it was.
     qftest::AnswerFileDialog(file);
@@ -486,6 +517,291 @@ TEST_F(ConverterOnScreen, TheWcostSamplesConvertedShownAndSaved) {
     EXPECT_EQ(messages[1], qfconvert::kSaved);
     EXPECT_TRUE(std::filesystem::exists(target));
     if (const char* shots = std::getenv("QF_SCREENSHOT_DIR")) std::filesystem::copy_file(target, std::filesystem::path(shots) / "wcost.ggy", std::filesystem::copy_options::overwrite_existing);
+}
+
+// The file dialog the next command opens: the name its name box shows and the folder it lists
+// noted (and, with QF_SCREENSHOT_DIR set, the screen pictured as shot), then path taken as the
+// user types it.
+void AnswerFileDialogNoting(const std::filesystem::path& path, std::string& nameShown, std::string& folderShown,
+                            const char* shot = nullptr) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, path, &nameShown, &folderShown, shot] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        qftest::Settle(300);
+        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nameShown = box->text().toStdString();
+        folderShown = dialog->directory().absolutePath().toStdString();
+        if (shot != nullptr) SaveScreenshot(shot, dialog);
+        const QString name = QString::fromStdString(path.string());
+        dialog->selectFile(name);
+        if (auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) box->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll->start(10);
+}
+
+// The lines of a written project from its "属性文件" line on.
+std::vector<std::string> LinesFromProperties(const std::filesystem::path& file) {
+    std::vector<std::string> lines = base::ReadTextLines(file);
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("属性文件|", 0) == 0; });
+    return {at, lines.end()};
+}
+
+// Twelve rate lines of empty rates, the prices section without a price: what a project converted
+// without price and rate sources carries.
+void ExpectNoPricesAndEmptyRates(const std::vector<std::string>& tail) {
+    ASSERT_GE(tail.size(), 16u);
+    EXPECT_EQ(tail[2], "工料机单价| 1");
+    EXPECT_EQ(tail[3], "费率文件");
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(tail[3 + static_cast<std::size_t>(k)], std::string(17, ',')) << "fee class " << k;
+}
+
+// Two conversions in one window: the sample old file read under 旧版转新版 and saved, then the WCOST
+// sample under 同望WCOST, "转换" and saved as another file. The second file carries nothing of the
+// first: no name, scope or other property (the WCOST export has neither name nor scope), no price,
+// no rate; the grids on screen show none of them either. The WCOST dialog opened after the save
+// offers no name of its filter's foreign kinds: the saved .ggy is not chosen in it, its folder is
+// listed. With QF_SCREENSHOT_DIR set, pictures of that dialog (convert_wcost_dialog.png) and of the
+// second conversion's 单价数据 and 费率数据 tabs (convert_second_prices.png, convert_second_rates.png).
+TEST_F(ConverterOnScreen, AConversionAfterAnOldFileCarriesNothingOfIt) {
+    const std::filesystem::path samples = std::filesystem::absolute(qftest::BuiltProgramFolder()) / base::PathFromUtf8("示例文件夹");
+    qftest::Settle(300);
+    Click(main.Option3);
+    ASSERT_TRUE(main.Option3.Value());
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例旧版.gqd"));
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 1; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[0], qfconvert::kOldProjectRead);
+    const std::filesystem::path first = folder / base::PathFromUtf8("旧版转换.ggy");
+    qftest::AnswerFileDialog(first);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    const std::vector<std::string> firstTail = LinesFromProperties(first);
+    ASSERT_GE(firstTail.size(), 2u);
+    EXPECT_EQ(firstTail[1].rfind("示例旧版项目|K0+000~K3+200|", 0), 0u) << firstTail[1];
+
+    Click(main.Option2);
+    ASSERT_TRUE(main.Option2.Value());
+    std::string nameShown, folderShown;
+    AnswerFileDialogNoting(samples / base::PathFromUtf8("示例WCOST.lx"), nameShown, folderShown, "convert_wcost_dialog.png");
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    EXPECT_EQ(nameShown, "");
+    EXPECT_EQ(std::filesystem::path(folderShown), std::filesystem::absolute(folder.Path()));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[2], qfconvert::kProjectConverted);
+
+    auto* tabs = Window()->findChild<qtui::TabHeader*>("tabHeader");
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(2).center());
+    qftest::Settle(300);
+    SaveScreenshot("convert_second_prices.png", Window());
+    EXPECT_EQ(main.VSFlexGrid2.TextMatrix(1, 1), "");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(3).center());
+    qftest::Settle(300);
+    SaveScreenshot("convert_second_rates.png", Window());
+    EXPECT_EQ(main.VSFlexGrid3.TextMatrix(1, 0), "");
+
+    const std::filesystem::path second = folder / base::PathFromUtf8("WCOST转换.ggy");
+    qftest::AnswerFileDialog(second);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return main.Text4.Text() == base::NativePath(second); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 4; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[3], qfconvert::kSaved);
+    const std::vector<std::string> tail = LinesFromProperties(second);
+    ASSERT_GE(tail.size(), 2u);
+    EXPECT_EQ(tail[0], "属性文件|1");
+    // No name, no scope, the contract section's blank of a conversion.
+    EXPECT_EQ(tail[1].rfind("|| |", 0), 0u) << tail[1];
+    ExpectNoPricesAndEmptyRates(tail);
+}
+
+// An XJTU conversion with its price and rate texts, saved; then under 同望WCOST the rate source
+// 示例费率.fl chosen before the export itself, "转换" and saved: the second file has no name of the
+// XJTU text, no XJTU price, and the rates of the rate source chosen for it, fee class 1's as the
+// sample writes them (0.3 + 0.1, 0.2, 0, 0, 0, 0.8, 0.5, 1.8 + 0.1, ...).
+TEST_F(ConverterOnScreen, AWcostConversionAfterAnXjtuOneKeepsOnlyTheRatesChosenForIt) {
+    const std::filesystem::path built = std::filesystem::absolute(qftest::BuiltProgramFolder());
+    const std::filesystem::path samples = built / base::PathFromUtf8("示例文件夹");
+    std::filesystem::create_directories(folder / "sjwjb/dhsjz");
+    std::filesystem::copy_file(built / "sjwjb/dhsjz/debhmc.dpp", folder / "sjwjb/dhsjz/debhmc.dpp");
+    qftest::Settle(300);
+    Click(main.Option1);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU.txt"));
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU单价.txt"));
+    Click(main.Command2);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid2.TextMatrix(1, 1) == "1"; }));
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例XJTU费率.txt"));
+    Click(main.Command3);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(1, 7) == "1.9"; }));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 1; })) << "messages " << messages.size();
+    const std::filesystem::path first = folder / "xjtu.ggy";
+    qftest::AnswerFileDialog(first);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    ASSERT_GE(LinesFromProperties(first).size(), 2u);
+    EXPECT_EQ(LinesFromProperties(first)[1].rfind("示例XJTU公路|", 0), 0u) << LinesFromProperties(first)[1];
+
+    Click(main.Option2);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例费率.fl"));
+    Click(main.Command3);
+    ASSERT_TRUE(WaitUntil([&] { return main.VSFlexGrid3.TextMatrix(2, 7) == "2"; })) << main.VSFlexGrid3.TextMatrix(2, 7);
+    qftest::AnswerFileDialog(samples / base::PathFromUtf8("示例WCOST.lx"));
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+    Click(main.Command5);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 3; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[2], qfconvert::kProjectConverted);
+    EXPECT_EQ(main.Text2.Text(), "");
+    EXPECT_EQ(main.Text3.Text(), base::NativePath(samples / base::PathFromUtf8("示例费率.fl")));
+    const std::filesystem::path second = folder / base::PathFromUtf8("WCOST转换.ggy");
+    qftest::AnswerFileDialog(second);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return main.Text4.Text() == base::NativePath(second); }));
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 4; })) << "messages " << messages.size();
+    EXPECT_EQ(messages[3], qfconvert::kSaved);
+    const std::vector<std::string> tail = LinesFromProperties(second);
+    ASSERT_GE(tail.size(), 5u);
+    EXPECT_EQ(tail[1].rfind("|| |", 0), 0u) << tail[1];
+    EXPECT_EQ(tail[2], "工料机单价| 1");
+    EXPECT_EQ(tail[3], "费率文件");
+    EXPECT_EQ(tail[4], "0.4,0.2,0,0,0,0.8,0.5,1.9,1.6,2.5,0.3,0.2,0.1,0.2,4.9,3.1,0.4,3.6");
+}
+
+// Damaged and empty sources of every kind, chosen and converted (an old file read) through the
+// window: the refusal names the cause on its second line, and "保存" is off while the box shows.
+// With QF_SCREENSHOT_DIR set, pictures of the screen with the first two boxes
+// (convert_refused_wcost_empty.png, convert_refused_wcost_damaged.png) and the old file's
+// (convert_refused_old_empty.png).
+TEST_F(ConverterOnScreen, EverySourceKindNamesWhyItsSourceIsRefused) {
+    const std::filesystem::path samples = std::filesystem::absolute(qftest::BuiltProgramFolder()) / base::PathFromUtf8("示例文件夹");
+    std::string wcost;
+    {
+        std::ifstream in(samples / base::PathFromUtf8("示例WCOST.lx"), std::ios::binary);
+        wcost.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(wcost.size(), 4096u);
+    struct Case {
+        const char* name;
+        ui::OptionButton qfconvert::frmsjzhq::*option;
+        const char* file;
+        std::string bytes;
+        std::string_view cause;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"an empty WCOST export", &qfconvert::frmsjzhq::Option2, "空.lx", "", qfconvert::kWcostFileEmpty,
+         "convert_refused_wcost_empty.png"},
+        {"a WCOST export cut to its first 1000 bytes", &qfconvert::frmsjzhq::Option2, "损坏.lx", wcost.substr(0, 1000),
+         qfconvert::kNotWcostDatabase, "convert_refused_wcost_damaged.png"},
+        {"an empty old file", &qfconvert::frmsjzhq::Option3, "空.gqd", "", qfconvert::kOldFileEmpty,
+         "convert_refused_old_empty.png"},
+        {"an old file of lines without sections", &qfconvert::frmsjzhq::Option3, "行.gqd", "|||a|1001001\r\n",
+         qfconvert::kOldFileWithoutSections, nullptr},
+        {"an empty XJTU text", &qfconvert::frmsjzhq::Option1, "空.txt", "", qfconvert::kXjtuTextEmpty, nullptr},
+    };
+    answering.stop();
+    std::string text;
+    bool saveOnBehind = true;
+    const char* shot = nullptr;
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !text.empty()) return;
+        text = box->text().toStdString();
+        saveOnBehind = WidgetOf(Window(), main.Command7)->isEnabled();
+        qftest::Settle(200);
+        if (const char* shots = std::getenv("QF_SCREENSHOT_DIR"); shots != nullptr && shot != nullptr)
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString((std::filesystem::path(shots) / shot).string()),
+                                                                 "PNG");
+        if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    });
+    look.start();
+    qftest::Settle(300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text.clear();
+        saveOnBehind = true;
+        shot = c.shot;
+        const std::filesystem::path file = folder / base::PathFromUtf8(c.file);
+        {
+            std::ofstream out(file, std::ios::binary);
+            out.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+        }
+        Click(main.*(c.option));
+        qftest::AnswerFileDialog(file);
+        Click(main.Command1);
+        if (c.option != &qfconvert::frmsjzhq::Option3) {
+            ASSERT_TRUE(WaitUntil([&] { return main.Command5.Enabled(); }));
+            Click(main.Command5);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !text.empty() && QApplication::activeModalWidget() == nullptr; })) << text;
+        EXPECT_EQ(text, std::string(qfconvert::kProjectConvertFailed) + "\n" + std::string(c.cause));
+        EXPECT_FALSE(saveOnBehind);
+        EXPECT_FALSE(WidgetOf(Window(), main.Command7)->isEnabled());
+    }
+    look.stop();
+    answering.start();
+}
+
+// An old budget of 60,000 rows (200,000 on an X display) read and saved: from the click on 保存 to
+// its message the window is painted at least every 250 ms under the wait cursor with "正在保存 第 N
+// 行" in its hint, greyed (or the save is over within 250 ms); the file ends with its last section.
+TEST_F(ConverterOnScreen, ALongProjectIsSavedWithTheWindowShowingItWorks) {
+    const int kRows = qftest::OnX() ? 200000 : 60000;
+    std::vector<std::string> lines;
+    for (int r = 1; r <= kRows; ++r)
+        lines.push_back(r % 40 == 1 ? "一|||路基工程||km|10|||" + std::to_string(60 + r) + "|||||||||"
+                                    : "|||人工挖运土方|1001001|1000m3|5000|1  人工土方||" + std::to_string(60 + r) +
+                                          "| 0|预算|||||||1000");
+    for (const char* line : {"属性文件|1", "测试项目|K0~K10|A1|10|1|4|3.41|编制甲|复核乙|2003-01-01|说明", "工料机单价",
+                             "1|49.2", "费率文件"})
+        lines.emplace_back(line);
+    for (int i = 0; i < 12; ++i) lines.push_back("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
+    const std::filesystem::path old = folder / base::PathFromUtf8("大旧版.gqd");
+    base::WriteTextLines(old, lines);
+
+    qftest::Settle(200);
+    Click(main.Option3);
+    qftest::AnswerFileDialog(old);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && !messages.empty(); }, 60000));
+    const std::filesystem::path target = folder / base::PathFromUtf8("大项目.ggy");
+    qftest::AnswerFileDialog(target);
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return !main.Text4.Text().empty(); }));
+    qftest::Settle(300);
+    const std::string hint = main.Label5.Caption();
+
+    ReadWatcher watcher(Window(), main.Label5);
+    qApp->installEventFilter(&watcher);
+    watcher.StartNow();
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() >= 2; }, 60000));
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(messages[1], qfconvert::kSaved);
+    EXPECT_EQ(main.Label5.Caption(), hint);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const std::vector<std::string> written = base::ReadTextLines(target);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), "自采材料| 0");
+    EXPECT_GT(written.size(), static_cast<std::size_t>(kRows));
+    ExpectPaintedThroughout(watcher, "正在保存 第 ");
 }
 
 }  // namespace converter_screen_test

@@ -1,0 +1,400 @@
+// ui/page_layout.cpp — the page document laid out into pages: paragraph lines and table rows
+// placed down the pages, the tables' lines, and the footer.
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/utf8.h"
+#include "ui/document_height.h"
+#include "ui/page_document.h"
+#include "ui/page_layout_internal.h"
+
+namespace ui {
+
+// ---- Layout ----
+
+namespace page_detail {
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
+}
+
+}  // namespace page_detail
+
+namespace {
+
+using page_detail::kRowMargin;
+using page_detail::SplitLines;
+
+// Per cell (row-major), whether a span of an earlier cell covers it.
+std::vector<char> CoveredCells(const PageTable& t) {
+    const int cols = t.Cols();
+    std::vector<char> covered(static_cast<std::size_t>(t.Rows()) * cols, 0);
+    for (int r = 1; r <= t.Rows(); ++r)
+        for (int c = 1; c <= cols; ++c) {
+            if (covered[(r - 1) * cols + (c - 1)] != 0) continue;
+            const PageCell& cell = t.Cell(r, c);
+            for (int rr = r; rr < r + cell.rowSpan && rr <= t.Rows(); ++rr)
+                for (int cc = c; cc < c + cell.colSpan && cc <= cols; ++cc)
+                    if (rr != r || cc != c) covered[(rr - 1) * cols + (cc - 1)] = 1;
+        }
+    return covered;
+}
+
+std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& covered) {
+    std::vector<Twips> heights(t.Rows() + 1);
+    for (int r = 1; r <= t.Rows(); ++r) {
+        if (t.RowHeight(r) >= 0) {
+            heights[r] = t.RowHeight(r);
+            continue;
+        }
+        Twips h = LineHeight(t.BaseFont());
+        for (int c = 1; c <= t.Cols(); ++c) {
+            const PageCell& cell = t.Cell(r, c);
+            if (covered[(r - 1) * t.Cols() + (c - 1)] != 0 || cell.rowSpan > 1) continue;
+            const auto lines = static_cast<Twips>(SplitLines(cell.text).size());
+            h = std::max(h, lines * LineHeight(t.CellFont(r, c)));
+        }
+        heights[r] = h + 2 * kRowMargin;
+    }
+    return heights;
+}
+
+class Layout {
+public:
+    // fit: the cells' texts fitted to their boxes (what is drawn); without it only where the pages
+    // break counts, which the fit does not change. endless: one page with no bottom, to measure how
+    // high the document stands.
+    Layout(const PageDocument& document, const TextWidthMeasure& measure, bool fit, bool endless = false)
+        : doc_(document), measure_(measure), fit_(fit), left_(document.MarginLeft()),
+          right_(document.PageWidth() - document.MarginRight()), top_(document.MarginTop()),
+          bottom_(endless ? std::numeric_limits<Twips>::max() / 2 : document.PageHeight() - document.MarginBottom()) {}
+
+    std::vector<LaidOutPage> Run() {
+        NewPage();
+        for (const PageBlock& block : doc_.Blocks()) {
+            if (block.run) AddRun(*block.run);
+            if (block.table) {
+                FlushLine(nullptr);
+                KeepOpenLine();
+                AddTable(*block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
+            }
+        }
+        if (!line_.empty()) FlushLine(nullptr);
+        if (!doc_.FooterText().empty())
+            for (std::size_t i = 0; i < pages_.size(); ++i) AddFooter(pages_[i], static_cast<int>(i) + 1);
+        return std::move(pages_);
+    }
+
+    // After Run on an endless page: the height from the top margin down to the end of the last
+    // line or row, and the part of it the kept empty lines take.
+    DocumentHeight Height() const { return {y_ - top_, keptLines_}; }
+
+private:
+    struct Segment {
+        std::string text;
+        Font font;
+        ParagraphAlign align;
+    };
+
+    LaidOutPage& Page() { return pages_.back(); }
+
+    bool openLine_ = false;  // the last text ended in a line break: its empty line is pending
+    Font openLineFont_;
+    Twips keptLines_ = 0;    // the heights of the empty lines kept so far
+
+    void NewPage() {
+        LaidOutPage page;
+        page.width = doc_.PageWidth();
+        page.height = doc_.PageHeight();
+        pages_.push_back(std::move(page));
+        y_ = top_;
+    }
+
+    // Room for h more twips on this page; a new page when not, unless the page is still empty.
+    void Room(Twips h) {
+        if (y_ + h > bottom_ && y_ > top_) NewPage();
+    }
+
+    // Where the document says so, a text that ends in a line break closes its paragraph there,
+    // and the line the break opens is an empty line of its own (a title, then one empty line)
+    // unless the text that follows goes on in the same font (lines of one block appended one by
+    // one). Before a table, or before text in another font, that line is kept; at the end of the
+    // document it is not, so that it never starts a page of its own.
+    void AddRun(const TextRun& run) {
+        if (run.text.empty()) return;
+        if (openLine_ && !(run.font == openLineFont_)) KeepOpenLine();
+        openLine_ = false;
+        std::vector<std::string> parts = SplitLines(run.text);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) FlushLine(&run.font);
+            if (!parts[i].empty()) line_.push_back({parts[i], run.font, run.align});
+        }
+        if (doc_.TrailingBreakKeepsLine() && parts.size() > 1 && parts.back().empty()) {
+            openLine_ = true;
+            openLineFont_ = run.font;
+        }
+    }
+
+    void KeepOpenLine() {
+        if (!openLine_) return;
+        openLine_ = false;
+        if (!line_.empty()) return;
+        const Twips before = y_;
+        FlushLine(&openLineFont_);
+        keptLines_ += y_ - before;
+    }
+
+    // Ends the line: its height is that of its tallest font (of the breaking run when it is empty).
+    // A line wider than the room between the margins goes on over as many lines as it needs; where
+    // it breaks is judged by the estimated widths, so that every output breaks it alike.
+    void FlushLine(const Font* breakFont) {
+        if (line_.empty() && breakFont == nullptr) return;
+        std::vector<std::vector<Segment>> rows = Wrapped(line_);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Twips h = breakFont != nullptr && i + 1 == rows.size() ? LineHeight(*breakFont) : 0;
+            for (const Segment& s : rows[i]) h = std::max(h, LineHeight(s.font));
+            Room(h);
+            PlaceAligned(rows[i], ParagraphAlign::Left, h);
+            PlaceAligned(rows[i], ParagraphAlign::Center, h);
+            PlaceAligned(rows[i], ParagraphAlign::Right, h);
+            y_ += h;
+        }
+        line_.clear();
+    }
+
+    std::vector<std::vector<Segment>> Wrapped(const std::vector<Segment>& line) const {
+        const TextWidthMeasure estimate = EstimatedTextWidth();
+        const Twips room = right_ - left_;
+        Twips total = 0;
+        for (const Segment& s : line) total += estimate(s.font, s.text);
+        if (total <= room) return {line};
+        std::vector<std::vector<Segment>> rows(1);
+        Twips used = 0;
+        for (const Segment& s : line) {
+            Segment part{std::string(), s.font, s.align};
+            for (std::size_t i = 0; i < s.text.size();) {
+                const std::size_t length = base::utf8::CharLengthAt(s.text, i);
+                const std::string character = s.text.substr(i, length);
+                const Twips w = estimate(s.font, character);
+                if (used + w > room && (used > 0 || !part.text.empty())) {
+                    if (!part.text.empty()) rows.back().push_back(part);
+                    rows.emplace_back();
+                    part.text.clear();
+                    used = 0;
+                }
+                part.text += character;
+                used += w;
+                i += length;
+            }
+            if (!part.text.empty()) rows.back().push_back(part);
+        }
+        return rows;
+    }
+
+    void PlaceAligned(const std::vector<Segment>& line, ParagraphAlign align, Twips h) {
+        Twips total = 0;
+        std::vector<Twips> widths;
+        for (const Segment& s : line) {
+            if (s.align != align) continue;
+            widths.push_back(measure_(s.font, s.text));
+            total += widths.back();
+        }
+        if (widths.empty()) return;
+        Twips x = align == ParagraphAlign::Left     ? left_
+                  : align == ParagraphAlign::Center ? left_ + (right_ - left_ - total) / 2
+                                                    : right_ - total;
+        std::size_t k = 0;
+        for (const Segment& s : line) {
+            if (s.align != align) continue;
+            Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false, {}});
+            x += widths[k++];
+        }
+    }
+
+    // The footer line of a page: its parts at the left margin, in the middle and against the right
+    // margin, as a paragraph line places them; the page breaks do not depend on it.
+    void AddFooter(LaidOutPage& page, int number) {
+        const Font& font = doc_.FooterFont();
+        const Twips h = LineHeight(font);
+        const Twips distance = doc_.MarginFooter();
+        const Twips top = distance > 0 ? doc_.PageHeight() - distance - h
+                                       : doc_.PageHeight() - doc_.MarginBottom() + (doc_.MarginBottom() - h) / 2;
+        const FooterParts parts = SplitFooterText(doc_.FooterText());
+        auto place = [&](const std::string& part, ParagraphAlign align) {
+            const std::string text = NumberedFooterPart(part, number);
+            if (text.empty()) return;
+            const Twips w = measure_(font, text);
+            const Twips x = align == ParagraphAlign::Left     ? left_
+                            : align == ParagraphAlign::Center ? left_ + (right_ - left_ - w) / 2
+                                                              : right_ - w;
+            page.texts.push_back({Rect{x, top, w, h}, text, font, AlignLeftBottom, false, {}});
+        };
+        place(parts.left, ParagraphAlign::Left);
+        place(parts.centre, ParagraphAlign::Center);
+        place(parts.right, ParagraphAlign::Right);
+    }
+
+    // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
+    bool Owner(int row, int col) const { return covered_[(row - 1) * cols_ + (col - 1)] == 0; }
+
+    void AddTable(const PageTable& t, TableBorder border) {
+        if (t.Rows() == 0 || t.Cols() == 0) return;
+        cols_ = t.Cols();
+        covered_ = CoveredCells(t);
+        const std::vector<Twips> heights = RowHeightsOf(t, covered_);
+        std::vector<Twips> xs(t.Cols() + 2);
+        xs[1] = left_;
+        for (int c = 1; c <= t.Cols(); ++c) xs[c + 1] = xs[c] + t.ColWidth(c);
+
+        // Rows placed on the page now: (row, top).
+        std::vector<std::pair<int, Twips>> placed;
+        for (int r = 1; r <= t.Rows(); ++r) {
+            if (y_ + heights[r] > bottom_ && (y_ > top_ || !placed.empty())) {
+                DrawFragment(t, border, placed, heights, xs);
+                placed.clear();
+                NewPage();
+                if (r > t.HeadRows()) {
+                    for (int h = 1; h <= t.HeadRows(); ++h) {
+                        placed.push_back({h, y_});
+                        y_ += heights[h];
+                    }
+                }
+            }
+            placed.push_back({r, y_});
+            y_ += heights[r];
+        }
+        DrawFragment(t, border, placed, heights, xs);
+    }
+
+    void DrawFragment(const PageTable& t, TableBorder border, const std::vector<std::pair<int, Twips>>& placed,
+                      const std::vector<Twips>& heights, const std::vector<Twips>& xs) {
+        if (placed.empty()) return;
+        const Twips fragTop = placed.front().second;
+        const Twips fragBottom = placed.back().second + heights[placed.back().first];
+        const Twips x0 = xs[1];
+        const Twips x1 = xs[t.Cols() + 1];
+        LaidOutPage& page = Page();
+        auto hline = [&](Twips xa, Twips xb, Twips y) { page.lines.push_back({xa, y, xb, y}); };
+        auto vline = [&](Twips x, Twips ya, Twips yb) { page.lines.push_back({x, ya, x, yb}); };
+
+        const bool innerRows = border == TableBorder::All || border == TableBorder::BoxRows;
+        const bool innerCols = border == TableBorder::All || border == TableBorder::BoxColumns ||
+                               border == TableBorder::Columns || border == TableBorder::ColumnsTopBottom;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const int r = placed[i].first;
+            for (int c = 1; c <= t.Cols(); ++c) {
+                if (!Owner(r, c)) continue;
+                const PageCell& cell = t.Cell(r, c);
+                // The rows of its span that follow it on this page.
+                Twips h = 0;
+                for (std::size_t k = i; k < placed.size() && placed[k].first < r + cell.rowSpan; ++k) {
+                    if (k > i && placed[k].first != placed[k - 1].first + 1) break;
+                    h += heights[placed[k].first];
+                }
+                // A hidden row (and a span over hidden rows only) shows nothing.
+                if (h == 0) continue;
+                const int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
+                const Rect box{xs[c], placed[i].second, xs[lastCol + 1] - xs[c], h};
+                if (cell.backColor) page.fills.push_back({box, *cell.backColor});
+                if (!cell.text.empty()) {
+                    PlacedText placed{Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
+                                      cell.text, t.CellFont(r, c), ShownAlignment(t.CellAlign(r, c), cell.text), true, {}};
+                    if (fit_) {
+                        FittedText fitted = FitCellText(cell.text, placed.font, placed.box.width, placed.box.height, measure_, t.Breaks());
+                        placed.font.size = fitted.size;
+                        placed.lines = std::move(fitted.lines);
+                    } else {
+                        placed.lines = SplitLines(cell.text);
+                    }
+                    page.texts.push_back(std::move(placed));
+                }
+                const bool atTop = box.top == fragTop;
+                const bool atRight = box.left + box.width == x1;
+                if (innerRows && !atTop && !t.NoLineAbove(r)) hline(box.left, box.left + box.width, box.top);
+                if (innerCols && !atRight) vline(box.left + box.width, box.top, box.top + box.height);
+                if (cell.edges.left) vline(box.left, box.top, box.top + box.height);
+                if (cell.edges.right) vline(box.left + box.width, box.top, box.top + box.height);
+                if (cell.edges.top) hline(box.left, box.left + box.width, box.top);
+                if (cell.edges.bottom) hline(box.left, box.left + box.width, box.top + box.height);
+            }
+        }
+        const bool top = border == TableBorder::Top || border == TableBorder::TopBottom || border == TableBorder::Box ||
+                         border == TableBorder::ColumnsTopBottom || border == TableBorder::All ||
+                         border == TableBorder::BoxRows || border == TableBorder::BoxColumns;
+        const bool bottom = border == TableBorder::Bottom || (top && border != TableBorder::Top);
+        const bool sides = border == TableBorder::Box || border == TableBorder::All || border == TableBorder::BoxRows ||
+                           border == TableBorder::BoxColumns;
+        if (top) hline(x0, x1, fragTop);
+        if (bottom) hline(x0, x1, fragBottom);
+        if (sides) {
+            vline(x0, fragTop, fragBottom);
+            vline(x1, fragTop, fragBottom);
+        }
+    }
+
+    const PageDocument& doc_;
+    const TextWidthMeasure& measure_;
+    bool fit_;
+    Twips left_, right_, top_, bottom_;
+    Twips y_ = 0;
+    int cols_ = 0;
+    std::vector<char> covered_;
+    std::vector<Segment> line_;
+    std::vector<LaidOutPage> pages_;
+};
+
+}  // namespace
+
+std::size_t page_detail::CountPages(const PageDocument& document) {
+    const TextWidthMeasure estimate = EstimatedTextWidth();
+    return Layout(document, estimate, false).Run().size();
+}
+
+FooterParts SplitFooterText(std::string_view footerText) {
+    const std::size_t first = footerText.find('|');
+    if (first == std::string_view::npos) return {std::string(footerText), "", ""};
+    const std::size_t second = footerText.find('|', first + 1);
+    if (second == std::string_view::npos) return {std::string(footerText.substr(0, first)), std::string(footerText.substr(first + 1)), ""};
+    return {std::string(footerText.substr(0, first)), std::string(footerText.substr(first + 1, second - first - 1)),
+            std::string(footerText.substr(second + 1))};
+}
+
+std::string NumberedFooterPart(std::string_view part, int page) {
+    std::string out;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (part[i] == '%' && i + 1 < part.size() && part[i + 1] == 'd') {
+            out += std::to_string(page);
+            ++i;
+        } else {
+            out += part[i];
+        }
+    }
+    return out;
+}
+
+std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure) {
+    return Layout(document, measure, true).Run();
+}
+
+DocumentHeight MeasureDocumentHeight(const PageDocument& document) {
+    const TextWidthMeasure estimate = EstimatedTextWidth();
+    Layout layout(document, estimate, false, true);
+    layout.Run();
+    return layout.Height();
+}
+
+std::vector<Twips> LaidOutRowHeights(const PageTable& table) { return RowHeightsOf(table, CoveredCells(table)); }
+
+}  // namespace ui
