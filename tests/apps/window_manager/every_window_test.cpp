@@ -557,7 +557,9 @@ TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
     ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }))
         << "project file " << state.identity.ProjectFilePath << ", rows " << sheet.Rows();
     Settle(200);
-    SaveScreen("new_budget_screen.png");  // the status bar's hint for the new budget
+    // The new budget's main window, its status bar's hint among what the user reads.
+    qftest::LookAtWholeWindow(*qt.FindWindow(main), " (new budget)", findings.offences);
+    SaveScreen("new_budget_screen.png");
     OpenByRoute("frmzjbzx", [&] {
         QTest::mouseClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(1));
         QCoreApplication::processEvents();

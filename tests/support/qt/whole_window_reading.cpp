@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tab_header.h"
+#include "ui/cell_text_fit.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -259,11 +261,22 @@ void LookAtWhatTheUserReads(qtui::FormWindow& window, const std::string& title, 
             LookAtGridHeads(who, widget, offences);
             LookAtShownBody(who, widget, static_cast<const ui::Grid&>(*control), offences);
         }
+        if (control->Kind() == ui::ComponentKind::StatusBar) {
+            for (QLabel* panel : widget->findChildren<QLabel*>()) {
+                if (!panel->isVisible() || panel->text().isEmpty() || panel->font().pointSizeF() >= ui::kLeastScreenTextSize)
+                    continue;
+                offences.insert(who + " panel \"" + panel->text().toStdString() + "\": drawn at " +
+                                std::to_string(panel->font().pointSizeF()) + " pt, below the least size that reads");
+            }
+        }
         if (control->Kind() != ui::ComponentKind::TabControl) continue;
         for (qtui::TabHeader* tabs : widget->findChildren<qtui::TabHeader*>()) {
             if (!tabs->isVisible()) continue;
             for (int tab = 0; tab < tabs->Count(); ++tab) {
                 if (tabs->TabRect(tab).isEmpty()) continue;
+                if (tabs->ShownFont(tab).pointSizeF() < ui::kLeastScreenTextSize)
+                    offences.insert(who + " tab \"" + tabs->TabAt(tab).text.toStdString() + "\": drawn at " +
+                                    std::to_string(tabs->ShownFont(tab).pointSizeF()) + " pt, below the least size that reads");
                 const QString shown = tabs->ShownText(tab);
                 if (shown == tabs->TabAt(tab).text) continue;
                 offences.insert(who + " tab \"" + tabs->TabAt(tab).text.toStdString() + "\": shown as \"" +
