@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProgressBar>
 #include <QLabel>
@@ -213,6 +214,30 @@ TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
     EXPECT_EQ(panel->font().pointSizeF(), own);
     EXPECT_EQ(panel->width(), width);
     EXPECT_EQ(panel->toolTip(), QString());
+}
+
+// A list's entry cut at the list's edge shows whole as its tip when the pointer rests on it, as the
+// user's does; an entry that fits shows the list's own tip.
+TEST_F(ControlsTest, AListEntryCutAtTheListsEdgeShowsWholeAsItsTip) {
+    auto* list = FindWidget<QListWidget>(window);
+    ASSERT_NE(list, nullptr);
+    form.List1.SetToolTipText("工料机");
+    form.List1.AddItem("示例独立大桥示例独立大桥示例独立大桥.ggy");  // wider than the list's 160 px
+    qftest::ProcessEvents();
+    const auto tipOn = [&](int entry) {
+        QToolTip::hideText();
+        QElapsedTimer clock;
+        clock.start();
+        while (QToolTip::isVisible() && clock.elapsed() < 2000) QTest::qWait(20);
+        const QPoint at = list->visualItemRect(list->item(entry)).center();
+        QTest::mouseMove(list->viewport(), at + QPoint(0, 2));
+        QTest::mouseMove(list->viewport(), at);
+        clock.restart();
+        while (!QToolTip::isVisible() && clock.elapsed() < 3000) QTest::qWait(20);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tipOn(3), "示例独立大桥示例独立大桥示例独立大桥.ggy");
+    EXPECT_EQ(tipOn(0), "工料机");
 }
 
 // A spinner of the legacy size draws both arrows, each in its own half.
