@@ -126,8 +126,8 @@ private:
     // does with the pointer's moves: a move over a widget arms the tool tip that waits for the
     // pointer to rest, hovers, and lets a shown tip see the pointer leave its place. The move then
     // passes the application's filters, a shown tip's among them, and stops at the filter above,
-    // before the widget and its parents hear it. A press or release the model took still ends a
-    // shown tip, as one the widget hears does.
+    // before the widget and its parents hear it. A press the model took still ends a shown tip,
+    // as one the widget hears does.
     bool Taken(const QPointer<QObject>& receiver, QEvent& event) {
         if (event.type() == QEvent::MouseMove) {
             if (receiver.isNull()) return true;

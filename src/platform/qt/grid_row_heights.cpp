@@ -39,8 +39,8 @@ int GridRowHeights::MeasuredRowPx(int row) const {
 }
 
 // The height the row's wrapped texts take (every text of a grid that wraps, a head too long for
-// one line), each in its cell's width (across a merged range of
-// one row), so that no wrapped line is cut at the row's top and bottom.
+// one line), each in its cell's room (across a merged range of one row), so that no wrapped line
+// is cut at the row's top and bottom.
 int GridRowHeights::WrappedTextPx(int row) const {
     int tallest = 0;
     for (int col = 0; col < grid_.Cols(); ++col) {
