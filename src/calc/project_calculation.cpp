@@ -22,6 +22,7 @@
 #include "calc/row_costing.h"
 #include "calc/row_facts.h"
 #include "calc/sheet_amounts.h"
+#include "calc/sheet_snapshot.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -176,6 +177,9 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
     Evaluator evaluator = SheetEvaluator(state);
     CalculationPass current = CalculationPass::ResetResultColumns;
     SheetChecks checks;
+    // The sheet and the totals as the passes find them, given back when a pass fails.
+    std::optional<SheetSnapshot> before;
+    std::optional<core::ProjectTotals> totalsBefore;
 
     const std::int16_t kind = state.identity.ProjectKind;
     const bool feeKinds = IsEstimateKind(kind);
@@ -191,6 +195,8 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
 
     try {
         CollectResources(app, index);
+        before.emplace(w.VSFlexGrid1);
+        totalsBefore = state.totals;
 
         w.ProgressBar1.SetMin(0);
         w.ProgressBar1.SetMax(static_cast<int>(CalculationPass::Count));
@@ -248,6 +254,17 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
         w.ProgressBar1.SetValue(0);
         ReportRejectedFormulas(app, run.rejectedFormulas);
     } catch (const std::exception& failure) {
+        // A half-done run is no result: its amounts would be read, printed and saved as the
+        // project's. The sheet goes back as it was before the passes, before the message is shown
+        // over it.
+        if (before) {
+            try {
+                before->Restore(w.VSFlexGrid1);
+                state.totals = *totalsBefore;
+            } catch (const std::exception& restoring) {
+                app.Ui().LogFailure({}, std::string("the sheet as before the calculation: ") + restoring.what());
+            }
+        }
         state.totals.ResourcesCollected = 0;
         ReportFailure(app, current, failure);
     }
