@@ -31,15 +31,23 @@ void FileDialogLooks::ApplyTo(QFileDialog& dialog) const {
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (view == nullptr || model == nullptr) return;
     // The listing is read on another thread; its rows and their sizes and dates are in the model
-    // when it says the folder is loaded. A folder read before the dialog shows is fitted as it
-    // shows.
+    // when it says the folder is loaded, and come again as the filter or the folder changes: the
+    // columns are fitted once after each such change has been taken in.
     QPointer<QTreeView> guarded(view);
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [guarded] {
+    auto* fit = new QTimer(view);
+    fit->setSingleShot(true);
+    fit->setInterval(0);
+    QObject::connect(fit, &QTimer::timeout, view, [guarded] {
         if (guarded) FitColumns(*guarded);
     });
-    QTimer::singleShot(0, view, [guarded] {
-        if (guarded) FitColumns(*guarded);
-    });
+    const auto refit = [fit] { fit->start(); };
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, fit, refit);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, fit, refit);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, fit, refit);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, fit, refit);
+    QObject::connect(model, &QAbstractItemModel::modelReset, fit, refit);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, fit, refit);
+    refit();
 }
 
 }  // namespace qtui
