@@ -29,6 +29,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/ui_services.h"
 
 namespace calc {
@@ -187,15 +188,23 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
 
     // Runs one pass with the progress bar on it; a pass that does not apply to the kind still
     // moves the bar.
+    std::optional<ui::LongWork> work;
     const auto run_pass = [&](CalculationPass pass, bool applies, auto&& body) {
         current = pass;
         w.ProgressBar1.SetValue(static_cast<int>(pass) + 1);
+        if (work) work->Step({});
         if (applies) body();
     };
 
     try {
         CollectResources(app, index);
+        // From here on the passes run without a question: the wait cursor, the window greyed and
+        // painted between passes and while the rows are costed (the status texts and the progress
+        // bar show how far it is). The question and the price window above are the user's.
+        work.emplace(app.Ui(), static_cast<ui::StatusPanel*>(nullptr), std::initializer_list<ui::Form*>{&w});
+        run.work = &*work;
         before.emplace(w.VSFlexGrid1);
+        work->Step({});
         totalsBefore = state.totals;
 
         w.ProgressBar1.SetMin(0);
@@ -250,10 +259,14 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             });
         }
 
+        run.work = nullptr;
+        work.reset();
         EndOfCalculation(app, checks);
         w.ProgressBar1.SetValue(0);
         ReportRejectedFormulas(app, run.rejectedFormulas);
     } catch (const std::exception& failure) {
+        run.work = nullptr;
+        work.reset();
         // A half-done run is no result: its amounts would be read, printed and saved as the
         // project's. The sheet goes back as it was before the passes, before the message is shown
         // over it.

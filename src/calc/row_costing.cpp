@@ -26,10 +26,15 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 
 namespace calc {
 
 namespace {
+
+// How often the costing looks whether the window is due a repaint: a cheap clock reading, every 256 rows.
+constexpr int kRowsBetweenSteps = 0xFF;
+
 
 using base::text::Trim;
 using base::text::TrimmedView;
@@ -250,6 +255,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
         } else if (amounts) {
             amounts->Read(r);
         }
+        if (run.work != nullptr && (r & kRowsBetweenSteps) == 0) run.work->Step({});
         ++rc.RowFeeCursor;
     }
     recordSplit.Flush();

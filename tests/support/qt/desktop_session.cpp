@@ -112,12 +112,12 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
-std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name) {
+std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name, std::function<void()> beforeEnter) {
     auto answer = std::make_shared<TypedAnswer>();
     auto* poll = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, name, answer] {
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, name, answer, beforeEnter] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         auto* box = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
         if (box == nullptr || !box->isVisible()) {
@@ -141,6 +141,7 @@ std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name) {
         TypeText(box, name);
         answer->text = box->text().toStdString();
         answer->done = true;
+        if (beforeEnter) beforeEnter();
         QTest::keyClick(box, Qt::Key_Return);
     });
     poll->start(20);

@@ -61,8 +61,8 @@ struct TypedAnswer {
 };
 
 // Types name into the next file dialog's name box with real keys (its text selected first, as a
-// user replaces a proposed name) and presses Enter in the box.
-std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name);
+// user replaces a proposed name) and presses Enter in the box; beforeEnter runs just before Enter.
+std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name, std::function<void()> beforeEnter = {});
 
 // Presses Enter on the next message box, as a user who reads no further does.
 std::shared_ptr<TypedAnswer> PressEnterOnMessageBox();
