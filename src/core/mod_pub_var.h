@@ -42,7 +42,7 @@ extern const char* const kStandardFeeClassNames[13];
 // The project identity and editing state.
 struct ProjectIdentity {
     std::int16_t ProjectKind = 0;     // 1, 2, 3, 5, 6; kept (the caller sets it before the reset)
-    std::int16_t CurrentRow = 0;      // sheet row with the focus; kept
+    std::int32_t CurrentRow = 0;      // sheet row with the focus, any row of the sheet; kept
     std::int16_t SheetStyle = 0;      // 88 for a free table, else 0
     std::int16_t NewProjectKind = 0;  // 1, 2, 3, 5, 6 or 88, read by the new-project routine; kept
     std::string ProjectFilePath;      // empty for a new unsaved project; kept (the commands empty it)

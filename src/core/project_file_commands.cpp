@@ -205,7 +205,7 @@ void RestoreCurrentRow(QfroadApp& app, int savedRow) {
     sheet.SetTopRow(row);
     // The first scrolled column, so that 项号 or 章号 shows on a narrow window.
     sheet.SetLeftCol(sheet.FixedCols());
-    app.State().identity.CurrentRow = base::ToInt16(row);
+    app.State().identity.CurrentRow = row;
 }
 
 std::filesystem::path ProjectFileCopyPath(const base::ProgramFolder& programFolder, int projectKind,

@@ -645,6 +645,13 @@ TEST_F(ProjectFileCommands, SavedCurrentRowIsRestored) {
             }
         }
     }
+
+    // A project saved on a row past the 16-bit range opens on that row (it failed the whole read).
+    sheet.SetFixedCols(0);
+    sheet.SetRows(40001);
+    core::RestoreCurrentRow(app, 40000);
+    EXPECT_EQ(sheet.Row(), 40000);
+    EXPECT_EQ(state.identity.CurrentRow, 40000);
 }
 
 // ---- The recent-file list ----
