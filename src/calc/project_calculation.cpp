@@ -115,22 +115,21 @@ void CollectResources(core::QfroadApp& app, NormRecordIndex& index) {
 void EndOfCalculation(core::QfroadApp& app, const SheetChecks& checks) {
     core::ModPubVar& state = app.State();
     core::frmzhuct& w = app.Main();
+    // The side panel gets its whole text once: it may run to megabytes (check 一 can list most rows
+    // of a large sheet), and each text given to the box is laid out again.
     std::string text = state.totals.CalcLog;
+    const bool emptyRows = !Trim(checks.emptyRowList).empty();
+    const bool largeFactors = !Trim(checks.largeFactorList).empty();
+    if (emptyRows) text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
+    if (largeFactors)
+        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
     w.Text1.SetText(text);
     w.StatusBar1.Panel(1).SetText(state.identity.ProjectModified == 1 ? "修改" : "状态");
     w.StatusBar1.Panel(2).SetText("计算完成");
-    if (!Trim(checks.emptyRowList).empty()) {
-        text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
-        w.Text1.SetText(text);
-        if (state.identity.SheetStyle != core::FreeTableStyle)
-            app.Ui().MsgBox(std::string("请删除下列空行后再计算一次，空行有：") + kCrLf + checks.emptyRowPreview,
-                            ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
-    }
-    if (!Trim(checks.largeFactorList).empty()) {
-        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
-        w.Text1.SetText(text);
-        w.StatusBar1.Panel(3).SetText("注意：有项目定额调整系数很大！");
-    }
+    if (emptyRows && state.identity.SheetStyle != core::FreeTableStyle)
+        app.Ui().MsgBox(std::string("请删除下列空行后再计算一次，空行有：") + kCrLf + checks.emptyRowPreview,
+                        ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
+    if (largeFactors) w.StatusBar1.Panel(3).SetText("注意：有项目定额调整系数很大！");
 }
 
 }  // namespace
