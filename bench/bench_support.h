@@ -48,7 +48,7 @@ public:
         return std::nullopt;
     }
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
     std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override {
         return std::nullopt;
     }

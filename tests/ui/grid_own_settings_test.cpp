@@ -100,7 +100,7 @@ public:
     ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override { return ui::MsgAnswer::OK; }
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return {}; }
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return {}; }
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions&) override { return {}; }
     std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override { return {}; }
     std::optional<ui::Colour> PickColour(ui::Colour) override { return {}; }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return {}; }

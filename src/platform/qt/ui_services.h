@@ -38,7 +38,7 @@ public:
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions& options) override;
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions& options) override;
     std::optional<std::filesystem::path> PickFolder(std::string_view title,
                                                     const std::filesystem::path& initialFolder) override;
     std::optional<ui::Colour> PickColour(ui::Colour initial) override;
