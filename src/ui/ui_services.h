@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -148,9 +149,10 @@ public:
     virtual void PopupMenu(MenuItem& menu) = 0;
 
     // ---- The desktop ----
-    // Opens a file with the desktop's program for it (help file, workbook, document); false when
-    // the desktop did not take it.
-    virtual bool OpenDocument(const std::filesystem::path& path) = 0;
+    // Hands a file to the desktop's program for it (help file, workbook, document) and returns at
+    // once: the desktop's tools are not waited for. notOpened (may be empty) runs later, from the
+    // window's loop, when the desktop does not take the file.
+    virtual void OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
     // Opens the mail program with a new message to address.
     virtual void OpenMailForm(std::string_view address) = 0;

@@ -454,7 +454,9 @@ void QtUiServices::PopupMenu(ui::MenuItem& menu) {
 
 // ---- The desktop ----
 
-bool QtUiServices::OpenDocument(const std::filesystem::path& path) { return OpenWithDesktop(PathText(path)); }
+void QtUiServices::OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) {
+    OpenWithDesktop(PathText(path), std::move(notOpened));
+}
 
 void QtUiServices::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl::fromUserInput(Q(url))); }
 

@@ -53,7 +53,7 @@ public:
     void Show(ui::Form& form, bool topmost = false, ui::Form* owner = nullptr) override;
     void PopupMenu(ui::MenuItem& menu) override;
 
-    bool OpenDocument(const std::filesystem::path& path) override;
+    void OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) override;
     void OpenUrl(std::string_view url) override;
     void OpenMailForm(std::string_view address) override;
     void SendKeys(std::string_view keys) override;
