@@ -352,17 +352,22 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
 std::string QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
     if (!settings.outputFile.empty()) {
         const std::filesystem::path file(settings.outputFile);
-        if (printRuns_ == 0) {
-            WritePagesToPdf(document, file, settings.title);
-            return {};
+        try {
+            if (printRuns_ == 0) {
+                WritePagesToPdf(document, file, settings.title);
+                return {};
+            }
+            // A run adds to its one file; a print to another file starts that file.
+            if (runFile_ && runFile_->Path() != file) {
+                std::unique_ptr<PdfPages> done = std::move(runFile_);
+                done->Finish();
+            }
+            if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
+            runFile_->Add(document);
+        } catch (const base::Failure& failure) {
+            // A folder that may not be written, a full disk: the user's to mend.
+            throw base::FailureWithCause(failure.what(), "无法写入文件 " + base::NativePath(file) + "。");
         }
-        // A run adds to its one file; a print to another file starts that file.
-        if (runFile_ && runFile_->Path() != file) {
-            std::unique_ptr<PdfPages> done = std::move(runFile_);
-            done->Finish();
-        }
-        if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
-        runFile_->Add(document);
         return {};
     }
     // The printer gets the same PDF a print to file writes, as one job the spooler names and
