@@ -132,6 +132,12 @@ public:
     virtual std::optional<Colour> PickColour(Colour initial) = 0;
     virtual std::optional<FontChoice> PickFont(const FontChoice& initial) = 0;
     virtual std::optional<PrintSettings> PrinterDialog(const PrintSettings& initial) = 0;
+    // The printer set-up: the system's print dialog as a set-up (its button 确定, no pages to
+    // choose), from which nothing is printed. The printer chosen (initial.printer, else the one the
+    // last set-up chose) is the program's current printer from now on; the printer, paper and
+    // orientation chosen are what the next set-up opens on. nullopt when cancelled. The default
+    // asks PrinterDialog.
+    virtual std::optional<PrintSettings> PrintSetupDialog(const PrintSettings& initial) { return PrinterDialog(initial); }
 
     // ---- Clipboard (plain text) ----
     virtual std::string ClipboardText() = 0;

@@ -328,7 +328,9 @@ std::optional<ui::FontChoice> QtUiServices::PickFont(const ui::FontChoice& initi
 
 std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSettings& initial) {
     QPrinter printer;
-    if (!initial.printer.empty()) printer.setPrinterName(Q(initial.printer));
+    // The dialog opens on the printer named, else on the program's current printer.
+    const std::string name = !initial.printer.empty() ? initial.printer : currentPrinter_;
+    if (!name.empty()) printer.setPrinterName(Q(name));
     printer.setCopyCount(initial.copies);
     if (initial.fromPage > 0) printer.setFromTo(initial.fromPage, initial.toPage);
     printer.setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -347,6 +349,18 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
     }
     result.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
     return result;
+}
+
+std::optional<ui::PrintSettings> QtUiServices::PrintSetupDialog(const ui::PrintSettings& initial) {
+    if (!initial.printer.empty()) {
+        setup_.printer = initial.printer;
+        setup_.outputFile.clear();
+    } else if (setup_.printer.empty() && setup_.outputFile.empty()) {
+        setup_.printer = currentPrinter_;
+    }
+    std::optional<ui::PrintSettings> chosen = RunPrintSetupDialog(DialogParent(), setup_);
+    if (chosen && !chosen->printer.empty()) currentPrinter_ = chosen->printer;
+    return chosen;
 }
 
 std::string QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
