@@ -1,7 +1,7 @@
 // qfroad's 文件 > 打印设置 (Ctrl+R) as the estimator meets it, on the tests' private spooler (its
 // cups-pdf queue the default printer): the system's print dialog as a set-up, "打印设置" with its
 // button 确定 and no 打印; 确定 clicked sends no job and writes no file; the set-up opens again on
-// the printer (or the print to file) chosen.
+// the printer (or the print to file), the paper and the orientation chosen.
 // With QF_SCREENSHOT_DIR set: road_print_setup.png (the dialog).
 #include <gtest/gtest.h>
 
@@ -42,9 +42,10 @@ TEST_F(RoadPrintSetup, FileMenusSetUpSetsUpAndPrintsNothing) {
     EXPECT_EQ(spooler->LastJobId(), before) << "a set-up sent a job";
     EXPECT_FALSE(std::filesystem::exists(file)) << "a set-up printed";
 
-    // Opened again from the menu: on the print to file chosen; the queue chosen now.
+    // Opened again from the menu: on the print to file chosen; the queue chosen now, with A3 paper
+    // turned to landscape in its properties.
     SetupSeen second;
-    AnswerSetup(second, queue);
+    AnswerSetup(second, queue, {}, nullptr, true);
     ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(QStringLiteral("打印设置")));
     ASSERT_TRUE(WaitUntil([&] { return second.shown && !qftest::PrintDialogUp(); }, 20000));
     qftest::ExpectASetUp(second);
@@ -54,6 +55,8 @@ TEST_F(RoadPrintSetup, FileMenusSetUpSetsUpAndPrintsNothing) {
     ASSERT_NO_FATAL_FAILURE(ChooseMenuItem(QStringLiteral("打印设置")));
     ASSERT_TRUE(WaitUntil([&] { return third.shown && !qftest::PrintDialogUp(); }, 20000));
     EXPECT_EQ(third.printer, queue);
+    EXPECT_EQ(third.paper.toStdString(), "A3");
+    EXPECT_TRUE(third.landscape);
     EXPECT_EQ(spooler->LastJobId(), before);
 }
 

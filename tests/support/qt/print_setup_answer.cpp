@@ -9,7 +9,10 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -31,10 +34,36 @@ void ClickEntry(QComboBox* combo, int index) {
     EXPECT_EQ(combo->currentIndex(), index);
 }
 
+// The printer's properties dialog when it comes up: A3 from its paper list, landscape, OK.
+void TurnOntoA3() {
+    QTimer::singleShot(50, [] {
+        QDialog* properties = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return properties != nullptr && qobject_cast<QPrintDialog*>(properties) == nullptr;
+        })) << "no properties dialog shown";
+        Settle(100);
+        auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
+        ASSERT_NE(paper, nullptr);
+        const int a3 = paper->findText(QStringLiteral("A3"));
+        ASSERT_GE(a3, 0);
+        ASSERT_NO_FATAL_FAILURE(ClickEntry(paper, a3));
+        auto* landscape = properties->findChild<QRadioButton*>("landscape");
+        ASSERT_NE(landscape, nullptr);
+        // On its round mark, as the user aims at it.
+        QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(landscape->height() / 2, landscape->height() / 2));
+        EXPECT_TRUE(landscape->isChecked());
+        auto* box = properties->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+}
+
 }  // namespace
 
-void AnswerSetup(SetupSeen& seen, const QString& queue, const std::filesystem::path& file, const char* screenshot) {
-    QTimer::singleShot(50, [&seen, queue, file, screenshot] {
+void AnswerSetup(SetupSeen& seen, const QString& queue, const std::filesystem::path& file, const char* screenshot,
+                 bool landscapeOnA3) {
+    QTimer::singleShot(50, [&seen, queue, file, screenshot, landscapeOnA3] {
         QPrintDialog* dialog = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) != nullptr; }))
             << "no print dialog shown";
@@ -47,6 +76,9 @@ void AnswerSetup(SetupSeen& seen, const QString& queue, const std::filesystem::p
         auto* printers = dialog->findChild<QComboBox*>("printers");
         ASSERT_NE(printers, nullptr);
         seen.printer = printers->currentText();
+        const QPageLayout page = dialog->printer()->pageLayout();
+        seen.paper = page.pageSize().name();
+        seen.landscape = page.orientation() == QPageLayout::Landscape;
         if (screenshot != nullptr) SaveScreenshot(screenshot, dialog);
         int index = -1;
         for (int i = 0; i < printers->count(); ++i)
@@ -58,6 +90,13 @@ void AnswerSetup(SetupSeen& seen, const QString& queue, const std::filesystem::p
             ASSERT_NE(name, nullptr);
             name->selectAll();
             QTest::keyClicks(name, QString::fromStdString(file.string()));
+        }
+        if (landscapeOnA3) {
+            auto* properties = dialog->findChild<QPushButton*>("properties");
+            ASSERT_NE(properties, nullptr);
+            TurnOntoA3();
+            QTest::mouseClick(properties, Qt::LeftButton);
+            ASSERT_TRUE(WaitUntil([&] { return QApplication::activeModalWidget() == dialog; }));
         }
         QAbstractButton* ok = box->button(QDialogButtonBox::Ok);
         ASSERT_NE(ok, nullptr);

@@ -15,13 +15,16 @@ struct SetupSeen {
     QString title;
     QStringList buttons;  // the captions of the dialog's own buttons
     QString printer;      // the printer it opened on
+    QString paper;        // the paper it opened on ("A4") and whether turned
+    bool landscape = false;
 };
 
 // Answers the next print dialog from the event loop: seen filled in, then queue chosen from the
 // printers' list (print to file into file when file is given, typed key by key: plain letters
-// only), then its OK button clicked.
+// only), then, when landscapeOnA3, the printer's properties opened by their button and A3 and
+// landscape chosen there with their OK, then the dialog's OK button clicked.
 void AnswerSetup(SetupSeen& seen, const QString& queue, const std::filesystem::path& file = {},
-                 const char* screenshot = nullptr);
+                 const char* screenshot = nullptr, bool landscapeOnA3 = false);
 
 // Whether a print dialog is the active modal window (it is answered and closed once this is false).
 bool PrintDialogUp();

@@ -2,7 +2,7 @@
 // cups-pdf queue the default printer): 文件 > 打印机设置 (Ctrl+U) in the main window and the preview's
 // 设置 > 打印设置. Each shows the system's print dialog as a set-up, "打印设置" with its button 确定
 // and no 打印; 确定 clicked sends no job and writes no file, and the dialog opens again on the printer
-// (or the print to file) chosen. The preview's set-up to a file is where its next 打印本页 goes.
+// (or the print to file), the paper and the orientation chosen. The preview's set-up to a file is where its next 打印本页 goes.
 // With QF_SCREENSHOT_DIR set: fee_print_setup.png (the main window's set-up dialog).
 #include <gtest/gtest.h>
 
@@ -57,9 +57,10 @@ TEST_F(FeePrintSetup, TheMainWindowsSetUpSetsUpAndPrintsNothing) {
     EXPECT_EQ(spooler->LastJobId(), before) << "a set-up sent a job";
     EXPECT_FALSE(fs::exists(file)) << "a set-up printed";
 
-    // Opened again from the menu: on the print to file chosen; the queue chosen now, and then again.
+    // Opened again from the menu: on the print to file chosen; the queue chosen now with A3 paper
+    // turned to landscape in its properties, and then again on those.
     SetupSeen second;
-    AnswerSetup(second, QString::fromStdString(spooler->Queue()));
+    AnswerSetup(second, QString::fromStdString(spooler->Queue()), {}, nullptr, true);
     QAction* setup = MenuAction(QStringLiteral("打印机设置(&U)..."));
     ASSERT_NE(setup, nullptr);
     setup->trigger();
@@ -71,6 +72,8 @@ TEST_F(FeePrintSetup, TheMainWindowsSetUpSetsUpAndPrintsNothing) {
     QTest::keyClick(Window(), Qt::Key_U, Qt::ControlModifier);
     ASSERT_TRUE(WaitUntil([&] { return third.shown && !qftest::PrintDialogUp(); }, 20000));
     EXPECT_EQ(third.printer.toStdString(), spooler->Queue());
+    EXPECT_EQ(third.paper.toStdString(), "A3");
+    EXPECT_TRUE(third.landscape);
     EXPECT_EQ(spooler->LastJobId(), before);
 }
 
