@@ -98,7 +98,7 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override { Refuse("modal window"); }
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    bool OpenDocument(const fs::path&) override { return false; }
+    void OpenDocument(const fs::path&, std::function<void()>) override {}
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

@@ -78,7 +78,7 @@ public:
     }
     void Show(ui::Form& form, bool, ui::Form*) override { form.Show(); }
     void PopupMenu(ui::MenuItem&) override {}
-    bool OpenDocument(const fs::path&) override { return false; }
+    void OpenDocument(const fs::path&, std::function<void()>) override {}
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

@@ -1,13 +1,21 @@
 #include "ui/trap.h"
 
 #include <cstdio>
+#include <string>
+
+#include "base/failure.h"
 
 namespace ui::detail {
 
 void ReportTrapped(UiServices& ui, std::string_view message, MsgIcon icon, std::string_view title,
                    const std::exception& failure) {
     ui.LogFailure(message, failure.what());
-    ui.MsgBox(message, icon, MsgButtons::OK, title);
+    const auto* told = dynamic_cast<const base::FailureWithCause*>(&failure);
+    if (told == nullptr || told->Cause().empty()) {
+        ui.MsgBox(message, icon, MsgButtons::OK, title);
+        return;
+    }
+    ui.MsgBox(std::string(message) + "\n" + told->Cause(), icon, MsgButtons::OK, title);
 }
 
 void LogSilently(const std::exception& failure) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -156,6 +157,12 @@ public:
     virtual std::optional<Colour> PickColour(Colour initial) = 0;
     virtual std::optional<FontChoice> PickFont(const FontChoice& initial) = 0;
     virtual std::optional<PrintSettings> PrinterDialog(const PrintSettings& initial) = 0;
+    // The printer set-up: the system's print dialog as a set-up (its button 确定, no pages to
+    // choose), from which nothing is printed. The printer chosen (initial.printer, else the one the
+    // last set-up chose) is the program's current printer from now on; the printer, paper and
+    // orientation chosen are what the next set-up opens on. nullopt when cancelled. The default
+    // asks PrinterDialog.
+    virtual std::optional<PrintSettings> PrintSetupDialog(const PrintSettings& initial) { return PrinterDialog(initial); }
 
     // ---- Clipboard (plain text) ----
     virtual std::string ClipboardText() = 0;
@@ -173,9 +180,10 @@ public:
     virtual void PopupMenu(MenuItem& menu) = 0;
 
     // ---- The desktop ----
-    // Opens a file with the desktop's program for it (help file, workbook, document); false when
-    // the desktop did not take it.
-    virtual bool OpenDocument(const std::filesystem::path& path) = 0;
+    // Hands a file to the desktop's program for it (help file, workbook, document) and returns at
+    // once: the desktop's tools are not waited for. notOpened (may be empty) runs later, from the
+    // window's loop, when the desktop does not take the file.
+    virtual void OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
     // Opens the mail program with a new message to address.
     virtual void OpenMailForm(std::string_view address) = 0;

@@ -336,7 +336,9 @@ std::optional<ui::FontChoice> QtUiServices::PickFont(const ui::FontChoice& initi
 
 std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSettings& initial) {
     QPrinter printer;
-    if (!initial.printer.empty()) printer.setPrinterName(Q(initial.printer));
+    // The dialog opens on the printer named, else on the program's current printer.
+    const std::string name = !initial.printer.empty() ? initial.printer : currentPrinter_;
+    if (!name.empty()) printer.setPrinterName(Q(name));
     printer.setCopyCount(initial.copies);
     if (initial.fromPage > 0) printer.setFromTo(initial.fromPage, initial.toPage);
     printer.setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -357,20 +359,37 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
     return result;
 }
 
+std::optional<ui::PrintSettings> QtUiServices::PrintSetupDialog(const ui::PrintSettings& initial) {
+    if (!initial.printer.empty()) {
+        setup_.printer = initial.printer;
+        setup_.outputFile.clear();
+    } else if (setup_.printer.empty() && setup_.outputFile.empty()) {
+        setup_.printer = currentPrinter_;
+    }
+    std::optional<ui::PrintSettings> chosen = RunPrintSetupDialog(DialogParent(), setup_);
+    if (chosen && !chosen->printer.empty()) currentPrinter_ = chosen->printer;
+    return chosen;
+}
+
 std::string QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
     if (!settings.outputFile.empty()) {
         const std::filesystem::path file(settings.outputFile);
-        if (printRuns_ == 0) {
-            WritePagesToPdf(document, file, settings.title);
-            return {};
+        try {
+            if (printRuns_ == 0) {
+                WritePagesToPdf(document, file, settings.title);
+                return {};
+            }
+            // A run adds to its one file; a print to another file starts that file.
+            if (runFile_ && runFile_->Path() != file) {
+                std::unique_ptr<PdfPages> done = std::move(runFile_);
+                done->Finish();
+            }
+            if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
+            runFile_->Add(document);
+        } catch (const base::Failure& failure) {
+            // A folder that may not be written, a full disk: the user's to mend.
+            throw base::FailureWithCause(failure.what(), "无法写入文件 " + base::NativePath(file) + "。");
         }
-        // A run adds to its one file; a print to another file starts that file.
-        if (runFile_ && runFile_->Path() != file) {
-            std::unique_ptr<PdfPages> done = std::move(runFile_);
-            done->Finish();
-        }
-        if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
-        runFile_->Add(document);
         return {};
     }
     // The printer gets the same PDF a print to file writes, as one job the spooler names and
@@ -462,7 +481,9 @@ void QtUiServices::PopupMenu(ui::MenuItem& menu) {
 
 // ---- The desktop ----
 
-bool QtUiServices::OpenDocument(const std::filesystem::path& path) { return OpenWithDesktop(PathText(path)); }
+void QtUiServices::OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) {
+    OpenWithDesktop(PathText(path), std::move(notOpened));
+}
 
 void QtUiServices::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl::fromUserInput(Q(url))); }
 
