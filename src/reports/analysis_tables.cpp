@@ -50,8 +50,8 @@ void TrapWithCursor(frmdywj& window, const char* message, Body&& body) {
     try {
         body();
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app.Ui(), message + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
-                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(app.Ui(), message + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
+                               ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 

@@ -232,8 +232,8 @@ void B1ydbh(frmdywj& window) {
         if (code == 22) RecomputeSummary(window, reached);
         else RecomputeBill(window, reached);
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(window.App().Ui(), kRecomputeFailed + base::SpacedNumber(reached),
-                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(window.App().Ui(), kRecomputeFailed + base::SpacedNumber(reached),
+                               ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 

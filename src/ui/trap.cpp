@@ -2,17 +2,21 @@
 
 #include <cstdio>
 
-namespace ui::detail {
+namespace ui {
 
-void ReportTrapped(UiServices& ui, std::string_view message, MsgIcon icon, std::string_view title,
-                   const std::exception& failure) {
+void ShowTrappedFailure(UiServices& ui, std::string_view message, MsgIcon icon, std::string_view title,
+                        const std::exception& failure) {
     ui.LogFailure(message, failure.what());
     ui.MsgBox(message, icon, MsgButtons::OK, title);
 }
+
+namespace detail {
 
 void LogSilently(const std::exception& failure) {
     // Without UiServices at hand the failure goes to the log stream, which the desktop keeps.
     std::fprintf(stderr, "qf: silently trapped: %s\n", failure.what());
 }
 
-}  // namespace ui::detail
+}  // namespace detail
+
+}  // namespace ui
