@@ -146,7 +146,7 @@ ui::RecycledRowTexts ShapeBill(frmdywj& window, int rows, int variant, bool alig
 // memory at every row: the cells it will read of a row some rows ahead are asked for first, so
 // that the waits overlap the work on the rows between. On the bench's bill of 13,338 rows xd21bg
 // takes 7.3 ms with it and 10.2 ms without (means of four medians of five, run by turns).
-constexpr int kPrefetchRows = 8;
+constexpr int kPrefetchRows = static_cast<int>(ui::kRowsFetchedAhead);
 constexpr int kAlignBlockRows = 64;
 
 const std::string kNoText;
