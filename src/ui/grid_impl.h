@@ -47,7 +47,7 @@ inline const std::string kEmpty;
 // and the value, is kept out of line as the range checks' failures are.
 [[noreturn, gnu::noinline]] void ThrowUnknownAlignment(const std::string& grid, Alignment alignment);
 inline void CheckAlignment(const Grid& grid, Alignment alignment) {
-    if (alignment < AlignLeftTop || alignment > AlignGeneral) [[unlikely]]
+    if (!IsAlignment(alignment)) [[unlikely]]
         ThrowUnknownAlignment(grid.Name(), alignment);
 }
 

@@ -13,6 +13,27 @@
 
 namespace {
 
+// Every alignment's parts, by the grid control's numbering: 1 left, 4 centre, 7 right, each
+// vertically centred; the general alignment puts a number right and a text left.
+TEST(Alignments, PartsByTheGridsNumbers) {
+    const struct {
+        int value;
+        int across;  // of a text; a number's only differs for the general alignment
+        int down;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 1, 0}, {4, 1, 1}, {5, 1, 2},
+                 {6, 2, 0}, {7, 2, 1}, {8, 2, 2}, {9, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto alignment = static_cast<ui::Alignment>(c.value);
+        EXPECT_TRUE(ui::IsAlignment(c.value));
+        EXPECT_EQ(ui::AcrossPart(alignment, false), c.across);
+        EXPECT_EQ(ui::AcrossPart(alignment, true), c.value == 9 ? 2 : c.across);
+        EXPECT_EQ(ui::DownPart(alignment), c.down);
+    }
+    EXPECT_FALSE(ui::IsAlignment(-1));
+    EXPECT_FALSE(ui::IsAlignment(10));
+}
+
 class GridTest : public ::testing::Test {
 protected:
     ui::Form form{"frmtest"};
