@@ -347,7 +347,7 @@ private:
 
                 cells += "\\pard\\plain\\intbl";
                 if (r == r0) {
-                    const int horizontal = AcrossPart(align, false);  // a general alignment is resolved above
+                    const int horizontal = AcrossPart(align);
                     cells += horizontal == 0 ? "\\ql" : horizontal == 1 ? "\\qc" : "\\qr";
                     Font font = t.CellFont(r0, c0);
                     Twips height = 0;

@@ -99,12 +99,9 @@ enum Alignment : int {
 constexpr bool IsAlignment(int value) { return value >= AlignLeftTop && value <= AlignGeneral; }
 
 // An alignment's parts. Across: 0 left, 1 centre, 2 right, by threes of the number; down: 0 top,
-// 1 centre, 2 bottom, within the three. AlignGeneral has none of its own: a number stands right
-// and any other text left, both centred from top to bottom (numeric: whether the text is a number,
-// which only the caller knows).
-constexpr int AcrossPart(Alignment alignment, bool numeric) {
-    return alignment == AlignGeneral ? (numeric ? 2 : 0) : static_cast<int>(alignment) / 3;
-}
+// 1 centre, 2 bottom, within the three. The general alignment is resolved by its text first
+// (ui::ShownAlignment: a number right, any other text left); unresolved it reads as a text's.
+constexpr int AcrossPart(Alignment alignment) { return alignment == AlignGeneral ? 0 : static_cast<int>(alignment) / 3; }
 constexpr int DownPart(Alignment alignment) { return alignment == AlignGeneral ? 1 : static_cast<int>(alignment) % 3; }
 
 // Horizontal alignment of a label's caption or a text box's text.

@@ -31,7 +31,7 @@ namespace {
 
 // A page's texts stand as they were laid out: a general alignment's number is already placed.
 Qt::Alignment HorizontalOf(ui::Alignment align) {
-    switch (ui::AcrossPart(align, false)) {
+    switch (ui::AcrossPart(align)) {
         case 1: return Qt::AlignHCenter;
         case 2: return Qt::AlignRight;
         default: return Qt::AlignLeft;

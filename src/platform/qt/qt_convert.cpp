@@ -143,8 +143,8 @@ ui::Font FromQFont(const QFont& font) {
     return result;
 }
 
-Qt::Alignment ToQtAlignment(ui::Alignment alignment, bool numeric) {
-    const int across = ui::AcrossPart(alignment, numeric);
+Qt::Alignment ToQtAlignment(ui::Alignment alignment) {
+    const int across = ui::AcrossPart(alignment);
     const int down = ui::DownPart(alignment);
     const Qt::Alignment horizontal = across == 1 ? Qt::AlignHCenter : across == 2 ? Qt::AlignRight : Qt::AlignLeft;
     const Qt::Alignment vertical = down == 0 ? Qt::AlignTop : down == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
