@@ -272,8 +272,11 @@ TEST_F(PreviewDialogsOnScreen, ExportToRtfThroughTheSaveDialog) {
     });
     preview->munrtf.Click.Fire();
     EXPECT_EQ(proposed.toStdString(), "3表 2");
-    ASSERT_TRUE(std::filesystem::exists(file));
-    const qftest::RtfRead rtf = qftest::ReadRtf(FileText(file));
+    // The name chosen does not end in the document's extension: the file written takes it.
+    const std::filesystem::path written = out.Path() / "3表 2.rtf";
+    ASSERT_TRUE(std::filesystem::exists(written));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const qftest::RtfRead rtf = qftest::ReadRtf(FileText(written));
     EXPECT_TRUE(rtf.wellFormed);
     EXPECT_NE(rtf.text.find("建筑安装工程费计算表"), std::string::npos);
     EXPECT_NE(rtf.text.find(qftest::SlicedCell(31, 1)), std::string::npos);
