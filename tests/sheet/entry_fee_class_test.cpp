@@ -107,7 +107,9 @@ TEST_F(FeeClassEntry, ACaptionWithATypedNumberInItIsRefusedWithAWord) {
         if (c.messages == 1) ui.ExpectExactMessage(std::string(sheet::kFeeClassRefused));
         sheet::EnterFeeClass(app, row, c.typed, &before);
         ui.VerifyAndClear();
-        if (c.messages == 0) EXPECT_TRUE(ui.Messages().empty());
+        if (c.messages == 0) {
+            EXPECT_TRUE(ui.Messages().empty());
+        }
         const std::string shown = ClassAndRates();
         EXPECT_EQ(shown.substr(0, std::string(c.expected).size()), c.expected);
     }

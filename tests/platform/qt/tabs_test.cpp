@@ -173,9 +173,14 @@ TEST(TabRows, ALongCaptionWidensItsTabRatherThanShrinkingPastReading) {
         SCOPED_TRACE(captions[tab]);
         EXPECT_EQ(header.ShownText(tab), QString::fromUtf8(captions[tab]));
         EXPECT_GE(header.ShownFont(tab).pointSizeF(), 7.0);
-        if (tab % 6 == 0) EXPECT_EQ(header.TabRect(tab).left(), 0);
-        else EXPECT_EQ(header.TabRect(tab).left(), header.TabRect(tab - 1).right() + 1) << "no gap";
-        if (tab % 6 == 5) EXPECT_EQ(header.TabRect(tab).right() + 1, header.width()) << "the row filled";
+        if (tab % 6 == 0) {
+            EXPECT_EQ(header.TabRect(tab).left(), 0);
+        } else {
+            EXPECT_EQ(header.TabRect(tab).left(), header.TabRect(tab - 1).right() + 1) << "no gap";
+        }
+        if (tab % 6 == 5) {
+            EXPECT_EQ(header.TabRect(tab).right() + 1, header.width()) << "the row filled";
+        }
     }
     EXPECT_GT(header.TabRect(7).width(), header.TabRect(6).width()) << "其他直接费 wider than 辅助";
 }
