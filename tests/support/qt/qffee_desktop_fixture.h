@@ -59,8 +59,14 @@ protected:
         main.SetStartPosition(ui::StartUpPosition::Manual);
         main.Move(0, 0, width, height);
         qt.Show(main);
-        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == qt.FindWindow(main); }))
-            << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
+        // A window the last test's closing windows left inactive (on a loaded machine the platform
+        // can hand the activation on after this one was shown) is clicked into, as the user would.
+        ASSERT_TRUE(WaitUntil([&] {
+            QWidget* window = qt.FindWindow(main);
+            if (QApplication::activeWindow() == window) return true;
+            if (window != nullptr) window->activateWindow();
+            return false;
+        })) << "active " << QApplication::activeWindow() << ", main " << qt.FindWindow(main);
     }
 
     qtui::FormWindow* Window() const { return qt.FindWindow(main); }
