@@ -243,7 +243,7 @@ bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std:
         std::string message(frame.failure);
         // The suffix must not fail the handler itself.
         ui::trapSilently([&] { message += suffix(); });
-        ui::detail::ReportTrapped(window.App().Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(window.App().Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
         return false;
     }
 }

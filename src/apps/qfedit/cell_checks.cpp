@@ -297,6 +297,11 @@ std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std:
     return RowPrefix(row) + std::string(head) + "不符合“" + std::string(copied->layout) + "”的格式，不能保存。";
 }
 
+std::optional<std::string> EmptiedLineRefusal(int dataSet, int row, std::string_view head, std::string_view line) {
+    if (!IsMachineTable(dataSet) || !base::text::TrimmedView(line).empty()) return std::nullopt;
+    return RowPrefix(row) + std::string(head) + "不符合“" + std::string(RecordLayout(dataSet)) + "”的格式，不能保存。";
+}
+
 bool IsReadOnlyCell(int dataSet, int col) { return IsMachineTable(dataSet) && (col == 1 || col == 2); }
 
 std::optional<std::string> RecordFieldRefusal(std::string_view text) {

@@ -31,6 +31,10 @@ std::optional<std::string> EditedRecordRefusal(int dataSet, int row, std::string
 // The save asks only of the cells it copies; head is the column's head as the grid shows it.
 // nullopt when the cell fits (every other column does); otherwise the refusal, naming the row.
 std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std::string_view head, std::string_view text);
+// A machine's line ("数据") left empty on a row whose code the save writes: the line would be written
+// empty and the machine gone from the file at the next opening. The refusal names the row and the
+// line's layout; nullopt for any other data set or a line that is not empty.
+std::optional<std::string> EmptiedLineRefusal(int dataSet, int row, std::string_view head, std::string_view line);
 
 // Cells of the data set the save does not write, which therefore take no typing, paste or cut: the
 // name and unit of a machine, which the resource set holds.

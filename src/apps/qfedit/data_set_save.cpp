@@ -75,7 +75,12 @@ void CheckRows(const ui::Grid& grid, int dataSet) {
         // other columns; without one, those columns are copied into the line.
         const std::string& edited = grid.TextMatrix(row, kListEditedCol);
         CheckEditedRecord(dataSet, row, edited);
-        if (TrimmedView(edited).empty()) CheckCopiedCell(grid, dataSet, row, 3, grid.TextMatrix(row, 3));
+        if (TrimmedView(edited).empty()) {
+            CheckCopiedCell(grid, dataSet, row, 3, grid.TextMatrix(row, 3));
+            if (CodeOf(grid, row) > 0)
+                if (auto refusal = EmptiedLineRefusal(dataSet, row, grid.TextMatrix(0, 3), grid.TextMatrix(row, 3)))
+                    throw SaveRefused(*refusal);
+        }
         if (dataSet == ProvincialResourceSet)
             CheckCopiedCell(grid, dataSet, row, kProvincialMachineCol, grid.TextMatrix(row, kProvincialMachineCol));
     }

@@ -50,7 +50,7 @@ public:
             known_[index] = true;
             try {
                 const Looks read = LevelLooksOf(state_, level);
-                if (read.alignment >= ui::AlignLeftTop && read.alignment <= ui::AlignGeneral) looks_[index] = read;
+                if (ui::IsAlignment(read.alignment)) looks_[index] = read;
             } catch (const std::exception&) {
                 // ApplyLevelLooks fails on this level's settings: left to it.
             }

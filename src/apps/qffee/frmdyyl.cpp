@@ -397,7 +397,7 @@ void frmdyyl::menudydysz_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         ui::PrintSettings initial;
         initial.printer = printer_;
-        const std::optional<ui::PrintSettings> chosen = app_.Ui().PrinterDialog(initial);
+        const std::optional<ui::PrintSettings> chosen = app_.Ui().PrintSetupDialog(initial);
         if (!chosen) return;
         printer_ = chosen->printer;
         printFile_ = chosen->outputFile;

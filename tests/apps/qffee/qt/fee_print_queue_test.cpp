@@ -4,7 +4,8 @@
 // table and sheet, and cups-pdf's PDF of it reads as the preview's PDF of that sheet, and the
 // window's status bar says which queue took it ("已送打印机：qf-pdf"); each sheet's foot counts the
 // pages printed ("共2页 第2页", as the preview's label reads). With the queue refusing jobs,
-// 打印, 全部打印 and 打印本页 each say so once and the windows go on.
+// 打印, 全部打印 and 打印本页 each say so once, the cause their message's second line, and the windows
+// go on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -134,7 +135,9 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
                 Press(preview, "打印本页");
                 WaitUntil([&] { return messages.Shown().size() >= 2; }, 4000);
                 qftest::Settle(200);
-                EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kAllFailed, kAllFailed}));
+                // The cause the spooler gave is the box's second line.
+                const std::string refused = std::string(kAllFailed) + "\n打印机 " + spooler->Queue() + " 不接受打印任务。";
+                EXPECT_EQ(messages.Texts(), (std::vector<std::string>{refused, refused}));
                 for (const qftest::ShownMessage& shown : messages.Shown()) EXPECT_EQ(shown.title, "出错提示");
             }
             EXPECT_EQ(spooler->LastJobId(), first);
@@ -155,7 +158,8 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
             Press(window, "打印");
             WaitUntil([&] { return !messages.Shown().empty(); }, 2000);
             qftest::Settle(200);
-            EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllFailed});
+            EXPECT_EQ(messages.Texts(),
+                      std::vector<std::string>{std::string(kAllFailed) + "\n打印机 " + spooler->Queue() + " 不接受打印任务。"});
         }
         EXPECT_EQ(spooler->LastJobId(), before);
         spooler->Accept();
