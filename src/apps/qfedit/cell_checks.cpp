@@ -297,6 +297,10 @@ std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std:
     return RowPrefix(row) + std::string(head) + "不符合“" + std::string(copied->layout) + "”的格式，不能保存。";
 }
 
+std::string RepeatedCodeRefusal(int row, int firstRow, std::string_view code) {
+    return RowPrefix(row) + "代号" + std::string(code) + "与第" + std::to_string(firstRow) + "行的相同，不能保存。";
+}
+
 std::optional<std::string> EmptiedLineRefusal(int dataSet, int row, std::string_view head, std::string_view line) {
     if (!IsMachineTable(dataSet) || !base::text::TrimmedView(line).empty()) return std::nullopt;
     return RowPrefix(row) + std::string(head) + "不符合“" + std::string(RecordLayout(dataSet)) + "”的格式，不能保存。";

@@ -36,6 +36,10 @@ std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std:
 // line's layout; nullopt for any other data set or a line that is not empty.
 std::optional<std::string> EmptiedLineRefusal(int dataSet, int row, std::string_view head, std::string_view line);
 
+// A resource's code that an earlier row of the resource set has already: the resource tables hold
+// one resource a code, so at the next opening one of the two would be gone. Names both rows.
+std::string RepeatedCodeRefusal(int row, int firstRow, std::string_view code);
+
 // Cells of the data set the save does not write, which therefore take no typing, paste or cut: the
 // name and unit of a machine, which the resource set holds.
 bool IsReadOnlyCell(int dataSet, int col);

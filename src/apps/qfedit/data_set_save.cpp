@@ -1,6 +1,7 @@
 #include "apps/qfedit/data_set_save.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -67,10 +68,15 @@ void CheckCopiedCell(const ui::Grid& grid, int dataSet, int row, int col, const 
 }
 
 void CheckRows(const ui::Grid& grid, int dataSet) {
+    std::map<double, int> firstRowOfCode;  // the resource sets only
     for (int row = 1; row < grid.Rows(); ++row) {
         CheckCells(dataSet, row, grid.RowTexts(row), static_cast<std::size_t>(grid.Cols()));
         const bool written = IsMachineTable(dataSet) || CodeOf(grid, row) > 0;
         if (!written) continue;
+        if (IsResourceList(dataSet)) {
+            const auto [first, inserted] = firstRowOfCode.try_emplace(CodeOf(grid, row), row);
+            if (!inserted) throw SaveRefused(RepeatedCodeRefusal(row, first->second, AsNumber(grid, row, 0)));
+        }
         // The edited record of a row the save writes goes into the file in place of the row's
         // other columns; without one, those columns are copied into the line.
         const std::string& edited = grid.TextMatrix(row, kListEditedCol);

@@ -450,3 +450,26 @@ TEST_F(RecordEditors, AMachinesEmptiedLineIsRefusedAtTheSave) {
 }
 
 }  // namespace record_editors_test
+
+namespace record_editors_test {
+
+// A resource's code typed over with another resource's (人工's 1 as 20, 钢绞线's): the resource tables
+// hold one resource a code, so one of the two would be gone at the next opening. The save refuses
+// it, naming both rows, and the file stays.
+TEST_F(RecordEditors, AResourceCodeTwiceIsRefusedAtTheSave) {
+    main.cddkglj.UserClicked();
+    const int labour = RowOf("1");
+    const int strands = RowOf("20");
+    ASSERT_GT(labour, 0);
+    ASSERT_GT(strands, labour);
+    const std::vector<std::string> before = Lines("sjwjb/dhsjz/dhmc.dpp");
+    ASSERT_TRUE(TypeInto(grid, labour, 0, "020"));
+    ui.ExpectMessage("保存吗？", ui::MsgAnswer::Yes);
+    ui.ExpectExactMessage("第" + std::to_string(strands) + "行：代号20与第" + std::to_string(labour) +
+                          "行的相同，不能保存。");
+    main.cdbaoc.UserClicked();
+    ui.VerifyAndClear();
+    EXPECT_EQ(Lines("sjwjb/dhsjz/dhmc.dpp"), before);
+}
+
+}  // namespace record_editors_test
