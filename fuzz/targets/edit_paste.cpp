@@ -1,7 +1,9 @@
 // A text pasted into a cell of the data editing tool's grid (粘贴, the clipboard's text) in a data
 // set and at a cell the first byte picks, then the set saved (answered Yes) and opened again: what
-// the tool wrote it opens with every record it had, as a paste changes a cell, never the records
-// (a row whose code no longer reads above 0 is written as no line: emptying the code removes it).
+// the tool wrote it opens with every record it had: a paste into a record's field changes the field,
+// never the records. (A paste into a cell that holds the record's code, its own column or a whole
+// line with the code first, changes which record the row is: a code emptied removes the row, one
+// taken from another row or made a fraction merges it at the next opening.)
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -41,6 +43,12 @@ constexpr int kColumnPicks = 8;
 std::string Bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool HoldsTheCode(qfedit::DataSetCode code, int col) {
+    if (col == 0) return true;
+    if (qfedit::IsNormBook(code)) return false;  // a norm's records lack their code
+    return col == qfedit::kListEditedCol || (qfedit::IsMachineTable(code) && col == 3);
 }
 
 int Records(const ui::Grid& grid) {
@@ -87,6 +95,6 @@ QF_FUZZ_TARGET(edit_paste) {
         written = written || Bytes(qfedit::DataSetFile(folder, info.files[i])) != before[i];
     open.UserClicked();
     // A save the tool refused (or one that had nothing to change) leaves the records as read.
-    if (Records(grid) != (written ? pasted : read))
+    if (!HoldsTheCode(choice.code, col) && Records(grid) != (written ? pasted : read))
         throw std::logic_error("a paste and a save changed the number of records");
 }
