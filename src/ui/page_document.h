@@ -35,6 +35,25 @@ enum class TableBorder : int {
 };
 inline constexpr int kTableBorderCount = 10;
 
+// The lines a border style draws: between rows and between columns inside the table, along its
+// top and its bottom, down its two sides. The printed page and the RTF both draw these.
+struct BorderLines {
+    bool innerRows = false, innerCols = false, top = false, bottom = false, sides = false;
+};
+constexpr BorderLines LinesOf(TableBorder border) {
+    BorderLines lines;
+    lines.innerRows = border == TableBorder::All || border == TableBorder::BoxRows;
+    lines.innerCols = border == TableBorder::All || border == TableBorder::BoxColumns ||
+                      border == TableBorder::Columns || border == TableBorder::ColumnsTopBottom;
+    lines.top = border == TableBorder::Top || border == TableBorder::TopBottom || border == TableBorder::Box ||
+                border == TableBorder::ColumnsTopBottom || border == TableBorder::All ||
+                border == TableBorder::BoxRows || border == TableBorder::BoxColumns;
+    lines.bottom = border == TableBorder::Bottom || (lines.top && border != TableBorder::Top);
+    lines.sides = border == TableBorder::Box || border == TableBorder::All || border == TableBorder::BoxRows ||
+                  border == TableBorder::BoxColumns;
+    return lines;
+}
+
 // A4 and A3 in twips, portrait.
 inline constexpr Twips kA4Width = 11906, kA4Height = 16838;
 inline constexpr Twips kA3Width = 16838, kA3Height = 23811;

@@ -289,9 +289,7 @@ private:
         auto hline = [&](Twips xa, Twips xb, Twips y) { page.lines.push_back({xa, y, xb, y}); };
         auto vline = [&](Twips x, Twips ya, Twips yb) { page.lines.push_back({x, ya, x, yb}); };
 
-        const bool innerRows = border == TableBorder::All || border == TableBorder::BoxRows;
-        const bool innerCols = border == TableBorder::All || border == TableBorder::BoxColumns ||
-                               border == TableBorder::Columns || border == TableBorder::ColumnsTopBottom;
+        const auto [innerRows, innerCols, top, bottom, sides] = LinesOf(border);
         for (std::size_t i = 0; i < placed.size(); ++i) {
             const int r = placed[i].first;
             for (int c = 1; c <= t.Cols(); ++c) {
@@ -330,12 +328,6 @@ private:
                 if (cell.edges.bottom) hline(box.left, box.left + box.width, box.top + box.height);
             }
         }
-        const bool top = border == TableBorder::Top || border == TableBorder::TopBottom || border == TableBorder::Box ||
-                         border == TableBorder::ColumnsTopBottom || border == TableBorder::All ||
-                         border == TableBorder::BoxRows || border == TableBorder::BoxColumns;
-        const bool bottom = border == TableBorder::Bottom || (top && border != TableBorder::Top);
-        const bool sides = border == TableBorder::Box || border == TableBorder::All || border == TableBorder::BoxRows ||
-                           border == TableBorder::BoxColumns;
         if (top) hline(x0, x1, fragTop);
         if (bottom) hline(x0, x1, fragBottom);
         if (sides) {

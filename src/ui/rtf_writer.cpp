@@ -302,15 +302,7 @@ private:
         const std::vector<Twips> heights = LaidOutRowHeights(t);
         const TextWidthMeasure estimate = EstimatedTextWidth();
 
-        const bool innerRows = border == TableBorder::All || border == TableBorder::BoxRows;
-        const bool innerCols = border == TableBorder::All || border == TableBorder::BoxColumns ||
-                               border == TableBorder::Columns || border == TableBorder::ColumnsTopBottom;
-        const bool top = border == TableBorder::Top || border == TableBorder::TopBottom || border == TableBorder::Box ||
-                         border == TableBorder::ColumnsTopBottom || border == TableBorder::All ||
-                         border == TableBorder::BoxRows || border == TableBorder::BoxColumns;
-        const bool bottom = border == TableBorder::Bottom || (top && border != TableBorder::Top);
-        const bool sides = border == TableBorder::Box || border == TableBorder::All || border == TableBorder::BoxRows ||
-                           border == TableBorder::BoxColumns;
+        const auto [innerRows, innerCols, top, bottom, sides] = LinesOf(border);
 
         for (int r = 1; r <= rows; ++r) {
             // A hidden row takes no space: it is left out of the export.
