@@ -104,7 +104,11 @@ protected:
     const std::string& Text(int row, int col) const { return sheet_.Text(row, col); }
     int LastRow() const { return sheet_.Rows() - 1; }
     // The item's cells; the column-head row 0 is no item and gives empty ones.
-    std::string ItemText(int row, int col) const { return row >= 1 ? Text(row, col) : std::string(); }
+    // Read in place, not copied: every line writes its item's name and unit.
+    const std::string& ItemText(int row, int col) const {
+        static const std::string kNone;
+        return row >= 1 ? Text(row, col) : kNone;
+    }
     std::string ItemNumber(int row) const {
         return row >= 1 ? Text(row, core::Level1No) + Text(row, core::Level2No) + Text(row, core::Level3No)
                         : std::string();
