@@ -35,7 +35,8 @@ clean:
 build-report:
 	@scripts/build-report.sh $(BUILD_DIR)
 
-# Every CTest entry on a build with AddressSanitizer and UndefinedBehaviorSanitizer, in a folder of
+# Every CTest entry on a build with AddressSanitizer and UndefinedBehaviorSanitizer (with the check of
+# a double cast to an integer it does not fit, which GCC's undefined set leaves out), in a folder of
 # its own (not part of make test: it doubles the build). Run it after a change to a reader, the grid
 # or base. Leak reports are off: Qt, fontconfig and the CUPS client keep their process-wide caches
 # until exit, which LeakSanitizer reports as leaks of ours.

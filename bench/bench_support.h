@@ -48,7 +48,7 @@ public:
         return std::nullopt;
     }
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions&) override { return std::nullopt; }
     std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override {
         return std::nullopt;
     }
@@ -61,7 +61,7 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override {}
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    bool OpenDocument(const std::filesystem::path&) override { return true; }
+    void OpenDocument(const std::filesystem::path&, std::function<void()>) override {}
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

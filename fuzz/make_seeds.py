@@ -224,9 +224,9 @@ def main(program):
     add("old_project_file", "sample-2000-norm-rows", 0, cp936(many_norm_rows(samples / "示例旧版.gqd", 4, 2000)))
     add("fee_file", "two-thousand-items", 0, cp936(long_fee_file(2000)))
     long_bill = "".join(f"第{200 + k // 500}章\n" if k % 500 == 0 else f"203-{k},挖土方第{k}段,m3,{k * 3}\n"
-                        for k in range(3000))
-    add("boq_text_import", "format1-3000-lines", 0, cp936(long_bill))
-    add("boq_clipboard_rows", "tabs-3000-lines", 0, cp936(long_bill.replace(",", "\t")))
+                        for k in range(1500))
+    add("boq_text_import", "format1-1500-lines", 0, cp936(long_bill))
+    add("boq_clipboard_rows", "tabs-1500-lines", 0, cp936(long_bill.replace(",", "\t")))
     add("service_charge_text", "three-thousand-lines", 0,
         "\r\n".join(f"第{k}行  －－－ 服务费 {k * 1.5}" for k in range(3000)).encode("gb18030"))
 

@@ -1,6 +1,6 @@
 // Every file of the corpora and every kept finding, run through its fuzz target as the ordinary
 // tests: no exception but base::Failure, no file opened outside the program and temporary folders,
-// no input of up to 64 KiB taking a second, and the program folder as it was after a target's whole
+// no input of up to 384 KiB taking a second, and the program folder as it was after a target's whole
 // corpus (a file one input writes there would change what the next one reads).
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(FuzzReplay, TargetNamesAreUnique) {
 }
 
 TEST(FuzzReplay, CorporaAndFindingsRunClean) {
-    constexpr std::size_t kTimedSize = 64 * 1024;
+    constexpr std::size_t kTimedSize = 384 * 1024;
     auto programFiles = FolderContents(qffuzz::ProgramFolder());
     for (const qffuzz::Target& target : qffuzz::Targets()) {
         for (const fs::path& input : InputsOf(target.name)) {

@@ -3,7 +3,7 @@
 #   scripts/fuzz.sh <build folder> <seconds> <jobs> [target ...]
 # Without targets every fuzz/targets/*.cpp runs, <jobs> of them at a time. Each run starts from
 # fuzz/corpus/<target> (copied, so new inputs stay out of git) with the target's dictionary; an
-# input over 64 KiB is not tried and one taking more than a second (FUZZ_TIMEOUT seconds, when set:
+# input over 384 KiB (a project of a few thousand rows) is not tried and one taking more than a second (FUZZ_TIMEOUT seconds, when set:
 # the Jet target spends most of an input inside libmdb, which the sanitizers slow down) is a finding. At the end every
 # target's executions per second and coverage are listed; the exit status is 1 when any target had
 # a finding (its input is under <build folder>/findings/<target>/). A timeout that its input does
@@ -46,7 +46,7 @@ run_target() {
   local started=$SECONDS left=$seconds result=0 spikes=0
   : >"$work/log"
   while [ "$left" -gt 0 ]; do
-    "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" "${leaks[@]}" -max_total_time="$left" -max_len=65536 \
+    "$build/fuzz/fuzz_$target" "$work/corpus" "${dict[@]}" "${leaks[@]}" -max_total_time="$left" -max_len=393216 \
         -timeout="$timeout_s" -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$findings/" \
         >>"$work/log" 2>&1
     result=$?

@@ -3,15 +3,16 @@
 # on the command line (make fuzz adds clang). With --tests first (make test) also the parts of a
 # user's desktop that only the tests drive: the print spooler CUPS with its cups-pdf queue,
 # LibreOffice (Calc, Writer, the Calibri metric twin Carlito) that reads the workbooks and RTF files back,
-# and the desktop's readers of the programs' desktop entries and file types. Idempotent:
-# asks dpkg first and installs only what is absent.
+# Gnumeric, whose ssconvert prints the workbooks as the other office suite, and the desktop's readers
+# of the programs' desktop entries and file types. Idempotent: asks dpkg first and installs only what
+# is absent.
 set -euo pipefail
 
 test_packages=()
 if [ "${1:-}" = "--tests" ]; then
   shift
   test_packages=(cups printer-driver-cups-pdf
-    libreoffice-calc-nogui libreoffice-writer-nogui fonts-crosextra-carlito
+    libreoffice-calc-nogui libreoffice-writer-nogui fonts-crosextra-carlito gnumeric
     desktop-file-utils libfile-mimeinfo-perl)
 fi
 

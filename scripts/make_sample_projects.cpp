@@ -87,7 +87,7 @@ public:
         throw std::runtime_error("input box: " + std::string(prompt));
     }
     std::optional<fs::path> OpenFileDialog(const ui::FileDialogOptions&) override { Refuse("open dialog"); }
-    std::optional<fs::path> SaveFileDialog(const ui::FileDialogOptions&) override { Refuse("save dialog"); }
+    std::optional<fs::path> ShowSaveDialog(const ui::FileDialogOptions&) override { Refuse("save dialog"); }
     std::optional<fs::path> PickFolder(std::string_view, const fs::path&) override { Refuse("folder dialog"); }
     std::optional<ui::Colour> PickColour(ui::Colour) override { Refuse("colour dialog"); }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { Refuse("font dialog"); }
@@ -98,7 +98,7 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override { Refuse("modal window"); }
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    bool OpenDocument(const fs::path&) override { return false; }
+    void OpenDocument(const fs::path&, std::function<void()>) override {}
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

@@ -59,7 +59,7 @@ public:
         Fail("input box: " + std::string(prompt));
     }
     std::optional<fs::path> OpenFileDialog(const ui::FileDialogOptions&) override { Fail("open dialog asked for"); }
-    std::optional<fs::path> SaveFileDialog(const ui::FileDialogOptions&) override { return saveAs; }
+    std::optional<fs::path> ShowSaveDialog(const ui::FileDialogOptions&) override { return saveAs; }
     std::optional<fs::path> PickFolder(std::string_view, const fs::path&) override { Fail("folder dialog asked for"); }
     std::optional<ui::Colour> PickColour(ui::Colour) override { Fail("colour dialog asked for"); }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { Fail("font dialog asked for"); }
@@ -78,7 +78,7 @@ public:
     }
     void Show(ui::Form& form, bool, ui::Form*) override { form.Show(); }
     void PopupMenu(ui::MenuItem&) override {}
-    bool OpenDocument(const fs::path&) override { return false; }
+    void OpenDocument(const fs::path&, std::function<void()>) override {}
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

@@ -5,18 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "apps/qffee/fee_app.h"
 #include "apps/qffee/fee_file.h"
 #include "apps/qffee/fee_rows.h"
 #include "apps/qffee/fee_sheet.h"
-#include "apps/qffee/frmMain.h"
 #include "base/paths.h"
 #include "base/text_file.h"
-#include "platform/crypto/password_crypto.h"
-#include "platform/xlsx/xlsx_workbook.h"
-#include "support/fuzz_files.h"
-#include "support/memory_settings.h"
-#include "support/scripted_ui.h"
+#include "support/fee_program.h"
 #include "ui/grid.h"
 
 namespace {
@@ -30,13 +24,9 @@ constexpr int kColumnCount = static_cast<int>(std::size(kPastedColumns));
 
 QF_FUZZ_TARGET(fee_paste) {
     const qffuzz::Picked picked = qffuzz::PickVariant(data, kColumnCount * 4);
-    qftest::ScriptedUi ui;
-    ui.AnswerEverythingInTurn(std::string(qffuzz::kAnsweredPassword));
-    qftest::MemorySettingsStore settings;
-    crypto::OpenSslPasswordCrypto crypto;
-    xlsx::XlsxWorkbookSaver workbooks;
-    qffee::FeeApp app(base::ProgramFolder(qffuzz::ProgramFolder()), settings, ui, crypto, workbooks);
-    app.Main().LoadForm();
+    qffuzz::FeeProgram program;
+    qffee::FeeApp& app = program.app;
+    qftest::ScriptedUi& ui = program.ui;
     const std::filesystem::path file = qffuzz::ScratchFolder() / "粘贴.qfe";
     std::filesystem::copy_file(qffuzz::ProgramFolder() / "示例文件夹" / "示例费用.qfe", file,
                                std::filesystem::copy_options::overwrite_existing);

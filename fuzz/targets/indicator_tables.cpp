@@ -9,6 +9,7 @@
 #include "fees/frmfljs.h"
 #include "fees/frmqtgcfl.h"
 #include "project/frmgczy.h"
+#include "core/sheet_columns.h"
 #include "support/fuzz_session.h"
 
 namespace {

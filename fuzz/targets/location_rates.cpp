@@ -10,6 +10,7 @@
 #include "fees/fee_windows.h"
 #include "fees/frmfljs.h"
 #include "fees/location_rates.h"
+#include "core/sheet_columns.h"
 #include "support/fuzz_session.h"
 
 namespace {

@@ -2,11 +2,13 @@
 // machine left it): read as the open and the saves read it, a project's path put into it as a
 // completed save does (one already listed, or a new one), and read again: the list is what the
 // rule makes of the first reading, the new path last when it was not listed.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "core/mod_pub_var.h"
 #include "core/recent_files.h"
+#include "core/sheet_columns.h"
 #include "support/fuzz_session.h"
 
 namespace {

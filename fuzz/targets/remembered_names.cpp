@@ -6,6 +6,7 @@
 
 #include "project/frmgczy.h"
 #include "project/remembered_names.h"
+#include "core/sheet_columns.h"
 #include "support/fuzz_session.h"
 #include "ui/grid.h"
 

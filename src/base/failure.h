@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace base {
 
@@ -11,6 +12,17 @@ namespace base {
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A failure whose cause the program knows and the user can act on (the printer does not accept
+// jobs): the handler's fixed message gets the cause, in the user's words, as its second line.
+class FailureWithCause : public Failure {
+public:
+    FailureWithCause(const std::string& what, std::string cause) : Failure(what), cause_(std::move(cause)) {}
+    const std::string& Cause() const { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 }  // namespace base

@@ -1,5 +1,6 @@
 #include "base/file_names.h"
 
+#include "base/paths.h"
 #include "base/text.h"
 #include "base/utf8.h"
 
@@ -43,6 +44,18 @@ std::string FileNameFromText(std::string_view text, std::string_view extension) 
         if (name.empty()) return {};
     }
     return name + std::string(extension);
+}
+
+std::filesystem::path WithExtension(const std::filesystem::path& chosen, std::string_view extension) {
+    if (extension.empty()) return chosen;
+    const std::string name = NativePath(chosen.filename());
+    const std::string ending = "." + std::string(extension);
+    const bool ends = name.size() > ending.size() &&
+                      text::CompareNoCase(std::string_view(name).substr(name.size() - ending.size()), ending) == 0;
+    if (ends) return chosen;
+    std::filesystem::path result = chosen;
+    result += PathFromUtf8(ending);
+    return result;
 }
 
 }  // namespace base

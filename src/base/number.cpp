@@ -247,6 +247,30 @@ constexpr const double (&kPowersOfTen)[kQuickMostDecimals + 1] = detail::kPowers
 
 double LenientNumber(std::string_view text) { return QuickLenientNumber(text); }
 
+bool IsDecimalNumberText(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    std::size_t n = text.find_last_not_of(' ');
+    if (i == std::string_view::npos) return false;
+    ++n;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        if (detail::IsDigit(text[i])) digits = true;
+        else if (text[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        bool exponent = false;
+        for (; i < n && detail::IsDigit(text[i]); ++i) exponent = true;
+        if (!exponent) return false;
+    }
+    return i == n;
+}
+
 double detail::LenientNumberByFullRule(std::string_view text) {
     // The number's characters with the blanks among them dropped: "1 5" reads as "15". A blank
     // after the first other character no longer matters, since the reading stops there.

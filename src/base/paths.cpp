@@ -3,6 +3,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/utf8.h"
+
 namespace base {
 
 namespace fs = std::filesystem;
@@ -31,13 +33,11 @@ std::string NativePath(const fs::path& path) {
 
 std::string NativePathInLines(const fs::path& path, int columns) {
     const std::string text = NativePath(path);
+    // An ASCII character takes one column, any other two.
     auto width = [](std::string_view part) {
         int count = 0;
-        for (const char byte : part) {
-            const auto unit = static_cast<unsigned char>(byte);
-            if (unit < 0x80) count += 1;
-            else if ((unit & 0xC0) != 0x80) count += 2;  // the lead byte of a character outside ASCII
-        }
+        for (std::size_t i = 0; i < part.size(); i += utf8::CharLengthAt(part, i))
+            count += static_cast<unsigned char>(part[i]) < 0x80 ? 1 : 2;
         return count;
     };
     std::string lines;

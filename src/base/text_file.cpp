@@ -23,41 +23,12 @@ constexpr std::size_t kChunkSize = 256 * 1024;
 // cost a twentieth of reading a large project; most system files fit it, so they take no
 // allocation of a whole chunk either.
 constexpr std::size_t kFirstChunkSize = 4 * 1024;
+// A reader's buffers are its own and go with it. One set kept a thread for the next reader saved
+// no time worth its 1.5 MiB held for the program's life (the fastest of ten runs or more, kept /
+// each reader its own: text_file_bench's 10 MB read 32.5 / 33.0 ms, fee_file_bench's floor
+// 2.41 / 2.43 ms and its open 6.82 / 6.77 ms): the heap hands the freed pages out again itself.
 
 FileOpenWatcher fileOpenWatcher = nullptr;
-
-// The buffers of a reader done on a thread, for the next one. A large file's read takes some
-// 1.5 MiB of them, each past the heap's threshold for a mapping of its own: made anew for each
-// reader, every page of them was faulted in again on each open of a large file (357 page faults a
-// read of the fee file bench's floor, none kept; what they cost shows on many reads of middling
-// files, not on one large one: text_file_bench's 10 MB read, a reader a run, takes 33 ms either
-// way). One set is kept,
-// the largest (a reader made while another reads takes its own); a buffer a huge line made larger
-// than kKeptBufferBytes goes with its reader.
-constexpr std::size_t kKeptBufferBytes = 4 * 1024 * 1024;
-
-struct ReaderBuffers {
-    std::unique_ptr<char[]> chunk;
-    std::size_t chunkSize = 0;
-    std::string raw;
-    std::string decoded;
-    bool kept = false;
-
-    std::size_t Bytes() const { return chunkSize + raw.capacity() + decoded.capacity(); }
-    ~ReaderBuffers();
-};
-
-// Set when the thread's kept buffers are gone at its end: a reader a static object closes
-// after that keeps nothing. Trivially destructible, so it outlives them.
-thread_local bool keptBuffersGone = false;
-
-ReaderBuffers::~ReaderBuffers() { keptBuffersGone = true; }
-
-ReaderBuffers* KeptReaderBuffers() {
-    if (keptBuffersGone) return nullptr;
-    thread_local ReaderBuffers buffers;
-    return &buffers;
-}
 
 std::FILE* OpenWatched(const fs::path& file, const char* mode, bool forWriting) {
     if (fileOpenWatcher) fileOpenWatcher(file, forWriting);
@@ -192,28 +163,10 @@ void SetFileOpenWatcher(FileOpenWatcher watcher) { fileOpenWatcher = watcher; }
 TextReader::TextReader(const fs::path& file) : path_(file) {
     file_ = OpenWatched(file, "rb", false);
     if (!file_) throw Failure("cannot open " + NativePath(file) + ": " + SystemError(errno));
-    ReaderBuffers* kept = KeptReaderBuffers();
-    if (!kept || !kept->kept) return;
-    kept->kept = false;
-    chunk_ = std::move(kept->chunk);
-    chunkSize_ = std::exchange(kept->chunkSize, 0);
-    raw_.swap(kept->raw);
-    buffer_.swap(kept->decoded);
 }
 
 TextReader::~TextReader() {
     if (file_) std::fclose(file_);
-    if (raw_.capacity() > kKeptBufferBytes || buffer_.capacity() > kKeptBufferBytes) return;
-    ReaderBuffers* kept = KeptReaderBuffers();
-    if (!kept) return;
-    if (kept->kept && kept->Bytes() >= chunkSize_ + raw_.capacity() + buffer_.capacity()) return;
-    raw_.clear();
-    buffer_.clear();
-    kept->chunk = std::move(chunk_);
-    kept->chunkSize = chunkSize_;
-    kept->raw.swap(raw_);
-    kept->decoded.swap(buffer_);
-    kept->kept = true;
 }
 
 // Reads raw bytes and decodes them up to the last complete line end, so the decoded buffer never

@@ -46,6 +46,18 @@ constexpr char32_t CodePointAt(std::string_view text, std::size_t i, std::size_t
     return code;
 }
 
+// The code point of the whole three-byte character at text[i] (a lead E0-EF and the two
+// continuation bytes it asks for), or 0 when the bytes there are no such character: the quick
+// step through a run of Chinese text, nearly all of whose characters are of this length.
+constexpr char32_t ThreeByteCodePointAt(std::string_view text, std::size_t i) {
+    if (i + 3 > text.size()) return 0;
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    const auto third = static_cast<unsigned char>(text[i + 2]);
+    if ((lead & 0xF0) != 0xE0 || !IsContinuation(second) || !IsContinuation(third)) return 0;
+    return static_cast<char32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
+}
+
 // Appends the UTF-8 form of a code point (at most U+10FFFF) to out.
 inline void AppendCodePoint(std::string& out, char32_t code) {
     if (code < 0x80) {

@@ -101,7 +101,7 @@ void FeeFormulaEvaluation(core::QfroadApp& app, Evaluator& evaluator, int row, i
     const std::string formula = FeeFormulaOf(sheet.Text(row, core::NormDataRecord));
     // The tree window stores a formula as typed; its full-width brackets count as brackets.
     state.split.SplitText[1] = WithAsciiBrackets(formula);
-    state.buffers.FormulaRow = static_cast<std::int16_t>(row);
+    state.buffers.FormulaRow = row;
     core::ResolveFormulaCodes(sheet, state, app.Ui());
     evaluator.Evaluate(state.split.SplitText[1], false);
     // An error text reads 0 like a value of 0: either leaves the cell empty, never "0" and never

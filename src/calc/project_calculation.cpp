@@ -22,12 +22,14 @@
 #include "calc/row_costing.h"
 #include "calc/row_facts.h"
 #include "calc/sheet_amounts.h"
+#include "calc/sheet_snapshot.h"
 #include "core/commands.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/ui_services.h"
 
 namespace calc {
@@ -113,22 +115,21 @@ void CollectResources(core::QfroadApp& app, NormRecordIndex& index) {
 void EndOfCalculation(core::QfroadApp& app, const SheetChecks& checks) {
     core::ModPubVar& state = app.State();
     core::frmzhuct& w = app.Main();
+    // The side panel gets its whole text once: it may run to megabytes (check 一 can list most rows
+    // of a large sheet), and each text given to the box is laid out again.
     std::string text = state.totals.CalcLog;
+    const bool emptyRows = !Trim(checks.emptyRowList).empty();
+    const bool largeFactors = !Trim(checks.largeFactorList).empty();
+    if (emptyRows) text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
+    if (largeFactors)
+        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
     w.Text1.SetText(text);
     w.StatusBar1.Panel(1).SetText(state.identity.ProjectModified == 1 ? "修改" : "状态");
     w.StatusBar1.Panel(2).SetText("计算完成");
-    if (!Trim(checks.emptyRowList).empty()) {
-        text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
-        w.Text1.SetText(text);
-        if (state.identity.SheetStyle != core::FreeTableStyle)
-            app.Ui().MsgBox(std::string("请删除下列空行后再计算一次，空行有：") + kCrLf + checks.emptyRowPreview,
-                            ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
-    }
-    if (!Trim(checks.largeFactorList).empty()) {
-        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
-        w.Text1.SetText(text);
-        w.StatusBar1.Panel(3).SetText("注意：有项目定额调整系数很大！");
-    }
+    if (emptyRows && state.identity.SheetStyle != core::FreeTableStyle)
+        app.Ui().MsgBox(std::string("请删除下列空行后再计算一次，空行有：") + kCrLf + checks.emptyRowPreview,
+                        ui::MsgIcon::Exclamation, ui::MsgButtons::OK, ui::kTitleInformation);
+    if (largeFactors) w.StatusBar1.Panel(3).SetText("注意：有项目定额调整系数很大！");
 }
 
 }  // namespace
@@ -176,6 +177,9 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
     Evaluator evaluator = SheetEvaluator(state);
     CalculationPass current = CalculationPass::ResetResultColumns;
     SheetChecks checks;
+    // The sheet and the totals as the passes find them, given back when a pass fails.
+    std::optional<SheetSnapshot> before;
+    std::optional<core::ProjectTotals> totalsBefore;
 
     const std::int16_t kind = state.identity.ProjectKind;
     const bool feeKinds = IsEstimateKind(kind);
@@ -183,14 +187,24 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
 
     // Runs one pass with the progress bar on it; a pass that does not apply to the kind still
     // moves the bar.
+    std::optional<ui::LongWork> work;
     const auto run_pass = [&](CalculationPass pass, bool applies, auto&& body) {
         current = pass;
         w.ProgressBar1.SetValue(static_cast<int>(pass) + 1);
+        if (work) work->Step({});
         if (applies) body();
     };
 
     try {
         CollectResources(app, index);
+        // From here on the passes run without a question: the wait cursor, the window greyed and
+        // painted between passes and while the rows are costed (the status texts and the progress
+        // bar show how far it is). The question and the price window above are the user's.
+        work.emplace(app.Ui(), static_cast<ui::StatusPanel*>(nullptr), std::initializer_list<ui::Form*>{&w});
+        run.work = &*work;
+        before.emplace(w.VSFlexGrid1);
+        work->Step({});
+        totalsBefore = state.totals;
 
         w.ProgressBar1.SetMin(0);
         w.ProgressBar1.SetMax(static_cast<int>(CalculationPass::Count));
@@ -244,10 +258,25 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             });
         }
 
+        run.work = nullptr;
+        work.reset();
         EndOfCalculation(app, checks);
         w.ProgressBar1.SetValue(0);
         ReportRejectedFormulas(app, run.rejectedFormulas);
     } catch (const std::exception& failure) {
+        run.work = nullptr;
+        work.reset();
+        // A half-done run is no result: its amounts would be read, printed and saved as the
+        // project's. The sheet goes back as it was before the passes, before the message is shown
+        // over it.
+        if (before) {
+            try {
+                before->Restore(w.VSFlexGrid1);
+                state.totals = *totalsBefore;
+            } catch (const std::exception& restoring) {
+                app.Ui().LogFailure({}, std::string("the sheet as before the calculation: ") + restoring.what());
+            }
+        }
         state.totals.ResourcesCollected = 0;
         ReportFailure(app, current, failure);
     }

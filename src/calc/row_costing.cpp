@@ -12,6 +12,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "base/text_views.h"
+#include "calc/amount_text.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/heading_factors.h"
 #include "calc/row_cells.h"
@@ -26,10 +27,15 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 
 namespace calc {
 
 namespace {
+
+// How often the costing looks whether the window is due a repaint: a cheap clock reading, every 256 rows.
+constexpr int kRowsBetweenSteps = 0xFF;
+
 
 using base::text::Trim;
 using base::text::TrimmedView;
@@ -62,6 +68,11 @@ double SetNumber(ui::Grid& sheet, int row, int col, double v) {
     sheet.SetText(row, col, text.Text());
     return text.Value();
 }
+
+// A norm row's amount: one past every number is a failure of the row being costed, as an amount is
+// in every later pass; written, "Inf" would be summed into the totals and reported at the first fee
+// row instead, without the row.
+double SetCostedAmount(ui::Grid& sheet, int row, int col, double v) { return SetNumber(sheet, row, col, CheckedAmount(row, col, v)); }
 
 // One line of check 一 on the end of the log, "\r\n    N、name  第r行", the numbers as std::to_string
 // writes them: the parts around the name are put together in place and appended in three pieces, for
@@ -219,15 +230,15 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
             run.materialSum += rc.MaterialCost;
             run.machineSum += rc.MachineCost;
 
-            double cost = SetNumber(sheet, r, core::ConstructionCost, rc.InstallationCost);
+            double cost = SetCostedAmount(sheet, r, core::ConstructionCost, rc.InstallationCost);
             const double q = Number(sheet, r, core::Quantity);
             if (state.options.NormAmountByUnitPrice == 1 && q != 0) {
-                const double unitPrice = SetNumber(sheet, r, core::UnitPrice,
+                const double unitPrice = SetCostedAmount(sheet, r, core::UnitPrice,
                                                    RoundedUnitPrice(rc.InstallationCost / q, state.options.PriceDecimals));
-                cost = SetNumber(sheet, r, core::ConstructionCost, unitPrice * q);
+                cost = SetCostedAmount(sheet, r, core::ConstructionCost, unitPrice * q);
             }
             if (IsEstimateKind(kind)) {
-                const double estimate = SetNumber(sheet, r, core::EstimateAmount,
+                const double estimate = SetCostedAmount(sheet, r, core::EstimateAmount,
                                                   rc.InstallationCost - rc.EquipmentCost - rc.PlannedProfit - rc.TaxAmount);
                 if (amounts) amounts->Keep(r, cost, estimate);
             } else if (amounts) {
@@ -248,8 +259,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
         } else if (amounts) {
             amounts->Read(r);
         }
-        // The row index is 16-bit: a sheet of 32767 rows or more overflows it.
-        if (rc.RowFeeCursor == INT16_MAX) throw base::Failure("RowFeeCursor overflows at row 32767");
+        if (run.work != nullptr && (r & kRowsBetweenSteps) == 0) run.work->Step({});
         ++rc.RowFeeCursor;
     }
     recordSplit.Flush();
@@ -315,7 +325,7 @@ void PriceUnitPriceFormulas(core::QfroadApp& app, Evaluator& evaluator, std::vec
         if (!index) index.emplace(sheet);
         const core::SheetRowIndex& rowIndex = *index;
         state.split.SplitText[1] = formula;
-        state.buffers.FormulaRow = static_cast<std::int16_t>(r);
+        state.buffers.FormulaRow = r;
         core::ResolveFormulaCodes(sheet, state, app.Ui(), rowIndex);
         evaluator.Evaluate(state.split.SplitText[1], false);
         const double v = base::LenientNumber(state.buffers.EvalResultText);

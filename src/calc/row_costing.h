@@ -16,6 +16,10 @@ class ModPubVar;
 class QfroadApp;
 }  // namespace core
 
+namespace ui {
+class LongWork;
+}
+
 namespace calc {
 
 class Evaluator;
@@ -47,6 +51,8 @@ struct CalculationRun {
     std::vector<double> billTotals;
     // Fee and unit-price formulas that gave no amount, named in one message at the end.
     std::vector<RejectedFormula> rejectedFormulas;
+    // The window kept painted while the rows are costed; null when nobody looks.
+    ui::LongWork* work = nullptr;
 
     // Slots 0..30 emptied, as at the start of the costing.
     void ClearTables();

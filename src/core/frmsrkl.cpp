@@ -5,22 +5,13 @@
 #include "base/text.h"
 #include "core/mod_pub_var.h"
 #include "core/qfroad_app.h"
+#include "password/password_prompt.h"
 #include "ui/trap.h"
 
 namespace core {
 
 frmsrkl::frmsrkl(QfroadApp& app) : ui::Form("frmsrkl"), app_(app) {
-    SetCaption("输入密码");
-    MakeDialog();
-    Move(0, 0, 4560, 1560);
-
-    Label1.Move(120, 120, 4200, 255);
-    Label1.SetCaption("本项目设置了密码，请输入密码：");
-    Text1.Move(120, 480, 3015, 315);
-    Text1.SetTabIndex(0);
-    Command1.Move(3255, 465, 1095, 345);
-    Command1.SetCaption("确定");
-    Command1.SetTabIndex(1);
+    password::LayOutPromptWindow(*this, Label1, Text1, Command1);
 
     Load = [this] { Form_Load(); };
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };

@@ -223,9 +223,6 @@ public:
     void ExitProgram();
     // Set by the program: unloads every other loaded window, each with its own unload handling.
     std::function<void()> UnloadOtherWindows;
-    // Set by the program: ends it at once, without any window's unload handling. Without it the
-    // exit command unloads this window, skipping its unload handling.
-    std::function<void()> EndProgram;
 
     // ---- Layout (frmzhuct_layout.cpp) ----
     // The layout pass: every size change, the start, the splitter release and the task-pane

@@ -45,7 +45,7 @@ std::string FeedbackMailRequest(std::string_view address) {
 // The desktop reports what it cannot open (no browser, no mail program) itself; the commands
 // show nothing of their own and end silently on a failure.
 void bzzt_Click(QfroadApp& app) {
-    ui::trapSilently(app.Ui(), [&] { app.Ui().OpenDocument(HelpFile(app.ProgramFolder())); });
+    ui::trapSilently(app.Ui(), [&] { app.Ui().OpenDocument(HelpFile(app.ProgramFolder()), {}); });
 }
 
 void rjzy_Click(QfroadApp& app) {

@@ -42,7 +42,7 @@ extern const char* const kStandardFeeClassNames[13];
 // The project identity and editing state.
 struct ProjectIdentity {
     std::int16_t ProjectKind = 0;     // 1, 2, 3, 5, 6; kept (the caller sets it before the reset)
-    std::int16_t CurrentRow = 0;      // sheet row with the focus; kept
+    std::int32_t CurrentRow = 0;      // sheet row with the focus, any row of the sheet; kept
     std::int16_t SheetStyle = 0;      // 88 for a free table, else 0
     std::int16_t NewProjectKind = 0;  // 1, 2, 3, 5, 6 or 88, read by the new-project routine; kept
     std::string ProjectFilePath;      // empty for a new unsaved project; kept (the commands empty it)
@@ -223,14 +223,15 @@ struct WorkBuffers {
     std::string MarkedFormulaText;  // formula whose cells are marked on the sheet now
     std::string EvalResultText;     // result or error text of the last evaluation
     std::int16_t ReferenceMissing = 0;
-    std::int16_t FormulaRow = 0;    // row whose fee formula is being resolved
+    std::int32_t FormulaRow = 0;    // row whose fee formula is being resolved: any row of the sheet
     std::string PromptAnswer;       // trimmed answer of the one-line prompt, empty = cancelled
     std::int16_t PromptMode = 0;    // 1 password, 2 rows to insert, 4 rows to delete
 };
 
 // What the row cost routine leaves for the row in RowFeeCursor; valid right after the call.
 struct RowCostResults {
-    std::int16_t RowFeeCursor = 0;
+    // As wide as the sheet's rows: the calculation costs a sheet of any length the program holds.
+    std::int32_t RowFeeCursor = 0;
     double LabourFactor = 0;    // set by the caller; the reset gives 1
     double MaterialFactor = 0;
     double MachineFactor = 0;

@@ -35,7 +35,8 @@ bool IsBill(int projectKind) { return projectKind == kBillOfQuantities; }
 
 ui::StatusPanel& StatusPanel1(QfroadApp& app) { return app.Main().StatusBar1.Panel(1); }
 
-// The save dialog of both save commands; nullopt when it was cancelled.
+// The save dialog of both save commands, with the question before replacing a file; nullopt when
+// it was cancelled or the replacing refused.
 std::optional<std::filesystem::path> AskSaveTarget(QfroadApp& app, std::string title, std::string proposedName) {
     const int kind = app.State().identity.ProjectKind;
     ui::FileDialogOptions options;
@@ -45,18 +46,10 @@ std::optional<std::filesystem::path> AskSaveTarget(QfroadApp& app, std::string t
     options.initialFolder = app.ProgramFolder().ProjectFolder();
     options.fileName = std::move(proposedName);
     options.defaultExtension = std::string(ProjectFileExtension(kind).substr(1));
-    // The commands ask before replacing a file themselves, so the dialog must not ask again.
-    options.overwritePrompt = false;
+    // Asked of every existing file of the chosen name, whatever its extension: the file is about
+    // to be replaced either way.
+    options.overwritePrompt = true;
     return app.Ui().SaveFileDialog(options);
-}
-
-// The question before replacing a file. It is asked for every existing file of the chosen name,
-// whatever its extension: the file is about to be replaced either way.
-bool MayWrite(QfroadApp& app, const std::filesystem::path& target) {
-    std::error_code error;
-    if (!std::filesystem::exists(target, error)) return true;
-    return app.Ui().MsgBox(kOverwriteQuestion, ui::MsgIcon::Information, ui::MsgButtons::YesNo, ui::kTitleProblem) ==
-           ui::MsgAnswer::Yes;
 }
 
 // The project's own file is replaced without a question, unless it is no longer the file this
@@ -167,7 +160,7 @@ bool Bcdhk(QfroadApp& app) {
             if (!MayReplaceProjectFile(app, target)) return;
         } else {
             std::optional<std::filesystem::path> chosen = AskSaveTarget(app, "保存", ProposedSaveName(app));
-            if (!chosen || !MayWrite(app, *chosen)) return;
+            if (!chosen) return;
             target = *chosen;
             identity.ProjectFilePath = base::NativePath(target);
         }
@@ -184,7 +177,6 @@ void lcw_Click(QfroadApp& app) {
     std::optional<std::filesystem::path> chosen;
     ui::trapSilently(app.Ui(), [&] {
         chosen = AskSaveTarget(app, "另存为", ProposedSaveAsName(app));
-        if (chosen && !MayWrite(app, *chosen)) chosen.reset();
     });
     if (!chosen) return;
     std::string& projectFilePath = app.State().identity.ProjectFilePath;
@@ -213,7 +205,7 @@ void RestoreCurrentRow(QfroadApp& app, int savedRow) {
     sheet.SetTopRow(row);
     // The first scrolled column, so that 项号 or 章号 shows on a narrow window.
     sheet.SetLeftCol(sheet.FixedCols());
-    app.State().identity.CurrentRow = base::ToInt16(row);
+    app.State().identity.CurrentRow = row;
 }
 
 std::filesystem::path ProjectFileCopyPath(const base::ProgramFolder& programFolder, int projectKind,

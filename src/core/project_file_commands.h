@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/ui_services.h"
+
 namespace base {
 class ProgramFolder;
 }
@@ -17,7 +19,7 @@ namespace core {
 
 class QfroadApp;
 
-inline constexpr std::string_view kOverwriteQuestion = "该文件已经存在，覆盖它？";
+inline constexpr std::string_view kOverwriteQuestion = ui::kOverwriteQuestion;
 // Asked by 保存 before it replaces a project file that is no longer the one this window read or
 // last saved (another window or program saved it since).
 inline constexpr std::string_view kChangedOnDiskQuestion = "该文件已被其他窗口或程序修改过，覆盖它？";

@@ -31,6 +31,7 @@
 #include "core/sheet_columns.h"
 #include "core/state_reset.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/menu.h"
 #include "ui/ui_services.h"
 
@@ -39,6 +40,10 @@ namespace core {
 using namespace project_file;
 
 namespace {
+
+// How often the reader looks whether the window is due a repaint: every 256 lines.
+constexpr int kLinesBetweenSteps = 0xFF;
+
 
 constexpr ui::Twips kReadRowHeight = 300;
 constexpr int kLastCatalogueCode = 999;
@@ -132,6 +137,7 @@ private:
     std::string path_;           // the file as ProjectFilePath names it
     int line_ = 0;               // the line being read, counted from 1 in each pass
     int rowCursor_ = 1;          // the next sheet row to fill
+    ui::LongWork* work_ = nullptr;  // the window shown working while the lines are read
     RowIds rowIds_;              // the RowId of each row read, noted as it is read
     ReaderState readerState_ = ReaderState::SheetRows;
 };
@@ -199,8 +205,13 @@ void Reader::SecondPass(RowLayout layout) {
     frmzhuct& main = app_.Main();
     ReadContext context{state_, sheet_, main.imgNote.GetPicture(), main.Menu("fl13", 0), main.Menu("fl14", 1)};
     {
+        // A project of 200,000 rows takes long to read: the wait cursor, the line reached on the
+        // status bar, the window painted meanwhile and the user's input dropped.
+        ui::LongWork work(app_.Ui(), &main.StatusBar1.Panel(2), {&main});
+        work_ = &work;
         ui::GridBatch batch(sheet_);
         ReadLines(context, layout);
+        work_ = nullptr;
         ++line_;  // the steps after the last line
         sheet_.SetRows(rowCursor_);
         state_.identity.SheetBuilt = 1;
@@ -236,8 +247,10 @@ void Reader::ReadLines(ReadContext& context, RowLayout layout) {
                 SplitProjectLine(state_.split, text);
             }
             HandleLine(text, context, layout);
+            if (work_ != nullptr && (line_ & kLinesBetweenSteps) == 0) work_->Step(ui::ReadingStep(rowCursor_));
         }
     } catch (...) {
+        work_ = nullptr;
         // A sheet left half-read has the rows read and one more, as if it had grown row by row.
         const int rows = std::max(startRows, rowCursor_ + 1);
         if (sheet_.Rows() > rows) sheet_.SetRows(rows);

@@ -5,6 +5,7 @@
 // side by side.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/file_stamp.h"
@@ -48,6 +49,11 @@ public:
     // The project file as this window last read or wrote it: a save asks before replacing a file
     // that another window or program has changed since.
     base::SeenFile& SeenProject() { return seenProject_; }
+
+    // Set by the program: ends it at once, without any window's unload handling (main() leaves the
+    // event loop). Without it the exit command "退出" unloads the main window, skipping its unload
+    // handling.
+    std::function<void()> EndProgram;
 
 private:
     base::ProgramFolder programFolder_;

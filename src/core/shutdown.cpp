@@ -41,8 +41,8 @@ void frmzhuct::ExitProgram() {
     if (!AskToSaveModifiedProject(app_)) return;
     ui::trapSilently(ui(), [&] { WriteExitSettings(app_); });
     exiting_ = true;
-    if (EndProgram) {
-        EndProgram();
+    if (app_.EndProgram) {
+        app_.EndProgram();
         return;
     }
     UnloadForm(ui::UnloadMode::FormCode);

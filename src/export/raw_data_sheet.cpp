@@ -14,6 +14,7 @@
 #include "ui/trap.h"
 #include "ui/ui_services.h"
 #include "ui/workbook.h"
+#include "ui/workbook_opening.h"
 
 namespace exports {
 
@@ -84,13 +85,8 @@ void dyyssj_Click(core::QfroadApp& app) {
     ui::trap(app.Ui(), kFailed, [&] {
         ui::Workbook book;
         BuildRawDataCheckSheet(app, book);
-        try {
-            SaveAndOpenWorkbook(app, book, FileStemAt("原始数据", app.Ui().Now()));
-        } catch (const WorkbookNotOpened& failure) {
-            // Written, but nothing opened the sheet: the message says so and where it is.
-            app.Ui().MsgBox(NotOpenedMessage(failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK,
-                            ui::kTitleProblem);
-        }
+        ui::SaveAndOpenWorkbook(app.Ui(), app.Workbooks(), book, FileStemAt("原始数据", app.Ui().Now()),
+                                ui::kTitleProblem);
     });
 }
 

@@ -27,6 +27,7 @@
 #include "reports/report_table_registry.h"
 #include "ui/grid.h"
 #include "ui/ui_services.h"
+#include "ui/workbook_opening.h"
 
 namespace exports {
 
@@ -217,19 +218,6 @@ std::string FileStemAt(std::string_view name, const ui::DateTime& now) {
     return std::string(name) + "_" + clock;
 }
 
-WorkbookNotOpened::WorkbookNotOpened(std::filesystem::path file)
-    : base::Failure("the desktop did not open " + file.string()), file_(std::move(file)) {}
-
-std::string NotOpenedMessage(const std::filesystem::path& file) {
-    return std::string(kWorkbookWritten) + "\n" + base::NativePathInLines(file) + "\n\n" + std::string(kNoProgramToOpen);
-}
-
-std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem) {
-    const std::filesystem::path file = app.Workbooks().SaveNew(book, stem);
-    if (!app.Ui().OpenDocument(file)) throw WorkbookNotOpened(file);
-    return file;
-}
-
 void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build,
                     std::string_view failureText) {
     ui::UiServices& ui = app.Ui();
@@ -247,15 +235,10 @@ void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&
     }
     try {
         const ui::DateTime now = ui.Now();
-        SaveAndOpenWorkbook(app, book,
-                            ExportFileStem(app.State().report.CurrentReportTable, now.year, now.month, now.day,
-                                           now.hour, now.minute, now.second));
-    } catch (const WorkbookNotOpened& failure) {
-        // Written, but nothing opened it: the message says so and where the workbook is; a build
-        // that failed on the way still says so after it.
-        ui.MsgBox(NotOpenedMessage(failure.File()), ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
-        if (!buildFailure.empty()) fail(buildFailure);
-        return;
+        ui::SaveAndOpenWorkbook(ui, app.Workbooks(), book,
+                                ExportFileStem(app.State().report.CurrentReportTable, now.year, now.month, now.day,
+                                               now.hour, now.minute, now.second),
+                                ui::kTitleInformation);
     } catch (const std::exception& failure) {
         fail(failure.what());
         return;

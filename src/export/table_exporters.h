@@ -35,10 +35,6 @@ namespace exports {
 
 // The exporters' one failure message, with the information icon and "信息提示".
 inline constexpr std::string_view kExportFailed = "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。";
-// A workbook written but not opened (no program on the desktop takes the file) is no failure of
-// the export: the message says that it was written, where, and that nothing was found to open it.
-inline constexpr std::string_view kWorkbookWritten = "工作簿已写好，保存在：";
-inline constexpr std::string_view kNoProgramToOpen = "没有找到能打开它的程序，请用电子表格程序打开这个文件。";
 
 enum class TableExporter { Dexcel20, Dexcel80 };
 
@@ -60,29 +56,10 @@ std::string ExportFileStem(std::int16_t code, int year, int month, int day, int 
 // The stem of a file named from `name` and the clock: "原始数据_20240506-100000".
 std::string FileStemAt(std::string_view name, const ui::DateTime& now);
 
-// The desktop did not open a workbook that was written: the file stays where it was written.
-class WorkbookNotOpened : public base::Failure {
-public:
-    explicit WorkbookNotOpened(std::filesystem::path file);
-    const std::filesystem::path& File() const { return file_; }
-
-private:
-    std::filesystem::path file_;
-};
-
-// The message for a workbook the desktop did not open: written, where, and no program to open it,
-// so that the user finds the work done.
-std::string NotOpenedMessage(const std::filesystem::path& file);
-
-// Saves the workbook as a new file and has the desktop open it; its path. No saver and a file that
-// cannot be written are base::Failure, a desktop that does not open the file (no program for the
-// type, or its opener failing) WorkbookNotOpened.
-std::filesystem::path SaveAndOpenWorkbook(core::QfroadApp& app, const ui::Workbook& book, std::string_view stem);
-
 // An export's whole course: build builds the workbook model (a failing step throws, what was built
 // stays); the model is then saved as a new file named after CurrentReportTable and the clock and
-// handed to the desktop. A failure while building shows failureText after the part built has been
-// saved and opened; a file that cannot be written or that the desktop does not take shows it too.
+// handed to the desktop (ui::SaveAndOpenWorkbook). A failure while building shows failureText after
+// the part built has been saved and handed on; a file that cannot be written shows it too.
 void ExportWorkbook(core::QfroadApp& app, const std::function<void(ui::Workbook&)>& build,
                     std::string_view failureText = kExportFailed);
 

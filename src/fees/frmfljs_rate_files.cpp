@@ -59,6 +59,7 @@ void frmfljs::Command12_Click() {
     ui::trap(app_.Ui(), kRateFileSaveFailed, [&] {
         ui::FileDialogOptions options;
         options.filter = "费率文件(*.flv)|*.flv";
+        options.defaultExtension = "flv";
         options.initialFolder = RateFileFolder();
         options.overwritePrompt = false;
         dialogFileName_.clear();

@@ -7,19 +7,23 @@
 
 namespace password {
 
-PasswordPrompt::PasswordPrompt(ui::UiServices& ui) : ui::Form("frmPassword"), ui_(ui) {
-    SetCaption("输入密码");
-    MakeDialog();
-    Move(0, 0, 4560, 1560);
+void LayOutPromptWindow(ui::Form& form, ui::Label& question, ui::TextBox& box, ui::CommandButton& ok) {
+    form.SetCaption("输入密码");
+    form.MakeDialog();
+    form.Move(0, 0, 4560, 1560);
 
-    Label1.Move(120, 120, 4200, 255);
-    Label1.SetCaption("本项目设置了密码，请输入密码：");
-    Text1.Move(120, 480, 3015, 315);
-    Text1.SetTabIndex(0);
+    question.Move(120, 120, 4200, 255);
+    question.SetCaption("本项目设置了密码，请输入密码：");
+    box.Move(120, 480, 3015, 315);
+    box.SetTabIndex(0);
+    ok.Move(3255, 465, 1095, 345);
+    ok.SetCaption("确定");
+    ok.SetTabIndex(1);
+}
+
+PasswordPrompt::PasswordPrompt(ui::UiServices& ui) : ui::Form("frmPassword"), ui_(ui) {
+    LayOutPromptWindow(*this, Label1, Text1, Command1);
     Text1.SetPasswordChar("*");
-    Command1.Move(3255, 465, 1095, 345);
-    Command1.SetCaption("确定");
-    Command1.SetTabIndex(1);
 
     Load = [this] { Form_Load(); };
     KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };

@@ -43,6 +43,10 @@ private:
     std::optional<std::string> answer_;
 };
 
+// The prompt's window, as this prompt and qfroad's one-line prompt (which asks for a row count too)
+// both stand: caption "输入密码", the password question above the box, "确定" beside it.
+void LayOutPromptWindow(ui::Form& form, ui::Label& question, ui::TextBox& box, ui::CommandButton& ok);
+
 // Shows the prompt modally over owner and returns the trimmed answer; nullopt when it was closed
 // or nothing was typed. The prompt's own copy is emptied before it returns.
 std::optional<std::string> AskPassword(ui::UiServices& ui, ui::Form* owner);

@@ -22,6 +22,7 @@ void frmdyyl::munrtf_Click() {
     const bool asked = ui::trapSilently(ui, [&] {
         ui::FileDialogOptions options;
         options.filter = "rtf files(*.rtf)|*.rtf|all files(*.*)|*.*";
+        options.defaultExtension = "rtf";
         options.fileName =
             base::text::Trim(std::to_string(app_.State().report.CurrentReportTable)) + "表 " + Text1.Text();
         // Replacing a file is asked first: a slip of the name would otherwise destroy another document.

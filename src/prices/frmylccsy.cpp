@@ -408,6 +408,7 @@ void frmylccsy::Combo2_Click() {
 void frmylccsy::Command2_Click() {
     ui::FileDialogOptions options;
     options.filter = kSaveFilter;
+    options.defaultExtension = "qfvt";
     options.initialFolder = StandardFolder();
     options.overwritePrompt = false;
     const std::optional<std::filesystem::path> target = app_.Ui().SaveFileDialog(options);

@@ -59,6 +59,7 @@ std::filesystem::path frmysdj::PriceFileFolder() const {
 void frmysdj::WriteUnitPriceFile(const ui::Grid& grid) {
     ui::FileDialogOptions options;
     options.filter = kSaveFilter;
+    options.defaultExtension = "gdj";
     options.initialFolder = PriceFileFolder();
     // The project's name made a file name: "测试路/一段" would name a folder 测试路.
     const std::string name = base::FileNameFromText(State().properties.ProjectName, "单价.gdj");

@@ -183,7 +183,7 @@ void frmdkxmmk::SubHyy() {
         state.totals.ResourcesCollected = 0;
         state.identity.ProjectModified = 1;
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app_.Ui(), kReferenceFailed, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(app_.Ui(), kReferenceFailed, ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 
@@ -241,7 +241,7 @@ void frmdkxmmk::SubZDyy() {
         state.totals.ResourcesCollected = 0;
         state.identity.ProjectModified = 1;
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app_.Ui(), kReferenceFailed, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(app_.Ui(), kReferenceFailed, ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 

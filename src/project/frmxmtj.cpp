@@ -295,7 +295,7 @@ void frmxmtj::Form_Load() {
         const std::string_view message = stage == 1   ? kAdderSectionsFailed
                                          : stage == 2 ? kAdderNormsFailed
                                                       : kAdderModulesFailed;
-        ui::detail::ReportTrapped(app_.Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(app_.Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 

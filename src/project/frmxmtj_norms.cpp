@@ -340,7 +340,7 @@ void frmxmtj::Command2_Click() {
             VSFlexGrid2.SetRows(r + 1);
         }
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app_.Ui(), kOtherLibraryFailed, ui::MsgIcon::Information, split.SplitText[1], failure);
+        ui::ShowTrappedFailure(app_.Ui(), kOtherLibraryFailed, ui::MsgIcon::Information, split.SplitText[1], failure);
     }
 }
 
@@ -371,7 +371,7 @@ void frmxmtj::Command3_Click() {
             }
         }
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app_.Ui(), kOtherLibraryFailed, ui::MsgIcon::Information, split.SplitText[1], failure);
+        ui::ShowTrappedFailure(app_.Ui(), kOtherLibraryFailed, ui::MsgIcon::Information, split.SplitText[1], failure);
     }
 }
 

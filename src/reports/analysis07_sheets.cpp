@@ -16,6 +16,7 @@
 #include "reports/item_entries.h"
 #include "reports/item_runs.h"
 #include "reports/item_sheet_frame.h"
+#include "reports/item_totals.h"
 #include "reports/price_table_frame.h"
 #include "ui/grid.h"
 #include "ui/trap.h"
@@ -34,22 +35,6 @@ double R2(double x) { return std::floor(x * 100 + kRound) / 100; }
 // f / d as a percentage to three decimals.
 double Rate(double f, double d) { return std::floor(f / d * 100000 + kRound) / 1000; }
 
-// The five sums of an item's lines, unrounded.
-struct LineCosts {
-    double labour = 0;
-    double material = 0;
-    double machine = 0;
-    double direct = 0;
-    double installation = 0;
-
-    void Add(const core::RowCostResults& rc) {
-        labour += rc.LabourCost;
-        material += rc.MaterialCost;
-        machine += rc.MachineCost;
-        direct += rc.DirectCost;
-        installation += rc.InstallationCost;
-    }
-};
 
 // The head, the item line and nine lines of norm rows.
 constexpr int kFirstRows = 11;
@@ -84,12 +69,12 @@ public:
         const int firstRows = layout_ == 0 ? std::min(sheet_.Rows(), kFirstRows) : kFirstRows;
         BeginItemSheet(window_, firstRows, layout_ == 0 ? kLayout0 : kLayout1);
         int g = 2;
-        LineCosts item;
+        ItemCosts item;
         const int itemRow = FindItemRow(window_, window_.Combo8.Text());
         if (itemRow > 0) {
             WalkItemNormRun(app_, itemRow, CostedRows::Norms, [&](int row) {
                 if (g >= grid_.Rows()) grid_.SetRows(g + 1);
-                LineCosts line;
+                ItemCosts line;
                 line.Add(rc);
                 WriteLine(g, row, line, false);
                 item.Add(rc);
@@ -112,7 +97,7 @@ private:
     double Read(int g, int col) const { return LenientNumber(grid_.TextMatrix(g, col)); }
 
     // One line: the item's (row 1) from the item row and the sums, a norm row's from its own costs.
-    void WriteLine(int g, int row, const LineCosts& c, bool itemLine) {
+    void WriteLine(int g, int row, const ItemCosts& c, bool itemLine) {
         using core::Level1No;
         if (itemLine) {
             Put(g, 0, sheet_.Text(row, Level1No) + sheet_.Text(row, core::Level2No) + sheet_.Text(row, core::Level3No));
@@ -123,22 +108,22 @@ private:
         }
         Put(g, 2, sheet_.Text(row, core::RowUnit));
         Put(g, 3, sheet_.Text(row, core::Quantity));
-        Put(g, 4, ShortNumber(R0(c.labour)));
-        Put(g, 5, ShortNumber(R0(c.material)));
-        Put(g, 6, ShortNumber(R0(c.machine)));
+        Put(g, 4, ShortNumber(R0(c.ItemLabourCost)));
+        Put(g, 5, ShortNumber(R0(c.ItemMaterialCost)));
+        Put(g, 6, ShortNumber(R0(c.ItemMachineCost)));
         const double quantity = Read(g, 3);
-        const std::string unitPrice = quantity != 0 ? ShortNumber(R2(c.installation / quantity)) : std::string();
+        const std::string unitPrice = quantity != 0 ? ShortNumber(R2(c.ItemInstallationCost / quantity)) : std::string();
         if (layout_ == 1) {
-            Put(g, 7, ShortNumber(R0(c.installation - c.direct)));
-            Put(g, 8, ShortNumber(R0(c.installation)));
+            Put(g, 7, ShortNumber(R0(c.ItemInstallationCost - c.ItemDirectCost)));
+            Put(g, 8, ShortNumber(R0(c.ItemInstallationCost)));
             Put(g, 9, unitPrice);
             return;
         }
-        Put(g, 7, ShortNumber(R0(c.direct)));
+        Put(g, 7, ShortNumber(R0(c.ItemDirectCost)));
         // The amount comes from the rounded unit price, the fee and the rate from the rounded amount.
         Put(g, 11, unitPrice);
         double amount = R0(Read(g, 11) * Read(g, 3));
-        if (itemLine && amount == 0 && c.installation != 0) amount = R0(c.installation);
+        if (itemLine && amount == 0 && c.ItemInstallationCost != 0) amount = R0(c.ItemInstallationCost);
         Put(g, 10, ShortNumber(amount));
         Put(g, 9, ShortNumber(Read(g, 10) - Read(g, 7)));
         Put(g, 8, Read(g, 7) != 0 ? ShortNumber(Rate(Read(g, 9), Read(g, 7))) : std::string());

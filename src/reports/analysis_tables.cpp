@@ -23,6 +23,7 @@
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
 #include "reports/item_budget_sheet.h"
+#include "reports/item_totals.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
 #include "reports/report_table_registry.h"
@@ -52,8 +53,8 @@ void TrapWithCursor(frmdywj& window, const char* message, Body&& body) {
     try {
         body();
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app.Ui(), message + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
-                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(app.Ui(), message + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
+                               ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 
@@ -63,24 +64,6 @@ double W(double x, int n) { return base::RoundHalfUp(x, n, 0.50001); }
 double RHU2(double x) { return std::floor(x * 100 + 0.5) / 100; }
 double RHU4(double x) { return std::floor(x * 10000 + 0.5) / 10000; }
 
-// What the engine leaves for one costed row, added up over a run.
-struct RunSums {
-    double labour = 0;
-    double material = 0;
-    double machine = 0;
-    double direct = 0;
-    double tax = 0;
-    double installation = 0;
-
-    void Add(const core::RowCostResults& rc) {
-        labour += rc.LabourCost;
-        material += rc.MaterialCost;
-        machine += rc.MachineCost;
-        direct += rc.DirectCost;
-        tax += rc.TaxAmount;
-        installation += rc.InstallationCost;
-    }
-};
 
 class SheetWalk {
 public:
@@ -188,13 +171,13 @@ public:
             if (normNo < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, i);
             if (!(normNo > kNormFloor)) continue;
             const int itemLine = n - 1;
-            RunSums sums;
+            ItemCosts sums;
             const int end = RunEnd(i);
             for (int j = i; j <= end; ++j) {
                 FetchAhead(j);
                 if (!(NormNo(j) > kNormFloor)) continue;
                 const core::RowCostResults& rc = Cost(j);
-                RunSums own;
+                ItemCosts own;
                 own.Add(rc);
                 sums.Add(rc);
                 Reach(n);
@@ -267,9 +250,9 @@ private:
     }
 
     // Columns 3 to 12 of a line: the quantity text and what its six values give, the unit price first.
-    void WriteAmounts(int row, const RunSums& s, const std::string& quantity) {
+    void WriteAmounts(int row, const ItemCosts& s, const std::string& quantity) {
         const double q = LenientNumber(quantity);
-        const double L = s.labour, M = s.material, K = s.machine, D = s.direct, T = s.tax, I = s.installation;
+        const double L = s.ItemLabourCost, M = s.ItemMaterialCost, K = s.ItemMachineCost, D = s.ItemDirectCost, T = s.ItemTaxAmount, I = s.ItemInstallationCost;
         const auto text = [](double v) { return base::ShortNumber(v); };
         Put(row, 12, q != 0 ? text(W(I / q, 2)) : std::string());
         PutTidied(row, 3, quantity);
@@ -398,7 +381,7 @@ public:
             int s = r;
             while (s > 1 && NormNo(s - 1) >= kNormFloor) --s;
             const int e = RunEnd(r);
-            RunSums sums;
+            ItemCosts sums;
             for (int j = r; j <= e; ++j) {
                 FetchAhead(j);
                 if (NormNo(j) > kNormFloor && Cell(j, core::ConstructionCost) != 0) sums.Add(Cost(j));
@@ -411,11 +394,11 @@ public:
     }
 
 private:
-    void ItemLine(int item, const RunSums& s) {
+    void ItemLine(int item, const ItemCosts& s) {
         const double Q = item >= 1 ? Cell(item, core::Quantity) : 0;
         const double R = app_.State().rates.CompositeTaxRate;
         const double per = Q != 0 ? Q : 1;
-        const double Lab = s.labour, Mat = s.material, Mac = s.machine, Tax = s.tax, Inst = s.installation;
+        const double Lab = s.ItemLabourCost, Mat = s.ItemMaterialCost, Mac = s.ItemMachineCost, Tax = s.ItemTaxAmount, Inst = s.ItemInstallationCost;
         double F = R != -100 ? (Inst / (1 + R / 100) - Lab - Mat - Mac) / per : 0;
         std::string rate = base::ZeroPointNumber(R / 100);
         if (window_.Check13.Value() != ui::CheckBox::Checked && F < 0) {
@@ -460,7 +443,7 @@ public:
             }
             if (!(normNo > kNormFloor)) continue;
             const int e = RunEnd(r);
-            RunSums sums;
+            ItemCosts sums;
             for (int j = r; j <= e; ++j) {
                 FetchAhead(j);
                 if (NormNo(j) > kNormFloor) sums.Add(Cost(j));
@@ -487,15 +470,15 @@ private:
         }
     }
 
-    void PricedLine(int item, const RunSums& s) {
+    void PricedLine(int item, const ItemCosts& s) {
         const double Q = item >= 1 ? Cell(item, core::Quantity) : 0;
         const double per = Q != 0 ? Q : 1;
-        const double D = s.labour + s.material + s.machine;
-        const double Inst = s.installation;
+        const double D = s.ItemLabourCost + s.ItemMaterialCost + s.ItemMachineCost;
+        const double Inst = s.ItemInstallationCost;
         ItemHead(item);
-        PutTidied(w_, 3, base::ZeroPointNumber(RHU2(s.labour / per)));
-        PutTidied(w_, 4, base::ZeroPointNumber(RHU2(s.material / per)));
-        PutTidied(w_, 5, base::ZeroPointNumber(RHU2(s.machine / per)));
+        PutTidied(w_, 3, base::ZeroPointNumber(RHU2(s.ItemLabourCost / per)));
+        PutTidied(w_, 4, base::ZeroPointNumber(RHU2(s.ItemMaterialCost / per)));
+        PutTidied(w_, 5, base::ZeroPointNumber(RHU2(s.ItemMachineCost / per)));
         PutTidied(w_, 6, base::ZeroPointNumber(RHU2(D / per)));
         PutTidied(w_, 7, D != 0 ? base::ZeroPointNumber(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
         PutTidied(w_, 8, base::ZeroPointNumber(RHU2((Inst - D) / per)));

@@ -166,30 +166,30 @@ void WriteItemRow(frmdywj& window, int variant, int r, const matrix::ItemSums& s
     ui::Grid& grid = window.VSFlexGrid1;
     const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
     const int last = r - 1;
-    const double direct = s.labour + s.material + s.machine;
+    const double direct = s.costs.ItemLabourCost + s.costs.ItemMaterialCost + s.costs.ItemMachineCost;
     // A picker text that names no row has no item: its texts stay empty.
     const auto item = [&](int col) { return s.itemRow > 0 ? Trim(sheet.Text(s.itemRow, col)) : std::string(); };
     switch (variant) {
         case 0:
-            matrix::SpanText(grid, last, 3, 5, matrix::TotalText("人工费：", s.labour));
-            matrix::SpanText(grid, last, 6, 8, matrix::TotalText("材料费：", s.material));
-            matrix::SpanText(grid, last, 9, 11, matrix::TotalText("机械使用费：", s.machine));
-            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("直接工程费：", s.directWorks));
-            matrix::SpanText(grid, last, 15, 17, matrix::TotalText("定额直接工程费：", s.normDirectWorks));
+            matrix::SpanText(grid, last, 3, 5, matrix::TotalText("人工费：", s.costs.ItemLabourCost));
+            matrix::SpanText(grid, last, 6, 8, matrix::TotalText("材料费：", s.costs.ItemMaterialCost));
+            matrix::SpanText(grid, last, 9, 11, matrix::TotalText("机械使用费：", s.costs.ItemMachineCost));
+            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("直接工程费：", s.costs.ItemDirectWorksCost));
+            matrix::SpanText(grid, last, 15, 17, matrix::TotalText("定额直接工程费：", s.costs.ItemNormDirectWorksCost));
             break;
         case 1:
-            matrix::SpanText(grid, last, 0, 2, matrix::TotalText("人工费：", s.labour));
-            matrix::SpanText(grid, last, 3, 5, matrix::TotalText("材料费：", s.material));
-            matrix::SpanText(grid, last, 6, 8, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 0, 2, matrix::TotalText("人工费：", s.costs.ItemLabourCost));
+            matrix::SpanText(grid, last, 3, 5, matrix::TotalText("材料费：", s.costs.ItemMaterialCost));
+            matrix::SpanText(grid, last, 6, 8, matrix::TotalText("机械使用费：", s.costs.ItemMachineCost));
             matrix::SpanText(grid, last, 9, 11, matrix::TotalText("直接费：", direct));
-            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("定额直接费：", s.normDirect));
+            matrix::SpanText(grid, last, 12, 14, matrix::TotalText("定额直接费：", s.costs.ItemNormDirectCost));
             break;
         case 2:
-            matrix::SpanText(grid, last, 0, 3, matrix::TotalText("人工费：", s.labour));
-            matrix::SpanText(grid, last, 4, 6, matrix::TotalText("材料费：", s.material));
-            matrix::SpanText(grid, last, 7, 9, matrix::TotalText("机械使用费：", s.machine));
+            matrix::SpanText(grid, last, 0, 3, matrix::TotalText("人工费：", s.costs.ItemLabourCost));
+            matrix::SpanText(grid, last, 4, 6, matrix::TotalText("材料费：", s.costs.ItemMaterialCost));
+            matrix::SpanText(grid, last, 7, 9, matrix::TotalText("机械使用费：", s.costs.ItemMachineCost));
             matrix::SpanText(grid, last, 10, 12, matrix::TotalText("直接费：", direct));
-            matrix::SpanText(grid, last, 13, 15, matrix::TotalText("综合费：", s.installation - direct));
+            matrix::SpanText(grid, last, 13, 15, matrix::TotalText("综合费：", s.costs.ItemInstallationCost - direct));
             grid.SetTextMatrix(r - 3, kTotalQuantityCol, "");
             break;
         case 3: {

@@ -19,6 +19,7 @@
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
 #include "reports/bill_tables.h"
+#include "reports/bill_vocabulary.h"
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_table_registry.h"
@@ -32,16 +33,19 @@ namespace reports {
 namespace {
 
 using base::LenientNumber;
+using bill::AllRiskAmount;
+using bill::kAllRiskState;
+using bill::kChapterStep;
+using bill::kLiabilityState;
+using bill::kMarkCol;
+using bill::kRound;
+using bill::kSheetCol;
+using bill::ProvisionalSumsOutsideBill;
+using bill::Yuan;
 
 constexpr const char* kDecimalsFailed = "在是否保留2位小数时出错，请再试试。";
 constexpr const char* kBlankFailed = "在打印空白工程量清单时出错，请再试试。";
 constexpr const char* kRecomputeFailed = "在变更单价时，计算出错。";
-constexpr double kRound = 0.50001;
-constexpr double kAllRiskState = 8001;
-constexpr double kLiabilityState = 8002;
-constexpr double kChapterMarker = 1000;
-constexpr int kSheetCol = 6;
-constexpr int kMarkCol = 7;
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
@@ -51,8 +55,6 @@ double Number(const ui::Grid& grid, int row, int col) { return LenientNumber(gri
 std::string ZeroPointAmount(double v) {
     return IsWholeAmount(v) ? WholeAmountText(v) : base::ZeroPointNumber(v);
 }
-
-double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
 
 // The closing lines of 附02 from the chapter lines above them; nothing is rounded and the
 // contingency stays as it stands.
@@ -68,7 +70,7 @@ void RecomputeSummary(frmdywj& window, int& reached) {
     double S = 0;
     for (int row = 1; row <= L - 6; ++row) S += v(row);
     set(L - 5, S);
-    const bool outside = base::text::Trim(state.properties.ProvisionalSumInBill) == "不包括在清单中";
+    const bool outside = ProvisionalSumsOutsideBill(state);
     set(L - 3, outside ? v(L - 4) + S : S - v(L - 4));
     reached = L - 1;
     if (state.identity.SheetStyle == core::FreeTableStyle) grid.SetTextMatrix(L - 1, 3, "");
@@ -94,7 +96,7 @@ std::vector<BillRowMarks> ReadBillRowMarks(const ui::Grid& grid) {
                                                                 : std::string_view();
         };
         BillRowMarks& m = marks[static_cast<std::size_t>(row)];
-        m.chapter = LenientNumber(text(kSheetCol)) >= kChapterMarker;
+        m.chapter = LenientNumber(text(kSheetCol)) >= kChapterStep;
         m.priced = text(kMarkCol) == "2";
         m.liability = text(kMarkCol) == "8002";
         m.mark = LenientNumber(text(kMarkCol));
@@ -160,9 +162,7 @@ void RecomputeBill(frmdywj& window, int& reached) {
         split.SplitText[1] = grid.TextMatrix(row, kMarkCol);
         core::SplitResourceLine(split, window.App().Ui());
         const double rate = LenientNumber(split.SplitFields[2]);
-        const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
-                                    : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        numbers.Set(row, 5, base::ZeroPointNumber(amount));
+        numbers.Set(row, 5, base::ZeroPointNumber(AllRiskAmount(rate, window.PricedTotal, cents)));
     }
     // 3. The first liability row from the project sheet.
     for (int row = 1; row <= L; ++row) {
@@ -232,8 +232,8 @@ void B1ydbh(frmdywj& window) {
         if (code == 22) RecomputeSummary(window, reached);
         else RecomputeBill(window, reached);
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(window.App().Ui(), kRecomputeFailed + base::SpacedNumber(reached),
-                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(window.App().Ui(), kRecomputeFailed + base::SpacedNumber(reached),
+                               ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 

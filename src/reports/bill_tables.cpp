@@ -21,6 +21,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "core/split_buffers.h"
+#include "reports/bill_vocabulary.h"
 #include "reports/frmdywj.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
@@ -37,14 +38,19 @@ namespace {
 using base::LenientNumber;
 using base::ShortNumber;
 using base::text::Trim;
+using bill::AllRiskAmount;
+using bill::kAllRiskState;
+using bill::kChapterStep;
+using bill::kLiabilityState;
+using bill::kMarkCol;
+using bill::kRound;
+using bill::kSheetCol;
+using bill::ProvisionalSumsOutsideBill;
+using bill::Yuan;
 
 // ---- Shared by the tables of a bill ----
 
 constexpr double kNormCodeFloor = 1000000;
-constexpr double kAllRiskState = 8001;
-constexpr double kLiabilityState = 8002;
-constexpr double kRound = 0.50001;
-constexpr const char* kNotInBill = "不包括在清单中";
 
 bool Ticked(const ui::CheckBox& box) { return box.Value() == ui::CheckBox::Checked; }
 
@@ -52,15 +58,7 @@ double Number(const ui::Grid& grid, int row, int col) { return LenientNumber(gri
 
 bool IsNormRow(const ui::Grid& sheet, int row) { return Number(sheet, row, core::NormNo) >= kNormCodeFloor; }
 
-// Whole yuan, or cents with "保留2位小数".
-double Yuan(double x, bool cents) { return cents ? std::floor(100 * x + kRound) / 100 : std::floor(x + kRound); }
-
 bool IsFreeTable(const core::ModPubVar& state) { return state.identity.SheetStyle == core::FreeTableStyle; }
-
-// The provisional sums come on top of the bill instead of being part of its chapter totals.
-bool ProvisionalSumsOutsideBill(const core::ModPubVar& state) {
-    return Trim(state.properties.ProvisionalSumInBill) == kNotInBill;
-}
 
 // The cell rule of the last passes: exactly "0" is emptied, a value strictly between 0 and 1 is
 // written again with its leading "0".
@@ -72,10 +70,7 @@ void TidyCells(ui::Grid& grid, int firstRow, int lastRow, int firstCol, int last
 
 constexpr const char* kBillFailed = "工程量清单有问题，请您检查后再试";
 constexpr int kBillCols = 8;
-constexpr int kSheetCol = 6;
-constexpr int kMarkCol = 7;
 constexpr int kBillLinesASheet = 32;
-constexpr std::int32_t kChapterStep = 1000;
 constexpr int kBillWidths[kBillCols] = {900, 3200, 700, 1200, 800, 1300, 0, 0};
 constexpr ui::Colour kChapterBack = ui::Rgb(192, 255, 192);
 
@@ -151,7 +146,7 @@ ui::RecycledRowTexts ShapeBill(frmdywj& window, int rows, int variant, bool alig
 // memory at every row: the cells it will read of a row some rows ahead are asked for first, so
 // that the waits overlap the work on the rows between. On the bench's bill of 13,338 rows xd21bg
 // takes 7.3 ms with it and 10.2 ms without (means of four medians of five, run by turns).
-constexpr int kPrefetchRows = 8;
+constexpr int kPrefetchRows = static_cast<int>(ui::kRowsFetchedAhead);
 constexpr int kAlignBlockRows = 64;
 
 const std::string kNoText;
@@ -398,9 +393,7 @@ void PriceInsuranceRows(frmdywj& window, const ui::Grid& sheet, std::vector<Bill
         split.SplitText[1] = grid.TextMatrix(r, kMarkCol);
         core::SplitResourceLine(split, window.App().Ui());
         const double rate = LenientNumber(split.SplitFields[2]);
-        const double amount = cents ? std::floor(rate * window.PricedTotal / 10 + kRound) / 100
-                                    : std::floor(rate * window.PricedTotal / 1000 + kRound);
-        const std::string text = ShortNumber(amount);
+        const std::string text = ShortNumber(AllRiskAmount(rate, window.PricedTotal, cents));
         SetTidiedText(grid, r, 5, text);
         line.amount = LenientNumber(text);
     }

@@ -36,17 +36,6 @@ constexpr ui::Twips kTickHeight = 255;
 constexpr const char* kTabCaptions[ReportTabCount] = {
     "报表", "数据", "纸张", "字体", "页边距", "标题", "汇总表", "表头脚", "分析表", "连打"};
 
-// Tables that show a bar above the grid on the tab "数据", and so a shorter grid.
-bool HasBar(std::int16_t code) {
-    switch (code) {
-        case 8: case 21: case 23: case 27: case 28: case 41: case 42: case 43: case 47: case 48: case 52:
-        case 58: case 62:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Where a control of the window stands, with its caption and its tool tip (nullptr: none).
 struct Placement {
     ui::Control& control;
@@ -110,6 +99,37 @@ ui::CheckBox& frmdywj::OptionBox(ReportOption option) {
         case ReportOption::Count: break;
     }
     return Check5;
+}
+
+ui::ComboBox& frmdywj::Picker(ReportPicker picker) {
+    switch (picker) {
+        case ReportPicker::Combo1: return Combo1;
+        case ReportPicker::Combo2: return Combo2;
+        case ReportPicker::Combo3: return Combo3;
+        case ReportPicker::Combo8: return Combo8;
+        case ReportPicker::Combo9: return Combo9;
+        case ReportPicker::Combo13: return Combo13;
+        case ReportPicker::Combo14: return Combo14;
+        case ReportPicker::Count: break;
+    }
+    return Combo1;
+}
+
+ui::Frame& frmdywj::Bar(ReportBar bar) {
+    switch (bar) {
+        case ReportBar::Frame2: return Frame2;
+        case ReportBar::Frame3: return Frame3;
+        case ReportBar::Frame12: return Frame12;
+        case ReportBar::Frame9: return Frame9;
+        case ReportBar::Frame10: return Frame10;
+        case ReportBar::Frame17: return Frame17;
+        case ReportBar::Count: break;
+    }
+    return Frame2;
+}
+
+void frmdywj::HideBars() {
+    for (int i = 0; i < static_cast<int>(ReportBar::Count); ++i) Bar(static_cast<ReportBar>(i)).SetVisible(false);
 }
 
 void frmdywj::BuildControls() {
@@ -286,7 +306,7 @@ void frmdywj::BuildControls() {
     Label2.SetFontBold(true);
     Label2.SetFontUnderline(true);
     Label11.SetAlignment(ui::TextAlign::Right);
-    for (ui::Frame* bar : {&Frame2, &Frame3, &Frame12, &Frame9, &Frame10, &Frame17}) bar->SetVisible(false);
+    HideBars();
     for (ui::UpDown* spinner : {&UpDown1, &UpDown2}) {
         spinner->SetMin(0);
         spinner->SetIncrement(10);
@@ -374,16 +394,10 @@ void frmdywj::ConnectEvents() {
         const auto option = static_cast<ReportOption>(i);
         OptionBox(option).Click = [this, option] { RunOption(option); };
     }
-    const struct {
-        ui::ComboBox& combo;
-        ReportPicker picker;
-    } pickers[] = {{Combo1, ReportPicker::Combo1}, {Combo2, ReportPicker::Combo2}, {Combo3, ReportPicker::Combo3},
-                   {Combo8, ReportPicker::Combo8}, {Combo9, ReportPicker::Combo9}, {Combo13, ReportPicker::Combo13},
-                   {Combo14, ReportPicker::Combo14}};
-    for (const auto& p : pickers) {
-        const ReportPicker picker = p.picker;
-        p.combo.Change = [this, picker] { RunPicker(picker); };
-        p.combo.Click = [this, picker] { RunPicker(picker); };
+    for (int i = 0; i < static_cast<int>(ReportPicker::Count); ++i) {
+        const auto picker = static_cast<ReportPicker>(i);
+        Picker(picker).Change = [this, picker] { RunPicker(picker); };
+        Picker(picker).Click = [this, picker] { RunPicker(picker); };
     }
 }
 
@@ -430,7 +444,7 @@ void frmdywj::Form_Load() {
         Command9.SetVisible(false);
         Text7.SetText("");
         for (ui::Label* caption : {&Label1, &Label2, &Label3, &Label16}) caption->SetCaption("");
-        for (ui::Frame* bar : {&Frame2, &Frame3, &Frame12, &Frame9, &Frame10, &Frame17}) bar->SetVisible(false);
+        HideBars();
         Label11.SetVisible(false);
         SSTab1.SetTab(TabReport);
         Text8.SetVisible(false);
@@ -559,18 +573,11 @@ void frmdywj::ResetPickerToFirst(ui::ComboBox& picker) {
 }
 
 void frmdywj::ShowBarOfCurrentTable() {
-    ui::Frame* bar = nullptr;
-    switch (State().report.CurrentReportTable) {
-        case 8: case 48: case 62: bar = &Frame2; break;
-        case 21: bar = &Frame3; break;
-        case 23: bar = &Frame12; break;
-        case 27: bar = &Frame9; break;
-        case 28: case 41: case 42: case 43: case 47: case 52: bar = &Frame10; break;
-        case 58: bar = &Frame17; break;
-        default: break;
-    }
-    for (ui::Frame* frame : {&Frame2, &Frame3, &Frame12, &Frame9, &Frame10, &Frame17}) {
-        if (frame != bar) frame->SetVisible(false);
+    const ReportTableRow* row = CurrentRow();
+    ui::Frame* bar = row != nullptr && row->bar ? &Bar(*row->bar) : nullptr;
+    for (int i = 0; i < static_cast<int>(ReportBar::Count); ++i) {
+        ui::Frame& frame = Bar(static_cast<ReportBar>(i));
+        if (&frame != bar) frame.SetVisible(false);
     }
     if (bar != nullptr) {
         const ui::Twips left = SSTab1.Width() / 2 - bar->Width() / 2;
@@ -588,33 +595,22 @@ void frmdywj::SSTab1_Click(int previousTab) {
     (void)previousTab;
     ui::trap(app_.Ui(), kTabFailed, [&] {
         const std::int16_t code = State().report.CurrentReportTable;
+        const ReportTableRow* row = CurrentRow();
         switch (SSTab1.Tab()) {
             case TabReport:
                 Command2.SetVisible(true);
                 Command3.SetVisible(true);
                 Command5.SetVisible(false);
                 Command9.SetVisible(false);
-                switch (code) {
-                    case 8: case 48: case 62: ResetPickerToFirst(Combo2); break;
-                    case 23: ResetPickerToFirst(Combo3); break;
-                    case 27: ResetPickerToFirst(Combo8); break;
-                    case 28: case 41: case 42: case 43: case 47: case 52: ResetPickerToFirst(Combo9); break;
-                    case 58: ResetPickerToFirst(Combo13); break;
-                    default: break;
-                }
+                if (row != nullptr && row->itemPicker) ResetPickerToFirst(Picker(*row->itemPicker));
                 break;
             case TabData:
                 Command2.SetVisible(false);
                 Command5.SetVisible(true);
                 Command3.SetVisible(true);
                 if (code == 21) Command9.SetVisible(true);
-                switch (code) {
-                    case 8: ResetPickerToFirst(Combo2); break;
-                    case 23: ResetPickerToFirst(Combo3); break;
-                    case 27: ResetPickerToFirst(Combo8); break;
-                    case 28: case 41: case 42: case 43: case 47: case 52: ResetPickerToFirst(Combo9); break;
-                    default: break;
-                }
+                if (row != nullptr && row->itemPicker && !row->keepsItemOnDataTab)
+                    ResetPickerToFirst(Picker(*row->itemPicker));
                 State().report.CurrentSheet = 1;
                 ShowBarOfCurrentTable();
                 Label11.SetVisible(true);
@@ -640,12 +636,14 @@ void frmdywj::Form_Resize() {
         SSTab1.SetHeight(ScaleHeight() - 900);
         const ui::Twips tabWidth = SSTab1.Width();
         VSFlexGrid1.SetWidth(tabWidth - 160);
-        VSFlexGrid1.SetHeight(std::max(0, SSTab1.Height() - (HasBar(State().report.CurrentReportTable) ? 1540 : 1040)));
-        for (ui::Control* centred : std::initializer_list<ui::Control*>{&Label2, &Frame2, &Frame3, &Frame12, &Frame9,
-                                                                        &Frame10, &Frame17}) {
-            const ui::Twips left = tabWidth / 2 - centred->Width() / 2;
-            if (left > 0) centred->SetLeft(left);
-        }
+        const ReportTableRow* row = CurrentRow();
+        VSFlexGrid1.SetHeight(std::max(0, SSTab1.Height() - (row != nullptr && row->bar ? 1540 : 1040)));
+        const auto centre = [tabWidth](ui::Control& control) {
+            const ui::Twips left = tabWidth / 2 - control.Width() / 2;
+            if (left > 0) control.SetLeft(left);
+        };
+        centre(Label2);
+        for (int i = 0; i < static_cast<int>(ReportBar::Count); ++i) centre(Bar(static_cast<ReportBar>(i)));
         Label11.SetLeft(tabWidth - Label11.Width() - 100);
         if (SSTab1.Height() - 840 > 0) Frame19.SetHeight(SSTab1.Height() - 840);
         if (Frame19.Height() - 525 > 0) List2.SetHeight(Frame19.Height() - 525);

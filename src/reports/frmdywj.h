@@ -50,6 +50,7 @@ class ReportTableRegistry;
 struct ReportTableRow;
 enum class ReportOption : int;
 enum class ReportPicker : int;
+enum class ReportBar : int;
 
 // The tabs of SSTab1.
 enum ReportTab : int {
@@ -368,6 +369,9 @@ public:
     // The row of the table on show, nullptr for 1000.
     const ReportTableRow* CurrentRow() const;
     ui::CheckBox& OptionBox(ReportOption option);
+    // The controls behind the registry's names.
+    ui::ComboBox& Picker(ReportPicker picker);
+    ui::Frame& Bar(ReportBar bar);
 
 private:
     core::QfroadApp& app_;
@@ -406,6 +410,7 @@ private:
     void RunOption(ReportOption option);
     void RunPicker(ReportPicker picker);
     void ShowBarOfCurrentTable();
+    void HideBars();
     void ResetPickerToFirst(ui::ComboBox& picker);
     void StoreWindowFlags();
     void SetOffsiteLossRates();

@@ -171,8 +171,8 @@ void xd23bg(frmdywj& window) {
         SetSheetCaption(window, 1, count);
         window.Label3.SetCaption(SheetCountCaptionText(count));
     } catch (const std::exception& failure) {
-        ui::detail::ReportTrapped(app.Ui(), kEntryFailed + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
-                                  ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(app.Ui(), kEntryFailed + base::SpacedNumber(app.State().rowCost.RowFeeCursor),
+                               ui::MsgIcon::Information, ui::kTitleProblem, failure);
     }
 }
 

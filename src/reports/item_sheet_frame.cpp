@@ -75,7 +75,7 @@ bool RunItemEntry(frmdywj& window, std::string_view message, bool withCursor, co
     } catch (const std::exception& failure) {
         std::string text(message);
         if (withCursor) text += base::SpacedNumber(window.State().rowCost.RowFeeCursor);
-        ui::detail::ReportTrapped(window.App().Ui(), text, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(window.App().Ui(), text, ui::MsgIcon::Information, ui::kTitleProblem, failure);
         return false;
     }
 }

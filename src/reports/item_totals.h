@@ -18,7 +18,9 @@ namespace reports {
 
 class CountedQuantities;
 
-// The sums, unrounded, in yuan (some builders name them ItemCostTotals).
+// The sums, unrounded, in yuan (some builders name them ItemCostTotals). Every report that adds up
+// the row-cost results over rows (08's item summary, 附07, 附12, the analysis tables, the matrix
+// annexes' item sums) adds them through Add, each result into its own sum in the order of the rows.
 struct ItemCosts {
     double ItemNormDirectCost = 0;       // 定额直接费 (基价)
     double ItemDirectCost = 0;           // 直接费 (工料机合计)

@@ -71,13 +71,7 @@ ItemSums CostItem(frmdywj& window) {
          ++row) {
         rc.RowFeeCursor = base::ToInt16(row);
         calc::Gcjafjs(app);
-        sums.labour += rc.LabourCost;
-        sums.material += rc.MaterialCost;
-        sums.machine += rc.MachineCost;
-        sums.directWorks += rc.DirectWorksCost;
-        sums.normDirectWorks += rc.NormDirectWorksCost;
-        sums.normDirect += rc.NormDirectCost;
-        sums.installation += rc.InstallationCost;
+        sums.costs.Add(rc);
     }
     return sums;
 }

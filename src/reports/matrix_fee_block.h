@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "reports/item_totals.h"
+
 namespace core {
 struct RowCostResults;
 }
@@ -53,8 +55,7 @@ CompositeFee CompositeOf(const core::RowCostResults& rc);
 // The item of the 项 picker and the sums of all its norms, each costed by the engine.
 struct ItemSums {
     int itemRow = 0;  // 0: the picker's text names no row
-    double labour = 0, material = 0, machine = 0;
-    double directWorks = 0, normDirectWorks = 0, normDirect = 0, installation = 0;
+    ItemCosts costs;
 };
 ItemSums CostItem(frmdywj& window);
 

@@ -1,5 +1,6 @@
 #include "reports/report_table_registry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace reports {
@@ -188,6 +189,7 @@ std::vector<ReportTableRow> BuildRows() {
                             r.variants = kAnalysis18;
                             r.preset = PickerPreset::CodeThenItemPicker;
                             r.itemPageRenderers = {V{"ylbg481"}};
+                            r.keepsItemOnDataTab = true;
                         }));
     rows.push_back(With(Annex(49, "附19", {{"附19  机械台班价格分析表（内蒙）", "3"}}, "xd49bg", "ylbg49", "dexcel80"),
                         [](ReportTableRow& r) { r.preTitle = kPreTitle; }));
@@ -212,6 +214,7 @@ std::vector<ReportTableRow> BuildRows() {
                             r.options = {O::Check18};
                             r.preset = PickerPreset::CodeThenSectionPicker;
                             r.itemPageRenderers = {V{"ylbg581"}};
+                            r.keepsItemOnDataTab = true;
                         }));
     rows.push_back(With(Row(59, "附29", {{"附29  封面", "12356"}}, "xd59bg", "ylbg59", "dexcel80"),
                         [](ReportTableRow& r) {
@@ -224,8 +227,28 @@ std::vector<ReportTableRow> BuildRows() {
                             r.variants = kAnalysis32;
                             r.preset = PickerPreset::CodeThenItemPicker;
                             r.itemPageRenderers = {V{"ylbg621"}};
+                            r.keepsItemOnDataTab = true;
                         }));
+    // The bars of the tab "数据", each with the tables that show it and the list of the per-item
+    // tables among them.
+    const struct {
+        ReportBar bar;
+        std::optional<ReportPicker> picker;
+        std::vector<std::int16_t> codes;
+    } bars[] = {
+        {ReportBar::Frame2, ReportPicker::Combo2, {8, 48, 62}},
+        {ReportBar::Frame3, std::nullopt, {21}},
+        {ReportBar::Frame12, ReportPicker::Combo3, {23}},
+        {ReportBar::Frame9, ReportPicker::Combo8, {27}},
+        {ReportBar::Frame10, ReportPicker::Combo9, {28, 41, 42, 43, 47, 52}},
+        {ReportBar::Frame17, ReportPicker::Combo13, {58}},
+    };
     for (ReportTableRow& row : rows) {
+        for (const auto& b : bars) {
+            if (std::find(b.codes.begin(), b.codes.end(), row.code) == b.codes.end()) continue;
+            row.bar = b.bar;
+            row.itemPicker = b.picker;
+        }
         switch (row.code) {
             case 3: case 26: case 31: case 35: case 51: case 52: case 53: row.clipboardColumnsLeftOut = 1; break;
             case 21: case 50: row.clipboardColumnsLeftOut = 2; break;

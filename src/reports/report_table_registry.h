@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,10 @@ enum class ReportOption : int {
 
 // The item pickers of the tab "数据".
 enum class ReportPicker : int { Combo1, Combo2, Combo3, Combo8, Combo9, Combo13, Combo14, Count };
+
+// The bars that stand above the grid on the tab "数据", at most one for a table: the frames of the
+// per-item tables' pickers and the sum line of 附01.
+enum class ReportBar : int { Frame2, Frame3, Frame12, Frame9, Frame10, Frame17, Count };
 
 // What the chooser does with a picker before the builder runs.
 enum class PickerPreset : int {
@@ -118,6 +123,13 @@ struct ReportTableRow {
     std::vector<VariantRoutine> renderers;
     std::vector<VariantRoutine> itemPageRenderers;  // per-item tables
     std::vector<VariantRoutine> exporters;
+    // The bar above the grid on the tab "数据"; none: the grid stands right below the captions.
+    std::optional<ReportBar> bar;
+    // A per-item table's list that goes back to its first entry, rebuilding the grid for the first
+    // item, when the tab "报表" is opened, and when the tab "数据" is opened unless the table keeps
+    // its item there (附18, 附28, 附32).
+    std::optional<ReportPicker> itemPicker;
+    bool keepsItemOnDataTab = false;
     // "到剪切板": the columns left out at the right end of every line.
     int clipboardColumnsLeftOut = 0;
 };

@@ -116,40 +116,6 @@ SummaryEngineValues ReadSummaryEngineValues(const core::ModPubVar& state) {
     return values;
 }
 
-namespace {
-
-// A text the masks format: blanks, a sign, digits with one point and an exponent, and nothing else.
-// Any other text ("12.5/3.2", "1,234", a name) is left as it is by a mask.
-bool IsNumberText(std::string_view raw) {
-    const std::string text = base::text::Trim(raw);
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return false;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        bool exponent = false;
-        for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) exponent = true;
-        if (!exponent) return false;
-    }
-    return i == n;
-}
-
-}  // namespace
-
 // Read and written again as step 1 does, such a fraction comes back unchanged: 15 significant digits
 // read back from a double as they were.
 bool IsWrittenFraction(std::string_view text) {
@@ -163,7 +129,8 @@ void FormatNumberCell(ui::Grid& grid, int row, int col, std::string_view mask, b
         const double v = base::LenientNumber(text);
         // The whole cell is replaced: ".5/3.2" becomes 0.5.
         if (v > 0 && v < 1) grid.SetTextMatrix(row, col, "0" + base::ShortNumber(v));
-    } else if (IsNumberText(text)) {
+    } else if (base::IsDecimalNumberText(text)) {
+        // A mask formats a number and nothing else: "12.5/3.2", "1,234" or a name stays as it is.
         grid.SetTextMatrix(row, col, base::FormatMask(base::LenientNumber(text), mask));
     }
 }
@@ -198,7 +165,7 @@ std::optional<std::string> NumberPassText(std::string_view text, const NumberCol
         if (column.indicator ? ReadsZero(text, true) : v == 0) return std::string();
         return std::nullopt;
     }
-    if (IsNumberText(text)) {
+    if (base::IsDecimalNumberText(text)) {
         std::string masked = base::FormatMask(base::LenientNumber(text), column.mask);
         if (ReadsZero(masked, column.indicator)) return std::string();
         return masked;
@@ -276,7 +243,7 @@ bool RunSummaryTable(frmdywj& window, const SummaryTableFrame& frame, const std:
         std::string message(frame.failure);
         // The suffix must not fail the handler itself.
         ui::trapSilently([&] { message += suffix(); });
-        ui::detail::ReportTrapped(window.App().Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
+        ui::ShowTrappedFailure(window.App().Ui(), message, ui::MsgIcon::Information, ui::kTitleProblem, failure);
         return false;
     }
 }

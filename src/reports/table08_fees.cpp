@@ -13,6 +13,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/item_totals.h"
 #include "reports/price_table_frame.h"
 #include "reports/table08.h"
 #include "reports/table08_layout.h"
@@ -117,23 +118,21 @@ void WriteItemSummary(frmdywj& window, int n) {
     core::RowCostResults& rc = app.State().rowCost;
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     ui::Grid& grid = window.VSFlexGrid1;
-    std::array<double, 5> sums{};
+    ItemCosts sums;
     const int head = window.SheetRows().RowOfItemText(sheet, window.Combo2.Text());
     if (head > 0) {
         for (int row = head + 1; row < sheet.Rows() && LenientNumber(sheet.Text(row, core::NormNo)) >= kNormRowFloor;
              ++row) {
             rc.RowFeeCursor = base::ToInt16(row);
             calc::Gcjafjs(app);
-            sums[0] += rc.LabourCost;
-            sums[1] += rc.MaterialCost;
-            sums[2] += rc.MachineCost;
-            sums[3] += rc.DirectWorksCost;
-            sums[4] += rc.NormDirectWorksCost;
+            sums.Add(rc);
         }
     }
     static constexpr const char* kLabels[5] = {"人工费：", "材料费：", "机械使用费：", "直接工程费：", "定额直接工程费："};
+    const double values[5] = {sums.ItemLabourCost, sums.ItemMaterialCost, sums.ItemMachineCost, sums.ItemDirectWorksCost,
+                              sums.ItemNormDirectWorksCost};
     for (int k = 0; k < 5; ++k) {
-        const std::string text = kLabels[k] + base::SpacedNumber(R2(sums[static_cast<std::size_t>(k)])) + "元";
+        const std::string text = kLabels[k] + base::SpacedNumber(R2(values[k])) + "元";
         for (int col = 3 + 3 * k; col <= 5 + 3 * k; ++col) grid.SetTextMatrix(n - 1, col, text);
     }
     grid.SetMergeRow(n - 1, true);

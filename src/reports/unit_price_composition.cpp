@@ -17,6 +17,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "reports/frmdywj.h"
+#include "reports/item_totals.h"
 #include "reports/price_table_frame.h"
 #include "reports/report_grid_handover.h"
 #include "ui/grid.h"
@@ -236,25 +237,23 @@ private:
         if (q == 0) q = 1;
         WriteItemHead(i, P);
         calc::TakeHeadingFactors(app_, sheet_, i);
-        std::array<double, 7> sums{};
+        ItemCosts sums;
+        // The row's 综合费, its three parts added before the sum over the rows.
+        double others = 0;
         const int lastRow = sheet_.Rows() - 1;
         for (int row = i;; ++row) {
             // The cursor is 16-bit: a row past its range fails the build with its message, never wraps.
             rc.RowFeeCursor = base::ToInt16(row);
             if (N(row) >= 1 && Cell(row, core::ConstructionCost) != 0) {
                 calc::Gcjafjs(app_);
-                sums[0] += rc.LabourCost;
-                sums[1] += rc.MaterialCost;
-                sums[2] += rc.MachineCost;
-                sums[3] += rc.OtherDirectCost;
-                sums[4] += rc.SiteCost;
-                sums[5] += rc.IndirectCost;
-                sums[6] += rc.PlannedProfit + rc.EquipmentCost + rc.TaxAmount;
+                sums.Add(rc);
+                others += rc.PlannedProfit + rc.EquipmentCost + rc.TaxAmount;
             }
             if (row >= lastRow || !(N(row + 1) > 0)) break;
         }
-        for (int k = 0; k < 7; ++k)
-            grid_.SetTextMatrix(r_, 4 + k, base::ZeroPointNumber(Round2(sums[static_cast<std::size_t>(k)] / q)));
+        const double values[7] = {sums.ItemLabourCost,      sums.ItemMaterialCost, sums.ItemMachineCost,
+                                  sums.ItemOtherDirectCost, sums.ItemSiteCost,     sums.ItemIndirectCost, others};
+        for (int k = 0; k < 7; ++k) grid_.SetTextMatrix(r_, 4 + k, base::ZeroPointNumber(Round2(values[k] / q)));
         ++r_;
     }
 

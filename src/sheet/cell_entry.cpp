@@ -57,7 +57,8 @@ std::array<std::string, core::SheetColumnCount> RowTexts(const ui::Grid& grid, i
     return texts;
 }
 
-// The handler's steps, in their order. quantityBefore: what the Quantity cell held before the edit,
+// The handler's steps, in their order. quantityBefore: what the edited cell (the Quantity cell, the
+// 费率号 cell) held before the edit,
 // when known; a formula the evaluator rejects puts it back (unknown: the cell is left empty).
 void RunCellEntry(core::QfroadApp& app, const std::string* quantityBefore) {
     core::frmzhuct& w = app.Main();
@@ -76,7 +77,7 @@ void RunCellEntry(core::QfroadApp& app, const std::string* quantityBefore) {
             w.List5.SetVisible(false);
         }
 
-        if (col == core::FeeClassText && IsNormRow(app, row)) EnterFeeClass(app, row, grid.Text(row, col));
+        if (col == core::FeeClassText && IsNormRow(app, row)) EnterFeeClass(app, row, grid.Text(row, col), quantityBefore);
 
         if (col == core::NormNo && !IsHeadingRow(grid, row) &&
             EnterNormNumber(app, row) == NormEntryResult::Refused) {

@@ -1,6 +1,9 @@
 #include "sheet/fee_class_entry.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -11,6 +14,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
+#include "ui/ui_services.h"
 
 namespace sheet {
 
@@ -27,6 +31,27 @@ void ClearClassAndRates(ui::Grid& grid, int row) {
     grid.SetText(row, core::IndirectRate, "");
 }
 
+// The whole text is one number ("8", "15", "-1"), as a user types a class number.
+bool IsWholeNumber(std::string_view text) {
+    if (text.empty()) return false;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string ClassCaption(const core::ModPubVar& state, double v) {
+    if (v < 1 || v > 14) return {};
+    return state.rates.FeeClassNames(static_cast<int>(v));
+}
+
+// What the after-edit takes as the user's class: a number, a word or nothing (no class), or a
+// class's caption as the sheet writes it (a cell left as it was).
+bool NamesAClass(const core::ModPubVar& state, const std::string& cleaned, double v) {
+    if (v == 0 || IsWholeNumber(cleaned)) return true;
+    const std::string caption = ClassCaption(state, v);
+    return !caption.empty() && base::text::Trim(caption) == cleaned;
+}
+
 }  // namespace
 
 std::string CleanCellText(const std::string& text) {
@@ -41,12 +66,17 @@ bool IsNormRow(core::QfroadApp& app, int row) {
     return core::IsNormRow(app.Main().VSFlexGrid1, row);
 }
 
-void EnterFeeClass(core::QfroadApp& app, int row, const std::string& typed) {
+void EnterFeeClass(core::QfroadApp& app, int row, const std::string& typed, const std::string* before) {
     core::ModPubVar& state = app.State();
     ui::Grid& grid = app.Main().VSFlexGrid1;
     grid.SetText(row, core::FeeClassText, typed);
     if (IsNormRow(app, row)) {
         const double v = base::LenientNumber(typed);
+        if (!NamesAClass(state, CleanCellText(typed), v)) {
+            grid.SetText(row, core::FeeClassText, before != nullptr ? *before : ClassCaption(state, v));
+            app.Ui().Problem(kFeeClassRefused);
+            return;
+        }
         if (v >= 1 && v <= 14) {
             const int k = static_cast<int>(v);
             const std::string& name = state.rates.FeeClassNames(k);

@@ -203,7 +203,7 @@ void cdgczy_Click(QfroadApp& app) {
 
 void cddyjsz_Click(QfroadApp& app) {
     // The printer set-up belongs to the system; a cancel leaves it as it was.
-    Silently(app, [&] { (void)app.Ui().PrinterDialog(ui::PrintSettings{}); });
+    Silently(app, [&] { (void)app.Ui().PrintSetupDialog(ui::PrintSettings{}); });
 }
 
 void dell_Click(QfroadApp& app) {

@@ -69,28 +69,26 @@ CellRange Grid::CheckedRange(const CellRange& range) const {
     return n;
 }
 
-void Grid::NoteCells(const CellRange& range) {
+// A notice while Redraw is off is held back: the one Reset that ends the batch stands for all of
+// them. The editor's notice alone is sent in a batch too (NoteEdit).
+GridObserver* Grid::Listener() {
     if (!redraw_) {
         dirty_ = true;
-        return;
+        return nullptr;
     }
-    if (observer_ != nullptr) observer_->CellsChanged(range);
+    return observer_;
+}
+
+void Grid::NoteCells(const CellRange& range) {
+    if (GridObserver* listener = Listener()) listener->CellsChanged(range);
 }
 
 void Grid::NoteLayout() {
-    if (!redraw_) {
-        dirty_ = true;
-        return;
-    }
-    if (observer_ != nullptr) observer_->LayoutChanged();
+    if (GridObserver* listener = Listener()) listener->LayoutChanged();
 }
 
 void Grid::NoteCurrent() {
-    if (!redraw_) {
-        dirty_ = true;
-        return;
-    }
-    if (observer_ != nullptr) observer_->CurrentChanged();
+    if (GridObserver* listener = Listener()) listener->CurrentChanged();
 }
 
 void Grid::NoteEdit() {
@@ -99,27 +97,15 @@ void Grid::NoteEdit() {
 }
 
 void Grid::NoteReset() {
-    if (!redraw_) {
-        dirty_ = true;
-        return;
-    }
-    if (observer_ != nullptr) observer_->Reset();
+    if (GridObserver* listener = Listener()) listener->Reset();
 }
 
 void Grid::NoteRowsInserted(int row, int count) {
-    if (!redraw_) {
-        dirty_ = true;
-        return;
-    }
-    if (observer_ != nullptr) observer_->RowsInserted(row, count);
+    if (GridObserver* listener = Listener()) listener->RowsInserted(row, count);
 }
 
 void Grid::NoteRowsRemoved(int row, int count) {
-    if (!redraw_) {
-        dirty_ = true;
-        return;
-    }
-    if (observer_ != nullptr) observer_->RowsRemoved(row, count);
+    if (GridObserver* listener = Listener()) listener->RowsRemoved(row, count);
 }
 
 void Grid::SetRedraw(bool on) {

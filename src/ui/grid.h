@@ -690,6 +690,9 @@ private:
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     CellRange CheckedRange(const CellRange& range) const;  // normalized, Failure when outside
+    // The observer a notice goes to now: none while Redraw is off, which marks the grid for the
+    // Reset that ends the batch.
+    GridObserver* Listener();
     void NoteCells(const CellRange& range);
     void NoteLayout();
     void NoteCurrent();

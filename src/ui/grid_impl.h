@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/grid.h"
+#include "ui/prefetch_row.h"
 
 namespace ui {
 
@@ -42,15 +43,11 @@ private:
 // The text of a cell, row or column that has none.
 inline const std::string kEmpty;
 
-// How far ahead of a walk over the rows their cells are fetched.
-constexpr std::size_t kRowsFetchedAhead = 8;
-
-
 // The check of an alignment given to any of the grid's setters; the failure, which names the grid
 // and the value, is kept out of line as the range checks' failures are.
 [[noreturn, gnu::noinline]] void ThrowUnknownAlignment(const std::string& grid, Alignment alignment);
 inline void CheckAlignment(const Grid& grid, Alignment alignment) {
-    if (alignment < AlignLeftTop || alignment > AlignGeneral) [[unlikely]]
+    if (!IsAlignment(alignment)) [[unlikely]]
         ThrowUnknownAlignment(grid.Name(), alignment);
 }
 

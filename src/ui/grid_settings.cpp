@@ -98,11 +98,7 @@ void Grid::SetRowHeight(int row, Twips height) {
         auto& r = impl_->rows[static_cast<std::size_t>(row)];
         if (r.height == height) return;
         r.height = height;
-        if (!redraw_) {
-            dirty_ = true;
-        } else if (observer_ != nullptr) {
-            observer_->RowHeightChanged(row);
-        }
+        if (GridObserver* listener = Listener()) listener->RowHeightChanged(row);
         return;
     }
     NoteLayout();

@@ -1,5 +1,7 @@
 #include "ui/long_work.h"
 
+#include <future>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/toolbar.h"
@@ -39,6 +41,18 @@ void LongWork::Step(std::string text) {
     if (!repaint) return;
     ui_.RepaintWhileWorking();
     lastRepaint_ = std::chrono::steady_clock::now();
+}
+
+void LongWork::Aside(const std::function<void()>& job) {
+    std::future<void> done = std::async(std::launch::async, job);
+    // Shorter waits than the repaint's bar: the screen's turn comes soon after the bar has passed.
+    constexpr auto kLook = kRepaintEvery / 4;
+    while (done.wait_for(kLook) != std::future_status::ready) {
+        if (std::chrono::steady_clock::now() - lastRepaint_ < kRepaintEvery) continue;
+        ui_.RepaintWhileWorking();
+        lastRepaint_ = std::chrono::steady_clock::now();
+    }
+    done.get();
 }
 
 std::string PrintingStep(int page, int pages) {

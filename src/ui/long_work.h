@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ public:
 
     // The step's text on the panel; the screen repainted when kRepaintEvery has passed.
     void Step(std::string text);
+    // Runs job on a thread of its own, for a step that cannot stop to let the screen repaint (a
+    // library's write of a whole file), the screen repainted meanwhile at least every
+    // kRepaintEvery; returns when it has ended and throws what it threw. job touches nothing that
+    // the screen or the user's windows read.
+    void Aside(const std::function<void()>& job);
 
 private:
     LongWork(UiServices& ui, StatusPanel* panel, Label* hint, std::initializer_list<Form*> forms);

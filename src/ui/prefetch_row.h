@@ -9,6 +9,11 @@
 
 namespace ui {
 
+// How many rows ahead of a walk over the rows their cells are asked for: far enough that a row's
+// memory has come by its turn, near enough that it is still there. Every walk that fetches ahead
+// (the grid's own, the bill listing, the converter's sheet) uses this one distance.
+inline constexpr std::size_t kRowsFetchedAhead = 8;
+
 enum class PrefetchFor { Reading, Writing };
 
 // The strings of the cells cols of a row whose size cells start at cells. Inline in the walk, the

@@ -327,7 +327,7 @@ private:
                 const int lastRow = std::min(rows, r0 + cell.rowSpan - 1);
                 if (lastRow > r0) defs += r0 == r ? "\\clvmgf" : "\\clvmrg";
                 const Alignment align = ShownAlignment(t.CellAlign(r0, c0), cell.text);
-                const int vertical = static_cast<int>(align) % 3;
+                const int vertical = DownPart(align);
                 defs += vertical == 0 ? "\\clvertalt" : vertical == 1 ? "\\clvertalc" : "\\clvertalb";
                 // The lines the layout draws round this cell.
                 const bool lineTop = (r == r0 && ((r0 == 1 && top) || (innerRows && r0 > 1 && !t.NoLineAbove(r0)) ||
@@ -347,7 +347,7 @@ private:
 
                 cells += "\\pard\\plain\\intbl";
                 if (r == r0) {
-                    const int horizontal = static_cast<int>(align) / 3;
+                    const int horizontal = AcrossPart(align);
                     cells += horizontal == 0 ? "\\ql" : horizontal == 1 ? "\\qc" : "\\qr";
                     Font font = t.CellFont(r0, c0);
                     Twips height = 0;

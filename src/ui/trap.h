@@ -10,9 +10,13 @@
 
 namespace ui {
 
+// What trap does with a failure: logs it through UiServices::LogFailure with message, then shows
+// message once (OK, the icon and title given). For a handler that catches the failure itself,
+// because its message is known only then (a row number reached) or work follows the message.
+void ShowTrappedFailure(UiServices& ui, std::string_view message, MsgIcon icon, std::string_view title,
+                        const std::exception& failure);
+
 namespace detail {
-void ReportTrapped(UiServices& ui, std::string_view message, MsgIcon icon, std::string_view title,
-                   const std::exception& failure);
 void LogSilently(const std::exception& failure);
 }  // namespace detail
 
@@ -27,7 +31,7 @@ bool trap(UiServices& ui, std::string_view message, MsgIcon icon, std::string_vi
         body();
         return true;
     } catch (const std::exception& failure) {
-        detail::ReportTrapped(ui, message, icon, title, failure);
+        ShowTrappedFailure(ui, message, icon, title, failure);
         return false;
     }
 }

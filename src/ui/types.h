@@ -94,6 +94,16 @@ enum Alignment : int {
     AlignGeneral = 9,  // text left, numbers right
 };
 
+// Whether a number read from outside (the settings, a file) is one of the alignments above; the
+// grid's setters refuse any other.
+constexpr bool IsAlignment(int value) { return value >= AlignLeftTop && value <= AlignGeneral; }
+
+// An alignment's parts. Across: 0 left, 1 centre, 2 right, by threes of the number; down: 0 top,
+// 1 centre, 2 bottom, within the three. The general alignment is resolved by its text first
+// (ui::ShownAlignment: a number right, any other text left); unresolved it reads as a text's.
+constexpr int AcrossPart(Alignment alignment) { return alignment == AlignGeneral ? 0 : static_cast<int>(alignment) / 3; }
+constexpr int DownPart(Alignment alignment) { return alignment == AlignGeneral ? 1 : static_cast<int>(alignment) % 3; }
+
 // Horizontal alignment of a label's caption or a text box's text.
 enum class TextAlign : int { Left = 0, Right = 1, Center = 2 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/failure.h"
+#include "base/file_names.h"
 #include "base/utf8.h"
 
 namespace ui {
@@ -23,6 +24,17 @@ bool UiServices::LoadPicture(const std::filesystem::path& path) {
 }
 
 TextExtent UiServices::MeasureText(const Font& font, std::string_view text) { return EstimateTextExtent(font, text); }
+
+std::optional<std::filesystem::path> UiServices::SaveFileDialog(const FileDialogOptions& options) {
+    std::optional<std::filesystem::path> chosen = ShowSaveDialog(options);
+    if (!chosen) return chosen;
+    *chosen = base::WithExtension(*chosen, options.defaultExtension);
+    // Asked of the file that is written, with its extension: a dialog asking of the typed name
+    // would let "二期1.5标" replace "二期1.5标.qfe" without a word.
+    std::error_code error;
+    if (options.overwritePrompt && std::filesystem::exists(*chosen, error) && !AskToReplaceFile()) return std::nullopt;
+    return chosen;
+}
 
 TextExtent EstimateTextExtent(const Font& font, std::string_view text) {
     const double em = font.size * 20;  // twips per point

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,13 +22,26 @@ class MenuItem;
 // Message box icons, buttons and answers with the legacy numbers.
 enum class MsgIcon : int { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 inline constexpr MsgIcon Warning = MsgIcon::Exclamation;  // the "warning" icon is the exclamation mark
-enum class MsgButtons : int { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+// YesNoDefaultNo is YesNo with the second button the default (the legacy 4 + 256): Enter answers No,
+// for the questions whose Yes destroys something.
+enum class MsgButtons : int {
+    OK = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    YesNoDefaultNo = 260,
+};
 enum class MsgAnswer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 // The titles the system's message boxes use.
 inline constexpr std::string_view kTitleInformation = "信息提示";
 inline constexpr std::string_view kTitleProblem = "问题提示";
 inline constexpr std::string_view kTitleError = "出错提示";
+
+// The question before a save replaces an existing file, in every program.
+inline constexpr std::string_view kOverwriteQuestion = "该文件已经存在，覆盖它？";
 
 // Options of the open and save dialogs. The filter is in the legacy form, pairs of description and
 // patterns separated by "|": "造价文件(*.ggy)|*.ggy|清单文件(*.gqf)|*.gqf|所有文件(*.*)|*.*";
@@ -38,8 +52,10 @@ struct FileDialogOptions {
     int filterIndex = 1;  // 1-based entry of the filter chosen at first
     std::filesystem::path initialFolder;
     std::string fileName;          // proposed name (may hold a folder)
-    std::string defaultExtension;  // added to a typed name without one ("ggy")
-    bool overwritePrompt = true;   // save: ask before replacing a file
+    // save: the extension of the files the dialog saves ("ggy"), which a chosen name that does not
+    // end in it gets (base::WithExtension)
+    std::string defaultExtension;
+    bool overwritePrompt = true;   // save: ask kOverwriteQuestion before replacing a file
     bool fileMustExist = true;     // open: only existing files
 };
 
@@ -118,6 +134,11 @@ public:
                              std::string_view title = kTitleInformation) {
         return MsgBox(text, icon, MsgButtons::YesNoCancel, title);
     }
+    // kOverwriteQuestion (information icon, "问题提示", No the default button); true for Yes.
+    bool AskToReplaceFile() {
+        return MsgBox(kOverwriteQuestion, MsgIcon::Information, MsgButtons::YesNoDefaultNo, kTitleProblem) ==
+               MsgAnswer::Yes;
+    }
 
     // ---- Prompts and dialogs ----
     // The one-line input prompt; nullopt when cancelled (OK with an empty line gives "").
@@ -125,12 +146,23 @@ public:
                                                 std::string_view defaultText = {}) = 0;
     // nullopt when cancelled.
     virtual std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) = 0;
-    virtual std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options) = 0;
+    // The save dialog of every program: the file chosen in ShowSaveDialog, made to end in the
+    // options' defaultExtension (base::WithExtension), and, when overwritePrompt is set and that file
+    // exists, AskToReplaceFile; nullopt when the dialog was cancelled or the replacing refused.
+    std::optional<std::filesystem::path> SaveFileDialog(const FileDialogOptions& options);
+    // The dialog itself, the name as the user chose it; it asks no question of its own.
+    virtual std::optional<std::filesystem::path> ShowSaveDialog(const FileDialogOptions& options) = 0;
     virtual std::optional<std::filesystem::path> PickFolder(std::string_view title,
                                                             const std::filesystem::path& initialFolder = {}) = 0;
     virtual std::optional<Colour> PickColour(Colour initial) = 0;
     virtual std::optional<FontChoice> PickFont(const FontChoice& initial) = 0;
     virtual std::optional<PrintSettings> PrinterDialog(const PrintSettings& initial) = 0;
+    // The printer set-up: the system's print dialog as a set-up (its button 确定, no pages to
+    // choose), from which nothing is printed. The printer chosen (initial.printer, else the one the
+    // last set-up chose) is the program's current printer from now on; the printer, paper and
+    // orientation chosen are what the next set-up opens on. nullopt when cancelled. The default
+    // asks PrinterDialog.
+    virtual std::optional<PrintSettings> PrintSetupDialog(const PrintSettings& initial) { return PrinterDialog(initial); }
 
     // ---- Clipboard (plain text) ----
     virtual std::string ClipboardText() = 0;
@@ -148,9 +180,10 @@ public:
     virtual void PopupMenu(MenuItem& menu) = 0;
 
     // ---- The desktop ----
-    // Opens a file with the desktop's program for it (help file, workbook, document); false when
-    // the desktop did not take it.
-    virtual bool OpenDocument(const std::filesystem::path& path) = 0;
+    // Hands a file to the desktop's program for it (help file, workbook, document) and returns at
+    // once: the desktop's tools are not waited for. notOpened (may be empty) runs later, from the
+    // window's loop, when the desktop does not take the file.
+    virtual void OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) = 0;
     virtual void OpenUrl(std::string_view url) = 0;
     // Opens the mail program with a new message to address.
     virtual void OpenMailForm(std::string_view address) = 0;

@@ -72,4 +72,30 @@ TEST(FileNameFromText, EveryProposalIsOneFileOfTheFolder) {
     }
 }
 
+// The name a save dialog returns, as the file it saves: a name ending in another "extension" (a
+// dot inside the name) gets the kind's own; the kind's own, in any case of its letters, stays.
+TEST(WithExtension, ANameNotEndingInTheKindsExtensionGetsIt) {
+    struct Case {
+        const char* chosen;
+        const char* extension;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"/p/二期1.5标", "qfe", "/p/二期1.5标.qfe"},
+        {"/p/二期1.5标.qfe", "qfe", "/p/二期1.5标.qfe"},
+        {"/p/桥.GGY", "ggy", "/p/桥.GGY"},
+        {"/p/新预算1", "ggy", "/p/新预算1.ggy"},
+        {"/p/K0+000~K3.200", "ggy", "/p/K0+000~K3.200.ggy"},
+        {"/p/a.ggy", "gqf", "/p/a.ggy.gqf"},
+        {"/p/x.ggy.bak", "ggy", "/p/x.ggy.bak.ggy"},
+        {"/p/.ggy", "ggy", "/p/.ggy.ggy"},
+        {"/p/v1.2", "", "/p/v1.2"},
+        {"/p.d/name", "txt", "/p.d/name.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(base::NativePath(base::WithExtension(base::PathFromUtf8(c.chosen), c.extension)), c.want);
+    }
+}
+
 }  // namespace

@@ -309,4 +309,16 @@ TEST(ToInt32, ThrowsWhenTheResultDoesNotFit) {
     }
 }
 
+// One number and nothing else, blanks around it aside: the cells whose text the norm database's
+// files and the masks read as a number.
+TEST(DecimalNumberText, OneNumberAndNothingElse) {
+    const std::pair<const char*, bool> cases[] = {
+        {"12", true},     {" -.5 ", true},  {"+1.", true},    {"1E3", true},    {"2.5e-04", true},
+        {"0", true},      {"", false},      {"  ", false},    {".", false},     {"-", false},
+        {"1e", false},    {"1E+", false},   {"1,5", false},   {"12kg", false},  {"1.2.3", false},
+        {"1 5", false},   {"abc", false},   {"12.5/3.2", false}, {"\t12", false}, {"５", false},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(base::IsDecimalNumberText(text), number) << text;
+}
+
 }  // namespace

@@ -30,4 +30,27 @@ TEST(Utf8Encoder, EachFormsBoundsAreWrittenAsTheirBytesAndReadBack) {
     }
 }
 
+// A whole three-byte character reads as CodePointAt reads it; anything else there reads 0.
+TEST(Utf8Stepping, ThreeByteCharactersAloneAreReadByTheQuickStep) {
+    const struct {
+        std::string text;
+        std::size_t at;
+        char32_t code;
+    } cases[] = {
+        {"甲", 0, 0x7532},        {"a\xE4\xB8\x80", 1, 0x4E00}, {"\xEF\xBC\x8C", 0, 0xFF0C},
+        {"\xE0\xA0\x80", 0, 0x800}, {"a", 0, 0},                 {"\xC2\x80", 0, 0},
+        {"\xF0\x90\x80\x80", 0, 0}, {"\xE4\xB8", 0, 0},          {"\xE4,\x80", 0, 0},
+        {"\xB8\x80\x80", 0, 0},     {"甲", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(static_cast<unsigned>(base::utf8::ThreeByteCodePointAt(c.text, c.at)), static_cast<unsigned>(c.code));
+        if (c.code != 0) {
+            std::size_t length = 0;
+            EXPECT_EQ(base::utf8::CodePointAt(c.text, c.at, length), c.code);
+            EXPECT_EQ(length, 3u);
+        }
+    }
+}
+
 }  // namespace

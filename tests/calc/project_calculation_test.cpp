@@ -238,10 +238,10 @@ TEST_F(ProjectCalculation, CommandsOfTheEngineAreBound) {
 namespace {
 
 TEST_F(ProjectCalculation, FailureWhileCostingNamesTheRow) {
-    // The 16-bit row index overflows on the 32767th row.
-    NewProject(core::Budget);
-    sheet.SetRows(32768);
-    sheet.SetText(32767, core::RowName, "末行");
+    // The last norm row's cost is past every number (1.0208 a unit): it cannot be written.
+    HandBudget();
+    sheet.SetText(gravelRow, core::RowName, "末行");
+    sheet.SetText(gravelRow, core::Quantity, "1.79E+308");
     w.Text1.SetText("before");
     ui.ExpectMessage("在计算工程建安费及单价时出错");
     calc::Gcxmjs(app);
@@ -253,6 +253,78 @@ TEST_F(ProjectCalculation, FailureWhileCostingNamesTheRow) {
     EXPECT_EQ(w.Text1.Text(), "before");
     EXPECT_EQ(state.totals.ResourcesCollected, 0);
     EXPECT_EQ(w.StatusBar1.Panel(2).Text(), "计算建安费");
+}
+
+// A run that fails half-way leaves the sheet and the totals as the last whole run left them: the
+// rows costed before the failing one do not show the new run's unrounded amounts.
+TEST_F(ProjectCalculation, AFailedRunLeavesTheSheetAsBefore) {
+    HandBudget();
+    // Amounts shown as the display masks show them, so that a half-done run's unrounded text differs.
+    state.options.InstallDecimals = 0;
+    state.options.PriceDecimals = 2;
+    state.options.TotalDecimals = 0;
+    calc::Gcxmjs(app);
+    ASSERT_TRUE(ui.Messages().empty());
+    const std::string whole = AllTexts();
+    const double total = state.totals.TotalInstallation;
+    const std::string earthCost = sheet.Text(earthRow, core::ConstructionCost);
+    ASSERT_EQ(earthCost, "11764");
+
+    // The earth row costs more now; the gravel row after it fails.
+    sheet.SetText(earthRow, core::Quantity, "2000");
+    sheet.SetText(gravelRow, core::Quantity, "1.79E+308");
+    state.totals.ResourcesCollected = 0;
+    ui.ExpectMessage("在计算工程建安费及单价时出错");
+    calc::Gcxmjs(app);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    sheet.SetText(earthRow, core::Quantity, "1000");
+    sheet.SetText(gravelRow, core::Quantity, "500");
+    EXPECT_EQ(sheet.Text(earthRow, core::ConstructionCost), earthCost);
+    EXPECT_EQ(AllTexts(), whole);
+    EXPECT_EQ(state.totals.TotalInstallation, total);
+    EXPECT_EQ(state.totals.ResourcesCollected, 0);
+}
+
+// A sheet of more rows than a 16-bit index holds is computed whole: each of 40,000 norm rows costs
+// what the same row costs in the small budget of the hand computation above.
+TEST_F(ProjectCalculation, FortyThousandRowsCostAsEachRowAlone) {
+    HandBudget();
+    constexpr int kPairs = 20000;
+    const int first = sheet.Rows();
+    {
+        ui::GridBatch batch(sheet);
+        sheet.SetRows(first + 2 * kPairs);
+        for (int k = 0; k < kPairs; ++k) {
+            SetNormRow(first + 2 * k, Norm("挖土方", "1001001", "1000", "1"));
+            SetNormRow(first + 2 * k + 1, Norm("碎石垫层", "2001002", "500", "2"));
+        }
+    }
+    ASSERT_GT(sheet.Rows(), 40000);
+    calc::Gcxmjs(app);
+    for (const qftest::RecordedMessage& box : ui.Messages()) ADD_FAILURE() << box.text;
+    EXPECT_EQ(w.StatusBar1.Panel(2).Text(), "计算完成");
+    EXPECT_EQ(state.rowCost.RowFeeCursor, sheet.Rows());
+    struct Want {
+        const char* cost;
+        const char* amount;
+        const char* price;
+    };
+    // The hand-checked amounts of the small budget's two rows.
+    const Want earth{"11764.4108196496", "10845.0014", "10.8450014"};
+    const Want gravel{"510.384324627504", "472.630986", ""};
+    int wrong = 0;
+    for (int r = first; r < sheet.Rows(); ++r) {
+        const Want& want = (r - first) % 2 == 0 ? earth : gravel;
+        const bool right = sheet.Text(r, core::ConstructionCost) == want.cost &&
+                           sheet.Text(r, core::EstimateAmount) == want.amount &&
+                           (*want.price == 0 || sheet.Text(r, core::UnitPrice) == want.price);
+        if (!right && wrong++ < 5)
+            ADD_FAILURE() << "row " << r << ": " << sheet.Text(r, core::ConstructionCost) << " / "
+                          << sheet.Text(r, core::EstimateAmount) << " / " << sheet.Text(r, core::UnitPrice);
+    }
+    EXPECT_EQ(wrong, 0);
+    // The small budget's [07] and the pairs' sum of the two rows' costs.
+    EXPECT_NEAR(state.totals.TotalInstallation, 12274.7951442771 + kPairs * (11764.4108196496 + 510.384324627504), 1e-3);
 }
 
 TEST_F(ProjectCalculation, FailureOutsideTheCostingNamesTheStepAndLeavesTheRunUndone) {

@@ -64,7 +64,8 @@ TEST_F(ReserveFees, PriceRiseWithoutARealValueEndsTheCalculation) {
     ui.ExpectExactMessage("在预留费用及总金额时出错，本次计算未完成。\r\n请检查后再计算一次。");
     calc::Gcxmjs(app);
     EXPECT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(AmountText(28), "0");  // as the fee-row pass left it: the rate -150 % of [06] = 0
+    // As before the run: the fee-row pass had written the rate -150 % of [06] = 0, which goes back.
+    EXPECT_EQ(AmountText(28), "");
 }
 
 TEST_F(ReserveFees, BasicReserveLeavesOutTheThreeRowsThatAreNoBaseOfIt) {

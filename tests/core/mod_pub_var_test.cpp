@@ -125,7 +125,7 @@ protected:
         const std::string empty;
         std::vector<Case> cases = {
             // The last project's row results and totals never reach the next one's first calculation.
-            Reset("RowFeeCursor", s.rowCost.RowFeeCursor, std::int16_t{0}),
+            Reset("RowFeeCursor", s.rowCost.RowFeeCursor, std::int32_t{0}),
             ResetSlots("RowRates", s.rowCost.RowRates, 0, 20, 0.0),
             Reset("LabourCost", s.rowCost.LabourCost, 0.0),
             Reset("InstallationCost", s.rowCost.InstallationCost, 0.0),

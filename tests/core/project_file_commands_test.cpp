@@ -172,7 +172,7 @@ TEST_F(ProjectFileCommands, SaveOfANewProjectProposesItsNameInTheProjectFolder) 
         EXPECT_EQ(dialog.filter, c.filter);
         EXPECT_EQ(dialog.filterIndex, 1);
         EXPECT_EQ(dialog.initialFolder, program.Path() / "项目文件夹");
-        EXPECT_FALSE(dialog.overwritePrompt);  // the command asks itself
+        EXPECT_TRUE(dialog.overwritePrompt);  // asked of the file with its extension, as in every program
         EXPECT_EQ(state.identity.ProjectFilePath, Native(target));
         EXPECT_EQ(state.identity.ProjectModified, 0);
         EXPECT_EQ(w.Caption(), "青枫公路造价    " + Native(target));
@@ -223,25 +223,26 @@ TEST_F(ProjectFileCommands, SaveWithAFileWritesWithoutADialog) {
 TEST_F(ProjectFileCommands, ReplacingAnExistingFileIsAskedFirst) {
     struct Case {
         bool saveAs;
-        const char* name;  // the existing file the dialog returns
+        const char* chosen;    // the name the dialog returns
+        const char* existing;  // the file it names once it ends in the kind's extension, there already
         ui::MsgAnswer answer;
     };
     const Case cases[] = {
-        {false, "old.ggy", ui::MsgAnswer::No}, {false, "old.gqf", ui::MsgAnswer::Yes},
-        {false, "old.txt", ui::MsgAnswer::No}, {true, "old.gqf", ui::MsgAnswer::No},
-        {true, "old.ggy", ui::MsgAnswer::Yes}, {true, "notes", ui::MsgAnswer::Yes},
+        {false, "old.ggy", "old.ggy", ui::MsgAnswer::No},      {false, "old", "old.ggy", ui::MsgAnswer::Yes},
+        {false, "二期1.5标", "二期1.5标.ggy", ui::MsgAnswer::No}, {true, "old.GGY", "old.GGY", ui::MsgAnswer::No},
+        {true, "old.ggy", "old.ggy", ui::MsgAnswer::Yes},      {true, "notes", "notes.ggy", ui::MsgAnswer::Yes},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.saveAs ? "save as " : "save ") + c.name);
+        SCOPED_TRACE(std::string(c.saveAs ? "save as " : "save ") + c.chosen);
         NewProject(1);
         const fs::path earlier = work / "earlier.ggy";
         if (c.saveAs) SaveAs(earlier);
         ui.ClearMessages();
         const std::string pathBefore = state.identity.ProjectFilePath;
-        const fs::path existing = work / c.name;
+        const fs::path existing = work / base::PathFromUtf8(c.existing);
         WriteBytes(existing, "old contents\r\n");
 
-        ui.QueueSaveFile(existing);
+        ui.QueueSaveFile(work / base::PathFromUtf8(c.chosen));
         ui.QueueAnswer(c.answer);
         bool saved = false;
         if (c.saveAs)
@@ -249,7 +250,8 @@ TEST_F(ProjectFileCommands, ReplacingAnExistingFileIsAskedFirst) {
         else
             saved = core::Bcdhk(app);
 
-        ExpectOneMessage(kOverwrite, ui::MsgIcon::Information, ui::MsgButtons::YesNo, "问题提示");
+        // Enter on the box keeps the file.
+        ExpectOneMessage(kOverwrite, ui::MsgIcon::Information, ui::MsgButtons::YesNoDefaultNo, "问题提示");
         if (c.answer == ui::MsgAnswer::No) {
             EXPECT_EQ(Bytes(existing), "old contents\r\n");
             EXPECT_EQ(state.identity.ProjectFilePath, pathBefore);
@@ -266,6 +268,16 @@ TEST_F(ProjectFileCommands, ReplacingAnExistingFileIsAskedFirst) {
         fs::remove(existing);
         fs::remove(earlier);
     }
+
+    // A file of another extension is not the one written: it stays, and nothing is asked.
+    NewProject(1);
+    const fs::path other = work / "old.txt";
+    WriteBytes(other, "old contents\r\n");
+    ui.QueueSaveFile(other);
+    EXPECT_TRUE(core::Bcdhk(app));
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(Bytes(other), "old contents\r\n");
+    EXPECT_EQ(state.identity.ProjectFilePath, Native(work / "old.txt.ggy"));
 }
 
 TEST_F(ProjectFileCommands, SaveAsProposesTheProjectsOwnFile) {
@@ -633,6 +645,13 @@ TEST_F(ProjectFileCommands, SavedCurrentRowIsRestored) {
             }
         }
     }
+
+    // A project saved on a row past the 16-bit range opens on that row (it failed the whole read).
+    sheet.SetFixedCols(0);
+    sheet.SetRows(40001);
+    core::RestoreCurrentRow(app, 40000);
+    EXPECT_EQ(sheet.Row(), 40000);
+    EXPECT_EQ(state.identity.CurrentRow, 40000);
 }
 
 // ---- The recent-file list ----

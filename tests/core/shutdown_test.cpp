@@ -28,7 +28,7 @@ protected:
     void StartWired(const std::string& commandLine = {}) {
         Start(commandLine);
         Main().UnloadOtherWindows = [this] { ++otherWindowsUnloaded; };
-        Main().EndProgram = [this] { ++programEnded; };
+        App().EndProgram = [this] { ++programEnded; };
     }
     void Leave(Way way) {
         if (way == Way::CloseBox) {

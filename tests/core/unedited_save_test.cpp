@@ -77,7 +77,7 @@ protected:
         w.CommandLine = commandLine;
         w.ConnectStartup();
         w.UnloadOtherWindows = [] {};
-        w.EndProgram = [] {};
+        a.EndProgram = [] {};
         ui.Show(w);
     }
 

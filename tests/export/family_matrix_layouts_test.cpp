@@ -94,7 +94,7 @@ TEST_F(MatrixFamily, Annex32AllSheetsInGroupsOfThree) {
     window.Combo2.SetText(items[1].first);
     ui.ExpectExactMessage(exports::PageQuestion(5), ui::MsgAnswer::No);
     const qftest::XlsxDump d = Export("dexcel62", 62);
-    EXPECT_EQ(At(d, "sheets"), "1|2|3|4|5|Sheet1");
+    EXPECT_EQ(At(d, "sheets"), "1|2|3|4|5");
     const char* groups[] = {"A0 A1 A2", "A3 A4", "B0 B1 B2", "B3 B4 B5", "B6 B7"};
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
@@ -108,7 +108,7 @@ TEST_F(MatrixFamily, Annex32AllSheetsInGroupsOfThree) {
     EXPECT_EQ(At(d, "2!A1.font"), "黑体|16.0|1|0");
     EXPECT_EQ(At(d, "2!A1.value"), "分 项 工 程 单 价 分 析 表");
     EXPECT_EQ(At(d, "2!margin.footer"), "15.0");
-    EXPECT_EQ(At(d, "2!margin.top"), "40.0");
+    EXPECT_EQ(At(d, "2!margin.top"), "31.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
     EXPECT_EQ(At(d, "2!centre"), "1");
     EXPECT_EQ(At(d, "2!A40.align"), "center|center|0");
     EXPECT_EQ(At(d, "2!A41.border"), "thin|thin|thin|thin");
@@ -249,7 +249,7 @@ TEST_F(MatrixFamily, Annex28TwoSectionsOfFiveDetails) {
     };
     ui.ExpectExactMessage(exports::PageQuestion(4), ui::MsgAnswer::No);
     const qftest::XlsxDump d = Export("dexcel58", 58);
-    EXPECT_EQ(At(d, "sheets"), "1|2|Sheet1");
+    EXPECT_EQ(At(d, "sheets"), "1|2");
     EXPECT_EQ(At(d, "1!E5.value"), "挖方   /51");
     EXPECT_EQ(At(d, "2!E5.value"), "填方  /60");
     EXPECT_EQ(At(d, "1!N2.value"), "第1页  共4页    ");
@@ -284,8 +284,10 @@ TEST_F(MatrixFamily, Annex28TwoSectionsOfFiveDetails) {
     EXPECT_EQ(At(d, "1!E40.align"), "|center|0");
     EXPECT_EQ(At(d, "1!titles"), "$1:$9");
     EXPECT_EQ(At(d, "1!titlecols"), "$A:$D");
-    EXPECT_EQ(At(d, "1!margin.top"), "30.0");
-    EXPECT_EQ(At(d, "1!margin.bottom"), "20.0");
+    EXPECT_EQ(At(d, "1!margin.top"), "21.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
+    // The bottom margin of 20 points holds the 10-point footer's line of 13.5 over the footer
+    // margin of 15 only grown to 28.5.
+    EXPECT_EQ(At(d, "1!margin.bottom"), "28.5");
     EXPECT_EQ(At(d, "1!margin.footer"), "15.0");
     EXPECT_EQ(At(d, "1!height.40"), "12.0");
     EXPECT_EQ(At(d, "1!height.41"), "");

@@ -58,7 +58,7 @@ protected:
 // 附20 and 附25: one worksheet per chapter of the bill, no question; the chapter's title line, the
 // contract section, its items under the head row; 附25 alone with footers.
 TEST_F(SampleBillFamily, Annexes20And25ByChapter) {
-    const std::string chapters = "1|2|3|4|5|6|7|Sheet1";
+    const std::string chapters = "1|2|3|4|5|6|7";
     const qftest::XlsxDump d20 = Press("附20  工程细目单价组成表（内蒙）", "dexcel50");
     EXPECT_EQ(At(d20, "sheets"), chapters);
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
@@ -113,7 +113,7 @@ TEST_F(SampleBillFamily, Annex22ByMainResource) {
     state.prices.MainMaterials = "1";
     state.prices.MainMachines = "265";
     const qftest::XlsxDump d = Press("附22  主要工料机用量分析表", "dexcel52");
-    EXPECT_EQ(At(d, "sheets"), "1|2|Sheet1");
+    EXPECT_EQ(At(d, "sheets"), "1|2");
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"1!A1.value", "主要工料机用量分析表"},
              {"1!A2.value", "合同段：A1"},

@@ -47,7 +47,7 @@ struct Key {
 
 TEST_F(SampleBillItem16, EveryFormAllSheets) {
     Open();
-    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13|Sheet1";
+    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13";
     const std::string pageLine = "日期：2024-5-6" + std::string(30, ' ');
     // Sheet 4 is 207-1 M5浆砌片石边沟 (m3, 860), its first line 定额基价 or 一、直接费.
     const std::vector<Key> plain = {{"4!A3.value", "细目编号"}, {"4!C3.value", "207-1"}, {"4!F3.value", "m3"},

@@ -47,7 +47,7 @@ protected:
 // The first item, 103-1 临时道路修建、养护与拆除 (总额, quantity 1, 24504.12), its first norm line
 // 汽车便道 路基宽7m, 1.5 km, unit price 24504.12 ÷ 1.5 = 16336.08.
 TEST_F(ItemReadBack, Annex07BothForms) {
-    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13|Sheet1";
+    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13";
     const std::string signOff = "&L&10编制：王工&C&10复核：李工";
     const qftest::XlsxDump d0 = PressAll("附07  单价分析表（03表分项）", 0, "dexcel27");
     EXPECT_EQ(At(d0, "sheets"), names);
@@ -99,7 +99,7 @@ TEST_F(ItemReadBack, Annex07BothForms) {
 // The same item in the four forms of 附15: the item lines by form, the fee block's last line (建筑安
 // 装工程费, or the summary lines of the numbered forms, their "＝" texts as text cells formatted "@").
 TEST_F(ItemReadBack, Annex15EveryForm) {
-    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13|Sheet1";
+    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13";
     const std::string date = "&R&10日期：2024-5-6";
     const std::vector<std::vector<std::pair<std::string, std::string>>> forms = {
         {{"1!A2.value", "合同段：A1"},

@@ -35,8 +35,8 @@ protected:
 
     static std::string Names(int count) {
         std::string names;
-        for (int k = 1; k <= count; ++k) names += std::to_string(k) + "|";
-        return names + "Sheet1";
+        for (int k = 1; k <= count; ++k) names += (k > 1 ? "|" : "") + std::to_string(k);
+        return names;
     }
 
     // The item line up to its price: the figures after it are the calculation's.
@@ -150,7 +150,7 @@ TEST_F(SampleBillMatrices, Annex28OneWorksheetPerSection) {
     EXPECT_EQ(At(d, "1!B9.value"), "工 料 机 名 称");
     EXPECT_EQ(At(d, "1!titlecols"), "$A:$D");
     EXPECT_EQ(At(d, "1!A3.border"), "thin|thin|thin|thin");
-    EXPECT_EQ(At(d, "1!margin.top"), "30.0");
+    EXPECT_EQ(At(d, "1!margin.top"), "21.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
 }
 
 }  // namespace matrix_bill_workbook_test

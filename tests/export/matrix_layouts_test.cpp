@@ -88,7 +88,7 @@ TEST_F(Annex18Layouts, AllSheetsWalkTheItemsFourDetailsASheet) {
     ASSERT_EQ(ui.OpenedDocuments().size(), 1u);
     EXPECT_EQ(ui.Messages().size(), 1u);
     const qftest::XlsxDump d = qftest::ReadBackXlsx(ui.OpenedDocuments().back());
-    EXPECT_EQ(At(d, "sheets"), "1|2|3|Sheet1");
+    EXPECT_EQ(At(d, "sheets"), "1|2|3");
     EXPECT_EQ(At(d, "1!E5.value"), "A0 A1 A2 A3");
     EXPECT_EQ(At(d, "2!E5.value"), "A4 A5");
     EXPECT_EQ(At(d, "3!E5.value"), "B0 B1 B2");
@@ -121,8 +121,10 @@ TEST_F(Annex18Layouts, AllSheetsWalkTheItemsFourDetailsASheet) {
     EXPECT_EQ(At(d, "2!A1.value"), "分项工程单价分析表");
     EXPECT_EQ(At(d, "2!orientation"), "landscape");
     EXPECT_EQ(At(d, "2!titles"), "$1:$9");
-    EXPECT_EQ(At(d, "2!margin.top"), "40.0");
-    EXPECT_EQ(At(d, "2!margin.bottom"), "20.0");
+    EXPECT_EQ(At(d, "2!margin.top"), "31.5");  // 附18's own margins, the top giving back the 8.5 points the bottom grew by
+    // The bottom margin of 20 points holds the 10-point footer's line of 13.5 over the footer
+    // margin of 15 only grown to 28.5.
+    EXPECT_EQ(At(d, "2!margin.bottom"), "28.5");
     EXPECT_EQ(At(d, "2!margin.footer"), "15.0");
     EXPECT_EQ(At(d, "2!centre"), "1");
     EXPECT_EQ(window.PickerText("Combo2"), items[1].first);

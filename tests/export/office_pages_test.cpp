@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/project_format/sheet_columns.h"
 #include "export/page_family.h"
 #include "export/page_loop.h"
 #include "preview/analysis_annex_renderers.h"
@@ -108,14 +110,17 @@ protected:
         written_.push_back({name, book, pages});
     }
 
-    // Every table of the list in each of its forms.
-    void WriteEveryTable(const std::string& project) {
+    // Every table of the list in each of its forms (those whose title holds one of only, when any).
+    void WriteEveryTable(const std::string& project, const std::vector<std::string>& only = {}) {
         report->Check15.SetValue(1);  // 有页脚
         report->Check16.SetValue(1);  // page numbers
         std::vector<std::string> titles;
         for (int i = 0; i < report->Combo11.ListCount(); ++i) titles.push_back(report->Combo11.List(i));
         ASSERT_FALSE(titles.empty());
         for (const std::string& title : titles) {
+            if (!only.empty() && std::none_of(only.begin(), only.end(),
+                                              [&](const std::string& o) { return title.find(o) != std::string::npos; }))
+                continue;
             Choose(title);
             std::vector<std::string> forms;
             if (report->Combo15.Visible())
@@ -173,6 +178,25 @@ protected:
             SCOPED_TRACE(w.name);
             qftest::ExpectWorkbookPrintedWhole(dumps[i], pdfs[i], w.pages);
         }
+        // The same workbooks as Gnumeric opens and prints them.
+        qftest::TempFolder gnumericPdfs;
+        const auto gnumericStart = std::chrono::steady_clock::now();
+        const std::vector<fs::path> printed = qftest::ConvertWithGnumeric(books, gnumericPdfs.Path());
+        std::printf("Gnumeric printed %zu workbooks in %.1f s\n", books.size(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - gnumericStart).count());
+        ASSERT_EQ(printed.size(), written_.size());
+        if (const char* keep = std::getenv("QF_OFFICE_OUT"))
+            for (const fs::path& file : printed)
+                fs::copy_file(file, fs::path(keep) / ("gnumeric-" + file.filename().string()),
+                              fs::copy_options::overwrite_existing);
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            const Written& w = written_[i];
+            SCOPED_TRACE("Gnumeric: " + w.name);
+            // Gnumeric breaks its pages by its own reckoning (a table the other suite and the preview
+            // fit on one page of the paper's width it runs on to a second), and drops the footer of
+            // a landscape page whose header margin is 0, the tables' own: neither is counted.
+            qftest::ExpectWorkbookPrintedWhole(dumps[i], printed[i], -1, false);
+        }
     }
 
     preview::SheetRendererTable renderers;
@@ -184,6 +208,46 @@ protected:
 TEST_F(OfficePages, EveryWorkbookOfTheSampleBudgetPrintsAsThePreview) {
     ASSERT_NO_FATAL_FAILURE(OpenSample(core::Budget, "示例预算.ggy"));
     WriteEveryTable("budget");
+    ExpectEachPrintsAsThePreview();
+}
+
+// A project of a user's size: the sample budget with every quantity a hundred thousand times its
+// own, so that its amounts reach twelve digits (the sample's total is 4,854,609.62 yuan), in the
+// narrow columns of 01表, 03表 and 08表: no figure prints as "###" in either suite, each shrinks to its
+// column as the preview's page shrinks it.
+TEST_F(OfficePages, AProjectWhoseAmountsReachTwelveDigitsPrintsNoHashes) {
+    ASSERT_NO_FATAL_FAILURE(OpenSample(core::Budget, "示例预算.ggy"));
+    int scaled = 0;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+        const std::string& quantity = sheet.TextMatrix(r, project_format::Quantity);
+        char* end = nullptr;
+        const double value = std::strtod(quantity.c_str(), &end);
+        if (quantity.empty() || end == quantity.c_str() || *end != '\0') continue;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.10g", value * 1e5);
+        sheet.SetTextMatrix(r, project_format::Quantity, text);
+        ++scaled;
+    }
+    ASSERT_GT(scaled, 0);
+    calc::Gcxmjs(app);
+    report = std::make_unique<reports::frmdywj>(app, registry);
+    report->Calculate = [](core::QfroadApp& a) { a.State().totals.ResourcesCollected = 1; };
+    report->LoadForm();
+    ui.ClearMessages();
+    WriteEveryTable("large", {"01表", "03表", "08表"});
+    ASSERT_FALSE(written_.empty());
+    // The amounts the workbooks hold reach twelve digits.
+    double largest = 0;
+    for (const qftest::XlsxDump& d : qftest::ReadBackXlsxFiles([&] {
+             std::vector<fs::path> books;
+             for (const Written& w : written_) books.push_back(w.book);
+             return books;
+         }()))
+        for (const auto& [key, value] : d)
+            if (key.size() > 6 && key.compare(key.size() - 6, 6, ".value") == 0 && d.count(key.substr(0, key.size() - 6) + ".type") &&
+                d.at(key.substr(0, key.size() - 6) + ".type") == "n")
+                largest = std::max(largest, std::fabs(std::atof(value.c_str())));
+    EXPECT_GE(largest, 1e11);
     ExpectEachPrintsAsThePreview();
 }
 

@@ -195,14 +195,14 @@ TEST_F(FamilyFrame, Annex28AsksByPagesAndWritesOneWorksheetPerSection) {
     EXPECT_TRUE(seen.empty());
 
     ui.ExpectExactMessage(exports::PageQuestion(4), ui::MsgAnswer::Yes);
-    EXPECT_EQ(Export(table), "3|Sheet1");
+    EXPECT_EQ(Export(table), "3");
     EXPECT_EQ(seen, (std::vector<std::string>{"3:节1"}));
     EXPECT_EQ(At(dump, "3!titlecols"), "$A:$D");
     EXPECT_TRUE(chosen.empty());
 
     seen.clear();
     ui.ExpectExactMessage(exports::PageQuestion(4), ui::MsgAnswer::No);
-    EXPECT_EQ(Export(table), "1|2|Sheet1");
+    EXPECT_EQ(Export(table), "1|2");
     EXPECT_EQ(chosen, (std::vector<int>{0, 1}));
     EXPECT_EQ(seen, (std::vector<std::string>{"1:节0", "2:节1"}));
     EXPECT_EQ(At(dump, "2!A5.value"), "节1");
@@ -222,7 +222,7 @@ TEST_F(FamilyFrame, Annex32WalksThreeDetailsASheet) {
     });
     window.Combo2.SetText(items[1].first);
     ui.ExpectExactMessage(exports::PageQuestion(5), ui::MsgAnswer::No);
-    EXPECT_EQ(Export(table), "1|2|3|4|5|Sheet1");
+    EXPECT_EQ(Export(table), "1|2|3|4|5");
     EXPECT_EQ(seen, (std::vector<std::string>{"1:0-0 0-1 0-2", "2:0-3 0-4", "3:1-0 1-1 1-2", "4:1-3 1-4 1-5",
                                               "5:1-6 1-7"}));
     EXPECT_EQ(At(dump, "5!A5.value"), "1-6 1-7");
@@ -232,9 +232,8 @@ TEST_F(FamilyFrame, Annex32WalksThreeDetailsASheet) {
     failAt = 3;
     ui.ExpectExactMessage(exports::PageQuestion(5), ui::MsgAnswer::No);
     ui.ExpectExactMessage(std::string(exports::kExportFailed32));
-    EXPECT_EQ(Export(table), "1|2|3|Sheet3|Sheet2|Sheet1");
+    EXPECT_EQ(Export(table), "1|2");  // the worksheets left empty are not written
     EXPECT_EQ(At(dump, "2!A5.value"), "0-3 0-4");
-    EXPECT_EQ(At(dump, "3!A5.value"), "");
     EXPECT_EQ(ui.Messages().back().title, "信息提示");
 }
 

@@ -88,7 +88,7 @@ TEST_F(PageLoop, TheQuestionAndItsAnswers) {
     // Yes on sheet 7: the grid as shown, with the user's edit, nothing stepped.
     window.ReportGrid1.SetTextMatrix(3, 1, "用户改的");
     ui.ExpectExactMessage(exports::PageQuestion(12), ui::MsgAnswer::Yes);
-    EXPECT_EQ(Export("dexcel28"), "7|Sheet1");
+    EXPECT_EQ(Export("dexcel28"), "7");
     EXPECT_EQ(At(dump, "7!B6.value"), "用户改的");
     EXPECT_EQ(At(dump, "7!A3.value"), "分项名称：项6" + std::string(29, ' ') + "单价：1,4");
     EXPECT_TRUE(chosen.empty());
@@ -100,7 +100,7 @@ TEST_F(PageLoop, TheQuestionAndItsAnswers) {
         Annex08(1);
         state.report.SheetCount = static_cast<std::int16_t>(count);
         const std::size_t asked = ui.Messages().size();
-        EXPECT_EQ(Export("dexcel28"), "1|Sheet1");
+        EXPECT_EQ(Export("dexcel28"), "1");
         EXPECT_EQ(ui.Messages().size(), asked);
     }
 }
@@ -108,7 +108,7 @@ TEST_F(PageLoop, TheQuestionAndItsAnswers) {
 TEST_F(PageLoop, AllSheetsStepTheItemPickerAndLeaveTheWindowOnTheLastItem) {
     Annex08(3, 2);
     ui.ExpectExactMessage(exports::PageQuestion(3), ui::MsgAnswer::No);
-    EXPECT_EQ(Export("dexcel28"), "1|2|3|Sheet1");
+    EXPECT_EQ(Export("dexcel28"), "1|2|3");
     EXPECT_EQ(chosen, (std::vector<int>{0, 1, 2}));
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
@@ -140,7 +140,7 @@ TEST_F(PageLoop, AllSheetsShowTheirStepsAndGiveTheWindowBack) {
         seen.push_back({panel.Text(), window.Enabled(), ui.WaitCursorOn(), window.ReportGrid1.Redraw()});
     };
     ui.ExpectExactMessage(exports::PageQuestion(3), ui::MsgAnswer::No);
-    EXPECT_EQ(Export("dexcel28"), "1|2|3|Sheet1");
+    EXPECT_EQ(Export("dexcel28"), "1|2|3");
     ASSERT_EQ(seen.size(), 3u);
     for (std::size_t k = 0; k < seen.size(); ++k) {
         SCOPED_TRACE(k + 1);
@@ -183,7 +183,7 @@ TEST_F(PageLoop, Annex03TakesEveryOtherEntry) {
         Grid(23, 40, 10, [&](int r, int c) { return r == 1 && c == 4 ? "分项" + std::to_string(first) : std::to_string(r) + "," + std::to_string(c); });
     };
     ui.ExpectExactMessage(exports::PageQuestion(3), ui::MsgAnswer::No);
-    EXPECT_EQ(Export("dexcel23"), "1|2|3|Sheet1");
+    EXPECT_EQ(Export("dexcel23"), "1|2|3");
     EXPECT_EQ(chosen, (std::vector<int>{0, 2, 4}));
     EXPECT_EQ(At(dump, "1!E5.value"), "分项0");
     EXPECT_EQ(At(dump, "3!E5.value"), "分项4");
@@ -205,7 +205,7 @@ TEST_F(PageLoop, Table08WalksThroughTheItemsInGroupsOfFour) {
     window.Combo2.SetText(items[1].first);
     groups.clear();
     ui.ExpectExactMessage(exports::PageQuestion(3), ui::MsgAnswer::No);
-    EXPECT_EQ(Export("dexcel08"), "1|2|3|Sheet1");
+    EXPECT_EQ(Export("dexcel08"), "1|2|3");
     EXPECT_EQ(groups, (std::vector<std::string>{"0-0 0-1 0-2 0-3", "0-4 0-5", "1-0 1-1 1-2"}));
     EXPECT_EQ(At(dump, "1!E4.value"), "0-0 0-1 0-2 0-3");
     EXPECT_EQ(At(dump, "1!A3.value"), "工程名称：路基");
@@ -224,7 +224,7 @@ TEST_F(PageLoop, AFailingStepShowsTheMessageAfterWhatWasBuiltIsOpened) {
     state.report.SheetCount = 3;
     ui.ExpectExactMessage(exports::PageQuestion(3), ui::MsgAnswer::No);
     ui.ExpectExactMessage(std::string(exports::kExportFailed));
-    EXPECT_EQ(Export("dexcel28"), "1|2|Sheet1");
+    EXPECT_EQ(Export("dexcel28"), "1|2");
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[1].icon, ui::MsgIcon::Information);
     EXPECT_EQ(ui.Messages()[1].title, "信息提示");
@@ -240,7 +240,7 @@ TEST_F(PageLoop, GridTextsAndSignOffsAsTheFileHoldsThem) {
     window.signOff = {"编制：A&B", "复核：李四"};
     window.setup.dateLineOption = "打印编制日期";
     state.properties.CompileDate = "2024-05-06 10:00";
-    EXPECT_EQ(Export("dexcel28"), "1|Sheet1");
+    EXPECT_EQ(Export("dexcel28"), "1");
     for (const auto& [cell, text] : {std::pair{"A5", "=1+1"}, std::pair{"B5", "-2+3"}, std::pair{"C5", "@SUM(A1)"},
                                      std::pair{"D5", "＝建安费总金额/工程量"}}) {
         SCOPED_TRACE(cell);

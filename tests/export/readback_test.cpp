@@ -347,7 +347,7 @@ protected:
 TEST_F(SampleBudgetPages, Table08AndAnnex03) {
     Open();
     const qftest::XlsxDump d08 = PressAll(8, "dexcel08");
-    EXPECT_EQ(At(d08, "sheets"), "1|2|3|4|5|6|7|8|9|10|11|Sheet1");
+    EXPECT_EQ(At(d08, "sheets"), "1|2|3|4|5|6|7|8|9|10|11");
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"1!A1.value", "分 项 工 程 预 算 表"},
              {"1!A2.value", "编制范围：" + state.properties.CompileScope},
@@ -374,7 +374,7 @@ TEST_F(SampleBudgetPages, Table08AndAnnex03) {
 
     ui.ClearMessages();
     const qftest::XlsxDump d23 = PressAll(23, "dexcel23");
-    EXPECT_EQ(At(d23, "sheets"), "1|2|3|4|5|6|7|8|9|Sheet1");
+    EXPECT_EQ(At(d23, "sheets"), "1|2|3|4|5|6|7|8|9");
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"1!A2.value", "建设项目名称：青枫至石岭公路改建工程"},
              {"1!A3.value", "编 制  范 围：" + state.properties.CompileScope},
@@ -398,7 +398,7 @@ TEST_F(SampleBudgetPages, Annexes08_14And17OfTheSampleBill) {
         const char* key;
         std::string value;
     };
-    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13|Sheet1";
+    const std::string names = "1|2|3|4|5|6|7|8|9|10|11|12|13";
     const std::string footer = "&L&10编制：王工&C&10复核：李工&R&10日期：2024-5-6";
     // The first item, 103-1 临时道路修建、养护与拆除 (总额, quantity 1, 24504.12), its labour line
     // 人工 277.5 工日 at 62.5.

@@ -36,7 +36,8 @@ namespace xtest {
 inline void ExpectBookIsTheModel(const ui::Workbook& model, const qftest::XlsxDump& d) {
     std::string names;
     for (int i = 0; i < model.SheetCount(); ++i) {
-        names += (i == 0 ? "" : "|") + model.Sheet(i).Name();
+        // The worksheets without a table are not written.
+        if (file_check::HoldsATable(model.Sheet(i))) names += (names.empty() ? "" : "|") + model.Sheet(i).Name();
         ExpectFileIsTheModel(model.Sheet(i), d);
     }
     EXPECT_EQ(At(d, "sheets"), names);

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 
 #include "export_fixture.h"
 #include "support/xlsx_readback.h"
+#include "ui/page_document.h"
 #include "ui/workbook.h"
 
 namespace xtest {
@@ -52,12 +55,35 @@ inline bool Covered(const ui::Worksheet& ws, int row, int col) {
     return false;
 }
 
+// Whether the worksheet shows anything: a value or a border line.
+inline bool HoldsATable(const ui::Worksheet& ws) {
+    for (int r = 1; r <= ws.LastRow(); ++r)
+        for (int c = 1; c <= ws.LastCol(); ++c) {
+            if (!ws.HasCell(r, c)) continue;
+            const ui::CellView cell = ws.Cell(r, c);
+            if (cell.kind != ui::CellKind::Empty) return true;
+            for (ui::BorderLine line : cell.style->borders)
+                if (line != ui::BorderLine::None) return true;
+        }
+    return false;
+}
+
+// Whether the file holds the worksheet.
+inline bool Written(const ui::Worksheet& ws, const qftest::XlsxDump& d) {
+    return ("|" + At(d, "sheets") + "|").find("|" + ws.Name() + "|") != std::string::npos;
+}
+
 }  // namespace file_check
 
 // Every shown cell, merge, width, height and page setting of the worksheet as the file holds it.
 inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump& d) {
     using namespace file_check;
     const std::string p = ws.Name() + "!";
+    // A worksheet without a table is not written.
+    if (!Written(ws, d)) {
+        EXPECT_FALSE(HoldsATable(ws)) << ws.Name() << " left out";
+        return;
+    }
     EXPECT_EQ(At(d, p + "merges"), ExportFixture::Merges(ws));
     for (int r = 1; r <= ws.LastRow(); ++r) {
         for (int c = 1; c <= ws.LastCol(); ++c) {
@@ -93,11 +119,20 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
             const std::string font = At(d, k + ".font");
             const std::string name = s.fontName.empty() ? "Calibri" : s.fontName;
             EXPECT_EQ(font.substr(0, font.find('|')), name);
-            EXPECT_EQ(std::stod(font.substr(font.find('|') + 1)), s.fontSize > 0 ? s.fontSize : 11);
+            // The size the cell is fitted at, as the preview fits it (the writer's own tests say how):
+            // its own or smaller, a text's never below the preview's least size.
+            const double own = s.fontSize > 0 ? s.fontSize : 11;
+            const double size = std::stod(font.substr(font.find('|') + 1));
+            EXPECT_LE(size, own);
+            if (cell.kind == ui::CellKind::Text) {
+                EXPECT_GE(size, std::min(own, ui::kSmallestCellTextSize));
+            }
             EXPECT_EQ(font.substr(font.size() - 3), std::string(s.bold ? "1" : "0") + "|" + (s.italic ? "1" : "0"));
-            // A figure shrinks in place of wrapping.
+            // A figure shrinks in place of wrapping; a text the preview wraps wraps.
             const bool wraps = s.wrap && cell.kind != ui::CellKind::Number;
-            EXPECT_EQ(At(d, k + ".align"), Horizontal(s.horizontal) + "|" + Vertical(s.vertical) + "|" + (wraps ? "1" : "0"));
+            const std::string align = At(d, k + ".align");
+            const bool fittedWrap = cell.kind == ui::CellKind::Text && !wraps && align.ends_with("|1");
+            EXPECT_EQ(align, Horizontal(s.horizontal) + "|" + Vertical(s.vertical) + "|" + (wraps || fittedWrap ? "1" : "0"));
             EXPECT_EQ(At(d, k + ".border"), Line(s.borders[0]) + "|" + Line(s.borders[1]) + "|" + Line(s.borders[2]) + "|" +
                                                 Line(s.borders[3]));
         }
@@ -133,10 +168,20 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
     const std::pair<const char*, const std::optional<double>*> margins[] = {
         {"margin.top", &page.topMargin}, {"margin.bottom", &page.bottomMargin},
         {"margin.header", &page.headerMargin}, {"margin.footer", &page.footerMargin}};
+    // The bottom margin may grow to hold the footer's line, and the top margin give as much back.
     for (const auto& [key, margin] : margins)
-        if (margin->has_value()) {
+        if (margin->has_value() && std::string_view(key) == "margin.bottom") {
+            EXPECT_GE(std::stod(At(d, p + key)), **margin) << key;
+        } else if (margin->has_value() && std::string_view(key) == "margin.top") {
+            EXPECT_LE(std::stod(At(d, p + key)), **margin) << key;
+        } else if (margin->has_value()) {
             EXPECT_EQ(std::stod(At(d, p + key)), **margin) << key;
         }
+    if (page.topMargin && page.bottomMargin) {
+        EXPECT_NEAR(std::stod(At(d, p + "margin.top")) + std::stod(At(d, p + "margin.bottom")),
+                    *page.topMargin + *page.bottomMargin, 1e-6)
+            << "the body's height";
+    }
     EXPECT_EQ(At(d, p + "header"), "");
     EXPECT_EQ(At(d, p + "footer"), ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter));
     EXPECT_EQ(At(d, p + "centre"), page.centerHorizontally ? "1" : "0");

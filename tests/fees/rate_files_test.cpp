@@ -69,12 +69,16 @@ TEST_F(RateFiles, WritingGivesSixteenLinesAndRenamesTheNamedClasses) {
     Grid().SetText(13, 0, "桥梁");
     Grid().SetText(14, 0, "14]隧道");
     state.rates.FeeClassNames(13) = "13]  旧";
-    const fs::path file = Temp("率");  // taken as typed: no extension added
-    Save(file);
+    const fs::path typed = Temp("率");
+    Save(typed);
+    // A name typed without the rate files' extension gets it.
+    const fs::path file = Temp("率.flv");
     EXPECT_TRUE(ui.Messages().empty());
     ASSERT_EQ(ui.FileDialogs().size(), 1u);
     EXPECT_EQ(ui.FileDialogs()[0].filter, "费率文件(*.flv)|*.flv");
     EXPECT_FALSE(ui.FileDialogs()[0].overwritePrompt);
+    EXPECT_EQ(ui.FileDialogs()[0].defaultExtension, "flv");
+    EXPECT_FALSE(fs::exists(typed));
     EXPECT_EQ(ui.FileDialogs()[0].initialFolder, app.ProgramFolder().ProjectFolder());
     const std::vector<std::string> lines = base::ReadTextLines(file);
     ASSERT_EQ(lines.size(), 16u);

@@ -80,11 +80,11 @@ std::string FileText(const std::filesystem::path& path) {
 class RtfExportTest : public qftest::PreviewFixture {
 protected:
     // The export to the file (a name in the test's folder), as the user types it.
+    // The name typed into the dialog; the file written ends in ".rtf", added when the name lacks it.
     std::filesystem::path Export(preview::frmdyyl& w, const std::string& name) {
-        const std::filesystem::path file = out.Path() / name;
-        ui.QueueSaveFile(file);
+        ui.QueueSaveFile(out.Path() / name);
         w.munrtf.Click.Fire();
-        return file;
+        return out.Path() / (name.ends_with(".rtf") ? name : name + ".rtf");
     }
     qftest::TempFolder out;
 };
@@ -106,7 +106,7 @@ TEST_F(RtfExportTest, TheDialogProposesTheCodeAndTheSheetOnShow) {
         const ui::FileDialogOptions& asked = ui.FileDialogs().back();
         EXPECT_EQ(asked.fileName, c.name);
         EXPECT_EQ(asked.filter, "rtf files(*.rtf)|*.rtf|all files(*.*)|*.*");
-        EXPECT_TRUE(asked.defaultExtension.empty()) << "the name is taken as typed";
+        EXPECT_EQ(asked.defaultExtension, "rtf");
         EXPECT_TRUE(asked.overwritePrompt);
     }
     EXPECT_TRUE(ui.Messages().empty());
@@ -211,11 +211,16 @@ TEST_F(RtfExportTest, ACancelWritesNothingAndAFailedWriteSaysSo) {
     EXPECT_EQ(qftest::LinesText(doc()), shown);
     EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
 
-    // An existing file is replaced (the dialog has asked).
-    std::ofstream(out.Path() / "3表 1") << "旧文件";
+    // An existing file is replaced once the question is answered Yes, and kept at No.
+    std::ofstream(out.Path() / "3表 1.rtf") << "旧文件";
+    ui.ExpectExactMessage(std::string(ui::kOverwriteQuestion), ui::MsgAnswer::No);
     Export(w, "3表 1");
-    EXPECT_EQ(FileText(out.Path() / "3表 1").rfind("{\\rtf1", 0), 0u);
+    EXPECT_EQ(FileText(out.Path() / "3表 1.rtf"), "旧文件");
+    ui.ExpectExactMessage(std::string(ui::kOverwriteQuestion), ui::MsgAnswer::Yes);
+    Export(w, "3表 1");
+    EXPECT_EQ(FileText(out.Path() / "3表 1.rtf").rfind("{\\rtf1", 0), 0u);
 
+    ui.ClearMessages();
     ui.ExpectExactMessage("在导出到rtf文件格式时出错，请再试试。");
     Export(w, "无此文件夹/3表 1");
     EXPECT_EQ(ui.LastMessage()->title, "问题提示");

@@ -223,6 +223,63 @@ TEST_F(ReportWindow, TabsShowTheirButtonsAndBars) {
     EXPECT_EQ(window->VSFlexGrid1.Height(), window->SSTab1.Height() - 1040);
 }
 
+// Every table with a bar: the tab "数据" shows its bar alone and the shorter grid; the tab "报表" puts
+// a per-item table's list back on its first entry, the tab "数据" too but for 附18, 附28 and 附32,
+// which keep their item there.
+TEST_F(ReportWindow, EveryTableShowsItsBarAndSendsItsListBack) {
+    const struct {
+        const char* title;
+        const char* bar;
+        const char* list;  // nullptr: no list on the bar
+        bool keptOnData;
+    } cases[] = {
+        {"08表  分项工程概（预）算表", "Frame2", "Combo2", false},
+        {"附01  工程量清单", "Frame3", nullptr, false},
+        {"附03  分项工程预算表（分项）", "Frame12", "Combo3", false},
+        {"附07  单价分析表（03表分项）", "Frame9", "Combo8", false},
+        {"附08  单价分析表（08表合计）", "Frame10", "Combo9", false},
+        {"附14  工程单价分析表（河北）", "Frame10", "Combo9", false},
+        {"附15  单价分析表（江西）", "Frame10", "Combo9", false},
+        {"附16  项目单价分析表", "Frame10", "Combo9", false},
+        {"附17  单价分析表（北京）", "Frame10", "Combo9", false},
+        {"附18  单价分析表（云南）", "Frame2", "Combo2", true},
+        {"附22  主要工料机用量分析表", "Frame10", "Combo9", false},
+        {"附28  单价分析表（湖南）", "Frame17", "Combo13", true},
+        {"附32  单价分析表（云南2）", "Frame2", "Combo2", true},
+    };
+    Open(core::BillOfQuantities);
+    window->Show();
+    ui::Frame* bars[] = {&window->Frame2, &window->Frame3, &window->Frame12, &window->Frame9, &window->Frame10,
+                         &window->Frame17};
+    ui::ComboBox* lists[] = {&window->Combo2, &window->Combo3, &window->Combo8, &window->Combo9, &window->Combo13};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        window->SSTab1.UserSelectedTab(reports::TabReport);
+        Choose(c.title);
+        ui::ComboBox* list = nullptr;
+        for (ui::ComboBox* each : lists) {
+            if (c.list != nullptr && each->Name() == c.list) list = each;
+        }
+        const auto onSecondEntry = [&] {
+            if (list == nullptr) return;
+            list->Clear();
+            list->AddItem("1  路基");
+            list->AddItem("2  路面");
+            list->SetListIndex(1);
+        };
+        onSecondEntry();
+        window->SSTab1.UserSelectedTab(reports::TabData);
+        for (ui::Frame* bar : bars) EXPECT_EQ(bar->Visible(), bar->Name() == c.bar) << bar->Name();
+        EXPECT_EQ(window->VSFlexGrid1.Top(), 1460);
+        EXPECT_EQ(window->VSFlexGrid1.Height(), window->SSTab1.Height() - 1540);
+        if (list == nullptr) continue;
+        EXPECT_EQ(list->ListIndex(), c.keptOnData ? 1 : 0);
+        onSecondEntry();
+        window->SSTab1.UserSelectedTab(reports::TabReport);
+        EXPECT_EQ(list->ListIndex(), 0);
+    }
+}
+
 TEST_F(ReportWindow, ResizingKeepsTheSmallestSizeAndPlacesTheButtons) {
     Open(core::Budget);
     window->Show();

@@ -83,4 +83,34 @@ TEST_F(FeeClassEntry, OnAHeadingRowTheTextIsOnlyCleaned) {
     EXPECT_EQ(ClassAndRates(), "8|9|9|9");
 }
 
+// The editor opened on a class's caption and a number typed into it ("8  构造物Ⅰ5") names no class
+// the user meant: refused with a word, the cell as it was, the rates untouched; the caption left
+// as it stood takes its class.
+TEST_F(FeeClassEntry, ACaptionWithATypedNumberInItIsRefusedWithAWord) {
+    struct Case {
+        const char* typed;
+        const char* expected;
+        int messages;
+    };
+    const std::string before = "8  构造物Ⅰ";
+    const Case cases[] = {
+        {"8  构造物Ⅰ5", "8  构造物Ⅰ|9|9|9", 1},
+        {"58  构造物Ⅰ", "8  构造物Ⅰ|9|9|9", 1},
+        {"8  构造物Ⅰ", "8  构造物Ⅰ|2.5||4.25", 0},
+        {"5", "5  机械石方", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rates("9", "9", "9");
+        sheet.SetText(row, core::FeeClassText, before);
+        ui.ClearMessages();
+        if (c.messages == 1) ui.ExpectExactMessage(std::string(sheet::kFeeClassRefused));
+        sheet::EnterFeeClass(app, row, c.typed, &before);
+        ui.VerifyAndClear();
+        if (c.messages == 0) EXPECT_TRUE(ui.Messages().empty());
+        const std::string shown = ClassAndRates();
+        EXPECT_EQ(shown.substr(0, std::string(c.expected).size()), c.expected);
+    }
+}
+
 }  // namespace

@@ -1,18 +1,21 @@
-// support/office_conversion.cpp — soffice, pdftotext and pdfinfo run through the shell, their file
-// names quoted.
+// support/office_conversion.cpp — soffice, ssconvert, pdftotext, pdfinfo and pdftoppm run through
+// the shell, their file names quoted.
 #include "support/office_conversion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <sstream>
 
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
+#include "ui/page_document.h"
 
 namespace qftest {
 
@@ -71,6 +74,112 @@ std::vector<std::filesystem::path> ConvertWithOffice(const std::vector<std::file
     return pdfs;
 }
 
+namespace {
+
+// What ssconvert said, less the one line its PDF printer writes for every merged cell that holds a
+// value, whatever the file (a workbook of one merged cell, saved by any program, gives it; opening
+// and saving the same file says nothing): "** (ssconvert:7735): CRITICAL **: 18:44:53.563:
+// gnm_style_conditions_eval: assertion 'sc != NULL' failed", and the blank lines between them.
+std::string WithoutPrintersAssertion(const std::string& output) {
+    std::istringstream lines(output);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        if (line.find("gnm_style_conditions_eval: assertion 'sc != NULL' failed") != std::string::npos) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> ConvertWithGnumeric(const std::vector<std::filesystem::path>& files,
+                                                       const std::filesystem::path& outFolder) {
+    struct Result {
+        int status = 0;
+        std::string output;
+    };
+    auto convert = [&](const std::filesystem::path& file) {
+        std::filesystem::path pdf = outFolder / file.filename();
+        pdf.replace_extension(".pdf");
+        Result result;
+        result.output = Run("ssconvert --export-type=Gnumeric_pdf:pdf_assistant " + Quoted(file.string()) + " " +
+                                Quoted(pdf.string()) + " 2>&1",
+                            result.status);
+        return result;
+    };
+    // Two at a time: each run is one process of one core.
+    std::vector<Result> results(files.size());
+    for (std::size_t i = 0; i < files.size(); i += 2) {
+        std::future<Result> second;
+        if (i + 1 < files.size()) second = std::async(std::launch::async, convert, files[i + 1]);
+        results[i] = convert(files[i]);
+        if (second.valid()) results[i + 1] = second.get();
+    }
+    std::vector<std::filesystem::path> pdfs;
+    bool failed = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::filesystem::path pdf = outFolder / files[i].filename();
+        pdf.replace_extension(".pdf");
+        if (results[i].status != 0 || !std::filesystem::exists(pdf)) {
+            ADD_FAILURE() << "ssconvert failed on " << files[i] << " (" << results[i].status << "): " << results[i].output;
+            failed = true;
+        } else if (const std::string said = WithoutPrintersAssertion(results[i].output); !said.empty()) {
+            ADD_FAILURE() << "ssconvert says of " << files[i] << ": " << said;
+        }
+        pdfs.push_back(pdf);
+    }
+    return failed ? std::vector<std::filesystem::path>{} : pdfs;
+}
+
+std::vector<double> LowestInkHeights(const std::filesystem::path& pdf) {
+    constexpr int kDpi = 144;
+    TempFolder folder;
+    int status = 0;
+    const std::string output =
+        Run("pdftoppm -r " + std::to_string(kDpi) + " -gray " + Quoted(pdf.string()) + " " + Quoted((folder / "p").string()) + " 2>&1",
+            status);
+    if (status != 0) {
+        ADD_FAILURE() << "pdftoppm cannot render " << pdf << ": " << output;
+        return {};
+    }
+    std::vector<std::filesystem::path> pages;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) pages.push_back(entry.path());
+    // "p-01.pgm", "p-02.pgm": one width of page numbers, so the names sort in the pages' order.
+    std::sort(pages.begin(), pages.end());
+    std::vector<double> heights;
+    for (const std::filesystem::path& page : pages) {
+        std::FILE* file = std::fopen(page.c_str(), "rb");
+        if (file == nullptr) {
+            ADD_FAILURE() << "cannot read " << page;
+            return {};
+        }
+        int width = 0, height = 0, maxval = 0;
+        const bool header = std::fscanf(file, "P5 %d %d %d", &width, &height, &maxval) == 3 && std::fgetc(file) != EOF;
+        std::vector<unsigned char> pixels(header ? static_cast<std::size_t>(width) * height : 0);
+        const bool read = header && std::fread(pixels.data(), 1, pixels.size(), file) == pixels.size();
+        std::fclose(file);
+        if (!read) {
+            ADD_FAILURE() << "not a grey page: " << page;
+            return {};
+        }
+        auto inked = [&](int y) {
+            for (int x = 0; x < width; ++x)
+                if (pixels[static_cast<std::size_t>(y) * width + x] < 128) return true;
+            return false;
+        };
+        int bottom = height - 1;
+        while (bottom >= 0 && !inked(bottom)) --bottom;
+        int top = bottom, blank = 0;
+        for (int y = bottom - 1; y >= 0 && blank < 2; --y) {
+            if (inked(y)) top = y, blank = 0;
+            else ++blank;
+        }
+        heights.push_back(bottom < 0 ? 0 : (bottom - top + 1) * 72.0 / kDpi);
+    }
+    return heights;
+}
+
 OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
     OfficePdf read;
     int status = 0;
@@ -98,7 +207,8 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
             read.pageSizes.emplace_back(std::lround(width), std::lround(height));
     }
     // <page width="841.889764" height="595.303937"> ... <word xMin="56.3" yMin="582.9" xMax="106.3" yMax="595.9">编制</word>
-    const std::string boxes = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status);
+    // (its "no word list" of a page without text, on the error output, kept out of the boxes)
+    const std::string boxes = Run("pdftotext -bbox -enc UTF-8 " + Quoted(pdf.string()) + " - 2>/dev/null", status);
     if (status != 0) {
         ADD_FAILURE() << "pdftotext -bbox cannot read " << pdf << ": " << boxes;
         return read;
@@ -114,12 +224,18 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
             pageWidth = attribute(line, "width");
             pageHeight = attribute(line, "height");
             read.cutWords.emplace_back();
+            read.smallWords.emplace_back();
         } else if (line.find("<word ") != std::string::npos && !read.cutWords.empty()) {
+            const std::size_t open = line.find('>'), close = line.rfind("</word>");
+            const std::string word = close == std::string::npos ? line : line.substr(open + 1, close - open - 1);
+            // A box a tenth lower than the size: the faces' ascent and descent make a box of the
+            // size or more, and a page fitted to the paper's width prints a little smaller (Gnumeric
+            // prints 附11 at 93 %).
+            if (attribute(line, "yMax") - attribute(line, "yMin") < ui::kSmallestCellTextSize * 0.9 && !ui::IsNumberText(word))
+                read.smallWords.back().push_back(word);
             const bool inside = attribute(line, "xMin") >= 0 && attribute(line, "yMin") >= 0 &&
                                 attribute(line, "xMax") <= pageWidth && attribute(line, "yMax") <= pageHeight;
-            if (inside) continue;
-            const std::size_t open = line.find('>'), close = line.rfind("</word>");
-            read.cutWords.back().push_back(close == std::string::npos ? line : line.substr(open + 1, close - open - 1));
+            if (!inside) read.cutWords.back().push_back(word);
         }
     }
     if (read.pageSizes.size() != read.pageTexts.size())
@@ -138,11 +254,39 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages) {
+void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages, bool footerInk) {
     const OfficePdf read = ReadOfficePdf(pdf);
-    EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
+    if (pages >= 0) {
+        EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
+    }
     for (std::size_t p = 0; p < read.cutWords.size(); ++p) {
         EXPECT_EQ(read.cutWords[p], std::vector<std::string>{}) << "words past the edge of page " << p + 1;
+        EXPECT_EQ(read.smallWords[p], std::vector<std::string>{}) << "texts below the least size on page " << p + 1;
+    }
+    for (std::size_t p = 0; p < read.pageTexts.size(); ++p)
+        EXPECT_EQ(read.pageTexts[p].find("###"), std::string::npos) << "a figure too wide on page " << p + 1;
+    // The footer's line whole on every page, where every worksheet has one: its lowest band of ink
+    // at least 0.6 of its size high (a Chinese line's ink is about 0.9 of it, a clipped one a sliver).
+    double footerSize = 0;
+    bool everySheetFooted = true;
+    const std::string names = At(dump, "sheets");
+    for (std::size_t start = 0; start <= names.size();) {
+        std::size_t end = names.find('|', start);
+        if (end == std::string::npos) end = names.size();
+        const std::string footer = At(dump, names.substr(start, end - start) + "!footer");
+        start = end + 1;
+        double size = 0;
+        for (std::size_t at = footer.find('&'); at != std::string::npos; at = footer.find('&', at + 1))
+            if (at + 1 < footer.size() && footer[at + 1] >= '0' && footer[at + 1] <= '9')
+                size = std::max(size, std::atof(footer.c_str() + at + 1));
+        const bool literal = footer.find_first_not_of("&LCR0123456789 ") != std::string::npos;
+        if (!literal) everySheetFooted = false;
+        else footerSize = footerSize == 0 ? (size > 0 ? size : 11) : std::min(footerSize, size > 0 ? size : 11);
+    }
+    if (footerInk && everySheetFooted && footerSize > 0) {
+        const std::vector<double> ink = LowestInkHeights(pdf);
+        for (std::size_t p = 0; p < ink.size(); ++p)
+            EXPECT_GE(ink[p], 0.6 * footerSize) << "the footer's ink on page " << p + 1;
     }
     int status = 0;
     const std::string printed = WithoutBlanks(Run("pdftotext -raw -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status));

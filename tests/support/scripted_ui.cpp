@@ -36,7 +36,8 @@ ui::MsgAnswer SafeAnswer(ui::MsgButtons buttons) {
         case ui::MsgButtons::YesNoCancel:
         case ui::MsgButtons::RetryCancel: return ui::MsgAnswer::Cancel;
         case ui::MsgButtons::AbortRetryIgnore: return ui::MsgAnswer::Abort;
-        case ui::MsgButtons::YesNo: return ui::MsgAnswer::No;
+        case ui::MsgButtons::YesNo:
+        case ui::MsgButtons::YesNoDefaultNo: return ui::MsgAnswer::No;
     }
     return ui::MsgAnswer::OK;
 }
@@ -152,7 +153,7 @@ std::optional<std::filesystem::path> ScriptedUi::OpenFileDialog(const ui::FileDi
     return Next(openFiles_, "open dialog", "\"" + options.title + "\" filter \"" + options.filter + "\"");
 }
 
-std::optional<std::filesystem::path> ScriptedUi::SaveFileDialog(const ui::FileDialogOptions& options) {
+std::optional<std::filesystem::path> ScriptedUi::ShowSaveDialog(const ui::FileDialogOptions& options) {
     if (inTurn_ && saveFiles_.empty()) return std::nullopt;
     fileDialogs_.push_back(options);
     return Next(saveFiles_, "save dialog", "\"" + options.title + "\" filter \"" + options.filter + "\"");
@@ -324,7 +325,8 @@ ui::MsgAnswer ScriptedUi::AnswerInTurn(ui::MsgButtons buttons) {
     switch (buttons) {
         case ui::MsgButtons::OK: return MsgAnswer::OK;
         case ui::MsgButtons::OKCancel: return turn % 2 == 0 ? MsgAnswer::OK : MsgAnswer::Cancel;
-        case ui::MsgButtons::YesNo: return turn % 2 == 0 ? MsgAnswer::Yes : MsgAnswer::No;
+        case ui::MsgButtons::YesNo:
+        case ui::MsgButtons::YesNoDefaultNo: return turn % 2 == 0 ? MsgAnswer::Yes : MsgAnswer::No;
         case ui::MsgButtons::YesNoCancel: {
             constexpr MsgAnswer answers[] = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
             return answers[turn % 3];

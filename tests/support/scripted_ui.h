@@ -122,7 +122,7 @@ public:
     const std::string& Clipboard() const { return clipboard_; }
     void SetClipboard(std::string text) { clipboard_ = std::move(text); }
     const std::vector<std::filesystem::path>& OpenedDocuments() const { return documents_; }
-    // What OpenDocument answers: whether the desktop took the file (true unless set).
+    // Whether the desktop takes the files OpenDocument hands it (true unless set).
     void SetDesktopOpens(bool opens) { desktopOpens_ = opens; }
     const std::vector<std::string>& OpenedUrls() const { return urls_; }
     const std::vector<std::string>& MailForms() const { return mails_; }
@@ -161,7 +161,7 @@ public:
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText = {}) override;
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions& options) override;
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions& options) override;
     std::optional<std::filesystem::path> PickFolder(std::string_view title,
                                                     const std::filesystem::path& initialFolder = {}) override;
     std::optional<ui::Colour> PickColour(ui::Colour initial) override;
@@ -172,9 +172,10 @@ public:
     void ShowModal(ui::Form& form, ui::Form* owner = nullptr) override;
     void Show(ui::Form& form, bool topmost = false, ui::Form* owner = nullptr) override;
     void PopupMenu(ui::MenuItem& menu) override;
-    bool OpenDocument(const std::filesystem::path& path) override {
+    // A desktop that does not take the file says so at once.
+    void OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) override {
         documents_.push_back(path);
-        return desktopOpens_;
+        if (!desktopOpens_ && notOpened) notOpened();
     }
     void OpenUrl(std::string_view url) override { urls_.emplace_back(url); }
     void OpenMailForm(std::string_view address) override { mails_.emplace_back(address); }

@@ -3,6 +3,7 @@
 # tests' read-back helper (support/xlsx_readback.h); several files in one run, each after a line
 # "#file<TAB>n". Keys:
 #   sheets                      the worksheet names joined by "|"
+#   names                       the defined names as the file holds them, "name=formula" joined by "|"
 #   <sheet>!<A1>.type           s (text), n (number), b, d, f (formula) ...
 #   <sheet>!<A1>.value          the value (numbers with repr), newlines as \n
 #   <sheet>!<A1>.format         the number format
@@ -59,10 +60,20 @@ def raw_header_footers(path):
     return found
 
 
+def raw_defined_names(path):
+    # The defined names as the file writes them (openpyxl takes the print area and titles apart).
+    ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+    with zipfile.ZipFile(path) as z:
+        wb = ET.fromstring(z.read("xl/workbook.xml"))
+    names = wb.find("m:definedNames", ns)
+    return [] if names is None else [n.get("name") + "=" + (n.text or "") for n in names]
+
+
 def dump(path):
     book = openpyxl.load_workbook(path)
     headers = raw_header_footers(path)
     out("sheets", "|".join(book.sheetnames))
+    out("names", "|".join(raw_defined_names(path)))
     for position, ws in enumerate(book.worksheets):
         p = ws.title + "!"
         out(p + "header", headers[position][0])

@@ -14,6 +14,7 @@
 #include "ui/tab_control.h"
 #include "ui/toolbar.h"
 #include "ui/tree_view.h"
+#include "ui/wildcard.h"
 
 namespace {
 
@@ -348,6 +349,25 @@ TEST(Controls, FileListBoxListsMatchingFilesInNameOrder) {
     files.SetFileName("b.ggy");
     EXPECT_EQ(files.FileName(), "b.ggy");
     EXPECT_THROW(files.SetPath(folder / "missing"), base::Failure);
+}
+
+// The patterns of the file list box, by hand: '?' is one character of a Chinese name too, '*'
+// backs up over a partial match, letters match without case, blanks around a pattern are ignored.
+TEST(Controls, FileListPatternsMatchAsOnTheDesktop) {
+    const struct {
+        const char* patterns;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*.gqf;*.ggy", "路基.GGY", true},    {"*.gqf;*.ggy", "路基.ggy.bak", false},
+        {"??.txt", "路基.txt", true},         {"?.txt", "路基.txt", false},
+        {"a*b*c", "axxbyybc", true},          {"a*b*c", "axxbyyb", false},
+        {" *.dpp ; *.txt ", "x.TXT", true},   {"*.*", "README", true},
+        {"*", "", true},                      {"", "a", false},
+        {"*.g?f", "x.gqf", true},             {"x.gqf", "xgqf", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::MatchesAnyPattern(c.patterns, c.name), c.matches) << c.patterns << " / " << c.name;
 }
 
 TEST(Controls, TreeViewKeepsSiblingOrderAndRemovesSubtrees) {

@@ -8,10 +8,38 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "ui/cell_text_fit.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 
 namespace {
+
+// Every alignment's parts, by the grid control's numbering: 1 left, 4 centre, 7 right, each
+// vertically centred. The general alignment unresolved reads as a text's, as the cell text rule
+// resolves it for a text; a number it puts right.
+TEST(Alignments, PartsByTheGridsNumbers) {
+    const struct {
+        int value;
+        int across;
+        int down;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 1, 0}, {4, 1, 1}, {5, 1, 2},
+                 {6, 2, 0}, {7, 2, 1}, {8, 2, 2}, {9, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto alignment = static_cast<ui::Alignment>(c.value);
+        EXPECT_TRUE(ui::IsAlignment(c.value));
+        EXPECT_EQ(ui::AcrossPart(alignment), c.across);
+        EXPECT_EQ(ui::DownPart(alignment), c.down);
+    }
+    EXPECT_FALSE(ui::IsAlignment(-1));
+    EXPECT_FALSE(ui::IsAlignment(10));
+    const ui::Alignment text = ui::ShownAlignment(ui::AlignGeneral, "路基工程");
+    EXPECT_EQ(ui::AcrossPart(text), ui::AcrossPart(ui::AlignGeneral));
+    EXPECT_EQ(ui::DownPart(text), ui::DownPart(ui::AlignGeneral));
+    const ui::Alignment number = ui::ShownAlignment(ui::AlignGeneral, "1,234.50");
+    EXPECT_EQ(ui::AcrossPart(number), 2);
+    EXPECT_EQ(ui::DownPart(number), 1);
+}
 
 class GridTest : public ::testing::Test {
 protected:

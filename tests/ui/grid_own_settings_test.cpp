@@ -100,7 +100,7 @@ public:
     ui::MsgAnswer MsgBox(std::string_view, ui::MsgIcon, ui::MsgButtons, std::string_view) override { return ui::MsgAnswer::OK; }
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override { return {}; }
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions&) override { return {}; }
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions&) override { return {}; }
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions&) override { return {}; }
     std::optional<std::filesystem::path> PickFolder(std::string_view, const std::filesystem::path&) override { return {}; }
     std::optional<ui::Colour> PickColour(ui::Colour) override { return {}; }
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice&) override { return {}; }
@@ -111,7 +111,9 @@ public:
     void ShowModal(ui::Form&, ui::Form*) override {}
     void Show(ui::Form&, bool, ui::Form*) override {}
     void PopupMenu(ui::MenuItem&) override {}
-    bool OpenDocument(const std::filesystem::path&) override { return false; }
+    void OpenDocument(const std::filesystem::path&, std::function<void()> notOpened) override {
+        if (notOpened) notOpened();
+    }
     void OpenUrl(std::string_view) override {}
     void OpenMailForm(std::string_view) override {}
     void SendKeys(std::string_view) override {}

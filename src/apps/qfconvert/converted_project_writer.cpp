@@ -12,6 +12,7 @@
 #include "apps/qfconvert/convert_app.h"
 #include "apps/qfconvert/frmsjzhq.h"
 #include "base/failure.h"
+#include "base/file_names.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text.h"
@@ -228,16 +229,15 @@ void WriteConvertedProject(ConvertApp& app) {
     std::string target = text::Trim(w.Text4.Text());
     // qfroad opens a file of any name, but the desktop and the open dialogs know a project by its
     // extension.
-    if (!target.empty() && base::PathFromUtf8(target).extension().empty()) {
-        target += ProjectExtensionOf(kind);
-        w.Text4.SetText(target);
+    if (!target.empty()) {
+        const std::string named = base::NativePath(base::WithExtension(base::PathFromUtf8(target), ProjectExtensionOf(kind).substr(1)));
+        if (named != target) w.Text4.SetText(named);
+        target = named;
     }
     // The target box keeps the last target: a second save there would replace the file without a
     // word.
     std::error_code error;
-    if (!target.empty() && std::filesystem::exists(base::PathFromUtf8(target), error) &&
-        ui.MsgBox(kOverwriteQuestion, ui::MsgIcon::Information, ui::MsgButtons::YesNo, ui::kTitleProblem) != ui::MsgAnswer::Yes)
-        return;
+    if (!target.empty() && std::filesystem::exists(base::PathFromUtf8(target), error) && !ui.AskToReplaceFile()) return;
     ConvertedProjectText written;
     try {
         if (target.empty()) throw base::Failure("the target path is blank");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "apps/qfconvert/converter_state.h"
+#include "ui/ui_services.h"
 
 namespace ui {
 class Grid;
@@ -34,7 +35,7 @@ inline constexpr std::string_view kKindRefused = "只能保存预算或工程量
 inline constexpr std::string_view kSaveFailed = "在保存转换后的数据文件时出错，请再试试。";
 inline constexpr std::string_view kSaved = "项目文件保存完成，可以采用青枫造价软件打开。";
 // Asked before an existing file is replaced, as the main program's save asks it.
-inline constexpr std::string_view kOverwriteQuestion = "该文件已经存在，覆盖它？";
+inline constexpr std::string_view kOverwriteQuestion = ui::kOverwriteQuestion;
 
 // The extension of the project files of the kind: ".gqf" for a bill of quantities, ".ggy" else.
 std::string_view ProjectExtensionOf(std::int16_t kind);

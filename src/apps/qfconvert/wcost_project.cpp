@@ -359,7 +359,7 @@ void WcostConversion::WriteItems(int numberedRows) {
     // conversion takes 18.5 ms with the fetches ahead and 23.5 ms without (means of four medians
     // of five, run by turns).
     ui::GridBatch batch(sheet_);
-    constexpr std::size_t kRowsAhead = 8;
+    constexpr std::size_t kRowsAhead = ui::kRowsFetchedAhead;
     sheet_.SetRows(1 + static_cast<int>(order.size()));
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (k + 2 * kRowsAhead < order.size()) __builtin_prefetch(order[k + 2 * kRowsAhead]);

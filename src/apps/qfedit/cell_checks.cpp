@@ -1,7 +1,6 @@
 #include "apps/qfedit/cell_checks.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "base/text.h"
 #include "base/text_file.h"
 #include "base/text_views.h"
+#include "base/utf8.h"
 
 namespace qfedit {
 
@@ -68,19 +68,10 @@ void ScanAsciiWord(std::uint64_t word, CellScan& scan) {
 }
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-constexpr unsigned kFullWidthComma = 0xEFBC8C;  // "，" U+FF0C
+constexpr char32_t kFullWidthComma = 0xFF0C;  // "，"
 
-// Three bytes, the first highest, as one number.
-unsigned ThreeBytesAt(const unsigned char* p) { return unsigned{p[0]} << 16 | unsigned{p[1]} << 8 | p[2]; }
-
-// Whether three bytes are one of the ideographs U+4E00 to U+9FA5 (E4 B8 80 to E9 BE A5): a lead of
-// the three-byte form, two continuation bytes, and a code point in the range, which the form's
-// lead E4 to E9 follows from.
-bool IsUnifiedIdeograph(unsigned bytes) {
-    if ((bytes & 0xF0C0C0u) != 0xE08080u) return false;
-    const unsigned code = (bytes & 0x0F0000u) >> 4 | (bytes & 0x3F00u) >> 2 | (bytes & 0x3Fu);
-    return code - 0x4E00u <= 0x9FA5u - 0x4E00u;
-}
+// Whether a code point is one of the ideographs U+4E00 to U+9FA5.
+bool IsUnifiedIdeograph(char32_t code) { return code >= 0x4E00 && code <= 0x9FA5; }
 
 CellScan ScanCell(std::string_view text) {
     CellScan scan;
@@ -105,15 +96,14 @@ CellScan ScanCell(std::string_view text) {
             ++i;
             continue;
         }
-        if (i + 3 <= n) {
-            // A name's ideographs come in runs.
-            if (IsUnifiedIdeograph(ThreeBytesAt(bytes + i))) {
-                do i += 3;
-                while (i + 3 <= n && IsUnifiedIdeograph(ThreeBytesAt(bytes + i)));
-                continue;
-            }
-            if (ThreeBytesAt(bytes + i) == kFullWidthComma) scan.comma = true;
+        // A name's ideographs come in runs.
+        const char32_t code = base::utf8::ThreeByteCodePointAt(text, i);
+        if (IsUnifiedIdeograph(code)) {
+            do i += 3;
+            while (IsUnifiedIdeograph(base::utf8::ThreeByteCodePointAt(text, i)));
+            continue;
         }
+        if (code == kFullWidthComma) scan.comma = true;
         scan.surelyEncodes = false;
         ++i;
     }
@@ -150,7 +140,65 @@ std::vector<std::string> RecordFields(std::string_view text) {
     return fields;
 }
 
-bool IsCodeField(const std::string& field) { return IsNumberText(field) && base::LenientNumber(field) > 0; }
+bool IsCodeField(std::string_view field) {
+    // Most codes are their digits.
+    double code = 0;
+    if (base::ReadPlainWholeNumber(field, code)) return code > 0;
+    return base::IsDecimalNumberText(field) && base::LenientNumber(field) > 0;
+}
+
+// The fields of a record line as RecordFields cuts them, each handed to each without being made
+// (the save looks at the record of every norm of a book); false as soon as each returns false.
+template <class Each>
+bool EveryRecordField(std::string_view text, Each each) {
+    constexpr std::string_view kFullWidthCommaText = "，";
+    // A record of ASCII and no "，", as nearly all are, is cut at its commas alone.
+    if (text.find(kFullWidthCommaText[0]) == std::string_view::npos) {
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = std::min(text.find(',', start), text.size());
+            std::string_view field = text.substr(start, comma - start);
+            if (!field.empty() && (field.front() == ' ' || field.back() == ' ')) field = base::text::TrimmedView(field);
+            if (!each(field)) return false;
+            if (comma == text.size()) return true;
+            start = comma + 1;
+        }
+    }
+    std::size_t start = 0;
+    for (std::size_t i = 0;;) {
+        std::size_t separator = 0;
+        if (i < text.size()) {
+            const char c = text[i];
+            if (c == ',') separator = 1;
+            else if (c == kFullWidthCommaText[0] && text.substr(i, kFullWidthCommaText.size()) == kFullWidthCommaText)
+                separator = kFullWidthCommaText.size();
+            else {
+                ++i;
+                continue;
+            }
+        }
+        if (!each(base::text::TrimmedView(text.substr(start, i - start)))) return false;
+        if (i == text.size()) return true;
+        i += separator;
+        start = i;
+    }
+}
+
+// Whether the fields are pairs of a code (a number above 0) and its quantity, then -1: a norm's
+// record, a mix's materials. A code is looked at when its quantity follows it, so the closing -1
+// is never read as one.
+bool IsPairsEndingWithTerminator(std::string_view text) {
+    std::size_t count = 0;
+    std::string_view code;
+    std::string_view last;
+    const bool pairs = EveryRecordField(text, [&](std::string_view field) {
+        if (count % 2 == 0) code = field;
+        else if (!IsCodeField(code)) return false;
+        last = field;
+        ++count;
+        return true;
+    });
+    return pairs && count % 2 == 1 && last == "-1";
+}
 
 // Pairs of a code and its quantity from fields[first] up to the field before fields[end], each
 // pair's code a number above 0.
@@ -178,16 +226,16 @@ std::string_view RecordLayout(int dataSet) {
 
 bool FitsRecordLayout(int dataSet, const std::vector<std::string>& f) {
     switch (dataSet) {
-        case ResourceSet: return f.size() == 4 && IsCodeField(f[0]) && IsNumberText(f[3]);
+        case ResourceSet: return f.size() == 4 && IsCodeField(f[0]) && base::IsDecimalNumberText(f[3]);
         case SupplementaryResourceSet:
-            return f.size() == 5 && IsCodeField(f[0]) && IsNumberText(f[3]) && EndsWithTerminator(f);
+            return f.size() == 5 && IsCodeField(f[0]) && base::IsDecimalNumberText(f[3]) && EndsWithTerminator(f);
         case ProvincialResourceSet:
             // Its reader keeps the first four fields; the tool's own lines end with -1.
-            return (f.size() == 4 || (f.size() == 5 && EndsWithTerminator(f))) && IsCodeField(f[0]) && IsNumberText(f[3]);
+            return (f.size() == 4 || (f.size() == 5 && EndsWithTerminator(f))) && IsCodeField(f[0]) && base::IsDecimalNumberText(f[3]);
         case MachineSet:
         case SupplementaryMachineSet:
             // A machine the resource table does not define shows, and is edited with, the code 0.
-            return f.size() >= 2 && IsNumberText(f[0]) && IsNumberText(f[1]);
+            return f.size() >= 2 && base::IsDecimalNumberText(f[0]) && base::IsDecimalNumberText(f[1]);
         case MixSet: return f.size() >= 3 && IsCodeField(f[0]) && EndsWithTerminator(f) && ArePairs(f, 2, f.size() - 1);
         default: return f.size() >= 1 && EndsWithTerminator(f) && ArePairs(f, 0, f.size() - 1);
     }
@@ -201,29 +249,64 @@ std::optional<std::string> EditedRecordRefusal(int dataSet, int row, std::string
     return RowPrefix(row) + "修改后数据不符合“" + std::string(RecordLayout(dataSet)) + "”的格式，不能保存。";
 }
 
-bool IsReadOnlyCell(int dataSet, int col) { return IsMachineTable(dataSet) && (col == 1 || col == 2); }
+namespace {
 
-bool IsNumberText(std::string_view text) {
-    const std::string trimmed = base::text::Trim(text);
-    std::size_t i = 0;
-    const std::size_t n = trimmed.size();
-    if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++digits;
-    if (i < n && trimmed[i] == '.') {
-        ++i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++digits;
+// The layout of a column the save copies as it stands into a line, as the user is told it, and
+// whether the text's fields have it.
+struct CopiedLayout {
+    std::string_view layout;
+    bool fits;
+};
+
+std::optional<CopiedLayout> CopiedLayoutOf(int dataSet, int col, std::string_view text) {
+    if (IsMachineTable(dataSet) && col == 3) {
+        // The line as the machine table holds it, code and all.
+        return CopiedLayout{RecordLayout(dataSet), FitsRecordLayout(dataSet, RecordFields(text))};
     }
-    if (digits == 0) return false;
-    if (i < n && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
-        ++i;
-        if (i < n && (trimmed[i] == '+' || trimmed[i] == '-')) ++i;
-        std::size_t exponent = 0;
-        while (i < n && std::isdigit(static_cast<unsigned char>(trimmed[i]))) ++i, ++exponent;
-        if (exponent == 0) return false;
+    if (IsNormBook(dataSet) && col == kBookDataCol) {
+        // The norm's record without its code, as an edited record is.
+        return CopiedLayout{RecordLayout(dataSet), IsPairsEndingWithTerminator(text)};
     }
-    return i == n;
+    if (dataSet == MixSet && col == 3) {
+        // The mix's materials after its code and name.
+        return CopiedLayout{"材料代号,数量,……,-1", IsPairsEndingWithTerminator(text)};
+    }
+    if (dataSet == ProvincialResourceSet && col == kProvincialMachineCol) {
+        // The composition after "┊": the fixed cost, then the pairs.
+        return CopiedLayout{"不变费用,工料机代号,数量,……", base::IsDecimalNumberText(RecordFields(text).front())};
+    }
+    return std::nullopt;
 }
+
+// Columns the save writes as numbers: a base price, a norm's unit quantity.
+bool IsCopiedNumberColumn(int dataSet, int col) {
+    if (IsNormBook(dataSet)) return col == kBookQuantityCol;
+    return (IsResourceList(dataSet) || dataSet == ProvincialResourceSet) && col == 3;
+}
+
+}  // namespace
+
+std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std::string_view head, std::string_view text) {
+    if (base::text::TrimmedView(text).empty()) return std::nullopt;
+    if (IsCopiedNumberColumn(dataSet, col)) {
+        if (base::IsDecimalNumberText(text)) return std::nullopt;
+        return RowPrefix(row) + std::string(head) + "必须是数字，不能保存。";
+    }
+    const std::optional<CopiedLayout> copied = CopiedLayoutOf(dataSet, col, text);
+    if (!copied || copied->fits) return std::nullopt;
+    return RowPrefix(row) + std::string(head) + "不符合“" + std::string(copied->layout) + "”的格式，不能保存。";
+}
+
+std::string RepeatedCodeRefusal(int row, int firstRow, std::string_view code) {
+    return RowPrefix(row) + "代号" + std::string(code) + "与第" + std::to_string(firstRow) + "行的相同，不能保存。";
+}
+
+std::optional<std::string> EmptiedLineRefusal(int dataSet, int row, std::string_view head, std::string_view line) {
+    if (!IsMachineTable(dataSet) || !base::text::TrimmedView(line).empty()) return std::nullopt;
+    return RowPrefix(row) + std::string(head) + "不符合“" + std::string(RecordLayout(dataSet)) + "”的格式，不能保存。";
+}
+
+bool IsReadOnlyCell(int dataSet, int col) { return IsMachineTable(dataSet) && (col == 1 || col == 2); }
 
 std::optional<std::string> RecordFieldRefusal(std::string_view text) {
     const CellScan scan = ScanCell(text);
@@ -255,9 +338,9 @@ std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::strin
     if (col == 0 && !trimmed.empty()) {
         // A province's name stands in the code column of the provincial sets.
         const bool provinceName = (dataSet == ProvincialBookSet || dataSet == ProvincialResourceSet) &&
-                                  base::LenientNumber(trimmed) == 0 && !IsNumberText(trimmed);
+                                  base::LenientNumber(trimmed) == 0 && !base::IsDecimalNumberText(trimmed);
         if (!provinceName) {
-            if (!IsNumberText(trimmed)) return RowPrefix(row) + "代号必须是数字。";
+            if (!base::IsDecimalNumberText(trimmed)) return RowPrefix(row) + "代号必须是数字。";
             if (auto refusal = CodeRefusal(dataSet, row, base::LenientNumber(trimmed))) return refusal;
         }
     }

@@ -10,9 +10,6 @@
 
 namespace qfedit {
 
-// True when the text, blanks around it aside, is one number and nothing else ("12", "-.5", "1E3").
-bool IsNumberText(std::string_view text);
-
 // A name, unit or value typed into a record editor: nullopt when the record's line can hold it (no
 // separator, no line break, no "┊", only characters the data files can save); else the refusal.
 std::optional<std::string> RecordFieldRefusal(std::string_view text);
@@ -26,6 +23,22 @@ std::optional<std::string> CellRefusal(int dataSet, int row, int col, std::strin
 // quantity ending with -1). nullopt when it fits, as every record editor's result does; otherwise
 // the refusal, naming the row and the layout.
 std::optional<std::string> EditedRecordRefusal(int dataSet, int row, std::string_view text);
+
+// A cell the save copies into a line of the data set's file, against that line's layout: a base
+// price and a norm's unit quantity, written as numbers, must be numbers (or empty, written as 0);
+// a machine's line ("数据"), a mix's materials ("配合比数据"), a norm's record ("定额数据") and a
+// provincial machine's composition ("机械数据"), written as they stand, must have their layouts.
+// The save asks only of the cells it copies; head is the column's head as the grid shows it.
+// nullopt when the cell fits (every other column does); otherwise the refusal, naming the row.
+std::optional<std::string> CopiedCellRefusal(int dataSet, int row, int col, std::string_view head, std::string_view text);
+// A machine's line ("数据") left empty on a row whose code the save writes: the line would be written
+// empty and the machine gone from the file at the next opening. The refusal names the row and the
+// line's layout; nullopt for any other data set or a line that is not empty.
+std::optional<std::string> EmptiedLineRefusal(int dataSet, int row, std::string_view head, std::string_view line);
+
+// A resource's code that an earlier row of the resource set has already: the resource tables hold
+// one resource a code, so at the next opening one of the two would be gone. Names both rows.
+std::string RepeatedCodeRefusal(int row, int firstRow, std::string_view code);
 
 // Cells of the data set the save does not write, which therefore take no typing, paste or cut: the
 // name and unit of a machine, which the resource set holds.

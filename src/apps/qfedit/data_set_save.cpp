@@ -1,6 +1,7 @@
 #include "apps/qfedit/data_set_save.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -61,12 +62,33 @@ void CheckEditedRecord(int dataSet, int row, const std::string& edited) {
     if (auto refusal = EditedRecordRefusal(dataSet, row, edited)) throw SaveRefused(*refusal);
 }
 
+// A cell the save copies into the row's line, against the line's layout.
+void CheckCopiedCell(const ui::Grid& grid, int dataSet, int row, int col, const std::string& text) {
+    if (auto refusal = CopiedCellRefusal(dataSet, row, col, grid.TextMatrix(0, col), text)) throw SaveRefused(*refusal);
+}
+
 void CheckRows(const ui::Grid& grid, int dataSet) {
+    std::map<double, int> firstRowOfCode;  // the resource sets only
     for (int row = 1; row < grid.Rows(); ++row) {
         CheckCells(dataSet, row, grid.RowTexts(row), static_cast<std::size_t>(grid.Cols()));
-        // The edited record of a row the save writes goes into the file in place of the row.
         const bool written = IsMachineTable(dataSet) || CodeOf(grid, row) > 0;
-        if (written) CheckEditedRecord(dataSet, row, grid.TextMatrix(row, kListEditedCol));
+        if (!written) continue;
+        if (IsResourceList(dataSet)) {
+            const auto [first, inserted] = firstRowOfCode.try_emplace(CodeOf(grid, row), row);
+            if (!inserted) throw SaveRefused(RepeatedCodeRefusal(row, first->second, AsNumber(grid, row, 0)));
+        }
+        // The edited record of a row the save writes goes into the file in place of the row's
+        // other columns; without one, those columns are copied into the line.
+        const std::string& edited = grid.TextMatrix(row, kListEditedCol);
+        CheckEditedRecord(dataSet, row, edited);
+        if (TrimmedView(edited).empty()) {
+            CheckCopiedCell(grid, dataSet, row, 3, grid.TextMatrix(row, 3));
+            if (CodeOf(grid, row) > 0)
+                if (auto refusal = EmptiedLineRefusal(dataSet, row, grid.TextMatrix(0, 3), grid.TextMatrix(row, 3)))
+                    throw SaveRefused(*refusal);
+        }
+        if (dataSet == ProvincialResourceSet)
+            CheckCopiedCell(grid, dataSet, row, kProvincialMachineCol, grid.TextMatrix(row, kProvincialMachineCol));
     }
 }
 
@@ -165,7 +187,16 @@ public:
         const bool plainCode = base::ReadPlainWholeNumber(codeCell, code);
         if (!plainCode) code = base::LenientNumber(codeCell);
         codeWritten_ = plainCode ? std::string_view(codeCell) : std::string_view(codeSpelled_ = base::ShortNumber(code));
-        if (code > 0 && !TrimmedView(Cell(kBookDataCol)).empty()) CheckEditedRecord(dataSet_, row, Cell(kBookEditedCol));
+        if (code > 0) {
+            // The quantity goes into the catalogue line, the record into the data line: the edited
+            // one, else the one the row shows.
+            CheckCopiedCell(grid_, dataSet_, row, kBookQuantityCol, Cell(kBookQuantityCol));
+            if (!TrimmedView(Cell(kBookDataCol)).empty()) {
+                const std::string& edited = Cell(kBookEditedCol);
+                CheckEditedRecord(dataSet_, row, edited);
+                if (TrimmedView(edited).empty()) CheckCopiedCell(grid_, dataSet_, row, kBookDataCol, Cell(kBookDataCol));
+            }
+        }
         Catalogue(row, codeCell, code);
         if (code > 0) Data();
     }

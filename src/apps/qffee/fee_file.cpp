@@ -141,11 +141,7 @@ bool subbcwj(FeeApp& app) {
         options.overwritePrompt = false;  // an existing file is replaced without a question
         const std::optional<fs::path> chosen = ui.SaveFileDialog(options);
         if (!chosen) return false;
-        fs::path target = *chosen;
-        // Without ".qfe" the open dialog would not list the file and the open would not read it
-        // as a fee file: a name typed without an extension gets it, whichever dialog took it.
-        if (!target.filename().has_extension()) target += ".qfe";
-        state.FeeFilePath = base::NativePath(target);
+        state.FeeFilePath = base::NativePath(*chosen);
     } else if (!MayReplaceFeeFile(app)) {
         return false;
     }

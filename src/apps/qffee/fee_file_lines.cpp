@@ -44,32 +44,23 @@ void FeeLineFieldViews::Split(std::string_view line) { base::SplitFieldViewsInto
 
 namespace {
 
-// The walk's and the row cut's failure.
+// The row cut's failure, the splitter's.
 [[noreturn]] void FailPastLastFeeLineField() {
     throw base::Failure("a fee file line of more than " + std::to_string(kFeeLineSlots) + " fields");
 }
 
-// The cut of CutFeeFileRow a field after the other, for a line of any length.
-int CutFeeFileRowByFields(std::string_view line, int count, std::string_view* fields, int* filled) {
-    const char* const end = line.data() + line.size();
-    const char* const last = end - 1;  // the line's last character ends its last field, whatever it is
-    const char* start = line.data();
+// The cut of CutFeeFileRow by the splitter, for a line of any length.
+int CutFeeFileRowBySplitter(std::string_view line, int count, std::string_view* fields, int* filled) {
+    FeeLineFieldViews views;
+    views.Split(line);
     int filledCount = 0;
-    for (int k = 0;; ++k) {
-        // A run of empty fields is a run of bars before the last character; the field after it is
-        // always taken, and is never empty.
-        while (start < last && *start == '|') ++start, ++k;
-        if (k >= kFeeLineSlots) FailPastLastFeeLineField();
-        const char* bar = start;
-        while (bar < last && *bar != '|') ++bar;
-        const char* const fieldEnd = bar < last ? bar : end;
-        if (k < count) {
-            fields[k] = std::string_view(start, static_cast<std::size_t>(fieldEnd - start));
-            filled[filledCount++] = k;
-        }
-        if (fieldEnd == end) return filledCount;
-        start = bar + 1;
+    for (int k = 0; k < count && k < kFeeLineSlots; ++k) {
+        const std::string_view field = views[k + 1];
+        if (field.empty()) continue;
+        fields[k] = field;
+        filled[filledCount++] = k;
     }
+    return filledCount;
 }
 
 // Lines up to this long are cut through a map of their bars.
@@ -119,7 +110,7 @@ std::size_t NextBarOfMap(const std::uint64_t* words, std::size_t wordCount, std:
 int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, int* filled) {
     const std::size_t size = line.size();
     if (size == 0) return 0;
-    if (size > 64 * kMappedLineWords) return CutFeeFileRowByFields(line, count, fields, filled);
+    if (size > 64 * kMappedLineWords) return CutFeeFileRowBySplitter(line, count, fields, filled);
     // The fields come from a map of the line's bars, found 16 bytes at a time, with no branch per
     // character, which the fields' irregular lengths would mispredict. The line's last character
     // ends its last field whatever it is: it counts as no bar, so that every field but the last
@@ -153,8 +144,6 @@ int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, in
     }
     return filledCount;
 }
-
-void FeeLineFieldWalk::FailPastLastField() { FailPastLastFeeLineField(); }
 
 void FeeLineFieldViews::FailSlot(int n) { throw base::Failure("split field " + std::to_string(n) + " outside 1 to 200"); }
 

@@ -1,13 +1,18 @@
 // apps/qffee/fee_file_lines.h — the lines of the fee program's text files cut into fields: the
 // fee file's "|" splitter (also used for the bill-of-quantities project files it imports), the
-// period-name splitter, and the escape that lets a field carry line breaks, tabs, "|" and "\".
+// period-name splitter, the escape that lets a field carry line breaks, tabs, "|" and "\", and the
+// form a number cell comes back in.
 // Shared by the fee file's writer and reader and by the import. No Qt.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/number.h"
+#include "base/number_forms.h"
 
 namespace qffee {
 
@@ -48,47 +53,17 @@ private:
     std::array<std::string_view, kSplitBufferSlots + 1> slots_{};
 };
 
-// The fields of one fee file line taken one after the other, as SplitFeeFileLine cuts them (the
-// same fields in the same order, and the same Failure for a line of more than 100), with nothing
-// stored per field: the reader goes once through each table row's fields in order, and filling and
-// emptying a hundred slots per row cost it more than the fields themselves.
-class FeeLineFieldWalk {
-public:
-    explicit FeeLineFieldWalk(std::string_view line) : line_(line) {}
-    // The next field; an empty one once the line's fields are all taken.
-    std::string_view Next() {
-        if (start_ >= line_.size()) return {};
-        if (++taken_ > kFeeLineSlots) FailPastLastField();
-        // Fields are short: a plain loop finds the bar quicker than a library search.
-        const std::size_t size = line_.size();
-        std::size_t bar = start_;
-        while (bar < size && line_[bar] != '|') ++bar;
-        // The line's last character ends its last field, whatever it is.
-        const std::size_t end = bar + 1 >= size ? size : bar;
-        const std::string_view field = line_.substr(start_, end - start_);
-        start_ = end == line_.size() ? end : end + 1;
-        return field;
-    }
-    // The fields not taken passed over, so that a line of too many fails as the splitter fails.
-    void Finish() {
-        while (start_ < line_.size()) Next();
-    }
-
-private:
-    [[noreturn]] static void FailPastLastField();
-    std::string_view line_;
-    std::size_t start_ = 0;
-    int taken_ = 0;
-};
-
-// A table row's line cut at once into the fields FeeLineFieldWalk takes one by one (the same
-// fields, and the same Failure for a line of more than 100): field k of the first count goes to
-// fields[k], and the columns of those not empty are listed in order in filled, which holds count.
-// Fields past the line's end are left as they were. Returns how many columns filled lists. A row
-// of a fee file fills a few of its forty-odd cells: the reader then looks only at those.
+// A table row's line cut at once into the fields SplitFeeFileLine gives (the same fields, and the
+// same Failure for a line of more than 100): field k of the first count goes to fields[k], and the
+// columns of those not empty are listed in order in filled, which holds count. Fields past the
+// line's end are left as they were. Returns how many columns filled lists. A row of a fee file
+// fills a few of its forty-odd cells: the reader then looks only at those. The rows of the usual
+// length are cut from a map of their bars, the second statement of the splitter's rule, which a
+// test holds to the splitter on random lines; longer ones by the splitter itself.
 int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, int* filled);
 
-// The two are cut by the shared field splitter (base/field_splitter.h, whose table holds their rules).
+// The fee line's rule is stated once, in the shared field splitter (base/field_splitter.h, whose
+// table holds the rules of both).
 // Cuts a fee file line at "|" into slots 1 to 100. At a separator that is not the last character
 // the next slot gets the text since the previous separator; at the last character, whatever it
 // is, the next slot gets the rest with that character, so "a|b|" gives "a", "b|" and "a|b||" gives
@@ -97,6 +72,19 @@ int CutFeeFileRow(std::string_view line, int count, std::string_view* fields, in
 SplitFields SplitFeeFileLine(std::string_view line);
 // The same at "," and "，" into slots 1 to 50.
 SplitFields SplitPeriodNames(std::string_view line);
+
+// The text a number cell of an item row (a price, a quantity, an amount) takes from its field x
+// (unescaped), as the fee file gives it back: x itself when it is a plain decimal number (and not
+// 0), else the number x reads as in the short form; nullopt when x reads 0, which leaves the cell
+// as it was (empty in a sheet being read). made holds a text made for the cell.
+[[gnu::always_inline]] inline std::optional<std::string_view> NumberCellTextOfField(std::string_view x, std::string& made) {
+    if (x.empty()) return std::nullopt;
+    if (base::IsPlainDecimalNumber(x)) return x;
+    const double value = base::LenientNumber(x);
+    if (value == 0) return std::nullopt;
+    made = base::ShortNumber(value);
+    return std::string_view(made);
+}
 
 // "|" inside a cell would end its field in the file: at the edit it becomes "｜".
 std::string WithoutFieldSeparator(std::string_view text);

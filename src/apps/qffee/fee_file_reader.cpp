@@ -50,7 +50,7 @@ public:
             known_[index] = true;
             try {
                 const Looks read = LevelLooksOf(state_, level);
-                if (read.alignment >= ui::AlignLeftTop && read.alignment <= ui::AlignGeneral) looks_[index] = read;
+                if (ui::IsAlignment(read.alignment)) looks_[index] = read;
             } catch (const std::exception&) {
                 // ApplyLevelLooks fails on this level's settings: left to it.
             }
@@ -108,13 +108,7 @@ void ApplyItemRowLooks(ui::Grid& sheet, const FeeModuleState& state, LevelLooksO
         x = made;
     }
     if (textCell) return x.empty() || (x.front() != ' ' && x.back() != ' ') ? x : TrimmedView(x);
-    if (x.empty()) return std::nullopt;
-    // Already the text the number is written as (and not 0).
-    if (base::IsPlainDecimalNumber(x)) return x;
-    const double value = base::LenientNumber(x);
-    if (value == 0) return std::nullopt;
-    made = base::ShortNumber(value);
-    return std::string_view(made);
+    return NumberCellTextOfField(x, made);
 }
 
 // The sheet's row count while the file's lines are read, and which of its rows the reading added.

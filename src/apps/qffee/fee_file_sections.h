@@ -51,8 +51,9 @@ static_assert(EveryCodeOpensWithABracket());
 inline Section SectionOfLine(std::string_view line) {
     const std::size_t first = line.find_first_not_of(' ');
     if (first == std::string_view::npos || line[first] != '[') return Section::None;
-    FeeLineFieldWalk walk(line);
-    return SectionOfCode(base::text::TrimmedView(walk.Next()));
+    FeeLineFieldViews fields;
+    fields.Split(line);
+    return SectionOfCode(base::text::TrimmedView(fields[1]));
 }
 
 // The marker line of section, "code|name".

@@ -117,6 +117,16 @@ void PasteFeeCell(FeeApp& app) {
         const int col = sheet.Col();
         if (row < kHeadingRows) return;
         std::string text = WithoutFieldSeparator(base::text::Trim(app.Ui().ClipboardText()));
+        if (col > ItemUnitColumn) {
+            // A number cell holds what the fee file gives back for it, a number alone: a text cell
+            // keeps its line breaks in the file's escaped form, a number has none. The pasted
+            // text's line breaks become blanks (a spreadsheet's copied cell ends in one) and the
+            // cell takes the number the text reads as, in the form an open gives it.
+            for (char& c : text)
+                if (c == '\r' || c == '\n') c = ' ';
+            std::string made;
+            text = std::string(NumberCellTextOfField(base::text::Trim(text), made).value_or(std::string_view()));
+        }
         if (col == ItemNameColumn) {
             const std::string& indent = app.State().DetailIndent;
             if (!Blank(sheet, row, SubSectionNoColumn)) text = indent + indent + text;

@@ -12,6 +12,7 @@
 #include "ui/grid.h"
 #include "ui/ui_services.h"
 #include "ui/workbook.h"
+#include "ui/workbook_opening.h"
 
 namespace qffee {
 
@@ -144,18 +145,15 @@ void BuildFeeWorkbook(const FeeApp& app, const frmdywj& report, ui::Workbook& bo
 }
 
 void ExportFeeReport(FeeApp& app, const frmdywj& report) {
-    std::string message(kWorkbookFailed);
     try {
         ui::Workbook book;
         BuildFeeWorkbook(app, report, book);
-        const std::filesystem::path file = app.Workbooks().SaveNew(book, FileStem(app));
-        if (app.Ui().OpenDocument(file)) return;
-        // Written, but nothing opened it: the user finds the work done where the message says.
-        message = std::string(kWorkbookWritten) + "\n" + base::NativePathInLines(file) + "\n\n" + std::string(kNoProgramToOpen);
+        ui::SaveAndOpenWorkbook(app.Ui(), app.Workbooks(), book, FileStem(app), ui::kTitleInformation);
+        return;
     } catch (const std::exception& failure) {
         app.Ui().LogFailure(kWorkbookFailed, failure.what());
     }
-    app.Ui().MsgBox(message, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
+    app.Ui().MsgBox(kWorkbookFailed, ui::MsgIcon::Information, ui::MsgButtons::OK, ui::kTitleInformation);
 }
 
 }  // namespace qffee

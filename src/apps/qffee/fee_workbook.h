@@ -16,15 +16,11 @@ class FeeApp;
 class frmdywj;
 
 inline constexpr std::string_view kWorkbookFailed = "在导出到excel时出错，请再试试。";  // 信息提示
-// A workbook written but not opened (no program on the desktop takes the file) is no failure of
-// the export: the message says that it was written, where, and that nothing was found to open it.
-inline constexpr std::string_view kWorkbookWritten = "工作簿已写好，保存在：";
-inline constexpr std::string_view kNoProgramToOpen = "没有找到能打开它的程序，请用电子表格程序打开这个文件。";
 
 // The worksheet of the shown table, into a workbook without sheets.
 void BuildFeeWorkbook(const FeeApp& app, const frmdywj& report, ui::Workbook& book);
-// Builds, saves and opens it; a failure to build or write shows kWorkbookFailed, a workbook written
-// but not opened says where it is.
+// Builds, saves and opens it (ui::SaveAndOpenWorkbook); a failure to build or write shows
+// kWorkbookFailed.
 void ExportFeeReport(FeeApp& app, const frmdywj& report);
 
 }  // namespace qffee

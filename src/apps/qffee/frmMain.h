@@ -98,8 +98,8 @@ public:
     // ---- Start-up, layout, closing ----
     void Form_Load();
     void Form_Resize();
-    // Every close of the window (the close box above all): a changed sheet is saved without a
-    // question; when that save does not complete, the window stays open.
+    // Every close of the window (the close box above all): a changed sheet is asked about as 退出
+    // asks; 取消, or a save that does not complete, keeps the window open.
     void Form_QueryUnload(bool& cancel, ui::UnloadMode mode);
 
     // ---- File commands ----

@@ -93,9 +93,10 @@ bool frmMain::AskToSaveChanges() {
 
 void frmMain::Form_QueryUnload(bool& cancel, ui::UnloadMode) {
     ui::trapSilently(app_.Ui(), [&] {
-        // The close box saves a changed sheet without a question; a save that does not complete
-        // keeps the window open, so that closing never loses the sheet.
-        if (app_.State().FeeSheetModified == 1 && !subbcwj(app_)) {
+        // The close box asks about a changed sheet as 退出 does: 取消, or a save that does not
+        // complete, keeps the window open, so that closing never loses the sheet, nor saves over
+        // the file an edit the user meant to throw away.
+        if (!AskToSaveChanges()) {
             cancel = true;
             return;
         }

@@ -204,7 +204,8 @@ void frmMain::mnuViewStatusBar_Click() {
 }
 
 void frmMain::mnuFilePrintsetup_Click() {
-    ui::trapSilently(app_.Ui(), [&] { (void)app_.Ui().PrinterDialog(ui::PrintSettings{}); });
+    // A set-up only: the printer chosen is the one the next print goes to.
+    ui::trapSilently(app_.Ui(), [&] { (void)app_.Ui().PrintSetupDialog(ui::PrintSettings{}); });
 }
 
 void frmMain::mnuHelpContents_Click() {

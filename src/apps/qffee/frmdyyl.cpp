@@ -5,12 +5,14 @@
 #include <string>
 
 #include "apps/qffee/fee_app.h"
+#include "apps/qffee/frmMain.h"
 #include "apps/qffee/frmdywj.h"
 #include "base/failure.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "ui/dialog_keys.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/page_document.h"
 #include "ui/trap.h"
 #include "ui/ui_services.h"
@@ -35,6 +37,11 @@ ui::Twips Scaled(double twips) { return static_cast<ui::Twips>(std::lround(twips
 void WriteParagraph(ui::PageDocument& doc, const std::string& text) { doc.Paragraph(text + "\r\n"); }
 
 }  // namespace
+
+std::string PrintedPagesText(int sheets, int sheet, int sheetPages) {
+    const int pages = std::max(sheetPages, 1);
+    return "共" + std::to_string(sheets * pages) + "页 第" + std::to_string(sheet * pages) + "页";
+}
 
 std::string PreviewFailedMessage(int table) {
     if (table == 4) return "在预览表4  工程项目所有数据时出错，请再试试。";
@@ -299,7 +306,7 @@ void frmdyyl::bjztsz() {
         // 4-5.
         doc.SetTextAlign(state.FeeReportTable == 2 ? ui::ParagraphAlign::Right : ui::ParagraphAlign::Center);
         const std::string& choice = report_.Combo4.Text();
-        const std::string pages = "      共" + std::to_string(doc.PageCount()) + "页";
+        const std::string pages = "      " + PrintedPagesText(state.FeeReportSheetCount, state.FeeReportSheet, doc.PageCount());
         if (choice == kCurrentDate) {
             const ui::DateTime now = app_.Ui().Now();
             WriteParagraph(doc, "日期：" + ui::ShortDateText(now) + "    " + ui::TimeText(now) + pages);
@@ -353,20 +360,33 @@ void frmdyyl::Command5_Click() {
              [&] { PrintNote.NotePrint([&] { return PrintShown(); }); });
 }
 
+ui::StatusPanel* frmdyyl::WalkPanel() {
+    if (Visible() && StatusBar1.PanelCount() >= 1) return &StatusBar1.Panel(1);
+    ui::StatusBar& main = app_.Main().sbStatusBar;
+    return main.PanelCount() >= 5 ? &main.Panel(5) : nullptr;
+}
+
 std::string frmdyyl::qbdy() {
     std::string queue;
     PrintNote.End();
     const bool printed = ui::trap(app_.Ui(), kPrintAllSheetsFailed, ui::MsgIcon::Information, ui::kTitleError, [&] {
         FeeModuleState& state = app_.State();
-        state.FeeReportSheet = 1;
-        DrawCurrentSheet();
-        const int n = state.FeeReportSheetCount;
-        ui::PrintRun run(app_.Ui());
-        for (int i = 0; i < n; ++i) {
-            queue = PrintShown();
-            Command4_Click();
+        {
+            // The walk as the user meets it: the wait cursor, the preview and the report window
+            // greyed, "正在打印 第 N 页，共 M 页" in the preview's status bar (in the main window's when
+            // the preview prints unseen), the screen repainted as it goes.
+            ui::LongWork work(app_.Ui(), WalkPanel(), {this, &report_});
+            state.FeeReportSheet = 1;
+            DrawCurrentSheet();
+            const int n = state.FeeReportSheetCount;
+            ui::PrintRun run(app_.Ui());
+            for (int i = 0; i < n; ++i) {
+                work.Step(ui::PrintingStep(i + 1, n));
+                queue = PrintShown();
+                Command4_Click();
+            }
+            run.End();
         }
-        run.End();
         PrintNote.ShowPrintTaken(queue);
     });
     // A walk that stopped at a refused sheet has told so: no note of the sheets before it.
@@ -377,7 +397,7 @@ void frmdyyl::menudydysz_Click() {
     ui::trapSilently(app_.Ui(), [&] {
         ui::PrintSettings initial;
         initial.printer = printer_;
-        const std::optional<ui::PrintSettings> chosen = app_.Ui().PrinterDialog(initial);
+        const std::optional<ui::PrintSettings> chosen = app_.Ui().PrintSetupDialog(initial);
         if (!chosen) return;
         printer_ = chosen->printer;
         printFile_ = chosen->outputFile;

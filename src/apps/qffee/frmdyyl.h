@@ -36,6 +36,12 @@ inline constexpr std::string_view kPageNumberFooter = "||.%d.        ";
 // The printed top margin, whatever the report window's top-margin box holds.
 inline constexpr int kPrintedTopMargin = 1247;
 
+// The page count of the date line under a sheet: "共N页 第k页" of the pages that printing every
+// sheet gives. Every sheet of a table is drawn in the same frame (as many table rows, of fixed
+// heights, and the same foot), so each takes the sheetPages of the one drawn, and the foot stands on
+// the last of them.
+std::string PrintedPagesText(int sheets, int sheet, int sheetPages);
+
 // The message of a failed drawing of table 1 to 4.
 std::string PreviewFailedMessage(int table);
 
@@ -105,6 +111,9 @@ private:
     std::string printFile_;  // the PDF file the print set-up's print to file chose, for every later print
 
     void Close();
+    // Where 全部打印 shows its steps: the preview's status bar, or the main window's when the preview
+    // prints unseen.
+    ui::StatusPanel* WalkPanel();
     // The sheet on show, once; the queue that took it ("" for a file). A Failure when the printer
     // does not take it.
     std::string PrintShown();

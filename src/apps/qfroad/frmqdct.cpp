@@ -85,8 +85,7 @@ void frmqdct::Timer1_Timer() {
     if (!done) {
         // The program cannot go on without its main window.
         Timer1.SetEnabled(false);
-        core::frmzhuct& main = app_.Main();
-        if (!main.Visible() && main.EndProgram) main.EndProgram();
+        if (!app_.Main().Visible() && app_.EndProgram) app_.EndProgram();
     }
 }
 

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         main.CommandLine = CommandLineOf(argc, argv);
         main.ConnectStartup();
         main.UnloadOtherWindows = [&main] { qtui::UnloadOtherWindows(main); };
-        main.EndProgram = [] { QCoreApplication::exit(0); };
+        app.EndProgram = [] { QCoreApplication::exit(0); };
         desktop.Ui().SetMainForm(&main);
 
         qfroad::frmqdct splash(app);

@@ -1,7 +1,6 @@
 // qfservice — the service-charge calculator of 青枫公路造价: the desktop binding, the desktop files
 // and the running program, whose one window is the text window with its five fee calculators. It
 // keeps no settings; its command line may name the one document to open.
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>

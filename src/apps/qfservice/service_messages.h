@@ -36,7 +36,7 @@ bool TrapNumbered(ui::UiServices& ui, Message&& message, Body&& body) {
         return true;
     } catch (const std::exception& failure) {
         const std::string text = message();
-        ui::detail::ReportTrapped(ui, text, ui::MsgIcon::Information, ui::kTitleInformation, failure);
+        ui::ShowTrappedFailure(ui, text, ui::MsgIcon::Information, ui::kTitleInformation, failure);
         return false;
     }
 }

@@ -5,9 +5,11 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QToolTip>
 
 #include <clocale>
 #include <cstdlib>
@@ -87,7 +89,11 @@ bool RouteToForm(FormWindow& window, QWidget& receiver, QEvent& event) {
 // event, before Qt hands it up the parents of the widget that ignores it.
 class QtApplication::Router final : public BindingApplication {
 public:
-    Router(int& argc, char** argv) : BindingApplication(argc, argv) {}
+    Router(int& argc, char** argv) : BindingApplication(argc, argv) {
+        // Installed first, it hears an event after every filter installed later (a shown tool
+        // tip's among them).
+        installEventFilter(this);
+    }
 
     bool notify(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
@@ -99,14 +105,44 @@ public:
             case QEvent::MouseMove:
             case QEvent::FocusIn:
             case QEvent::FocusOut:
-                if (receiver->isWidgetType() && Route(*static_cast<QWidget*>(receiver), *event)) return true;
+                if (receiver->isWidgetType()) {
+                    const QPointer<QObject> alive(receiver);
+                    if (Route(*static_cast<QWidget*>(receiver), *event)) return Taken(alive, *event);
+                }
                 break;
             default: break;
         }
         return BindingApplication::notify(receiver, event);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event == taken_) return true;
+        return BindingApplication::eventFilter(watched, event);
+    }
+
 private:
+    // An event a control's model took goes no further than here, save what the application itself
+    // does with the pointer's moves: a move over a widget arms the tool tip that waits for the
+    // pointer to rest, hovers, and lets a shown tip see the pointer leave its place. The move then
+    // passes the application's filters, a shown tip's among them, and stops at the filter above,
+    // before the widget and its parents hear it. A press the model took still ends a shown tip,
+    // as one the widget hears does.
+    bool Taken(const QPointer<QObject>& receiver, QEvent& event) {
+        if (event.type() == QEvent::MouseMove) {
+            if (receiver.isNull()) return true;
+            QEvent* outer = std::exchange(taken_, &event);
+            BindingApplication::notify(receiver.data(), &event);
+            taken_ = outer;
+        } else if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
+    // The move being taken, while the application hands it round.
+    QEvent* taken_ = nullptr;
+
     static bool Route(QWidget& receiver, QEvent& event) {
         // A disabled control hears nothing, as in the legacy forms.
         if (!receiver.isEnabled() && event.type() != QEvent::FocusOut) return false;

@@ -99,11 +99,13 @@ void PaintWhileWorking(QWidget& widget) {
 
 void ApplyDeferredWork() {
     std::vector<ControlBinding*>& bindings = Loop().deferred;
-    // A binding's work may defer more (its own or another's): take the list as it stands each time.
+    // A binding's work may defer more (its own or another's), which joins the end of the list, and
+    // may destroy a binding still waiting, which takes itself out of the list: so each binding is
+    // taken from the list itself, never from a copy.
     while (!bindings.empty()) {
-        std::vector<ControlBinding*> now;
-        now.swap(bindings);
-        for (ControlBinding* binding : now) binding->RunDeferred();
+        ControlBinding* binding = bindings.front();
+        bindings.erase(bindings.begin());
+        binding->RunDeferred();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
+#include "ui/cell_text_fit.h"
 #include "ui/image_list.h"
 #include "ui/toolbar.h"
 
@@ -453,7 +454,6 @@ private:
             const ui::StatusPanel& panel = model_.Panel(static_cast<int>(i) + 1);
             QLabel* label = labels_[i];
             label->setText(PanelText(panel));
-            label->setToolTip(model_.ShowTips() ? Q(panel.ToolTipText()) : QString());
             label->setEnabled(panel.Enabled());
             label->setAlignment(ToQtAlignment(panel.Alignment()) | Qt::AlignVCenter);
             switch (panel.Bevel()) {
@@ -480,7 +480,7 @@ private:
             if (!panel.Visible()) continue;
             int w = PxX(panel.Width());
             if (panel.AutoSize() == ui::PanelAutoSize::Contents) {
-                w = surface_->fontMetrics().horizontalAdvance(labels_[i]->text()) + 12;  // at the bar's own size
+                w = surface_->fontMetrics().horizontalAdvance(PanelText(panel)) + kTextFrame;  // at the bar's own size
             }
             if (panel.AutoSize() == ui::PanelAutoSize::Spring) {
                 w = 0;
@@ -490,7 +490,20 @@ private:
             widths[i] = w;
             used += w + 2;
         }
-        const int spare = std::max(0, area.width() - used);
+        // A panel too narrow for its text at the least size that reads takes what it lacks from
+        // the room the bar has left (a new budget's hint in its 100 pixels).
+        int spare = std::max(0, area.width() - used);
+        QFont least = surface_->font();
+        least.setPointSizeF(ui::kLeastScreenTextSize);
+        for (std::size_t i = 0; i < labels_.size() && static_cast<int>(i) < model_.PanelCount() && spare > 0; ++i) {
+            const ui::StatusPanel& panel = model_.Panel(static_cast<int>(i) + 1);
+            if (!panel.Visible() || panel.AutoSize() == ui::PanelAutoSize::Spring) continue;
+            const int lacking = QFontMetrics(least).horizontalAdvance(PanelText(panel)) + kTextFrame - widths[i];
+            if (lacking <= 0) continue;
+            const int taken = std::min(lacking, spare);
+            widths[i] += taken;
+            spare -= taken;
+        }
         int x = area.left();
         for (std::size_t i = 0; i < labels_.size() && static_cast<int>(i) < model_.PanelCount(); ++i) {
             const ui::StatusPanel& panel = model_.Panel(static_cast<int>(i) + 1);
@@ -505,18 +518,31 @@ private:
         FitTexts();
     }
 
-    // A panel's text wider than its panel is drawn smaller, down to 4 pt, as a grid's heads are:
-    // cut short, a hint reads "选定第一栏，再添…" and tells nothing.
+    // A panel's text wider than its panel is drawn smaller, down to the least size that reads, as
+    // a grid's heads are: cut short, a hint reads "选定第一栏，再添…" and tells nothing. One that
+    // does not fit even so is cut with "…" and shows whole as its tip, above the panel's own.
     void FitTexts() {
         const QFont own = surface_->font();
-        for (QLabel* label : labels_) {
+        for (std::size_t i = 0; i < labels_.size() && static_cast<int>(i) < model_.PanelCount(); ++i) {
+            const ui::StatusPanel& panel = model_.Panel(static_cast<int>(i) + 1);
+            QLabel* label = labels_[i];
+            const QString text = PanelText(panel);
             const int room = label->contentsRect().width() - 2 * label->margin() - 2;
             const QFont fitted = room <= 0 ? own : FontAtShrunkSize(own, [&](const QFont& candidate) {
-                return QFontMetrics(candidate).horizontalAdvance(label->text()) <= room;
-            });
+                return QFontMetrics(candidate).horizontalAdvance(text) <= room;
+            }, ui::kLeastScreenTextSize);
             if (label->font() != fitted) label->setFont(fitted);
+            const bool cut = room > 0 && QFontMetrics(fitted).horizontalAdvance(text) > room;
+            const QString shown = cut ? QFontMetrics(fitted).elidedText(text, Qt::ElideRight, room) : text;
+            if (label->pixmap().isNull() && label->text() != shown) label->setText(shown);
+            const QString tip = model_.ShowTips() ? Q(panel.ToolTipText()) : QString();
+            const QString wanted = !cut ? tip : tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
+            if (label->toolTip() != wanted) label->setToolTip(wanted);
         }
     }
+
+    // What a panel's frame and margins take of its width besides its text.
+    static constexpr int kTextFrame = 12;
 
     ui::StatusBar& model_;
     StatusSurface* surface_;

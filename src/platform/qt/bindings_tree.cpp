@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/item_tips.h"
 #include "platform/qt/qt_convert.h"
 #include "ui/image_list.h"
 #include "ui/tree_view.h"
@@ -33,21 +33,13 @@ public:
     bool plusMinus = true;
 
 protected:
-    // A node's name cut at the tree's edge (the task pane's "示例独立大桥.gg…") shows whole as its
-    // tool tip, where the node has no tip of its own.
+    // A node's name cut at the tree's edge (the file tree's "示例独立大桥.gg…") shows whole as its
+    // tool tip, not the tree's own tip.
     bool viewportEvent(QEvent* event) override {
         if (event->type() == QEvent::ToolTip) {
-            auto* help = static_cast<QHelpEvent*>(event);
-            QTreeWidgetItem* item = itemAt(help->pos());
-            if (item != nullptr && item->toolTip(0).isEmpty() && !item->text(0).isEmpty()) {
-                const QRect cell = visualItemRect(item);
-                const int icon = item->icon(0).isNull() ? 0 : iconSize().width() + 4;
-                const int right = cell.left() + icon + fontMetrics().horizontalAdvance(item->text(0)) + 4;
-                if (right > std::min(cell.right() + 1, viewport()->width())) {
-                    QToolTip::showText(help->globalPos(), item->text(0), viewport(), cell);
-                    return true;
-                }
-            }
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            if (ShowCutItemTip(*this, option, static_cast<QHelpEvent&>(*event))) return true;
         }
         return QTreeWidget::viewportEvent(event);
     }

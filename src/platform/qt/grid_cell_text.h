@@ -14,10 +14,8 @@ namespace qtui::cell_text {
 // The room a text leaves at its cell's left and right.
 constexpr int kMargin = 2;
 
-// The text's room in its cell (a box or picture at the cell's left then takes its part).
+// The text's room in a plain cell (GridDelegate::TextRoom takes out what a cell draws at its left).
 inline QRect Room(const QRect& cell) { return cell.adjusted(kMargin, 0, -kMargin - 1, -1); }
-// The room's width in a cell (or a block of merged cells) of the width.
-inline int RoomWidth(int cellWidth) { return cellWidth - 2 * kMargin - 1; }
 
 // The flags the text is drawn with in its room, from its alignment (Qt::Alignment).
 inline int DrawFlags(int alignment, bool wrap) { return wrap ? alignment | Qt::TextWordWrap : alignment; }

@@ -67,7 +67,7 @@ void GridDelegate::DrawLines(QPainter* painter, const QRect& rect, bool fixed) c
 namespace {
 
 // A head (a fixed cell's text) that does not fit its cell is drawn in a smaller size that does,
-// down to the smallest size a number shrinks to: cut at the cell's edges it would lose its first
+// down to the least size that reads on the screen: cut at the cell's edges it would lose its first
 // and last characters ("其他直接费" read as "t他直接费"). A wrapped head fits in its lines; a
 // head that does not fit even at the smallest size keeps it and is cut.
 // Most heads fit at their own size, which is measured once for all paints.
@@ -78,19 +78,92 @@ QFont FontFittingHead(const QFont& font, const QString& text, const QRect& room,
         return needed.width() <= room.width() && needed.height() <= std::max(room.height(), QFontMetrics(candidate).height());
     };
     if (room.width() <= 0 || fits(font)) return font;
-    return FontAtShrunkSize(font, fits);
+    return FontAtShrunkSize(font, fits, ui::kLeastScreenTextSize);
 }
 
-// A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it:
-// cut at the cell's edge it would read as another number ("50000.00" as "50000.0"). Other texts
-// keep their size; they are cut or wrapped as the grid says.
+// A number wider than its cell is drawn in a smaller size that fits, as the printed cell draws it,
+// down to the least size that reads on the screen: cut at the cell's edge it would read as another
+// number ("50000.00" as "50000.0"). Other texts keep their size; they are cut or wrapped as the
+// grid says. What does not fit even so is cut and shows whole as its tip.
 // Most numbers fit at the cell's own size, which is measured once for all paints.
 QFont FontFittingNumber(const QFont& font, const QString& text, int width, TextWidths& widths) {
     if (width <= 0 || ui::OverflowOf(text.toStdString()) != ui::TextOverflow::Shrink) return font;
     if (widths.Advance(font, text) <= width) return font;
-    return FontAtShrunkSize(font, [&](const QFont& candidate) { return QFontMetrics(candidate).horizontalAdvance(text) <= width; });
+    return FontAtShrunkSize(
+        font, [&](const QFont& candidate) { return QFontMetrics(candidate).horizontalAdvance(text) <= width; },
+        ui::kLeastScreenTextSize);
 }
 }  // namespace
+
+QPoint GridDelegate::PictureAt(const QRect& cell, const QSize& picture, ui::PictureAlign align) {
+    const int value = static_cast<int>(align);
+    const QRect inner = cell.adjusted(0, 0, -1, -1);
+    int x = inner.left();
+    if (value / 3 == 1) x = inner.left() + (inner.width() - picture.width()) / 2;
+    if (value / 3 == 2) x = inner.right() - picture.width() + 1;
+    int y = inner.top();
+    if (value % 3 == 1) y = inner.top() + (inner.height() - picture.height()) / 2;
+    if (value % 3 == 2) y = inner.bottom() - picture.height() + 1;
+    return {x, y};
+}
+
+QRect GridDelegate::TextRoom(const ui::Grid& grid, const QModelIndex& index, const QRect& cell) {
+    const int row = index.row();
+    const int col = index.column();
+    QRect room = cell_text::Room(cell);
+    if (row < 0 || col < 0 || row >= grid.Rows() || col >= grid.Cols()) return room;
+    // Each of them drawn at the cell's left pushes the text to its right, the last one drawn the
+    // farthest (they are drawn in this order, each over the one before).
+    if (DrawsOutlineButton(grid, row, col)) room.setLeft(OutlineRect(cell, grid.RowOutlineLevel(row)).right() + 4);
+    if (grid.CellChecked(row, col) != ui::CellCheck::None) room.setLeft(CheckRect(cell).right() + 4);
+    if (!grid.CellPicture(row, col).empty()) {
+        const ui::PictureAlign align = grid.CellPictureAlignment(row, col);
+        // A picture at the left top leaves the text its place, one stretched or tiled lies under it.
+        if (static_cast<int>(align) / 3 == 0 && align != ui::PictureAlign::LeftTop) {
+            const QPixmap pixmap = index.data(Qt::DecorationRole).value<QPixmap>();
+            if (!pixmap.isNull()) room.setLeft(PictureAt(cell, pixmap.size(), align).x() + pixmap.width() + 2);
+        }
+    }
+    return room;
+}
+
+bool GridDelegate::Wraps(const ui::Grid& grid, int row, const QFont& font, const QString& text, int roomWidth) {
+    if (grid.WordWrap()) return true;
+    if (row < 0 || row >= grid.FixedRows() || text.contains(QLatin1Char('\n'))) return false;
+    QFont least = font;
+    if (least.pointSizeF() > ui::kLeastScreenTextSize) least.setPointSizeF(ui::kLeastScreenTextSize);
+    return QFontMetrics(least).horizontalAdvance(text) > roomWidth;
+}
+
+// How a cell's text is drawn in its room: the font (a head or a number made smaller to fit), on
+// wrapped lines or on one, and whether it is cut. Wrapped lines fit their row, which grows to hold
+// them (GridRowHeights); where a row cannot hold them (a head's fixed row, a row set lower) they
+// would be cut at its top and bottom, half lines no one reads, and the text stands on one line
+// instead, cut at its side. A line is shown whole when its row is at least as high as its font's
+// line.
+GridDelegate::ShownText GridDelegate::Shown(const QModelIndex& index, const QRect& room, const QString& text) const {
+    const QFont font = index.data(Qt::FontRole).value<QFont>();
+    const bool wrap = Wraps(grid_, index.row(), font, text, room.width());
+    ShownText shown;
+    shown.font = grid_.IsFixedCell(index.row(), index.column()) ? FontFittingHead(font, text, room, wrap, widths_)
+                                                                : FontFittingNumber(font, text, room.width(), widths_);
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && widths_.Advance(shown.font, text) <= room.width();
+    if (oneLine) return shown;
+    const QFontMetrics metrics(shown.font);
+    const int width = std::max(1, room.width());
+    const int height = std::max(room.height(), metrics.height());
+    if (wrap) {
+        const QRect lines = cell_text::Bounds(metrics, width, true, text);
+        shown.wrapped = lines.height() <= height;
+        if (shown.wrapped) {
+            shown.cut = lines.width() > room.width();
+            return shown;
+        }
+    }
+    const QRect line = cell_text::Bounds(metrics, width, false, text);
+    shown.cut = line.width() > room.width() || line.height() > height;
+    return shown;
+}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int row = index.row();
@@ -144,7 +217,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
                                !grid_.CellHasOwn(ui::CellProperty::BackColor, row, col);
     if (!overWallPaper) painter->fillRect(rect, back);
 
-    QRect textRect = cell_text::Room(rect);
     if (outline) {
         const QRect box = OutlineRect(rect, grid_.RowOutlineLevel(row));
         painter->setPen(ToQColor(grid_.GridColorFixed()));
@@ -155,7 +227,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const int midX = box.left() + box.width() / 2;
         painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
         if (grid_.IsCollapsed(row)) painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
-        textRect.setLeft(box.right() + 4);
     }
     if (check.isValid()) {
         QStyleOptionButton box;
@@ -164,7 +235,6 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const auto state = static_cast<Qt::CheckState>(check.toInt());
         box.state |= state == Qt::Checked ? QStyle::State_On : state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off;
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
-        textRect.setLeft(box.rect.right() + 4);
     }
 
     if (picture.isValid()) {
@@ -175,27 +245,17 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         } else if (align == ui::PictureAlign::Tile) {
             painter->drawTiledPixmap(rect.adjusted(0, 0, -1, -1), pixmap);
         } else {
-            const int value = static_cast<int>(align);
-            const QRect inner = rect.adjusted(0, 0, -1, -1);
-            int x = inner.left();
-            if (value / 3 == 1) x = inner.left() + (inner.width() - pixmap.width()) / 2;
-            if (value / 3 == 2) x = inner.right() - pixmap.width() + 1;
-            int y = inner.top();
-            if (value % 3 == 1) y = inner.top() + (inner.height() - pixmap.height()) / 2;
-            if (value % 3 == 2) y = inner.bottom() - pixmap.height() + 1;
-            painter->drawPixmap(x, y, pixmap);
-            // A picture at the left pushes the text to its right.
-            if (value / 3 == 0 && value != static_cast<int>(ui::PictureAlign::LeftTop)) textRect.setLeft(x + pixmap.width() + 2);
+            painter->drawPixmap(PictureAt(rect, pixmap.size(), align), pixmap);
         }
     }
 
+    const QRect textRect = TextRoom(grid_, index, rect);
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        const QFont font = index.data(Qt::FontRole).value<QFont>();
-        painter->setFont(fixed ? FontFittingHead(font, text, textRect, grid_.WordWrap(), widths_)
-                               : FontFittingNumber(font, text, textRect.width(), widths_));
+        const ShownText shown = Shown(index, textRect, text);
+        painter->setFont(shown.font);
         painter->setPen(selected ? ToQColor(grid_.ForeColorSel()) : index.data(Qt::ForegroundRole).value<QColor>());
-        layouts_.Draw(*painter, textRect, cell_text::DrawFlags(index.data(Qt::TextAlignmentRole).toInt(), grid_.WordWrap()), text);
+        layouts_.Draw(*painter, textRect, cell_text::DrawFlags(index.data(Qt::TextAlignmentRole).toInt(), shown.wrapped), text);
     }
 
     DrawLines(painter, rect, fixed);
@@ -228,19 +288,8 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
     if (event->type() != QEvent::ToolTip || !index.isValid() || index.row() >= grid_.Rows() || index.column() >= grid_.Cols())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = index.data(Qt::DisplayRole).toString();
-    // The room paint gives the text, in the font it draws it in.
-    QRect room = cell_text::Room(option.rect);
-    if (index.data(Qt::CheckStateRole).isValid()) room.setLeft(CheckRect(option.rect).right() + 4);
-    const QFont font = index.data(Qt::FontRole).value<QFont>();
-    const bool fixed = grid_.IsFixedCell(index.row(), index.column());
-    const bool wrap = grid_.WordWrap();
-    const QFontMetrics metrics(fixed ? FontFittingHead(font, text, room, wrap, widths_)
-                                     : FontFittingNumber(font, text, room.width(), widths_));
-    const QRect needed = cell_text::Bounds(metrics, std::max(1, room.width()), wrap, text);
-    // A wrapped text is cut when its lines are more than the row shows; one line is shown whole
-    // when its row is at least as high as the font's line.
-    const bool cut = !text.trimmed().isEmpty() &&
-                     (needed.width() > room.width() || (wrap && needed.height() > std::max(room.height(), metrics.height())));
+    // Cut exactly where paint cuts it: in the room paint gives it, as paint lays it out.
+    const bool cut = !text.trimmed().isEmpty() && Shown(index, TextRoom(grid_, index, option.rect), text).cut;
     if (!cut) return QStyledItemDelegate::helpEvent(event, view, option, index);
     QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
     return true;

@@ -3,6 +3,7 @@
 // grid model and the roles of GridTableModel. Every pane of a grid shares its one delegate.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -14,6 +15,7 @@
 
 namespace ui {
 class Grid;
+enum class PictureAlign : int;
 }
 
 namespace qtui {
@@ -43,10 +45,32 @@ public:
         return QRect(cell.left() + cell_text::kMargin + 1, cell.top() + (cell.height() - kCheckSize) / 2, kCheckSize, kCheckSize);
     }
 
+    // Where a picture of the size and alignment (not stretched or tiled) stands in its cell.
+    static QPoint PictureAt(const QRect& cell, const QSize& picture, ui::PictureAlign align);
+
+    // The room the cell at index leaves its text, stated once for what draws the text, what tells
+    // whether it was cut (and so shows it whole as a tip) and what makes a row as tall as its
+    // wrapped texts: inside its margins and above its bottom line, right of the outline button,
+    // the check box or the picture drawn at its left.
+    static QRect TextRoom(const ui::Grid& grid, const QModelIndex& index, const QRect& cell);
+
+    // Whether a cell's text of the row is laid out on wrapped lines in a room of the width: every
+    // text of a grid that wraps its texts, and a head of a fixed row too long for its cell on one
+    // line even at the least size that reads ("定额直接工程费" in 900 twips), whose row grows to
+    // hold its lines.
+    static bool Wraps(const ui::Grid& grid, int row, const QFont& font, const QString& text, int roomWidth);
+
 private:
     static constexpr int kCheckSize = 13;
     static constexpr int kOutlineBoxSize = 9;
     static constexpr int kOutlineIndent = 10;
+
+    struct ShownText {
+        QFont font;
+        bool wrapped = false;
+        bool cut = false;
+    };
+    ShownText Shown(const QModelIndex& index, const QRect& room, const QString& text) const;
 
     bool HasFocus() const;
     void DrawLines(QPainter* painter, const QRect& rect, bool fixed) const;

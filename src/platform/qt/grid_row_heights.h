@@ -1,5 +1,6 @@
 // platform/qt/grid_row_heights.h — the pixel heights of a grid's rows as its panes show them: the
-// row's own height, or, when the grid wraps its texts, at least what its tallest wrapped text takes.
+// row's own height, or at least what its tallest wrapped text takes (GridDelegate::Wraps says
+// which texts wrap: every text of a grid that wraps, a head too long for one line).
 #pragma once
 
 #include <QHash>

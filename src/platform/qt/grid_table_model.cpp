@@ -39,8 +39,9 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole: return ToQColor(grid_.CellBackColor(row, col));
         case Qt::TextAlignmentRole: {
             const ui::Alignment alignment = grid_.CellAlignment(row, col);
-            const bool numeric = alignment == ui::AlignGeneral && ui::IsNumberText(grid_.DisplayText(row, col));
-            return static_cast<int>(ToQtAlignment(alignment, numeric));
+            // The cell's text is made only where the general alignment needs it.
+            if (alignment != ui::AlignGeneral) return static_cast<int>(ToQtAlignment(alignment));
+            return static_cast<int>(ToQtAlignment(ui::ShownAlignment(alignment, grid_.DisplayText(row, col))));
         }
         case Qt::DecorationRole: {
             const ui::Picture& picture = grid_.CellPicture(row, col);

@@ -130,6 +130,25 @@ void GridBinding::CellsChanged(const ui::CellRange& range) {
     merges_.CellsChanged(range);
     if (LaidOutWhenShown()) return;
     if (Merging()) spanTimer_.start(0);
+    // A wrapped text set after showing may take more lines or fewer than its row was measured for:
+    // its rows are measured again, so that no wrapped line is cut at a row's top and bottom. Only
+    // a row whose height changed lays the grid out again (most changes keep their lines).
+    if (grid_.WordWrap()) {
+        const ui::CellRange changed = range.Normalized();
+        const int from = std::max(0, changed.row1);
+        const int to = std::min(model_->rowCount(), changed.row2 + 1);
+        const GridRowHeights::Once once(heights_);
+        const QHeaderView* down = body_->verticalHeader();
+        bool resized = false;
+        for (int r = from; r < to && !resized; ++r) {
+            const int h = RowPx(r);
+            resized = h == 0 ? !down->isSectionHidden(r) : down->isSectionHidden(r) || down->sectionSize(r) != h;
+        }
+        if (resized) {
+            ApplySizes(from, to);
+            Arrange();
+        }
+    }
 }
 
 void GridBinding::RowsInserted(int row, int count) {

@@ -29,29 +29,19 @@ namespace qtui {
 
 namespace {
 
+// A page's texts stand as they were laid out: a general alignment's number is already placed.
 Qt::Alignment HorizontalOf(ui::Alignment align) {
-    switch (align) {
-        case ui::AlignCenterTop:
-        case ui::AlignCenterCenter:
-        case ui::AlignCenterBottom: return Qt::AlignHCenter;
-        case ui::AlignRightTop:
-        case ui::AlignRightCenter:
-        case ui::AlignRightBottom: return Qt::AlignRight;
+    switch (ui::AcrossPart(align)) {
+        case 1: return Qt::AlignHCenter;
+        case 2: return Qt::AlignRight;
         default: return Qt::AlignLeft;
     }
 }
 
 // 0 top, 1 centre, 2 bottom.
 int VerticalOf(ui::Alignment align) {
-    switch (align) {
-        case ui::AlignLeftTop:
-        case ui::AlignCenterTop:
-        case ui::AlignRightTop: return 0;
-        case ui::AlignLeftBottom:
-        case ui::AlignCenterBottom:
-        case ui::AlignRightBottom: return 2;
-        default: return 1;
-    }
+    const int down = ui::DownPart(align);
+    return down == 0 || down == 2 ? down : 1;
 }
 
 // The ideographs' em box stands from 0.88 em above the baseline to 0.12 em below it in the CJK faces.

@@ -143,15 +143,11 @@ ui::Font FromQFont(const QFont& font) {
     return result;
 }
 
-Qt::Alignment ToQtAlignment(ui::Alignment alignment, bool numeric) {
-    if (alignment == ui::AlignGeneral) return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    const int value = static_cast<int>(alignment);
-    Qt::Alignment horizontal = Qt::AlignLeft;
-    if (value / 3 == 1) horizontal = Qt::AlignHCenter;
-    if (value / 3 == 2) horizontal = Qt::AlignRight;
-    Qt::Alignment vertical = Qt::AlignVCenter;
-    if (value % 3 == 0) vertical = Qt::AlignTop;
-    if (value % 3 == 2) vertical = Qt::AlignBottom;
+Qt::Alignment ToQtAlignment(ui::Alignment alignment) {
+    const int across = ui::AcrossPart(alignment);
+    const int down = ui::DownPart(alignment);
+    const Qt::Alignment horizontal = across == 1 ? Qt::AlignHCenter : across == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment vertical = down == 0 ? Qt::AlignTop : down == 2 ? Qt::AlignBottom : Qt::AlignVCenter;
     return horizontal | vertical;
 }
 

@@ -61,8 +61,9 @@ QFont FontAtShrunkSize(const QFont& font, Fits fits, double least = ui::kSmalles
     return at(ui::ShrunkTextSize(own, [&](double size) { return fits(at(size)); }, least));
 }
 
-// The grid's nine alignments (AlignGeneral: numbers right, texts left) and the caption alignment.
-Qt::Alignment ToQtAlignment(ui::Alignment alignment, bool numeric);
+// The grid's alignments, the general one resolved by its text first (ui::ShownAlignment), and the
+// caption alignment.
+Qt::Alignment ToQtAlignment(ui::Alignment alignment);
 Qt::Alignment ToQtAlignment(ui::TextAlign alignment);
 
 // Key codes: the legacy virtual key number of a Qt key (0 when it has none), and back.

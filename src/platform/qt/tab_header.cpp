@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/qt/qt_convert.h"
+#include "ui/cell_text_fit.h"
 
 namespace qtui {
 
@@ -75,13 +77,60 @@ int TabHeader::TextRoom(int tab) const {
 }
 
 QFont TabHeader::ShownFont(int tab) const {
-    // A caption wider than its tab is drawn smaller, down to the smallest size a report grid's
-    // numbers shrink to: "其他直接费" read as "其…" names no tab.
+    // A caption wider than its tab is drawn smaller, down to the least size that reads on the
+    // screen: "其他直接费" read as "其…" names no tab.
     const int room = TextRoom(tab);
     const QString& text = TabAt(tab).text;
     return FontAtShrunkSize(font(), [&](const QFont& candidate) {
         return QFontMetrics(candidate).size(Qt::TextShowMnemonic, text).width() <= room;
-    });
+    }, ui::kLeastScreenTextSize);
+}
+
+int TabHeader::WidthNeeded(int tab, const QFont& font) const {
+    int width = QFontMetrics(font).size(Qt::TextShowMnemonic, TabAt(tab).text).width() + 2 * kPadding;
+    if (!TabAt(tab).icon.isNull()) width += kIconSize + kPadding;
+    return width;
+}
+
+// The right edges of a row's tabs in its span: equal shares when every caption fits its share at
+// the header's size, as the legacy tabs stand; else each tab its caption's width (at the header's
+// size, or at the least size where that is more than the span holds) and an equal part of what
+// is left, so that a long caption widens its tab rather than shrinking past reading. Captions
+// that do not fit even at the least size share the span by what they need.
+std::vector<int> TabHeader::RowEdges(const std::vector<int>& tabs, int span) const {
+    const int count = static_cast<int>(tabs.size());
+    std::vector<int> edges(tabs.size());
+    const auto equal = [&] {
+        for (int i = 0; i < count; ++i)
+            edges[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(static_cast<double>(i + 1) * span / count));
+    };
+    bool fits = true;
+    std::vector<int> needs;
+    for (int i = 0; i < count; ++i) {
+        const int share = static_cast<int>(std::lround(static_cast<double>(i + 1) * span / count)) -
+                          static_cast<int>(std::lround(static_cast<double>(i) * span / count));
+        needs.push_back(WidthNeeded(tabs[static_cast<std::size_t>(i)], font()));
+        fits = fits && needs.back() <= share;
+    }
+    if (fits || count == 0) {
+        equal();
+        return edges;
+    }
+    const auto total = [&] { return std::accumulate(needs.begin(), needs.end(), 0); };
+    if (total() > span) {
+        QFont least = font();
+        least.setPointSizeF(ui::kLeastScreenTextSize);
+        for (int i = 0; i < count; ++i) needs[static_cast<std::size_t>(i)] = WidthNeeded(tabs[static_cast<std::size_t>(i)], least);
+    }
+    const int needed = total();
+    double right = 0;
+    for (int i = 0; i < count; ++i) {
+        const double need = needs[static_cast<std::size_t>(i)];
+        right += needed <= span ? need + static_cast<double>(span - needed) / count : need * span / needed;
+        edges[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(right));
+    }
+    edges.back() = span;
+    return edges;
 }
 
 QString TabHeader::ShownText(int tab) const {
@@ -133,6 +182,16 @@ void TabHeader::Layout() {
     }
     const int height = RowHeight();
     const int total = width();
+    // Each row's tabs take the columns of the TabsPerRow-th of the width they fill (a last row of
+    // fewer tabs its first columns), shared out among them.
+    std::vector<std::vector<int>> edges(static_cast<std::size_t>(rows_));
+    for (int row = 0; row < rows_; ++row) {
+        const int first = row * perRow_;
+        const int inRow = std::min(perRow_, count - first);
+        const std::vector<int> tabs(shown.begin() + first, shown.begin() + first + inRow);
+        const int span = static_cast<int>(std::lround(static_cast<double>(inRow) * total / perRow_));
+        edges[static_cast<std::size_t>(row)] = RowEdges(tabs, span);
+    }
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow_;
         const int column = i % perRow_;
@@ -144,8 +203,9 @@ void TabHeader::Layout() {
             shownRow = row == currentRow ? rows_ - 1 : (row < currentRow ? row : row - 1);
         }
         // Edges rounded, not widths, so that the row fills the width exactly.
-        const int left = static_cast<int>(std::lround(static_cast<double>(column) * total / perRow_));
-        const int right = static_cast<int>(std::lround(static_cast<double>(column + 1) * total / perRow_));
+        const std::vector<int>& rowEdges = edges[static_cast<std::size_t>(row)];
+        const int left = column == 0 ? 0 : rowEdges[static_cast<std::size_t>(column - 1)];
+        const int right = rowEdges[static_cast<std::size_t>(column)];
         Place& place = places_[static_cast<std::size_t>(shown[static_cast<std::size_t>(i)])];
         place.rect = QRect(left, shownRow * height, right - left, height);
         place.row = shownRow;
@@ -258,8 +318,11 @@ bool TabHeader::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int tab = TabAtPoint(help->pos());
-        if (tab >= 0 && !TabAt(tab).toolTip.isEmpty()) {
-            QToolTip::showText(help->globalPos(), TabAt(tab).toolTip, this, TabRect(tab));
+        // A caption cut short shows whole, above the tab's own tip.
+        QString tip = tab >= 0 ? TabAt(tab).toolTip : QString();
+        if (tab >= 0 && ShownText(tab) != TabAt(tab).text) tip = tip.isEmpty() ? TabAt(tab).text : TabAt(tab).text + QLatin1Char('\n') + tip;
+        if (!tip.isEmpty()) {
+            QToolTip::showText(help->globalPos(), tip, this, TabRect(tab));
             return true;
         }
     }

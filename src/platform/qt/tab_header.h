@@ -80,6 +80,8 @@ private:
     void Layout();
     int RowHeight() const;
     int TextRoom(int tab) const;  // the width a tab's caption may take
+    int WidthNeeded(int tab, const QFont& font) const;  // the tab's width for its caption whole
+    std::vector<int> RowEdges(const std::vector<int>& tabs, int span) const;
     void InitOption(QStyleOptionTab& option, int tab) const;
     void Choose(int tab);
 

@@ -29,6 +29,7 @@
 #include "base/paths.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/desktop_opener.h"
+#include "platform/qt/file_dialog_looks.h"
 #include "platform/qt/file_filter.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/form_window.h"
@@ -131,10 +132,10 @@ void Prepare(QFileDialog& dialog, const ui::FileDialogOptions& options, bool sav
     }
     if (!options.initialFolder.empty()) dialog.setDirectory(PathText(options.initialFolder));
     if (!options.fileName.empty()) dialog.selectFile(Q(options.fileName));
-    if (save) {
-        if (!options.defaultExtension.empty()) dialog.setDefaultSuffix(Q(options.defaultExtension));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
-    }
+    // The extension and the question before replacing a file are the services' own
+    // (ui::UiServices::SaveFileDialog): Qt's default suffix goes only to a name without a dot, and
+    // its question would be asked of the typed name, not of the file written.
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
 }
 
 }  // namespace
@@ -238,15 +239,16 @@ ui::MsgAnswer QtUiServices::MsgBox(std::string_view text, ui::MsgIcon icon, ui::
         case ui::MsgButtons::OKCancel: choices = {kOk, kCancel}; break;
         case ui::MsgButtons::AbortRetryIgnore: choices = {kAbort, kRetry, kIgnore}; break;
         case ui::MsgButtons::YesNoCancel: choices = {kYes, kNo, kCancel}; break;
-        case ui::MsgButtons::YesNo: choices = {kYes, kNo}; break;
+        case ui::MsgButtons::YesNo:
+        case ui::MsgButtons::YesNoDefaultNo: choices = {kYes, kNo}; break;
         case ui::MsgButtons::RetryCancel: choices = {kRetry, kCancel}; break;
     }
     QMessageBox::StandardButtons standard;
     for (const Choice& choice : choices) standard |= choice.button;
     box.setStandardButtons(standard);
     for (const Choice& choice : choices) box.button(choice.button)->setText(QString::fromUtf8(choice.text));
-    // The first button is the default, as in the legacy boxes.
-    box.setDefaultButton(choices.front().button);
+    // The first button is the default, as in the legacy boxes, unless the box names the second.
+    box.setDefaultButton(buttons == ui::MsgButtons::YesNoDefaultNo ? kNo.button : choices.front().button);
     if (buttons == ui::MsgButtons::OK) box.setEscapeButton(QMessageBox::Ok);
     KeepCaptionWhole(box);
     {
@@ -280,21 +282,26 @@ std::optional<std::string> QtUiServices::InputBox(std::string_view prompt, std::
 }
 
 std::optional<std::filesystem::path> QtUiServices::OpenFileDialog(const ui::FileDialogOptions& options) {
+    const FileDialogLooks looks;
     QFileDialog dialog(DialogParent());
     Prepare(dialog, options, false);
+    looks.ApplyTo(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return PathOf(dialog.selectedFiles().constFirst());
 }
 
-std::optional<std::filesystem::path> QtUiServices::SaveFileDialog(const ui::FileDialogOptions& options) {
+std::optional<std::filesystem::path> QtUiServices::ShowSaveDialog(const ui::FileDialogOptions& options) {
+    const FileDialogLooks looks;
     QFileDialog dialog(DialogParent());
     Prepare(dialog, options, true);
+    looks.ApplyTo(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return PathOf(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::filesystem::path> QtUiServices::PickFolder(std::string_view title,
                                                               const std::filesystem::path& initialFolder) {
+    const FileDialogLooks looks;
     QFileDialog dialog(DialogParent());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -305,6 +312,7 @@ std::optional<std::filesystem::path> QtUiServices::PickFolder(std::string_view t
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("确定"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
     if (!initialFolder.empty()) dialog.setDirectory(PathText(initialFolder));
+    looks.ApplyTo(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return PathOf(dialog.selectedFiles().constFirst());
 }
@@ -328,7 +336,9 @@ std::optional<ui::FontChoice> QtUiServices::PickFont(const ui::FontChoice& initi
 
 std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSettings& initial) {
     QPrinter printer;
-    if (!initial.printer.empty()) printer.setPrinterName(Q(initial.printer));
+    // The dialog opens on the printer named, else on the program's current printer.
+    const std::string name = !initial.printer.empty() ? initial.printer : currentPrinter_;
+    if (!name.empty()) printer.setPrinterName(Q(name));
     printer.setCopyCount(initial.copies);
     if (initial.fromPage > 0) printer.setFromTo(initial.fromPage, initial.toPage);
     printer.setPageOrientation(initial.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -349,20 +359,37 @@ std::optional<ui::PrintSettings> QtUiServices::PrinterDialog(const ui::PrintSett
     return result;
 }
 
+std::optional<ui::PrintSettings> QtUiServices::PrintSetupDialog(const ui::PrintSettings& initial) {
+    if (!initial.printer.empty()) {
+        setup_.printer = initial.printer;
+        setup_.outputFile.clear();
+    } else if (setup_.printer.empty() && setup_.outputFile.empty()) {
+        setup_.printer = currentPrinter_;
+    }
+    std::optional<ui::PrintSettings> chosen = RunPrintSetupDialog(DialogParent(), setup_);
+    if (chosen && !chosen->printer.empty()) currentPrinter_ = chosen->printer;
+    return chosen;
+}
+
 std::string QtUiServices::PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& settings) {
     if (!settings.outputFile.empty()) {
         const std::filesystem::path file(settings.outputFile);
-        if (printRuns_ == 0) {
-            WritePagesToPdf(document, file, settings.title);
-            return {};
+        try {
+            if (printRuns_ == 0) {
+                WritePagesToPdf(document, file, settings.title);
+                return {};
+            }
+            // A run adds to its one file; a print to another file starts that file.
+            if (runFile_ && runFile_->Path() != file) {
+                std::unique_ptr<PdfPages> done = std::move(runFile_);
+                done->Finish();
+            }
+            if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
+            runFile_->Add(document);
+        } catch (const base::Failure& failure) {
+            // A folder that may not be written, a full disk: the user's to mend.
+            throw base::FailureWithCause(failure.what(), "无法写入文件 " + base::NativePath(file) + "。");
         }
-        // A run adds to its one file; a print to another file starts that file.
-        if (runFile_ && runFile_->Path() != file) {
-            std::unique_ptr<PdfPages> done = std::move(runFile_);
-            done->Finish();
-        }
-        if (!runFile_) runFile_ = std::make_unique<PdfPages>(file, settings.title);
-        runFile_->Add(document);
         return {};
     }
     // The printer gets the same PDF a print to file writes, as one job the spooler names and
@@ -454,7 +481,9 @@ void QtUiServices::PopupMenu(ui::MenuItem& menu) {
 
 // ---- The desktop ----
 
-bool QtUiServices::OpenDocument(const std::filesystem::path& path) { return OpenWithDesktop(PathText(path)); }
+void QtUiServices::OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) {
+    OpenWithDesktop(PathText(path), std::move(notOpened));
+}
 
 void QtUiServices::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl::fromUserInput(Q(url))); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/qt/print_setup_dialog.h"
 #include "ui/ui_services.h"
 
 class QWidget;
@@ -38,12 +39,13 @@ public:
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
     std::optional<std::filesystem::path> OpenFileDialog(const ui::FileDialogOptions& options) override;
-    std::optional<std::filesystem::path> SaveFileDialog(const ui::FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> ShowSaveDialog(const ui::FileDialogOptions& options) override;
     std::optional<std::filesystem::path> PickFolder(std::string_view title,
                                                     const std::filesystem::path& initialFolder) override;
     std::optional<ui::Colour> PickColour(ui::Colour initial) override;
     std::optional<ui::FontChoice> PickFont(const ui::FontChoice& initial) override;
     std::optional<ui::PrintSettings> PrinterDialog(const ui::PrintSettings& initial) override;
+    std::optional<ui::PrintSettings> PrintSetupDialog(const ui::PrintSettings& initial) override;
 
     std::string ClipboardText() override;
     void SetClipboardText(std::string_view text) override;
@@ -53,7 +55,7 @@ public:
     void Show(ui::Form& form, bool topmost = false, ui::Form* owner = nullptr) override;
     void PopupMenu(ui::MenuItem& menu) override;
 
-    bool OpenDocument(const std::filesystem::path& path) override;
+    void OpenDocument(const std::filesystem::path& path, std::function<void()> notOpened) override;
     void OpenUrl(std::string_view url) override;
     void OpenMailForm(std::string_view address) override;
     void SendKeys(std::string_view keys) override;
@@ -79,6 +81,7 @@ public:
 
 private:
     std::string currentPrinter_;  // the printer last chosen in a printer dialog
+    PrintSetup setup_;            // what the last printer set-up chose
     // The run of prints going on (BeginPrintRun to EndPrintRun) and the file its prints to file fill.
     int printRuns_ = 0;
     std::unique_ptr<PdfPages> runFile_;

@@ -14,14 +14,28 @@ namespace fs = std::filesystem;
 namespace settings {
 namespace {
 
+// The characters of an Exec argument that the Desktop Entry rules reserve: an argument that holds
+// one is quoted whole.
+constexpr std::string_view kExecReserved = " \t\n\"'\\><~|&;$*?#()`";
+
 // A glob weight above the default 50 of the desktop's own types: "*.dsf" is also a music format.
 constexpr const char* kGlobWeight = "80";
 
+// The project files begin with their header's first field "设置密码|", the fee files with their
+// header section's "[AA99000]|", both read by their file-name pattern first (a project file named
+// .ggy or .gqf is the same text). A service-charge file is the calculator's text: its result blocks
+// begin with six full-width dashes "－", after the two blank lines a new document starts with (CR LF
+// each) or at once in a file saved again. Its rule weighs 80: readers that take the strong rules
+// before the file-name patterns and weigh no pattern (File::MimeInfo) would otherwise take the
+// system's "*.dsf" of DSD audio, whose own rule ("DSD ") a text never matches.
+constexpr const char* kProjectHeader = "\\311\\350\\326\\303\\303\\334\\302\\353|";
+constexpr const char* kSixDashes = "\\243\\255\\243\\255\\243\\255\\243\\255\\243\\255\\243\\255";
+
 const std::array<DocumentType, 4> kDocumentTypes{{
-    {kGgyMimeType, "*.ggy", "Highway cost estimate project", "工程概预算文件"},
-    {kGqfMimeType, "*.gqf", "Bill of quantities project", "工程量清单文件"},
-    {kQfeMimeType, "*.qfe", "Measurement and payment fee sheet", "计量支付文件"},
-    {kDsfMimeType, "*.dsf", "Service charge calculation", "服务费计算文件"},
+    {kGgyMimeType, "*.ggy", "Highway cost estimate project", "工程概预算文件", {kProjectHeader, "0", 50}},
+    {kGqfMimeType, "*.gqf", "Bill of quantities project", "工程量清单文件", {kProjectHeader, "0", 50}},
+    {kQfeMimeType, "*.qfe", "Measurement and payment fee sheet", "计量支付文件", {"[AA99000]|", "0", 50}},
+    {kDsfMimeType, "*.dsf", "Service charge calculation", "服务费计算文件", {kSixDashes, "0:4", 80}},
 }};
 
 const std::array<DesktopProgram, 5>& Programs() {
@@ -118,7 +132,12 @@ std::string MimePackageText() {
         text += type.glob;
         text += "\" weight=\"";
         text += kGlobWeight;
-        text += "\"/>\n  </mime-type>\n";
+        text += "\"/>\n    <magic priority=\"" + std::to_string(type.magic.priority) +
+                "\">\n      <match type=\"string\" offset=\"";
+        text += type.magic.offset;
+        text += "\" value=\"";
+        text += type.magic.value;
+        text += "\"/>\n    </magic>\n  </mime-type>\n";
     }
     text += "</mime-info>\n";
     return text;
@@ -155,14 +174,17 @@ std::string DesktopEntryText(const DesktopProgram& program, const fs::path& prog
 
 std::string DesktopExecArgument(std::string_view argument) {
     // First the quoting rule of the Exec key, then "%" doubled (field codes), then the escapes
-    // of every string value: a reader undoes them in the opposite order.
-    std::string quoted = "\"";
+    // of every string value: a reader undoes them in the opposite order. Quoted only when a
+    // reserved character asks for it: the plain xdg-open of a desktop without its own opener splits
+    // the line at blanks and takes quotes as part of the program's name.
+    const bool reserved = argument.empty() || argument.find_first_of(kExecReserved) != std::string_view::npos;
+    std::string quoted = reserved ? "\"" : "";
     for (char c : argument) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
         quoted += c;
         if (c == '%') quoted += '%';
     }
-    quoted += '"';
+    if (reserved) quoted += '"';
     std::string escaped;
     for (char c : quoted) {
         switch (c) {

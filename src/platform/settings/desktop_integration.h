@@ -18,11 +18,21 @@ inline constexpr const char* kGqfMimeType = "application/x-qfcost-gqf";
 inline constexpr const char* kQfeMimeType = "application/x-qfcost-qfe";
 inline constexpr const char* kDsfMimeType = "application/x-qfcost-dsf";
 
+// What a file of the type always begins with, as the shared-mime-info package's magic match reads
+// it: value in its escapes (octal for the code page 936 bytes), offset a position or a range of
+// them, priority the rule's weight against the system's own rules and file-name patterns.
+struct DocumentMagic {
+    const char* value;
+    const char* offset;
+    int priority;
+};
+
 struct DocumentType {
     const char* mimeType;
     const char* glob;       // "*.ggy"
     const char* comment;    // English, the desktop's fallback
     const char* commentZh;  // zh_CN
+    DocumentMagic magic;
 };
 
 struct DesktopProgram {
@@ -44,7 +54,9 @@ std::string MimePackageText();
 // The entry of a program at programFile; one that opens documents gets the chosen file as its one
 // argument ("%f").
 std::string DesktopEntryText(const DesktopProgram& program, const std::filesystem::path& programFile);
-// One argument of an Exec line, quoted so that blanks, quotes, "$", "`", "\" and "%" stay literal.
+// One argument of an Exec line as it stays literal: quoted whole only when it holds a character the
+// Desktop Entry rules reserve (a blank, a quote, "$", "`", "\\" and the shell's others), "%"
+// doubled.
 std::string DesktopExecArgument(std::string_view argument);
 // The SVG file of an icon name of ui::DesktopIcon.
 std::string IconSvgText(std::string_view iconName);

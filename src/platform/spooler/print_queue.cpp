@@ -31,18 +31,22 @@ SubmittedJob SubmitPdf(const std::string& printer, const std::filesystem::path& 
     std::unique_ptr<cups_dest_t, DestinationFree> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.empty() ? nullptr : printer.c_str(), nullptr));
     if (!dest) {
-        throw base::Failure(printer.empty() ? "no default printer: " + LastError()
-                                            : "no printer named " + printer + ": " + LastError());
+        if (printer.empty()) throw base::FailureWithCause("no default printer: " + LastError(), "系统没有默认打印机。");
+        throw base::FailureWithCause("no printer named " + printer + ": " + LastError(),
+                                     "找不到打印机 " + printer + "。");
     }
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting != nullptr && std::strcmp(accepting, "true") != 0)
-        throw base::Failure(std::string("the printer ") + dest->name + " does not accept jobs");
+        throw base::FailureWithCause(std::string("the printer ") + dest->name + " does not accept jobs",
+                                     std::string("打印机 ") + dest->name + " 不接受打印任务。");
     // The document's paper, not the printer's default: an A3 table is not shrunk onto A4.
     cups_option_t* options = nullptr;
     const int count = cupsAddOption("media", media.c_str(), 0, &options);
     const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, pdf.c_str(), title.c_str(), count, options);
     cupsFreeOptions(count, options);
-    if (job <= 0) throw base::Failure(std::string("the printer ") + dest->name + " did not take the job: " + LastError());
+    if (job <= 0)
+        throw base::FailureWithCause(std::string("the printer ") + dest->name + " did not take the job: " + LastError(),
+                                     std::string("打印机 ") + dest->name + " 没有接受这份打印任务。");
     return {job, dest->name};
 }
 

@@ -16,9 +16,10 @@ struct SubmittedJob {
 };
 
 // Submits the PDF file to the printer's queue (empty: the system's default printer) as one job of
-// that title on paper of that media name ("A4", "A3"), and returns the job. A base::Failure saying why when the spooler cannot be
-// reached, there is no such printer (or no default), the queue refuses new jobs, or the spooler does
-// not take the document. A queue that holds its jobs (stopped, paused) still takes them.
+// that title on paper of that media name ("A4", "A3"), and returns the job. A base::FailureWithCause
+// saying why, with the cause in the user's words, when the spooler cannot be reached, there is no
+// such printer (or no default), the queue refuses new jobs, or the spooler does not take the
+// document. A queue that holds its jobs (stopped, paused) still takes them.
 SubmittedJob SubmitPdf(const std::string& printer, const std::filesystem::path& pdf, const std::string& title,
               const std::string& media);
 

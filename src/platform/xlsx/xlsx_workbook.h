@@ -16,6 +16,12 @@ namespace xlsx {
 // base::Failure and leaves no file behind.
 void WriteXlsx(const ui::Workbook& workbook, const std::filesystem::path& path);
 
+// A worksheet's name as a reference in a formula or a defined name writes it: as it is where it is a
+// plain name (a letter or "_" first, then letters, digits, "_" and "." of ASCII only, and not a cell's
+// address such as "A1" or "R1C1"), otherwise in apostrophes, its own apostrophes doubled: "1" gives
+// "'1'", "第 1 页" "'第 1 页'", "O'Brien" "'O''Brien'".
+std::string QuotedSheetName(std::string_view name);
+
 // The running program's file name ("qffee"), kept to the characters of a plain file name; "qf"
 // when it cannot be found.
 std::string RunningProgramName();

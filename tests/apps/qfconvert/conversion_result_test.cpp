@@ -42,12 +42,12 @@ protected:
     }
     std::vector<std::string> Saved() {
         ui.ClearMessages();
-        const std::filesystem::path target = folder / "saved.ggy";
-        std::filesystem::remove(target);
+        // Named without an extension: the file is written with its kind's, .ggy or .gqf.
+        for (const char* name : {"saved.ggy", "saved.gqf"}) std::filesystem::remove(folder / name);
         ui.ExpectExactMessage(std::string(qfconvert::kSaved));
-        SaveAs(target);
+        SaveAs(folder / "saved");
         ui.VerifyAndClear();
-        return base::ReadTextLines(target);
+        return base::ReadTextLines(base::PathFromUtf8(w.Text4.Text()));
     }
     static std::vector<std::string> Fields(const std::string& line) {
         std::vector<std::string> fields;

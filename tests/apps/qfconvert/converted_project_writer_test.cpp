@@ -181,8 +181,8 @@ TEST_F(ConvertedProjectWriter, RefusalsAndFailuresLeaveNoFile) {
     EXPECT_EQ(dialog.fileName, "");
 }
 
-// A target named without an extension gets the kind's, as the desktop and the open dialogs know a
-// project by it; a target that exists (the box keeps the last one) is replaced only after the
+// A target named without the kind's extension gets it (a dot inside the name, or another extension,
+// is part of the name), as the desktop and the open dialogs know a project by it; a target that exists (the box keeps the last one) is replaced only after the
 // question, answered 是.
 TEST_F(ConvertedProjectWriter, TheKindsExtensionAndTheQuestionBeforeAFileIsReplaced) {
     struct Case {
@@ -191,7 +191,8 @@ TEST_F(ConvertedProjectWriter, TheKindsExtensionAndTheQuestionBeforeAFileIsRepla
         const char* written;
     };
     for (const Case& c : {Case{"1", "预算项目", "预算项目.ggy"}, Case{"3", "清单项目", "清单项目.gqf"},
-                          Case{"3", "带点的.目录/项目", "带点的.目录/项目.gqf"}, Case{"1", "已有扩展名.txt", "已有扩展名.txt"}}) {
+                          Case{"3", "带点的.目录/项目", "带点的.目录/项目.gqf"}, Case{"1", "已有扩展名.txt", "已有扩展名.txt.ggy"},
+                          Case{"3", "二期1.5标", "二期1.5标.gqf"}, Case{"1", "桥.GGY", "桥.GGY"}}) {
         SCOPED_TRACE(c.typed);
         std::vector<std::string> old = SampleOldLines();
         old.erase(old.begin());  // no password
@@ -222,7 +223,7 @@ TEST_F(ConvertedProjectWriter, TheKindsExtensionAndTheQuestionBeforeAFileIsRepla
         w.Command7.UserClicked();
         const std::vector<qftest::RecordedMessage>& asked = ui.Messages();
         ASSERT_GE(asked.size(), 2u);
-        EXPECT_EQ(asked[asked.size() - 2].buttons, ui::MsgButtons::YesNo);
+        EXPECT_EQ(asked[asked.size() - 2].buttons, ui::MsgButtons::YesNoDefaultNo);
         EXPECT_EQ(asked[asked.size() - 2].icon, ui::MsgIcon::Information);
         EXPECT_EQ(asked[asked.size() - 2].title, "问题提示");
         ui.VerifyAndClear();

@@ -73,4 +73,45 @@ TEST(CellChecks, EveryUnifiedIdeographOfTheCodePageIsStored) {
     EXPECT_EQ(qfedit::RecordFieldRefusal(Utf8(0x9FA6) + "甲"), std::string("数据中有数据文件不能保存的字符。"));
 }
 
+// The cells the save copies into a line as the line's layout wants them: numbers where the line
+// has a number, the machine's, mix's and norm's data in their layouts; empty cells and every other
+// column pass.
+TEST(CellChecks, CopiedCellsByTheirLinesLayout) {
+    using namespace qfedit;
+    const struct {
+        int dataSet;
+        int col;
+        const char* head;
+        std::string text;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {MachineSet, 3, "数据", "985,150.2,3,1,267,12", std::nullopt},
+        {MachineSet, 3, "数据", "xyz", "第9行：数据不符合“机械代号,不变费用,工料机代号,数量,……”的格式，不能保存。"},
+        {MachineSet, 3, "数据", "985", "第9行：数据不符合“机械代号,不变费用,工料机代号,数量,……”的格式，不能保存。"},
+        {SupplementaryMachineSet, 3, "数据", "980,1500,3,2,265,126.3", std::nullopt},
+        {MachineSet, 2, "单位", "xyz", std::nullopt},
+        {MixSet, 3, "配合比数据", "242,311,268,.27,285,1.07,-1", std::nullopt},
+        {MixSet, 3, "配合比数据", "abc", "第9行：配合比数据不符合“材料代号,数量,……,-1”的格式，不能保存。"},
+        {MixSet, 3, "配合比数据", "242,311,268,-1", "第9行：配合比数据不符合“材料代号,数量,……,-1”的格式，不能保存。"},
+        {ResourceSet, 3, "基价", "2217.27", std::nullopt},
+        {ResourceSet, 3, "基价", " .56 ", std::nullopt},
+        {ResourceSet, 3, "基价", "", std::nullopt},
+        {SupplementaryResourceSet, 3, "基价", "abc", "第9行：基价必须是数字，不能保存。"},
+        {SupplementaryResourceSet, 3, "基价", "12元", "第9行：基价必须是数字，不能保存。"},
+        {ProvincialResourceSet, 3, "基价", "8.5.1", "第9行：基价必须是数字，不能保存。"},
+        {ProvincialResourceSet, kProvincialMachineCol, "机械数据", "61.6,3,.5,267,3.6", std::nullopt},
+        {ProvincialResourceSet, kProvincialMachineCol, "机械数据", "台班", "第9行：机械数据不符合“不变费用,工料机代号,数量,……”的格式，不能保存。"},
+        {BudgetBookSet, kBookQuantityCol, "定额单位", "1000", std::nullopt},
+        {BudgetBookSet, kBookQuantityCol, "定额单位", "千", "第9行：定额单位必须是数字，不能保存。"},
+        {BudgetBookSet, kBookDataCol, "定额数据", "1,181.1,999,8910,-1", std::nullopt},
+        {EstimateBookSet, kBookDataCol, "定额数据", "1,(12),999,8910,-1", std::nullopt},
+        {ProvincialBookSet, kBookDataCol, "定额数据", "1,181.1,999,8910", "第9行：定额数据不符合“工料机代号,数量,……,-1”的格式，不能保存。"},
+        {SupplementaryBookSet, kBookNameCol, "定额名称", "xyz", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dataSet) + " " + c.text);
+        EXPECT_EQ(CopiedCellRefusal(c.dataSet, 9, c.col, c.head, c.text), c.refusal);
+    }
+}
+
 }  // namespace cell_checks_test

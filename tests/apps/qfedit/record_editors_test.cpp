@@ -428,3 +428,48 @@ TEST_F(RecordEditors, MachineNamesAndUnitsAreReadOnly) {
 }
 
 }  // namespace record_editors_test
+
+namespace record_editors_test {
+
+// A machine's line emptied (an empty cell pasted over 985's 数据, or cut) would be written as no line
+// and the machine gone at the next opening: the save refuses it, naming the row, and the file stays.
+TEST_F(RecordEditors, AMachinesEmptiedLineIsRefusedAtTheSave) {
+    main.cddkjxtb.UserClicked();
+    const int row = RowOf("985");
+    ASSERT_GT(row, 0);
+    const std::vector<std::string> before = Lines("sjwjb/dhsjz/jxtb.dpp");
+    grid.UserClickCell(row, 3);
+    ui.SetClipboardText("");
+    main.cdnt.UserClicked();
+    ASSERT_EQ(grid.Text(row, 3), "");
+    ui.ExpectMessage("保存吗？", ui::MsgAnswer::Yes);
+    ui.ExpectExactMessage("第" + std::to_string(row) + "行：数据不符合“机械代号,不变费用,工料机代号,数量,……”的格式，不能保存。");
+    main.cdbaoc.UserClicked();
+    ui.VerifyAndClear();
+    EXPECT_EQ(Lines("sjwjb/dhsjz/jxtb.dpp"), before);
+}
+
+}  // namespace record_editors_test
+
+namespace record_editors_test {
+
+// A resource's code typed over with another resource's (人工's 1 as 20, 钢绞线's): the resource tables
+// hold one resource a code, so one of the two would be gone at the next opening. The save refuses
+// it, naming both rows, and the file stays.
+TEST_F(RecordEditors, AResourceCodeTwiceIsRefusedAtTheSave) {
+    main.cddkglj.UserClicked();
+    const int labour = RowOf("1");
+    const int strands = RowOf("20");
+    ASSERT_GT(labour, 0);
+    ASSERT_GT(strands, labour);
+    const std::vector<std::string> before = Lines("sjwjb/dhsjz/dhmc.dpp");
+    ASSERT_TRUE(TypeInto(grid, labour, 0, "020"));
+    ui.ExpectMessage("保存吗？", ui::MsgAnswer::Yes);
+    ui.ExpectExactMessage("第" + std::to_string(strands) + "行：代号20与第" + std::to_string(labour) +
+                          "行的相同，不能保存。");
+    main.cdbaoc.UserClicked();
+    ui.VerifyAndClear();
+    EXPECT_EQ(Lines("sjwjb/dhsjz/dhmc.dpp"), before);
+}
+
+}  // namespace record_editors_test

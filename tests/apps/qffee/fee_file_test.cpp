@@ -62,13 +62,6 @@ TEST(FeeSplitters, CutLikeTheProgramDoes) {
         const qffee::SplitFields fields = qffee::SplitFeeFileLine(c.line);
         EXPECT_EQ(Fields(fields), c.fields);
         EXPECT_EQ(fields[fields.Filled() + 1], "");  // the slots after the last are empty
-        // Taken one by one, the same fields, and empty ones after them.
-        qffee::FeeLineFieldWalk walk(c.line);
-        std::vector<std::string> walked;
-        for (std::size_t n = 0; n < c.fields.size(); ++n) walked.emplace_back(walk.Next());
-        EXPECT_EQ(walked, c.fields);
-        EXPECT_EQ(walk.Next(), "");
-        EXPECT_EQ(walk.Next(), "");
     }
     const Case names[] = {
         {"甲，乙,丙", {"甲", "乙", "丙"}}, {"一期,二期", {"一期", "二期"}}, {"一期，", {"一期，"}},
@@ -84,16 +77,6 @@ TEST(FeeSplitters, HoldOneHundredAndFiftyFields) {
     EXPECT_EQ(qffee::SplitFeeFileLine(Line(std::vector<std::string>(100, "x"), 100)).Filled(), 100);
     EXPECT_THROW(qffee::SplitFeeFileLine(Line(std::vector<std::string>(101, "x"), 101)), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine(Line({"x"}, 101)).Filled(), 100);  // the last two empty fields are one "|"
-    // A walk fails where the splitter does, on the 101st field, however few it takes.
-    const auto walkOf = [](const std::string& line, int taken) {
-        qffee::FeeLineFieldWalk walk(line);
-        for (int n = 0; n < taken; ++n) walk.Next();
-        walk.Finish();
-    };
-    EXPECT_NO_THROW(walkOf(Line(std::vector<std::string>(100, "x"), 100), 3));
-    EXPECT_NO_THROW(walkOf(Line({"x"}, 101), 3));
-    EXPECT_THROW(walkOf(Line(std::vector<std::string>(101, "x"), 101), 3), base::Failure);
-    EXPECT_THROW(walkOf(Line(std::vector<std::string>(101, "x"), 101), 120), base::Failure);
     EXPECT_EQ(qffee::SplitPeriodNames(std::string(49, ',') + "x").Filled(), 50);
     EXPECT_THROW(qffee::SplitPeriodNames(std::string(50, ',') + "x"), base::Failure);
     EXPECT_EQ(qffee::SplitFeeFileLine("a")[200], "");
@@ -174,8 +157,9 @@ TEST(FeeSplitters, RowCutFailsOnTheHundredAndFirstField) {
     EXPECT_THROW(RowCut(Line({longText, "", "y"}, 101) + "z", 41), base::Failure);
 }
 
-TEST(FeeSplitters, RowCutTakesTheWalksFields) {
-    // Lines of bars, blanks, letters and two-byte characters around the block sizes, cut both ways.
+TEST(FeeSplitters, RowCutTakesTheSplittersFields) {
+    // Lines of bars, blanks, letters and two-byte characters around the block sizes and past the
+    // bar map's length, cut by the row cut and by the splitter.
     std::mt19937 random(20260307);
     const char* const pieces[] = {"|", "|", "|", "a", " ", "甲", "12.5", "||||"};
     for (int n = 0; n < 400; ++n) {
@@ -183,20 +167,19 @@ TEST(FeeSplitters, RowCutTakesTheWalksFields) {
         const std::size_t size = std::uniform_int_distribution<std::size_t>(0, 1100)(random);
         while (line.size() < size) line += pieces[std::uniform_int_distribution<int>(0, 7)(random)];
         SCOPED_TRACE(line);
-        qffee::FeeLineFieldWalk walk(line);
-        std::vector<std::pair<int, std::string>> walked;
-        bool walkFails = false;
+        std::vector<std::pair<int, std::string>> split;
+        bool splitFails = false;
         try {
+            const qffee::SplitFields fields = qffee::SplitFeeFileLine(line);
             for (int k = 0; k < 60; ++k)
-                if (const std::string_view field = walk.Next(); !field.empty()) walked.emplace_back(k, std::string(field));
-            walk.Finish();
+                if (!fields[k + 1].empty()) split.emplace_back(k, fields[k + 1]);
         } catch (const base::Failure&) {
-            walkFails = true;
+            splitFails = true;
         }
-        if (walkFails) {
+        if (splitFails) {
             EXPECT_THROW(RowCut(line, 60), base::Failure);
         } else {
-            EXPECT_EQ(RowCut(line, 60), walked);
+            EXPECT_EQ(RowCut(line, 60), split);
         }
     }
 }

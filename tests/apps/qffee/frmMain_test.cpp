@@ -262,13 +262,14 @@ TEST_F(FeeMainWindow, RecentEntryOpensItsFile) {
     EXPECT_EQ(other.Main().Caption(), "青枫公路费用  " + PathText(path));
 }
 
-TEST_F(FeeMainWindow, CloseBoxSavesAChangedSheetWithoutAsking) {
+TEST_F(FeeMainWindow, CloseBoxAsksAsExitDoesAndYesSaves) {
     const fs::path path = SavedFile("关.qfe");
     Type(3, 4, "关闭前");
     main.Move(300, 400, 8000, 6000);
+    ui.ExpectExactMessage("本文件内容已改变，是否保存文件?", ui::MsgAnswer::Yes);
     EXPECT_TRUE(main.UserClose());
     EXPECT_FALSE(main.Loaded());
-    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().size(), 1u);
     qffee::subdkwj(app);
     EXPECT_EQ(sheet.Text(3, 4), "关闭前");
     EXPECT_EQ(Stored("Settings", "MainLeft"), "300");
@@ -281,6 +282,12 @@ TEST_F(FeeMainWindow, CloseBoxSavesAChangedSheetWithoutAsking) {
 
 TEST_F(FeeMainWindow, CloseBoxWhoseSaveIsCancelledKeepsTheWindowOpen) {
     Type(3, 4, "未存");
+    // 取消 keeps the window open, and so does 是 with the save dialog cancelled.
+    ui.ExpectExactMessage("本文件内容已改变，是否保存文件?", ui::MsgAnswer::Cancel);
+    EXPECT_FALSE(main.UserClose());
+    EXPECT_TRUE(main.Loaded());
+    EXPECT_TRUE(ui.FileDialogs().empty());
+    ui.ExpectExactMessage("本文件内容已改变，是否保存文件?", ui::MsgAnswer::Yes);
     ui.QueueSaveFile(std::nullopt);
     EXPECT_FALSE(main.UserClose());
     EXPECT_TRUE(main.Loaded());

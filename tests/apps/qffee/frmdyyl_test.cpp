@@ -145,9 +145,9 @@ TEST_F(FeePreview, TheTableFootAndThePageNumbers) {
     // 10 points takes 4 × 360 + 2 × 180 + 31 × 400 + 45 + 2 × 200 = 14645 of 14740, one page; table 4
     // landscape takes 3 × 360 + 29 × 300 = 9780 of 9808, and the gap of 45 under it goes on to page 2.
     const Case cases[] = {
-        {"表1  工程量清单", "打印当前日期", "9", false, "日期：2026-3-7    09:05:00      共1页", ui::ParagraphAlign::Center, 9},
-        {"表2  工程项目某期数据", "打印记录日期", "10", true, "日期：2026年3月      共1页", ui::ParagraphAlign::Right, 10},
-        {"表4  工程项目所有数据", "不打印日期", "abc", false, "      共2页", ui::ParagraphAlign::Center, 8},
+        {"表1  工程量清单", "打印当前日期", "9", false, "日期：2026-3-7    09:05:00      共1页 第1页", ui::ParagraphAlign::Center, 9},
+        {"表2  工程项目某期数据", "打印记录日期", "10", true, "日期：2026年3月      共1页 第1页", ui::ParagraphAlign::Right, 10},
+        {"表4  工程项目所有数据", "不打印日期", "abc", false, "      共2页 第2页", ui::ParagraphAlign::Center, 8},
         {"表3  工程项目合计数据", "无", "9", true, nullptr, ui::ParagraphAlign::Center, 9},
     };
     for (const Case& c : cases) {
@@ -218,7 +218,7 @@ TEST_F(FeePreview, AFullSheetAndItsFootStandOnOnePage) {
                 const std::vector<ui::TextRun> runs = Runs(doc);
                 ASSERT_FALSE(runs.empty());
                 EXPECT_EQ(runs.back().text.rfind("日期：", 0), 0u) << runs.back().text;
-                EXPECT_NE(runs.back().text.find("共" + std::to_string(c.pages) + "页\r\n"), std::string::npos) << runs.back().text;
+                EXPECT_NE(runs.back().text.find("共" + std::to_string(c.pages) + "页 第" + std::to_string(c.pages) + "页\r\n"), std::string::npos) << runs.back().text;
                 const std::vector<ui::LaidOutPage> pages = ui::LayOutPages(doc, ui::EstimatedTextWidth());
                 ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
                 const ui::LaidOutPage& last = pages.back();

@@ -144,9 +144,14 @@ TEST_F(MainWindow, TextCodePage936CannotHoldIsNotSaved) {
     WriteBytes(file, "old\r\n");
     main.Text1.UserTyped("笑\xF0\x9F\x98\x80");
     ui.QueueSaveFile(file);
+    // The file exists: the question first, answered 是.
+    ui.ExpectExactMessage(std::string(ui::kOverwriteQuestion), ui::MsgAnswer::Yes);
     ui.ExpectExactMessage("在保存数据文件时出错，请再试试。");
     main.menubaoc.UserClicked();
-    ExpectOneMessage("在保存数据文件时出错，请再试试。");
+    ui.VerifyAndClear();
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[1].text, "在保存数据文件时出错，请再试试。");
+    EXPECT_EQ(ui.Messages()[1].title, "信息提示");
     EXPECT_EQ(Bytes(file), "old\r\n");
     EXPECT_TRUE(main.ServiceChargeModified);
 }

@@ -119,6 +119,8 @@ void LookAtEveryTab(qtui::FormWindow& window, Findings& findings) {
             if (panel->Tab() != tab) continue;
             qftest::LookAtWholeWindow(window, " (" + panel->Name() + " on \"" + panel->TabCaption(tab) + "\")",
                                       findings.offences);
+            qftest::SaveScreenshot((Findings::Picture() + form.Name() + "_" + panel->Name() + "_" + std::to_string(tab) + ".png").c_str(),
+                                   &window);
         }
         if (first >= 0 && panel->Tab() != first) click(first);
     }
@@ -555,6 +557,9 @@ TEST_F(QfroadWindows, EveryWindowOfANewProjectWhole) {
     ASSERT_TRUE(WaitUntil([&] { return state.identity.ProjectFilePath.empty() && sheet.Rows() > 2; }))
         << "project file " << state.identity.ProjectFilePath << ", rows " << sheet.Rows();
     Settle(200);
+    // The new budget's main window, its status bar's hint among what the user reads.
+    qftest::LookAtWholeWindow(*qt.FindWindow(main), " (new budget)", findings.offences);
+    SaveScreen("new_budget_screen.png");
     OpenByRoute("frmzjbzx", [&] {
         QTest::mouseClick(SheetBody()->viewport(), Qt::LeftButton, {}, NameCell(1));
         QCoreApplication::processEvents();

@@ -78,12 +78,14 @@ private:
 // While it lives the desktop's spreadsheet program for .xlsx files is a program of the test's own,
 // known only to the desktop's data and configuration folders in `folder` (a .desktop file and the
 // mimeapps.list default that names it): a script that writes the files it is started with into
-// OpenedList(), one a line, as a spreadsheet program is started with the workbook to show. The
+// OpenedList(), one a line, as a spreadsheet program is started with the workbook to show, then
+// runs thenRun (a shell command: a program that stays a while before it ends). The
 // system's data folders stay behind the test's own: their shared MIME database is where a desktop
 // whose opener asks `mimetype` (File::MimeInfo) learns that the file is a workbook.
 class RecordingSpreadsheetProgram {
 public:
-    RecordingSpreadsheetProgram(const std::filesystem::path& folder, const std::filesystem::path& temp)
+    RecordingSpreadsheetProgram(const std::filesystem::path& folder, const std::filesystem::path& temp,
+                                const std::string& thenRun = {})
         : folder_(folder), data_("XDG_DATA_HOME", (folder / "data").string()),
           dataDirs_("XDG_DATA_DIRS", (folder / "data").string() + ":/usr/local/share:/usr/share"), config_("XDG_CONFIG_HOME", (folder / "config").string()),
           configDirs_("XDG_CONFIG_DIRS", (folder / "config").string()), desktop_("XDG_CURRENT_DESKTOP", ""),
@@ -92,7 +94,7 @@ public:
         fs::create_directories(folder / "data" / "applications");
         fs::create_directories(folder / "config");
         const fs::path script = folder / "record-opened.sh";
-        Write(script, "#!/bin/sh\nfor f in \"$@\"; do printf '%s\\n' \"$f\" >> '" + OpenedList().string() + "'; done\n");
+        Write(script, "#!/bin/sh\nfor f in \"$@\"; do printf '%s\\n' \"$f\" >> '" + OpenedList().string() + "'; done\n" + thenRun + "\n");
         fs::permissions(script, fs::perms::owner_all, fs::perm_options::replace);
         Write(folder / "data" / "applications" / "qf-test-spreadsheet.desktop",
               "[Desktop Entry]\nType=Application\nName=Test spreadsheet\nExec=" + script.string() +

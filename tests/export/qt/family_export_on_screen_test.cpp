@@ -1,8 +1,8 @@
 // 附25 of the computed sample bill to the workbook as an estimator does it: "工程报表", the chooser's
 // 附25 clicked, the tab "数据", a click on "到Excel". No question comes; the desktop has no program
 // for workbooks here (its data and configuration folders empty), so the press ends with the message
-// naming the written file, which is read back: one worksheet per chapter of the bill, then
-// "Sheet1". With QF_SCREENSHOT_DIR set the test leaves export_annex25_message.png and
+// naming the written file, which is read back: one worksheet per chapter of the bill, and no empty
+// "Sheet1" after them. With QF_SCREENSHOT_DIR set the test leaves export_annex25_message.png and
 // export_annex25_window.png.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST_F(FamilyExportOnScreen, Annex25AsksNothingAndWritesAWorksheetPerChapter) {
     ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(messages[0], file));
     EXPECT_EQ(file.filename().string().substr(0, 6), "附25_") << file;
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
-    EXPECT_EQ(qftest::At(d, "sheets"), "1|2|3|4|5|6|7|Sheet1");
+    EXPECT_EQ(qftest::At(d, "sheets"), "1|2|3|4|5|6|7");
     EXPECT_EQ(qftest::At(d, "1!A2.value"), "第100章  总则");
     EXPECT_EQ(qftest::At(d, "2!A2.value"), "第200章  路基");
     EXPECT_EQ(qftest::At(d, "1!orientation"), "landscape");

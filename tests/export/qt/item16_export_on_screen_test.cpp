@@ -4,7 +4,7 @@
 // second item picked in "分项", a click on "到Excel" and on "是". The desktop has no program for
 // workbooks here (its data and configuration folders empty), so the press ends with the message
 // naming the written file, which is read back: the one worksheet "2" in the municipal layout with
-// its page line "第2页 共13页", then "Sheet1". With QF_SCREENSHOT_DIR set the test leaves
+// its page line "第2页 共13页", and no empty "Sheet1" after it. With QF_SCREENSHOT_DIR set the test leaves
 // item16_sheet2.png (the report window on sheet 2) and item16_file_named.png (the message with the
 // file's name) there.
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST_F(Item16ExportOnScreen, MunicipalForm4Sheet2AnsweredYes) {
     ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(message, file));
     EXPECT_EQ(file.filename().string().substr(0, 6), "附16_") << file;
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
-    EXPECT_EQ(qftest::At(d, "sheets"), "2|Sheet1");
+    EXPECT_EQ(qftest::At(d, "sheets"), "2");
     EXPECT_EQ(qftest::At(d, "2!A1.value"), "综 合 单 价 分 析 表");
     EXPECT_EQ(qftest::At(d, "2!A2.value"), "工程量清单序号：");
     EXPECT_EQ(qftest::At(d, "2!C2.value"), itemNumber);

@@ -2,7 +2,7 @@
 // menu, 附32 picked from the chooser's drop-down list, the 数据 tab, a click on "到Excel", the
 // question answered with a click on "否". The desktop has no program for workbooks here (its data
 // and configuration folders empty), so the press ends with 附32's own message naming the written
-// file, which is read back: one worksheet a 项, then "Sheet1"; the report window is left on the
+// file, which is read back: one worksheet a 项, and no empty "Sheet1"; the report window is left on the
 // last 项. With QF_SCREENSHOT_DIR set the test leaves annex32_question.png there.
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ TEST_F(MatrixExportOnScreen, Annex32AllSheetsAnsweredNo) {
     ASSERT_NO_FATAL_FAILURE(exportqt::WrittenFile(message, file));
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
     std::string names;
-    for (int k = 1; k <= 13; ++k) names += std::to_string(k) + "|";
-    EXPECT_EQ(qftest::At(d, "sheets"), names + "Sheet1");
+    for (int k = 1; k <= 13; ++k) names += (k > 1 ? "|" : "") + std::to_string(k);
+    EXPECT_EQ(qftest::At(d, "sheets"), names);
     EXPECT_EQ(qftest::At(d, "1!A3.value"), "分项编号：103-1");
     EXPECT_EQ(qftest::At(d, "13!A3.value"), "分项编号：602-1");
     EXPECT_EQ(qftest::At(d, "13!M2.value"), "第13页  共13页");

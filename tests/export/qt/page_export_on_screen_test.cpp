@@ -2,7 +2,7 @@
 // 附08 clicked, the tab "数据", a click on "到Excel", the question answered with a click on "否". The
 // desktop has no program for workbooks here (its data and configuration folders empty), so the
 // press ends with the message naming the written file, which is read back: one worksheet per item,
-// then "Sheet1". The report window is left on the last item. With QF_SCREENSHOT_DIR set the test
+// and no empty "Sheet1" after them. The report window is left on the last item. With QF_SCREENSHOT_DIR set the test
 // leaves export_question.png and export_last_item.png there.
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ TEST_F(PageExportOnScreen, Annex08AllSheetsAnsweredNo) {
     EXPECT_EQ(file.filename().string().substr(0, 6), "附08_") << file;
     const qftest::XlsxDump d = qftest::ReadBackXlsx(file);
     std::string names;
-    for (int k = 1; k <= items; ++k) names += std::to_string(k) + "|";
-    EXPECT_EQ(qftest::At(d, "sheets"), names + "Sheet1");
+    for (int k = 1; k <= items; ++k) names += (k > 1 ? "|" : "") + std::to_string(k);
+    EXPECT_EQ(qftest::At(d, "sheets"), names);
     EXPECT_EQ(qftest::At(d, "1!A4.value"), "代号");
     EXPECT_EQ(qftest::At(d, "1!A2.value").substr(0, 15), "清单编号：");
     EXPECT_EQ(qftest::At(d, "1!titles"), "$1:$4");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProgressBar>
 #include <QLabel>
@@ -167,8 +168,9 @@ TEST_F(ControlsTest, TheTreeShowsNodesAndReportsClicks) {
 }
 
 // What does not fit where it stands is still read whole: a node's name cut at the tree's edge shows
-// as its tool tip (a name that fits shows none), a status panel's text too wide for the panel is
-// drawn smaller, down to 4 pt.
+// as its tool tip (a name that fits shows none), a status panel's text too wide for the panel takes
+// the room the bar has left, else is drawn smaller, down to 7 pt, else is cut and shows whole as
+// its tip.
 TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
     auto* tree = FindWidget<QTreeWidget>(window);
     ASSERT_NE(tree, nullptr);
@@ -192,14 +194,50 @@ TEST_F(ControlsTest, NamesAndHintsTooLongForTheirPlaceReadWhole) {
         if (label->text() == QStringLiteral("就绪")) panel = label;
     ASSERT_NE(panel, nullptr);
     const double own = panel->font().pointSizeF();
+    const int width = panel->width();
     form.StatusBar1.Panel("state").SetText("选定第一栏，再添加项目节");
     qftest::ProcessEvents();
-    EXPECT_LT(panel->font().pointSizeF(), own);
-    EXPECT_GE(panel->font().pointSizeF(), 4.0);
+    EXPECT_GT(panel->width(), width) << "the panel took of the 300 px the bar left";
+    EXPECT_EQ(panel->text(), QStringLiteral("选定第一栏，再添加项目节"));
+    EXPECT_GE(panel->font().pointSizeF(), 7.0);
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    // With no room left on the bar: smaller, down to 7 pt, then cut with its whole text as its tip.
+    form.StatusBar1.Panel("file").SetWidth(9000 - 1300);
+    qftest::ProcessEvents();
+    EXPECT_GE(panel->font().pointSizeF(), 7.0);
+    EXPECT_TRUE(panel->text().endsWith(QChar(0x2026))) << panel->text().toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    EXPECT_EQ(panel->toolTip().toStdString(), "选定第一栏，再添加项目节");
+    form.StatusBar1.Panel("file").SetWidth(3000);
     form.StatusBar1.Panel("state").SetText("就绪");
     qftest::ProcessEvents();
     EXPECT_EQ(panel->font().pointSizeF(), own);
+    EXPECT_EQ(panel->width(), width);
+    EXPECT_EQ(panel->toolTip(), QString());
+}
+
+// A list's entry cut at the list's edge shows whole as its tip when the pointer rests on it, as the
+// user's does; an entry that fits shows the list's own tip.
+TEST_F(ControlsTest, AListEntryCutAtTheListsEdgeShowsWholeAsItsTip) {
+    auto* list = FindWidget<QListWidget>(window);
+    ASSERT_NE(list, nullptr);
+    form.List1.SetToolTipText("工料机");
+    form.List1.AddItem("示例独立大桥示例独立大桥示例独立大桥.ggy");  // wider than the list's 160 px
+    qftest::ProcessEvents();
+    const auto tipOn = [&](int entry) {
+        QToolTip::hideText();
+        QElapsedTimer clock;
+        clock.start();
+        while (QToolTip::isVisible() && clock.elapsed() < 2000) QTest::qWait(20);
+        const QPoint at = list->visualItemRect(list->item(entry)).center();
+        QTest::mouseMove(list->viewport(), at + QPoint(0, 2));
+        QTest::mouseMove(list->viewport(), at);
+        clock.restart();
+        while (!QToolTip::isVisible() && clock.elapsed() < 3000) QTest::qWait(20);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tipOn(3), "示例独立大桥示例独立大桥示例独立大桥.ggy");
+    EXPECT_EQ(tipOn(0), "工料机");
 }
 
 // A spinner of the legacy size draws both arrows, each in its own half.

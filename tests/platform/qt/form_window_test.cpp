@@ -16,9 +16,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
@@ -93,6 +96,43 @@ protected:
     frmTest form;
     qtui::FormWindow* window = nullptr;
 };
+
+// A binding whose put-off work is a test's: it records its name and runs what the test gives it.
+class DeferringBinding final : public qtui::ControlBinding {
+public:
+    DeferringBinding(qtui::FormWindow& window, ui::Component& model, std::string name, std::vector<std::string>& ran)
+        : ControlBinding(window, model), name_(std::move(name)), ran_(ran) {}
+    void Defer() { ApplyLater(); }
+    std::function<void()> alsoDoes;
+
+private:
+    void ApplyDeferred() override {
+        ran_.push_back(name_);
+        if (alsoDoes) alsoDoes();
+    }
+    std::string name_;
+    std::vector<std::string>& ran_;
+};
+
+// The work of one binding may take another control away (a handler that unloads it): the binding
+// destroyed while its own work still waits is not run, and the work deferred meanwhile still is.
+TEST_F(FormWindowTest, DeferredWorkSkipsABindingAnEarlierOneDestroyed) {
+    std::vector<std::string> ran;
+    auto first = std::make_unique<DeferringBinding>(*window, form.Label1, "first", ran);
+    auto second = std::make_unique<DeferringBinding>(*window, form.Text1, "second", ran);
+    auto third = std::make_unique<DeferringBinding>(*window, form.Command1, "third", ran);
+    first->alsoDoes = [&] {
+        second.reset();
+        third->Defer();
+    };
+    {
+        qtui::HandlerScope handler;
+        first->Defer();
+        second->Defer();
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(second, nullptr);
+}
 
 TEST_F(FormWindowTest, WidgetsCarryTheModelsTexts) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("测试窗口"));

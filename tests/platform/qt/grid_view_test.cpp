@@ -497,6 +497,54 @@ TEST_F(GridViewTest, ANameCutInItsCellShowsWholeAsItsToolTip) {
     }
 }
 
+// The room a cell leaves its text is one for what draws it, its tip and its row's height: a check
+// box at the cell's left takes its part of the room for all three. A text that fits the width of a
+// plain cell and not the width beside a box is cut beside the box and shows whole as its tip, or,
+// where the grid wraps its texts, stands on two lines in a row grown to hold them, with no tip.
+// The pointer rests on the cell as the user's does.
+TEST_F(GridViewTest, ABoxInACellTakesItsPartOfTheTextsRoomForTheTipAndTheRowHeight) {
+    const QString text = QStringLiteral("路基挖方工程");
+    const QFont font = Data(3, 3, Qt::FontRole).value<QFont>();
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    // The plain room (the cell less 2 px at its left and 3 at its right) holds the text with 6 px
+    // to spare; the box (13 px, 3 px in from the cell's left, 4 px before the text) takes 18.
+    const int cellPx = advance + 2 + 3 + 6;
+    form.Grid1.SetToolTipText("表格");
+    form.Grid1.SetColWidth(3, cellPx * 15);
+    form.Grid1.SetColWidth(4, cellPx * 15);
+    const auto tipOf = [&](int row, int col) {
+        QToolTip::hideText();
+        QElapsedTimer hiding;
+        hiding.start();
+        while (QToolTip::isVisible() && hiding.elapsed() < 2000) QTest::qWait(20);
+        QTest::mouseMove(body->viewport(), Centre(row, col) + QPoint(0, 3));
+        QTest::mouseMove(body->viewport(), Centre(row, col));
+        QElapsedTimer clock;
+        clock.start();
+        while (!QToolTip::isVisible() && clock.elapsed() < 3000) QTest::qWait(20);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    struct Case {
+        bool wrap;
+        int col;
+        const char* tip;
+        int lines;
+    };
+    for (const Case c : {Case{false, 3, "表格", 1}, Case{false, 4, "路基挖方工程", 1}, Case{true, 3, "表格", 1},
+                         Case{true, 4, "表格", 2}}) {
+        SCOPED_TRACE(std::string(c.wrap ? "wrapped, " : "one line, ") + (c.col == 4 ? "beside a box" : "plain"));
+        form.Grid1.SetWordWrap(c.wrap);
+        form.Grid1.SetTextMatrix(3, 3, c.col == 3 ? text.toStdString() : "km");
+        form.Grid1.SetTextMatrix(3, 4, c.col == 4 ? text.toStdString() : "");
+        qftest::ProcessEvents();
+        EXPECT_EQ(tipOf(3, c.col), c.tip);
+        const int line = QFontMetrics(font).lineSpacing();
+        const int height = body->rowHeight(3);
+        if (c.lines == 2) EXPECT_GE(height, 2 * line) << "the row holds both lines";
+        else EXPECT_EQ(height, body->rowHeight(2)) << "the row keeps its height";
+    }
+}
+
 TEST(GridViewLarge, ABigSheetShowsAndUpdatesQuickly) {
     qftest::QtTestApp();
     frmGrid form;

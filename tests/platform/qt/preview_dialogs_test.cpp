@@ -218,7 +218,8 @@ TEST_F(PreviewDialogsOnScreen, PrintSettingsPrintsTheCopiesChosenInQtsPrintDialo
 
 // 打印设置 to a file the user printed before: the new pages replace it only when they are written
 // whole, the text layer with them; a write that fails on the way (the disk full) shows the print's
-// message and leaves the earlier file as it was, with nothing beside it.
+// message, the file not written its second line, and leaves the earlier file as it was, with
+// nothing beside it.
 TEST_F(PreviewDialogsOnScreen, APrintToFileReplacesTheEarlierFileOnlyWhenWrittenWhole) {
     if (!Shell("which pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
     Show();
@@ -240,7 +241,9 @@ TEST_F(PreviewDialogsOnScreen, APrintToFileReplacesTheEarlierFileOnlyWhenWritten
         printToFile();
     }
     qftest::ProcessEvents(100);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"分页打印时出现错误，可能是您操作系统有问题。"});
+    // The cause, the file that could not be written, is the message's second line.
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"分页打印时出现错误，可能是您操作系统有问题。\n无法写入文件 " + pdf.string() + "。"});
     EXPECT_TRUE(FileText(pdf) == earlier) << "the earlier file is " << FileText(pdf).size() << " bytes now, was " << earlier.size();
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(out.Path())) files += entry.is_regular_file() ? 1 : 0;
@@ -269,8 +272,11 @@ TEST_F(PreviewDialogsOnScreen, ExportToRtfThroughTheSaveDialog) {
     });
     preview->munrtf.Click.Fire();
     EXPECT_EQ(proposed.toStdString(), "3表 2");
-    ASSERT_TRUE(std::filesystem::exists(file));
-    const qftest::RtfRead rtf = qftest::ReadRtf(FileText(file));
+    // The name chosen does not end in the document's extension: the file written takes it.
+    const std::filesystem::path written = out.Path() / "3表 2.rtf";
+    ASSERT_TRUE(std::filesystem::exists(written));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    const qftest::RtfRead rtf = qftest::ReadRtf(FileText(written));
     EXPECT_TRUE(rtf.wellFormed);
     EXPECT_NE(rtf.text.find("建筑安装工程费计算表"), std::string::npos);
     EXPECT_NE(rtf.text.find(qftest::SlicedCell(31, 1)), std::string::npos);

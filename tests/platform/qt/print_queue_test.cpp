@@ -1,8 +1,9 @@
 // Printing through the desktop binding onto a real spooler: the private cupsd of the tests with its
 // cups-pdf queue as the default printer. A page document printed reaches the queue as one job named
 // as the caller names it, and cups-pdf's PDF of it reads as the PDF the binding writes to a file:
-// the same words, pages, paper and orientation. The spooler's refusals are failures: a queue that
-// refuses jobs, a printer removed after it was chosen; a paused queue takes the job. A run of prints
+// the same words, pages, paper and orientation. The spooler's refusals are failures that give the
+// user their cause: a queue that refuses jobs, a printer removed after it was chosen, no default
+// printer, a file that cannot be written; a paused queue takes the job. A run of prints
 // to one file makes one PDF of every page. The spooler's list of its queues stays in its own folder.
 #include <gtest/gtest.h>
 
@@ -95,9 +96,19 @@ TEST_F(PrintQueueTest, AJobOnTheDefaultQueueReadsAsThePdfOfTheSamePages) {
 
 TEST_F(PrintQueueTest, TheSpoolersRefusalIsAFailureAndAPausedQueueStillTakesTheJob) {
     if (spooler == nullptr) return;
+    // The cause a refused print gives the user, "" when the print went through or failed without one.
+    auto causeOf = [&](const ui::PrintSettings& settings) -> std::string {
+        try {
+            qftest::QtUi().PrintDocument(Sheet(), settings);
+        } catch (const base::FailureWithCause& failure) {
+            return failure.Cause();
+        } catch (const base::Failure&) {
+        }
+        return {};
+    };
     const int before = spooler->LastJobId();
     spooler->Reject();
-    EXPECT_THROW(qftest::QtUi().PrintDocument(Sheet(), Titled("refused")), base::Failure);
+    EXPECT_EQ(causeOf(Titled("refused")), "打印机 " + spooler->Queue() + " 不接受打印任务。");
     EXPECT_EQ(spooler->LastJobId(), before) << "a refused print leaves no job";
     spooler->Accept();
 
@@ -105,9 +116,14 @@ TEST_F(PrintQueueTest, TheSpoolersRefusalIsAFailureAndAPausedQueueStillTakesTheJ
     ui::PrintSettings chosen = Titled("removed");
     chosen.printer = spooler->Queue();
     spooler->RemoveQueue();
-    EXPECT_THROW(qftest::QtUi().PrintDocument(Sheet(), chosen), base::Failure);
-    EXPECT_THROW(qftest::QtUi().PrintDocument(Sheet(), Titled("no default printer")), base::Failure);
+    EXPECT_EQ(causeOf(chosen), "找不到打印机 " + spooler->Queue() + "。");
+    EXPECT_EQ(causeOf(Titled("no default printer")), "系统没有默认打印机。");
     spooler->RestoreQueue();
+
+    // A print to a file in a folder that is not there.
+    ui::PrintSettings toFile = Titled("to a file");
+    toFile.outputFile = (output.Path() / "没有的文件夹" / "表.pdf").string();
+    EXPECT_EQ(causeOf(toFile), "无法写入文件 " + toFile.outputFile + "。");
 
     // Paused: the queue holds the job and prints it once it goes on.
     spooler->Disable();

@@ -28,7 +28,7 @@ public:
         SSTab1.SetTabsPerRow(perRow);
         SSTab1.SetTabs(tabs);
         const char* captions[] = {"文件夹", "收藏窗", "功能窗", "数据窗", "其他", "更多"};
-        for (int tab = 0; tab < tabs; ++tab) SSTab1.SetTabCaption(tab, captions[tab]);
+        for (int tab = 0; tab < tabs && tab < 6; ++tab) SSTab1.SetTabCaption(tab, captions[tab]);
         SSTab1.SetTab(0);
         SSTab1.Click = [this](int previous) { clicks.push_back(previous); };
     }
@@ -154,6 +154,30 @@ TEST(TabRows, ANarrowTabCutsItsCaptionShort) {
     EXPECT_FALSE(shownText.isEmpty());
     EXPECT_NE(shownText, QStringLiteral("文件夹"));
     EXPECT_TRUE(shownText.endsWith(QChar(0x2026))) << shownText.toStdString();
+}
+
+// A row of tabs too narrow for a long caption at the least size that reads (设置费率数值's eighteen
+// tabs, six to a row, in 3255 twips) shares its width by what the captions need: each caption
+// whole and at 7 pt or more, the row still filled without a gap.
+TEST(TabRows, ALongCaptionWidensItsTabRatherThanShrinkingPastReading) {
+    const char* captions[] = {"冬季", "雨季", "夜间", "高原", "沿海", "行车", "辅助", "其他直接费", "临设",
+                              "现场", "主副食", "探亲", "取暖", "转移", "现场综合", "企管", "财务", "间接费"};
+    frmPanel form(18, 6);
+    for (int tab = 0; tab < 18; ++tab) form.SSTab1.SetTabCaption(tab, captions[tab]);
+    form.SSTab1.Move(2580, 0, 3255, 3015);
+    Shown shown(form);
+    ASSERT_NE(shown.header, nullptr);
+    qtui::TabHeader& header = *shown.header;
+    ASSERT_EQ(header.RowCount(), 3);
+    for (int tab = 0; tab < 18; ++tab) {
+        SCOPED_TRACE(captions[tab]);
+        EXPECT_EQ(header.ShownText(tab), QString::fromUtf8(captions[tab]));
+        EXPECT_GE(header.ShownFont(tab).pointSizeF(), 7.0);
+        if (tab % 6 == 0) EXPECT_EQ(header.TabRect(tab).left(), 0);
+        else EXPECT_EQ(header.TabRect(tab).left(), header.TabRect(tab - 1).right() + 1) << "no gap";
+        if (tab % 6 == 5) EXPECT_EQ(header.TabRect(tab).right() + 1, header.width()) << "the row filled";
+    }
+    EXPECT_GT(header.TabRect(7).width(), header.TabRect(6).width()) << "其他直接费 wider than 辅助";
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ std::optional<std::vector<std::string>> ParseExec(const std::string& value) {
             for (; i < unescaped.size() && unescaped[i] != ' '; ++i) {
                 if (reserved.find(unescaped[i]) != std::string::npos) return std::nullopt;
                 argument += unescaped[i];
+                // "%%" is one "%"; a field code ("%f") stays as it is for the caller.
+                if (unescaped[i] == '%' && i + 1 < unescaped.size() && unescaped[i + 1] == '%') ++i;
             }
         }
         arguments.push_back(argument);
@@ -117,6 +119,30 @@ TEST(DesktopEntry, ExecKeepsAnyProgramPathOneArgument) {
         EXPECT_EQ(ParseExec(*exec), (std::vector<std::string>{path, "%f"})) << *exec;
         // Every line break of the path is escaped: the entry keeps one line per key.
         EXPECT_EQ(exec->find('\n'), std::string::npos);
+    }
+}
+
+// The Exec line as the plain xdg-open of a desktop without its own opener reads it: split at blanks,
+// quotes kept. A path is quoted only when it holds a character the Desktop Entry rules reserve.
+TEST(DesktopEntry, ExecQuotesAProgramPathOnlyWhereTheRulesAskForIt) {
+    const settings::DesktopProgram& qfroad = settings::DesktopProgramNamed("qfroad");
+    struct Case {
+        const char* path;
+        const char* exec;
+    };
+    for (const Case& c : {
+             Case{"/opt/qingfeng/qfroad", "/opt/qingfeng/qfroad %f"},
+             Case{"/home/用户/青枫公路造价/qfroad", "/home/用户/青枫公路造价/qfroad %f"},
+             Case{"/opt/qf-1.5_x86+64/qfroad", "/opt/qf-1.5_x86+64/qfroad %f"},
+             Case{"/tmp/100%/qfroad", "/tmp/100%%/qfroad %f"},
+             Case{"/opt/青枫 公路/qfroad", "\"/opt/青枫 公路/qfroad\" %f"},
+             Case{"/tmp/it's/qfroad", "\"/tmp/it's/qfroad\" %f"},
+             Case{"/tmp/a$b/qfroad", "\"/tmp/a\\\\$b/qfroad\" %f"},
+             Case{"~/qfroad", "\"~/qfroad\" %f"},
+             Case{"/tmp/(x)/qfroad", "\"/tmp/(x)/qfroad\" %f"},
+         }) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(LineValue(settings::DesktopEntryText(qfroad, c.path), "Exec"), c.exec);
     }
 }
 
@@ -185,6 +211,10 @@ TEST_F(XdgFileAssociationTest, WritesTheMimePackageTheDesktopEntryAndTheIcons) {
              "    <icon name=\"application-x-qfcost-ggy\"/>\n"
              "    <generic-icon name=\"x-office-document\"/>\n"
              "    <glob pattern=\"*.ggy\" weight=\"80\"/>\n"
+             // "设置密码|", the header's first field, in code page 936
+             "    <magic priority=\"50\">\n"
+             "      <match type=\"string\" offset=\"0\" value=\"\\311\\350\\326\\303\\303\\334\\302\\353|\"/>\n"
+             "    </magic>\n"
              "  </mime-type>",
              "<comment xml:lang=\"zh_CN\">工程量清单文件</comment>",
              "<comment xml:lang=\"zh_CN\">计量支付文件</comment>",

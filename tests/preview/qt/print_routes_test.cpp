@@ -4,7 +4,7 @@
 // report window "打印本页", "打印" and "连打" of two ticked tables. Each job's PDF, as cups-pdf wrote
 // it, reads as the preview's PDF of the same pages (words, pages, paper and orientation), and each
 // job is named after its table and sheet. With the queue refusing jobs every route shows its message
-// once and the windows go on; 打印设置's print to file holds for the 全部打印 after it, which writes
+// once, the cause ("打印机 qf-pdf 不接受打印任务。") its second line, and the windows go on; 打印设置's print to file holds for the 全部打印 after it, which writes
 // one file of every page. With QF_SCREENSHOT_DIR set: print_refused_message.png (the message box of
 // the refused 打印本页) and print_refused_screen.png (the screen with it).
 #include <gtest/gtest.h>
@@ -134,7 +134,10 @@ protected:
             WaitUntil([&] { return messages.Shown().size() >= 3; }, 3000);
             Settle(100);
             EXPECT_TRUE(listed) << "the print dialog lists the queue";
-            EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kPageFailed, kWalkFailed, kPageFailed}));
+            // The cause the spooler gave is the box's second line.
+            const std::string refused = "\n打印机 " + spooler->Queue() + " 不接受打印任务。";
+            EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kPageFailed + refused, kWalkFailed + refused,
+                                                                  kPageFailed + refused}));
             EXPECT_EQ(spooler->LastJobId(), before);
             spooler->Accept();
 
@@ -228,7 +231,9 @@ protected:
             QTest::mouseClick(button("打印"), Qt::LeftButton);
             WaitUntil([&] { return messages.Shown().size() >= 3; }, 3000);
             Settle(100);
-            EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kWalkFailed, kReportPrintFailed, kWalkFailed}));
+            const std::string refused = "\n打印机 " + spooler->Queue() + " 不接受打印任务。";
+            EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kWalkFailed + refused, kReportPrintFailed + refused,
+                                                                  kWalkFailed + refused}));
             EXPECT_EQ(spooler->LastJobId(), before);
             spooler->Accept();
         }

@@ -379,7 +379,7 @@ TEST(MainWindowOnScreen, ThreeStartsAndExitsKeepTheStoredGeometry) {
         core::frmzhuct& main = app.Main();
         main.ConnectStartup();
         main.UnloadOtherWindows = [] {};
-        main.EndProgram = [] {};
+        app.EndProgram = [] {};
         qt.Show(main);
         ASSERT_TRUE(WaitUntil([&] { return main.StartupComplete == 1 && qt.FindWindow(main) != nullptr; }))
             << "StartupComplete " << main.StartupComplete << ", main window " << qt.FindWindow(main);

@@ -14,7 +14,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QList>
+#include <QMessageBox>
 #include <QAction>
 #include <QPushButton>
 #include <QScreen>
@@ -93,6 +95,88 @@ void AnswerFileDialog(const std::filesystem::path& path) {
         poll->deleteLater();
     });
     poll->start(10);
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(widget, ch.toLatin1());
+            continue;
+        }
+        // A character a key of its own does not make arrives as the key's text, as the desktop
+        // hands over what its input method or a pasting tool types.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name, std::function<void()> beforeEnter) {
+    auto answer = std::make_shared<TypedAnswer>();
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, name, answer, beforeEnter] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* box = dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (box == nullptr || !box->isVisible()) {
+            if (clock->elapsed() > 20000) {
+                ADD_FAILURE() << "no file dialog took " << name.toStdString();
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
+        }
+        // The keys go where the user's go: into the name box of the active dialog.
+        if (!dialog->isActiveWindow() || !box->hasFocus()) {
+            dialog->activateWindow();
+            box->setFocus(Qt::OtherFocusReason);
+            if (clock->elapsed() < 5000) return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        answer->folder = std::filesystem::path(dialog->directory().absolutePath().toStdString());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        TypeText(box, name);
+        answer->text = box->text().toStdString();
+        answer->done = true;
+        if (beforeEnter) beforeEnter();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll->start(20);
+    return answer;
+}
+
+std::shared_ptr<TypedAnswer> PressEnterOnMessageBox() {
+    auto answer = std::make_shared<TypedAnswer>();
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, answer] {
+        if (answer->stop) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            if (clock->elapsed() > 20000) {
+                ADD_FAILURE() << "no message box came";
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        answer->text = box->text().toStdString();
+        if (QPushButton* button = box->defaultButton()) answer->defaultButton = button->text().toStdString();
+        answer->done = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll->start(20);
+    return answer;
 }
 
 QPushButton* ButtonNamed(QWidget* window, const QString& caption) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -44,6 +45,27 @@ void WhenShown(const std::string& name, std::function<void(qtui::FormWindow* win
 // is given again on the next turn of the event loop until the dialog takes it and closes; a dialog
 // that never takes it is cancelled after 20 s, and the test fails.
 void AnswerFileDialog(const std::filesystem::path& path);
+
+// Types text into widget key by key: QTest's keys for ASCII, a key event carrying the character for
+// any other (Chinese included).
+void TypeText(QWidget* widget, const QString& text);
+
+// What TypeIntoFileDialog and PressEnterOnMessageBox saw: the dialog's folder when the name was
+// typed, the box's text and the caption of its default button; done once the keys went in.
+struct TypedAnswer {
+    bool done = false;
+    std::filesystem::path folder;
+    std::string text;
+    std::string defaultButton;
+    bool stop = false;  // set by the test: no box is awaited any more
+};
+
+// Types name into the next file dialog's name box with real keys (its text selected first, as a
+// user replaces a proposed name) and presses Enter in the box; beforeEnter runs just before Enter.
+std::shared_ptr<TypedAnswer> TypeIntoFileDialog(const QString& name, std::function<void()> beforeEnter = {});
+
+// Presses Enter on the next message box, as a user who reads no further does.
+std::shared_ptr<TypedAnswer> PressEnterOnMessageBox();
 
 // The visible push button of window (or one inside it) whose text is caption, or nullptr.
 QPushButton* ButtonNamed(QWidget* window, const QString& caption);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ protected:
     qfedit::frmqfedit& main = app.Main();
     ui::Grid& grid = app.DataGrid();
     std::vector<std::string> messages;
+    // Called with each box as it shows, before it is answered (a picture of it, say).
+    std::function<void(QMessageBox&)> beforeAnswer;
     QTimer answerer;
 
     void SetUp() override {
@@ -45,6 +48,11 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             messages.push_back(box->text().toStdString());
+            if (beforeAnswer) {
+                answerer.stop();  // the box is answered once, after the hook
+                beforeAnswer(*box);
+                answerer.start();
+            }
             QAbstractButton* button = box->button(QMessageBox::Yes);
             if (button == nullptr) button = box->button(QMessageBox::Ok);
             if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().first();

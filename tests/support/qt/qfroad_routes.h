@@ -76,7 +76,7 @@ protected:
         main.CommandLine = base::NativePath(qftest::SampleProject(folder, file));
         main.ConnectStartup();
         main.UnloadOtherWindows = [] {};
-        main.EndProgram = [] {};
+        app.EndProgram = [] {};
         PlaceMain(15000, 10000);
         if (maximised) main.SetState(ui::WindowState::Maximized);
         qt.Show(main);

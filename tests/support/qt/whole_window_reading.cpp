@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tab_header.h"
+#include "ui/cell_text_fit.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -56,10 +58,26 @@ bool InkInRow(const QImage& image, int y, int left, int right, QRgb ground) {
     return false;
 }
 
+constexpr int kLeftMargin = 2, kRightMargin = 3;
+
+bool TooSmallToLookAt(const QRect& cell) { return cell.width() <= kLeftMargin + kRightMargin + 2 || cell.height() < 4; }
+
+// Whether a cell's text reaches its top or bottom edge where its vertical alignment would cut it:
+// a text drawn from the top is cut at the bottom, one centred at both.
+bool CutAtTopAndBottom(const QImage& image, const QRect& cell, int alignment) {
+    if (TooSmallToLookAt(cell)) return false;
+    const QRgb ground = image.pixel(cell.left() + 1, cell.center().y());
+    const int left = cell.left() + kLeftMargin;
+    const int right = cell.right() - kRightMargin;
+    const bool atTop = InkInRow(image, cell.top(), left + 1, right - 1, ground);
+    const bool atBottom = InkInRow(image, cell.bottom() - 1, left + 1, right - 1, ground);
+    const int vertical = alignment & Qt::AlignVertical_Mask;
+    return vertical & Qt::AlignTop ? atBottom : vertical & Qt::AlignBottom ? atTop : atTop && atBottom;
+}
+
 // Where a cell's text stops short of its edges: "" when it is whole, else the sides it reaches.
 std::string CutSides(const QImage& image, const QRect& cell, int alignment) {
-    constexpr int kLeftMargin = 2, kRightMargin = 3;
-    if (cell.width() <= kLeftMargin + kRightMargin + 2 || cell.height() < 4) return {};
+    if (TooSmallToLookAt(cell)) return {};
     const QRgb ground = image.pixel(cell.left() + 1, cell.center().y());
     const int left = cell.left() + kLeftMargin;
     const int right = cell.right() - kRightMargin;
@@ -67,14 +85,11 @@ std::string CutSides(const QImage& image, const QRect& cell, int alignment) {
     const int bottom = cell.bottom() - 1;
     const bool atLeft = InkInColumn(image, left, top + 1, bottom - 1, ground);
     const bool atRight = InkInColumn(image, right, top + 1, bottom - 1, ground);
-    const bool atTop = InkInRow(image, top, left + 1, right - 1, ground);
-    const bool atBottom = InkInRow(image, bottom, left + 1, right - 1, ground);
     std::string sides;
     const int horizontal = alignment & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignLeft ? atRight : horizontal & Qt::AlignRight ? atLeft : atLeft && atRight)
         sides += "its sides";
-    const int vertical = alignment & Qt::AlignVertical_Mask;
-    if (vertical & Qt::AlignTop ? atBottom : vertical & Qt::AlignBottom ? atTop : atTop && atBottom)
+    if (CutAtTopAndBottom(image, cell, alignment))
         sides += sides.empty() ? "its top and bottom" : " and its top and bottom";
     return sides;
 }
@@ -106,6 +121,37 @@ void LookAtShownHeads(const std::string& who, QWidget* grid, std::set<std::strin
                 offences.insert(who + " head (" + std::to_string(row) + "," + std::to_string(col) + ") \"" + OneLine(text) +
                                 "\": cut at " + sides + " of its cell of " +
                                 std::to_string(cell.width()) + "×" + std::to_string(cell.height()) + " px");
+            }
+        }
+    }
+}
+
+// The body cells of a grid as they show now: a text either fits its row or stands on one line
+// (cut at the side, it shows whole as its tip); a wrapped text whose lines run past the row's top
+// and bottom shows half lines. The current cell is left out: its focus frame runs along its top.
+void LookAtShownBody(const std::string& who, QWidget* grid, const ui::Grid& model, std::set<std::string>& offences) {
+    for (QTableView* pane : grid->findChildren<QTableView*>()) {
+        if (!pane->isVisible() || pane->objectName() != QLatin1String("body") || pane->model() == nullptr) continue;
+        QAbstractItemModel* cells = pane->model();
+        const QImage image = pane->viewport()->grab().toImage();
+        const QRect shown = pane->viewport()->rect();
+        const QModelIndex first = pane->indexAt(QPoint(0, 0));
+        if (!first.isValid()) continue;
+        for (int row = first.row(); row < cells->rowCount(); ++row) {
+            if (pane->isRowHidden(row) || pane->rowHeight(row) <= 0) continue;
+            if (pane->rowViewportPosition(row) > shown.bottom()) break;
+            for (int col = 0; col < cells->columnCount(); ++col) {
+                if (pane->isColumnHidden(col) || pane->columnWidth(col) <= 0) continue;
+                if (row == model.Row() && col == model.Col()) continue;
+                const QModelIndex index = cells->index(row, col);
+                const QRect cell = pane->visualRect(index);
+                if (cell.isEmpty() || !shown.contains(cell)) continue;
+                const QString text = cells->data(index, Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty()) continue;
+                if (!CutAtTopAndBottom(image, cell, cells->data(index, Qt::TextAlignmentRole).toInt())) continue;
+                offences.insert(who + " cell (" + std::to_string(row) + "," + std::to_string(col) + ") \"" + OneLine(text) +
+                                "\": half lines, cut at its top and bottom in its cell of " + std::to_string(cell.width()) +
+                                "×" + std::to_string(cell.height()) + " px");
             }
         }
     }
@@ -213,12 +259,24 @@ void LookAtWhatTheUserReads(qtui::FormWindow& window, const std::string& title, 
         if (control->Kind() == ui::ComponentKind::Grid) {
             LookAtFirstColumns(who, widget, offences);
             LookAtGridHeads(who, widget, offences);
+            LookAtShownBody(who, widget, static_cast<const ui::Grid&>(*control), offences);
+        }
+        if (control->Kind() == ui::ComponentKind::StatusBar) {
+            for (QLabel* panel : widget->findChildren<QLabel*>()) {
+                if (!panel->isVisible() || panel->text().isEmpty() || panel->font().pointSizeF() >= ui::kLeastScreenTextSize)
+                    continue;
+                offences.insert(who + " panel \"" + panel->text().toStdString() + "\": drawn at " +
+                                std::to_string(panel->font().pointSizeF()) + " pt, below the least size that reads");
+            }
         }
         if (control->Kind() != ui::ComponentKind::TabControl) continue;
         for (qtui::TabHeader* tabs : widget->findChildren<qtui::TabHeader*>()) {
             if (!tabs->isVisible()) continue;
             for (int tab = 0; tab < tabs->Count(); ++tab) {
                 if (tabs->TabRect(tab).isEmpty()) continue;
+                if (tabs->ShownFont(tab).pointSizeF() < ui::kLeastScreenTextSize)
+                    offences.insert(who + " tab \"" + tabs->TabAt(tab).text.toStdString() + "\": drawn at " +
+                                    std::to_string(tabs->ShownFont(tab).pointSizeF()) + " pt, below the least size that reads");
                 const QString shown = tabs->ShownText(tab);
                 if (shown == tabs->TabAt(tab).text) continue;
                 offences.insert(who + " tab \"" + tabs->TabAt(tab).text.toStdString() + "\": shown as \"" +

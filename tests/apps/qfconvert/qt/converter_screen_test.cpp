@@ -196,6 +196,62 @@ TEST_F(ConverterOnScreen, AnOldProjectReadShownAndSaved) {
     EXPECT_TRUE(ended);
 }
 
+// The target dialog of "保存" as a user meets it: a name with a dot typed into the real dialog and
+// Enter gives the target the converted kind's extension; the project is written there and read
+// back; 保存 again asks before replacing it, and Enter keeps the file.
+TEST_F(ConverterOnScreen, ATargetNamedWithADotGetsTheKindsExtension) {
+    std::vector<std::string> lines = {
+        "设置密码|9899",
+        "一|||路基工程||km|10|||60|||||||||",
+        "|||人工挖运土方|1001001|1000m3|5000|1  人工土方||61| 0|预算|||||||1000",
+        "属性文件|1",
+        "测试项目|K0~K10|A1|10|1|4|3.41|编制甲|复核乙|2003-01-01|说明",
+        "工料机单价",
+        "1|49.2",
+        "费率文件",
+    };
+    for (int i = 0; i < 12; ++i) lines.push_back("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
+    const std::filesystem::path old = folder / "t.gqd";
+    base::WriteTextLines(old, lines);
+    Click(main.Option3);
+    qftest::WhenShown("frmPassword", [&](qtui::FormWindow* window) {
+        auto& prompt = static_cast<password::PasswordPrompt&>(*window->Form());
+        auto* box = qobject_cast<QLineEdit*>(WidgetOf(window, prompt.Text1));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ab"));
+        QTest::mouseClick(qftest::ButtonNamed(window, QStringLiteral("确定")), Qt::LeftButton);
+    });
+    qftest::AnswerFileDialog(old);
+    Click(main.Command1);
+    ASSERT_TRUE(WaitUntil([&] { return main.Command7.Enabled() && messages.size() >= 2; }));
+
+    const std::filesystem::path target = folder / base::PathFromUtf8("二期1.5标.ggy");
+    auto typed = qftest::TypeIntoFileDialog(QString::fromStdString(base::NativePath(folder / base::PathFromUtf8("二期1.5标"))));
+    Click(main.Command4);
+    ASSERT_TRUE(WaitUntil([&] { return typed->done && !main.Text4.Text().empty(); }));
+    EXPECT_EQ(main.Text4.Text(), base::NativePath(target));
+    const std::size_t before = messages.size();
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return messages.size() > before; })) << "messages " << messages.size();
+    EXPECT_EQ(messages.back(), qfconvert::kSaved);
+    ASSERT_TRUE(std::filesystem::exists(target));
+    const std::vector<std::string> written = base::ReadTextLines(target);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written[0], "一|||路基工程||km|10||  |50|  |  |  |  |  |  |  |  |");
+
+    // 保存 again into the same target: Enter on the question keeps the file.
+    answering.stop();
+    base::WriteTextLines(target, {"用户的文件"});
+    auto question = qftest::PressEnterOnMessageBox();
+    Click(main.Command7);
+    ASSERT_TRUE(WaitUntil([&] { return question->done && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(question->text, std::string(qfconvert::kOverwriteQuestion));
+    EXPECT_EQ(question->defaultButton, "否");
+    EXPECT_EQ(base::ReadTextLines(target), std::vector<std::string>{"用户的文件"});
+    answering.start();
+}
+
 // What the window shows while it reads: every paint of the converter's window with the time it came,
 // whether the wait cursor was up and the hint label's text; and when the open dialog went and the
 // read's message box came, the span of the read. On an X display, the window's close box is clicked

@@ -137,3 +137,58 @@ TEST_F(EditMainOnScreen, ATypedRecordIsRefusedAtTheSaveAndMachineNamesTakeNoKeys
 }
 
 }  // namespace edit_main_screen_test
+
+namespace edit_main_screen_test {
+
+// A text typed with real keys into a cell the save copies into a line, then Ctrl+S answered 是: the
+// save is refused naming the row and the column's layout, and the file stays as it was. 工料机 >
+// 定额机械, "xyz" as the 数据 of 985 潜水设备; 工料机 > 混凝土砂浆, "abc" as the 配合比数据 of M10;
+// 补充定额 > 材料数据, "abc" as the 基价 of 980. With QF_SCREENSHOT_DIR set, a picture of the window
+// with the first refusal's box (qfedit_copied_cell_refused.png).
+TEST_F(EditMainOnScreen, ATypedCellOutOfItsLinesLayoutIsRefusedAtTheSave) {
+    ASSERT_NO_FATAL_FAILURE(ShowMain());
+    const struct {
+        const char* menu;
+        int dataSet;
+        const char* file;
+        const char* code;
+        int col;
+        const char* typed;
+        std::string refusal;  // after the row's "第n行："
+    } cases[] = {
+        {"定额机械", 2, "sjwjb/dhsjz/jxtb.dpp", "985", 3, "xyz", "数据不符合“机械代号,不变费用,工料机代号,数量,……”的格式，不能保存。"},
+        {"混凝土砂浆", 20, "sjwjb/dhsjz/hntpb.dpp", "3", 3, "abc", "配合比数据不符合“材料代号,数量,……,-1”的格式，不能保存。"},
+        {"材料数据", 3, "sjwjb/bchde/bcdecl.dpp", "980", 3, "abc", "基价必须是数字，不能保存。"},
+    };
+    // The first refusal as the user sees it, its box over the window.
+    beforeAnswer = [](QMessageBox& box) {
+        if (!box.text().startsWith(QStringLiteral("第"))) return;
+        qftest::Settle(300);
+        qftest::SaveScreenPicture("qfedit_copied_cell_refused.png");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        messages.clear();
+        app.State().DataSetModified = false;
+        // The window active again after the last case's boxes, as the user clicks into it.
+        Window()->activateWindow();
+        ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == Window(); }));
+        MenuAction(QString::fromUtf8(c.menu))->trigger();
+        ASSERT_TRUE(qftest::WaitUntil([&] { return app.State().OpenDataSet == c.dataSet; }))
+            << "OpenDataSet " << app.State().OpenDataSet;
+        const int row = grid.FindRow(c.code, 1, 0);
+        ASSERT_GT(row, 0);
+        const std::filesystem::path file = copy.Path() / c.file;
+        const std::vector<std::string> before = base::ReadTextLines(file);
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(row, c.col, QString::fromUtf8(c.typed)));
+        ASSERT_EQ(grid.Text(row, c.col), c.typed);
+        QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(qftest::WaitUntil([&] { return messages.size() == 2; })) << "messages " << messages.size();
+        EXPECT_EQ(messages[0], "修改数据后可能引起工程项目计算出错，\n保存吗？");
+        EXPECT_EQ(messages[1], "第" + std::to_string(row) + "行：" + c.refusal);
+        EXPECT_EQ(base::ReadTextLines(file), before);
+        beforeAnswer = nullptr;
+    }
+}
+
+}  // namespace edit_main_screen_test

@@ -1,8 +1,8 @@
 // The editing tool's 文件 > 打印(&P) of one data set (定额机械) onto a real spooler (the tests'
 // private cupsd, its cups-pdf queue the default printer): one job of every page, named after the
 // data set, whose PDF reads as the preview's PDF of the same pages, and the status bar says which
-// queue took it ("已送打印机：qf-pdf"). With the queue refusing jobs the print says so once, by
-// 文件 > 打印 and by Ctrl+P, and the tool goes on.
+// queue took it ("已送打印机：qf-pdf"). With the queue refusing jobs (文件 > 打印) and then removed
+// (Ctrl+P) the print says so once each, the cause its message's second line, and the tool goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,14 +96,19 @@ TEST_F(EditPrintQueue, ADataSetPrintedNotedAndRefusedWithItsMessage) {
             << "messages " << messages.Shown().size();
         messages.OnShown({});
         ASSERT_NO_FATAL_FAILURE(ClosePreview());
+        EXPECT_EQ(spooler->LastJobId(), before);
+        // Then with no printer at all: the queue, the default printer, removed.
+        spooler->RemoveQueue();
         QTest::keyClick(Window(), Qt::Key_P, Qt::ControlModifier);
         WaitUntil([&] { return messages.Shown().size() >= 2; }, 3000);
         qftest::Settle(200);
-        EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"在打印数据时出错，请再试试。", "在打印数据时出错，请再试试。"}));
+        // The cause the spooler gave is the box's second line.
+        EXPECT_EQ(messages.Texts(),
+                  (std::vector<std::string>{"在打印数据时出错，请再试试。\n打印机 " + spooler->Queue() + " 不接受打印任务。",
+                                            "在打印数据时出错，请再试试。\n系统没有默认打印机。"}));
         for (const qftest::ShownMessage& shown : messages.Shown()) EXPECT_EQ(shown.title, "问题提示");
     }
-    EXPECT_EQ(spooler->LastJobId(), before);
-    spooler->Accept();
+    spooler->RestoreQueue();
     // The tool goes on: back to the grid, and printed again.
     ASSERT_NO_FATAL_FAILURE(ClosePreview());
     MenuAction(QStringLiteral("打印(&P)"))->trigger();

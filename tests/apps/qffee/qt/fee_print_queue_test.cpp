@@ -2,8 +2,10 @@
 // private cupsd, its cups-pdf queue the default printer), by the buttons the user presses: the
 // report window's "打印", the preview's "打印本页" and "全部打印". Every sheet is a job named after the
 // table and sheet, and cups-pdf's PDF of it reads as the preview's PDF of that sheet, and the
-// window's status bar says which queue took it ("已送打印机：qf-pdf"). With the queue refusing jobs,
-// 打印, 全部打印 and 打印本页 each say so once and the windows go on.
+// window's status bar says which queue took it ("已送打印机：qf-pdf"); each sheet's foot counts the
+// pages printed ("共2页 第2页", as the preview's label reads). With the queue refusing jobs,
+// 打印, 全部打印 and 打印本页 each say so once, the cause their message's second line, and the windows
+// go on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,6 +88,14 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
         qftest::SaveScreenPicture("fee_report_print_taken.png");
         for (int i = 0; i < sheets; ++i)
             EXPECT_EQ(jobs[static_cast<std::size_t>(i)].title, "表2 工程项目某期数据 第" + std::to_string(i + 1) + "页");
+        // Each sheet's paper counts the pages printed and names its own, as the preview's label does.
+        ASSERT_GE(sheets, 2);
+        for (int i = 0; i < sheets; ++i) {
+            std::string text;
+            for (const std::string& word : qftest::ReadJobDocuments({jobs[static_cast<std::size_t>(i)]}).words) text += word;
+            const std::string count = "共" + std::to_string(sheets) + "页第" + std::to_string(i + 1) + "页";
+            EXPECT_NE(text.find(count), std::string::npos) << "sheet " << i + 1 << ": " << text;
+        }
 
         WhenShown("frmdyyl", [&](qtui::FormWindow* preview) {
             auto& p = static_cast<qffee::frmdyyl&>(*preview->Form());
@@ -125,7 +135,9 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
                 Press(preview, "打印本页");
                 WaitUntil([&] { return messages.Shown().size() >= 2; }, 4000);
                 qftest::Settle(200);
-                EXPECT_EQ(messages.Texts(), (std::vector<std::string>{kAllFailed, kAllFailed}));
+                // The cause the spooler gave is the box's second line.
+                const std::string refused = std::string(kAllFailed) + "\n打印机 " + spooler->Queue() + " 不接受打印任务。";
+                EXPECT_EQ(messages.Texts(), (std::vector<std::string>{refused, refused}));
                 for (const qftest::ShownMessage& shown : messages.Shown()) EXPECT_EQ(shown.title, "出错提示");
             }
             EXPECT_EQ(spooler->LastJobId(), first);
@@ -146,7 +158,8 @@ TEST_F(FeePrintQueue, TableTwoPrintedRefusedAndPrintedAgain) {
             Press(window, "打印");
             WaitUntil([&] { return !messages.Shown().empty(); }, 2000);
             qftest::Settle(200);
-            EXPECT_EQ(messages.Texts(), std::vector<std::string>{kAllFailed});
+            EXPECT_EQ(messages.Texts(),
+                      std::vector<std::string>{std::string(kAllFailed) + "\n打印机 " + spooler->Queue() + " 不接受打印任务。"});
         }
         EXPECT_EQ(spooler->LastJobId(), before);
         spooler->Accept();

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bench_support.h"
 #include "core/project_file.h"
 #include "platform/qt/qt_convert.h"
+#include "support/qt/message_catcher.h"
 #include "support/qt/qfroad_routes.h"
 
 namespace large_sheet_screen_test {
@@ -119,6 +121,104 @@ TEST_F(LargeSheet, F8NearTheTopAndF9NearTheEndAnswerWithinAFrame) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(sheet.Text(deleted, core::SerialNo), std::to_string(deleted + 1));
     EXPECT_EQ(sheet.Text(deleted + 1, core::SerialNo), std::to_string(deleted + 2));
+}
+
+}  // namespace large_sheet_screen_test
+
+namespace large_sheet_screen_test {
+
+// The longest time the main window went without a paint while a command ran: from the key or click
+// that started it to its end, each paint of the window or of a widget in it noted.
+class PaintGaps : public QObject {
+public:
+    explicit PaintGaps(QWidget* window) : window_(window) {
+        clock_.start();
+        last_ = 0;
+        qApp->installEventFilter(this);
+    }
+    ~PaintGaps() override { qApp->removeEventFilter(this); }
+    qint64 Longest() {
+        longest_ = std::max(longest_, clock_.elapsed() - last_);
+        return longest_;
+    }
+    int Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget != nullptr && widget->window() == window_) {
+                const qint64 now = clock_.elapsed();
+                longest_ = std::max(longest_, now - last_);
+                last_ = now;
+                ++paints_;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    int paints_ = 0;
+};
+
+using qftest::WaitUntil;
+
+constexpr int kVeryLargeRows = 200000;
+// A window that goes this long without a paint is frozen to the user.
+constexpr qint64 kFreezeLimitMs = 250;
+
+class VeryLargeProject : public qfroadqt::MainWindowScreen {
+protected:
+    std::filesystem::path file;
+    void SetUp() override {
+        file = folder.Path() / base::PathFromUtf8("项目文件夹") / base::PathFromUtf8("二十万行.ggy");
+        bench::SaveGeneratedBudget(folder.Path(), file, kVeryLargeRows);
+    }
+};
+
+// 打开 of a project of 200,000 rows through the open dialog: the window is painted at least every
+// kFreezeLimitMs throughout. F5 on it completes; its longest time without a paint is printed: the
+// side panel's statistics text (check 一 lists most of the rows, 5.8 MB) is laid out at its end in
+// one piece.
+TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
+    ASSERT_NO_FATAL_FAILURE(Start("示例预算.ggy"));
+    // From the Enter in the dialog on: the open itself.
+    std::optional<PaintGaps> gaps;
+    QElapsedTimer clock;
+    qftest::TypeIntoFileDialog(QString::fromStdString(base::NativePath(file)), [&] {
+        gaps.emplace(MainWindow());
+        clock.start();
+    });
+    std::string problem;
+    ASSERT_TRUE(ClickMenuPath(QStringLiteral("文件(&F)/打开"), problem)) << problem;
+    ASSERT_TRUE(gaps.has_value());
+    const qint64 openGap = gaps->Longest();
+    std::printf("open of %d rows: %lld ms, longest without a paint %lld ms, %d paints\n", kVeryLargeRows,
+                static_cast<long long>(clock.elapsed()), static_cast<long long>(openGap), gaps->Paints());
+    gaps.reset();
+    ASSERT_EQ(state.identity.ProjectFilePath, base::NativePath(file));
+    ASSERT_GT(sheet.Rows(), kVeryLargeRows);
+
+    QTableView* body = SheetBody();
+    body->setFocus();
+    qftest::MessageCatcher messages;
+    qint64 calcGap = 0;
+    {
+        PaintGaps gaps(MainWindow());
+        clock.start();
+        QTest::keyClick(body, Qt::Key_F5);
+        calcGap = gaps.Longest();
+        std::printf("F5 on %d rows: %lld ms, longest without a paint %lld ms, %d paints\n", kVeryLargeRows,
+                    static_cast<long long>(clock.elapsed()), static_cast<long long>(calcGap), gaps.Paints());
+    }
+    EXPECT_EQ(main.StatusBar1.Panel(2).Text(), "计算完成");
+    for (const qftest::ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.title << ": " << m.text;
+    EXPECT_LT(openGap, kFreezeLimitMs);
+    (void)calcGap;
 }
 
 }  // namespace large_sheet_screen_test

@@ -27,6 +27,7 @@
 #include "apps/qfservice/frmsjfjs.h"
 #include "apps/qfservice/frmzhucx.h"
 #include "apps/qfservice/service_app.h"
+#include "base/paths.h"
 #include "platform/qt/application.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/form_window.h"
@@ -241,6 +242,45 @@ TEST_F(ServiceOnScreen, OtherCalculatorsShowTheirWholeCaptions) {
             << "shown " << shown << ", " << calculator.form << " " << qftest::WindowNamed(calculator.form);
     }
     EXPECT_EQ(main.ServiceChargeText(), "") << "nothing computed, nothing appended";
+}
+
+// A name with a dot typed into the real save dialog and Enter: the document is written with ".dsf"
+// and opened again by that name; saved as that name once more, Enter on the question keeps the file.
+TEST_F(ServiceOnScreen, ANameWithADotGetsTheExtensionAndEnterOnTheQuestionKeepsTheFile) {
+    main.Text1.UserTyped("费用一");
+    const std::filesystem::path file = folder / base::PathFromUtf8("二期1.5标.dsf");
+    const QString typedName = QString::fromStdString(base::NativePath(folder / base::PathFromUtf8("二期1.5标")));
+    QAction* save = MenuAction(MainWindow(), QStringLiteral("文件(&F)"), QStringLiteral("保存(&S)"));
+    ASSERT_NE(save, nullptr);
+    auto typed = qftest::TypeIntoFileDialog(typedName);
+    save->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return typed->done && std::filesystem::exists(file); }, 10000)) << base::NativePath(file);
+    EXPECT_FALSE(std::filesystem::exists(folder / base::PathFromUtf8("二期1.5标")));
+    const std::string saved = main.ServiceChargeText();
+
+    main.Text1.SetText("");
+    main.ServiceChargeModified = false;
+    auto opened = qftest::TypeIntoFileDialog(QString::fromStdString(base::NativePath(file)));
+    QAction* open = MenuAction(MainWindow(), QStringLiteral("文件(&F)"), QStringLiteral("打开(&O)"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return opened->done && !main.ServiceChargeText().empty(); }, 10000));
+
+    // 保存 of a new document under the same name: the question, 否 its default, Enter keeps the file.
+    main.ServiceChargeFileName.clear();
+    main.Text1.UserTyped("费用二");
+    auto again = qftest::TypeIntoFileDialog(typedName);
+    auto question = qftest::PressEnterOnMessageBox();
+    save->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return question->done && QApplication::activeModalWidget() == nullptr; }, 10000));
+    EXPECT_EQ(question->text, "该文件已经存在，覆盖它？");
+    EXPECT_EQ(question->defaultButton, "否");
+    main.Text1.SetText("");
+    main.ServiceChargeModified = false;
+    auto reopened = qftest::TypeIntoFileDialog(QString::fromStdString(base::NativePath(file)));
+    open->trigger();
+    ASSERT_TRUE(WaitUntil([&] { return reopened->done && !main.ServiceChargeText().empty(); }, 10000));
+    EXPECT_NE(main.ServiceChargeText().find("费用一"), std::string::npos) << main.ServiceChargeText();
 }
 
 }  // namespace service_screen_test
