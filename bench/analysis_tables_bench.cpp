@@ -2,11 +2,16 @@
 // some 6,700 norm rows under their items), each costing every norm row again under its item's
 // factors; 附03 sheet by sheet as the preview steps it (the picker set to entry 2n − 2 for sheet n);
 // beside them the floor: one Gcjafjs per norm row, which none of the tables can do without.
+// BM_xd26bgBesideFloor and BM_xd55bgBesideFloor run a table and the floor in turn and report the
+// ratio of their medians.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 #include "bench_support.h"
 #include "report_window_bench.h"
@@ -96,6 +101,50 @@ void BM_FloorOneCostingPerNormRow(benchmark::State& bench) {
     for (auto _ : bench) benchmark::DoNotOptimize(bench::CostEachNormRowOnce(bill.app, bill.sheet));
 }
 BENCHMARK(BM_FloorOneCostingPerNormRow)->Unit(benchmark::kMillisecond);
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The table and the floor in turn, 20 times each, each timed by the thread's CPU clock: on a
+// loaded machine the two runs apart vary more than the ratio asked of them. The counters are the
+// medians (ms) and their ratio.
+void BesideFloor(benchmark::State& bench, std::int16_t code, void (*build)(reports::frmdywj&)) {
+    constexpr int kTurns = 20;
+    AnalysedBill& bill = Bill();
+    bill.Show(code);
+    build(*bill.window);
+    if (!bill.Ready(bench, 1000)) return;
+    std::vector<double> floors, tables;
+    for (auto _ : bench) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            double start = ThreadSeconds();
+            benchmark::DoNotOptimize(bench::CostEachNormRowOnce(bill.app, bill.sheet));
+            floors.push_back(ThreadSeconds() - start);
+            start = ThreadSeconds();
+            build(*bill.window);
+            tables.push_back(ThreadSeconds() - start);
+        }
+    }
+    const double floor = Median(floors), table = Median(tables);
+    bench.counters["floor_ms"] = 1000 * floor;
+    bench.counters["table_ms"] = 1000 * table;
+    bench.counters["ratio"] = table / floor;
+}
+
+void BM_xd26bgBesideFloor(benchmark::State& bench) { BesideFloor(bench, 26, reports::xd26bg); }
+BENCHMARK(BM_xd26bgBesideFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_xd55bgBesideFloor(benchmark::State& bench) { BesideFloor(bench, 55, reports::xd55bg); }
+BENCHMARK(BM_xd55bgBesideFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

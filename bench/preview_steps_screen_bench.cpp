@@ -2,7 +2,8 @@
 // platform): qfroad with the generated bill of bench_support.h (20,010 rows) saved, opened and
 // computed, the report window on 附08 over it and the preview shown over that; then 下一张 (the next
 // sheet: the report window's picker moves on, the sheet is drawn, laid out and painted) until the
-// preview is painted again. The aim: each step within one frame, 16 ms.
+// preview is painted again; and so of 08表 on the generated budget and of 附18 and 附14 on the bill,
+// the preview maximised. The aim: each step within one frame, 16 ms.
 // Run with QF_PROGRAM_DIR naming the built program folder (default ./program); QT_QPA_PLATFORM is
 // set to offscreen unless given.
 #include <benchmark/benchmark.h>
@@ -51,14 +52,22 @@ fs::path ProgramCopy() {
 
 // The generated bill, saved.
 fs::path BillFile() {
-    const fs::path path = ProgramCopy() / "大清单.gqf";
-    bench::LargeBill bill;
-    core::ProjectFileHooks hooks;
-    hooks.newProject = [](core::QfroadApp&) {};
-    hooks.recentFiles = [](core::QfroadApp&) {};
-    bill.app.State().identity.ProjectFilePath = base::NativePath(path);
-    core::Subbcwjsj(bill.app, path, hooks);
-    return path;
+    static const fs::path file = [] {
+        const fs::path path = ProgramCopy() / "大清单.gqf";
+        bench::SaveLargeBill(path);
+        return path;
+    }();
+    return file;
+}
+
+// The generated budget of 20,000 rows, saved.
+fs::path BudgetFile() {
+    static const fs::path file = [] {
+        const fs::path path = ProgramCopy() / "大预算.ggy";
+        bench::SaveGeneratedBudget(ProgramCopy(), path, bench::kLargeBudgetRows);
+        return path;
+    }();
+    return file;
 }
 
 struct ShownPreview {
@@ -73,19 +82,20 @@ struct ShownPreview {
     std::unique_ptr<preview::frmdyyl> shown;
     QTimer answering;
 
-    ShownPreview() {
+    // The project opened and computed, the report window on the table, the preview over it; with
+    // maximised the preview fills the screen as the user who reads it sheet by sheet has it.
+    ShownPreview(std::int16_t kind, const fs::path& project, const std::string& table, bool maximised) {
         // Every question answered with its first button.
         QObject::connect(&answering, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 if (!box->buttons().isEmpty()) box->buttons().first()->click();
         });
         answering.start(20);
-        const fs::path bill = BillFile();
         qfroad::BindProgram(app, tables);
         core::Drglj(app.State(), app.ProgramFolder(), app.Ui());
         core::ModPubVar& state = app.State();
-        state.identity.ProjectKind = core::BillOfQuantities;
-        state.identity.ProjectFilePath = base::NativePath(bill);
+        state.identity.ProjectKind = kind;
+        state.identity.ProjectFilePath = base::NativePath(project);
         app.Main().VSFlexGrid1.SetCols(core::SheetColumnCount);
         if (core::Qddkwj(app) != core::ReadOutcome::Completed) return;
         core::Qdsbgsz(app);
@@ -96,12 +106,13 @@ struct ShownPreview {
         bench::Settle();
         window = std::make_unique<reports::frmdywj>(app, tables.reportTables);
         app.Ui().Show(*window, false, &app.Main());
-        window->Combo11.UserSelected(window->Combo11.FindItem("附08  单价分析表（08表合计）"));
+        window->Combo11.UserSelected(window->Combo11.FindItem(table));
         window->SSTab1.SetTab(reports::TabData);
         bench::Settle();
         link = std::make_unique<preview::ReportWindowAdapter>(*window);
         shown = std::make_unique<preview::frmdyyl>(app, *link, tables.sheetRenderers);
         app.Ui().Show(*shown, false, window.get());
+        if (maximised) shown->SetState(ui::WindowState::Maximized);
         bench::Settle();
     }
     int Sheets() const { return shown ? static_cast<int>(base::LenientNumber(shown->Text2.Text())) : 0; }
@@ -114,17 +125,24 @@ struct ShownPreview {
     }
 };
 
-ShownPreview& Preview() {
-    static ShownPreview preview;
-    return preview;
+// One preview at a time: each holds its project, report window and preview.
+ShownPreview& Preview(std::int16_t kind, const fs::path& project, const std::string& table, bool maximised) {
+    static std::unique_ptr<ShownPreview> preview;
+    static std::string shownTable;
+    const std::string key = table + (maximised ? "/max" : "");
+    if (!preview || shownTable != key) {
+        preview.reset();
+        preview = std::make_unique<ShownPreview>(kind, project, table, maximised);
+        shownTable = key;
+    }
+    return *preview;
 }
 
-// 下一张 from the first sheet on; back to the first (第一张 is 08's only) outside the timing every
-// hundred steps.
-void BM_NextSheetAnnex08(benchmark::State& bench) {
-    ShownPreview& preview = Preview();
+// 下一张 (the "." key's command) from the first sheet on; back to the first outside the timing
+// every hundred steps.
+void NextSheet(benchmark::State& bench, ShownPreview& preview) {
     if (preview.Sheets() < 100) {
-        bench.SkipWithError("no sheets of 附08: is QF_PROGRAM_DIR the program folder?");
+        bench.SkipWithError("too few sheets: is QF_PROGRAM_DIR the program folder?");
         return;
     }
     int steps = 0;
@@ -139,7 +157,27 @@ void BM_NextSheetAnnex08(benchmark::State& bench) {
     }
     bench.counters["sheets"] = preview.Sheets();
 }
+
+void BM_NextSheetAnnex08(benchmark::State& bench) {
+    NextSheet(bench, Preview(core::BillOfQuantities, BillFile(), "附08  单价分析表（08表合计）", false));
+}
 BENCHMARK(BM_NextSheetAnnex08)->Unit(benchmark::kMillisecond);
+
+// The steps, the preview maximised: 08表 on the budget, 附08, 附18 and 附14 on the bill.
+void BM_NextSheet08Maximised(benchmark::State& bench) {
+    NextSheet(bench, Preview(core::Budget, BudgetFile(), "08表  分项工程概（预）算表", true));
+}
+BENCHMARK(BM_NextSheet08Maximised)->Unit(benchmark::kMillisecond);
+
+void BM_NextSheetAnnex18Maximised(benchmark::State& bench) {
+    NextSheet(bench, Preview(core::BillOfQuantities, BillFile(), "附18  单价分析表（云南）", true));
+}
+BENCHMARK(BM_NextSheetAnnex18Maximised)->Unit(benchmark::kMillisecond);
+
+void BM_NextSheetAnnex14Maximised(benchmark::State& bench) {
+    NextSheet(bench, Preview(core::BillOfQuantities, BillFile(), "附14  工程单价分析表（河北）", true));
+}
+BENCHMARK(BM_NextSheetAnnex14Maximised)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -139,6 +139,7 @@ void FinishAmountDisplay(core::QfroadApp& app, const SheetRowFacts& facts) {
     bool afterReserved = false;
     const int rows = sheet.Rows();
     for (int i = 1; i < rows; ++i) {
+        FetchCellsAhead(sheet, i, {core::Quantity, core::ConstructionCost, core::UnitPrice, core::EstimateAmount});
         // The row's quantity and amounts, read before any of its cells is written: each is shown
         // last, and nothing in between writes it.
         const RowCells cells(sheet, i);

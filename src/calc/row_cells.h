@@ -3,12 +3,25 @@
 // row of a large sheet spent more on the checks than on the reading.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
 #include "ui/grid.h"
 
 namespace calc {
+
+// Starts fetching the listed cells of the row some way below `row`, for a walk down the sheet
+// that reads them: each row's cells lie apart in memory, and a walk that only reads them waits on
+// memory row by row. Nothing is read: a row or column past the grid is passed over.
+inline void FetchCellsAhead(const ui::Grid& grid, int row, std::initializer_list<int> cols) {
+    constexpr int kRowsAhead = 8;
+    const int ahead = row + kRowsAhead;
+    if (ahead < 0 || ahead >= grid.Rows()) return;
+    const std::span<const std::string> texts = grid.RowTexts(ahead);
+    for (const int col : cols)
+        if (col >= 0 && static_cast<std::size_t>(col) < texts.size()) __builtin_prefetch(texts.data() + col);
+}
 
 // Valid while the row's cells are not written (a write may move them).
 class RowCells {

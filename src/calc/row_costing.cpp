@@ -15,6 +15,7 @@
 #include "calc/amount_text.h"
 #include "calc/evaluator/evaluator.h"
 #include "calc/heading_factors.h"
+#include "calc/row_cells.h"
 #include "calc/row_facts.h"
 #include "calc/sheet_amounts.h"
 #include "calc/row_fee_chain.h"
@@ -113,6 +114,8 @@ void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts) {
     const std::int16_t kind = state.identity.ProjectKind;
     if (sheet.Rows() > 0) facts.Read(sheet, 0);
     for (int r = 1; r < sheet.Rows(); ++r) {
+        FetchCellsAhead(sheet, r, {core::Level1No, core::NormNo, core::Quantity, core::AdjustState, core::ConstructionCost,
+                                   core::EstimateAmount, core::NormUnitSize});
         sheet.SetText(r, core::ConstructionCost, "");
         sheet.SetText(r, core::UnitPrice, "");
         sheet.SetText(r, core::EstimateAmount, "");
@@ -194,6 +197,7 @@ void CostRows(core::QfroadApp& app, CalculationRun& run, const SheetRowFacts& fa
     rc.RowFeeCursor = 1;
     while (rc.RowFeeCursor <= sheet.Rows() - 1) {
         const int r = rc.RowFeeCursor;
+        FetchCellsAhead(sheet, r, {core::Quantity, core::ConstructionCost, core::NormUnitSize, core::NormDataRecord});
         const RowFacts& row = facts[r];
         const double normNo = row.normNo;
         const bool level1 = row.written[0];

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/heading_factors.h"
+#include "calc/row_cells.h"
 #include "calc/row_fee_chain.h"
 #include "core/frmzhuct.h"
 #include "core/mod_pub_var.h"
@@ -69,12 +71,27 @@ public:
         : window_(window), app_(window.App()), sheet_(app_.Main().VSFlexGrid1), grid_(window.VSFlexGrid1) {}
 
 protected:
-    double NormNo(int row) const { return LenientNumber(sheet_.Text(row, core::NormNo)); }
+    // Every row's norm number read once before the walk, which asks for a norm row's several
+    // times (its run's end, its costing, the next item's start); nothing of the walk writes the
+    // sheet.
+    void ReadNormNumbers() {
+        const int rows = sheet_.Rows();
+        normNos_.resize(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row) {
+            calc::FetchCellsAhead(sheet_, row, {core::NormNo});
+            normNos_[static_cast<std::size_t>(row)] = LenientNumber(sheet_.Text(row, core::NormNo));
+        }
+    }
+    double NormNo(int row) const { return normNos_.at(static_cast<std::size_t>(row)); }
     double Cell(int row, int col) const { return LenientNumber(sheet_.Text(row, col)); }
     const std::string& Text(int row, int col) const { return sheet_.Text(row, col); }
     int LastRow() const { return sheet_.Rows() - 1; }
     // The item's cells; the column-head row 0 is no item and gives empty ones.
-    std::string ItemText(int row, int col) const { return row >= 1 ? Text(row, col) : std::string(); }
+    // Read in place, not copied: every line writes its item's name and unit.
+    const std::string& ItemText(int row, int col) const {
+        static const std::string kNone;
+        return row >= 1 ? Text(row, col) : kNone;
+    }
     std::string ItemNumber(int row) const {
         return row >= 1 ? Text(row, core::Level1No) + Text(row, core::Level2No) + Text(row, core::Level3No)
                         : std::string();
@@ -92,6 +109,11 @@ protected:
         return row;
     }
 
+    // The cells the walk reads of a row some way ahead, fetched while this one is read.
+    void FetchAhead(int row) const {
+        calc::FetchCellsAhead(sheet_, row, {core::Level1No, core::Quantity, core::NormUnitSize});
+    }
+
     void Put(int row, int col, const std::string& text) { grid_.SetTextMatrix(row, col, text); }
     // A number cell written as the tidy of the table's last pass leaves it ("0" empty, a fraction
     // with its leading "0"), so that the pass need not read every cell back.
@@ -104,6 +126,7 @@ protected:
     core::QfroadApp& app_;
     const ui::Grid& sheet_;
     ui::Grid& grid_;
+    std::vector<double> normNos_;
 };
 
 // ---- 附06 ----
@@ -140,8 +163,10 @@ public:
             if (known) Put(0, col, kHeads06[static_cast<std::size_t>(variant_)][static_cast<std::size_t>(col)]);
         }
         // 3.
+        ReadNormNumbers();
         int n = 2;
         for (int i = 1; i <= LastRow(); ++i) {
+            FetchAhead(i);
             const double normNo = NormNo(i);
             if (normNo < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, i);
             if (!(normNo > kNormFloor)) continue;
@@ -149,6 +174,7 @@ public:
             ItemCosts sums;
             const int end = RunEnd(i);
             for (int j = i; j <= end; ++j) {
+                FetchAhead(j);
                 if (!(NormNo(j) > kNormFloor)) continue;
                 const core::RowCostResults& rc = Cost(j);
                 ItemCosts own;
@@ -177,17 +203,21 @@ public:
         const int total = n - 1;
         Put(total, 1, "合计");
         Put(total, 2, "元");
-        // Which lines are norm lines, read once for the eight sums (an item number such as "2-1"
-        // takes the slow reading).
-        std::vector<char> normLine(static_cast<std::size_t>(std::max(total, 1)), 0);
-        for (int row = 1; row < total; ++row)
-            normLine[static_cast<std::size_t>(row)] = LenientNumber(grid_.TextMatrix(row, 0)) >= kNormFloor;
-        for (int col = 4; col <= 11; ++col) {
-            double sum = 0;
-            for (int row = 1; row < total; ++row)
-                if (normLine[static_cast<std::size_t>(row)]) sum += LenientNumber(grid_.TextMatrix(row, col));
-            PutTidied(total, col, base::ShortNumber(sum));
+        // The eight sums over the norm lines (an item number such as "2-1" takes the slow reading),
+        // each column's added in line order, in one pass over the lines: each line's texts lie
+        // apart in memory, and a pass per column waited on memory line by line eight times over.
+        std::array<double, 8> sums{};
+        for (int row = 1; row < total; ++row) {
+            calc::FetchCellsAhead(grid_, row, {0, 4, 8});
+            const std::span<const std::string> line = grid_.RowTexts(row);
+            const auto cell = [&line](int col) {
+                return static_cast<std::size_t>(col) < line.size() ? std::string_view(line[static_cast<std::size_t>(col)])
+                                                                   : std::string_view();
+            };
+            if (!(LenientNumber(cell(0)) >= kNormFloor)) continue;
+            for (int col = 4; col <= 11; ++col) sums[static_cast<std::size_t>(col - 4)] += LenientNumber(cell(col));
         }
+        for (int col = 4; col <= 11; ++col) PutTidied(total, col, base::ShortNumber(sums[static_cast<std::size_t>(col - 4)]));
         if (variant_ == 2) {
             grid_.SetRows(n - 1);
         } else {
@@ -263,12 +293,13 @@ std::int32_t NumberCompositionSheets(frmdywj& window, int pageCol, int capacity)
     const int last = grid.Rows() - 1;
     const auto marker = [&](int row) { return LenientNumber(grid.TextMatrix(row, pageCol)); };
     for (int i = 1; i <= last; ++i) {
-        if (marker(i) >= kChapterStep) {
+        // A chapter's marker, written anew, still reads 1000 or more: a line is one or the other.
+        const double m = marker(i);
+        if (m >= kChapterStep) {
             ++p;
             grid.SetTextMatrix(i, pageCol, std::to_string(kChapterStep * p));
             n = 1;
-        }
-        if (marker(i) == 0) {
+        } else if (m == 0) {
             grid.SetTextMatrix(i, pageCol, std::to_string(p));
             ++n;
             if (n > capacity && i != last) {
@@ -296,16 +327,17 @@ protected:
             Put(0, col, heads[static_cast<std::size_t>(col)]);
         }
     }
-    // A chapter line at w when row r is a chapter row.
-    void ChapterLine(int r) {
+    // A chapter line at w when row r is a chapter row (its 章 number other than blank); whether it is.
+    bool ChapterLine(int r) {
         const std::string chapter = Trim(Text(r, core::Level1No));
-        if (chapter.empty()) return;
+        if (chapter.empty()) return false;
         Put(w_, 0, chapter);
         Put(w_, 1, Trim(Text(r, core::RowName)));
         grid_.SetCellBackColor(ui::CellRange(w_, 1, w_, cols_ - 1), kChapterBack);
         Put(w_, pageCol_, std::to_string(kChapterStep * k_));
         ++k_;
         ++w_;
+        return true;
     }
     void ItemHead(int item) {
         Put(w_, 0, ItemNumber(item));
@@ -340,7 +372,9 @@ public:
         Shape({900, 2300, 1000, 1000, 1000, 1000, 1000, 1300, 1000, 1000, 0, 0},
               {"编号", "细 目 名 称", "单位", "人工\r\n（1）", "材料\r\n（2）", "机械\r\n（3）", "综合费\r\n（4）",
                "（5）＝（1）+（2）+（3）+（4）", "税率\r\n（6）", "综合单价＝\r\n（5）+（5）×（6）", "页码", "其他"});
+        ReadNormNumbers();
         for (int r = 1; r <= LastRow(); ++r) {
+            FetchAhead(r);
             ChapterLine(r);
             if (NormNo(r) < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, r);
             if (!(NormNo(r) > kNormFloor && Cell(r, core::ConstructionCost) != 0)) continue;
@@ -348,8 +382,10 @@ public:
             while (s > 1 && NormNo(s - 1) >= kNormFloor) --s;
             const int e = RunEnd(r);
             ItemCosts sums;
-            for (int j = r; j <= e; ++j)
+            for (int j = r; j <= e; ++j) {
+                FetchAhead(j);
                 if (NormNo(j) > kNormFloor && Cell(j, core::ConstructionCost) != 0) sums.Add(Cost(j));
+            }
             ItemLine(s - 1, sums);
             ++w_;
             r = e;
@@ -394,11 +430,13 @@ public:
               {"编号", "细 目 名 称", "单位", "人工(1)", "材料(2)", "机械(3)", "工料机合计\r\n(4)＝(1)+(2)+(3)",
                "综合费\r\n率%(5)", "综合费\r\n(6)=(4)×(5)", "本细目摊\r\n销费(7)", "其他摊销\r\n费(8)",
                formG_ ? "综合单价\r\n=(4)+(6)+(7)" : "综合单价\r\n=(4)+(6)+(7)+(8)", "页码", "其他"});
+        ReadNormNumbers();
         for (int r = 1; r <= LastRow(); ++r) {
-            ChapterLine(r);
+            FetchAhead(r);
+            const bool chapter = ChapterLine(r);
             const double normNo = NormNo(r);
             if (normNo < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, r);
-            if (Trim(Text(r, core::Level1No)).empty() && Cell(r, core::RowId) >= 40 && normNo < kNormFloor &&
+            if (!chapter && Cell(r, core::RowId) >= 40 && normNo < kNormFloor &&
                 r < LastRow() && NormNo(r + 1) < kNormFloor) {
                 PlainLine(r);
                 ++w_;
@@ -406,8 +444,10 @@ public:
             if (!(normNo > kNormFloor)) continue;
             const int e = RunEnd(r);
             ItemCosts sums;
-            for (int j = r; j <= e; ++j)
+            for (int j = r; j <= e; ++j) {
+                FetchAhead(j);
                 if (NormNo(j) > kNormFloor) sums.Add(Cost(j));
+            }
             PricedLine(r - 1, sums);
             ++w_;
             r = e;

@@ -16,13 +16,15 @@ std::string SheetCountCaptionText(int sheetCount) { return "共" + base::SpacedN
 
 void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int fixedCols) {
     ui::Grid& grid = window.VSFlexGrid1;
-    grid.Clear();
     grid.SetFixedRows(0);
     grid.SetFixedCols(0);
-    // A new layout: no frozen head and no row heights of the table shown before.
+    // A new layout: no frozen head and no row heights of the table shown before. The rows go
+    // with their texts' storage kept for the rows of the new table, which read empty as new rows
+    // do: a table built again (each sheet step of the preview) writes its cells into the strings
+    // the last one left instead of freeing every row and allocating it anew.
     grid.SetFrozenRows(0);
     grid.SetFrozenCols(0);
-    grid.SetRows(0);
+    grid.SetRowsKeepingTexts(0);
     // No column of the table shown before stays either: dropping them all drops their widths,
     // alignments, formats and merge flags, which SetCols alone keeps for the columns that remain.
     grid.SetCols(0);
@@ -32,8 +34,9 @@ void PrepareReportGrid(frmdywj& window, int rows, int cols, int fixedRows, int f
     grid.SetMergeCompare(ui::MergeCompare::Exact);
     grid.SetWordWrap(false);
     grid.SetRowHeightMin(0);
-    grid.SetRows(rows);
+    // The columns first: the rows handed kept texts hold no cell past the grid's columns.
     grid.SetCols(cols);
+    grid.SetRowsKeepingTexts(rows);
     grid.SetFixedRows(fixedRows);
     grid.SetFixedCols(fixedCols);
     grid.SetFontSize(9);
