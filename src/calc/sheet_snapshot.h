@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/types.h"
@@ -24,7 +25,12 @@ public:
     void Restore(ui::Grid& sheet) const;
 
 private:
-    std::vector<std::vector<std::string>> texts_;
+    // Every cell's text one after the other in one buffer, each ending at its entry of ends_; row r
+    // holds the cells firstCell_[r] to firstCell_[r + 1] - 1. Two blocks instead of a string and a
+    // vector a row: the copy is taken before every calculation of a sheet of 20,000 rows.
+    std::string texts_;
+    std::vector<std::size_t> ends_;
+    std::vector<std::size_t> firstCell_;
     std::vector<ui::Twips> rowHeights_;
     std::vector<ui::Twips> colWidths_;
 };
