@@ -50,14 +50,21 @@ protected:
         delete poll;
         while (QMenu* open = qfroadqt::OpenPopup()) open->close();
     }
+    // Where the keys go: the focused widget once the last click has given the focus (a loaded run,
+    // the sanitizers' above all, may not have handed it on yet), else the sheet's window.
+    QWidget* KeyTarget() {
+        qftest::WaitUntil([] { return QApplication::focusWidget() != nullptr; });
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : SheetBody()->window();
+    }
     void Type(const QString& text) {
         for (const QChar ch : text) {
-            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+            QTest::keyClick(KeyTarget(), ch.toLatin1());
             QCoreApplication::processEvents();
         }
     }
     void Enter() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(KeyTarget(), Qt::Key_Return);
         qftest::Settle(100);
     }
     // The class's caption as the sheet writes it for class k.

@@ -170,6 +170,13 @@ using qftest::WaitUntil;
 constexpr int kVeryLargeRows = 200000;
 // A window that goes this long without a paint is frozen to the user.
 constexpr qint64 kFreezeLimitMs = 250;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers make the open's steps three times as long (its last step, the look of 200,000
+// rows, took 383 ms under them against 114-129 ms without): the limit holds the ordinary build.
+constexpr qint64 kOpenGapLimitMs = 3 * kFreezeLimitMs;
+#else
+constexpr qint64 kOpenGapLimitMs = kFreezeLimitMs;
+#endif
 
 class VeryLargeProject : public qfroadqt::MainWindowScreen {
 protected:
@@ -217,7 +224,7 @@ TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     }
     EXPECT_EQ(main.StatusBar1.Panel(2).Text(), "计算完成");
     for (const qftest::ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.title << ": " << m.text;
-    EXPECT_LT(openGap, kFreezeLimitMs);
+    EXPECT_LT(openGap, kOpenGapLimitMs);
     (void)calcGap;
 }
 
