@@ -66,7 +66,11 @@ int GridRowHeights::WrappedTextPx(int row) const {
 // per font, width and text: the sheets of a walk and the rows of a table repeat their texts
 // (units, heads, norm names), and laying one out is most of what measuring a row costs.
 int GridRowHeights::WrappedHeightPx(const QFont& font, int width, const QString& text) const {
-    QString key = font.key();
+    if (keyedFontKey_.isEmpty() || !(font == keyedFont_)) {
+        keyedFont_ = font;
+        keyedFontKey_ = font.key();
+    }
+    QString key = keyedFontKey_;
     key += QChar(0x1f);
     key += QString::number(width);
     key += QChar(0x1f);

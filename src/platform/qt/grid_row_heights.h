@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-class QFont;
+#include <QFont>
 
 namespace ui {
 class Grid;
@@ -55,6 +55,10 @@ private:
     mutable std::optional<std::vector<int>> rowPxKept_;
     static constexpr qsizetype kWrappedKept = 50000;
     mutable QHash<QString, int> wrappedPx_;
+    // The key of the font measured last: the cells of a table share a few fonts, and building a
+    // font's key for every cell was a sixth of laying out a sheet of 08 in the preview.
+    mutable QFont keyedFont_;
+    mutable QString keyedFontKey_;
 };
 
 }  // namespace qtui
