@@ -5,6 +5,8 @@
 // QF_SCREENSHOT_DIR set, pictures after each entry (fee_class_typed_3.png, fee_class_typed_5.png).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 
 #include "base/number.h"
@@ -27,14 +29,17 @@ protected:
         QTableView* body = SheetBody();
         return body->visualRect(body->model()->index(row, col));
     }
-    // A click on the cell; the pop-up of classes the click opens on a norm row is closed with Esc,
-    // as a user who means to type does.
-    void ClickCell(int row, int col) {
+    // A click on the cell. On a norm row's cell the click opens the pop-up of classes, which a user
+    // who means to type closes with Esc once it is up (popUp: wait for it, however long a loaded or
+    // sanitized run takes to show it); on an open editor no pop-up opens.
+    void ClickCell(int row, int col, bool popUp) {
         QTableView* body = SheetBody();
         auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto closed = std::make_shared<bool>(false);
+        QObject::connect(poll, &QTimer::timeout, [poll, closed] {
             if (QMenu* menu = qfroadqt::OpenPopup()) {
                 QTest::keyClick(menu, Qt::Key_Escape);
+                *closed = true;
                 poll->stop();
             }
         });
@@ -46,6 +51,7 @@ protected:
             QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(body->viewport(), at));
         else
             QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, at);
+        if (popUp) EXPECT_TRUE(qftest::WaitUntil([closed] { return *closed; })) << "no pop-up of classes";
         qftest::Settle(150);
         delete poll;
         while (QMenu* open = qfroadqt::OpenPopup()) open->close();
@@ -77,7 +83,7 @@ TEST_F(FeeClassTyping, EveryKeyboardPathAppliesTheTypedClass) {
     ASSERT_GT(row, 0);
     qftest::MessageCatcher messages;
 
-    ClickCell(row, core::FeeClassText);
+    ASSERT_NO_FATAL_FAILURE(ClickCell(row, core::FeeClassText, true));
     ASSERT_EQ(sheet.Row(), row);
     ASSERT_EQ(sheet.Col(), core::FeeClassText);
     Type(QStringLiteral("3"));
@@ -92,7 +98,7 @@ TEST_F(FeeClassTyping, EveryKeyboardPathAppliesTheTypedClass) {
     Enter();
     ASSERT_TRUE(sheet.Editing());
     const std::string before = sheet.Text(editRow, core::FeeClassText);
-    ClickCell(editRow, core::FeeClassText);
+    ASSERT_NO_FATAL_FAILURE(ClickCell(editRow, core::FeeClassText, false));
     EXPECT_EQ(qfroadqt::OpenPopup(), nullptr);
     Type(QStringLiteral("5"));
     Enter();
