@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "thread_clock.h"
 #include "report_window_bench.h"
 #include "base/number.h"
 #include "calc/heading_factors.h"
@@ -102,17 +103,8 @@ void BM_FloorOneCostingPerNormRow(benchmark::State& bench) {
 }
 BENCHMARK(BM_FloorOneCostingPerNormRow)->Unit(benchmark::kMillisecond);
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
+using bench::ThreadSeconds;
 
 // The table and the floor in turn, 20 times each, each timed by the thread's CPU clock: on a
 // loaded machine the two runs apart vary more than the ratio asked of them. The counters are the

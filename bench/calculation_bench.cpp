@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "thread_clock.h"
 #include "base/number.h"
 #include "base/paths.h"
 #include "base/text_file.h"
@@ -96,17 +97,8 @@ void BM_GcxmjsWithCollection(benchmark::State& bench) {
     ReportPerRow(bench);
 }
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
+using bench::ThreadSeconds;
 
 // The floor and the calculation in turn, each timed by the thread's CPU clock; the counters are the
 // medians (ms) and their ratio.
