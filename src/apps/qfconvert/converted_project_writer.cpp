@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <exception>
 #include <filesystem>
-#include <future>
 #include <system_error>
 #include <utility>
 
@@ -29,8 +27,6 @@ namespace {
 namespace text = base::text;
 
 constexpr std::string_view kBlank2 = "  ";
-// How often the window looks whether the file's flush to disk is over.
-constexpr std::chrono::milliseconds kCommitLook{20};
 // The reserved rows that stand among the converted rows: a budget's first part, a bill's chapters.
 constexpr std::int16_t kBudgetFirstPartId = 1;
 constexpr std::int16_t kBillFirstChapterId = 31;
@@ -256,9 +252,8 @@ void WriteConvertedProject(ConvertApp& app) {
         // The flush to disk that ends the write took 0.17-0.18 s for a million rows on a quiet disk
         // and takes longer on a slow one: it runs beside the window, which is painted meanwhile. The
         // handler waits for it; nothing else touches the file.
-        std::future<void> committed = std::async(std::launch::async, [&file] { file.Commit(); });
-        while (committed.wait_for(kCommitLook) != std::future_status::ready) saving.Step(SavingStep(count));
-        committed.get();
+        saving.Step(SavingStep(count));
+        saving.Aside([&file] { file.Commit(); });
     } catch (const std::exception& failure) {
         ui.LogFailure(kSaveFailed, failure.what());
         ui.Problem(kSaveFailed);
