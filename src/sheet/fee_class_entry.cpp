@@ -1,9 +1,7 @@
 #include "sheet/fee_class_entry.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -31,14 +29,6 @@ void ClearClassAndRates(ui::Grid& grid, int row) {
     grid.SetText(row, core::IndirectRate, "");
 }
 
-// The whole text is one number ("8", "15", "-1"), as a user types a class number.
-bool IsWholeNumber(std::string_view text) {
-    if (text.empty()) return false;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 std::string ClassCaption(const core::ModPubVar& state, double v) {
     if (v < 1 || v > 14) return {};
     return state.rates.FeeClassNames(static_cast<int>(v));
@@ -47,7 +37,7 @@ std::string ClassCaption(const core::ModPubVar& state, double v) {
 // What the after-edit takes as the user's class: a number, a word or nothing (no class), or a
 // class's caption as the sheet writes it (a cell left as it was).
 bool NamesAClass(const core::ModPubVar& state, const std::string& cleaned, double v) {
-    if (v == 0 || IsWholeNumber(cleaned)) return true;
+    if (v == 0 || base::IsDecimalNumberText(cleaned)) return true;
     const std::string caption = ClassCaption(state, v);
     return !caption.empty() && base::text::Trim(caption) == cleaned;
 }

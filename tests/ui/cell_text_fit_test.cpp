@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/number.h"
 #include "ui/page_document.h"
 #include "ui/rtf_writer.h"
 
@@ -210,3 +211,23 @@ TEST(CellTextFit, FitsAtLeastAnswersAsTheFittedSize) {
 }
 
 }  // namespace cell_text_fit_test
+
+namespace cell_text_fit_writers_test {
+
+// Every text the number writers make is a number by the shrink rule, as it is by the rule of the
+// norm database's number cells: amounts of up to twelve digits, fractions, negatives, and 0.
+TEST(CellTextFit, EveryWrittenNumberIsANumber) {
+    const double values[] = {0, 0.5, -0.5, 12.5, 1430962.5, -1234.567, 123456789012.34, 1e-7, 3.0e15, 0.001};
+    using Writer = std::string (*)(double);
+    const Writer writers[] = {&base::ShortNumber, &base::SpacedNumber, &base::LeadingZeroNumber, &base::ZeroPointNumber};
+    for (const double v : values) {
+        for (const Writer write : writers) {
+            const std::string text = write(v);
+            EXPECT_TRUE(ui::IsNumberText(text)) << text;
+            EXPECT_TRUE(base::IsDecimalNumberText(text)) << text;
+        }
+        EXPECT_TRUE(ui::IsNumberText(base::FormatMask(v, "#,##0.00"))) << base::FormatMask(v, "#,##0.00");
+    }
+}
+
+}  // namespace cell_text_fit_writers_test
