@@ -145,10 +145,10 @@ public:
     // The editing state that the sheet's event handlers share (sheet/): the cell-entry handler
     // reads what the edit start, the pick list and the formula box leave here.
     struct SheetEditing {
-        std::int16_t PickListRow = 0;      // the row the norm-number pick list List5 was opened for
+        std::int32_t PickListRow = 0;      // the row the norm-number pick list List5 was opened for
         double NormBeforeEdit = 0;         // the NormCode NormNo held before the change being entered
         std::int16_t FormulaEditMode = 0;  // 8 while Text5 edits a quantity formula
-        std::int16_t FormulaEditRow = 0;   // the row of that formula
+        std::int32_t FormulaEditRow = 0;   // the row of that formula
         std::string FormulaDecimalsText;   // its decimals part ("2位", "任意"), empty for none
         std::int16_t CursorRow = 0;        // the cell the keys of the sheet last left
         std::int16_t CursorCol = 0;

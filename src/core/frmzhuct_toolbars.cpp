@@ -136,14 +136,14 @@ void frmzhuct::DeleteSelectedRows() {
         count = selection.row2 - selection.row1 + 1;
         if (count >= 1 && VSFlexGrid1.Row() != selection.row1) {
             VSFlexGrid1.SetRow(selection.row1);
-            app_.State().identity.CurrentRow = base::ToInt16(selection.row1);
+            app_.State().identity.CurrentRow = selection.row1;
         }
     });
     for (int i = 0; i < count; ++i) ui::trapSilently(ui(), [&] { app_.Commands().Run(Command::Shchh); });
 }
 
 void frmzhuct::OpenCalculator() {
-    ui::trapSilently(ui(), [&] { app_.State().identity.CurrentRow = base::ToInt16(VSFlexGrid1.Row()); });
+    ui::trapSilently(ui(), [&] { app_.State().identity.CurrentRow = VSFlexGrid1.Row(); });
     ui::trapSilently(ui(), [&] { app_.Commands().Run(Command::frmjsq); });
 }
 

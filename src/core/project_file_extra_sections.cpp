@@ -110,7 +110,7 @@ CellMarks CollectCellMarks(const ui::Grid& sheet) {
 }
 
 void WriteCellFormatSection(const ModPubVar& state, int lastRow, const CellMarks& marks, LineSink& sink) {
-    const std::int16_t current = state.identity.CurrentRow;
+    const int current = state.identity.CurrentRow;
     std::string line = std::string(project_format::kCellFormatsMarker) + "| ";
     line += std::to_string(current >= 1 && current <= lastRow ? current : 1);
     ModPubVar& source = const_cast<ModPubVar&>(state);  // read through the table's accessors

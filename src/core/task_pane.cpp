@@ -179,7 +179,7 @@ void frmzhuct::TreeView3_NodeClick(ui::TreeNode& node) {
                 state.identity.ProjectModified = 1;
                 state.totals.ResourcesCollected = 0;
                 break;
-            case P::CurrentRowFromSheet: state.identity.CurrentRow = base::ToInt16(VSFlexGrid1.Row()); break;
+            case P::CurrentRowFromSheet: state.identity.CurrentRow = VSFlexGrid1.Row(); break;
         }
         app_.Commands().Run(entry->command);
     });

@@ -131,7 +131,7 @@ void frmdesbffy::subjdtree() {
         std::string record;
         bool hasRecord = false;
         if (row != 0) {
-            state.identity.CurrentRow = base::ToInt16(row);
+            state.identity.CurrentRow = row;
             const double adjust = LenientNumber(sheet.Text(row, core::AdjustState));
             record = Trim(sheet.Text(row, core::NormDataRecord));
             // A record of a method the panels cannot show is no record for the tab choice, so that

@@ -251,7 +251,7 @@ void frmqtfy::Form_Load() {
         List1.SetVisible(false);
         Command5.SetEnabled(kind == core::BillOfQuantities);
         // 3.
-        state.identity.CurrentRow = base::ToInt16(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int row = state.identity.CurrentRow;
         state.handOver.CurrentRowId = base::ToInt16(LenientNumber(sheet.Text(row, core::RowId)));
         SetCaption(sheet.Text(row, core::RowName));

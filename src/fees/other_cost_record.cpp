@@ -37,7 +37,7 @@ void Write(ui::Grid& sheet, int row, std::string_view record, std::string_view s
 // Binds CurrentRow and CurrentRowId to the row being set, as both windows' saves do.
 void MakeCurrent(core::QfroadApp& app, int row) {
     core::ModPubVar& state = app.State();
-    state.identity.CurrentRow = base::ToInt16(row);
+    state.identity.CurrentRow = row;
     state.handOver.CurrentRowId = base::ToInt16(LenientNumber(Sheet(app).Text(row, core::RowId)));
 }
 

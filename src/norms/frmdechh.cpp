@@ -211,7 +211,7 @@ void frmdechh::Form_Load() {
         core::ModPubVar& state = app_.State();
         const ui::Grid& sheet = Sheet();
         const int row = sheet.Row();
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         const double normNo = LenientNumber(sheet.Text(row, core::NormNo));
         // 1-3.
         SSTab1.SetTab(kSubTabQuantities);

@@ -79,7 +79,7 @@ void frmdehm::Form_Load() {
         List1.Clear();
         List2.Clear();
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-        app_.State().identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        app_.State().identity.CurrentRow = sheet.Row();
         const int row = app_.State().identity.CurrentRow;
         const std::string tag = text::Trim(sheet.Text(row, NormLibrary));
         const std::filesystem::path catalogue = RowCatalogue();
@@ -124,7 +124,7 @@ void frmdehm::Form_Load() {
 void frmdehm::List1_Click() {
     ui::trap(app_.Ui(), kNumberPickerSectionFailed, [&] {
         List2.Clear();
-        app_.State().identity.CurrentRow = static_cast<std::int16_t>(app_.Main().VSFlexGrid1.Row());
+        app_.State().identity.CurrentRow = app_.Main().VSFlexGrid1.Row();
         const std::filesystem::path catalogue = RowCatalogue();
         if (catalogue.empty()) return;
         const std::string section = text::Left(List1.Text(), 4);

@@ -307,7 +307,7 @@ void frmdetz::Form_Load() {
         for (int item = 1; item <= 6; ++item) FeeCheck(item).SetValue(ui::CheckBox::Checked);
         for (int item = 1; item <= 6; ++item) FeeRateBox(item).SetText("");
         // 6.
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         Text1.SetText(text::Trim(sheet.Text(row, core::NormNo)));
         // 7.
         adjust::AdjustTexts stored;

@@ -182,7 +182,7 @@ void frmdezh::Form_Load() {
         // 1.
         for (ui::Label* line : {&Label5, &Label6, &Label7, &Label14}) line->SetCaption("");
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-        app_.State().identity.CurrentRow = base::ToInt16(sheet.Row());
+        app_.State().identity.CurrentRow = sheet.Row();
         const int row = app_.State().identity.CurrentRow;
         const double normNo = LenientNumber(sheet.Text(row, core::NormNo));
         const std::string tag = sheet.Text(row, core::NormLibrary);

@@ -101,7 +101,7 @@ void frmdezh::zhjs() {
 void frmdezh::xszhdsj() {
     ui::trapSilently(app_.Ui(), [&] {
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-        app_.State().identity.CurrentRow = base::ToInt16(sheet.Row());
+        app_.State().identity.CurrentRow = sheet.Row();
         const int row = app_.State().identity.CurrentRow;
         const core::SplitBuffers& split = app_.State().split;
         const int d = DisplayColumn;
@@ -227,7 +227,7 @@ void frmdezh::Command7_Click() {
     const bool written = ui::trap(app_.Ui(), kCombinationSaveFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
         core::ModPubVar& state = app_.State();
         ui::Grid& sheet = app_.Main().VSFlexGrid1;
-        state.identity.CurrentRow = base::ToInt16(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int row = state.identity.CurrentRow;
         // Everything is built before the first cell is written.
         std::vector<adjust::CombinedRow> rows;

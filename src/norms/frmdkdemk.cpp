@@ -168,7 +168,7 @@ void frmdkdemk::Command1_Click() {
     frmzhuct& w = app_.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     ui::trap(app_.Ui(), kModuleInsertFailed, [&] {
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         if (BlocksInsertion(state, base::LenientNumber(sheet.Text(state.identity.CurrentRow, RowId)))) return;
         // Refused once, before any row, rather than norm by norm by the row insertion.
         if (w.TreeView4.Visible()) {

@@ -61,7 +61,7 @@ bool LookUpNormRecord(core::QfroadApp& app, LookupMode mode, double code) {
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     ui::UiServices& ui = app.Ui();
     const int row = sheet.Row();
-    state.identity.CurrentRow = static_cast<std::int16_t>(row);
+    state.identity.CurrentRow = row;
     const std::string tag = sheet.Text(row, core::NormLibrary);
     const core::normdb::NormBook* book = RecordBook(tag);
     if (!book) {

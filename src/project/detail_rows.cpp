@@ -58,7 +58,7 @@ bool InsertDetailRow(QfroadApp& app, const std::function<void(ui::Grid& sheet, i
     frmzhuct& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     const int current = sheet.Row();
-    state.identity.CurrentRow = static_cast<std::int16_t>(current);
+    state.identity.CurrentRow = current;
 
     std::string referenceUnit;
     double referenceQuantity = 0;

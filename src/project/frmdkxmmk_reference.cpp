@@ -149,7 +149,7 @@ void frmdkxmmk::SubHyy() {
     ui::Grid& sheet = app_.Main().VSFlexGrid1;
     const ui::Grid& grid = VSFlexGrid1;
     try {
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int chosen = grid.Row();
         int level = LevelOf(grid, chosen);
         if (IsNorm(grid, chosen)) level = 4;
@@ -230,7 +230,7 @@ void frmdkxmmk::SubZDyy() {
     ui::Grid& sheet = app_.Main().VSFlexGrid1;
     const ui::Grid& grid = VSFlexGrid1;
     try {
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         for (int j = grid.Row() + StartOffset; j < grid.Rows(); ++j) {
             if (!IsNorm(grid, j)) break;
             if (!Ticked(grid, j, MName)) continue;

@@ -97,7 +97,7 @@ void frmgclqd::Form_Load() {
         }
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         const int row = sheet.Row();
-        app_.State().identity.CurrentRow = base::ToInt16(row);
+        app_.State().identity.CurrentRow = row;
         SetCaption(std::string(kBoqPickerCaption) + "  " + text::Trim(sheet.Text(row, Level1No)) +
                    text::Trim(sheet.Text(row, Level2No)) + text::Trim(sheet.Text(row, Level3No)) + " " +
                    sheet.Text(row, RowName));

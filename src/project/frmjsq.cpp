@@ -103,7 +103,7 @@ void frmjsq::Form_Load() {
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         row_ = sheet.Row();
         Place();
-        app_.State().identity.CurrentRow = base::ToInt16(row_);
+        app_.State().identity.CurrentRow = row_;
         Text1.SetText("");
         Text2.SetText("");
         SetCaption(std::string(kCalculatorCaption) + "  " + sheet.Text(row_, core::RowName));
@@ -217,7 +217,7 @@ void frmjsq::Command1_Click() {
     const bool written = ui::trap(app_.Ui(), kCalculatorWriteFailed, ui::MsgIcon::Information, ui::kTitleInformation, [&] {
         core::ModPubVar& state = app_.State();
         ui::Grid& sheet = app_.Main().VSFlexGrid1;
-        state.identity.CurrentRow = base::ToInt16(row_);
+        state.identity.CurrentRow = row_;
         const std::string shown = base::text::Trim(Text2.Text());
         const double v = base::LenientNumber(shown);
         const bool formula = !Blank(Text1.Text());

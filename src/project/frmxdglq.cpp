@@ -354,7 +354,7 @@ void frmxdglq::Command10_Click() {
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         const int row = sheet.Row();
         state.handOver.NormPickerMode = 0;
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         // The deepest filled level names the picker; with all three filled the caption is bare.
         std::string caption;
         bool any = false;
@@ -417,7 +417,7 @@ void frmxdglq::OpenOwned(Command command, std::function<void(ui::Form&)> beforeS
 void frmxdglq::OpenNormChange(Command command) {
     ModPubVar& state = app_.State();
     const ui::Grid& sheet = app_.Main().VSFlexGrid1;
-    state.identity.CurrentRow = base::ToInt16(sheet.Row());
+    state.identity.CurrentRow = sheet.Row();
     if (base::LenientNumber(sheet.Text(sheet.Row(), NormNo)) < 1000000) return;
     OpenOwned(command);
 }

@@ -191,7 +191,7 @@ void frmxmjm::LoadList(bool bridge) {
     if (!LoadSectionTree(app_.ProgramFolder(), number, TreeView1, {}, app_.Ui())) return;
     ui::Grid& sheet = app_.Main().VSFlexGrid1;
     const int row = sheet.Row();
-    app_.State().identity.CurrentRow = base::ToInt16(row);
+    app_.State().identity.CurrentRow = row;
     if (row >= 1 && row < sheet.Rows()) {
         const std::string_view prefix = bridge ? kBridgePrefix : kRoutePrefix;
         for (int col : {int(Level1No), int(Level2No), int(Level3No)})

@@ -102,7 +102,7 @@ void frmxmtj::Subsjxmj() {
         ModPubVar& state = app_.State();
         ui::Grid& sheet = app_.Main().VSFlexGrid1;
         const int r = sheet.Row();
-        state.identity.CurrentRow = static_cast<std::int16_t>(r);
+        state.identity.CurrentRow = r;
         const double id = RowIdOf(sheet, r);
         const std::int16_t kind = state.identity.ProjectKind;
         ui::TreeNode* node = TreeView3.SelectedItem();
@@ -147,7 +147,7 @@ void frmxmtj::Subsjqd() {
         ModPubVar& state = app_.State();
         ui::Grid& sheet = app_.Main().VSFlexGrid1;
         const int r = sheet.Row();
-        state.identity.CurrentRow = static_cast<std::int16_t>(r);
+        state.identity.CurrentRow = r;
         const double id = RowIdOf(sheet, r);
         const std::int16_t kind = state.identity.ProjectKind;
         ui::TreeNode* node = TreeView2.SelectedItem();

@@ -136,7 +136,7 @@ void frmxmtj::Command1_Click() {
     }
     bool added = false;
     ui::trap(app_.Ui(), kModuleAddFailed, [&] {
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         if (ModuleRefusesRow(state, RowIdOf(sheet, state.identity.CurrentRow))) return;
 
         // The class is checked before the first row: a wrong one adds nothing.

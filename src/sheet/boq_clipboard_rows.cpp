@@ -98,7 +98,7 @@ void Subqdhcr(QfroadApp& app) {
     frmzhuct& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     ui::trap(app.Ui(), kBillRowsFailed, [&] {
-        state.identity.CurrentRow = base::ToInt16(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int start = state.identity.CurrentRow;
         const std::int16_t kind = state.identity.ProjectKind;
         if (kind > BillOfQuantities) {
@@ -149,7 +149,7 @@ void Subqdhcr(QfroadApp& app) {
             const int target = sheet.Text(current, RowName).empty() ? current : current + 1;
             WriteLine(sheet, w.List4.List(i), target);
             filled.push_back(target);
-            state.identity.CurrentRow = base::ToInt16(current + 1);
+            state.identity.CurrentRow = current + 1;
         }
         for (int row = 1; row < sheet.Rows(); ++row) sheet.SetRowHeight(row, state.identity.DataRowHeight);
         for (int row = 1; row < sheet.Rows(); ++row) {

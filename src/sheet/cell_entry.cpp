@@ -69,7 +69,7 @@ void RunCellEntry(core::QfroadApp& app, const std::string* quantityBefore) {
     try {
         std::array<std::string, core::SheetColumnCount> atStart;
         if (col == core::Quantity) atStart = RowTexts(grid, row);
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
 
         if (w.List5.Visible()) {
             // The list still serves the cell it was opened for.

@@ -23,7 +23,7 @@ void SetClassOfCurrentRow(core::QfroadApp& app, int feeClass) {
         core::ModPubVar& state = app.State();
         ui::Grid& sheet = app.Main().VSFlexGrid1;
         const int row = sheet.Row();
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         // The popup opens from 1000000 on, but the norm 1000000 itself takes no class.
         if (!(base::LenientNumber(sheet.Text(row, core::NormNo)) > core::kSmallestNormCode)) return;
         sheet.SetText(row, core::FeeClassText, feeClass == 0 ? std::string() : state.rates.FeeClassNames(feeClass));

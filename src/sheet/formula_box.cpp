@@ -52,7 +52,7 @@ void UnmarkFormula(core::QfroadApp& app, const std::string& formula) {
 // formula is dropped.
 void EnterOpenState(core::QfroadApp& app) {
     core::frmzhuct& w = app.Main();
-    const std::int16_t row = app.State().identity.CurrentRow;
+    const int row = app.State().identity.CurrentRow;
     w.Editing.FormulaEditRow = row;
     w.Editing.FormulaEditMode = kFormulaBoxOpen;
     const ui::Grid& grid = w.VSFlexGrid1;

@@ -159,7 +159,7 @@ void frmdjcsl::Form_Load() {
         for (ui::CheckBox* box : {&Check1, &Check2, &Check3}) box->SetValue(ui::CheckBox::Unchecked);
         const ui::Grid& sheet = app_.Main().VSFlexGrid1;
         TargetRow = sheet.Row();
-        app_.State().identity.CurrentRow = base::ToInt16(TargetRow);
+        app_.State().identity.CurrentRow = TargetRow;
         LoadRow(TargetRow);
         app_.State().handOver.DialogPickFlags(1) = kPickFlag;
         app_.Main().PickTargets.UnitPriceRow = {this, &Text8, &SSTab1, true};

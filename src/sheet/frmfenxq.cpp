@@ -160,7 +160,7 @@ void frmfenxq::LayOutGrids() {
 void frmfenxq::Form_Load() {
     ui::trap(app_.Ui(), "在启动分析器时出错", [&] {
         core::ModPubVar& state = app_.State();
-        state.identity.CurrentRow = base::ToInt16(app_.Main().VSFlexGrid1.Row());
+        state.identity.CurrentRow = app_.Main().VSFlexGrid1.Row();
         for (int i = 1; i <= 16; ++i) Box(i).SetText("");
         SSTab1.SetTab(0);
         Command5.SetEnabled(true);
@@ -195,7 +195,7 @@ void frmfenxq::MoveTo(int step) {
         int row = state.identity.CurrentRow;
         if (step > 0 && row < last) ++row;
         if (step < 0 && row > 1) --row;
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         if (row >= 1 && row <= last) {
             sheet.SetRow(row);
             ClearCostLines();

@@ -33,7 +33,7 @@ bool TakeRowThatTakesRows(QfroadApp& app) {
     ModPubVar& state = app.State();
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     const int row = sheet.Row();
-    state.identity.CurrentRow = static_cast<std::int16_t>(row);
+    state.identity.CurrentRow = row;
     return !AddingRefusesRow(state.identity.ProjectKind, state.identity.SheetStyle, RowIdOf(sheet, row));
 }
 

@@ -193,7 +193,7 @@ void NormPickList::Open() {
         list.SetTop(grid.Top() + cell.top + cell.height + kBelowGap);
     list.SetVisible(true);
     list.ZOrder(0);
-    w.Editing.PickListRow = base::ToInt16(grid.Row());
+    w.Editing.PickListRow = grid.Row();
     // The number of the row before this edit: the cell may hold the typed key by the time a norm
     // is picked, and the norm entry compares the picked number with the one the row had.
     const double before = base::LenientNumber(grid.Text(grid.Row(), core::NormNo));

@@ -57,7 +57,7 @@ void yjzxzdje_Click(QfroadApp& app) {
         ModPubVar& state = app.State();
         ui::Grid& sheet = app.Main().VSFlexGrid1;
         const int row = sheet.Row();
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         if (!IsBill(state) || IsNormRow(sheet, row)) {
             sheet.SetCellChecked({row, kMarkCol}, ui::CellCheck::None);
             app.Ui().Problem(TwoLines(kNotBill, kCannotMark));

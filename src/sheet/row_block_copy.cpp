@@ -123,7 +123,7 @@ void InsertStoredRows(QfroadApp& app, const ui::ListBox& store, std::string_view
     frmzhuct& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     ui::trap(app.Ui(), failureText, [&] {
-        state.identity.CurrentRow = base::ToInt16(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int start = state.identity.CurrentRow;
         if (TreeFormShown(w)) {
             app.Ui().Inform(kPasteInTree);

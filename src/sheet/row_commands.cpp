@@ -132,7 +132,7 @@ void fzhih_Click(QfroadApp& app) {
             return;
         }
         const int source = sheet.Row();
-        state.identity.CurrentRow = base::ToInt16(source);
+        state.identity.CurrentRow = source;
         if (source < sheet.FixedRows()) return;
         if (RefusesDuplicate(state.identity.ProjectKind, state.identity.SheetStyle, GuardRowId(sheet, source))) return;
         if (!Chrh(app)) return;

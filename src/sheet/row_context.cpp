@@ -319,7 +319,7 @@ void Bg1yd(QfroadApp& app) {
         sheet.SetEditable(ui::GridEditable::Keyboard);
         w.Editing.CursorRow = base::ToInt16(row);
         w.Editing.CursorCol = base::ToInt16(col);
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         // 2
         if (RowCellLocked(sheet, row, col, kind, state.identity.SheetStyle, state.options.LockedRows))
             sheet.SetEditable(ui::GridEditable::None);

@@ -73,7 +73,7 @@ void VSFlexGrid2_Click(QfroadApp& app) {
     ui::trap(app.Ui(), kPanelClickFailed, [&] {
         frmzhuct& w = app.Main();
         ui::Grid& panel = w.VSFlexGrid2;
-        app.State().identity.CurrentRow = base::ToInt16(w.VSFlexGrid1.Row());
+        app.State().identity.CurrentRow = w.VSFlexGrid1.Row();
         panel.SetEditable(ui::GridEditable::None);
         panel.SetComboList("");
         if (panel.Col() != kValueCol) return;

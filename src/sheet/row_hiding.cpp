@@ -73,7 +73,7 @@ void ExpandBelow(ui::Grid& sheet, int current) {
 int CurrentRowWithRowsBelow(core::QfroadApp& app) {
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     const int row = sheet.Row();
-    app.State().identity.CurrentRow = static_cast<std::int16_t>(row);
+    app.State().identity.CurrentRow = row;
     return row >= sheet.Rows() - 1 ? -1 : row;
 }
 

@@ -86,7 +86,7 @@ bool Chrh(QfroadApp& app, bool keepUndoRings) {
     ui::Grid& sheet = w.VSFlexGrid1;
     bool inserted = false;
     ui::trap(app.Ui(), kInsertAfterFailed, [&] {
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int current = state.identity.CurrentRow;
         const std::int16_t id = GuardRowId(sheet, current);
         if (TreeFormShown(w) && state.handOver.TreeBatchActive == 0) {
@@ -110,7 +110,7 @@ bool gljcrqh(QfroadApp& app) {
     ui::Grid& sheet = w.VSFlexGrid1;
     bool inserted = false;
     ui::trap(app.Ui(), kInsertBeforeFailed, [&] {
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int current = state.identity.CurrentRow;
         const std::int16_t id = GuardRowId(sheet, current);
         if (TreeFormShown(w)) {
@@ -155,7 +155,7 @@ bool Shchh(QfroadApp& app) {
                 }
             }
         }
-        state.identity.CurrentRow = static_cast<std::int16_t>(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int current = state.identity.CurrentRow;
         const std::int16_t kind = state.identity.ProjectKind;
         const std::int16_t style = state.identity.SheetStyle;

@@ -47,7 +47,7 @@ void cdxmjfuz(QfroadApp& app) {
     const ui::Grid& sheet = w.VSFlexGrid1;
     ui::ListBox& store = w.List1;
     ui::trap(app.Ui(), kSectionCopyFailed, [&] {
-        state.identity.CurrentRow = base::ToInt16(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         const int current = state.identity.CurrentRow;
         const double id = RowIdOf(sheet, current);
         const std::int16_t kind = state.identity.ProjectKind;

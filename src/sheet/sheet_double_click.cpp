@@ -130,7 +130,7 @@ void OpenTool(core::QfroadApp& app, DblClickTool tool, int row, int col) {
         case DblClickTool::AddNormBelowHeading: {
             if (!CommandTable::Available(Command::frmgcxm)) return;
             handOver.NormPickerMode = 0;
-            app.State().identity.CurrentRow = base::ToInt16(sheet.Row());
+            app.State().identity.CurrentRow = sheet.Row();
             // A row without a level number gives the caption's head alone: no former caption stays.
             std::string caption = HeadingPickerCaption(sheet, sheet.Row());
             handOver.NormPickerCaption = caption.empty() ? std::string(kPickerCaptionHead) : std::move(caption);
@@ -173,7 +173,7 @@ void VSFlexGrid1_DblClick(core::QfroadApp& app) {
         const int row = sheet.Row();
         const int col = sheet.Col();
         ModPubVar& state = app.State();
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         OpenTool(app, DblClickToolFor(app, row, col), row, col);
     } catch (const std::exception& failure) {
         app.Ui().LogFailure({}, failure.what());

@@ -63,7 +63,7 @@ void MenuKey(QfroadApp& app) {
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const int row = sheet.Row();
     const int col = sheet.Col();
-    app.State().identity.CurrentRow = base::ToInt16(row);
+    app.State().identity.CurrentRow = row;
     if (col < 0 || col >= sheet.Cols() || row < 0 || row >= sheet.Rows()) return;
     if (core::IsNormRow(sheet, row) && col == FeeClassText) ShowFeeClassPopup(app);
     // A number below 1000000 other than 0 in NormNo shows nothing in the fee-class column.

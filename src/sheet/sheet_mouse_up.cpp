@@ -50,7 +50,7 @@ void VSFlexGrid1_MouseUp(QfroadApp& app, int button) {
     frmzhuct& w = app.Main();
     ui::Grid& sheet = w.VSFlexGrid1;
     ui::trapSilently(app.Ui(), [&] {
-        state.identity.CurrentRow = base::ToInt16(sheet.Row());
+        state.identity.CurrentRow = sheet.Row();
         if (IsNormRow(sheet, sheet.Row()) && sheet.Col() == FeeClassText) {
             if (button == ui::LeftButton) app.Ui().PopupMenu(w.Menu("zjcd"));
             if (state.display.FeeRateDisplay == 0) {
@@ -63,7 +63,7 @@ void VSFlexGrid1_MouseUp(QfroadApp& app, int button) {
             // Below the last row the grid has no cell under the pointer, and no menu shows.
             if (sheet.MouseRow() < 0 || sheet.MouseCol() < 0) return;
             sheet.Select(sheet.MouseRow(), sheet.MouseCol());
-            state.identity.CurrentRow = base::ToInt16(sheet.Row());
+            state.identity.CurrentRow = sheet.Row();
             PreparePopupMenu(app);
             GetSelection1(app);
             app.Ui().PopupMenu(w.Menu("yyjcd"));

@@ -98,7 +98,7 @@ void StatusBar1_PanelClick(QfroadApp& app, ui::StatusPanel& panel) {
         const int row = sheet.Row();
         w.Editing.CursorRow = base::ToInt16(row);
         w.Editing.CursorCol = base::ToInt16(sheet.Col());
-        state.identity.CurrentRow = base::ToInt16(row);
+        state.identity.CurrentRow = row;
         state.handOver.CurrentRowId = base::ToInt16(LenientNumber(sheet.Text(row, RowId)));
         if (panel.Key() == "xinxi") {
             app.Ui().Inform(RowInformationText(app, row));

@@ -114,7 +114,7 @@ void ChangeNormNumber(QfroadApp& app) {
     ModPubVar& state = app.State();
     const ui::Grid& sheet = app.Main().VSFlexGrid1;
     const int row = sheet.Row();
-    state.identity.CurrentRow = base::ToInt16(row);
+    state.identity.CurrentRow = row;
     if (LenientNumber(sheet.Text(row, NormNo)) < kFirstNormNo) {
         app.Ui().Problem(kNotANormRow);
         return;

@@ -142,7 +142,7 @@ void TakeSelectedRow(QfroadApp& app) {
     const int row = SelectedNodeRow(w);
     if (row < 1) return;
     w.VSFlexGrid1.SetRow(row);
-    app.State().identity.CurrentRow = base::ToInt16(row);
+    app.State().identity.CurrentRow = row;
 }
 
 bool Between(double v, double low, double high) { return v >= low && v <= high; }
@@ -341,7 +341,7 @@ void TreeView4_NodeClick(QfroadApp& app, ui::TreeNode& node) {
         if (row < 1) return;
         w.VSFlexGrid1.SetRow(row);
         w.VSFlexGrid1.SetCol(RowName);
-        app.State().identity.CurrentRow = base::ToInt16(row);
+        app.State().identity.CurrentRow = row;
     });
 }
 
@@ -354,7 +354,7 @@ void TreeView4_DblClick(QfroadApp& app) {
             if (row >= 1) {
                 w.VSFlexGrid1.SetRow(row);
                 w.VSFlexGrid1.SetCol(RowName);
-                app.State().identity.CurrentRow = base::ToInt16(row);
+                app.State().identity.CurrentRow = row;
             }
         }
         // The other-cost window, modeless beside the sheet elsewhere, opens modal from the tree.

@@ -151,7 +151,7 @@ UnitPriceCheck CheckUnitPriceRow(QfroadApp& app, int row, bool showMessages) {
 void gljslcdj(QfroadApp& app) {
     ui::trapSilently(app.Ui(), [&] {
         const int row = app.Main().VSFlexGrid1.Row();
-        app.State().identity.CurrentRow = base::ToInt16(row);
+        app.State().identity.CurrentRow = row;
         if (CheckUnitPriceRow(app, row, true) == UnitPriceCheck::Open &&
             CommandTable::Available(Command::frmdjcsl))
             app.Commands().Run(Command::frmdjcsl);
@@ -161,7 +161,7 @@ void gljslcdj(QfroadApp& app) {
 bool CommitUnitPriceRow(QfroadApp& app, int targetRow, const UnitPriceEntry& entry) {
     bool written = false;
     ui::trapSilently(app.Ui(), [&] {
-        app.State().identity.CurrentRow = base::ToInt16(targetRow);
+        app.State().identity.CurrentRow = targetRow;
         if (!MayWrite(app, targetRow)) {
             app.Ui().Problem(kNotThisRow);
             return;

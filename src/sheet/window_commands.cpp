@@ -50,8 +50,8 @@ void Silently(QfroadApp& app, Body&& body) {
     ui::trapSilently(app.Ui(), static_cast<Body&&>(body));
 }
 
-std::int16_t TakeCurrentRow(QfroadApp& app) {
-    const std::int16_t row = base::ToInt16(app.Main().VSFlexGrid1.Row());
+int TakeCurrentRow(QfroadApp& app) {
+    const int row = app.Main().VSFlexGrid1.Row();
     app.State().identity.CurrentRow = row;
     return row;
 }
@@ -230,7 +230,7 @@ void cddetz_Click(QfroadApp& app) {
 
 void cdqtfysz_Click(QfroadApp& app) {
     ui::trap(app.Ui(), kOtherCostsFailed, [&] {
-        const std::int16_t row = std::max<std::int16_t>(1, base::ToInt16(app.Main().VSFlexGrid1.Row()));
+        const int row = std::max(1, app.Main().VSFlexGrid1.Row());
         app.State().identity.CurrentRow = row;
         Open(app, OpensInsuranceSettings(app, row) ? Command::frmbxf : Command::frmdesbffy);
     });

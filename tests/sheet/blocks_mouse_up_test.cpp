@@ -219,3 +219,21 @@ TEST_F(MouseUp, PopupClipboardItemsRunTheClipboardCommandsSilently) {
 
 }  // namespace
 }  // namespace blockstest
+
+namespace blockstest {
+namespace {
+
+// On a sheet past 32,767 rows a click near its end makes that row the current one, as the
+// calculation, the commands and the file read it (no 16-bit row on the way refuses or wraps it).
+TEST_F(MouseUp, ARowPastTheSixteenBitRangeBecomesTheCurrentRow) {
+    NewProject(core::Budget);
+    const int last = 40000;
+    sheet.SetRows(last + 1);
+    sheet.Select(last, Quantity, last, Quantity);
+    Release(last, Quantity, ui::LeftButton);
+    EXPECT_EQ(state.identity.CurrentRow, last);
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
+}  // namespace
+}  // namespace blockstest

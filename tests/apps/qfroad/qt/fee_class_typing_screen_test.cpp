@@ -51,7 +51,9 @@ protected:
             QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(body->viewport(), at));
         else
             QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, at);
-        if (popUp) EXPECT_TRUE(qftest::WaitUntil([closed] { return *closed; })) << "no pop-up of classes";
+        if (popUp) {
+            EXPECT_TRUE(qftest::WaitUntil([closed] { return *closed; })) << "no pop-up of classes";
+        }
         qftest::Settle(150);
         delete poll;
         while (QMenu* open = qfroadqt::OpenPopup()) open->close();
