@@ -58,12 +58,13 @@ protected:
         delete poll;
         while (QMenu* open = qfroadqt::OpenPopup()) open->close();
     }
-    // Where the keys go: the focused widget once the last click has given the focus (a loaded run,
-    // the sanitizers' above all, may not have handed it on yet), else the sheet's window.
+    // Where the keys go: the main window's own focus child, which is where a keyboard lands once
+    // the window is active again after the pop-up. The application's focus is not asked: a loaded
+    // run may not have handed it back yet, or may leave it on the closing pop-up (offscreen it
+    // never comes back), and a key sent there is lost.
     QWidget* KeyTarget() {
-        qftest::WaitUntil([] { return QApplication::focusWidget() != nullptr; });
-        QWidget* focused = QApplication::focusWidget();
-        return focused != nullptr ? focused : SheetBody()->window();
+        QWidget* child = SheetBody()->window()->focusWidget();
+        return child != nullptr ? child : SheetBody();
     }
     void Type(const QString& text) {
         for (const QChar ch : text) {
