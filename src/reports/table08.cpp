@@ -124,6 +124,9 @@ void Sub08bg1(frmdywj& window) {
     if (code == kAnnex32 && (Routine(window, kAnnex32Head) == nullptr || Routine(window, kAnnex32Fees) == nullptr))
         return;
     ui::trap(window.App().Ui(), kItemChangeFailed, [&] {
+        // The sheet is written cell by cell into a grid that wraps: each setting and each cell
+        // would lay the shown grid out again. It is laid out once, when the sheet is whole.
+        const ui::GridBatch batch(window.VSFlexGrid1);
         ui::ComboBox& picker = window.Combo1;
         // 1 and 2.
         if (picker.Text().empty()) picker.SetText(FirstEntry(picker));
