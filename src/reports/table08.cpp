@@ -93,6 +93,8 @@ std::int16_t PickerRowId(std::string_view entry) {
 
 void xd08bg(frmdywj& window) {
     RunPriceTable(window, "08", [&] {
+        // Laid out once, when the sheet is whole (as each sheet of Sub08bg1).
+        const ui::GridBatch batch(window.VSFlexGrid1);
         core::ModPubVar& state = window.State();
         core::ReportState& report = state.report;
         // 1 and 2.
