@@ -93,6 +93,8 @@ std::int16_t PickerRowId(std::string_view entry) {
 
 void xd08bg(frmdywj& window) {
     RunPriceTable(window, "08", [&] {
+        // Laid out once, when the sheet is whole (as each sheet of Sub08bg1).
+        const ui::GridBatch batch(window.VSFlexGrid1);
         core::ModPubVar& state = window.State();
         core::ReportState& report = state.report;
         // 1 and 2.
@@ -124,6 +126,9 @@ void Sub08bg1(frmdywj& window) {
     if (code == kAnnex32 && (Routine(window, kAnnex32Head) == nullptr || Routine(window, kAnnex32Fees) == nullptr))
         return;
     ui::trap(window.App().Ui(), kItemChangeFailed, [&] {
+        // The sheet is written cell by cell into a grid that wraps: each setting and each cell
+        // would lay the shown grid out again. It is laid out once, when the sheet is whole.
+        const ui::GridBatch batch(window.VSFlexGrid1);
         ui::ComboBox& picker = window.Combo1;
         // 1 and 2.
         if (picker.Text().empty()) picker.SetText(FirstEntry(picker));
