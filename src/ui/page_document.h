@@ -325,13 +325,16 @@ struct PlacedText {
     Alignment align = AlignLeftBottom;
     bool clip = false;
     std::vector<std::string> lines;
+    friend bool operator==(const PlacedText&, const PlacedText&) = default;
 };
 struct PlacedFill {
     Rect box;
     Colour colour = colour::White;
+    friend bool operator==(const PlacedFill&, const PlacedFill&) = default;
 };
 struct PlacedLine {
     Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const PlacedLine&, const PlacedLine&) = default;
 };
 struct LaidOutPage {
     Twips width = 0;
@@ -339,6 +342,7 @@ struct LaidOutPage {
     std::vector<PlacedFill> fills;
     std::vector<PlacedLine> lines;
     std::vector<PlacedText> texts;
+    friend bool operator==(const LaidOutPage&, const LaidOutPage&) = default;
 };
 
 // The width of a text in a font, in twips.

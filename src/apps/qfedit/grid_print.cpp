@@ -80,9 +80,8 @@ void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& tab
     }
 }
 
-}  // namespace
-
-void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
+// The document of the grid's first shownRows rows (all of them when there are fewer).
+void BuildDocumentOfRows(EditApp& app, ui::PageDocument& doc, int shownRows) {
     const EditModuleState& state = app.State();
     const ui::Grid& grid = app.DataGrid();
     if (state.PageOrientation == 1) doc.SetOrientation(ui::PageOrientation::Portrait);
@@ -114,7 +113,7 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     doc.SetFontBold(false);
     doc.SetTextAlign(ui::ParagraphAlign::Center);
     ui::PageTable& table = doc.StartTable();
-    const int rows = grid.Rows();
+    const int rows = std::min(grid.Rows(), shownRows);
     const int cols = grid.Cols();
     table.SetCols(cols);
     table.SetRows(rows);
@@ -136,6 +135,32 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     doc.EndDoc();
 }
 
+// As many rows as a first page could hold: every row is at least the set height, and no paper is
+// higher than A3's longer side. 0 when rows have no least height (hidden or self-sized).
+int FirstPageRowsAtMost(const EditModuleState& state) {
+    const ui::Twips rowHeight = TwipsOf(state.PrintRowHeight);
+    return rowHeight <= 0 ? 0 : ui::kA3Height / rowHeight + 2;
+}
+
+}  // namespace
+
+void BuildGridDocument(EditApp& app, ui::PageDocument& doc) { BuildDocumentOfRows(app, doc, app.DataGrid().Rows()); }
+
+namespace {
+
+// The book's first page on the screen before the whole book is built. Every cell of a large book is
+// measured before its page breaks are known (the 19,800-norm book's first preview spent 0.3 s of its
+// 0.33 s there), and the user sees the page meanwhile: the document of the grid's first rows is
+// ended and painted first. When its first page ends before its last row, that page is the book's (a
+// row's height is its own cells' alone, and the rows after a page break do not change the page).
+void ShowFirstPageFirst(EditApp& app, ui::PageDocument& doc) {
+    const int rows = FirstPageRowsAtMost(app.State());
+    if (rows == 0 || rows >= app.DataGrid().Rows()) return;
+    BuildDocumentOfRows(app, doc, rows);
+    if (ui::PagedDocument(doc, ui::EstimatedTextWidth()).PageCount() < 2) return;
+    app.Ui().RepaintWhileWorking();
+}
+
 // The wait cursor and the status bar's note for a scope; the bar's own text back at its end.
 class WorkingNotice {
 public:
@@ -153,14 +178,18 @@ private:
     std::string before_;
 };
 
+}  // namespace
+
 void PreviewDataGrid(EditApp& app) {
     ui::trapSilently(app.Ui(), [&] {
         frmqfedit& w = app.Main();
         if (w.VSFlexGrid1.Visible()) w.ShowPreviewView();
         else w.ShowGridView();
         if (!w.VSPrinter1.Visible()) return;
-        // A large book's hundreds of pages take a while to lay out: the user sees it is working.
+        // A large book's hundreds of pages take a while to lay out: the user sees it is working, and
+        // its first page.
         const WorkingNotice working(app, kPreviewWorking);
+        ShowFirstPageFirst(app, w.VSPrinter1.Document());
         BuildGridDocument(app, w.VSPrinter1.Document());
     });
 }
