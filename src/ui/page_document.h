@@ -422,6 +422,9 @@ public:
     // Page index (0 the first); a Failure outside the pages, or when a table's rows or columns
     // changed since the pages were broken.
     LaidOutPage Page(int index) const;
+    // The rows of a table (its place among the document's tables, 0 the first) that page index
+    // shows, in the order they stand there, its head rows repeated there included.
+    std::vector<int> TableRowsOn(int index, int table) const;
 
     struct Plan;
 

@@ -85,6 +85,7 @@ struct PagedDocument::Plan {
     // left edges (xs[c], and xs[Cols() + 1] its right edge).
     struct Table {
         std::shared_ptr<const PageTable> table;
+        int place = 0;  // among the document's tables
         TableBorder border = TableBorder::None;
         std::vector<char> covered;
         std::vector<Twips> heights;
@@ -144,6 +145,7 @@ public:
                 FlushLine(nullptr);
                 KeepOpenLine();
                 AddTable(block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
+                ++tablePlace_;
             }
         }
         if (!line_.empty()) FlushLine(nullptr);
@@ -272,7 +274,7 @@ private:
     void AddTable(const std::shared_ptr<PageTable>& table, TableBorder border) {
         const PageTable& t = *table;
         if (t.Rows() == 0 || t.Cols() == 0) return;
-        Plan::Table drawn{table, border, CoveredCells(t), {}, std::vector<Twips>(t.Cols() + 2)};
+        Plan::Table drawn{table, tablePlace_, border, CoveredCells(t), {}, std::vector<Twips>(t.Cols() + 2)};
         drawn.heights = RowHeightsOf(t, drawn.covered);
         drawn.xs[1] = left_;
         for (int c = 1; c <= t.Cols(); ++c) drawn.xs[c + 1] = drawn.xs[c] + t.ColWidth(c);
@@ -308,6 +310,7 @@ private:
     Plan& plan_;
     Twips left_, right_, top_, bottom_;
     Twips y_ = 0;
+    int tablePlace_ = 0;
     std::vector<Segment> line_;
 };
 
@@ -418,10 +421,19 @@ int PagedDocument::PageCount() const { return static_cast<int>(plan_->pages.size
 Twips PagedDocument::PageWidth() const { return plan_->width; }
 Twips PagedDocument::PageHeight() const { return plan_->height; }
 
+namespace {
+
+const PagedDocument::Plan::Page& PlannedPage(const PagedDocument::Plan& plan, int index) {
+    const auto count = static_cast<int>(plan.pages.size());
+    if (index < 0 || index >= count)
+        throw base::Failure("page document: page " + std::to_string(index + 1) + " of " + std::to_string(count));
+    return plan.pages[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
 LaidOutPage PagedDocument::Page(int index) const {
-    if (index < 0 || index >= PageCount())
-        throw base::Failure("page document: page " + std::to_string(index + 1) + " of " + std::to_string(PageCount()));
-    const Plan::Page& planned = plan_->pages[static_cast<std::size_t>(index)];
+    const Plan::Page& planned = PlannedPage(*plan_, index);
     LaidOutPage page;
     page.width = plan_->width;
     page.height = plan_->height;
@@ -436,6 +448,15 @@ LaidOutPage PagedDocument::Page(int index) const {
     runsUpTo(planned.runs.size());
     if (!plan_->footerText.empty()) plan_->AddFooter(page, index + 1);
     return page;
+}
+
+std::vector<int> PagedDocument::TableRowsOn(int index, int table) const {
+    std::vector<int> rows;
+    for (const Plan::Fragment& fragment : PlannedPage(*plan_, index).fragments) {
+        if (plan_->tables[fragment.table].place != table) continue;
+        for (const auto& [row, top] : fragment.placed) rows.push_back(row);
+    }
+    return rows;
 }
 
 std::size_t page_detail::CountPages(const PageDocument& document) {

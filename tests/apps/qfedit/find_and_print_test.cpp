@@ -391,10 +391,10 @@ TEST_F(FindAndPrint, TheFirstPageShownBeforeTheWholeBookIsTheBooksFirstPage) {
     const int norm = RowOf("1001001");
     ASSERT_GT(norm, 0);
     ui::PageDocument& doc = main.VSPrinter1.Document();
-    // Each document ended: its table's rows and its first page.
-    std::vector<std::pair<int, ui::LaidOutPage>> ended;
+    // Each document ended: its table's rows and its pages.
+    std::vector<std::pair<int, std::vector<ui::LaidOutPage>>> ended;
     doc.DocumentEnded.Connect([&] {
-        ended.emplace_back(doc.Blocks()[1].table->Rows(), ui::LayOutPages(doc, ui::EstimatedTextWidth())[0]);
+        ended.emplace_back(doc.Blocks()[1].table->Rows(), ui::LayOutPages(doc, ui::EstimatedTextWidth()));
     });
     // A record too long for its column, wrapped after its commas over several lines.
     std::string fields = "1,181.1,999,8910,-1";
@@ -445,9 +445,14 @@ TEST_F(FindAndPrint, TheFirstPageShownBeforeTheWholeBookIsTheBooksFirstPage) {
         } else {
             ASSERT_EQ(ended.size(), 2u);
             EXPECT_LT(ended[0].first, grid.Rows());
-            EXPECT_GT(ended[1].second.texts.size(), 20u);
-            EXPECT_TRUE(ended[0].second == ended[1].second) << "the first page shown has " << ended[0].second.texts.size()
-                                                            << " texts, the book's " << ended[1].second.texts.size();
+            // The first page and no other: no page of the book is ever shown in part.
+            ASSERT_EQ(ended[0].second.size(), 1u);
+            const ui::LaidOutPage& shown = ended[0].second[0];
+            const ui::LaidOutPage& book = ended[1].second[0];
+            EXPECT_GT(book.texts.size(), 20u);
+            EXPECT_TRUE(shown == book) << "the first page shown has " << shown.texts.size() << " texts and "
+                                       << shown.lines.size() << " lines, the book's " << book.texts.size() << " and "
+                                       << book.lines.size();
         }
         main.cdyulan.UserClicked();
     }
