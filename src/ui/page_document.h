@@ -426,6 +426,7 @@ public:
     // shows, in the order they stand there, its head rows repeated there included.
     std::vector<int> TableRowsOn(int index, int table) const;
 
+    // Where every line and row stands, and what the pages draw of them (page_layout.cpp).
     struct Plan;
 
 private:
