@@ -325,13 +325,16 @@ struct PlacedText {
     Alignment align = AlignLeftBottom;
     bool clip = false;
     std::vector<std::string> lines;
+    friend bool operator==(const PlacedText&, const PlacedText&) = default;
 };
 struct PlacedFill {
     Rect box;
     Colour colour = colour::White;
+    friend bool operator==(const PlacedFill&, const PlacedFill&) = default;
 };
 struct PlacedLine {
     Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    friend bool operator==(const PlacedLine&, const PlacedLine&) = default;
 };
 struct LaidOutPage {
     Twips width = 0;
@@ -339,6 +342,7 @@ struct LaidOutPage {
     std::vector<PlacedFill> fills;
     std::vector<PlacedLine> lines;
     std::vector<PlacedText> texts;
+    friend bool operator==(const LaidOutPage&, const LaidOutPage&) = default;
 };
 
 // The width of a text in a font, in twips.
@@ -398,9 +402,38 @@ FooterParts SplitFooterText(std::string_view footerText);
 // A footer part on page `page` (1 the first): every "%d" replaced by the number.
 std::string NumberedFooterPart(std::string_view part, int page);
 
-// The pages of the document: paragraph lines and table rows placed from the top margin down, a line
-// or row that does not fit going on to a new page, where a table starts again under its head rows;
-// then the footer line on every page.
+// The document broken into pages: paragraph lines and table rows placed from the top margin down, a
+// line or row that does not fit going on to a new page, where a table starts again under its head
+// rows; each page laid out in full, its cells' texts fitted by the measure and its footer line, only
+// when it is asked for (the page breaks come from the rows' heights, which the fit does not change:
+// a preview of hundreds of pages shows its first at once). It shares the document's tables, which
+// stay as they are while it lives, and keeps the measure.
+class PagedDocument {
+public:
+    PagedDocument(const PageDocument& document, TextWidthMeasure measure);
+    ~PagedDocument();
+    PagedDocument(PagedDocument&&) noexcept;
+    PagedDocument& operator=(PagedDocument&&) noexcept;
+
+    int PageCount() const;
+    // The size of every page, in twips.
+    Twips PageWidth() const;
+    Twips PageHeight() const;
+    // Page index (0 the first); a Failure outside the pages, or when a table's rows or columns
+    // changed since the pages were broken.
+    LaidOutPage Page(int index) const;
+    // The rows of a table (its place among the document's tables, 0 the first) that page index
+    // shows, in the order they stand there, its head rows repeated there included.
+    std::vector<int> TableRowsOn(int index, int table) const;
+
+    // Where every line and row stands, and what the pages draw of them (page_layout.cpp).
+    struct Plan;
+
+private:
+    std::unique_ptr<Plan> plan_;
+};
+
+// Every page of the document, as PagedDocument lays each out.
 std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure);
 
 }  // namespace ui

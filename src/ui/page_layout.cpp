@@ -1,11 +1,16 @@
 // ui/page_layout.cpp — the page document laid out into pages: paragraph lines and table rows
-// placed down the pages, the tables' lines, and the footer.
+// placed down the pages, the tables' lines, and the footer. Where each line and row stands is
+// worked out for the whole document at once; what a page draws, its cells' texts fitted to their
+// boxes above all, only when that page is asked for.
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/failure.h"
 #include "base/utf8.h"
 #include "ui/document_height.h"
 #include "ui/page_document.h"
@@ -71,35 +76,81 @@ std::vector<Twips> RowHeightsOf(const PageTable& t, const std::vector<char>& cov
     return heights;
 }
 
-class Layout {
+}  // namespace
+
+// What the pages draw, short of the tables' cells: the paragraph texts placed on each page and, in
+// their order among them, the rows of each table that stand on it.
+struct PagedDocument::Plan {
+    // A table as its pages draw it: the cells that spans cover, its rows' heights and its columns'
+    // left edges (xs[c], and xs[Cols() + 1] its right edge).
+    struct Table {
+        std::shared_ptr<const PageTable> table;
+        int place = 0;  // among the document's tables
+        TableBorder border = TableBorder::None;
+        std::vector<char> covered;
+        std::vector<Twips> heights;
+        std::vector<Twips> xs;
+        // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
+        bool Owner(int row, int col) const { return covered[(row - 1) * table->Cols() + (col - 1)] == 0; }
+    };
+    // Rows of a table on one page, each with its top, drawn after the page's first runsBefore texts.
+    struct Fragment {
+        std::size_t table = 0;
+        std::size_t runsBefore = 0;
+        std::vector<std::pair<int, Twips>> placed;
+    };
+    struct Page {
+        std::vector<PlacedText> runs;
+        std::vector<Fragment> fragments;
+    };
+
+    TextWidthMeasure measure;
+    Twips width = 0, height = 0;
+    Twips left = 0, right = 0;
+    std::string footerText;
+    Font footerFont;
+    Twips footerTop = 0;
+    std::vector<Table> tables;
+    std::vector<Page> pages;
+    DocumentHeight standing;  // on an endless page
+
+    void DrawFragment(const Fragment& fragment, LaidOutPage& page) const;
+    void AddFooter(LaidOutPage& page, int number) const;
+};
+
+namespace {
+
+// Breaks the document into pages: places the paragraph lines and the table rows from the top
+// margin down, a line or row that does not fit going on to a new page, where a table starts again
+// under its head rows.
+class Breaker {
 public:
-    // fit: the cells' texts fitted to their boxes (what is drawn); without it only where the pages
-    // break counts, which the fit does not change. endless: one page with no bottom, to measure how
-    // high the document stands.
-    Layout(const PageDocument& document, const TextWidthMeasure& measure, bool fit, bool endless = false)
-        : doc_(document), measure_(measure), fit_(fit), left_(document.MarginLeft()),
+    using Plan = PagedDocument::Plan;
+
+    // endless: one page with no bottom, to measure how high the document stands.
+    Breaker(const PageDocument& document, Plan& plan, bool endless)
+        : doc_(document), plan_(plan), left_(document.MarginLeft()),
           right_(document.PageWidth() - document.MarginRight()), top_(document.MarginTop()),
           bottom_(endless ? std::numeric_limits<Twips>::max() / 2 : document.PageHeight() - document.MarginBottom()) {}
 
-    std::vector<LaidOutPage> Run() {
+    void Run() {
+        plan_.width = doc_.PageWidth();
+        plan_.height = doc_.PageHeight();
+        plan_.left = left_;
+        plan_.right = right_;
         NewPage();
         for (const PageBlock& block : doc_.Blocks()) {
             if (block.run) AddRun(*block.run);
             if (block.table) {
                 FlushLine(nullptr);
                 KeepOpenLine();
-                AddTable(*block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
+                AddTable(block.table, doc_.TableBorderOf(*block.table).value_or(TableBorder::None));
+                ++tablePlace_;
             }
         }
         if (!line_.empty()) FlushLine(nullptr);
-        if (!doc_.FooterText().empty())
-            for (std::size_t i = 0; i < pages_.size(); ++i) AddFooter(pages_[i], static_cast<int>(i) + 1);
-        return std::move(pages_);
+        plan_.standing = {y_ - top_, keptLines_};
     }
-
-    // After Run on an endless page: the height from the top margin down to the end of the last
-    // line or row, and the part of it the kept empty lines take.
-    DocumentHeight Height() const { return {y_ - top_, keptLines_}; }
 
 private:
     struct Segment {
@@ -108,17 +159,14 @@ private:
         ParagraphAlign align;
     };
 
-    LaidOutPage& Page() { return pages_.back(); }
+    Plan::Page& Page() { return plan_.pages.back(); }
 
     bool openLine_ = false;  // the last text ended in a line break: its empty line is pending
     Font openLineFont_;
     Twips keptLines_ = 0;    // the heights of the empty lines kept so far
 
     void NewPage() {
-        LaidOutPage page;
-        page.width = doc_.PageWidth();
-        page.height = doc_.PageHeight();
-        pages_.push_back(std::move(page));
+        plan_.pages.emplace_back();
         y_ = top_;
     }
 
@@ -208,7 +256,7 @@ private:
         std::vector<Twips> widths;
         for (const Segment& s : line) {
             if (s.align != align) continue;
-            widths.push_back(measure_(s.font, s.text));
+            widths.push_back(plan_.measure(s.font, s.text));
             total += widths.back();
         }
         if (widths.empty()) return;
@@ -218,52 +266,32 @@ private:
         std::size_t k = 0;
         for (const Segment& s : line) {
             if (s.align != align) continue;
-            Page().texts.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false, {}});
+            Page().runs.push_back({Rect{x, y_, widths[k], h}, s.text, s.font, AlignLeftBottom, false, {}});
             x += widths[k++];
         }
     }
 
-    // The footer line of a page: its parts at the left margin, in the middle and against the right
-    // margin, as a paragraph line places them; the page breaks do not depend on it.
-    void AddFooter(LaidOutPage& page, int number) {
-        const Font& font = doc_.FooterFont();
-        const Twips h = LineHeight(font);
-        const Twips distance = doc_.MarginFooter();
-        const Twips top = distance > 0 ? doc_.PageHeight() - distance - h
-                                       : doc_.PageHeight() - doc_.MarginBottom() + (doc_.MarginBottom() - h) / 2;
-        const FooterParts parts = SplitFooterText(doc_.FooterText());
-        auto place = [&](const std::string& part, ParagraphAlign align) {
-            const std::string text = NumberedFooterPart(part, number);
-            if (text.empty()) return;
-            const Twips w = measure_(font, text);
-            const Twips x = align == ParagraphAlign::Left     ? left_
-                            : align == ParagraphAlign::Center ? left_ + (right_ - left_ - w) / 2
-                                                              : right_ - w;
-            page.texts.push_back({Rect{x, top, w, h}, text, font, AlignLeftBottom, false, {}});
-        };
-        place(parts.left, ParagraphAlign::Left);
-        place(parts.centre, ParagraphAlign::Center);
-        place(parts.right, ParagraphAlign::Right);
-    }
-
-    // Whether (row, col) starts a cell of its own: no span of an earlier cell covers it.
-    bool Owner(int row, int col) const { return covered_[(row - 1) * cols_ + (col - 1)] == 0; }
-
-    void AddTable(const PageTable& t, TableBorder border) {
+    void AddTable(const std::shared_ptr<PageTable>& table, TableBorder border) {
+        const PageTable& t = *table;
         if (t.Rows() == 0 || t.Cols() == 0) return;
-        cols_ = t.Cols();
-        covered_ = CoveredCells(t);
-        const std::vector<Twips> heights = RowHeightsOf(t, covered_);
-        std::vector<Twips> xs(t.Cols() + 2);
-        xs[1] = left_;
-        for (int c = 1; c <= t.Cols(); ++c) xs[c + 1] = xs[c] + t.ColWidth(c);
+        Plan::Table drawn{table, tablePlace_, border, CoveredCells(t), {}, std::vector<Twips>(t.Cols() + 2)};
+        drawn.heights = RowHeightsOf(t, drawn.covered);
+        drawn.xs[1] = left_;
+        for (int c = 1; c <= t.Cols(); ++c) drawn.xs[c + 1] = drawn.xs[c] + t.ColWidth(c);
+        plan_.tables.push_back(std::move(drawn));
+        const std::size_t index = plan_.tables.size() - 1;
+        const std::vector<Twips>& heights = plan_.tables.back().heights;
 
         // Rows placed on the page now: (row, top).
         std::vector<std::pair<int, Twips>> placed;
+        auto endFragment = [&] {
+            if (placed.empty()) return;
+            Page().fragments.push_back({index, Page().runs.size(), std::move(placed)});
+            placed.clear();
+        };
         for (int r = 1; r <= t.Rows(); ++r) {
             if (y_ + heights[r] > bottom_ && (y_ > top_ || !placed.empty())) {
-                DrawFragment(t, border, placed, heights, xs);
-                placed.clear();
+                endFragment();
                 NewPage();
                 if (r > t.HeadRows()) {
                     for (int h = 1; h <= t.HeadRows(); ++h) {
@@ -275,83 +303,164 @@ private:
             placed.push_back({r, y_});
             y_ += heights[r];
         }
-        DrawFragment(t, border, placed, heights, xs);
-    }
-
-    void DrawFragment(const PageTable& t, TableBorder border, const std::vector<std::pair<int, Twips>>& placed,
-                      const std::vector<Twips>& heights, const std::vector<Twips>& xs) {
-        if (placed.empty()) return;
-        const Twips fragTop = placed.front().second;
-        const Twips fragBottom = placed.back().second + heights[placed.back().first];
-        const Twips x0 = xs[1];
-        const Twips x1 = xs[t.Cols() + 1];
-        LaidOutPage& page = Page();
-        auto hline = [&](Twips xa, Twips xb, Twips y) { page.lines.push_back({xa, y, xb, y}); };
-        auto vline = [&](Twips x, Twips ya, Twips yb) { page.lines.push_back({x, ya, x, yb}); };
-
-        const auto [innerRows, innerCols, top, bottom, sides] = LinesOf(border);
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            const int r = placed[i].first;
-            for (int c = 1; c <= t.Cols(); ++c) {
-                if (!Owner(r, c)) continue;
-                const PageCell& cell = t.Cell(r, c);
-                // The rows of its span that follow it on this page.
-                Twips h = 0;
-                for (std::size_t k = i; k < placed.size() && placed[k].first < r + cell.rowSpan; ++k) {
-                    if (k > i && placed[k].first != placed[k - 1].first + 1) break;
-                    h += heights[placed[k].first];
-                }
-                // A hidden row (and a span over hidden rows only) shows nothing.
-                if (h == 0) continue;
-                const int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
-                const Rect box{xs[c], placed[i].second, xs[lastCol + 1] - xs[c], h};
-                if (cell.backColor) page.fills.push_back({box, *cell.backColor});
-                if (!cell.text.empty()) {
-                    PlacedText placed{Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
-                                      cell.text, t.CellFont(r, c), ShownAlignment(t.CellAlign(r, c), cell.text), true, {}};
-                    if (fit_) {
-                        FittedText fitted = FitCellText(cell.text, placed.font, placed.box.width, placed.box.height, measure_, t.Breaks());
-                        placed.font.size = fitted.size;
-                        placed.lines = std::move(fitted.lines);
-                    } else {
-                        placed.lines = SplitLines(cell.text);
-                    }
-                    page.texts.push_back(std::move(placed));
-                }
-                const bool atTop = box.top == fragTop;
-                const bool atRight = box.left + box.width == x1;
-                if (innerRows && !atTop && !t.NoLineAbove(r)) hline(box.left, box.left + box.width, box.top);
-                if (innerCols && !atRight) vline(box.left + box.width, box.top, box.top + box.height);
-                if (cell.edges.left) vline(box.left, box.top, box.top + box.height);
-                if (cell.edges.right) vline(box.left + box.width, box.top, box.top + box.height);
-                if (cell.edges.top) hline(box.left, box.left + box.width, box.top);
-                if (cell.edges.bottom) hline(box.left, box.left + box.width, box.top + box.height);
-            }
-        }
-        if (top) hline(x0, x1, fragTop);
-        if (bottom) hline(x0, x1, fragBottom);
-        if (sides) {
-            vline(x0, fragTop, fragBottom);
-            vline(x1, fragTop, fragBottom);
-        }
+        endFragment();
     }
 
     const PageDocument& doc_;
-    const TextWidthMeasure& measure_;
-    bool fit_;
+    Plan& plan_;
     Twips left_, right_, top_, bottom_;
     Twips y_ = 0;
-    int cols_ = 0;
-    std::vector<char> covered_;
+    int tablePlace_ = 0;
     std::vector<Segment> line_;
-    std::vector<LaidOutPage> pages_;
 };
 
 }  // namespace
 
+void PagedDocument::Plan::DrawFragment(const Fragment& fragment, LaidOutPage& page) const {
+    const Table& drawn = tables[fragment.table];
+    const PageTable& t = *drawn.table;
+    if (drawn.covered.size() != static_cast<std::size_t>(t.Rows()) * t.Cols() || drawn.xs.size() != static_cast<std::size_t>(t.Cols()) + 2)
+        throw base::Failure("page document: a table's rows or columns changed after its pages were broken");
+    const std::vector<std::pair<int, Twips>>& placed = fragment.placed;
+    const std::vector<Twips>& heights = drawn.heights;
+    const std::vector<Twips>& xs = drawn.xs;
+    const Twips fragTop = placed.front().second;
+    const Twips fragBottom = placed.back().second + heights[placed.back().first];
+    const Twips x0 = xs[1];
+    const Twips x1 = xs[t.Cols() + 1];
+    auto hline = [&](Twips xa, Twips xb, Twips y) { page.lines.push_back({xa, y, xb, y}); };
+    auto vline = [&](Twips x, Twips ya, Twips yb) { page.lines.push_back({x, ya, x, yb}); };
+
+    const auto [innerRows, innerCols, top, bottom, sides] = LinesOf(drawn.border);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int r = placed[i].first;
+        for (int c = 1; c <= t.Cols(); ++c) {
+            if (!drawn.Owner(r, c)) continue;
+            const PageCell& cell = t.Cell(r, c);
+            // The rows of its span that follow it on this page.
+            Twips h = 0;
+            for (std::size_t k = i; k < placed.size() && placed[k].first < r + cell.rowSpan; ++k) {
+                if (k > i && placed[k].first != placed[k - 1].first + 1) break;
+                h += heights[placed[k].first];
+            }
+            // A hidden row (and a span over hidden rows only) shows nothing.
+            if (h == 0) continue;
+            const int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
+            const Rect box{xs[c], placed[i].second, xs[lastCol + 1] - xs[c], h};
+            if (cell.backColor) page.fills.push_back({box, *cell.backColor});
+            if (!cell.text.empty()) {
+                PlacedText text{Rect{box.left + kCellPadding, box.top, box.width - 2 * kCellPadding, box.height},
+                                cell.text, t.CellFont(r, c), ShownAlignment(t.CellAlign(r, c), cell.text), true, {}};
+                FittedText fitted = FitCellText(cell.text, text.font, text.box.width, text.box.height, measure, t.Breaks());
+                text.font.size = fitted.size;
+                text.lines = std::move(fitted.lines);
+                page.texts.push_back(std::move(text));
+            }
+            const bool atTop = box.top == fragTop;
+            const bool atRight = box.left + box.width == x1;
+            if (innerRows && !atTop && !t.NoLineAbove(r)) hline(box.left, box.left + box.width, box.top);
+            if (innerCols && !atRight) vline(box.left + box.width, box.top, box.top + box.height);
+            if (cell.edges.left) vline(box.left, box.top, box.top + box.height);
+            if (cell.edges.right) vline(box.left + box.width, box.top, box.top + box.height);
+            if (cell.edges.top) hline(box.left, box.left + box.width, box.top);
+            if (cell.edges.bottom) hline(box.left, box.left + box.width, box.top + box.height);
+        }
+    }
+    if (top) hline(x0, x1, fragTop);
+    if (bottom) hline(x0, x1, fragBottom);
+    if (sides) {
+        vline(x0, fragTop, fragBottom);
+        vline(x1, fragTop, fragBottom);
+    }
+}
+
+// The footer line of a page: its parts at the left margin, in the middle and against the right
+// margin, as a paragraph line places them; the page breaks do not depend on it.
+void PagedDocument::Plan::AddFooter(LaidOutPage& page, int number) const {
+    const Twips h = LineHeight(footerFont);
+    const FooterParts parts = SplitFooterText(footerText);
+    auto place = [&](const std::string& part, ParagraphAlign align) {
+        const std::string text = NumberedFooterPart(part, number);
+        if (text.empty()) return;
+        const Twips w = measure(footerFont, text);
+        const Twips x = align == ParagraphAlign::Left     ? left
+                        : align == ParagraphAlign::Center ? left + (right - left - w) / 2
+                                                          : right - w;
+        page.texts.push_back({Rect{x, footerTop, w, h}, text, footerFont, AlignLeftBottom, false, {}});
+    };
+    place(parts.left, ParagraphAlign::Left);
+    place(parts.centre, ParagraphAlign::Center);
+    place(parts.right, ParagraphAlign::Right);
+}
+
+namespace {
+
+std::unique_ptr<PagedDocument::Plan> PlanOf(const PageDocument& document, TextWidthMeasure measure, bool endless) {
+    auto plan = std::make_unique<PagedDocument::Plan>();
+    plan->measure = std::move(measure);
+    plan->footerText = document.FooterText();
+    plan->footerFont = document.FooterFont();
+    const Twips h = LineHeight(plan->footerFont);
+    const Twips distance = document.MarginFooter();
+    plan->footerTop = distance > 0 ? document.PageHeight() - distance - h
+                                   : document.PageHeight() - document.MarginBottom() + (document.MarginBottom() - h) / 2;
+    Breaker(document, *plan, endless).Run();
+    return plan;
+}
+
+}  // namespace
+
+PagedDocument::PagedDocument(const PageDocument& document, TextWidthMeasure measure)
+    : plan_(PlanOf(document, std::move(measure), false)) {}
+
+PagedDocument::~PagedDocument() = default;
+PagedDocument::PagedDocument(PagedDocument&&) noexcept = default;
+PagedDocument& PagedDocument::operator=(PagedDocument&&) noexcept = default;
+
+int PagedDocument::PageCount() const { return static_cast<int>(plan_->pages.size()); }
+Twips PagedDocument::PageWidth() const { return plan_->width; }
+Twips PagedDocument::PageHeight() const { return plan_->height; }
+
+namespace {
+
+const PagedDocument::Plan::Page& PlannedPage(const PagedDocument::Plan& plan, int index) {
+    const auto count = static_cast<int>(plan.pages.size());
+    if (index < 0 || index >= count)
+        throw base::Failure("page document: page " + std::to_string(index + 1) + " of " + std::to_string(count));
+    return plan.pages[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+LaidOutPage PagedDocument::Page(int index) const {
+    const Plan::Page& planned = PlannedPage(*plan_, index);
+    LaidOutPage page;
+    page.width = plan_->width;
+    page.height = plan_->height;
+    std::size_t run = 0;
+    auto runsUpTo = [&](std::size_t end) {
+        for (; run < end; ++run) page.texts.push_back(planned.runs[run]);
+    };
+    for (const Plan::Fragment& fragment : planned.fragments) {
+        runsUpTo(fragment.runsBefore);
+        plan_->DrawFragment(fragment, page);
+    }
+    runsUpTo(planned.runs.size());
+    if (!plan_->footerText.empty()) plan_->AddFooter(page, index + 1);
+    return page;
+}
+
+std::vector<int> PagedDocument::TableRowsOn(int index, int table) const {
+    std::vector<int> rows;
+    for (const Plan::Fragment& fragment : PlannedPage(*plan_, index).fragments) {
+        if (plan_->tables[fragment.table].place != table) continue;
+        for (const auto& [row, top] : fragment.placed) rows.push_back(row);
+    }
+    return rows;
+}
+
 std::size_t page_detail::CountPages(const PageDocument& document) {
-    const TextWidthMeasure estimate = EstimatedTextWidth();
-    return Layout(document, estimate, false).Run().size();
+    return static_cast<std::size_t>(PagedDocument(document, EstimatedTextWidth()).PageCount());
 }
 
 FooterParts SplitFooterText(std::string_view footerText) {
@@ -377,14 +486,15 @@ std::string NumberedFooterPart(std::string_view part, int page) {
 }
 
 std::vector<LaidOutPage> LayOutPages(const PageDocument& document, const TextWidthMeasure& measure) {
-    return Layout(document, measure, true).Run();
+    const PagedDocument paged(document, measure);
+    std::vector<LaidOutPage> pages;
+    pages.reserve(static_cast<std::size_t>(paged.PageCount()));
+    for (int i = 0; i < paged.PageCount(); ++i) pages.push_back(paged.Page(i));
+    return pages;
 }
 
 DocumentHeight MeasureDocumentHeight(const PageDocument& document) {
-    const TextWidthMeasure estimate = EstimatedTextWidth();
-    Layout layout(document, estimate, false, true);
-    layout.Run();
-    return layout.Height();
+    return PlanOf(document, EstimatedTextWidth(), true)->standing;
 }
 
 std::vector<Twips> LaidOutRowHeights(const PageTable& table) { return RowHeightsOf(table, CoveredCells(table)); }

@@ -17,7 +17,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Above and below the lines of a row of unset height.
 inline constexpr Twips kRowMargin = 15;
 
-// The number of pages, laid out without fitting the cells' texts.
+// The number of pages: the page breaks, no page laid out.
 std::size_t CountPages(const PageDocument& document);
 
 }  // namespace ui::page_detail

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/qfedit/edit_app.h"
 #include "apps/qfedit/frmqfedit.h"
 #include "apps/qfedit/preview_measures.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/page_document.h"
 #include "ui/toolbar.h"
 #include "ui/trap.h"
@@ -22,6 +24,8 @@ constexpr ui::Twips kHeaderMargin = 567;
 constexpr double kTitleFontSize = 18;
 // The status bar's text while the pages are laid out.
 constexpr const char* kPreviewWorking = "正在生成预览，请稍候……";
+// Rows fitted between two looks at the clock of the screen's repaints.
+constexpr int kRowsAStep = 256;
 
 // The page number in the middle of the footer, between two dashes.
 constexpr const char* kPageNumberFooter = "|-%d-";
@@ -64,11 +68,14 @@ TableFit FitTableToPage(ui::PageDocument& doc, ui::Twips tableWidth, double font
 // never higher than a page holds. Each distinct cell is worked out once for all the previews of the
 // app's run, and a cell is asked only whether it fits at the least size (the 19,800-norm book's first
 // preview under Xvfb from 2.4 s to 0.66 s, each one after in 0.26 s).
-void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& table, ui::Twips rowHeight) {
+// work (may be null): the preview's, stepped as the rows go so that the screen repaints.
+void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& table, ui::Twips rowHeight,
+                   ui::LongWork* work) {
     if (rowHeight <= 0) return;  // a hidden or self-sized row stays as it is set
     PreviewMeasures& measures = app.Measures();
     const ui::Twips highest = std::max(rowHeight, PrintableHeight(doc));
     for (int r = 1; r <= table.Rows(); ++r) {
+        if (work != nullptr && r % kRowsAStep == 0) work->Step(kPreviewWorking);
         ui::Twips needed = rowHeight;
         for (int c = 1; c <= table.Cols(); ++c) {
             const std::string& text = table.Text(r, c);
@@ -80,9 +87,9 @@ void FitRowHeights(EditApp& app, const ui::PageDocument& doc, ui::PageTable& tab
     }
 }
 
-}  // namespace
-
-void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
+// The document of the grid's first shownRows rows (all of them when there are fewer), under the
+// preview's work when there is one: its table ended, the document still open.
+void StartDocumentOfRows(EditApp& app, ui::PageDocument& doc, int shownRows, ui::LongWork* work) {
     const EditModuleState& state = app.State();
     const ui::Grid& grid = app.DataGrid();
     if (state.PageOrientation == 1) doc.SetOrientation(ui::PageOrientation::Portrait);
@@ -114,7 +121,7 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     doc.SetFontBold(false);
     doc.SetTextAlign(ui::ParagraphAlign::Center);
     ui::PageTable& table = doc.StartTable();
-    const int rows = grid.Rows();
+    const int rows = std::min(grid.Rows(), shownRows);
     const int cols = grid.Cols();
     table.SetCols(cols);
     table.SetRows(rows);
@@ -131,37 +138,65 @@ void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
     }
     // The records are fields joined by commas: a long one wraps after its commas.
     table.SetBreaks(ui::CellBreaks::AlsoAfterCommas);
-    FitRowHeights(app, doc, table, TwipsOf(state.PrintRowHeight));
+    FitRowHeights(app, doc, table, TwipsOf(state.PrintRowHeight), work);
     doc.EndTable();
+}
+
+// As many rows as a first page could hold: every row is at least the set height, and no paper is
+// higher than A3's longer side. 0 when rows have no least height (hidden or self-sized).
+int FirstPageRowsAtMost(const EditModuleState& state) {
+    const ui::Twips rowHeight = TwipsOf(state.PrintRowHeight);
+    return rowHeight <= 0 ? 0 : ui::kA3Height / rowHeight + 2;
+}
+
+}  // namespace
+
+void BuildGridDocument(EditApp& app, ui::PageDocument& doc) {
+    StartDocumentOfRows(app, doc, app.DataGrid().Rows(), nullptr);
     doc.EndDoc();
 }
 
-// The wait cursor and the status bar's note for a scope; the bar's own text back at its end.
-class WorkingNotice {
-public:
-    WorkingNotice(EditApp& app, const char* text)
-        : wait_(app.Ui()), panel_(app.Main().StatusBar1.Panel(1)), before_(panel_.Text()) {
-        panel_.SetText(text);
-    }
-    ~WorkingNotice() { panel_.SetText(before_); }
-    WorkingNotice(const WorkingNotice&) = delete;
-    WorkingNotice& operator=(const WorkingNotice&) = delete;
+namespace {
 
-private:
-    ui::WaitCursor wait_;
-    ui::StatusPanel& panel_;
-    std::string before_;
-};
+// The book's first page on the screen before the whole book is built. Every cell of a large book is
+// measured before its page breaks are known (the 19,800-norm book's first preview spent 0.3 s of its
+// 0.33 s there), and the user sees the page meanwhile: the document of the rows the first page
+// shows, ended and painted. A row's height is its own cells' alone, so the rows a first page could
+// hold break that page where the book does; the document of the rows before the break is that page
+// and no other. False when the book's rows all go on its first page.
+bool ShowFirstPageFirst(EditApp& app, ui::PageDocument& doc) {
+    const int rows = FirstPageRowsAtMost(app.State());
+    if (rows == 0 || rows >= app.DataGrid().Rows()) return false;
+    StartDocumentOfRows(app, doc, rows, nullptr);
+    const ui::PagedDocument pages(doc, ui::EstimatedTextWidth());
+    if (pages.PageCount() < 2) return false;
+    const std::vector<int> first = pages.TableRowsOn(0, 0);
+    StartDocumentOfRows(app, doc, first.empty() ? 0 : first.back(), nullptr);
+    doc.EndDoc();
+    app.Ui().RepaintWhileWorking();
+    return true;
+}
+
+}  // namespace
 
 void PreviewDataGrid(EditApp& app) {
     ui::trapSilently(app.Ui(), [&] {
         frmqfedit& w = app.Main();
-        if (w.VSFlexGrid1.Visible()) w.ShowPreviewView();
-        else w.ShowGridView();
-        if (!w.VSPrinter1.Visible()) return;
-        // A large book's hundreds of pages take a while to lay out: the user sees it is working.
-        const WorkingNotice working(app, kPreviewWorking);
-        BuildGridDocument(app, w.VSPrinter1.Document());
+        if (!w.VSFlexGrid1.Visible()) {
+            w.ShowGridView();
+            return;
+        }
+        // A large book's hundreds of pages take a while to lay out: the user sees its first page, the
+        // wait cursor and the status bar's note, and the window repaints meanwhile. The work starts
+        // over the grid: the page view holds the last preview's pages until the first page is
+        // shown, and nothing repaints it before.
+        ui::LongWork work(app.Ui(), &w.StatusBar1.Panel(1), {});
+        w.ShowPreviewView();
+        work.Step(kPreviewWorking);
+        ui::PageDocument& doc = w.VSPrinter1.Document();
+        const bool shown = ShowFirstPageFirst(app, doc);
+        StartDocumentOfRows(app, doc, app.DataGrid().Rows(), shown ? &work : nullptr);
+        doc.EndDoc();
     });
 }
 

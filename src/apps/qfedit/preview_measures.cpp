@@ -33,17 +33,29 @@ PreviewMeasures::PreviewMeasures(ui::UiServices& ui)
     : ui_(ui), estimate_(ui::EstimatedTextWidth()),
       measure_([this](const ui::Font& font, std::string_view text) { return Width(font, text); }) {}
 
-ui::Twips PreviewMeasures::Width(const ui::Font& font, std::string_view text) {
+PreviewMeasures::FontWidths& PreviewMeasures::WidthsOf(const ui::Font& font) {
     FontKey(key_, font);
-    key_ += text;
-    if (const auto found = widths_.find(key_); found != widths_.end()) return found->second;
+    if (lastFont_ < fonts_.size() && fonts_[lastFont_].font == key_) return fonts_[lastFont_];
+    for (lastFont_ = 0; lastFont_ < fonts_.size(); ++lastFont_)
+        if (fonts_[lastFont_].font == key_) return fonts_[lastFont_];
+    fonts_.push_back({key_, {}});
+    return fonts_.back();
+}
+
+ui::Twips PreviewMeasures::Width(const ui::Font& font, std::string_view text) {
+    auto& widths = WidthsOf(font).widths;
+    if (const auto found = widths.find(text); found != widths.end()) return found->second;
     const ui::Twips width = std::max(estimate_(font, text), ui_.MeasureText(font, text).width);
-    widths_.emplace(key_, width);
+    widths.emplace(std::string(text), width);
     return width;
 }
 
 ui::Twips PreviewMeasures::CellHeight(std::string_view text, const ui::Font& font, ui::Twips width,
                                       ui::Twips rowHeight, ui::CellBreaks breaks) {
+    // A line that fits its column keeps the row, whatever the row's height: only its width is asked
+    // (most cells of a book; each asked here once more cost the preview a key and a look-up).
+    const bool oneLine = std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    if (oneLine && Width(font, text) <= width - 2 * ui::kCellPadding) return rowHeight;
     std::string key;
     FontKey(key, font);
     AppendBytes(key, &width, sizeof width);
@@ -52,14 +64,11 @@ ui::Twips PreviewMeasures::CellHeight(std::string_view text, const ui::Font& fon
     key += text;
     if (const auto found = heights_.find(key); found != heights_.end()) return found->second;
     ui::Twips needed = rowHeight;
-    const bool oneLine = text.find_first_of("\r\n") == std::string_view::npos;
-    if (!oneLine || Width(font, text) > width - 2 * ui::kCellPadding) {
-        // A text the painter fits in the set height at little less than its size (a head a touch
-        // wider than its column) keeps the row; a longer one gets its wrapped lines.
-        if (!ui::FitsCellTextAtLeast(text, font, width - 2 * ui::kCellPadding, rowHeight, measure_, breaks,
-                                     font.size * kLeastShrink))
-            needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure_, breaks));
-    }
+    // A text the painter fits in the set height at little less than its size (a head a touch wider
+    // than its column) keeps the row; a longer one gets its wrapped lines.
+    if (!ui::FitsCellTextAtLeast(text, font, width - 2 * ui::kCellPadding, rowHeight, measure_, breaks,
+                                 font.size * kLeastShrink))
+        needed = std::max(needed, ui::WrappedTextHeight(text, font, width, measure_, breaks));
     heights_.emplace(std::move(key), needed);
     return needed;
 }

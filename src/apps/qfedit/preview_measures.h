@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/page_document.h"
 #include "ui/types.h"
@@ -33,12 +34,25 @@ public:
                          ui::CellBreaks breaks);
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // The widths of one font's texts, looked up by the text itself: a book's cells come in one font,
+    // and a key of font and text built for each of its 100,000 cells cost as much as the look-up.
+    struct FontWidths {
+        std::string font;  // FontKey
+        std::unordered_map<std::string, ui::Twips, TextHash, std::equal_to<>> widths;
+    };
+    FontWidths& WidthsOf(const ui::Font& font);
+
     ui::UiServices& ui_;
     ui::TextWidthMeasure estimate_;
     ui::TextWidthMeasure measure_;
-    std::unordered_map<std::string, ui::Twips> widths_;
+    std::vector<FontWidths> fonts_;
+    std::size_t lastFont_ = 0;
     std::unordered_map<std::string, ui::Twips> heights_;
-    std::string key_;  // the last key built, its buffer reused
+    std::string key_;  // the last font key built, its buffer reused
 };
 
 }  // namespace qfedit

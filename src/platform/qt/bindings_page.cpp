@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <optional>
+#include <utility>
 
+#include "base/failure.h"
 #include "platform/qt/binding.h"
 #include "platform/qt/bindings_internal.h"
 #include "platform/qt/form_window.h"
@@ -23,26 +27,34 @@ namespace {
 constexpr int kGap = 12;              // pixels between the pages and around them
 constexpr double kThumbnailZoom = 15;  // percent of the smallest view
 
-// The pages at a scale (pixels per twip, across and down), in rows of `columns` pages.
+// The pages at a scale (pixels per twip, across and down), in rows of `columns` pages. Each page is
+// laid out when it is first painted, and the pages of the last paints are kept for the repaints and
+// steps that follow: the view shows the first page of a long document as soon as its page breaks are
+// known, and holds a few screens of pages however far the user goes.
 class PageCanvas final : public QWidget {
 public:
     explicit PageCanvas(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-    std::vector<ui::LaidOutPage> pages;
+    std::optional<ui::PagedDocument> paged;
     double scaleX = 1.0 / 15, scaleY = 1.0 / 15;
     int columns = 1;
 
+    void Show(ui::PagedDocument document) {
+        paged.emplace(std::move(document));
+        kept_.clear();
+    }
+    int Count() const { return paged ? paged->PageCount() : 0; }
     QSize Needed() const {
-        if (pages.empty()) return {0, 0};
-        const int cols = std::max(1, std::min(columns, static_cast<int>(pages.size())));
-        const int rows = (static_cast<int>(pages.size()) + cols - 1) / cols;
+        if (Count() == 0) return {0, 0};
+        const int cols = std::max(1, std::min(columns, Count()));
+        const int rows = (Count() + cols - 1) / cols;
         return {kGap + cols * (PageW() + kGap), kGap + rows * (PageH() + kGap)};
     }
-    int PageW() const { return pages.empty() ? 0 : static_cast<int>(std::lround(pages[0].width * scaleX)); }
-    int PageH() const { return pages.empty() ? 0 : static_cast<int>(std::lround(pages[0].height * scaleY)); }
+    int PageW() const { return Count() == 0 ? 0 : static_cast<int>(std::lround(paged->PageWidth() * scaleX)); }
+    int PageH() const { return Count() == 0 ? 0 : static_cast<int>(std::lround(paged->PageHeight() * scaleY)); }
     // Top-left corner of page i (0-based).
     QPoint Origin(int i) const {
-        const int cols = std::max(1, std::min(columns, static_cast<int>(pages.size())));
+        const int cols = std::max(1, std::min(columns, Count()));
         const int row = i / cols, col = i % cols;
         const int usedWidth = kGap + cols * (PageW() + kGap);
         const int left = std::max(0, (width() - usedWidth) / 2);
@@ -56,7 +68,8 @@ protected:
         painter.fillRect(exposed, QColor(128, 128, 128));
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+        std::size_t drawn = 0;
+        for (int i = 0; i < Count(); ++i) {
             const QPoint at = Origin(i);
             const QRect paper(at, QSize(PageW(), PageH()));
             // Only the pages the scroll area shows: painting every page of a 619-page book (clipped
@@ -68,10 +81,38 @@ protected:
             painter.setClipRect(paper);
             painter.translate(at);
             painter.scale(scaleX, scaleY);
-            PaintPage(painter, pages[i]);
+            // A page that cannot be laid out (its table changed under it) stays blank.
+            if (const ui::LaidOutPage* page = PageAt(i)) PaintPage(painter, *page);
             painter.restore();
+            ++drawn;
         }
+        // The pages just painted stand last; those of the paints before go beyond twice as many.
+        while (kept_.size() > std::max<std::size_t>(kLeastKept, 2 * drawn)) kept_.pop_front();
     }
+
+private:
+    static constexpr std::size_t kLeastKept = 8;
+
+    // The page laid out, from the pages kept when it is there; it stands last among them after.
+    const ui::LaidOutPage* PageAt(int index) {
+        const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const auto& kept) { return kept.first == index; });
+        if (found != kept_.end()) {
+            if (found + 1 != kept_.end()) {
+                std::pair<int, ui::LaidOutPage> page = std::move(*found);
+                kept_.erase(found);
+                kept_.push_back(std::move(page));
+            }
+        } else {
+            try {
+                kept_.emplace_back(index, paged->Page(index));
+            } catch (const base::Failure&) {
+                return nullptr;
+            }
+        }
+        return &kept_.back().second;
+    }
+
+    std::deque<std::pair<int, ui::LaidOutPage>> kept_;
 };
 
 class PageViewBinding final : public ControlBinding {
@@ -86,7 +127,7 @@ public:
         canvas_ = new PageCanvas(area_);
         area_->setWidget(canvas_);
         QObject::connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, Context(), [this](int value) {
-            if (updating_ || canvas_->pages.empty()) return;
+            if (updating_ || canvas_->Count() == 0) return;
             const int page = value / std::max(1, canvas_->PageH() + kGap) * std::max(1, canvas_->columns) + 1;
             model_.UserScrolledTo(page);
         });
@@ -125,7 +166,7 @@ public:
 
 private:
     void Relayout() {
-        canvas_->pages = ui::LayOutPages(model_.Document(), QtTextWidth());
+        canvas_->Show(ui::PagedDocument(model_.Document(), QtTextWidth()));
         Arrange();
     }
 
@@ -134,8 +175,8 @@ private:
         if (canvas_ == nullptr) return;
         const ui::PageDocument& doc = model_.Document();
         const QSize view = area_->viewport()->size();
-        const double pageW = canvas_->pages.empty() ? doc.PageWidth() : canvas_->pages[0].width;
-        const double pageH = canvas_->pages.empty() ? doc.PageHeight() : canvas_->pages[0].height;
+        const double pageW = canvas_->Count() == 0 ? doc.PageWidth() : canvas_->paged->PageWidth();
+        const double pageH = canvas_->Count() == 0 ? doc.PageHeight() : canvas_->paged->PageHeight();
         const double fitW = std::max(1, view.width() - 2 * kGap) / pageW;
         const double fitH = std::max(1, view.height() - 2 * kGap) / pageH;
         const double screen = 1.0 / ui::kTwipsPerPixel;
@@ -170,9 +211,9 @@ private:
     }
 
     void ScrollToPage(int page) {
-        if (canvas_->pages.empty()) return;
+        if (canvas_->Count() == 0) return;
         Updating scope(updating_);
-        const int index = std::clamp(page, 1, static_cast<int>(canvas_->pages.size())) - 1;
+        const int index = std::clamp(page, 1, canvas_->Count()) - 1;
         area_->verticalScrollBar()->setValue(canvas_->Origin(index).y() - kGap);
     }
 

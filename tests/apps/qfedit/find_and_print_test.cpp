@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/qfedit/frmsjchz.h"
 #include "apps/qfedit/frmyemsz.h"
@@ -379,6 +381,82 @@ TEST_F(FindAndPrint, AGridOfTheHeadAndTheSpareRowPrintsTwoRows) {
     ASSERT_EQ(doc.Blocks().size(), 2u);
     EXPECT_EQ(doc.Blocks()[1].table->Rows(), 2);
     EXPECT_EQ(doc.PageCount(), 1);
+}
+
+// A large book's first page is on the screen before the whole book is built: the document of its
+// first rows, ended first, lays out the very first page the whole book's does, whatever the page
+// set-up and however high its first rows are.
+TEST_F(FindAndPrint, TheFirstPageShownBeforeTheWholeBookIsTheBooksFirstPage) {
+    main.cddkysmc.UserClicked();
+    const int norm = RowOf("1001001");
+    ASSERT_GT(norm, 0);
+    ui::PageDocument& doc = main.VSPrinter1.Document();
+    // Each document ended: its table's rows and its pages.
+    std::vector<std::pair<int, std::vector<ui::LaidOutPage>>> ended;
+    doc.DocumentEnded.Connect([&] {
+        ended.emplace_back(doc.Blocks()[1].table->Rows(), ui::LayOutPages(doc, ui::EstimatedTextWidth()));
+    });
+    // A record too long for its column, wrapped after its commas over several lines.
+    std::string fields = "1,181.1,999,8910,-1";
+    while (fields.size() < 200) fields += ",2,4.5,402,.35,410,2.41";
+    struct Case {
+        const char* name;
+        std::function<void(qfedit::frmyemsz&)> setUp;
+        int longRecords;  // the first rows given the long record
+        bool firstPageFirst;
+    };
+    const Case cases[] = {
+        {"the page set-up's defaults", [](qfedit::frmyemsz&) {}, 0, true},
+        {"page numbers, no top margin",
+         [](qfedit::frmyemsz& d) {
+             d.Check1.UserClicked();
+             d.Text1.UserTyped("0");
+         },
+         0, true},
+        {"A3, rows of 400 twips",
+         [](qfedit::frmyemsz& d) {
+             d.Option4.UserClicked();
+             d.Text6.UserTyped("400");
+         },
+         0, true},
+        {"the first rows wrapped", [](qfedit::frmyemsz&) {}, 12, true},
+        {"portrait A4, rows of 280 twips, the first rows wrapped",
+         [](qfedit::frmyemsz& d) {
+             d.Option3.UserClicked();
+             d.Text6.UserTyped("280");
+         },
+         30, true},
+        {"hidden rows: one page", [](qfedit::frmyemsz& d) { d.Text6.UserTyped("0"); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSetUp([&](qfedit::frmyemsz& d) {
+            c.setUp(d);
+            d.Command1.UserClicked();
+        });
+        for (int r = norm; r < norm + c.longRecords; ++r) grid.SetText(r, 4, fields);
+        ended.clear();
+        main.cdyulan.UserClicked();
+        ASSERT_TRUE(main.VSPrinter1.Visible());
+        ASSERT_FALSE(ended.empty());
+        EXPECT_EQ(ended.back().first, grid.Rows()) << "the whole book last";
+        if (!c.firstPageFirst) {
+            EXPECT_EQ(ended.size(), 1u);
+        } else {
+            ASSERT_EQ(ended.size(), 2u);
+            EXPECT_LT(ended[0].first, grid.Rows());
+            // The first page and no other: no page of the book is ever shown in part.
+            ASSERT_EQ(ended[0].second.size(), 1u);
+            const ui::LaidOutPage& shown = ended[0].second[0];
+            const ui::LaidOutPage& book = ended[1].second[0];
+            EXPECT_GT(book.texts.size(), 20u);
+            EXPECT_TRUE(shown == book) << "the first page shown has " << shown.texts.size() << " texts and "
+                                       << shown.lines.size() << " lines, the book's " << book.texts.size() << " and "
+                                       << book.lines.size();
+        }
+        main.cdyulan.UserClicked();
+    }
+    doc.DocumentEnded.Disconnect();
 }
 
 }  // namespace find_and_print_test
