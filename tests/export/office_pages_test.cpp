@@ -192,10 +192,10 @@ protected:
         for (std::size_t i = 0; i < printed.size(); ++i) {
             const Written& w = written_[i];
             SCOPED_TRACE("Gnumeric: " + w.name);
-            // Gnumeric breaks its pages by its own reckoning (a table the other suite and the preview
-            // fit on one page of the paper's width it runs on to a second), and drops the footer of
-            // a landscape page whose header margin is 0, the tables' own: neither is counted.
-            qftest::ExpectWorkbookPrintedWhole(dumps[i], printed[i], -1, false);
+            // Gnumeric's reader takes a worksheet's row breaks for column breaks (and column breaks
+            // for row breaks): a workbook of slices that break by hand prints on pages of its own
+            // reckoning there, and only the other workbooks' pages are counted.
+            qftest::ExpectWorkbookPrintedWhole(dumps[i], printed[i], qftest::HasRowBreaks(dumps[i]) ? -1 : w.pages);
         }
     }
 

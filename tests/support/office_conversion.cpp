@@ -180,6 +180,15 @@ std::vector<double> LowestInkHeights(const std::filesystem::path& pdf) {
     return heights;
 }
 
+bool HasRowBreaks(const XlsxDump& book) {
+    for (const auto& [key, value] : book) {
+        const std::string_view suffix = "!rowbreaks";
+        if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0 && value != "0")
+            return true;
+    }
+    return false;
+}
+
 OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
     OfficePdf read;
     int status = 0;
@@ -254,7 +263,7 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages, bool footerInk) {
+void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages) {
     const OfficePdf read = ReadOfficePdf(pdf);
     if (pages >= 0) {
         EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
@@ -283,7 +292,7 @@ void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::pat
         if (!literal) everySheetFooted = false;
         else footerSize = footerSize == 0 ? (size > 0 ? size : 11) : std::min(footerSize, size > 0 ? size : 11);
     }
-    if (footerInk && everySheetFooted && footerSize > 0) {
+    if (everySheetFooted && footerSize > 0) {
         const std::vector<double> ink = LowestInkHeights(pdf);
         for (std::size_t p = 0; p < ink.size(); ++p)
             EXPECT_GE(ink[p], 0.6 * footerSize) << "the footer's ink on page " << p + 1;

@@ -44,6 +44,9 @@ struct OfficePdf {
 // rows. 0 for a page without ink. A footer the print clips shows only a sliver of its line.
 std::vector<double> LowestInkHeights(const std::filesystem::path& pdf);
 
+// Whether a worksheet of the workbook breaks its pages by hand between rows.
+bool HasRowBreaks(const XlsxDump& book);
+
 // A failure of the calling test when poppler cannot read the file.
 OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
 
@@ -54,7 +57,6 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf);
 // shown row and column whole: its text, blanks left out, in the PDF's text as pdftotext reads it in the
 // order it was drawn (a wrapped cell's lines one after the other). Failures of the calling test.
 // book is the workbook as support/xlsx_readback.h reads it.
-// footerInk false leaves the footer's ink out (a suite that does not print the footers it reads).
-void ExpectWorkbookPrintedWhole(const XlsxDump& book, const std::filesystem::path& pdf, int pages, bool footerInk = true);
+void ExpectWorkbookPrintedWhole(const XlsxDump& book, const std::filesystem::path& pdf, int pages);
 
 }  // namespace qftest
