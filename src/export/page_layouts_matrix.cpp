@@ -101,8 +101,10 @@ void dexcel48(Frame& f, const PageSheet& page) {
     // 11.
     f.Centre(StyleArea::Rows(3, 9));
     f.CentreColumns({1, 3});
-    // 12. Small type at 12-point rows two rows below the table.
-    f.ws.SetRowHeight(2, n + 5, 12);
+    // 12. Small type at 12-point rows two rows below the table, and the rows of a fixed frame's
+    // joined block as high: at the spreadsheets' default of 15 points the frame's 39 rows run a
+    // point past the page in Excel and Gnumeric, where the preview draws them as the rows above.
+    f.ws.SetRowHeight(2, form == 2 || form == 3 || form == 4 ? n + 5 : std::max(n + 5, n <= 36 ? 39 : 69), 12);
     f.FontSize(2, 1, n + 5, 19, 8);
     // 13. Information row 2.
     const core::ProjectProperties& project = f.state.properties;

@@ -114,7 +114,9 @@ TEST_F(Annex18Layouts, AllSheetsWalkTheItemsFourDetailsASheet) {
     for (const char* cell : {"2!A40.border", "2!S4.border", "2!S32.border"}) EXPECT_EQ(At(d, cell).find("thin"), std::string::npos) << cell;
     EXPECT_EQ(At(d, "2!height.2"), "12.0");
     EXPECT_EQ(At(d, "2!height.35"), "12.0");
-    EXPECT_EQ(At(d, "2!height.36"), "");
+    // The frame's joined rows 34 to 39 as high as the rows above, the row after it the default.
+    EXPECT_EQ(At(d, "2!height.39"), "12.0");
+    EXPECT_EQ(At(d, "2!height.40"), "");
     const std::string body = At(d, "2!B20.font");
     EXPECT_EQ(body.substr(body.find('|')), "|8.0|0|0");
     EXPECT_EQ(At(d, "2!A1.font"), "宋体|20.0|1|0");
@@ -162,8 +164,11 @@ TEST_F(Annex18Layouts, FormsZeroAndOneFrameToRow39Or69) {
         EXPECT_FALSE(Thin(ws, "S4"));
         EXPECT_TRUE(Centred(ws, ("H" + std::to_string(last)).c_str()));
         EXPECT_EQ(Value(ws, ("R" + std::to_string(last)).c_str()), std::to_string(c.n - 1) + ",17");
+        // 12-point rows two rows below the table, and down to the frame's end.
+        const int small = std::max(c.n + 5, c.frameEnd);
         EXPECT_EQ(ws.RowHeight(c.n + 5), 12);
-        EXPECT_FALSE(ws.RowHeight(c.n + 6).has_value());
+        EXPECT_EQ(ws.RowHeight(small), 12);
+        EXPECT_FALSE(ws.RowHeight(small + 1).has_value());
         EXPECT_EQ(Style(ws, ("S" + std::to_string(c.n + 5)).c_str()).fontSize, 8);
         EXPECT_EQ(Style(ws, ("T" + std::to_string(c.n + 5)).c_str()).fontSize, 0);
         EXPECT_EQ(Value(ws, "E3").substr(0, 15), c.variant[0] == '1' ? "细目名称：" : "工程名称：");

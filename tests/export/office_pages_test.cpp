@@ -156,46 +156,54 @@ protected:
         }
     }
 
-    // The written workbooks printed in one soffice run and checked one by one.
+    // The written workbooks printed in one soffice run, then by Gnumeric, and checked one by one.
+    // (Gnumeric beside soffice on two cores prints no sooner: soffice keeps both busy.)
     void ExpectEachPrintsAsThePreview() {
         std::vector<fs::path> books;
         for (const Written& w : written_) books.push_back(w.book);
-        // The reader of the workbooks runs while the office suite prints them.
+        // The reader of the workbooks runs while LibreOffice prints them.
         std::future<std::vector<qftest::XlsxDump>> read = std::async(std::launch::async, qftest::ReadBackXlsxFiles, books);
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         const std::vector<fs::path> pdfs = qftest::ConvertWithOffice(books, pdfs_.Path());
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("LibreOffice printed %zu workbooks in %.1f s\n", books.size(), seconds);
+        std::printf("LibreOffice printed %zu workbooks in %.1f s\n", books.size(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        qftest::TempFolder gnumericPdfs;
+        start = std::chrono::steady_clock::now();
+        const std::vector<fs::path> printed = qftest::ConvertWithGnumeric(books, gnumericPdfs.Path());
+        std::printf("Gnumeric printed %zu workbooks in %.1f s\n", books.size(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         const std::vector<qftest::XlsxDump> dumps = read.get();
         ASSERT_EQ(pdfs.size(), written_.size());
+        ASSERT_EQ(printed.size(), written_.size());
+        ASSERT_EQ(dumps.size(), written_.size());
+        std::vector<bool> ink;
+        for (const qftest::XlsxDump& d : dumps) ink.push_back(qftest::FooterInkSize(d) > 0);
+        start = std::chrono::steady_clock::now();
+        const std::vector<qftest::OfficePrint> pages = qftest::ReadOfficePrints(pdfs, ink);
+        const std::vector<qftest::OfficePrint> gnumericPages = qftest::ReadOfficePrints(printed, ink);
+        std::printf("poppler read the %zu prints in %.1f s\n", pdfs.size() + printed.size(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         // QF_OFFICE_OUT names a folder to keep the workbooks and their prints in, to look at them.
-        if (const char* keep = std::getenv("QF_OFFICE_OUT"))
-            for (std::size_t i = 0; i < pdfs.size(); ++i)
+        if (const char* keep = std::getenv("QF_OFFICE_OUT")) {
+            for (std::size_t i = 0; i < pdfs.size(); ++i) {
                 for (const fs::path& file : {written_[i].book, pdfs[i]})
                     fs::copy_file(file, fs::path(keep) / file.filename(), fs::copy_options::overwrite_existing);
+                fs::copy_file(printed[i], fs::path(keep) / ("gnumeric-" + printed[i].filename().string()),
+                              fs::copy_options::overwrite_existing);
+            }
+        }
         for (std::size_t i = 0; i < pdfs.size(); ++i) {
             const Written& w = written_[i];
             SCOPED_TRACE(w.name);
-            qftest::ExpectWorkbookPrintedWhole(dumps[i], pdfs[i], w.pages);
+            qftest::ExpectWorkbookPrintedWhole(dumps[i], pages[i], w.pages);
         }
-        // The same workbooks as Gnumeric opens and prints them.
-        qftest::TempFolder gnumericPdfs;
-        const auto gnumericStart = std::chrono::steady_clock::now();
-        const std::vector<fs::path> printed = qftest::ConvertWithGnumeric(books, gnumericPdfs.Path());
-        std::printf("Gnumeric printed %zu workbooks in %.1f s\n", books.size(),
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - gnumericStart).count());
-        ASSERT_EQ(printed.size(), written_.size());
-        if (const char* keep = std::getenv("QF_OFFICE_OUT"))
-            for (const fs::path& file : printed)
-                fs::copy_file(file, fs::path(keep) / ("gnumeric-" + file.filename().string()),
-                              fs::copy_options::overwrite_existing);
         for (std::size_t i = 0; i < printed.size(); ++i) {
             const Written& w = written_[i];
             SCOPED_TRACE("Gnumeric: " + w.name);
-            // Gnumeric breaks its pages by its own reckoning (a table the other suite and the preview
-            // fit on one page of the paper's width it runs on to a second), and drops the footer of
-            // a landscape page whose header margin is 0, the tables' own: neither is counted.
-            qftest::ExpectWorkbookPrintedWhole(dumps[i], printed[i], -1, false);
+            // Gnumeric's reader takes a worksheet's row breaks for column breaks (and column breaks
+            // for row breaks): a workbook of slices that break by hand prints on pages of its own
+            // reckoning there, and only the other workbooks' pages are counted.
+            qftest::ExpectWorkbookPrintedWhole(dumps[i], gnumericPages[i], qftest::HasRowBreaks(dumps[i]) ? -1 : w.pages);
         }
     }
 

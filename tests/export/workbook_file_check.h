@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "export_fixture.h"
+#include "platform/xlsx/xlsx_workbook.h"
 #include "support/xlsx_readback.h"
 #include "ui/page_document.h"
 #include "ui/workbook.h"
@@ -174,6 +175,9 @@ inline void ExpectFileIsTheModel(const ui::Worksheet& ws, const qftest::XlsxDump
             EXPECT_GE(std::stod(At(d, p + key)), **margin) << key;
         } else if (margin->has_value() && std::string_view(key) == "margin.top") {
             EXPECT_LE(std::stod(At(d, p + key)), **margin) << key;
+        } else if (margin->has_value() && std::string_view(key) == "margin.header") {
+            // The header margin a landscape page without a header is written with, for Gnumeric.
+            EXPECT_NEAR(std::stod(At(d, p + key)), xlsx::WrittenMargins(page).header, 1e-6) << key;
         } else if (margin->has_value()) {
             EXPECT_EQ(std::stod(At(d, p + key)), **margin) << key;
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "support/temp_folder.h"
 #include "support/xlsx_readback.h"
@@ -42,6 +44,19 @@ std::string Run(const std::string& command, int& status) {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) output.append(buffer, n);
     status = pclose(pipe.release());
     return output;
+}
+
+// job(i) for every i below count, workers of them at a time, each on a thread of its own.
+template <class Job>
+void RunAtATime(std::size_t count, int workers, Job job) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;) job(i);
+    };
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace
@@ -94,7 +109,7 @@ std::string WithoutPrintersAssertion(const std::string& output) {
 }  // namespace
 
 std::vector<std::filesystem::path> ConvertWithGnumeric(const std::vector<std::filesystem::path>& files,
-                                                       const std::filesystem::path& outFolder) {
+                                                       const std::filesystem::path& outFolder, int workers) {
     struct Result {
         int status = 0;
         std::string output;
@@ -108,14 +123,9 @@ std::vector<std::filesystem::path> ConvertWithGnumeric(const std::vector<std::fi
                             result.status);
         return result;
     };
-    // Two at a time: each run is one process of one core.
+    // Each run is one process of one core.
     std::vector<Result> results(files.size());
-    for (std::size_t i = 0; i < files.size(); i += 2) {
-        std::future<Result> second;
-        if (i + 1 < files.size()) second = std::async(std::launch::async, convert, files[i + 1]);
-        results[i] = convert(files[i]);
-        if (second.valid()) results[i + 1] = second.get();
-    }
+    RunAtATime(files.size(), workers, [&](std::size_t i) { results[i] = convert(files[i]); });
     std::vector<std::filesystem::path> pdfs;
     bool failed = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -132,13 +142,23 @@ std::vector<std::filesystem::path> ConvertWithGnumeric(const std::vector<std::fi
     return failed ? std::vector<std::filesystem::path>{} : pdfs;
 }
 
-std::vector<double> LowestInkHeights(const std::filesystem::path& pdf) {
+std::vector<double> LowestInkHeights(const std::filesystem::path& pdf, const std::vector<std::pair<long, long>>& sizes) {
     constexpr int kDpi = 144;
+    // Pages of one size are rendered only in their foot, the footer's room and more: a third of the
+    // time of the whole page.
+    constexpr long kFootPoints = 120;
+    std::string crop;
+    if (!sizes.empty() && std::all_of(sizes.begin(), sizes.end(), [&](const auto& s) { return s == sizes.front(); }) &&
+        sizes.front().second > kFootPoints) {
+        const long toPixels = kDpi / 72;
+        crop = " -x 0 -y " + std::to_string((sizes.front().second - kFootPoints) * toPixels) + " -W " +
+               std::to_string((sizes.front().first + 1) * toPixels) + " -H " + std::to_string((kFootPoints + 1) * toPixels);
+    }
     TempFolder folder;
     int status = 0;
-    const std::string output =
-        Run("pdftoppm -r " + std::to_string(kDpi) + " -gray " + Quoted(pdf.string()) + " " + Quoted((folder / "p").string()) + " 2>&1",
-            status);
+    const std::string output = Run("pdftoppm -r " + std::to_string(kDpi) + " -gray" + crop + " " + Quoted(pdf.string()) + " " +
+                                       Quoted((folder / "p").string()) + " 2>&1",
+                                   status);
     if (status != 0) {
         ADD_FAILURE() << "pdftoppm cannot render " << pdf << ": " << output;
         return {};
@@ -178,6 +198,15 @@ std::vector<double> LowestInkHeights(const std::filesystem::path& pdf) {
         heights.push_back(bottom < 0 ? 0 : (bottom - top + 1) * 72.0 / kDpi);
     }
     return heights;
+}
+
+bool HasRowBreaks(const XlsxDump& book) {
+    for (const auto& [key, value] : book) {
+        const std::string_view suffix = "!rowbreaks";
+        if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0 && value != "0")
+            return true;
+    }
+    return false;
 }
 
 OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
@@ -254,8 +283,48 @@ std::string WithoutBlanks(std::string_view text) {
 
 }  // namespace
 
-void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages, bool footerInk) {
-    const OfficePdf read = ReadOfficePdf(pdf);
+OfficePrint ReadOfficePrint(const std::filesystem::path& pdf, bool ink) {
+    OfficePrint printed;
+    printed.read = ReadOfficePdf(pdf);
+    if (ink) printed.ink = LowestInkHeights(pdf, printed.read.pageSizes);
+    int status = 0;
+    printed.raw = WithoutBlanks(Run("pdftotext -raw -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status));
+    if (status != 0) ADD_FAILURE() << "pdftotext -raw cannot read " << pdf << ": " << printed.raw;
+    return printed;
+}
+
+std::vector<OfficePrint> ReadOfficePrints(const std::vector<std::filesystem::path>& pdfs, const std::vector<bool>& ink,
+                                          int workers) {
+    // poppler's tools are a process of one core each.
+    std::vector<OfficePrint> printed(pdfs.size());
+    RunAtATime(pdfs.size(), workers, [&](std::size_t i) { printed[i] = ReadOfficePrint(pdfs[i], i < ink.size() && ink[i]); });
+    return printed;
+}
+
+double FooterInkSize(const XlsxDump& dump) {
+    double footerSize = 0;
+    const std::string names = At(dump, "sheets");
+    for (std::size_t start = 0; start <= names.size();) {
+        std::size_t end = names.find('|', start);
+        if (end == std::string::npos) end = names.size();
+        const std::string footer = At(dump, names.substr(start, end - start) + "!footer");
+        start = end + 1;
+        double size = 0;
+        for (std::size_t at = footer.find('&'); at != std::string::npos; at = footer.find('&', at + 1))
+            if (at + 1 < footer.size() && footer[at + 1] >= '0' && footer[at + 1] <= '9')
+                size = std::max(size, std::atof(footer.c_str() + at + 1));
+        if (footer.find_first_not_of("&LCR0123456789 ") == std::string::npos) return 0;
+        footerSize = footerSize == 0 ? (size > 0 ? size : 11) : std::min(footerSize, size > 0 ? size : 11);
+    }
+    return footerSize;
+}
+
+void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::path& pdf, int pages) {
+    ExpectWorkbookPrintedWhole(dump, ReadOfficePrint(pdf, FooterInkSize(dump) > 0), pages);
+}
+
+void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const OfficePrint& printedPdf, int pages) {
+    const OfficePdf& read = printedPdf.read;
     if (pages >= 0) {
         EXPECT_EQ(static_cast<int>(read.pageTexts.size()), pages) << "pages";
     }
@@ -267,29 +336,12 @@ void ExpectWorkbookPrintedWhole(const XlsxDump& dump, const std::filesystem::pat
         EXPECT_EQ(read.pageTexts[p].find("###"), std::string::npos) << "a figure too wide on page " << p + 1;
     // The footer's line whole on every page, where every worksheet has one: its lowest band of ink
     // at least 0.6 of its size high (a Chinese line's ink is about 0.9 of it, a clipped one a sliver).
-    double footerSize = 0;
-    bool everySheetFooted = true;
-    const std::string names = At(dump, "sheets");
-    for (std::size_t start = 0; start <= names.size();) {
-        std::size_t end = names.find('|', start);
-        if (end == std::string::npos) end = names.size();
-        const std::string footer = At(dump, names.substr(start, end - start) + "!footer");
-        start = end + 1;
-        double size = 0;
-        for (std::size_t at = footer.find('&'); at != std::string::npos; at = footer.find('&', at + 1))
-            if (at + 1 < footer.size() && footer[at + 1] >= '0' && footer[at + 1] <= '9')
-                size = std::max(size, std::atof(footer.c_str() + at + 1));
-        const bool literal = footer.find_first_not_of("&LCR0123456789 ") != std::string::npos;
-        if (!literal) everySheetFooted = false;
-        else footerSize = footerSize == 0 ? (size > 0 ? size : 11) : std::min(footerSize, size > 0 ? size : 11);
+    if (const double footerSize = FooterInkSize(dump); footerSize > 0) {
+        EXPECT_EQ(printedPdf.ink.size(), read.pageTexts.size()) << "pages rendered for the footer's ink";
+        for (std::size_t p = 0; p < printedPdf.ink.size(); ++p)
+            EXPECT_GE(printedPdf.ink[p], 0.6 * footerSize) << "the footer's ink on page " << p + 1;
     }
-    if (footerInk && everySheetFooted && footerSize > 0) {
-        const std::vector<double> ink = LowestInkHeights(pdf);
-        for (std::size_t p = 0; p < ink.size(); ++p)
-            EXPECT_GE(ink[p], 0.6 * footerSize) << "the footer's ink on page " << p + 1;
-    }
-    int status = 0;
-    const std::string printed = WithoutBlanks(Run("pdftotext -raw -enc UTF-8 " + Quoted(pdf.string()) + " - 2>&1", status));
+    const std::string& printed = printedPdf.raw;
     for (const auto& [key, type] : dump) {
         if (type != "s" || key.size() < 5 || key.compare(key.size() - 5, 5, ".type") != 0) continue;
         const std::string cell = key.substr(0, key.size() - 5);  // "Sheet1!B16"

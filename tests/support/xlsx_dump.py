@@ -116,6 +116,7 @@ def dump(path):
         for name in ("left", "right", "top", "bottom", "header", "footer"):
             out(p + "margin." + name, repr(round(getattr(m, name) * 72, 6)))
         out(p + "centre", 1 if ws.print_options.horizontalCentered else 0)
+        out(p + "rowbreaks", len(ws.row_breaks.brk))
 
 
 # Several files: each file's keys after a line "#file<TAB>n", n counting from 0.

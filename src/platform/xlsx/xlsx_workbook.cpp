@@ -424,26 +424,56 @@ double BottomMarginOf(const ui::WorksheetPageSetup& page) {
 }
 
 // The top margin the worksheet prints with: its own (the spreadsheet's default where none is set),
-// less what the bottom margin grew by to hold the footer's line, as far as it stays above the header
-// margin and the header's line: the body keeps its height, so that the pages break where the
-// preview's pages break.
+// less what the bottom margin grew by to hold the footer's line, as far as it stays above the
+// header's line where there is a header: the body keeps its height, so that the pages break where
+// the preview's pages break. Without a header the header margin holds nothing.
 double TopMarginOf(const ui::WorksheetPageSetup& page) {
     const double top = page.topMargin.value_or(54);
     const double grown = BottomMarginOf(page) - page.bottomMargin.value_or(54);
     if (grown <= 0) return top;
     const std::string header = ui::HeaderFooterText(page.leftHeader, page.centerHeader, page.rightHeader);
     const double size = LargestHeaderFooterSize(header);
-    const double least = page.headerMargin.value_or(21.6) + (size > 0 ? LineHeight(size) : 0);
-    return std::max(std::min(top, least), top - grown);
+    const double least = size > 0 ? page.headerMargin.value_or(21.6) + LineHeight(size) : 0;
+    return std::max({std::min(top, least), top - grown, 0.0});
 }
 
-// The paper's printable size in points, the way round of the page set-up, inside its margins (the
-// spreadsheet's defaults where none is set).
+}  // namespace
+
+PageMargins WrittenMargins(const ui::WorksheetPageSetup& page) {
+    PageMargins m;
+    m.left = page.leftMargin.value_or(50.4);
+    m.right = page.rightMargin.value_or(50.4);
+    m.top = TopMarginOf(page);
+    m.bottom = BottomMarginOf(page);
+    m.header = page.headerMargin.value_or(21.6);
+    m.footer = page.footerMargin.value_or(21.6);
+    const bool headed = !ui::HeaderFooterText(page.leftHeader, page.centerHeader, page.rightHeader).empty();
+    if (page.orientation == ui::Orientation::Landscape && !headed) {
+        // Gnumeric lays a landscape page's margins out a quarter turn round: the left margin stands
+        // above the body (less the header margin), the footer margin on the left, the header margin
+        // on the right and the right margin under the footer, so that a header margin of 0 puts the
+        // footer below the paper's edge. A header margin of the left and right margins less the
+        // footer margin gives the body the width and height the other suites give it; the whole
+        // page then prints as far higher as the right margin exceeds the footer margin, so the
+        // right margin gives way to the left where the top margin is less than that. The other
+        // suites read no header margin on a page without a header.
+        const double sides = m.left + m.right;
+        m.right = std::clamp(std::min(m.right, m.top + m.footer), 0.0, sides);
+        m.left = sides - m.right;
+        m.header = std::max(0.0, sides - m.footer);
+    }
+    return m;
+}
+
+namespace {
+
+// The paper's printable size in points, the way round of the page set-up, inside its written margins.
 std::pair<double, double> PrintableSize(const ui::WorksheetPageSetup& page) {
     double width = page.paperSize == 8 ? 842 : 595, height = page.paperSize == 8 ? 1191 : 842;  // A3, else A4
     if (page.orientation == ui::Orientation::Landscape) std::swap(width, height);
-    width -= page.leftMargin.value_or(50.4) + page.rightMargin.value_or(50.4);
-    height -= TopMarginOf(page) + BottomMarginOf(page);
+    const PageMargins m = WrittenMargins(page);
+    width -= m.left + m.right;
+    height -= m.top + m.bottom;
     return {width, height};
 }
 
@@ -598,17 +628,17 @@ void WriteSheet(lxw_workbook* book, Formats& allFormats, const ui::Worksheet& sh
                                        static_cast<lxw_col_t>(page.printTitleColumns->second - 1)),
               "print title columns");
     }
-    auto inches = [](const std::optional<double>& points) { return points ? *points / kPointsPerInch : -1.0; };
-    worksheet_set_margins(ws, inches(page.leftMargin), inches(page.rightMargin), TopMarginOf(page) / kPointsPerInch,
-                          BottomMarginOf(page) / kPointsPerInch);
+    const PageMargins margins = WrittenMargins(page);
+    worksheet_set_margins(ws, margins.left / kPointsPerInch, margins.right / kPointsPerInch,
+                          margins.top / kPointsPerInch, margins.bottom / kPointsPerInch);
     const std::string header = ui::HeaderFooterText(page.leftHeader, page.centerHeader, page.rightHeader);
     const std::string footer = ui::HeaderFooterText(page.leftFooter, page.centerFooter, page.rightFooter);
     if (!header.empty()) Check(worksheet_set_header(ws, header.c_str()), "header");
     if (!footer.empty()) Check(worksheet_set_footer(ws, footer.c_str()), "footer");
     // The library's options refuse a margin of 0, which the tables use: the margins are set on the
     // worksheet itself.
-    if (page.headerMargin) ws->margin_header = inches(page.headerMargin);
-    if (page.footerMargin) ws->margin_footer = inches(page.footerMargin);
+    ws->margin_header = margins.header / kPointsPerInch;
+    ws->margin_footer = margins.footer / kPointsPerInch;
     if (page.centerHorizontally) worksheet_center_horizontally(ws);
     // The office suites keep no manual break in a print scaled to a number of pages down: the
     // breaks stand where every page between them holds its rows at the width's scale, else the

@@ -16,6 +16,15 @@ namespace xlsx {
 // base::Failure and leaves no file behind.
 void WriteXlsx(const ui::Workbook& workbook, const std::filesystem::path& path);
 
+// The margins a worksheet's page is written with, in points: its own (the spreadsheet's defaults
+// where none is set), the bottom grown to hold the footer's line and the top giving that back, and
+// on a landscape page without a header the header margin (and where the top margin is too small,
+// the share of the left and right margins) that Gnumeric reads as the other suites do.
+struct PageMargins {
+    double left = 0, right = 0, top = 0, bottom = 0, header = 0, footer = 0;
+};
+PageMargins WrittenMargins(const ui::WorksheetPageSetup& page);
+
 // A worksheet's name as a reference in a formula or a defined name writes it: as it is where it is a
 // plain name (a letter or "_" first, then letters, digits, "_" and "." of ASCII only, and not a cell's
 // address such as "A1" or "R1C1"), otherwise in apostrophes, its own apostrophes doubled: "1" gives

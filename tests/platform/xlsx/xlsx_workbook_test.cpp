@@ -210,6 +210,52 @@ TEST(XlsxWorkbook, TheBottomMarginGrowsToHoldTheFootersLine) {
     }
 }
 
+// Gnumeric turns a landscape page's margins a quarter round (the left margin above the body less
+// the header margin, the footer margin on the left, the header margin on the right, the right
+// margin under the footer): a landscape page without a header is written with a header margin of
+// the left and right margins less the footer margin, and where the top margin is less than the
+// right margin's excess over the footer margin, the right margin is as large as the top and footer
+// margins and the left takes the rest. A page with a header, and a portrait page, keep their own.
+TEST(XlsxWorkbook, ALandscapePageWithoutAHeaderGetsTheHeaderMarginGnumericReads) {
+    struct Case {
+        bool landscape;
+        double top, bottom, footerMargin;
+        const char* header;
+        const char* left;
+        const char* right;
+        const char* headerMargin;
+    };
+    for (const Case& c : {
+             // 08表: 50.4 + 50.4 - 20; the top of 50 and the footer margin's 20 above the 50.4.
+             Case{true, 50, 40, 20, "", "50.4", "50.4", "80.8"},
+             // 附18: the bottom grows to 15 + 13.5 = 28.5, the top gives 8.5 back to 21.5; the right
+             // margin 21.5 + 15 = 36.5, the left 100.8 - 36.5 = 64.3, the header 100.8 - 15.
+             Case{true, 30, 20, 15, "", "64.3", "36.5", "85.8"},
+             Case{true, 50, 40, 20, "&10分项工程", "50.4", "50.4", "0.0"},
+             Case{false, 50, 40, 20, "", "50.4", "50.4", "0.0"},
+         }) {
+        SCOPED_TRACE(std::string(c.landscape ? "landscape " : "portrait ") + c.header + " " + std::to_string(c.top));
+        ui::Workbook book;
+        ui::Worksheet& sheet = book.AddSheet("1");
+        sheet.SetText(1, 1, "表");
+        ui::WorksheetPageSetup& page = sheet.PageSetup();
+        page.orientation = c.landscape ? ui::Orientation::Landscape : ui::Orientation::Portrait;
+        page.topMargin = c.top;
+        page.bottomMargin = c.bottom;
+        page.headerMargin = 0;
+        page.footerMargin = c.footerMargin;
+        page.leftFooter = "&10编制：张";
+        page.centerHeader = c.header;
+        qftest::TempFolder folder;
+        xlsx::WriteXlsx(book, folder / "t.xlsx");
+        const qftest::XlsxDump d = qftest::ReadBackXlsx(folder / "t.xlsx");
+        EXPECT_EQ(At(d, "1!margin.left"), c.left);
+        EXPECT_EQ(At(d, "1!margin.right"), c.right);
+        EXPECT_EQ(At(d, "1!margin.header"), c.headerMargin);
+        EXPECT_EQ(At(d, "1!margin.footer"), std::to_string(static_cast<int>(c.footerMargin)) + ".0");
+    }
+}
+
 TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     ui::Workbook book;
     ui::Worksheet& sheet = book.AddSheet("Sheet1");
@@ -287,7 +333,11 @@ TEST(XlsxWorkbook, CellsStylesMergesSizesAndPageSetUpComeBack) {
     EXPECT_EQ(At(d, "Sheet1!titles"), "$1:$4");
     EXPECT_EQ(At(d, "Sheet1!margin.top"), "60.0");
     EXPECT_EQ(At(d, "Sheet1!margin.bottom"), "40.0");
-    EXPECT_EQ(At(d, "Sheet1!margin.header"), "0.0");
+    // The landscape page without a header: the default left and right margins of 50.4 points less
+    // the footer margin's 20, where Gnumeric reads the body's width and height as the other suites.
+    EXPECT_EQ(At(d, "Sheet1!margin.header"), "80.8");
+    EXPECT_EQ(At(d, "Sheet1!margin.left"), "50.4");
+    EXPECT_EQ(At(d, "Sheet1!margin.right"), "50.4");
     EXPECT_EQ(At(d, "Sheet1!margin.footer"), "20.0");
     EXPECT_EQ(At(d, "Sheet1!footer"), "&L&10编制：张&&李&R&10日期：2024-5-6");
     EXPECT_EQ(At(d, "Sheet1!header"), "");
