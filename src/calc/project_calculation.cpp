@@ -202,8 +202,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
         // bar show how far it is). The question and the price window above are the user's.
         work.emplace(app.Ui(), static_cast<ui::StatusPanel*>(nullptr), std::initializer_list<ui::Form*>{&w});
         run.work = &*work;
-        // The rows are taken by the reset, the first pass that writes them, each as it comes to it.
-        before.emplace(w.VSFlexGrid1, SheetSnapshot::RowsLater{});
+        before.emplace(w.VSFlexGrid1);
         work->Step({});
         totalsBefore = state.totals;
 
@@ -219,7 +218,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             // The rows' norm numbers, RowIds, adjustment states and level cells, which no later pass
             // writes: read once for all of them, each row as soon as the reset is done with it.
             std::optional<SheetRowFacts> facts(std::in_place, w.VSFlexGrid1, SheetRowFacts::Unread{});
-            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts, &*before); });
+            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts); });
             // The costed rows' amounts for the roll-ups, which write theirs through it, read by
             // the costing row by row as it leaves them; the unit-price formulas between the
             // roll-ups write no amount. The fee-row pass reads the amounts the roll-ups left; no

@@ -18,7 +18,6 @@
 #include "calc/row_cells.h"
 #include "calc/row_facts.h"
 #include "calc/sheet_amounts.h"
-#include "calc/sheet_snapshot.h"
 #include "calc/row_fee_chain.h"
 #include "calc/unit_price_fees.h"
 #include "core/formula_references.h"
@@ -109,7 +108,7 @@ void ResetResultColumns(core::QfroadApp& app) {
     ResetResultColumns(app, facts);
 }
 
-void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts, SheetSnapshot* before) {
+void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::int16_t kind = state.identity.ProjectKind;
@@ -117,7 +116,6 @@ void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts, SheetSnapsho
     for (int r = 1; r < sheet.Rows(); ++r) {
         FetchCellsAhead(sheet, r, {core::Level1No, core::NormNo, core::Quantity, core::AdjustState, core::ConstructionCost,
                                    core::EstimateAmount, core::NormUnitSize});
-        if (before) before->TakeRowsThrough(sheet, r);
         sheet.SetText(r, core::ConstructionCost, "");
         sheet.SetText(r, core::UnitPrice, "");
         sheet.SetText(r, core::EstimateAmount, "");
@@ -150,7 +148,6 @@ void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts, SheetSnapsho
         }
         facts.Read(sheet, r);
     }
-    if (before) before->TakeRowsThrough(sheet, sheet.Rows() - 1);
 }
 
 void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run) {
