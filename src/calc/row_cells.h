@@ -23,19 +23,6 @@ inline void FetchCellsAhead(const ui::Grid& grid, int row, std::initializer_list
         if (col >= 0 && static_cast<std::size_t>(col) < texts.size()) __builtin_prefetch(texts.data() + col);
 }
 
-// Starts fetching the characters of one cell of the row a few rows below `row`: a text too long
-// to live in its cell (a norm record) lies apart from it, and a walk that reads it waits on it
-// too. The cell itself is read, so it should have been fetched (FetchCellsAhead) some rows before.
-inline void FetchTextAhead(const ui::Grid& grid, int row, int col) {
-    constexpr int kRowsAhead = 4;
-    const int ahead = row + kRowsAhead;
-    if (ahead < 0 || ahead >= grid.Rows()) return;
-    const std::span<const std::string> texts = grid.RowTexts(ahead);
-    if (col < 0 || static_cast<std::size_t>(col) >= texts.size()) return;
-    const std::string& text = texts[static_cast<std::size_t>(col)];
-    for (std::size_t at = 0; at < text.size(); at += 64) __builtin_prefetch(text.data() + at);
-}
-
 // Valid while the row's cells are not written (a write may move them).
 class RowCells {
 public:

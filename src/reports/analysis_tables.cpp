@@ -110,19 +110,10 @@ protected:
         return row;
     }
 
-    // The cells 附06's walk and the costing read of a row some way ahead (its levels, name, unit and
-    // quantity, adjust state, rates, amounts, factors and records), and the text of its norm record,
-    // fetched while this one is read: each row's cells lie apart in memory, and the walk otherwise
-    // waits on them row by row.
+    // The cells the walk reads of a row some way ahead, fetched while this one is read.
     void FetchAhead(int row) const {
-        calc::FetchCellsAhead(sheet_, row,
-                              {core::Level1No, core::Level3No, core::NormNo, core::Quantity, core::AdjustState,
-                               core::OtherDirectRate, core::ConstructionCost, core::NormUnitSize, core::NormDataRecord,
-                               core::PriceRecord});
-        calc::FetchTextAhead(sheet_, row, core::NormDataRecord);
+        calc::FetchCellsAhead(sheet_, row, {core::Level1No, core::Quantity, core::NormUnitSize});
     }
-    // The cells of the table's line some way below `line`, fetched while this one is written.
-    void FetchLineAhead(int line) const { calc::FetchCellsAhead(grid_, line, {0, 2, 4, 6, 8, 10, 12}); }
 
     void Put(int row, int col, const std::string& text) { grid_.SetTextMatrix(row, col, text); }
     // A number cell written as the tidy of the table's last pass leaves it ("0" empty, a fraction
@@ -187,7 +178,6 @@ public:
                 FetchAhead(j);
                 if (!(NormNo(j) > kNormFloor)) continue;
                 const core::RowCostResults& rc = Cost(j);
-                FetchLineAhead(n);
                 ItemCosts own;
                 own.Add(rc);
                 sums.Add(rc);
@@ -312,9 +302,8 @@ protected:
             base::text::TrimmedView(sheet_.Text(1, core::Level1No)).empty())
             OpenSheet(1);
     }
-    // The cells the walk reads of a row some way ahead (its levels and unit, RowId, adjust state,
-    // amounts and factors), fetched while this one is read. (Fetching as many as 附06 does, for the
-    // costing, made 附25 slower.)
+    // The cells the walk reads of a row some way ahead (its levels and name, unit, quantity, RowId,
+    // adjust state, amounts and factors), fetched while this one is read.
     void FetchItemCellsAhead(int row) const {
         calc::FetchCellsAhead(sheet_, row,
                               {core::Level1No, core::Level3No, core::RowUnit, core::RowId, core::AdjustState,
@@ -367,7 +356,9 @@ protected:
                 itemLines_ = 1;
             }
         }
-        FetchLineAhead(w_);
+        // The cells of a line some way ahead fetched while this one is stored: each line's cells
+        // lie apart in memory, and storing only them waits on memory line by line.
+        calc::FetchCellsAhead(grid_, w_, {0, 2, 4, 6, 8, 10, 12});
         std::array<std::string_view, kMaxCols> texts;
         for (int col = 0; col < cols_; ++col) texts[static_cast<std::size_t>(col)] = line_[static_cast<std::size_t>(col)];
         grid_.SetRowTexts(w_, texts.data(), cols_);
