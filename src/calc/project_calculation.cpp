@@ -202,7 +202,13 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
         // bar show how far it is). The question and the price window above are the user's.
         work.emplace(app.Ui(), static_cast<ui::StatusPanel*>(nullptr), std::initializer_list<ui::Form*>{&w});
         run.work = &*work;
-        before.emplace(w.VSFlexGrid1);
+        // A free table's last pass adds and cuts rows: its sheet is taken whole here. Any other
+        // sheet's rows are taken by the reset, the first pass that writes them, each as it comes
+        // to it; of a norm row only the columns the passes write (SheetSnapshot::RunColumns).
+        if (freeTable)
+            before.emplace(w.VSFlexGrid1);
+        else
+            before.emplace(w.VSFlexGrid1, SheetSnapshot::RowByRow{});
         work->Step({});
         totalsBefore = state.totals;
 
@@ -218,7 +224,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             // The rows' norm numbers, RowIds, adjustment states and level cells, which no later pass
             // writes: read once for all of them, each row as soon as the reset is done with it.
             std::optional<SheetRowFacts> facts(std::in_place, w.VSFlexGrid1, SheetRowFacts::Unread{});
-            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts); });
+            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts, freeTable ? nullptr : &*before); });
             // The costed rows' amounts for the roll-ups, which write theirs through it, read by
             // the costing row by row as it leaves them; the unit-price formulas between the
             // roll-ups write no amount. The fee-row pass reads the amounts the roll-ups left; no
