@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -116,14 +117,20 @@ void EndOfCalculation(core::QfroadApp& app, const SheetChecks& checks) {
     core::ModPubVar& state = app.State();
     core::frmzhuct& w = app.Main();
     // The side panel gets its whole text once: it may run to megabytes (check 一 can list most rows
-    // of a large sheet), and each text given to the box is laid out again.
-    std::string text = state.totals.CalcLog;
+    // of a large sheet), and each text given to the box is laid out again. A panel that shows the
+    // text already (a calculation again of an unchanged sheet) is left as it is, as the box leaves
+    // itself for the same text, without the copy made of the text first.
+    const std::string& log = state.totals.CalcLog;
     const bool emptyRows = !Trim(checks.emptyRowList).empty();
     const bool largeFactors = !Trim(checks.largeFactorList).empty();
-    if (emptyRows) text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
+    std::string checksText;
+    if (emptyRows) checksText += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
     if (largeFactors)
-        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
-    w.Text1.SetText(text);
+        checksText += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
+    const std::string& shown = w.Text1.Text();
+    const bool same = shown.size() == log.size() + checksText.size() && shown.compare(0, log.size(), log) == 0 &&
+                      shown.compare(log.size(), std::string::npos, checksText) == 0;
+    if (!same) w.Text1.SetText(log + checksText);
     w.StatusBar1.Panel(1).SetText(state.identity.ProjectModified == 1 ? "修改" : "状态");
     w.StatusBar1.Panel(2).SetText("计算完成");
     if (emptyRows && state.identity.SheetStyle != core::FreeTableStyle)

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 
+#include "calc/kept_buffer.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
 
@@ -17,23 +17,12 @@ namespace {
 constexpr std::array<int, 6> kRunColumns = {core::Quantity,  core::NormLibrary,    core::ConstructionCost,
                                             core::UnitPrice, core::EstimateAmount, core::NormUnitSize};
 
-// The buffers of the last snapshot, emptied, for the next one: allocated afresh, the megabytes of
-// a large sheet's copy came as new pages from the system, cleared and mapped for every
-// calculation again (the first calculations of a project ran a fifth slower so).
-std::optional<SheetSnapshot::Storage>& Spare() {
-    thread_local std::optional<SheetSnapshot::Storage> spare;
-    return spare;
-}
-
 }  // namespace
 
 std::span<const int> SheetSnapshot::RunColumns() { return kRunColumns; }
 
 SheetSnapshot::SheetSnapshot(const ui::Grid& sheet, RowByRow) : rows_(sheet.Rows()) {
-    if (std::optional<Storage>& spare = Spare()) {
-        s_ = std::move(*spare);
-        spare.reset();
-    }
+    TakeKeptBuffer(s_);
     const std::size_t rows = static_cast<std::size_t>(std::max(rows_, 0));
     s_.taken.reserve(rows);
     s_.cells.reserve(rows * kRunColumns.size());
@@ -45,13 +34,7 @@ SheetSnapshot::SheetSnapshot(const ui::Grid& sheet) : SheetSnapshot(sheet, RowBy
     for (int r = 0; r < rows_; ++r) TakeRow(sheet, r, true);
 }
 
-SheetSnapshot::~SheetSnapshot() {
-    s_.texts.clear();
-    s_.cells.clear();
-    s_.taken.clear();
-    s_.colWidths.clear();
-    Spare() = std::move(s_);
-}
+SheetSnapshot::~SheetSnapshot() { KeepBuffer(s_); }
 
 void SheetSnapshot::TakeRow(const ui::Grid& sheet, int row, bool whole) {
     const std::span<const std::string> texts = sheet.RowTexts(row);

@@ -67,6 +67,18 @@ public:
         std::vector<Cell> cells;
         std::vector<Row> taken;
         std::vector<ui::Twips> colWidths;
+        void swap(Storage& other) {
+            texts.swap(other.texts);
+            cells.swap(other.cells);
+            taken.swap(other.taken);
+            colWidths.swap(other.colWidths);
+        }
+        void clear() {
+            texts.clear();
+            cells.clear();
+            taken.clear();
+            colWidths.clear();
+        }
     };
 
 private:
