@@ -44,8 +44,8 @@ public:
     // the unit price's source (NormLibrary), the amounts and the norm unit size.
     static std::span<const int> RunColumns();
 
-    // A row taken: its cells are cells_[firstCell] up to the next row's firstCell, their texts from
-    // texts_[firstByte] on.
+    // A row taken: its cells are Storage::cells[firstCell] up to the next row's firstCell, their texts
+    // from Storage::texts[firstByte] on.
     struct Row {
         int row;
         bool whole;
