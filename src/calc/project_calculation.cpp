@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/number.h"
 #include "base/text.h"
@@ -116,14 +117,20 @@ void EndOfCalculation(core::QfroadApp& app, const SheetChecks& checks) {
     core::ModPubVar& state = app.State();
     core::frmzhuct& w = app.Main();
     // The side panel gets its whole text once: it may run to megabytes (check 一 can list most rows
-    // of a large sheet), and each text given to the box is laid out again.
-    std::string text = state.totals.CalcLog;
+    // of a large sheet), and each text given to the box is laid out again. A panel that shows the
+    // text already (a calculation again of an unchanged sheet) is left as it is, as the box leaves
+    // itself for the same text, without the copy made of the text first.
+    const std::string& log = state.totals.CalcLog;
     const bool emptyRows = !Trim(checks.emptyRowList).empty();
     const bool largeFactors = !Trim(checks.largeFactorList).empty();
-    if (emptyRows) text += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
+    std::string checksText;
+    if (emptyRows) checksText += std::string(kCrLf) + kCrLf + " 五、请删除下列空行后再计算：" + kCrLf + checks.emptyRowList;
     if (largeFactors)
-        text += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
-    w.Text1.SetText(text);
+        checksText += std::string(kCrLf) + kCrLf + " 六、下列这些行的定额调整系数≥10：" + kCrLf + checks.largeFactorList;
+    const std::string& shown = w.Text1.Text();
+    const bool same = shown.size() == log.size() + checksText.size() && shown.compare(0, log.size(), log) == 0 &&
+                      shown.compare(log.size(), std::string::npos, checksText) == 0;
+    if (!same) w.Text1.SetText(log + checksText);
     w.StatusBar1.Panel(1).SetText(state.identity.ProjectModified == 1 ? "修改" : "状态");
     w.StatusBar1.Panel(2).SetText("计算完成");
     if (emptyRows && state.identity.SheetStyle != core::FreeTableStyle)
@@ -202,7 +209,13 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
         // bar show how far it is). The question and the price window above are the user's.
         work.emplace(app.Ui(), static_cast<ui::StatusPanel*>(nullptr), std::initializer_list<ui::Form*>{&w});
         run.work = &*work;
-        before.emplace(w.VSFlexGrid1);
+        // A free table's last pass adds and cuts rows: its sheet is taken whole here. Any other
+        // sheet's rows are taken by the reset, the first pass that writes them, each as it comes
+        // to it; of a norm row only the columns the passes write (SheetSnapshot::RunColumns).
+        if (freeTable)
+            before.emplace(w.VSFlexGrid1);
+        else
+            before.emplace(w.VSFlexGrid1, SheetSnapshot::RowByRow{});
         work->Step({});
         totalsBefore = state.totals;
 
@@ -218,7 +231,7 @@ void Gcxmjs(core::QfroadApp& app, CalculationRun& run) {
             // The rows' norm numbers, RowIds, adjustment states and level cells, which no later pass
             // writes: read once for all of them, each row as soon as the reset is done with it.
             std::optional<SheetRowFacts> facts(std::in_place, w.VSFlexGrid1, SheetRowFacts::Unread{});
-            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts); });
+            run_pass(CalculationPass::ResetResultColumns, true, [&] { ResetResultColumns(app, *facts, freeTable ? nullptr : &*before); });
             // The costed rows' amounts for the roll-ups, which write theirs through it, read by
             // the costing row by row as it leaves them; the unit-price formulas between the
             // roll-ups write no amount. The fee-row pass reads the amounts the roll-ups left; no

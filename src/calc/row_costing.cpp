@@ -18,6 +18,7 @@
 #include "calc/row_cells.h"
 #include "calc/row_facts.h"
 #include "calc/sheet_amounts.h"
+#include "calc/sheet_snapshot.h"
 #include "calc/row_fee_chain.h"
 #include "calc/unit_price_fees.h"
 #include "core/formula_references.h"
@@ -108,14 +109,20 @@ void ResetResultColumns(core::QfroadApp& app) {
     ResetResultColumns(app, facts);
 }
 
-void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts) {
+void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts, SheetSnapshot* before) {
     core::ModPubVar& state = app.State();
     ui::Grid& sheet = app.Main().VSFlexGrid1;
     const std::int16_t kind = state.identity.ProjectKind;
-    if (sheet.Rows() > 0) facts.Read(sheet, 0);
+    if (sheet.Rows() > 0) {
+        if (before) before->TakeRow(sheet, 0, true);
+        facts.Read(sheet, 0);
+    }
     for (int r = 1; r < sheet.Rows(); ++r) {
         FetchCellsAhead(sheet, r, {core::Level1No, core::NormNo, core::Quantity, core::AdjustState, core::ConstructionCost,
                                    core::EstimateAmount, core::NormUnitSize});
+        // The norm number, which the reset does not write.
+        const double normNo = Number(sheet, r, core::NormNo);
+        if (before) before->TakeRow(sheet, r, normNo < kNormCodeFloor);
         sheet.SetText(r, core::ConstructionCost, "");
         sheet.SetText(r, core::UnitPrice, "");
         sheet.SetText(r, core::EstimateAmount, "");
@@ -134,7 +141,7 @@ void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts) {
             if (IsEstimateKind(kind)) sheet.SetText(r, core::EstimateAmount, sheet.Text(r, core::ConstructionCost));
         }
 
-        if (Number(sheet, r, core::NormNo) < kNormCodeFloor) {
+        if (normNo < kNormCodeFloor) {
             if (IsLibraryTag(TrimmedView(sheet.Text(r, core::NormLibrary)))) {
                 for (int col : {core::FeeClassText, core::AdjustState, core::NormLibrary, core::NormUnitSize,
                                 core::AdjustNote, core::SubstitutionRecord, core::CombinationRecord,

@@ -25,6 +25,7 @@ namespace calc {
 class Evaluator;
 class SheetAmounts;
 class SheetRowFacts;
+class SheetSnapshot;
 
 // The calculation writes its amounts as base::ZeroPointNumber (0.25, -0.25).
 
@@ -63,8 +64,10 @@ struct CalculationRun {
 // heading rows of a bill of quantities.
 void ResetResultColumns(core::QfroadApp& app);
 // The same, reading each row's facts into `facts` (made Unread for the sheet) once the row is
-// reset, the head row too, which the reset leaves alone.
-void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts);
+// reset, the head row too, which the reset leaves alone; with `before` (made RowByRow), each row
+// is taken into it before the reset writes it: whole a row that is no norm row (the reset may
+// empty its norm cells), a norm row's RunColumns.
+void ResetResultColumns(core::QfroadApp& app, SheetRowFacts& facts, SheetSnapshot* before = nullptr);
 // Every project total but TotalPartOne, the costing sums and CalcLog emptied; row factors 1.
 void ZeroProjectTotals(core::ModPubVar& state, CalculationRun& run);
 // Every norm row through Gcjafjs with RowFeeCursor on it, from row 1; RowFeeCursor stands one past

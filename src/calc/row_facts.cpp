@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "calc/kept_buffer.h"
 #include "calc/row_cells.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
@@ -25,7 +26,12 @@ SheetRowFacts::SheetRowFacts(const ui::Grid& sheet) : SheetRowFacts(sheet, Unrea
     for (int r = 0; r < sheet.Rows(); ++r) Read(sheet, r);
 }
 
-SheetRowFacts::SheetRowFacts(const ui::Grid& sheet, Unread) { rows_.resize(static_cast<std::size_t>(sheet.Rows())); }
+SheetRowFacts::SheetRowFacts(const ui::Grid& sheet, Unread) {
+    TakeKeptBuffer(rows_);
+    rows_.resize(static_cast<std::size_t>(sheet.Rows()));
+}
+
+SheetRowFacts::~SheetRowFacts() { KeepBuffer(rows_); }
 
 void SheetRowFacts::Read(const ui::Grid& sheet, int r) {
     RowFacts& row = rows_.at(static_cast<std::size_t>(r));

@@ -39,6 +39,9 @@ public:
     // row with Read once it is done with it, so that the table needs no sweep of its own.
     struct Unread {};
     SheetRowFacts(const ui::Grid& sheet, Unread);
+    ~SheetRowFacts();
+    SheetRowFacts(const SheetRowFacts&) = delete;
+    SheetRowFacts& operator=(const SheetRowFacts&) = delete;
 
     // Row r's facts read from its cells as they stand now.
     void Read(const ui::Grid& sheet, int r);

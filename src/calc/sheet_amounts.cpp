@@ -5,6 +5,7 @@
 #include "base/failure.h"
 #include "base/number.h"
 #include "calc/amount_text.h"
+#include "calc/kept_buffer.h"
 #include "calc/row_cells.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
@@ -16,22 +17,25 @@ SheetAmounts::SheetAmounts(ui::Grid& sheet) : SheetAmounts(sheet, Unread{}) {
 }
 
 SheetAmounts::SheetAmounts(ui::Grid& sheet, Unread) : sheet_(sheet) {
+    TakeKeptBuffer(columns_);
     const auto rows = static_cast<std::size_t>(sheet.Rows());
-    costs_.resize(rows);
-    estimates_.resize(rows);
+    columns_.costs.resize(rows);
+    columns_.estimates.resize(rows);
 }
+
+SheetAmounts::~SheetAmounts() { KeepBuffer(columns_); }
 
 void SheetAmounts::Read(int row) {
     const auto r = static_cast<std::size_t>(row);
     const RowCells cells(sheet_, row);
-    costs_.at(r) = base::LenientNumber(cells[core::ConstructionCost]);
-    estimates_.at(r) = base::LenientNumber(cells[core::EstimateAmount]);
+    columns_.costs.at(r) = base::LenientNumber(cells[core::ConstructionCost]);
+    columns_.estimates.at(r) = base::LenientNumber(cells[core::EstimateAmount]);
 }
 
 void SheetAmounts::Keep(int row, double cost, double estimate) {
     const auto r = static_cast<std::size_t>(row);
-    costs_.at(r) = cost;
-    estimates_.at(r) = estimate;
+    columns_.costs.at(r) = cost;
+    columns_.estimates.at(r) = estimate;
 }
 
 void SheetAmounts::Write(int row, int col, double v) {
@@ -44,8 +48,8 @@ void SheetAmounts::SetText(int row, int col, std::string_view text) {
 }
 
 const std::vector<double>& SheetAmounts::Column(int col) const {
-    if (col == core::ConstructionCost) return costs_;
-    if (col == core::EstimateAmount) return estimates_;
+    if (col == core::ConstructionCost) return columns_.costs;
+    if (col == core::EstimateAmount) return columns_.estimates;
     throw base::Failure("the amount table has no column " + std::to_string(col));
 }
 

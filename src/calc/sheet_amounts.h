@@ -22,6 +22,9 @@ public:
     // before the table is used reads each row with Read once it is done with it.
     struct Unread {};
     SheetAmounts(ui::Grid& sheet, Unread);
+    ~SheetAmounts();
+    SheetAmounts(const SheetAmounts&) = delete;
+    SheetAmounts& operator=(const SheetAmounts&) = delete;
 
     // Row r's amounts read from its cells as they stand now.
     void Read(int row);
@@ -40,8 +43,19 @@ private:
     std::vector<double>& Column(int col);
 
     ui::Grid& sheet_;
-    std::vector<double> costs_;
-    std::vector<double> estimates_;
+    struct Columns {
+        std::vector<double> costs;
+        std::vector<double> estimates;
+        void swap(Columns& other) {
+            costs.swap(other.costs);
+            estimates.swap(other.estimates);
+        }
+        void clear() {
+            costs.clear();
+            estimates.clear();
+        }
+    };
+    Columns columns_;
 };
 
 }  // namespace calc

@@ -14,6 +14,7 @@
 
 #include "base/number.h"
 #include "base/text.h"
+#include "base/text_views.h"
 #include "calc/heading_factors.h"
 #include "calc/row_cells.h"
 #include "calc/row_fee_chain.h"
@@ -279,45 +280,15 @@ private:
 
 // ---- 附20 and 附25 ----
 
-// The sheet of every line into the 页码 column: a chapter line opens a sheet (its marker 1000 × the
-// sheet), at most `capacity` item lines a sheet. Returns the last sheet.
-std::int32_t NumberCompositionSheets(frmdywj& window, int pageCol, int capacity) {
-    const core::ModPubVar& state = window.State();
-    const ui::Grid& sheet = window.App().Main().VSFlexGrid1;
-    ui::Grid& grid = window.VSFlexGrid1;
-    std::int32_t p = 0;
-    if (state.identity.SheetStyle == core::FreeTableStyle && sheet.Rows() > 1 &&
-        Trim(sheet.Text(1, core::Level1No)).empty())
-        p = 1;
-    int n = 1;
-    const int last = grid.Rows() - 1;
-    const auto marker = [&](int row) { return LenientNumber(grid.TextMatrix(row, pageCol)); };
-    for (int i = 1; i <= last; ++i) {
-        // A chapter's marker, written anew, still reads 1000 or more: a line is one or the other.
-        const double m = marker(i);
-        if (m >= kChapterStep) {
-            ++p;
-            grid.SetTextMatrix(i, pageCol, std::to_string(kChapterStep * p));
-            n = 1;
-        } else if (m == 0) {
-            grid.SetTextMatrix(i, pageCol, std::to_string(p));
-            ++n;
-            if (n > capacity && i != last) {
-                if (marker(i + 1) < kChapterStep) ++p;
-                n = 1;
-            }
-        }
-    }
-    return p;
-}
-
 class Composition : protected SheetWalk {
 public:
     Composition(frmdywj& window, int cols, int pageCol, int capacity)
         : SheetWalk(window), cols_(cols), pageCol_(pageCol), capacity_(capacity) {}
 
 protected:
-    void Shape(const std::array<int, 14>& widths, const std::array<const char*, 14>& heads) {
+    static constexpr int kMaxCols = 14;
+
+    void Shape(const std::array<int, kMaxCols>& widths, const std::array<const char*, kMaxCols>& heads) {
         PrepareReportGrid(window_, std::max(sheet_.Rows(), 1), cols_, 1, 1);
         grid_.SetRowHeight(0, 600);
         grid_.SetRowHeightMin(300);
@@ -326,40 +297,102 @@ protected:
             grid_.SetColWidth(col, widths[static_cast<std::size_t>(col)]);
             Put(0, col, heads[static_cast<std::size_t>(col)]);
         }
+        // A free table whose first row is no chapter starts on sheet 1 (the walk writes no sheet row).
+        if (app_.State().identity.SheetStyle == core::FreeTableStyle && sheet_.Rows() > 1 &&
+            base::text::TrimmedView(sheet_.Text(1, core::Level1No)).empty())
+            OpenSheet(1);
+    }
+    // The cells the walk reads of a row some way ahead (its levels and name, unit, quantity, RowId,
+    // adjust state, amounts and factors), fetched while this one is read.
+    void FetchItemCellsAhead(int row) const {
+        calc::FetchCellsAhead(sheet_, row,
+                              {core::Level1No, core::Level3No, core::RowUnit, core::RowId, core::AdjustState,
+                               core::ConstructionCost, core::UnitPrice, core::NormUnitSize});
     }
     // A chapter line at w when row r is a chapter row (its 章 number other than blank); whether it is.
     bool ChapterLine(int r) {
-        const std::string chapter = Trim(Text(r, core::Level1No));
+        const calc::RowCells row(sheet_, r);
+        const std::string_view chapter = base::text::TrimmedView(row[core::Level1No]);
         if (chapter.empty()) return false;
-        Put(w_, 0, chapter);
-        Put(w_, 1, Trim(Text(r, core::RowName)));
+        LinePut(0, chapter);
+        LinePut(1, base::text::TrimmedView(row[core::RowName]));
         grid_.SetCellBackColor(ui::CellRange(w_, 1, w_, cols_ - 1), kChapterBack);
-        Put(w_, pageCol_, std::to_string(kChapterStep * k_));
-        ++k_;
-        ++w_;
+        LineDone(true);
         return true;
     }
     void ItemHead(int item) {
-        Put(w_, 0, ItemNumber(item));
-        Put(w_, 1, ItemText(item, core::RowName));
-        Put(w_, 2, ItemText(item, core::RowUnit));
+        if (item < 1) return;  // the column-head row is no item: its line's cells stay empty
+        const calc::RowCells row(sheet_, item);
+        std::string& number = line_[0];
+        number.assign(row[core::Level1No]);
+        number += row[core::Level2No];
+        number += row[core::Level3No];
+        LinePut(1, row[core::RowName]);
+        LinePut(2, row[core::RowUnit]);
     }
-    // Every number cell of columns 3 on was written tidied (PutTidied): the tidy leaves the grid as
-    // it is.
+    // A cell of the line at w_, stored when the line is done.
+    void LinePut(int col, std::string_view text) { line_[static_cast<std::size_t>(col)].assign(text); }
+    // A number cell written as the tidy of the table's last pass leaves it (SheetWalk::PutTidied).
+    void LinePutTidied(int col, const std::string& text) {
+        const std::optional<std::string> tidied = TidiedNumberText(text, ZeroRule::ExactText);
+        LinePut(col, tidied ? *tidied : text);
+    }
+    // The line's sheet into its 页码 cell, then its cells into the grid at once, one store for the
+    // row instead of one for each cell (its empty cells change nothing: the line's row is new), and
+    // the next line begun. A chapter line opens a sheet, its 页码 1000 × the sheet; after
+    // `capacity` item lines the next line opens one, unless it is a chapter line, which opens its own.
+    void LineDone(bool chapter = false) {
+        if (chapter) {
+            sheetFull_ = false;
+            OpenSheet(sheetNo_ + 1);
+            line_[static_cast<std::size_t>(pageCol_)] = std::to_string(kChapterStep * sheetNo_);
+            itemLines_ = 1;
+        } else {
+            if (sheetFull_) OpenSheet(sheetNo_ + 1);
+            sheetFull_ = false;
+            line_[static_cast<std::size_t>(pageCol_)] = sheetText_;
+            if (++itemLines_ > capacity_) {
+                sheetFull_ = true;
+                itemLines_ = 1;
+            }
+        }
+        // The cells of a line some way ahead fetched while this one is stored: each line's cells
+        // lie apart in memory, and storing only them waits on memory line by line.
+        calc::FetchCellsAhead(grid_, w_, {0, 2, 4, 6, 8, 10, 12});
+        std::array<std::string_view, kMaxCols> texts;
+        for (int col = 0; col < cols_; ++col) texts[static_cast<std::size_t>(col)] = line_[static_cast<std::size_t>(col)];
+        grid_.SetRowTexts(w_, texts.data(), cols_);
+        for (std::string& text : line_) text.clear();
+        ++w_;
+    }
+    // Every number cell of columns 3 on was written tidied (LinePutTidied): the tidy leaves the grid
+    // as it is.
     void Finish() {
         grid_.SetRows(w_);
         for (int col = 0; col < cols_; ++col)
             grid_.SetColAlignment(col, col == 1 ? ui::AlignLeftCenter : ui::AlignCenterCenter);
         grid_.SetCellAlignment(ui::CellRange(0, 0, 0, cols_ - 1), ui::AlignCenterCenter);
-        const std::int32_t sheets = NumberCompositionSheets(window_, pageCol_, capacity_);
-        FinishTable(window_, sheets > 0x7fff ? 0x7fff : static_cast<int>(sheets));
+        FinishTable(window_, sheetNo_ > 0x7fff ? 0x7fff : static_cast<int>(sheetNo_));
     }
 
     const int cols_;
     const int pageCol_;
     const int capacity_;
     int w_ = 1;
-    std::int32_t k_ = 1;
+    std::array<std::string, kMaxCols> line_;
+
+private:
+    void OpenSheet(std::int32_t sheet) {
+        sheetNo_ = sheet;
+        sheetText_ = std::to_string(sheet);
+    }
+
+    // The sheet of the last line and its number as text, the item lines on it (counted from 1 as
+    // the sheet opens), and whether it is full, so that the next item line opens the next sheet.
+    std::int32_t sheetNo_ = 0;
+    std::string sheetText_ = "0";
+    int itemLines_ = 1;
+    bool sheetFull_ = false;
 };
 
 class Composition20 : Composition {
@@ -374,7 +407,7 @@ public:
                "（5）＝（1）+（2）+（3）+（4）", "税率\r\n（6）", "综合单价＝\r\n（5）+（5）×（6）", "页码", "其他"});
         ReadNormNumbers();
         for (int r = 1; r <= LastRow(); ++r) {
-            FetchAhead(r);
+            FetchItemCellsAhead(r);
             ChapterLine(r);
             if (NormNo(r) < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, r);
             if (!(NormNo(r) > kNormFloor && Cell(r, core::ConstructionCost) != 0)) continue;
@@ -383,11 +416,11 @@ public:
             const int e = RunEnd(r);
             ItemCosts sums;
             for (int j = r; j <= e; ++j) {
-                FetchAhead(j);
+                FetchItemCellsAhead(j);
                 if (NormNo(j) > kNormFloor && Cell(j, core::ConstructionCost) != 0) sums.Add(Cost(j));
             }
             ItemLine(s - 1, sums);
-            ++w_;
+            LineDone();
             r = e;
         }
         Finish();
@@ -410,12 +443,12 @@ private:
                                       base::ZeroPointNumber(RHU2(Mac / per)), base::ZeroPointNumber(RHU2(F))};
         double written = 0;
         for (int k = 0; k < 4; ++k) {
-            PutTidied(w_, 3 + k, parts[k]);
+            LinePutTidied(3 + k, parts[k]);
             written += LenientNumber(parts[k]);
         }
-        PutTidied(w_, 7, base::ZeroPointNumber(RHU2(written)));
-        PutTidied(w_, 8, rate);
-        PutTidied(w_, 9, base::ZeroPointNumber(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
+        LinePutTidied(7, base::ZeroPointNumber(RHU2(written)));
+        LinePutTidied(8, rate);
+        LinePutTidied(9, base::ZeroPointNumber(Q != 0 ? RHU2(Inst / Q) : std::floor(Inst + 0.5)));
     }
 };
 
@@ -432,24 +465,25 @@ public:
                formG_ ? "综合单价\r\n=(4)+(6)+(7)" : "综合单价\r\n=(4)+(6)+(7)+(8)", "页码", "其他"});
         ReadNormNumbers();
         for (int r = 1; r <= LastRow(); ++r) {
-            FetchAhead(r);
+            FetchItemCellsAhead(r);
             const bool chapter = ChapterLine(r);
             const double normNo = NormNo(r);
             if (normNo < kNormFloor) calc::TakeHeadingFactors(app_, sheet_, r);
-            if (!chapter && Cell(r, core::RowId) >= 40 && normNo < kNormFloor &&
-                r < LastRow() && NormNo(r + 1) < kNormFloor) {
+            // The norm numbers, read already, before the row's RowId.
+            if (!chapter && normNo < kNormFloor && r < LastRow() && NormNo(r + 1) < kNormFloor &&
+                Cell(r, core::RowId) >= 40) {
                 PlainLine(r);
-                ++w_;
+                LineDone();
             }
             if (!(normNo > kNormFloor)) continue;
             const int e = RunEnd(r);
             ItemCosts sums;
             for (int j = r; j <= e; ++j) {
-                FetchAhead(j);
+                FetchItemCellsAhead(j);
                 if (NormNo(j) > kNormFloor) sums.Add(Cost(j));
             }
             PricedLine(r - 1, sums);
-            ++w_;
+            LineDone();
             r = e;
         }
         Finish();
@@ -459,14 +493,19 @@ private:
     // An item without norm rows: number, name and unit, and the price of an insurance or
     // unit-price item.
     void PlainLine(int r) {
-        Put(w_, 0, Trim(Text(r, core::Level1No)) + Trim(Text(r, core::Level2No)) + Trim(Text(r, core::Level3No)));
-        Put(w_, 1, Trim(Text(r, core::RowName)));
-        Put(w_, 2, Text(r, core::RowUnit));
-        const double adjust = Cell(r, core::AdjustState);
+        const calc::RowCells row(sheet_, r);
+        std::string& number = line_[0];
+        number.assign(base::text::TrimmedView(row[core::Level1No]));
+        number += base::text::TrimmedView(row[core::Level2No]);
+        number += base::text::TrimmedView(row[core::Level3No]);
+        LinePut(1, base::text::TrimmedView(row[core::RowName]));
+        LinePut(2, row[core::RowUnit]);
+        const double adjust = LenientNumber(row[core::AdjustState]);
         if (adjust == 8001 || adjust == 8002) {
-            PutTidied(w_, 11, base::ZeroPointNumber(Cell(r, core::ConstructionCost)));
-        } else if (Trim(Text(r, core::AdjustState)) == "DJ" && Cell(r, core::UnitPrice) != 0) {
-            PutTidied(w_, 11, base::ZeroPointNumber(Cell(r, core::UnitPrice)));
+            LinePutTidied(11, base::ZeroPointNumber(LenientNumber(row[core::ConstructionCost])));
+        } else if (base::text::TrimmedView(row[core::AdjustState]) == "DJ") {
+            const double price = LenientNumber(row[core::UnitPrice]);
+            if (price != 0) LinePutTidied(11, base::ZeroPointNumber(price));
         }
     }
 
@@ -476,13 +515,13 @@ private:
         const double D = s.ItemLabourCost + s.ItemMaterialCost + s.ItemMachineCost;
         const double Inst = s.ItemInstallationCost;
         ItemHead(item);
-        PutTidied(w_, 3, base::ZeroPointNumber(RHU2(s.ItemLabourCost / per)));
-        PutTidied(w_, 4, base::ZeroPointNumber(RHU2(s.ItemMaterialCost / per)));
-        PutTidied(w_, 5, base::ZeroPointNumber(RHU2(s.ItemMachineCost / per)));
-        PutTidied(w_, 6, base::ZeroPointNumber(RHU2(D / per)));
-        PutTidied(w_, 7, D != 0 ? base::ZeroPointNumber(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
-        PutTidied(w_, 8, base::ZeroPointNumber(RHU2((Inst - D) / per)));
-        PutTidied(w_, 11, base::ZeroPointNumber(RHU2(Inst / per)));
+        LinePutTidied(3, base::ZeroPointNumber(RHU2(s.ItemLabourCost / per)));
+        LinePutTidied(4, base::ZeroPointNumber(RHU2(s.ItemMaterialCost / per)));
+        LinePutTidied(5, base::ZeroPointNumber(RHU2(s.ItemMachineCost / per)));
+        LinePutTidied(6, base::ZeroPointNumber(RHU2(D / per)));
+        LinePutTidied(7, D != 0 ? base::ZeroPointNumber(std::floor(10000 * (Inst / D - 1) + 0.5) / 100) : std::string());
+        LinePutTidied(8, base::ZeroPointNumber(RHU2((Inst - D) / per)));
+        LinePutTidied(11, base::ZeroPointNumber(RHU2(Inst / per)));
     }
 
     const bool formG_;

@@ -7,17 +7,22 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <regex>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/number.h"
 #include "base/paths.h"
 #include "calc/project_calculation.h"
+#include "calc/resources_in_use.h"
+#include "calc/sheet_snapshot.h"
 #include "calc_fixture.h"
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
@@ -202,6 +207,40 @@ TEST_F(SampleCalculation, EachSampleComputesWithoutAFailure) {
 // The sample budget with the user-defined chain in its header and the selectors of the dialog's
 // defaults, read from the file into the engine: the budget charges no other works, so every amount
 // is the standard chain's, row 1002001's 建筑安装工程费 of 157703.62 among them.
+// The passes change a norm row only in the columns the calculation keeps of it to give back after a
+// failed run: the quantity, NormLibrary, the three amounts and the norm unit size. (The resource
+// collection before them writes the records and rates, before the copy is taken.)
+TEST_F(SampleCalculation, ThePassesWriteANormRowOnlyInTheColumnsKeptForAFailedRun) {
+    for (const char* file : {"示例预算.ggy", "示例清单.gqf", "示例独立大桥.ggy"}) {
+        SCOPED_TRACE(file);
+        Open(file);
+        calc::Ysdjsx(app);
+        state.totals.ResourcesCollected = 1;  // the passes alone
+        std::vector<bool> normRow(static_cast<std::size_t>(sheet.Rows()));
+        int normRows = 0;
+        for (int r = 0; r < sheet.Rows(); ++r)
+            if ((normRow[static_cast<std::size_t>(r)] = LenientNumber(sheet.Text(r, core::NormNo)) >= 1000000)) ++normRows;
+        ASSERT_GT(normRows, 0);
+        const std::span<const int> kept = calc::SheetSnapshot::RunColumns();
+        EXPECT_EQ(std::vector<int>(kept.begin(), kept.end()),
+                  (std::vector<int>{core::Quantity, core::NormLibrary, core::ConstructionCost, core::UnitPrice,
+                                    core::EstimateAmount, core::NormUnitSize}));
+        int changed = 0;
+        std::vector<std::string> outside;
+        sheet.CellChanged.Connect([&](int r, int c) {
+            if (r < 0 || static_cast<std::size_t>(r) >= normRow.size() || !normRow[static_cast<std::size_t>(r)]) return;
+            ++changed;
+            if (std::find(kept.begin(), kept.end(), c) == kept.end())
+                outside.push_back("row " + std::to_string(r) + ", column " + std::to_string(c));
+        });
+        calc::Gcxmjs(app);
+        sheet.CellChanged.Disconnect();
+        EXPECT_EQ(w.StatusBar1.Panel(2).Text(), "计算完成");
+        EXPECT_GT(changed, 0);
+        EXPECT_TRUE(outside.empty()) << outside.size() << " cells, the first " << outside.front();
+    }
+}
+
 TEST_F(SampleCalculation, DefaultUserDefinedChainFromTheFileGivesTheStandardAmounts) {
     Open("示例预算.ggy");
     calc::Gcxmjs(app);

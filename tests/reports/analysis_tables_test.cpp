@@ -371,6 +371,17 @@ TEST_F(AnalysisCases, CompositionSheets) {
     EXPECT_EQ(state.report.SheetCount, 3);
     EXPECT_EQ(Captions(), (Texts{"第 1页  共 3页", "共 3 页"}));
 
+    // A chapter of exactly 32 items for 附20 fills its sheet; the chapter after it opens sheet 2,
+    // not a sheet of its own after an empty one.
+    rows.resize(1 + 2 * 32);
+    rows.push_back({{Level1No, "第200章"}, {RowName, "路基"}, {RowId, "32"}});
+    Bill(rows);
+    Choose(k20);
+    ASSERT_EQ(Grid().Rows(), 35);
+    EXPECT_EQ(Grid().TextMatrix(33, 10), "1");
+    EXPECT_EQ(Grid().TextMatrix(34, 10), "2000");
+    EXPECT_EQ(state.report.SheetCount, 2);
+
     // A free table whose items stand before any chapter: they lie on sheet 1.
     Bill({Item("1", "甲", "1", "51"), Norm("1001001", "52", kRecord)});
     state.identity.SheetStyle = FreeTableStyle;
