@@ -201,6 +201,32 @@ private:
     std::thread thread_;
 };
 
+// A key pressed on the main window with the paint requests coming, and on an X display the
+// desktop's pings: its time, the longest the window went without a paint (returned) and the longest
+// ping's wait, printed; every ping is answered.
+qint64 PressWatched(QWidget* window, QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* what) {
+    std::optional<qftest::PingWatch> pings;
+    if (qftest::OnX()) pings.emplace(window, std::chrono::milliseconds(50));
+    PaintGaps gaps(window);
+    QElapsedTimer clock;
+    qint64 gap = 0;
+    {
+        PaintRequests requests(window);
+        clock.start();
+        QTest::keyClick(target, key, modifiers);
+        gap = gaps.Longest();
+    }
+    std::printf("%s: %lld ms, longest without a paint %lld ms, %d paints\n", what, static_cast<long long>(clock.elapsed()),
+                static_cast<long long>(gap), gaps.Paints());
+    if (pings) {
+        const std::vector<qftest::PingWatch::Ping> sent = pings->Finish(std::chrono::milliseconds(2000));
+        std::printf("%s: %zu pings, the longest answered in %.0f ms, %d unanswered\n", what, sent.size(),
+                    qftest::LongestWait(sent), qftest::Unanswered(sent));
+        EXPECT_EQ(qftest::Unanswered(sent), 0) << what;
+    }
+    return gap;
+}
+
 constexpr int kVeryLargeRows = 200000;
 // A window that goes this long without a paint is frozen to the user.
 constexpr qint64 kFreezeLimitMs = 250;
@@ -238,7 +264,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 // pings during F5 is printed beside it (the collection of the resources in use, before the passes,
 // answers none for some 0.7 s). F5's side panel text (check 一 lists most of the rows, megabytes of
 // it) is in the 数据窗 box whole when its tab is clicked, shown from its first line in the box's own
-// font.
+// font. Ctrl+D then opens 数据信息, the window painted as often, its box holding the log whole.
 TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     ASSERT_NO_FATAL_FAILURE(Start("示例预算.ggy"));
     // From the Enter in the dialog on: the open itself.
@@ -261,26 +287,7 @@ TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     QTableView* body = SheetBody();
     body->setFocus();
     qftest::MessageCatcher messages;
-    qint64 calcGap = 0;
-    {
-        std::optional<qftest::PingWatch> pings;
-        if (qftest::OnX()) pings.emplace(MainWindow(), std::chrono::milliseconds(50));
-        PaintGaps gaps(MainWindow());
-        {
-            PaintRequests requests(MainWindow());
-            clock.start();
-            QTest::keyClick(body, Qt::Key_F5);
-            calcGap = gaps.Longest();
-        }
-        std::printf("F5 on %d rows: %lld ms, longest without a paint %lld ms, %d paints\n", kVeryLargeRows,
-                    static_cast<long long>(clock.elapsed()), static_cast<long long>(calcGap), gaps.Paints());
-        if (pings) {
-            const std::vector<qftest::PingWatch::Ping> sent = pings->Finish(std::chrono::milliseconds(2000));
-            std::printf("F5 on %d rows: %zu pings, the longest answered in %.0f ms, %d unanswered\n", kVeryLargeRows,
-                        sent.size(), qftest::LongestWait(sent), qftest::Unanswered(sent));
-            EXPECT_EQ(qftest::Unanswered(sent), 0);
-        }
-    }
+    const qint64 calcGap = PressWatched(MainWindow(), body, Qt::Key_F5, Qt::NoModifier, "F5 on 200000 rows");
     EXPECT_EQ(main.StatusBar1.Panel(2).Text(), "计算完成");
     for (const qftest::ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.title << ": " << m.text;
     EXPECT_LT(openGap, kGapLimitMs);
@@ -311,6 +318,27 @@ TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     EXPECT_EQ(shown->lastBlock().charFormat(), shown->firstBlock().charFormat());
     EXPECT_FALSE(shown->isModified());
     EXPECT_FALSE(shown->isUndoAvailable());
+
+    // Ctrl+D on the sheet (计算信息): 数据信息 opens, the window painted meanwhile as throughout F5,
+    // with the calculation's log whole in its box, from its first line.
+    body->setFocus();
+    const qint64 infoGap =
+        PressWatched(MainWindow(), body, Qt::Key_D, Qt::ControlModifier, "数据信息 with the log of 200000 rows");
+    EXPECT_LT(infoGap, kGapLimitMs);
+    QWidget* info = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("数据信息")) info = window;
+        return info != nullptr;
+    }));
+    auto* log = info->findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    const std::vector<std::string> logged = LinesOf(state.totals.CalcLog);
+    EXPECT_EQ(logged.front(), "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：");
+    EXPECT_EQ(log->document()->blockCount(), static_cast<int>(logged.size()));
+    EXPECT_TRUE(log->toPlainText() == QString::fromStdString(state.totals.CalcLog).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    EXPECT_EQ(log->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(log->textCursor().position(), 0);
 }
 
 }  // namespace large_sheet_screen_test
