@@ -250,7 +250,10 @@ private:
             line_->setText(text);
         }
         // The lengths first: a text of megabytes read back from the box only when they match.
-        if (plain_ != nullptr && (plain_->document()->characterCount() - 1 != text.size() || plain_->toPlainText() != text)) {
+        const auto differs = [&] {
+            return plain_->document()->characterCount() - 1 != text.size() || plain_->toPlainText() != text;
+        };
+        if (plain_ != nullptr && differs()) {
             if (pieces == Pieces::Allowed && text.size() > 2 * kTextPiece) {
                 if (!FillInPieces(text)) return;
             } else {

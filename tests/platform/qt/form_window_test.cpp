@@ -422,7 +422,8 @@ std::string LongText() {
 }
 QString LongTextShown() {
     QString text;
-    for (int line = 1; line <= 30000; ++line) text += (line > 1 ? QStringLiteral("\n第") : QStringLiteral("第")) + QString::number(line) + QStringLiteral("行");
+    for (int line = 1; line <= 30000; ++line)
+        text += (line > 1 ? QStringLiteral("\n第") : QStringLiteral("第")) + QString::number(line) + QStringLiteral("行");
     return text;
 }
 

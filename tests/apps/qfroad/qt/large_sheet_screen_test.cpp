@@ -216,8 +216,8 @@ qint64 PressWatched(QWidget* window, QWidget* target, Qt::Key key, Qt::KeyboardM
         QTest::keyClick(target, key, modifiers);
         gap = gaps.Longest();
     }
-    std::printf("%s: %lld ms, longest without a paint %lld ms, %d paints\n", what, static_cast<long long>(clock.elapsed()),
-                static_cast<long long>(gap), gaps.Paints());
+    std::printf("%s: %lld ms, longest without a paint %lld ms, %d paints\n", what,
+                static_cast<long long>(clock.elapsed()), static_cast<long long>(gap), gaps.Paints());
     if (pings) {
         const std::vector<qftest::PingWatch::Ping> sent = pings->Finish(std::chrono::milliseconds(2000));
         std::printf("%s: %zu pings, the longest answered in %.0f ms, %d unanswered\n", what, sent.size(),
@@ -257,6 +257,11 @@ std::vector<std::string> LinesOf(const std::string& text) {
     }
     lines.push_back(text.substr(from));
     return lines;
+}
+
+// The text as a box shows it: one line break for each CR LF.
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 // 打开 of a project of 200,000 rows through the open dialog, then F5 on it: the window is painted
@@ -310,7 +315,7 @@ TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     EXPECT_EQ(shown->blockCount(), static_cast<int>(written.size()));
     EXPECT_EQ(shown->firstBlock().text().toStdString(), written.front());
     EXPECT_EQ(shown->lastBlock().text().toStdString(), written.back());
-    EXPECT_TRUE(box->toPlainText() == QString::fromStdString(main.Text1.Text()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    EXPECT_TRUE(box->toPlainText() == Shown(main.Text1.Text()));
     EXPECT_EQ(box->verticalScrollBar()->value(), 0);
     EXPECT_EQ(box->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
     EXPECT_EQ(box->textCursor().position(), 0);
@@ -336,7 +341,7 @@ TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     const std::vector<std::string> logged = LinesOf(state.totals.CalcLog);
     EXPECT_EQ(logged.front(), "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：");
     EXPECT_EQ(log->document()->blockCount(), static_cast<int>(logged.size()));
-    EXPECT_TRUE(log->toPlainText() == QString::fromStdString(state.totals.CalcLog).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    EXPECT_TRUE(log->toPlainText() == Shown(state.totals.CalcLog));
     EXPECT_EQ(log->verticalScrollBar()->value(), 0);
     EXPECT_EQ(log->textCursor().position(), 0);
 }
