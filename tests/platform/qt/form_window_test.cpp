@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "qt_test_app.h"
+#include "ui/long_work.h"
 #include "ui/ui.h"
 
 namespace {
@@ -496,6 +498,43 @@ TEST(FormTextBoxes, ATextGivenWhileALongOneGoesInIsTheOneKept) {
     qftest::ProcessEvents();
     EXPECT_FALSE(form.Loaded());
     EXPECT_EQ(form.Text2.Text(), LongText());
+}
+
+// The shape of the cursor the application shows over every window, Qt's own arrow when none.
+Qt::CursorShape ShownCursor() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor != nullptr ? cursor->shape() : Qt::ArrowCursor;
+}
+
+// A long text given to a box while the program's own long work runs: the wait cursor and the
+// greyed window stay through the text's pieces and after it is in, until the outer work ends.
+TEST(FormTextBoxes, ALongTextInsideALongWorkLeavesTheWaitCursorToIt) {
+    qftest::QtTestApp();
+    frmText form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* lines = FindWidget<QPlainTextEdit>(window);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(ShownCursor(), Qt::ArrowCursor);
+    {
+        ui::LongWork work(qftest::QtUi(), static_cast<ui::StatusPanel*>(nullptr), {&form});
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+        std::vector<Qt::CursorShape> meanwhile;
+        QMetaObject::invokeMethod(window, [&] { meanwhile.push_back(ShownCursor()); }, Qt::QueuedConnection);
+        form.Text2.SetText(LongText());
+        ASSERT_TRUE(lines->toPlainText() == LongTextShown());
+        EXPECT_EQ(meanwhile, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+        EXPECT_FALSE(window->isEnabled());
+        work.Step({});
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(ShownCursor(), Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
+    form.UnloadForm();
 }
 
 }  // namespace
