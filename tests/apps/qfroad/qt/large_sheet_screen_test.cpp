@@ -201,9 +201,21 @@ private:
     std::thread thread_;
 };
 
+constexpr int kVeryLargeRows = 200000;
+// A window that goes this long without a paint is frozen to the user.
+constexpr qint64 kFreezeLimitMs = 250;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers make the steps three times as long (the open's last step, the look of 200,000
+// rows, took 383 ms under them against 114-129 ms without): the limit holds the ordinary build.
+constexpr qint64 kGapLimitMs = 3 * kFreezeLimitMs;
+#else
+constexpr qint64 kGapLimitMs = kFreezeLimitMs;
+#endif
+
 // A key pressed on the main window with the paint requests coming, and on an X display the
 // desktop's pings: its time, the longest the window went without a paint (returned) and the longest
-// ping's wait, printed; every ping is answered.
+// ping's wait, printed; every ping is answered, each within kGapLimitMs, as a desktop that pings a
+// window sees it frozen when it does not answer.
 qint64 PressWatched(QWidget* window, QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* what) {
     std::optional<qftest::PingWatch> pings;
     if (qftest::OnX()) pings.emplace(window, std::chrono::milliseconds(50));
@@ -223,20 +235,11 @@ qint64 PressWatched(QWidget* window, QWidget* target, Qt::Key key, Qt::KeyboardM
         std::printf("%s: %zu pings, the longest answered in %.0f ms, %d unanswered\n", what, sent.size(),
                     qftest::LongestWait(sent), qftest::Unanswered(sent));
         EXPECT_EQ(qftest::Unanswered(sent), 0) << what;
+        EXPECT_LT(qftest::LongestWait(sent), static_cast<double>(kGapLimitMs)) << what;
     }
     return gap;
 }
 
-constexpr int kVeryLargeRows = 200000;
-// A window that goes this long without a paint is frozen to the user.
-constexpr qint64 kFreezeLimitMs = 250;
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make the steps three times as long (the open's last step, the look of 200,000
-// rows, took 383 ms under them against 114-129 ms without): the limit holds the ordinary build.
-constexpr qint64 kGapLimitMs = 3 * kFreezeLimitMs;
-#else
-constexpr qint64 kGapLimitMs = kFreezeLimitMs;
-#endif
 
 class VeryLargeProject : public qfroadqt::MainWindowScreen {
 protected:
@@ -265,9 +268,9 @@ QString Shown(const std::string& text) {
 }
 
 // 打开 of a project of 200,000 rows through the open dialog, then F5 on it: the window is painted
-// at least every kFreezeLimitMs throughout both; on an X display the longest wait of the desktop's
-// pings during F5 is printed beside it (the collection of the resources in use, before the passes,
-// answers none for some 0.7 s). F5's side panel text (check 一 lists most of the rows, megabytes of
+// at least every kFreezeLimitMs throughout both, and on an X display answers the desktop's pings
+// during F5 as often, the collection of the resources in use before the passes included. F5's side
+// panel text (check 一 lists most of the rows, megabytes of
 // it) is in the 数据窗 box whole when its tab is clicked, shown from its first line in the box's own
 // font. Ctrl+D then opens 数据信息, the window painted as often, its box holding the log whole.
 TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
