@@ -3,7 +3,9 @@
 //   - "全部打印" of 08表 on the generated budget of bench_support.h (its 20,000 rows computed, some
 //     5,000 sheets) and of 附18 on the generated bill (some 6,700 sheets), every page into one PDF file;
 //     and so of 附08, 附14 and 附07 on the bill and 03表 on the budget;
-//   - "到Excel" of 08表, all sheets (250), into a workbook that is built, not saved.
+//   - "到Excel" of 08表, all sheets (250), into a workbook that is built, not saved;
+//   - 工程计算 (F5) on a generated budget of 200,000 rows, the first after the open (the resources in
+//     use collected) and a later one, the side panel's text given again each time.
 // Each beside its floor: the same walk with nobody looking (the same windows, never shown, the prints
 // laid out and painted into a PDF as the desktop does), so that what the shown views add is the
 // difference. Counters: pages (or sheets) a second, and peak_MB, the resident set's peak above its
@@ -15,16 +17,20 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_support.h"
 #include "apps/qfroad/program_bindings.h"
 #include "calc/project_calculation.h"
+#include "core/commands.h"
 #include "core/mod_pub_var.h"  // before Qt: its "slots" keyword would break the state's names
 #include "core/norm_tables_load.h"
 #include "core/project_file.h"
@@ -41,6 +47,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -260,6 +267,16 @@ fs::path BillFile() {
     return file;
 }
 
+// The generated budget of 200,000 rows, saved.
+fs::path VeryLargeBudgetFile() {
+    static const fs::path file = [] {
+        const fs::path path = ProgramCopy() / "二十万行.ggy";
+        bench::SaveGeneratedBudget(ProgramCopy(), path, 200000);
+        return path;
+    }();
+    return file;
+}
+
 // ---- The walks ----
 
 int PagesIn(const fs::path& pdf) {
@@ -388,6 +405,74 @@ void BM_ExcelAll08(benchmark::State& bench) { ExcelAll08(bench, true); }
 void BM_ExcelAll08Floor(benchmark::State& bench) { ExcelAll08(bench, false); }
 BENCHMARK(BM_ExcelAll08)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExcelAll08Floor)->Unit(benchmark::kMillisecond);
+
+
+// The longest the window left a request unanswered while a command ran: a thread of its own asks
+// every 10 ms, as a desktop asks a window to paint or to answer its ping, and each answer is noted
+// when the window's event loop takes it.
+class Unanswered {
+public:
+    Unanswered() : thread_([this] {
+        while (asking_) {
+            QMetaObject::invokeMethod(qApp, [this] { Answered(); }, Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }) {
+        clock_.start();
+    }
+    ~Unanswered() {
+        asking_ = false;
+        thread_.join();
+        QCoreApplication::processEvents();
+    }
+    Unanswered(const Unanswered&) = delete;
+    Unanswered& operator=(const Unanswered&) = delete;
+    // The longest time between two answers, or since the last until now.
+    double LongestMs() const { return static_cast<double>(std::max(longest_, clock_.elapsed() - last_)); }
+
+private:
+    void Answered() {
+        const qint64 now = clock_.elapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    std::atomic<bool> asking_{true};
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    std::thread thread_;
+};
+
+// 工程计算 on the budget of 200,000 rows through the command F5 runs, the main window shown (or,
+// for the floor, never shown); range(0) 1: the first after the open, the resources in use collected
+// first, 0: a later one. The side panel's box is emptied before each, so that each gives it the
+// text whole (check 一 lists most rows: some 200,000 lines). Counter longest_unanswered_ms: the
+// longest time the window answered nothing.
+void CalculateVeryLarge(benchmark::State& bench, bool onScreen) {
+    Desktop();
+    Program program(onScreen);
+    program.Open(core::Budget, VeryLargeBudgetFile());
+    core::QfroadApp& app = program.app;
+    const bool first = bench.range(0) == 1;
+    double longest = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        if (first) app.State().totals.ResourcesCollected = 0;
+        app.Main().Text1.SetText("");
+        QCoreApplication::processEvents();
+        bench.ResumeTiming();
+        Unanswered watch;
+        app.Commands().Run(core::Command::gcjs_Click);
+        longest = std::max(longest, watch.LongestMs());
+    }
+    if (app.Main().StatusBar1.Panel(2).Text() != "计算完成") bench.SkipWithError("the calculation did not end");
+    bench.counters["longest_unanswered_ms"] = longest;
+    bench.counters["rows"] = 200000;
+}
+void BM_CalculateVeryLarge(benchmark::State& bench) { CalculateVeryLarge(bench, true); }
+void BM_CalculateVeryLargeFloor(benchmark::State& bench) { CalculateVeryLarge(bench, false); }
+BENCHMARK(BM_CalculateVeryLarge)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CalculateVeryLargeFloor)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "core/qfroad_app.h"
 #include "core/sheet_columns.h"
 #include "ui/grid.h"
+#include "ui/long_work.h"
 #include "ui/ui_services.h"
 
 namespace calc {
@@ -193,9 +194,16 @@ void Ysdjsx(core::QfroadApp& app, NormRecordIndex& index) {
             w.StatusBar1.Panel(1).SetText("处理");
             const int last = sheet.Rows() - 1;
             ShowScanProgress(w.ProgressBar1, last);
+            // A sheet of 200,000 rows takes the scan most of a second: it runs as long work, the
+            // window greyed and painted meanwhile, and it has ended, the window given back, before
+            // the caller asks its price question or a failure is told. The composite rates it
+            // writes reach the sheet's view cell by cell: a batch's one change at the end would
+            // have the view lay out every row again, a pause of its own after the scan.
+            ui::LongWork work(app.Ui(), static_cast<ui::StatusPanel*>(nullptr), {&w});
             for (int r = 1; r <= last; ++r) {
                 scanRow = r;
                 if (r >= w.ProgressBar1.Min() && r <= w.ProgressBar1.Max()) w.ProgressBar1.SetValue(r);
+                work.Step({});
                 ScanRow(state, sheet, index, r);
             }
             scanRow = 0;

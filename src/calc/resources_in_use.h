@@ -19,8 +19,9 @@ class NormRecordIndex;
 
 // Runs the collection on the open project. Reports its own failures with a message box and
 // returns normally; ResourcesCollected is 1 afterwards only when it ended without failure. The
-// sheet scan (marking and record copy) runs only while ResourcesCollected is 0; the vehicle tax,
-// machine prices and yuan-counted prices are redone on every call.
+// sheet scan (marking and record copy) runs only while ResourcesCollected is 0, as long work
+// (ui/long_work.h) that has ended when the call returns; the vehicle tax, machine prices and
+// yuan-counted prices are redone on every call.
 // The first form builds its lookups of the norm data files and machine tables for this one run;
 // the second serves them from an index the caller keeps (e.g. one per whole-project calculation).
 void Ysdjsx(core::QfroadApp& app);

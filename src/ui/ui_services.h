@@ -209,6 +209,8 @@ public:
     virtual DateTime Now() = 0;
     // Lets the screen repaint and handles pending user input during a long loop.
     virtual void DoEvents() = 0;
+    // The wait cursor, on and off in pairs: it shows from an on until every on has had its off, so
+    // that a long work inside another leaves it to the outer one.
     virtual void SetWaitCursor(bool on) = 0;
     // Lets the screen repaint during a handler's long work (ui::LongWork) and the desktop see that
     // the program answers, while the user's clicks, keys and close boxes meanwhile are dropped, so

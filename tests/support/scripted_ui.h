@@ -130,7 +130,7 @@ public:
     int Beeps() const { return beeps_; }
     void SetNow(ui::DateTime now) { now_ = now; }
     int DoEventsCalls() const { return doEvents_; }
-    bool WaitCursorOn() const { return waitCursor_; }
+    bool WaitCursorOn() const { return waitCursor_ > 0; }
     void SetPrinters(std::string defaultPrinter, std::vector<std::string> printers);
     void SetScreenSize(ui::Twips width, ui::Twips height);
     const std::vector<TrappedFailure>& Failures() const { return failures_; }
@@ -185,7 +185,8 @@ public:
     ui::Twips ScreenHeight() override { return screenHeight_; }
     ui::DateTime Now() override { return now_; }
     void DoEvents() override { ++doEvents_; }
-    void SetWaitCursor(bool on) override { waitCursor_ = on; }
+    // On and off in pairs, as the desktop counts them.
+    void SetWaitCursor(bool on) override { waitCursor_ += on ? 1 : (waitCursor_ > 0 ? -1 : 0); }
     // The queue that took the job: the settings' printer, else the default printer; "" for a file.
     std::string PrintDocument(const ui::PageDocument& document, const ui::PrintSettings& printer) override;
     std::string DefaultPrinterName() override { return defaultPrinter_; }
@@ -249,7 +250,7 @@ private:
     static constexpr ui::DateTime kStartingNow{2024, 5, 18, 9, 30, 0};
     ui::DateTime now_ = kStartingNow;
     int doEvents_ = 0;
-    bool waitCursor_ = false;
+    int waitCursor_ = 0;
     std::string defaultPrinter_ = "PDF";
     std::vector<std::string> printers_{"PDF"};
     ui::Twips screenWidth_ = 1920 * ui::kTwipsPerPixel;

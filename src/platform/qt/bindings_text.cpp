@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,7 +16,9 @@
 #include "platform/qt/bindings_looks.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/qt/ui_services.h"
 #include "ui/controls.h"
+#include "ui/long_work.h"
 
 namespace qtui {
 
@@ -123,7 +128,7 @@ public:
             return;
         }
         switch (property) {
-            case ui::Property::Text: ApplyText(); break;
+            case ui::Property::Text: ApplyText(Pieces::Allowed); break;
             case ui::Property::Selection: ApplySelection(); break;
             case ui::Property::Appearance:
                 if (model_.MultiLine() != (plain_ != nullptr)) {
@@ -229,13 +234,91 @@ private:
         return units;
     }
 
-    void ApplyText() {
-        Updating scope(updating_);
+    // A text of this many UTF-16 units or fewer goes into a box of several lines in one go (some
+    // 15 ms of building its lines); a longer one a piece of about this size at a time.
+    static constexpr qsizetype kTextPiece = 64 * 1024;
+
+    // Whether a long text may go into the box piece by piece, the screen painted between the
+    // pieces: not while the window builds its bindings (SyncAll), which no event may interrupt.
+    enum class Pieces { Allowed, OneGo };
+
+    void ApplyText(Pieces pieces = Pieces::OneGo) {
         const QString text = Shown(model_.Text());
-        if (line_ != nullptr && line_->text() != text) line_->setText(text);
-        if (plain_ != nullptr && plain_->toPlainText() != text) plain_->setPlainText(text);
+        ++textsApplied_;
+        if (line_ != nullptr && line_->text() != text) {
+            Updating scope(updating_);
+            line_->setText(text);
+        }
+        // The lengths first: a text of megabytes read back from the box only when they match.
+        const auto differs = [&] {
+            return plain_->document()->characterCount() - 1 != text.size() || plain_->toPlainText() != text;
+        };
+        if (plain_ != nullptr && differs()) {
+            if (pieces == Pieces::Allowed && text.size() > 2 * kTextPiece) {
+                if (!FillInPieces(text)) return;
+            } else {
+                Updating scope(updating_);
+                plain_->setPlainText(text);
+            }
+        }
+        Updating scope(updating_);
         ApplySelection();
         ApplyTextTip();
+    }
+
+    // Building the lines of 200,000 lines of text (5.8 MB) takes the box over half a second, all of
+    // it in the document's own inserts: the text goes in as the long work of the program does, its
+    // first piece as the box takes any text and the others added at its end, the window greyed and
+    // painted between them and the user's input dropped meanwhile. The box shows its first lines
+    // at once and stays at them. False when the box is no longer this text's to finish: the binding
+    // is gone, or its widget or its text was replaced while the window was painted.
+    bool FillInPieces(const QString& text) {
+        const std::weak_ptr<char> alive = AliveToken();
+        QPlainTextEdit* const box = plain_;
+        const unsigned fill = textsApplied_;
+        const auto current = [&] { return !alive.expired() && plain_ == box && textsApplied_ == fill; };
+        // The piece ends after a line break, or inside a line too long for a piece, between two
+        // characters.
+        const auto pieceEnd = [&](qsizetype from) {
+            qsizetype end = std::min(text.size(), from + kTextPiece);
+            if (end == text.size()) return end;
+            const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), end - 1);
+            if (lineEnd >= from) return lineEnd + 1;
+            if (text.at(end - 1).isHighSurrogate()) --end;
+            return end;
+        };
+        const bool wasUpdating = updating_;
+        updating_ = true;
+        ui::Form* form = Window().Form();
+        ui::LongWork work(Window().Services(), static_cast<ui::StatusPanel*>(nullptr), {form});
+        if (!current()) {
+            if (!alive.expired()) updating_ = wasUpdating;
+            return false;
+        }
+        qsizetype from = pieceEnd(0);
+        box->setPlainText(text.left(from));
+        QTextDocument* const document = box->document();
+        // The later pieces are no edit of the user's to undo, as the first is not.
+        const bool undo = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
+        QTextCursor end(document);
+        end.movePosition(QTextCursor::End);
+        bool whole = true;
+        while (from < text.size()) {
+            work.Step({});
+            if (!current()) {
+                whole = false;
+                break;
+            }
+            const qsizetype to = pieceEnd(from);
+            end.insertText(text.sliced(from, to - from));
+            from = to;
+        }
+        if (alive.expired()) return false;
+        updating_ = wasUpdating;
+        if (plain_ == box) document->setUndoRedoEnabled(undo);
+        if (whole) document->setModified(false);
+        return whole;
     }
 
     // A one-line box's text that does not fit, whole in its tool tip.
@@ -259,7 +342,9 @@ private:
                 line_->setCursorPosition(start);
             }
         } else if (plain_ != nullptr) {
-            const QString text = plain_->toPlainText();
+            // A text of megabytes is read back only for a caret past its start.
+            const bool atStart = model_.SelStart() == 0 && model_.SelLength() == 0;
+            const QString text = atStart ? QString() : plain_->toPlainText();
             QTextCursor cursor = plain_->textCursor();
             cursor.setPosition(ShownPosition(text, model_.SelStart()));
             cursor.setPosition(ShownPosition(text, model_.SelStart() + model_.SelLength()), QTextCursor::KeepAnchor);
@@ -298,6 +383,8 @@ private:
     ui::TextBox& model_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
+    // Counts the texts given to the widget: a fill in pieces ends when another came meanwhile.
+    unsigned textsApplied_ = 0;
 };
 
 }  // namespace

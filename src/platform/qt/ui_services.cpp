@@ -551,13 +551,12 @@ void QtUiServices::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllE
 void QtUiServices::RepaintWhileWorking() { AnswerWhileWorking(); }
 
 void QtUiServices::SetWaitCursor(bool on) {
-    // A switch, as the legacy screen pointer is: turning it on twice needs one off.
-    if (on && waitDepth_ == 0) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        waitDepth_ = 1;
-    } else if (!on && waitDepth_ > 0) {
+    // Counted: a long work inside another (a long text given to a box while a walk runs) turns the
+    // cursor off at its end only for itself, and the outer work keeps it until it ends too.
+    if (on) {
+        if (waitDepth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (waitDepth_ > 0 && --waitDepth_ == 0) {
         QApplication::restoreOverrideCursor();
-        waitDepth_ = 0;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "platform/qt/tab_header.h"
 #include "platform/qt/ui_services.h"
 #include "qt_test_app.h"
+#include "ui/long_work.h"
 #include "ui/ui.h"
 
 namespace {
@@ -410,6 +412,128 @@ TEST(FormTextBoxes, TheEditorShowsWhatTheModelKeeps) {
     qftest::TypeText(lines, QStringLiteral("三"));
     EXPECT_EQ(form.Text2.Text(), "第一行\r\n第二行\r\n三");
     EXPECT_EQ(form.Text2.SelStart(), 11) << "line ends count as two characters";
+    form.UnloadForm();
+}
+
+// A text of 30,000 lines (240,000 characters), as the program writes it with CR LF, and as the box
+// shows it.
+std::string LongText() {
+    std::string text;
+    for (int line = 1; line <= 30000; ++line) text += (line > 1 ? "\r\n第" : "第") + std::to_string(line) + "行";
+    return text;
+}
+QString LongTextShown() {
+    QString text;
+    for (int line = 1; line <= 30000; ++line)
+        text += (line > 1 ? QStringLiteral("\n第") : QStringLiteral("第")) + QString::number(line) + QStringLiteral("行");
+    return text;
+}
+
+// A long text goes into a box of several lines while the window answers: what the window was asked
+// to do meanwhile is done before the text is in. The box then holds the text whole, from its first
+// line, with nothing to undo, and the user types on at its end as on any text. A short text goes
+// in as before, with no turn of the window's events.
+TEST(FormTextBoxes, ALongTextGoesInWhileTheWindowAnswers) {
+    qftest::QtTestApp();
+    frmText form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* lines = FindWidget<QPlainTextEdit>(window);
+    ASSERT_NE(lines, nullptr);
+
+    bool answered = false;
+    QMetaObject::invokeMethod(window, [&] { answered = true; }, Qt::QueuedConnection);
+    form.Text2.SetText(LongText());
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(lines->toPlainText() == LongTextShown());
+    EXPECT_EQ(lines->blockCount(), 30000);
+    EXPECT_EQ(lines->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    EXPECT_EQ(lines->textCursor().position(), 0);
+    EXPECT_FALSE(lines->document()->isUndoAvailable());
+    EXPECT_FALSE(lines->document()->isModified());
+    QTextCursor end = lines->textCursor();
+    end.movePosition(QTextCursor::End);
+    lines->setTextCursor(end);
+    qftest::TypeText(lines, QStringLiteral("止"));
+    EXPECT_EQ(form.Text2.Text(), LongText() + "止");
+
+    answered = false;
+    QMetaObject::invokeMethod(window, [&] { answered = true; }, Qt::QueuedConnection);
+    form.Text2.SetText("第一行\r\n第二行");
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(lines->toPlainText(), QStringLiteral("第一行\n第二行"));
+    qftest::ProcessEvents();
+    EXPECT_TRUE(answered);
+    form.UnloadForm();
+}
+
+// What the window does while a long text goes in may give the box another text, or unload the
+// window: the box keeps the later text, and the user types into it as into any; the unloaded
+// window's box is left alone.
+TEST(FormTextBoxes, ATextGivenWhileALongOneGoesInIsTheOneKept) {
+    qftest::QtTestApp();
+    frmText form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* lines = FindWidget<QPlainTextEdit>(window);
+    ASSERT_NE(lines, nullptr);
+
+    QMetaObject::invokeMethod(window, [&] { form.Text2.SetText("另一段"); }, Qt::QueuedConnection);
+    form.Text2.SetText(LongText());
+    EXPECT_EQ(form.Text2.Text(), "另一段");
+    EXPECT_EQ(lines->toPlainText(), QStringLiteral("另一段"));
+    EXPECT_TRUE(lines->document()->isUndoRedoEnabled());
+    QTextCursor end = lines->textCursor();
+    end.movePosition(QTextCursor::End);
+    lines->setTextCursor(end);
+    qftest::TypeText(lines, QStringLiteral("止"));
+    EXPECT_EQ(form.Text2.Text(), "另一段止");
+
+    QMetaObject::invokeMethod(window, [&] { form.UnloadForm(); }, Qt::QueuedConnection);
+    form.Text2.SetText(LongText());
+    qftest::ProcessEvents();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(form.Text2.Text(), LongText());
+}
+
+// The shape of the cursor the application shows over every window, Qt's own arrow when none.
+Qt::CursorShape ShownCursor() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor != nullptr ? cursor->shape() : Qt::ArrowCursor;
+}
+
+// A long text given to a box while the program's own long work runs: the wait cursor and the
+// greyed window stay through the text's pieces and after it is in, until the outer work ends.
+TEST(FormTextBoxes, ALongTextInsideALongWorkLeavesTheWaitCursorToIt) {
+    qftest::QtTestApp();
+    frmText form;
+    qftest::QtUi().Show(form, false, nullptr);
+    qftest::ProcessEvents();
+    qtui::FormWindow* window = qftest::WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    auto* lines = FindWidget<QPlainTextEdit>(window);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(ShownCursor(), Qt::ArrowCursor);
+    {
+        ui::LongWork work(qftest::QtUi(), static_cast<ui::StatusPanel*>(nullptr), {&form});
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+        std::vector<Qt::CursorShape> meanwhile;
+        QMetaObject::invokeMethod(window, [&] { meanwhile.push_back(ShownCursor()); }, Qt::QueuedConnection);
+        form.Text2.SetText(LongText());
+        ASSERT_TRUE(lines->toPlainText() == LongTextShown());
+        EXPECT_EQ(meanwhile, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+        EXPECT_FALSE(window->isEnabled());
+        work.Step({});
+        EXPECT_EQ(ShownCursor(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(ShownCursor(), Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->isEnabled());
     form.UnloadForm();
 }
 

@@ -3,16 +3,25 @@
 // has answered, painted, within a frame's time.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bench_support.h"
 #include "core/project_file.h"
 #include "platform/qt/qt_convert.h"
 #include "support/qt/message_catcher.h"
 #include "support/qt/qfroad_routes.h"
+#include "support/qt/window_manager_messages.h"
 
 namespace large_sheet_screen_test {
 
@@ -167,16 +176,70 @@ private:
 
 using qftest::WaitUntil;
 
+// What the desktop does while a window sits under others and is uncovered: it asks the window to
+// paint, here from a thread of its own every 50 ms, so that a window with nothing new to show is
+// still seen to answer. The window answers when its event loop turns.
+class PaintRequests {
+public:
+    explicit PaintRequests(QWidget* window) : thread_([this, window] {
+        while (asking_) {
+            QMetaObject::invokeMethod(window, [window] { window->repaint(); }, Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }) {}
+    ~PaintRequests() {
+        asking_ = false;
+        thread_.join();
+        // The requests still waiting are answered before the window may go.
+        QCoreApplication::processEvents();
+    }
+    PaintRequests(const PaintRequests&) = delete;
+    PaintRequests& operator=(const PaintRequests&) = delete;
+
+private:
+    std::atomic<bool> asking_{true};
+    std::thread thread_;
+};
+
 constexpr int kVeryLargeRows = 200000;
 // A window that goes this long without a paint is frozen to the user.
 constexpr qint64 kFreezeLimitMs = 250;
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizers make the open's steps three times as long (its last step, the look of 200,000
+// The sanitizers make the steps three times as long (the open's last step, the look of 200,000
 // rows, took 383 ms under them against 114-129 ms without): the limit holds the ordinary build.
-constexpr qint64 kOpenGapLimitMs = 3 * kFreezeLimitMs;
+constexpr qint64 kGapLimitMs = 3 * kFreezeLimitMs;
 #else
-constexpr qint64 kOpenGapLimitMs = kFreezeLimitMs;
+constexpr qint64 kGapLimitMs = kFreezeLimitMs;
 #endif
+
+// A key pressed on the main window with the paint requests coming, and on an X display the
+// desktop's pings: its time, the longest the window went without a paint (returned) and the longest
+// ping's wait, printed; every ping is answered, each within kGapLimitMs, as a desktop that pings a
+// window sees it frozen when it does not answer.
+qint64 PressWatched(QWidget* window, QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* what) {
+    std::optional<qftest::PingWatch> pings;
+    if (qftest::OnX()) pings.emplace(window, std::chrono::milliseconds(50));
+    PaintGaps gaps(window);
+    QElapsedTimer clock;
+    qint64 gap = 0;
+    {
+        PaintRequests requests(window);
+        clock.start();
+        QTest::keyClick(target, key, modifiers);
+        gap = gaps.Longest();
+    }
+    std::printf("%s: %lld ms, longest without a paint %lld ms, %d paints\n", what,
+                static_cast<long long>(clock.elapsed()), static_cast<long long>(gap), gaps.Paints());
+    if (pings) {
+        const std::vector<qftest::PingWatch::Ping> sent = pings->Finish(std::chrono::milliseconds(2000));
+        std::printf("%s: %zu pings, the longest answered in %.0f ms, %d unanswered\n", what, sent.size(),
+                    qftest::LongestWait(sent), qftest::Unanswered(sent));
+        EXPECT_EQ(qftest::Unanswered(sent), 0) << what;
+        EXPECT_LT(qftest::LongestWait(sent), static_cast<double>(kGapLimitMs)) << what;
+    }
+    return gap;
+}
+
 
 class VeryLargeProject : public qfroadqt::MainWindowScreen {
 protected:
@@ -187,10 +250,29 @@ protected:
     }
 };
 
-// 打开 of a project of 200,000 rows through the open dialog: the window is painted at least every
-// kFreezeLimitMs throughout. F5 on it completes; its longest time without a paint is printed: the
-// side panel's statistics text (check 一 lists most of the rows, 5.8 MB) is laid out at its end in
-// one piece.
+// The lines of a text as the program writes it, CR LF between them.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", from)) {
+        lines.push_back(text.substr(from, end - from));
+        from = end + 2;
+    }
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// The text as a box shows it: one line break for each CR LF.
+QString Shown(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// 打开 of a project of 200,000 rows through the open dialog, then F5 on it: the window is painted
+// at least every kFreezeLimitMs throughout both, and on an X display answers the desktop's pings
+// during F5 as often, the collection of the resources in use before the passes included. F5's side
+// panel text (check 一 lists most of the rows, megabytes of
+// it) is in the 数据窗 box whole when its tab is clicked, shown from its first line in the box's own
+// font. Ctrl+D then opens 数据信息, the window painted as often, its box holding the log whole.
 TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     ASSERT_NO_FATAL_FAILURE(Start("示例预算.ggy"));
     // From the Enter in the dialog on: the open itself.
@@ -213,19 +295,58 @@ TEST_F(VeryLargeProject, OpenAndF5KeepTheWindowPainted) {
     QTableView* body = SheetBody();
     body->setFocus();
     qftest::MessageCatcher messages;
-    qint64 calcGap = 0;
-    {
-        PaintGaps gaps(MainWindow());
-        clock.start();
-        QTest::keyClick(body, Qt::Key_F5);
-        calcGap = gaps.Longest();
-        std::printf("F5 on %d rows: %lld ms, longest without a paint %lld ms, %d paints\n", kVeryLargeRows,
-                    static_cast<long long>(clock.elapsed()), static_cast<long long>(calcGap), gaps.Paints());
-    }
+    const qint64 calcGap = PressWatched(MainWindow(), body, Qt::Key_F5, Qt::NoModifier, "F5 on 200000 rows");
     EXPECT_EQ(main.StatusBar1.Panel(2).Text(), "计算完成");
     for (const qftest::ShownMessage& m : messages.Shown()) ADD_FAILURE() << m.title << ": " << m.text;
-    EXPECT_LT(openGap, kOpenGapLimitMs);
-    (void)calcGap;
+    EXPECT_LT(openGap, kGapLimitMs);
+    EXPECT_LT(calcGap, kGapLimitMs);
+
+    // The 数据窗 tab of the side panel clicked: its box holds the text the calculation wrote, every
+    // line of it, from its first line, in the box's font throughout.
+    auto* header = MainWindow()->findChild<qtui::TabHeader*>();
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->TabRect(3).center());
+    qtui::ControlBinding* binding = qt.FindWindow(main)->BindingOf(main.Text1);
+    auto* box = binding != nullptr ? qobject_cast<QPlainTextEdit*>(binding->Widget()) : nullptr;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return box->isVisible(); }));
+    const std::vector<std::string> written = LinesOf(main.Text1.Text());
+    // Check 一 lists a line for most of the 200,000 rows under its heading.
+    ASSERT_GT(written.size(), 100000u);
+    EXPECT_EQ(written.front(), "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：");
+    const QTextDocument* shown = box->document();
+    EXPECT_EQ(shown->blockCount(), static_cast<int>(written.size()));
+    EXPECT_EQ(shown->firstBlock().text().toStdString(), written.front());
+    EXPECT_EQ(shown->lastBlock().text().toStdString(), written.back());
+    EXPECT_TRUE(box->toPlainText() == Shown(main.Text1.Text()));
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(box->cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    EXPECT_EQ(box->textCursor().position(), 0);
+    EXPECT_EQ(shown->defaultFont(), box->font());
+    EXPECT_EQ(shown->lastBlock().charFormat(), shown->firstBlock().charFormat());
+    EXPECT_FALSE(shown->isModified());
+    EXPECT_FALSE(shown->isUndoAvailable());
+
+    // Ctrl+D on the sheet (计算信息): 数据信息 opens, the window painted meanwhile as throughout F5,
+    // with the calculation's log whole in its box, from its first line.
+    body->setFocus();
+    const qint64 infoGap =
+        PressWatched(MainWindow(), body, Qt::Key_D, Qt::ControlModifier, "数据信息 with the log of 200000 rows");
+    EXPECT_LT(infoGap, kGapLimitMs);
+    QWidget* info = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == QStringLiteral("数据信息")) info = window;
+        return info != nullptr;
+    }));
+    auto* log = info->findChild<QPlainTextEdit*>();
+    ASSERT_NE(log, nullptr);
+    const std::vector<std::string> logged = LinesOf(state.totals.CalcLog);
+    EXPECT_EQ(logged.front(), "  一、基价与直接费相差1.5倍以上，请检查以下各行定额：");
+    EXPECT_EQ(log->document()->blockCount(), static_cast<int>(logged.size()));
+    EXPECT_TRUE(log->toPlainText() == Shown(state.totals.CalcLog));
+    EXPECT_EQ(log->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(log->textCursor().position(), 0);
 }
 
 }  // namespace large_sheet_screen_test
