@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/grid_merges.h"
@@ -56,13 +57,14 @@ public:
     void RowsRemoved(int row, int count) override;
     void LayoutChanged() override {
         merges_.AnyChange();
+        spansKnown_ = false;
         if (LaidOutWhenShown()) return;
         LayOutAll();
     }
     void CurrentChanged() override {
         if (LaidOutWhenShown()) return;
         RefreshScroll();
-        Repaint();
+        RepaintMove();
     }
     void EditStateChanged() override { SyncEditor(); }
     void Reset() override;
@@ -132,7 +134,11 @@ private:
         for (GridPane* pane : {body_, top_, left_, corner_}) pane->viewport()->update();
         UpdateCellButton();
         PlaceEditor();
+        shown_ = ShownPlace::Of(grid_);
     }
+    // After a move of the current cell or the selection: the rows they left and the rows they
+    // reach, or everything when the sheet scrolled.
+    void RepaintMove();
 
     void ApplyLooks();
     void ApplySizes(int rowFrom = 0, int rowTo = std::numeric_limits<int>::max());
@@ -188,6 +194,24 @@ private:
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;
     QTimer spanTimer_;
+    // The merged blocks the panes hold as spans; unknown once rows come or go, or the layout
+    // changes, as the panes then move their spans themselves.
+    std::vector<ui::CellRange> spans_;
+    bool spansKnown_ = false;
+    // Where the current cell and the selection were when the panes were last asked to repaint.
+    struct ShownPlace {
+        bool known = false;
+        int rows = 0;
+        int row = -1;
+        int col = -1;
+        ui::CellRange selection;
+        int topRow = 0;
+        int leftCol = 0;
+        static ShownPlace Of(const ui::Grid& grid) {
+            return {true, grid.Rows(), grid.Row(), grid.Col(), grid.Selection(), grid.TopRow(), grid.LeftCol()};
+        }
+    };
+    ShownPlace shown_;
 };
 
 }  // namespace qtui

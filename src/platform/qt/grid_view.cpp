@@ -21,6 +21,7 @@
 // notices come.
 #include <QApplication>
 #include <QHeaderView>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -152,6 +153,7 @@ void GridBinding::CellsChanged(const ui::CellRange& range) {
 }
 
 void GridBinding::RowsInserted(int row, int count) {
+    spansKnown_ = false;
     if (model_->RowsInserted(row, count)) {
         merges_.RowsInserted(row, count);
     } else {
@@ -165,6 +167,7 @@ void GridBinding::RowsInserted(int row, int count) {
 }
 
 void GridBinding::RowsRemoved(int row, int count) {
+    spansKnown_ = false;
     if (model_->RowsRemoved(row, count)) {
         merges_.RowsRemoved(row, count);
     } else {
@@ -177,6 +180,7 @@ void GridBinding::RowsRemoved(int row, int count) {
 }
 
 void GridBinding::Reset() {
+    spansKnown_ = false;
     model_->Reset();
     merges_.AnyChange();
     if (LaidOutWhenShown()) {
@@ -278,15 +282,19 @@ void GridBinding::ApplySizes(int rowFrom, int rowTo) {
 }
 
 void GridBinding::ApplySpans() {
-    for (GridPane* pane : {body_, top_, left_, corner_}) pane->clearSpans();
-    if (!Merging()) {
+    std::vector<ui::CellRange> blocks;
+    if (Merging()) {
+        blocks = merges_.Blocks(std::min(model_->rowCount(), grid_.Rows()), std::min(model_->columnCount(), grid_.Cols()));
+    } else {
         merges_.AnyChange();
-        return;
     }
+    // A pane repaints itself whole when its spans are cleared or set: the same blocks set again
+    // after a change of a cell's texts or looks (the fee sheet's marks at every move of the
+    // current cell) repainted the whole sheet for nothing.
+    if (spansKnown_ && blocks == spans_) return;
+    for (GridPane* pane : {body_, top_, left_, corner_}) pane->clearSpans();
     const int firstRow = FirstRow();
     const int firstCol = FirstCol();
-    const std::vector<ui::CellRange>& blocks =
-        merges_.Blocks(std::min(model_->rowCount(), grid_.Rows()), std::min(model_->columnCount(), grid_.Cols()));
     for (const ui::CellRange& block : blocks) {
         const int rowSpan = block.row2 - block.row1 + 1;
         const int colSpan = block.col2 - block.col1 + 1;
@@ -295,6 +303,50 @@ void GridBinding::ApplySpans() {
         if (block.col1 < firstCol) left_->setSpan(block.row1, block.col1, rowSpan, colSpan);
         if (block.row1 < firstRow && block.col1 < firstCol) corner_->setSpan(block.row1, block.col1, rowSpan, colSpan);
     }
+    spans_ = std::move(blocks);
+    spansKnown_ = true;
+}
+
+void GridBinding::RepaintMove() {
+    const ShownPlace now = ShownPlace::Of(grid_);
+    const ShownPlace before = shown_;
+    // The rows whose cells show the current cell's frame or the selection's colour, before and
+    // after: a cell's looks depend on them alone when no merged block of cells that are not fixed
+    // spans rows and no list of chosen rows is kept. Repainting the whole sheet for a move cost
+    // 5 to 6 ms of a maximised sheet under X for each arrow key.
+    constexpr int kMostRows = 256;
+    const auto rowsOf = [](const ShownPlace& place) {
+        const ui::CellRange selection = place.selection.Normalized();
+        return std::pair{std::min(place.row, selection.row1), std::max(place.row, selection.row2)};
+    };
+    const auto [from0, to0] = rowsOf(before);
+    const auto [from1, to1] = rowsOf(now);
+    const bool cellsOnly = !Merging() || grid_.MergeCells() == ui::MergeMode::FixedOnly;
+    if (!before.known || before.rows != now.rows || before.topRow != now.topRow || before.leftCol != now.leftCol ||
+        grid_.Selecting() == ui::SelectionMode::ListBox || !cellsOnly || to0 - from0 > kMostRows || to1 - from1 > kMostRows) {
+        Repaint();
+        return;
+    }
+    const int rows = model_->rowCount();
+    for (GridPane* pane : {body_, top_, left_, corner_}) {
+        const QHeaderView* down = pane->verticalHeader();
+        const int width = pane->viewport()->width();
+        const int height = pane->viewport()->height();
+        QRegion region;
+        for (const auto& [from, to] : {std::pair{from0, to0}, std::pair{from1, to1}}) {
+            for (int r = std::max(0, from); r <= to && r < rows; ++r) {
+                if (down->isSectionHidden(r)) continue;
+                const int y = down->sectionViewportPosition(r);
+                const int h = down->sectionSize(r);
+                if (y + h <= 0 || y >= height) continue;
+                region += QRect(0, y, width, h);
+            }
+        }
+        if (!region.isEmpty()) pane->viewport()->update(region);
+    }
+    UpdateCellButton();
+    PlaceEditor();
+    shown_ = now;
 }
 
 void GridBinding::Arrange() {
