@@ -67,6 +67,22 @@ public:
         RepaintMove();
     }
     void EditStateChanged() override { SyncEditor(); }
+    // What waits for the handler's end: the merges asked for Later, the panes' layout after rows
+    // came or went.
+    void ApplyDeferred() override {
+        if (spansLater_) {
+            spansLater_ = false;
+            ApplySpans();
+        }
+        if (itemsLaterLaidOut_) {
+            itemsLaterLaidOut_ = false;
+            for (GridPane* pane : {body_, top_, left_, corner_}) pane->LayOutItemsNow();
+        }
+    }
+    void SpansLater() {
+        spansLater_ = true;
+        ApplyLater();
+    }
     void Reset() override;
 
     // ---- Input ----
@@ -94,7 +110,8 @@ private:
     // the caller adds, and the repaint.
     enum class Merges {
         Kept,      // the change merges nothing otherwise
-        Later,     // looked for once the handler is done, however many changes it makes
+        Later,     // looked for once the handler is done, however many changes it makes, before
+                   // the panes paint (after their paint, setting the spans painted them again)
         LookedFor  // looked for now
     };
     void LayOut(int rowFrom, int rowTo, Merges merges, const std::function<void()>& beforeRepaint = {});
@@ -193,11 +210,12 @@ private:
     bool afterDoubleClick_ = false;
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;
-    QTimer spanTimer_;
     // The merged blocks the panes hold as spans; unknown once rows come or go, or the layout
     // changes, as the panes then move their spans themselves.
     std::vector<ui::CellRange> spans_;
     bool spansKnown_ = false;
+    bool spansLater_ = false;
+    bool itemsLaterLaidOut_ = false;
     // Where the current cell and the selection were when the panes were last asked to repaint.
     struct ShownPlace {
         bool known = false;

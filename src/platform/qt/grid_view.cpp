@@ -107,8 +107,6 @@ GridBinding::GridBinding(FormWindow& window, ui::Grid& grid)
     widget_->typed = [this](const QString& text) {
         if (!grid_.Editing()) Guarded([&] { grid_.UserStartEdit(S(text)); });
     };
-    spanTimer_.setSingleShot(true);
-    QObject::connect(&spanTimer_, &QTimer::timeout, Context(), [this] { ApplySpans(); });
     grid.SetObserver(this);
     SetWidget(widget_);
     for (GridPane* pane : {body_, top_, left_, corner_}) pane->viewport()->setMouseTracking(true);
@@ -130,7 +128,7 @@ void GridBinding::CellsChanged(const ui::CellRange& range) {
     model_->CellsChanged(range);
     merges_.CellsChanged(range);
     if (LaidOutWhenShown()) return;
-    if (Merging()) spanTimer_.start(0);
+    if (Merging()) SpansLater();
     // A wrapped text set after showing may take more lines or fewer than its row was measured for:
     // its rows are measured again, so that no wrapped line is cut at a row's top and bottom. Only
     // a row whose height changed lays the grid out again (most changes keep their lines).
@@ -160,6 +158,8 @@ void GridBinding::RowsInserted(int row, int count) {
         merges_.AnyChange();
     }
     if (LaidOutWhenShown()) return;
+    itemsLaterLaidOut_ = true;
+    ApplyLater();
     // The rows around keep their sizes as the headers move them: only the new rows are sized.
     // The merges are looked for once the handler is done, as after a change of texts: a row
     // inserted and the rows below renumbered (the fee sheet's F8) look for them once, not twice.
@@ -174,6 +174,8 @@ void GridBinding::RowsRemoved(int row, int count) {
         merges_.AnyChange();
     }
     if (LaidOutWhenShown()) return;
+    itemsLaterLaidOut_ = true;
+    ApplyLater();
     // The rows below keep their sizes as the headers move them up: no row is sized again but
     // the rows that came up into the fixed rows, which their panes had not sized.
     LayOut(row, std::max(row, FirstRow()), Merges::Later);
@@ -194,7 +196,7 @@ void GridBinding::LayOut(int rowFrom, int rowTo, Merges merges, const std::funct
     const GridRowHeights::Once once(heights_);
     ApplySizes(rowFrom, rowTo);
     if (merges == Merges::LookedFor) ApplySpans();
-    if (merges == Merges::Later && Merging()) spanTimer_.start(0);
+    if (merges == Merges::Later && Merging()) SpansLater();
     Arrange();
     if (beforeRepaint) beforeRepaint();
     Repaint();

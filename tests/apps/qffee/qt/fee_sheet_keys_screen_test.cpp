@@ -27,15 +27,18 @@ namespace fee_sheet_keys_screen_test {
 
 namespace fs = std::filesystem;
 
-// The region of every paint a widget gets.
+// The region of every paint a widget gets, and their count.
 class PaintRecorder : public QObject {
 public:
     explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
     QRegion painted;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        if (event->type() != QEvent::Paint) return false;
+        painted += static_cast<QPaintEvent*>(event)->region();
+        ++paints;
         return false;
     }
 };
@@ -55,9 +58,12 @@ protected:
         ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }));
         body = SheetBody();
         ASSERT_NE(body, nullptr);
-        // Back in the main window once the file dialog has gone.
-        Window()->activateWindow();
-        ASSERT_TRUE(qftest::WaitUntil([&] { return QApplication::activeWindow() == Window(); }));
+        // Back in the main window once the file dialog has gone, clicked into as the user would.
+        ASSERT_TRUE(qftest::WaitUntil([&] {
+            if (QApplication::activeWindow() == Window()) return true;
+            Window()->activateWindow();
+            return false;
+        }));
         qftest::Settle(100);
     }
     // The band of a row in the body's viewport.
@@ -65,7 +71,12 @@ protected:
         const QHeaderView* down = body->verticalHeader();
         return QRect(0, down->sectionViewportPosition(row), body->viewport()->width(), down->sectionSize(row));
     }
-    static QWidget* Focused() { return QApplication::focusWidget(); }
+    // Where the keys go: the focused widget once the last click or key has given the focus (a
+    // loaded run may not have handed it on yet), else the sheet.
+    QWidget* Focused() const {
+        qftest::WaitUntil([] { return QApplication::focusWidget() != nullptr; });
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : body;
+    }
     // The key on the focused widget, and the window painted.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
         QTest::keyClick(Focused(), key, modifiers);
@@ -129,6 +140,38 @@ TEST_F(FeeSheetKeysOnScreen, AMoveRepaintsTheRowsItLeavesAndReachesAndLeavesNoth
     Press(Qt::Key_Up);
     EXPECT_EQ(sheet.Row(), row);
     ASSERT_NO_FATAL_FAILURE(ExpectShownAsPaintedAfresh("Up"));
+}
+
+// F8 inserts a row below the current one and F9 takes it away: the sheet is painted once for
+// each, its rows then as a fresh paint draws them.
+TEST_F(FeeSheetKeysOnScreen, EachOfF8AndF9PaintsTheSheetOnce) {
+    ASSERT_NO_FATAL_FAILURE(OpenSample());
+    const int row = sheet.FixedRows() + 5;
+    const QRect cell = body->visualRect(body->model()->index(row, qffee::ItemNameColumn));
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, {}, cell.center());
+    qftest::Settle(50);
+    ASSERT_EQ(sheet.Row(), row);
+    const int rows = sheet.Rows();
+    const std::string below = sheet.Text(row + 1, qffee::ItemNameColumn);
+    {
+        PaintRecorder recorder(body->viewport());
+        Press(Qt::Key_F8);
+        ASSERT_EQ(sheet.Rows(), rows + 1);
+        EXPECT_EQ(sheet.Text(row + 1, qffee::ItemNameColumn), "");
+        EXPECT_EQ(sheet.Text(row + 2, qffee::ItemNameColumn), below);
+        EXPECT_EQ(recorder.paints, 1) << "F8";
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectShownAsPaintedAfresh("F8"));
+    Press(Qt::Key_Down);
+    ASSERT_EQ(sheet.Row(), row + 1);
+    {
+        PaintRecorder recorder(body->viewport());
+        Press(Qt::Key_F9);
+        ASSERT_EQ(sheet.Rows(), rows);
+        EXPECT_EQ(sheet.Text(row + 1, qffee::ItemNameColumn), below);
+        EXPECT_EQ(recorder.paints, 1) << "F9";
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectShownAsPaintedAfresh("F9"));
 }
 
 }  // namespace fee_sheet_keys_screen_test
