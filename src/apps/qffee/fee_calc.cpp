@@ -58,14 +58,21 @@ void WriteRowTotals(FeeApp& app, int row, bool unrounded) {
     sheet.SetText(row, cols - 1, AmountFormat(amount, app.State().AmountDecimals));
 }
 
-// The sum of an amount column over the numbered item rows, into the grand total row.
-void WriteGrandTotal(FeeApp& app, int col) {
+// The sums of amount columns over the numbered item rows, each into the grand total row, in the
+// order given. The rows are walked once for all the columns (summed one by one, the columns of a
+// 13,000-row sheet took the whole walk again each, twice for every quantity typed). Each sum adds
+// its rows in the same order as alone; a sum overflows exactly when one of its partial sums does,
+// as a non-finite sum stays so, so the check at the end fails where the running one failed.
+void WriteGrandTotals(FeeApp& app, std::span<const int> cols) {
     ui::Grid& sheet = app.Sheet();
     const int last = sheet.Rows() - 1;
-    double sum = 0;
-    for (int r = kHeadingRows; r < last; ++r)
-        if (IsNumberedRow(sheet, r)) sum = Finite(sum + Number(sheet, r, col));
-    sheet.SetText(last, col, AmountFormat(sum, app.State().AmountDecimals));
+    std::vector<double> sums(cols.size(), 0.0);
+    for (int r = kHeadingRows; r < last; ++r) {
+        if (!IsNumberedRow(sheet, r)) continue;
+        for (std::size_t k = 0; k < cols.size(); ++k) sums[k] += Number(sheet, r, cols[k]);
+    }
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        sheet.SetText(last, cols[k], AmountFormat(Finite(sums[k]), app.State().AmountDecimals));
 }
 
 void FormatEditedRow(FeeApp& app, int row) {
@@ -130,8 +137,8 @@ void subbjbgsj(FeeApp& app) {
             WriteCellAmount(app, r, c);
             if (IsNumberedRow(sheet, r)) {
                 WriteRowTotals(app, r, false);
-                WriteGrandTotal(app, c + 1);
-                WriteGrandTotal(app, sheet.Cols() - 1);
+                const int totals[] = {c + 1, sheet.Cols() - 1};
+                WriteGrandTotals(app, totals);
             }
         }
         FormatEditedRow(app, r);
@@ -208,8 +215,10 @@ void sunbghjjs(FeeApp& app) {
             for (int q = FirstPeriodColumn; q <= cols - 4; q += 2) WriteCellAmount(app, r, q);
             WriteRowTotals(app, r, true);
         }
-        for (int q = FirstPeriodColumn; q <= cols - 4; q += 2) WriteGrandTotal(app, q + 1);
-        WriteGrandTotal(app, cols - 1);
+        std::vector<int> totals;
+        for (int q = FirstPeriodColumn; q <= cols - 4; q += 2) totals.push_back(q + 1);
+        totals.push_back(cols - 1);
+        WriteGrandTotals(app, totals);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/binding.h"
 #include "platform/qt/grid_merges.h"
@@ -56,15 +57,32 @@ public:
     void RowsRemoved(int row, int count) override;
     void LayoutChanged() override {
         merges_.AnyChange();
+        spansKnown_ = false;
         if (LaidOutWhenShown()) return;
         LayOutAll();
     }
     void CurrentChanged() override {
         if (LaidOutWhenShown()) return;
         RefreshScroll();
-        Repaint();
+        RepaintMove();
     }
     void EditStateChanged() override { SyncEditor(); }
+    // What waits for the handler's end: the merges asked for Later, the panes' layout after rows
+    // came or went.
+    void ApplyDeferred() override {
+        if (spansLater_) {
+            spansLater_ = false;
+            ApplySpans();
+        }
+        if (itemsLaterLaidOut_) {
+            itemsLaterLaidOut_ = false;
+            for (GridPane* pane : {body_, top_, left_, corner_}) pane->LayOutItemsNow();
+        }
+    }
+    void SpansLater() {
+        spansLater_ = true;
+        ApplyLater();
+    }
     void Reset() override;
 
     // ---- Input ----
@@ -92,7 +110,8 @@ private:
     // the caller adds, and the repaint.
     enum class Merges {
         Kept,      // the change merges nothing otherwise
-        Later,     // looked for once the handler is done, however many changes it makes
+        Later,     // looked for once the handler is done, however many changes it makes, before
+                   // the panes paint (after their paint, setting the spans painted them again)
         LookedFor  // looked for now
     };
     void LayOut(int rowFrom, int rowTo, Merges merges, const std::function<void()>& beforeRepaint = {});
@@ -132,7 +151,11 @@ private:
         for (GridPane* pane : {body_, top_, left_, corner_}) pane->viewport()->update();
         UpdateCellButton();
         PlaceEditor();
+        shown_ = ShownPlace::Of(grid_);
     }
+    // After a move of the current cell or the selection: the rows they left and the rows they
+    // reach, or everything when the sheet scrolled.
+    void RepaintMove();
 
     void ApplyLooks();
     void ApplySizes(int rowFrom = 0, int rowTo = std::numeric_limits<int>::max());
@@ -187,7 +210,26 @@ private:
     bool afterDoubleClick_ = false;
     std::pair<int, int> pressedCell_{-1, -1};
     Resizing resizing_;
-    QTimer spanTimer_;
+    // The merged blocks the panes hold as spans; unknown once rows come or go, or the layout
+    // changes, as the panes then move their spans themselves.
+    std::vector<ui::CellRange> spans_;
+    bool spansKnown_ = false;
+    bool spansLater_ = false;
+    bool itemsLaterLaidOut_ = false;
+    // Where the current cell and the selection were when the panes were last asked to repaint.
+    struct ShownPlace {
+        bool known = false;
+        int rows = 0;
+        int row = -1;
+        int col = -1;
+        ui::CellRange selection;
+        int topRow = 0;
+        int leftCol = 0;
+        static ShownPlace Of(const ui::Grid& grid) {
+            return {true, grid.Rows(), grid.Row(), grid.Col(), grid.Selection(), grid.TopRow(), grid.LeftCol()};
+        }
+    };
+    ShownPlace shown_;
 };
 
 }  // namespace qtui

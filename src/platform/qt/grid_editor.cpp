@@ -97,9 +97,11 @@ void GridBinding::CloseEditor() {
 }
 
 void GridBinding::SyncEditor() {
+    // The editor opening or closing shows or hides the current cell's frame: its rows are
+    // repainted, not the whole sheet (the editor's own place is repainted as it hides).
     if (!grid_.Editing()) {
         CloseEditor();
-        Repaint();
+        RepaintMove();
         return;
     }
     if (editor_ != nullptr && (editRow_ != grid_.EditRow() || editCol_ != grid_.EditCol())) CloseEditor();
@@ -123,7 +125,7 @@ void GridBinding::SyncEditor() {
         if (found != list_->currentIndex()) list_->setCurrentIndex(found);
         if (list_->isEditable() && list_->currentText() != text) list_->setEditText(text);
     }
-    Repaint();
+    RepaintMove();
 }
 
 void GridBinding::OpenEditor() {

@@ -1,9 +1,12 @@
 #include "platform/qt/grid_pane.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimerEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -51,6 +54,22 @@ void GridPane::SetOffsets(int x, int y) {
     updateGeometries();
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
+}
+
+void GridPane::LayOutItemsNow() {
+    executeDelayedItemsLayout();
+    // A view, and each of its headers, puts its work after a change off to timers of no delay:
+    // each is run here as the event loop would run it, the headers' first (sizing a section tells
+    // the view again). Each handler of those timers stops its own timer.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr) return;
+    for (QObject* object : {static_cast<QObject*>(horizontalHeader()), static_cast<QObject*>(verticalHeader()), static_cast<QObject*>(this)}) {
+        for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object)) {
+            if (timer.interval != 0) continue;
+            QTimerEvent event(timer.timerId);
+            QCoreApplication::sendEvent(object, &event);
+        }
+    }
 }
 
 void GridPane::paintEvent(QPaintEvent* event) {

@@ -37,6 +37,11 @@ public:
     void SetOffsets(int x, int y);
     void scrollTo(const QModelIndex&, ScrollHint) override {}
 
+    // The view's own work after rows came, went or were sized (its layout, the repaint of the rows
+    // below a sized row), now rather than at its timers of no delay: run after the panes painted,
+    // it painted the whole pane a second time.
+    void LayOutItemsNow();
+
     // The grid's picture behind its cells (cells of their own colour and fixed cells cover it).
     void SetWallPaper(const QPixmap& picture, ui::PictureAlign alignment) {
         wallPaper_ = picture;

@@ -21,6 +21,7 @@
 // notices come.
 #include <QApplication>
 #include <QHeaderView>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -106,8 +107,6 @@ GridBinding::GridBinding(FormWindow& window, ui::Grid& grid)
     widget_->typed = [this](const QString& text) {
         if (!grid_.Editing()) Guarded([&] { grid_.UserStartEdit(S(text)); });
     };
-    spanTimer_.setSingleShot(true);
-    QObject::connect(&spanTimer_, &QTimer::timeout, Context(), [this] { ApplySpans(); });
     grid.SetObserver(this);
     SetWidget(widget_);
     for (GridPane* pane : {body_, top_, left_, corner_}) pane->viewport()->setMouseTracking(true);
@@ -129,7 +128,7 @@ void GridBinding::CellsChanged(const ui::CellRange& range) {
     model_->CellsChanged(range);
     merges_.CellsChanged(range);
     if (LaidOutWhenShown()) return;
-    if (Merging()) spanTimer_.start(0);
+    if (Merging()) SpansLater();
     // A wrapped text set after showing may take more lines or fewer than its row was measured for:
     // its rows are measured again, so that no wrapped line is cut at a row's top and bottom. Only
     // a row whose height changed lays the grid out again (most changes keep their lines).
@@ -152,12 +151,15 @@ void GridBinding::CellsChanged(const ui::CellRange& range) {
 }
 
 void GridBinding::RowsInserted(int row, int count) {
+    spansKnown_ = false;
     if (model_->RowsInserted(row, count)) {
         merges_.RowsInserted(row, count);
     } else {
         merges_.AnyChange();
     }
     if (LaidOutWhenShown()) return;
+    itemsLaterLaidOut_ = true;
+    ApplyLater();
     // The rows around keep their sizes as the headers move them: only the new rows are sized.
     // The merges are looked for once the handler is done, as after a change of texts: a row
     // inserted and the rows below renumbered (the fee sheet's F8) look for them once, not twice.
@@ -165,18 +167,22 @@ void GridBinding::RowsInserted(int row, int count) {
 }
 
 void GridBinding::RowsRemoved(int row, int count) {
+    spansKnown_ = false;
     if (model_->RowsRemoved(row, count)) {
         merges_.RowsRemoved(row, count);
     } else {
         merges_.AnyChange();
     }
     if (LaidOutWhenShown()) return;
+    itemsLaterLaidOut_ = true;
+    ApplyLater();
     // The rows below keep their sizes as the headers move them up: no row is sized again but
     // the rows that came up into the fixed rows, which their panes had not sized.
     LayOut(row, std::max(row, FirstRow()), Merges::Later);
 }
 
 void GridBinding::Reset() {
+    spansKnown_ = false;
     model_->Reset();
     merges_.AnyChange();
     if (LaidOutWhenShown()) {
@@ -190,7 +196,7 @@ void GridBinding::LayOut(int rowFrom, int rowTo, Merges merges, const std::funct
     const GridRowHeights::Once once(heights_);
     ApplySizes(rowFrom, rowTo);
     if (merges == Merges::LookedFor) ApplySpans();
-    if (merges == Merges::Later && Merging()) spanTimer_.start(0);
+    if (merges == Merges::Later && Merging()) SpansLater();
     Arrange();
     if (beforeRepaint) beforeRepaint();
     Repaint();
@@ -278,15 +284,19 @@ void GridBinding::ApplySizes(int rowFrom, int rowTo) {
 }
 
 void GridBinding::ApplySpans() {
-    for (GridPane* pane : {body_, top_, left_, corner_}) pane->clearSpans();
-    if (!Merging()) {
+    std::vector<ui::CellRange> blocks;
+    if (Merging()) {
+        blocks = merges_.Blocks(std::min(model_->rowCount(), grid_.Rows()), std::min(model_->columnCount(), grid_.Cols()));
+    } else {
         merges_.AnyChange();
-        return;
     }
+    // A pane repaints itself whole when its spans are cleared or set: the same blocks set again
+    // after a change of a cell's texts or looks (the fee sheet's marks at every move of the
+    // current cell) repainted the whole sheet for nothing.
+    if (spansKnown_ && blocks == spans_) return;
+    for (GridPane* pane : {body_, top_, left_, corner_}) pane->clearSpans();
     const int firstRow = FirstRow();
     const int firstCol = FirstCol();
-    const std::vector<ui::CellRange>& blocks =
-        merges_.Blocks(std::min(model_->rowCount(), grid_.Rows()), std::min(model_->columnCount(), grid_.Cols()));
     for (const ui::CellRange& block : blocks) {
         const int rowSpan = block.row2 - block.row1 + 1;
         const int colSpan = block.col2 - block.col1 + 1;
@@ -295,6 +305,50 @@ void GridBinding::ApplySpans() {
         if (block.col1 < firstCol) left_->setSpan(block.row1, block.col1, rowSpan, colSpan);
         if (block.row1 < firstRow && block.col1 < firstCol) corner_->setSpan(block.row1, block.col1, rowSpan, colSpan);
     }
+    spans_ = std::move(blocks);
+    spansKnown_ = true;
+}
+
+void GridBinding::RepaintMove() {
+    const ShownPlace now = ShownPlace::Of(grid_);
+    const ShownPlace before = shown_;
+    // The rows whose cells show the current cell's frame or the selection's colour, before and
+    // after: a cell's looks depend on them alone when no merged block of cells that are not fixed
+    // spans rows and no list of chosen rows is kept. Repainting the whole sheet for a move cost
+    // 5 to 6 ms of a maximised sheet under X for each arrow key.
+    constexpr int kMostRows = 256;
+    const auto rowsOf = [](const ShownPlace& place) {
+        const ui::CellRange selection = place.selection.Normalized();
+        return std::pair{std::min(place.row, selection.row1), std::max(place.row, selection.row2)};
+    };
+    const auto [from0, to0] = rowsOf(before);
+    const auto [from1, to1] = rowsOf(now);
+    const bool cellsOnly = !Merging() || grid_.MergeCells() == ui::MergeMode::FixedOnly;
+    if (!before.known || before.rows != now.rows || before.topRow != now.topRow || before.leftCol != now.leftCol ||
+        grid_.Selecting() == ui::SelectionMode::ListBox || !cellsOnly || to0 - from0 > kMostRows || to1 - from1 > kMostRows) {
+        Repaint();
+        return;
+    }
+    const int rows = model_->rowCount();
+    for (GridPane* pane : {body_, top_, left_, corner_}) {
+        const QHeaderView* down = pane->verticalHeader();
+        const int width = pane->viewport()->width();
+        const int height = pane->viewport()->height();
+        QRegion region;
+        for (const auto& [from, to] : {std::pair{from0, to0}, std::pair{from1, to1}}) {
+            for (int r = std::max(0, from); r <= to && r < rows; ++r) {
+                if (down->isSectionHidden(r)) continue;
+                const int y = down->sectionViewportPosition(r);
+                const int h = down->sectionSize(r);
+                if (y + h <= 0 || y >= height) continue;
+                region += QRect(0, y, width, h);
+            }
+        }
+        if (!region.isEmpty()) pane->viewport()->update(region);
+    }
+    UpdateCellButton();
+    PlaceEditor();
+    shown_ = now;
 }
 
 void GridBinding::Arrange() {
