@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include "base/number.h"
 #include "base/paths.h"
@@ -34,6 +37,27 @@ namespace bench {
 inline std::filesystem::path ProgramDir() {
     const char* dir = std::getenv("QF_PROGRAM_DIR");
     return dir && *dir ? std::filesystem::path(dir) : std::filesystem::path("program");
+}
+
+// A copy of the program folder for the benchmark's files (its projects, report settings and printed
+// files), made in the temporary folder the first time it is asked for and removed when the
+// benchmark ends. `name` names the benchmark in the folder's name, the process's number beside it.
+inline std::filesystem::path ProgramCopy(const std::string& name) {
+    namespace fs = std::filesystem;
+    struct Copy {
+        explicit Copy(const std::string& name)
+            : folder(fs::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
+            fs::remove_all(folder);
+            fs::copy(ProgramDir(), folder, fs::copy_options::recursive);
+        }
+        ~Copy() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+        fs::path folder;
+    };
+    static const Copy copy(name);
+    return copy.folder;
 }
 
 // Every box is answered with `answer` (OK unless a benchmark chooses another), every dialog

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "bench_support.h"
 #include "apps/qfroad/program_bindings.h"
@@ -40,15 +39,7 @@ namespace fs = std::filesystem;
 using bench::Desktop;
 
 // A copy of the program folder the project file and the report settings are written into.
-fs::path ProgramCopy() {
-    static const fs::path copy = [] {
-        const fs::path folder = fs::temp_directory_path() / ("preview_steps_bench_" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::copy(bench::ProgramDir(), folder, fs::copy_options::recursive);
-        return folder;
-    }();
-    return copy;
-}
+fs::path ProgramCopy() { return bench::ProgramCopy("preview_steps_bench"); }
 
 // The generated bill, saved.
 fs::path BillFile() {

@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -103,21 +102,7 @@ qtui::QtApplication& Desktop() {
 
 // A copy of the program folder the project files, the report settings and the printed files are
 // written into, removed when the benchmark ends.
-fs::path ProgramCopy() {
-    struct Copy {
-        Copy() : folder(fs::temp_directory_path() / ("screen_walks_bench_" + std::to_string(getpid()))) {
-            fs::remove_all(folder);
-            fs::copy(bench::ProgramDir(), folder, fs::copy_options::recursive);
-        }
-        ~Copy() {
-            std::error_code ignored;
-            fs::remove_all(folder, ignored);
-        }
-        fs::path folder;
-    };
-    static const Copy copy;
-    return copy.folder;
-}
+fs::path ProgramCopy() { return bench::ProgramCopy("screen_walks_bench"); }
 
 // The next print dialog is answered with a print to file.
 void AnswerPrintDialogWithFile(const fs::path& file) {

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "bench_support.h"
 #include "apps/qfroad/program_bindings.h"
@@ -43,15 +42,7 @@ using bench::Desktop;
 using bench::KeyTimes;
 
 // A copy of the program folder the project file is written into.
-fs::path ProgramCopy() {
-    static const fs::path copy = [] {
-        const fs::path folder = fs::temp_directory_path() / ("sheet_keys_bench_" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::copy(bench::ProgramDir(), folder, fs::copy_options::recursive);
-        return folder;
-    }();
-    return copy;
-}
+fs::path ProgramCopy() { return bench::ProgramCopy("sheet_keys_bench"); }
 
 struct ShownBudget {
     bench::NoSettings settings;

@@ -77,6 +77,20 @@ protected:
         return MenuActionCaptioned(Window(), caption);
     }
 
+    // 文件 > 打开 on the sample bill (示例文件夹/示例清单.gqf), the open dialog answered with it, until
+    // the sheet holds its closing total.
+    void OpenSampleBill() {
+        const std::filesystem::path sample =
+            qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
+        ASSERT_TRUE(std::filesystem::exists(sample));
+        QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
+        ASSERT_NE(open, nullptr);
+        qftest::AnswerFileDialog(sample);
+        open->trigger();
+        ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
+            << sheet.Text(sheet.Rows() - 1, 4);
+    }
+
     // The sheet's scrollable cells.
     QTableView* SheetBody() const {
         return VisibleGridBody(Window());

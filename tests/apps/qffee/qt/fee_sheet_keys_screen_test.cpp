@@ -49,13 +49,7 @@ protected:
 
     void OpenSample() {
         ASSERT_NO_FATAL_FAILURE(ShowMain());
-        const fs::path sample = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
-        ASSERT_TRUE(fs::exists(sample));
-        QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
-        ASSERT_NE(open, nullptr);
-        qftest::AnswerFileDialog(sample);
-        open->trigger();
-        ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }));
+        ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
         body = SheetBody();
         ASSERT_NE(body, nullptr);
         // Back in the main window once the file dialog has gone, clicked into as the user would.

@@ -51,14 +51,7 @@ protected:
 
 TEST_F(FeeSheetOnScreen, SampleBillGetsAPeriodByTheRightClickMenu) {
     ASSERT_NO_FATAL_FAILURE(ShowMain());
-    const fs::path sample = qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
-    ASSERT_TRUE(fs::exists(sample));
-    QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
-    ASSERT_NE(open, nullptr);
-    qftest::AnswerFileDialog(sample);
-    open->trigger();
-    ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
-        << sheet.Text(sheet.Rows() - 1, 4);
+    ASSERT_NO_FATAL_FAILURE(OpenSampleBill());
     EXPECT_EQ(Window()->windowTitle(), QStringLiteral("青枫公路费用  [新文件]"));
     const int clearing = sheet.FindRow("202-1", 2, 2);
     ASSERT_GT(clearing, 0);
