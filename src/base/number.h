@@ -22,13 +22,6 @@ namespace detail {
 double LenientNumberByFullRule(std::string_view text);
 }  // namespace detail
 
-// Whether the text, blanks (U+0020) around it aside, is one number and nothing else: an optional
-// sign, digits with at most one decimal point, and an optional exponent (E or e, optional sign,
-// digits): "12", "-.5", "1.", "1E3", but not ".", "1e", "1,5" or "12kg". The cells whose text must
-// be a number to be read as LenientNumber reads it (a norm database's prices, a mask's number) go by
-// it. (The page document's shrink of a number is a rule of its own, with thousands and a percent.)
-bool IsDecimalNumberText(std::string_view text);
-
 // floor(x * 10^n + c) / 10^n; each caller passes its own constant (0.5, 0.50001, 0.5001, 0.501 ...).
 double RoundHalfUp(double x, int n, double c = 0.5);
 

@@ -198,4 +198,18 @@ inline bool ReadZeroPointDecimal(std::string_view text, WrittenDecimal& d) {
     return QuickPlainDecimal(text, value) ? value : detail::LenientNumberByFullRule(text);
 }
 
+// Whether the text, blanks (U+0020) around it aside, is one number and nothing else: an optional
+// sign, digits with at most one decimal point, and an optional exponent (E or e, optional sign,
+// digits): "12", "-.5", "1.", "1E3", but not ".", "1e", "1,5" or "12kg". The cells whose text must
+// be a number to be read as LenientNumber reads it (a norm database's prices, a mask's number) go by
+// it. (The cells' shrink of a shown number is a rule of its own, with thousands and a percent:
+// IsShownNumberText below.)
+bool IsDecimalNumberText(std::string_view text);
+
+// Whether the text is a number as the grids and tables show it: blanks, a sign, digits with
+// thousands commas before the point, a point, an exponent, a percent sign, blanks ("1430962.50",
+// "-1,234", "3.5%", "1E5", " 88.88 "). The cell text rule goes by it: such a text shrinks to fit
+// its cell and stands right under the general alignment (ui/cell_text_fit.h).
+bool IsShownNumberText(std::string_view text);
+
 }  // namespace base

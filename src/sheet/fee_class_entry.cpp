@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/number.h"
+#include "base/number_forms.h"
 #include "base/text.h"
 #include "calc/row_costing.h"
 #include "core/frmzhuct.h"

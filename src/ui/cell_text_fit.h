@@ -10,18 +10,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/number_forms.h"
 #include "ui/types.h"
 
 namespace ui {
 
-// Whether the text is a number as the grids and tables show them: blanks, a sign, digits with
-// thousands commas before the point, a point, an exponent, a percent sign, blanks ("1430962.50",
-// "-1,234", "3.5%", "1E5", " 88.88 ").
-bool IsNumberText(std::string_view text);
-
 enum class TextOverflow { Shrink, WrapOrCut };
 inline TextOverflow OverflowOf(std::string_view text) {
-    return IsNumberText(text) ? TextOverflow::Shrink : TextOverflow::WrapOrCut;
+    return base::IsShownNumberText(text) ? TextOverflow::Shrink : TextOverflow::WrapOrCut;
 }
 
 // The least size (points) a text shrinks to; below it what does not fit is cut. A printed number
@@ -38,7 +34,7 @@ inline constexpr double kLeastScreenTextSize = 7;
 // The alignment a cell's text is drawn with: the general alignment resolved by the text's kind.
 inline Alignment ShownAlignment(Alignment align, std::string_view text) {
     if (align != AlignGeneral) return align;
-    return IsNumberText(text) ? AlignRightCenter : AlignLeftCenter;
+    return base::IsShownNumberText(text) ? AlignRightCenter : AlignLeftCenter;
 }
 
 // The size a text of `own` points is drawn at in its room: its own while fits(own); else half a

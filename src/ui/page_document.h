@@ -366,7 +366,7 @@ struct FittedText {
     std::vector<std::string> lines;
     double size = 0;
 };
-// A text shrinks to fit its cell down to kSmallestCellTextSize, a number (IsNumberText) to whatever
+// A text shrinks to fit its cell down to kSmallestCellTextSize, a number (base::IsShownNumberText) to whatever
 // size its cell's width needs, as ui/cell_text_fit.h says.
 // Fits a cell's text into a box of width × height twips: the text keeps its own line breaks; a line
 // wider than the box wraps (between Chinese characters, at the blanks between other words, never

@@ -1,4 +1,5 @@
 #include "base/number.h"
+#include "base/number_forms.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // support/office_conversion.cpp — soffice, ssconvert, pdftotext, pdfinfo and pdftoppm run through
 // the shell, their file names quoted.
+#include "base/number_forms.h"
 #include "support/office_conversion.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +261,7 @@ OfficePdf ReadOfficePdf(const std::filesystem::path& pdf) {
             // A box a tenth lower than the size: the faces' ascent and descent make a box of the
             // size or more, and a page fitted to the paper's width prints a little smaller (Gnumeric
             // prints 附11 at 93 %).
-            if (attribute(line, "yMax") - attribute(line, "yMin") < ui::kSmallestCellTextSize * 0.9 && !ui::IsNumberText(word))
+            if (attribute(line, "yMax") - attribute(line, "yMin") < ui::kSmallestCellTextSize * 0.9 && !base::IsShownNumberText(word))
                 read.smallWords.back().push_back(word);
             const bool inside = attribute(line, "xMin") >= 0 && attribute(line, "yMin") >= 0 &&
                                 attribute(line, "xMax") <= pageWidth && attribute(line, "yMax") <= pageHeight;

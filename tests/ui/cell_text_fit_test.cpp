@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/number_forms.h"
 #include "base/number.h"
 #include "ui/page_document.h"
 #include "ui/rtf_writer.h"
@@ -125,7 +126,7 @@ TEST(CellTextFit, SmallestSizeAndWhatIsNoNumber) {
                               {".", false},         {"1.2.3", false},  {"K0+000", false}, {"12元", false},
                               {"1E5", true},        {"-1.2e-3", true}, {"2E", false},     {"E5", false},
                               {"1e+", false},       {"3.5%%", false}};
-    for (const Number& n : numbers) EXPECT_EQ(ui::IsNumberText(n.text), n.number) << n.text;
+    for (const Number& n : numbers) EXPECT_EQ(base::IsShownNumberText(n.text), n.number) << n.text;
 }
 
 TEST(CellTextFit, RecordsWrapAfterTheirCommasWhenTheTableSaysSo) {
@@ -223,10 +224,10 @@ TEST(CellTextFit, EveryWrittenNumberIsANumber) {
     for (const double v : values) {
         for (const Writer write : writers) {
             const std::string text = write(v);
-            EXPECT_TRUE(ui::IsNumberText(text)) << text;
+            EXPECT_TRUE(base::IsShownNumberText(text)) << text;
             EXPECT_TRUE(base::IsDecimalNumberText(text)) << text;
         }
-        EXPECT_TRUE(ui::IsNumberText(base::FormatMask(v, "#,##0.00"))) << base::FormatMask(v, "#,##0.00");
+        EXPECT_TRUE(base::IsShownNumberText(base::FormatMask(v, "#,##0.00"))) << base::FormatMask(v, "#,##0.00");
     }
 }
 

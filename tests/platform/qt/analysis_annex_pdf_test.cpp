@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_forms.h"
 #include "base/number.h"
 #include "base/text.h"
 #include "calc/project_calculation.h"
@@ -205,7 +206,7 @@ TEST_F(AnalysisAnnexPdf, Annex12InItsFiveLayouts) {
                                                       for (int i = first; i < g.Rows() && want.empty(); ++i) {
                                                           if (base::LenientNumber(g.TextMatrix(i, marker)) != s) continue;
                                                           for (int c = 2; c < marker && want.empty(); ++c)
-                                                              if (ui::IsNumberText(g.TextMatrix(i, c))) want.push_back(g.TextMatrix(i, c));
+                                                              if (base::IsShownNumberText(g.TextMatrix(i, c))) want.push_back(g.TextMatrix(i, c));
                                                       }
                                                       return want;
                                                   });

@@ -77,18 +77,20 @@ protected:
         return MenuActionCaptioned(Window(), caption);
     }
 
-    // 文件 > 打开 on the sample bill (示例文件夹/示例清单.gqf), the open dialog answered with it, until
-    // the sheet holds its closing total.
-    void OpenSampleBill() {
-        const std::filesystem::path sample =
-            qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf");
-        ASSERT_TRUE(std::filesystem::exists(sample));
+    // 文件 > 打开 on a file of the sample bill (or a copy of one), the open dialog answered with it,
+    // until the sheet holds the bill's closing total.
+    void OpenBillFile(const std::filesystem::path& file) {
+        ASSERT_TRUE(std::filesystem::exists(file));
         QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
         ASSERT_NE(open, nullptr);
-        qftest::AnswerFileDialog(sample);
+        qftest::AnswerFileDialog(file);
         open->trigger();
         ASSERT_TRUE(qftest::WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
             << sheet.Text(sheet.Rows() - 1, 4);
+    }
+    // The same on the shipped sample bill, 示例文件夹/示例清单.gqf.
+    void OpenSampleBill() {
+        OpenBillFile(qftest::BuiltProgramFolder() / base::PathFromUtf8("示例文件夹") / base::PathFromUtf8("示例清单.gqf"));
     }
 
     // The sheet's scrollable cells.

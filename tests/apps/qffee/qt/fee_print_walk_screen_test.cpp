@@ -23,6 +23,7 @@
 #include "apps/qffee/frmdyyl.h"
 #include "base/paths.h"
 #include "base/text_file.h"
+#include "support/qt/label_paint_watch.h"
 #include "support/qt/desktop_session.h"
 #include "support/qt/qffee_desktop_fixture.h"
 #include "support/qt/window_manager_messages.h"
@@ -71,33 +72,8 @@ void WriteLongFeeFile(const fs::path& file, int rows) {
     out.Commit();
 }
 
-// Each paint of a label of the preview while the walk runs: when, its text, the cursor, whether the
-// preview was greyed.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(QWidget* preview, QElapsedTimer& clock) : preview_(preview), clock_(clock) {}
-    struct Paint {
-        qint64 at;
-        QString text;
-        bool waiting;
-        bool greyed;
-    };
-    std::vector<Paint> paints;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (event->type() != QEvent::Paint || label == nullptr || label->window() != preview_) return false;
-        const QCursor* cursor = QApplication::overrideCursor();
-        paints.push_back({clock_.elapsed(), label->text(), cursor != nullptr && cursor->shape() == Qt::WaitCursor,
-                          !preview_->isEnabled()});
-        return false;
-    }
-
-private:
-    QWidget* preview_;
-    QElapsedTimer& clock_;
-};
+// Each paint of a label of the preview while the walk runs.
+using PaintWatch = qftest::LabelPaintWatch;
 
 // The print dialog of 打印设置 answered with the PDF printer and the file, as the user chooses them.
 void AnswerPrintDialogWithFile(const fs::path& file) {

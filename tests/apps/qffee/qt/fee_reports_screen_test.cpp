@@ -95,12 +95,7 @@ TEST_F(FeeReportsOnScreen, SampleTableTwoPreviewedAndExported) {
     const fs::path sample = folder / base::PathFromUtf8("项目文件夹") / base::PathFromUtf8("示例费用.qfe");
     fs::copy_file(shipped, sample);
     ASSERT_NO_FATAL_FAILURE(ShowMain());
-    QAction* open = MenuAction(QStringLiteral("打开(&O)..."));
-    ASSERT_NE(open, nullptr);
-    qftest::AnswerFileDialog(sample);
-    open->trigger();
-    ASSERT_TRUE(WaitUntil([&] { return sheet.Text(sheet.Rows() - 1, 4) == "第100章至700章清单合计"; }))
-        << sheet.Text(sheet.Rows() - 1, 4);
+    ASSERT_NO_FATAL_FAILURE(OpenBillFile(sample));
 
     bool previewed = false;
     bool done = false;

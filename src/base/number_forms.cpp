@@ -1,22 +1,16 @@
-// ui/cell_text_fit.cpp — the number test of the cell text rule.
-#include "ui/cell_text_fit.h"
+// base/number_forms.cpp — the shown form of a number.
+#include "base/number_forms.h"
 
-namespace ui {
+namespace base {
 
-namespace {
-
-bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-bool IsNumberText(std::string_view text) {
+bool IsShownNumberText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     bool digits = false, point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (Digit(c)) {
+        if (detail::IsDigit(c)) {
             digits = true;
         } else if (c == '.' && !point) {
             point = true;
@@ -30,8 +24,8 @@ bool IsNumberText(std::string_view text) {
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
-        if (j >= text.size() || !Digit(text[j])) return false;
-        while (j < text.size() && Digit(text[j])) ++j;
+        if (j >= text.size() || !detail::IsDigit(text[j])) return false;
+        while (j < text.size() && detail::IsDigit(text[j])) ++j;
         i = j;
     }
     if (i < text.size() && text[i] == '%') ++i;
@@ -39,4 +33,4 @@ bool IsNumberText(std::string_view text) {
     return i == text.size();
 }
 
-}  // namespace ui
+}  // namespace base
